@@ -1,0 +1,39 @@
+# Helpers shared by every folder: one object library per folder, one test
+# binary per folder.
+
+set(VB_ROOT ${CMAKE_SOURCE_DIR})
+
+# vb_object_library(<name> <sources...>): an object library of one folder,
+# compiled with the repository root as include root.
+function(vb_object_library name)
+    set(fontes ${ARGN})
+    if(NOT fontes)
+        # A folder whose first sources have not landed yet still links.
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vazio.cpp "")
+        set(fontes ${CMAKE_CURRENT_BINARY_DIR}/${name}_vazio.cpp)
+    endif()
+    add_library(${name} OBJECT ${fontes})
+    target_include_directories(${name} PUBLIC ${VB_ROOT})
+    target_compile_definitions(${name} PUBLIC ${VB_COMPILE_DEFINITIONS})
+endfunction()
+
+# vb_test(<name> SOURCES <files...> LIBS <targets...>): one GoogleTest binary
+# for a folder, registered with CTest. Tests that need the repository's data
+# files find the root in VB_SOURCE_DIR.
+function(vb_test name)
+    if(NOT VB_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_SOURCES)
+        return()
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_include_directories(${name} PRIVATE ${VB_ROOT})
+    target_compile_definitions(${name} PRIVATE VB_SOURCE_DIR="${VB_ROOT}"
+        VB_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    target_link_libraries(${name} PRIVATE ${T_LIBS} vb_test_support
+        GTest::gmock GTest::gtest_main Threads::Threads)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "VB_SOURCE_DIR=${VB_ROOT}")
+endfunction()

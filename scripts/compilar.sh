@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds the tree in build/ (Ninja, ccache when present).
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+build=${VB_BUILD_DIR:-$raiz/build}
+tipo=${VB_BUILD_TYPE:-RelWithDebInfo}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \
+    -DVB_BUILD_TESTS=ON -DVB_BUILD_BENCH=ON
+fi
+cmake --build "$build" -j "$(nproc)"
