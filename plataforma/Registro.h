@@ -1,0 +1,32 @@
+#pragma once
+// The settings store that stands in for the Windows registry: INI-style files
+// in the folder named by VB_REGISTRY (default ~/.config/vbqh), "maquina.ini"
+// for the machine hive and "usuario.ini" for the user's. A key path such as
+// "SOFTWARE\ZV Revevuvo\Empresas" is a section; names are case-insensitive.
+// Every write rewrites the file atomically (temporary file, fsync, rename).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Colmeia { Maquina, Usuario };
+
+class Registro {
+public:
+    static std::optional<std::string> LeTexto(Colmeia colmeia, const std::string& chave,
+                                              const std::string& nome);
+    static std::optional<uint32_t> LeNumero(Colmeia colmeia, const std::string& chave,
+                                            const std::string& nome);
+    static bool GravaTexto(Colmeia colmeia, const std::string& chave, const std::string& nome,
+                           const std::string& valor);
+    static bool GravaNumero(Colmeia colmeia, const std::string& chave, const std::string& nome,
+                            uint32_t valor);
+    static bool ApagaValor(Colmeia colmeia, const std::string& chave, const std::string& nome);
+    // Names of the values and of the direct sub-keys under a key.
+    static std::vector<std::string> ListaValores(Colmeia colmeia, const std::string& chave);
+    static std::vector<std::string> ListaSubchaves(Colmeia colmeia, const std::string& chave);
+
+    // The folder of the store (VB_REGISTRY, else ~/.config/vbqh).
+    static std::string Pasta();
+};
