@@ -17,6 +17,18 @@ function(vb_object_library name)
     target_compile_definitions(${name} PUBLIC ${VB_COMPILE_DEFINITIONS})
 endfunction()
 
+# vb_shared_library(<name> <sources...>): a shared library of one folder
+# (the stand-ins of outside libraries).
+function(vb_shared_library name)
+    set(fontes ${ARGN})
+    if(NOT fontes)
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_vazio.cpp "")
+        set(fontes ${CMAKE_CURRENT_BINARY_DIR}/${name}_vazio.cpp)
+    endif()
+    add_library(${name} SHARED ${fontes})
+    target_include_directories(${name} PUBLIC ${VB_ROOT})
+endfunction()
+
 # vb_test(<name> SOURCES <files...> LIBS <targets...>): one GoogleTest binary
 # for a folder, registered with CTest. Tests that need the repository's data
 # files find the root in VB_SOURCE_DIR.
