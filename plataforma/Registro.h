@@ -27,6 +27,12 @@ public:
     static std::vector<std::string> ListaValores(Colmeia colmeia, const std::string& chave);
     static std::vector<std::string> ListaSubchaves(Colmeia colmeia, const std::string& chave);
 
+    // True when the key exists, that is holds values or sub-keys.
+    static bool ExisteChave(Colmeia colmeia, const std::string& chave);
+    // True for an empty machine name, ".", "localhost" or this host's name:
+    // the store answers only for this machine.
+    static bool EhEstaMaquina(const std::string& maquina);
+
     // The folder of the store (VB_REGISTRY, else ~/.config/vbqh).
     static std::string Pasta();
 };

@@ -9,7 +9,8 @@ class RelogioSistema final : public Relogio {
 public:
     uint32_t Ticks() override {
         timespec ts{};
-        clock_gettime(CLOCK_MONOTONIC, &ts);
+        // Coarse is enough for tick counts and keeps a cache-window check cheap.
+        clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
         uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + ts.tv_nsec / 1000000;
         return static_cast<uint32_t>(ms);
     }

@@ -1,0 +1,67 @@
+#pragma once
+// A file descriptor opened with the class library's file flags and Windows
+// share semantics. Failures come back as cause numbers (plataforma/ErroArquivo.h).
+//
+// Sharing, by open-file-description locks on bytes far past any data, so it
+// holds across processes and between two objects of one process: a writer
+// that lets others only read (deny-write, exclusive and compatibility share
+// modes) excludes every other writer; shared writers coexist; a read-only
+// opener that denies write excludes writers; a read-only opener that denies
+// nothing never blocks and is never refused. Deny-read is not enforced.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class ArquivoPosix {
+public:
+    // Open flags, with the class library's values.
+    static constexpr uint32_t modeRead = 0x0000;
+    static constexpr uint32_t modeWrite = 0x0001;
+    static constexpr uint32_t modeReadWrite = 0x0002;
+    static constexpr uint32_t shareCompat = 0x0000;
+    static constexpr uint32_t shareExclusive = 0x0010;
+    static constexpr uint32_t shareDenyWrite = 0x0020;
+    static constexpr uint32_t shareDenyRead = 0x0030;
+    static constexpr uint32_t shareDenyNone = 0x0040;
+    static constexpr uint32_t modeNoInherit = 0x0080;
+    static constexpr uint32_t modeCreate = 0x1000;
+    static constexpr uint32_t modeNoTruncate = 0x2000;
+
+    ArquivoPosix() = default;
+    ~ArquivoPosix();
+    ArquivoPosix(const ArquivoPosix&) = delete;
+    ArquivoPosix& operator=(const ArquivoPosix&) = delete;
+    ArquivoPosix(ArquivoPosix&& outro) noexcept;
+    ArquivoPosix& operator=(ArquivoPosix&& outro) noexcept;
+
+    // Opens path; 0 or a cause. modeCreate without modeNoTruncate cuts an
+    // existing file to length 0, but only once the share lock is held, so a
+    // refused opener never touches the holder's data. A file without any
+    // write permission bit counts as read-only, for root as well, and refuses
+    // write access (accessDenied); a folder refuses any open.
+    int Abre(const std::string& caminho, uint32_t flags);
+    // Closes; 0, or invalidFile when the descriptor had been closed beneath
+    // us. Closing a closed object gives 0.
+    int Fecha();
+    bool Aberto() const { return fd_ >= 0; }
+
+    // Reads up to n bytes at offset, stopping only at the end of the file;
+    // *lidos receives the count.
+    int Le(int64_t posicao, void* destino, size_t n, size_t* lidos);
+    // Writes all n bytes at offset (past the end lengthens the file).
+    int Grava(int64_t posicao, const void* origem, size_t n);
+    int Tamanho(int64_t* tamanho) const;
+    int Trunca(int64_t tamanho);
+    // Writes buffered data through to the disk.
+    int Sincroniza();
+
+    static bool Existe(const std::string& caminho);
+    // True when the file exists and no write permission bit is set.
+    static bool SomenteLeitura(const std::string& caminho);
+
+private:
+    int fd_ = -1;
+    bool podeLer_ = false;
+    bool podeGravar_ = false;
+};

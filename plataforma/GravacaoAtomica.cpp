@@ -1,0 +1,107 @@
+#include "plataforma/GravacaoAtomica.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace gravacao {
+
+namespace {
+
+std::string PastaDe(const std::string& caminho) {
+    size_t barra = caminho.rfind('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? "/" : caminho.substr(0, barra);
+}
+
+// Makes the rename itself durable.
+void SincronizaPasta(const std::string& pasta) {
+    int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+bool EscreveTudo(int fd, const void* dados, size_t n) {
+    const char* p = static_cast<const char*>(dados);
+    while (n > 0) {
+        ssize_t r = ::write(fd, p, n);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += r;
+        n -= static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool Grava(const std::string& caminho, const std::function<bool(int fd)>& escritor,
+           mode_t modoNovo) {
+    struct stat atual {};
+    mode_t modo = modoNovo;
+    if (::stat(caminho.c_str(), &atual) == 0) {
+        if (!S_ISREG(atual.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        modo = atual.st_mode & 07777;
+    }
+    std::string temporario = caminho + ".XXXXXX";
+    int fd = ::mkostemp(temporario.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, modo) == 0 && escritor(fd) && ::fsync(fd) == 0;
+    int erro = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temporario.c_str(), caminho.c_str()) == 0) {
+        SincronizaPasta(PastaDe(caminho));
+        return true;
+    }
+    if (ok) erro = errno;
+    ::unlink(temporario.c_str());
+    errno = erro;
+    return false;
+}
+
+bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNovo) {
+    return Grava(
+        caminho, [&](int fd) { return EscreveTudo(fd, conteudo.data(), conteudo.size()); },
+        modoNovo);
+}
+
+bool Copia(const std::string& origem, const std::string& destino) {
+    int de = ::open(origem.c_str(), O_RDONLY | O_CLOEXEC);
+    if (de < 0) return false;
+    struct stat st {};
+    if (::fstat(de, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(de);
+        errno = EINVAL;
+        return false;
+    }
+    bool ok = Grava(
+        destino,
+        [&](int para) {
+            // The copy takes the source's bits even over an existing target.
+            if (::fchmod(para, st.st_mode & 0777) != 0) return false;
+            char bloco[65536];
+            for (;;) {
+                ssize_t n = ::read(de, bloco, sizeof bloco);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) return false;
+                if (n == 0) return true;
+                if (!EscreveTudo(para, bloco, static_cast<size_t>(n))) return false;
+            }
+        },
+        st.st_mode & 0777);
+    int erro = errno;
+    ::close(de);
+    errno = erro;
+    return ok;
+}
+
+}  // namespace gravacao

@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file rewrites: the new content goes to a temporary file in the same
+// folder, is synced, then renamed over the target, so a failure at any point
+// leaves the old file whole and readers never see half a file.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace gravacao {
+
+// Writes all n bytes to fd, retrying short writes and EINTR.
+bool EscreveTudo(int fd, const void* dados, size_t n);
+
+// Replaces caminho with what escritor writes to the descriptor it is given.
+// An existing target keeps its permission bits; a new one gets modoNovo.
+// On failure errno tells why and the target is untouched.
+bool Grava(const std::string& caminho, const std::function<bool(int fd)>& escritor,
+           mode_t modoNovo = 0644);
+bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNovo = 0644);
+
+// Replaces destino with a copy of origem (origem's permission bits).
+bool Copia(const std::string& origem, const std::string& destino);
+
+}  // namespace gravacao

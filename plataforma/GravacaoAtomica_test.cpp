@@ -1,0 +1,75 @@
+#include "plataforma/GravacaoAtomica.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "test/support/PastaTemporaria.h"
+
+namespace {
+
+std::string Le(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+mode_t Modo(const std::string& caminho) {
+    struct stat st {};
+    ::stat(caminho.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST(GravacaoAtomica, ReplacesContentAndKeepsPermissions) {
+    PastaTemporaria pasta;
+    std::string alvo = pasta.Arquivo("a.txt");
+    ASSERT_TRUE(gravacao::Grava(alvo, "primeiro", 0600));
+    EXPECT_EQ(Modo(alvo), 0600u);
+    ::chmod(alvo.c_str(), 0640);
+    ASSERT_TRUE(gravacao::Grava(alvo, "segundo"));
+    EXPECT_EQ(Le(alvo), "segundo");
+    EXPECT_EQ(Modo(alvo), 0640u);
+}
+
+TEST(GravacaoAtomica, FailedWriterLeavesTargetWholeAndNoTemporary) {
+    PastaTemporaria pasta;
+    std::string alvo = pasta.Arquivo("a.txt");
+    ASSERT_TRUE(gravacao::Grava(alvo, "original"));
+    EXPECT_FALSE(gravacao::Grava(alvo, [](int fd) {
+        gravacao::EscreveTudo(fd, "meio", 4);
+        return false;
+    }));
+    EXPECT_EQ(Le(alvo), "original");
+    int arquivos = 0;
+    for (auto& e : std::filesystem::directory_iterator(pasta.Caminho())) {
+        (void)e;
+        ++arquivos;
+    }
+    EXPECT_EQ(arquivos, 1);
+}
+
+TEST(GravacaoAtomica, RefusesAFolderAsTarget) {
+    PastaTemporaria pasta;
+    EXPECT_FALSE(gravacao::Grava(pasta.Caminho(), "x"));
+}
+
+TEST(GravacaoAtomica, CopyTakesSourceContentAndBits) {
+    PastaTemporaria pasta;
+    std::string origem = pasta.Arquivo("o.dat"), destino = pasta.Arquivo("d.dat");
+    std::string grande(200000, 'z');
+    grande[12345] = '\0';
+    ASSERT_TRUE(gravacao::Grava(origem, grande, 0604));
+    ASSERT_TRUE(gravacao::Grava(destino, "velho", 0600));
+    ASSERT_TRUE(gravacao::Copia(origem, destino));
+    EXPECT_EQ(Le(destino), grande);
+    EXPECT_EQ(Modo(destino), 0604u);
+    EXPECT_FALSE(gravacao::Copia(pasta.Arquivo("nao_existe"), destino));
+    EXPECT_EQ(Le(destino), grande);
+}

@@ -1,0 +1,318 @@
+#include "vbnucleo/base/QHArqEx.h"
+
+#include <cstring>
+#include <vector>
+
+#include "plataforma/ErroArquivo.h"
+#include "plataforma/Relogio.h"
+
+namespace {
+
+using namespace CausaArquivo;
+
+// Each operation maps the causes of its failures with its own table; causes
+// it does not list give 16144.
+
+int32_t CodigoAbertura(int causa, const std::string& caminho) {
+    switch (causa) {
+        case fileNotFound:
+            return ARQ_NAO_ENCONTRADO;
+        case badPath:
+            return ARQ_CAMINHO_INVALIDO;
+        case tooManyOpenFiles:
+            return ARQ_MUITOS_ABERTOS;
+        case accessDenied:
+            return ArquivoPosix::SomenteLeitura(caminho) ? ARQ_SOMENTE_LEITURA : ARQ_ACESSO_NEGADO;
+        case invalidFile:
+            return ARQ_ARQUIVO_INVALIDO;
+        case directoryFull:
+            return ARQ_DIRETORIO_CHEIO;
+        case sharingViolation:
+            return ARQ_VIOLACAO_COMPARTILHAMENTO;
+        case lockViolation:
+            return ARQ_VIOLACAO_TRAVA;
+        case diskFull:
+            return ARQ_DISCO_CHEIO;
+        default:
+            return ARQ_FALHA_GENERICA;
+    }
+}
+
+int32_t CodigoLeitura(int causa) {
+    switch (causa) {
+        case accessDenied:
+            return ARQ_ACESSO_NEGADO;
+        case invalidFile:
+            return ARQ_ARQUIVO_INVALIDO;
+        case badSeek:
+            return ARQ_ERRO_POSICIONAMENTO;
+        case hardIO:
+            return ARQ_ERRO_HARDWARE;
+        case sharingViolation:
+            return ARQ_VIOLACAO_COMPARTILHAMENTO;
+        case lockViolation:
+            return ARQ_VIOLACAO_TRAVA;
+        case endOfFile:
+            return ARQ_FIM_ARQUIVO;
+        default:
+            return ARQ_FALHA_GENERICA;
+    }
+}
+
+int32_t CodigoGravacao(int causa) {
+    switch (causa) {
+        case fileNotFound:
+            return ARQ_NAO_ENCONTRADO;
+        case badPath:
+            return ARQ_CAMINHO_INVALIDO;
+        case accessDenied:
+            return ARQ_ACESSO_NEGADO;
+        case invalidFile:
+            return ARQ_ARQUIVO_INVALIDO;
+        case badSeek:
+            return ARQ_ERRO_POSICIONAMENTO;
+        case hardIO:
+            return ARQ_ERRO_HARDWARE;
+        case sharingViolation:
+            return ARQ_VIOLACAO_COMPARTILHAMENTO;
+        case lockViolation:
+            return ARQ_VIOLACAO_TRAVA;
+        case diskFull:
+            return ARQ_DISCO_CHEIO;
+        default:
+            return ARQ_FALHA_GENERICA;
+    }
+}
+
+int32_t CodigoFechamento(int causa) {
+    switch (causa) {
+        case accessDenied:
+            return ARQ_ACESSO_NEGADO;
+        case invalidFile:
+            return ARQ_ARQUIVO_INVALIDO;
+        case hardIO:
+            return ARQ_ERRO_HARDWARE;
+        case sharingViolation:
+            return ARQ_VIOLACAO_COMPARTILHAMENTO;
+        case lockViolation:
+            return ARQ_VIOLACAO_TRAVA;
+        default:
+            return ARQ_FALHA_GENERICA;
+    }
+}
+
+uint32_t FlagsDoModo(char modo) {
+    switch (modo) {
+        case 'C':
+            return ArquivoPosix::modeCreate | ArquivoPosix::modeReadWrite |
+                   ArquivoPosix::shareDenyWrite;
+        case 'G':
+            return ArquivoPosix::modeNoTruncate | ArquivoPosix::modeReadWrite |
+                   ArquivoPosix::shareDenyWrite;
+        default:
+            return ArquivoPosix::modeNoTruncate | ArquivoPosix::modeRead |
+                   ArquivoPosix::shareDenyNone;
+    }
+}
+
+bool ModoValido(char modo) { return modo == 'C' || modo == 'G' || modo == 'L'; }
+
+bool TamanhoRegistroValido(uint32_t tamanho) {
+    return tamanho >= 1 && tamanho <= CQHArqEx::kTamanhoMaximoCache;
+}
+
+// Byte offset of a record; false when the index cannot address a byte.
+bool OffsetDoIndice(int64_t indice, uint32_t tamanhoRegistro, int64_t* offset) {
+    return !__builtin_mul_overflow(indice, static_cast<int64_t>(tamanhoRegistro), offset);
+}
+
+}  // namespace
+
+std::atomic<int64_t> CQHArqEx::marcaCompartilhada_{-1};
+
+CQHArqEx::~CQHArqEx() { CQHArqEx::Fecha(); }
+
+void CQHArqEx::LimpaMarcaCompartilhada() {
+    marcaCompartilhada_.store(-1, std::memory_order_release);
+}
+
+void CQHArqEx::DescartaJanela() { tamanhoJanela_ = -1; }
+
+void CQHArqEx::AtualizaCache(int64_t /*indice*/) {
+    DescartaJanela();
+    LimpaMarcaCompartilhada();
+}
+
+void CQHArqEx::AlocaBuffer() {
+    capacidadeCache_ = (kTamanhoMaximoCache / tamanhoRegistro_) * tamanhoRegistro_;
+    cache_.reset(new char[capacidadeCache_]);
+    DescartaJanela();
+}
+
+int CQHArqEx::Abre(const std::string& caminho, char modo, uint32_t tamanhoRegistro,
+                   bool criaSeFaltar, bool abreAgora) {
+    // A cache sized for another record length would overrun on the next fill.
+    if (cache_ && (caminho != caminho_ || tamanhoRegistro != tamanhoRegistro_)) {
+        DescartaJanela();
+        LimpaMarcaCompartilhada();
+        cache_.reset();
+        capacidadeCache_ = 0;
+    }
+    caminho_ = caminho;
+    modo_ = modo;
+    tamanhoRegistro_ = tamanhoRegistro;
+    criaSeFaltar_ = criaSeFaltar;
+    if (!cache_) {
+        if (TamanhoRegistroValido(tamanhoRegistro_)) AlocaBuffer();
+        return AbreArquivo();
+    }
+    return abreAgora ? AbreArquivo() : ARQ_SUCESSO;
+}
+
+int CQHArqEx::AbreArquivo() {
+    if (!TamanhoRegistroValido(tamanhoRegistro_)) return ARQ_SEM_CAMINHO;
+    if (aberto_) {
+        if (!cache_) AlocaBuffer();
+        return ARQ_SUCESSO;
+    }
+    if (caminho_.empty() || !ModoValido(modo_)) return ARQ_SEM_CAMINHO;
+
+    int causa = arquivo_.Abre(caminho_, FlagsDoModo(modo_));
+    if (causa == none) {
+        if (!cache_) AlocaBuffer();
+        aberto_ = true;
+        return ARQ_SUCESSO;
+    }
+    // Mode 'C' creates by itself; a not-found there must not recurse.
+    if (causa == fileNotFound && criaSeFaltar_ && modo_ != 'C') return CriaArquivo(caminho_, modo_);
+    return CodigoAbertura(causa, caminho_);
+}
+
+int CQHArqEx::CriaArquivo(const std::string& caminho, char modo) {
+    const bool criaPedido = criaSeFaltar_;
+    modo_ = 'C';
+    criaSeFaltar_ = true;
+    std::vector<char> cabecalho(tamanhoRegistro_, 0);
+    int r = GravaCabecalho(cabecalho.data(), tamanhoRegistro_);
+    if (r != ARQ_SUCESSO) {
+        // Left in mode 'C', a later reopen would cut the file that another
+        // process may have created meanwhile.
+        modo_ = modo;
+        criaSeFaltar_ = criaPedido;
+        return r;
+    }
+    Fecha();
+    return Abre(caminho, modo, tamanhoRegistro_, criaPedido, true);
+}
+
+bool CQHArqEx::LeCache(int64_t indice, void* registro) {
+    if (tamanhoJanela_ < 0) return false;
+    int64_t offset;
+    if (!OffsetDoIndice(indice, tamanhoRegistro_, &offset)) return false;
+    if (offset < inicioJanela_ || offset + tamanhoRegistro_ > inicioJanela_ + tamanhoJanela_) {
+        return false;
+    }
+    if (marcaCompartilhada_.load(std::memory_order_acquire) == -1) return false;
+    if (Relogio::Atual().Ticks() - tempoCarga_ > kValidadeCacheMs) return false;
+    std::memcpy(registro, cache_.get() + (offset - inicioJanela_), tamanhoRegistro_);
+    return true;
+}
+
+int CQHArqEx::LeRegistro(int64_t indice, void* registro) {
+    if (!aberto_ || !cache_) {
+        int r = AbreArquivo();
+        if (r != ARQ_SUCESSO) return r;
+    }
+    if (LeCache(indice, registro)) return ARQ_SUCESSO;
+
+    if (indice < 0) return ARQ_ERRO_POSICIONAMENTO;
+    int64_t offset;
+    if (!OffsetDoIndice(indice, tamanhoRegistro_, &offset)) return ARQ_FIM_ARQUIVO;
+    // A read that finds no byte at offset is the end-of-file test, saving a
+    // size query per window; the cache is untouched then.
+    size_t lidos = 0;
+    int causa = arquivo_.Le(offset, cache_.get(), capacidadeCache_, &lidos);
+    if (causa != none) {
+        DescartaJanela();
+        return CodigoLeitura(causa);
+    }
+    if (lidos == 0) return ARQ_FIM_ARQUIVO;
+    inicioJanela_ = offset;
+    tamanhoJanela_ = static_cast<int64_t>(lidos);
+    tempoCarga_ = Relogio::Atual().Ticks();
+    marcaCompartilhada_.store(tamanhoJanela_, std::memory_order_release);
+    // The engine never writes a cut-short record; treat one as past the end.
+    if (lidos < tamanhoRegistro_) return ARQ_FIM_ARQUIVO;
+    std::memcpy(registro, cache_.get(), tamanhoRegistro_);
+    return ARQ_SUCESSO;
+}
+
+int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) {
+    if (!aberto_ || !cache_) {
+        int r = AbreArquivo();
+        if (r != ARQ_SUCESSO) return r;
+    }
+    const bool anexa = *indice == 0;
+    int64_t offset = 0;
+    if (anexa) {
+        int causa = arquivo_.Tamanho(&offset);
+        if (causa != none) return CodigoGravacao(causa);
+    } else {
+        // Whatever happens below, the bytes there may have changed.
+        AtualizaCache(*indice);
+        if (*indice < 0 || !OffsetDoIndice(*indice, tamanhoRegistro_, &offset)) {
+            return ARQ_ERRO_POSICIONAMENTO;
+        }
+    }
+    int causa = arquivo_.Grava(offset, buffer, tamanho);
+    if (causa != none) return CodigoGravacao(causa);
+    *indice = offset / tamanhoRegistro_;
+    return ARQ_SUCESSO;
+}
+
+int CQHArqEx::GravaRegistro(const void* registro, int64_t* indice) {
+    int r = GravaBloco(registro, indice, tamanhoRegistro_);
+    DescartaJanela();
+    LimpaMarcaCompartilhada();
+    return r;
+}
+
+int CQHArqEx::GravaCabecalho(const void* buffer, uint32_t tamanho) {
+    if (!aberto_ || !cache_) {
+        int r = AbreArquivo();
+        if (r != ARQ_SUCESSO) return r;
+    }
+    int causa = arquivo_.Grava(0, buffer, tamanho);
+    DescartaJanela();
+    LimpaMarcaCompartilhada();
+    return causa == none ? ARQ_SUCESSO : CodigoGravacao(causa);
+}
+
+int64_t CQHArqEx::GetQuantidadeRegistros() {
+    if (!aberto_ && AbreArquivo() != ARQ_SUCESSO) return -1;
+    if (!TamanhoRegistroValido(tamanhoRegistro_)) return -1;
+    int64_t tamanho;
+    if (arquivo_.Tamanho(&tamanho) != none || tamanho == 0) return -1;
+    return tamanho / tamanhoRegistro_ - 1;
+}
+
+int CQHArqEx::Fecha() {
+    if (!aberto_) return ARQ_SUCESSO;
+    int causa = arquivo_.Fecha();
+    aberto_ = false;
+    if (causa == none) return ARQ_SUCESSO;
+    if (causa == invalidFile) return 1;
+    return CodigoFechamento(causa);
+}
+
+int CQHArqEx::Flush() {
+    if (!aberto_) return ARQ_SUCESSO;
+    int causa = arquivo_.Sincroniza();
+    return causa == none ? ARQ_SUCESSO : CodigoGravacao(causa);
+}
+
+uint64_t CQHArqEx::GetLength() const {
+    int64_t tamanho = 0;
+    if (!aberto_ || arquivo_.Tamanho(&tamanho) != none) return 0;
+    return static_cast<uint64_t>(tamanho);
+}
