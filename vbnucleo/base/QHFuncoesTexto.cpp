@@ -153,3 +153,21 @@ bool VerificaFiltroTexto(const std::string& texto, const std::string& filtro) {
     }
     return true;
 }
+
+std::string FormataTextoV(const char* formato, va_list argumentos) {
+    va_list copia;
+    va_copy(copia, argumentos);
+    int n = std::vsnprintf(nullptr, 0, formato, argumentos);
+    std::string r(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(r.data(), r.size() + 1, formato, copia);
+    va_end(copia);
+    return r;
+}
+
+std::string FormataTexto(const char* formato, ...) {
+    va_list a;
+    va_start(a, formato);
+    std::string r = FormataTextoV(formato, a);
+    va_end(a);
+    return r;
+}

@@ -4,12 +4,18 @@
 // ending in CR LF), and the digit, accent and word filters. Texts are
 // Windows-1252 bytes.
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // Reflected CRC-32 (0xEDB88320) started at 0 and never inverted; not zlib's.
 uint32_t CalculaCRC32(int32_t tamanho, const void* bytes);
+
+// printf into a string; outside text must be an argument, never the format.
+std::string FormataTexto(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+std::string FormataTextoV(const char* formato, va_list argumentos)
+    __attribute__((format(printf, 1, 0)));
 
 std::string GetQuebraLinha();
 std::string MontaLinhaSeparadora();

@@ -9,24 +9,11 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/base/QHFuncoesTexto.h"
 
 namespace {
 
 constexpr size_t kBloco = 65536;
-
-std::string Formata(const char* formato, ...) __attribute__((format(printf, 1, 2)));
-std::string Formata(const char* formato, ...) {
-    va_list a;
-    va_start(a, formato);
-    va_list b;
-    va_copy(b, a);
-    int n = std::vsnprintf(nullptr, 0, formato, a);
-    va_end(a);
-    std::string r(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(r.data(), r.size() + 1, formato, b);
-    va_end(b);
-    return r;
-}
 
 // The number field (characters 0 to 5) read as atoi reads it: leading blanks,
 // a sign, then digits up to the first other character.
@@ -67,7 +54,7 @@ std::string LeMensagemDoArquivo(const std::string& arquivo, int32_t numero, bool
     erro = true;
     ArquivoPosix f;
     if (f.Abre(arquivo, ArquivoPosix::modeRead | ArquivoPosix::shareDenyNone) != 0)
-        return Formata(
+        return FormataTexto(
             "Não foi possível abrir o arquivo texto de Mensagens %s. Caso o caminho "
             "esteja correto, atualize o arquivo em questão.",
             arquivo.c_str());
@@ -76,7 +63,7 @@ std::string LeMensagemDoArquivo(const std::string& arquivo, int32_t numero, bool
     for (;;) {
         size_t lidos = 0;
         if (f.Le(posicao, bloco.data(), kBloco, &lidos) != 0)
-            return Formata(
+            return FormataTexto(
                 "Não foi possível ler o arquivo texto de Mensagens %s. Atualize o "
                 "arquivo em questão.",
                 arquivo.c_str());
@@ -107,7 +94,7 @@ std::string LeMensagemDoArquivo(const std::string& arquivo, int32_t numero, bool
         if (inicio == 0) break;
         posicao += static_cast<int64_t>(inicio);
     }
-    return Formata("Não foi possível encontrar a mensagem %d. Atualize o arquivo %s ", numero,
+    return FormataTexto("Não foi possível encontrar a mensagem %d. Atualize o arquivo %s ", numero,
                    arquivo.c_str());
 }
 
@@ -155,7 +142,7 @@ int MostraMensagemTexto(int32_t tipo, const std::string& texto) {
 std::string MontaRelatorioErroFatal(uint32_t codigo, int32_t numero, int32_t componente,
                                     const std::string& fonte, int32_t linha,
                                     const std::string& compilacao) {
-    return Formata(
+    return FormataTexto(
         "Informações para a identificação da causa do erro:\n"
         "HR: %i - Facility: %i - Code: %i\n"
         "Nro.: %i\n"

@@ -10,6 +10,7 @@
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/base/QHFuncoesTexto.h"
 
 namespace {
 
@@ -36,13 +37,8 @@ std::string GetNomeArquivoTrace() {
 void GravaTrace(const char* formato, ...) {
     va_list a;
     va_start(a, formato);
-    va_list b;
-    va_copy(b, a);
-    int n = std::vsnprintf(nullptr, 0, formato, a);
+    std::string mensagem = FormataTextoV(formato, a);
     va_end(a);
-    std::string mensagem(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(mensagem.data(), mensagem.size() + 1, formato, b);
-    va_end(b);
     GravaLinhaTrace(mensagem);
 }
 
