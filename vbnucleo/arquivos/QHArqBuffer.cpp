@@ -1,0 +1,184 @@
+#include "vbnucleo/arquivos/QHArqBuffer.h"
+
+#include "plataforma/ArquivoPosix.h"
+#include "vbnucleo/arquivos/StatusArquivos.h"
+
+namespace {
+
+// Open flags of the text files: create (deny write), then read-write deny
+// write for a writer, or read deny none for a reader.
+constexpr uint32_t kCriaTexto =
+    ArquivoPosix::modeCreate | ArquivoPosix::shareDenyWrite | ArquivoPosix::modeReadWrite;
+constexpr uint32_t kGravaTexto = ArquivoPosix::shareDenyWrite | ArquivoPosix::modeReadWrite;
+constexpr uint32_t kLeTexto = ArquivoPosix::shareDenyNone | ArquivoPosix::modeRead;
+
+}  // namespace
+
+long CQHArqBuffer::OnInicializa() {
+    Arquivos.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+    if (Replicado) {
+        if (Arquivos.GetDiretorioLocal().empty()) return QH_E_SEM_DIRETORIO_REPLICADO;
+    } else if (Arquivos.GetDiretorioDados().empty()) {
+        return QH_E_SEM_DIRETORIO_DADOS;
+    }
+    return 0;
+}
+
+long CQHArqBuffer::OnFinaliza() {
+    if (const long r = Fechar(); r < 0) return r;
+    Replicado = false;
+    Transferencia = false;
+    Aberto = false;
+    PeriodoDia = false;
+    Periodo = 0;
+    Sequencia = 0;
+    TamanhoSequencia = 0;
+    Modo = 'L';
+    if (Arquivos.EstaInicializado()) Arquivos.Finaliza();
+    return 0;
+}
+
+long CQHArqBuffer::AbreSelecao() {
+    if (const long r = OnAbrir(); r < 0) {
+        // The files opened before the failure are closed now: the engine
+        // would keep them on their old names under the next selection.
+        OnFechar();
+        return r;
+    }
+    Aberto = true;
+    return 0;
+}
+
+long CQHArqBuffer::Abrir(char modo) {
+    if (Aberto && Modo == modo) return 0;
+    if (Aberto) {
+        if (const long r = Fechar(); r < 0) return r;
+    }
+    Periodo = 0;
+    PeriodoDia = false;
+    Sequencia = 0;
+    TamanhoSequencia = 0;
+    Modo = modo;
+    return AbreSelecao();
+}
+
+long CQHArqBuffer::AbrirPeriodo(int32_t periodo, char modo, bool dia) {
+    if (Aberto && periodo == Periodo && modo == Modo && dia == PeriodoDia) return 0;
+    if (Aberto) {
+        if (const long r = Fechar(); r < 0) return r;
+    }
+    Periodo = periodo;
+    PeriodoDia = dia;
+    Sequencia = 0;
+    TamanhoSequencia = 0;
+    Modo = modo;
+    return AbreSelecao();
+}
+
+long CQHArqBuffer::AbrirSequencia(int32_t sequencia, uint16_t tamanho, char modo) {
+    if (Aberto && sequencia == Sequencia && tamanho == TamanhoSequencia && modo == Modo) return 0;
+    if (Aberto) {
+        if (const long r = Fechar(); r < 0) return r;
+    }
+    Sequencia = sequencia;
+    TamanhoSequencia = tamanho;
+    Periodo = 0;
+    PeriodoDia = false;
+    Modo = modo;
+    return AbreSelecao();
+}
+
+long CQHArqBuffer::Fechar() {
+    const long r = OnFechar();
+    Aberto = false;
+    return r;
+}
+
+int CQHArqBuffer::ExisteArquivo(uint64_t, int32_t, bool) { return 0; }
+
+int CQHArqBuffer::ExisteArquivoSequencia(uint64_t, int32_t, uint16_t) { return 0; }
+
+std::string CQHArqBuffer::MontaNome(const std::string& nome) const {
+    if (Periodo != 0) {
+        const auto periodo = static_cast<uint32_t>(Periodo);
+        return PeriodoDia ? Arquivos.MontaArquivoDMA(nome, periodo)
+                          : Arquivos.MontaArquivoMA(nome, periodo);
+    }
+    if (TamanhoSequencia != 0) {
+        return Arquivos.MontaArquivoSequencia(nome, Sequencia, TamanhoSequencia);
+    }
+    return nome;
+}
+
+long CQHArqBuffer::AbreArquivo(CQHArqEx* arquivo, const std::string& nome,
+                               uint32_t tamanhoRegistro) {
+    return StatusArquivo(arquivo->Abre(MontaNome(nome), Modo, tamanhoRegistro, true, true));
+}
+
+long CQHArqBuffer::AbreArquivoTexto(CQHArqDynEx* arquivo, const std::string& nome) {
+    const std::string caminho = MontaNome(nome);
+    if (!ArquivoPosix::Existe(caminho)) {
+        if (const int e = arquivo->Abre(caminho, kCriaTexto); e != 0) return StatusArquivo(e);
+        if (const int e = arquivo->Fecha(); e != 0) return StatusArquivo(e);
+    }
+    return StatusArquivo(arquivo->Abre(caminho, Modo == 'G' ? kGravaTexto : kLeTexto));
+}
+
+long CQHArqBuffer::FechaArquivo(CQHArqEx* arquivo) {
+    // Closed even when the flush failed, so no file stays behind on this name.
+    const int descarga = Modo == 'G' ? arquivo->Flush() : 0;
+    const int fechamento = arquivo->Fecha();
+    return StatusArquivo(descarga != 0 ? descarga : fechamento);
+}
+
+long CQHArqBuffer::FechaArquivoTexto(CQHArqDynEx* arquivo) {
+    const int descarga = Modo == 'G' ? arquivo->Flush() : 0;
+    const int fechamento = arquivo->Fecha();
+    return StatusArquivo(descarga != 0 ? descarga : fechamento);
+}
+
+int CQHArqBuffer::ExisteNomeArquivo(const std::string& nome, int32_t periodo, bool dia) {
+    std::string caminho = nome;
+    if (periodo != 0) {
+        const auto p = static_cast<uint32_t>(periodo);
+        caminho = dia ? Arquivos.MontaArquivoDMA(nome, p) : Arquivos.MontaArquivoMA(nome, p);
+    }
+    return ArquivoPosix::Existe(caminho) ? 1 : 0;
+}
+
+int CQHArqBuffer::ExisteNomeArquivoSequencia(const std::string& nome, int32_t sequencia,
+                                             uint16_t tamanho) {
+    return ArquivoPosix::Existe(Arquivos.MontaArquivoSequencia(nome, sequencia, tamanho)) ? 1 : 0;
+}
+
+long CQHArqBuffer::AbreGrupo(std::span<const ArquivoDoGrupo> grupo, bool transferencia) {
+    for (const ArquivoDoGrupo& a : grupo) {
+        const std::string caminho = (Arquivos.*a.caminho)(Replicado, transferencia);
+        const long r = a.registros ? AbreArquivo(a.registros, caminho, a.tamanhoRegistro)
+                                   : AbreArquivoTexto(a.textos, caminho);
+        if (r < 0) return r;
+    }
+    return 0;
+}
+
+long CQHArqBuffer::FechaGrupo(std::span<const ArquivoDoGrupo> grupo) {
+    // Every file is closed even after a failure: one left open would keep
+    // its old name when the buffer is opened for another period.
+    long primeiro = 0;
+    for (const ArquivoDoGrupo& a : grupo) {
+        const long r = a.registros ? FechaArquivo(a.registros) : FechaArquivoTexto(a.textos);
+        if (r < 0 && primeiro == 0) primeiro = r;
+    }
+    return primeiro;
+}
+
+int CQHArqBuffer::ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara,
+                                int32_t periodo, bool dia, bool transferencia, bool porPeriodo) {
+    for (const ArquivoDoGrupo& a : grupo) {
+        if ((mascara & a.bit) == 0) continue;
+        const std::string caminho = (Arquivos.*a.caminho)(Replicado, transferencia);
+        return porPeriodo ? ExisteNomeArquivo(caminho, periodo, dia)
+                          : ExisteNomeArquivo(caminho, 0, false);
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "vbnucleo/arquivos/QHArqBufferCupom.h"
+
+CQHArqBufferCupom::~CQHArqBufferCupom() { Finaliza(); }
+
+std::array<CQHArqBuffer::ArquivoDoGrupo, 14> CQHArqBufferCupom::Grupo() {
+    return {{
+        {&ArqCupomCupom, nullptr, &CQHArquivos::GetArqCupomCupom, 312, 0x1},
+        {&ArqCupomItem, nullptr, &CQHArquivos::GetArqCupomItem, 360, 0x2},
+        {&ArqCupomItemLote, nullptr, &CQHArquivos::GetArqCupomItemLote, 40, 0x4},
+        {&ArqCupomPagamento, nullptr, &CQHArquivos::GetArqCupomPagamento, 64, 0x8},
+        {&ArqCupomParcela, nullptr, &CQHArquivos::GetArqCupomParcela, 32, 0x10},
+        {&ArqCupomFormaPagto, nullptr, &CQHArquivos::GetArqCupomFormaPagto, 64, 0x20},
+        {&ArqCupomMovimentoCaixa, nullptr, &CQHArquivos::GetArqCupomMovimentoCaixa, 24, 0x2000},
+        {&ArqCupomIndiceParcelaPagto, nullptr, &CQHArquivos::GetArqCupomIndiceParcelaPagto, 16,
+         0x40},
+        {&ArqCupomTEF, nullptr, &CQHArquivos::GetArqCupomTEF, 192, 0x80},
+        {&ArqCupomCheque, nullptr, &CQHArquivos::GetArqCupomCheque, 216, 0x100},
+        {&ArqCupomDadosCliente, nullptr, &CQHArquivos::GetArqCupomDadosCliente, 88, 0x200},
+        {&ArqCupomNotaFiscal, nullptr, &CQHArquivos::GetArqCupomNotaFiscal, 24, 0x400},
+        {&ArqCupomEspelho, nullptr, &CQHArquivos::GetArqCupomEspelho, 8, 0x1000},
+        {nullptr, &ArqCupomTexto, &CQHArquivos::GetArqCupomTexto, 0, 0x800},
+    }};
+}
+
+long CQHArqBufferCupom::OnAbrir() { return AbreGrupo(Grupo(), false); }
+
+long CQHArqBufferCupom::OnFechar() { return FechaGrupo(Grupo()); }
+
+int CQHArqBufferCupom::ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) {
+    return ExisteNoGrupo(Grupo(), mascara, periodo, dia, false, true);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Buffer of the products and services and their details. Opened with Abrir.
+// Honours Transferencia: then the files of the base's transfer folder.
+
+#include <array>
+#include <cstdint>
+
+#include "vbnucleo/arquivos/QHArqBuffer.h"
+
+class CQHArqBufferProdutoServico : public CQHArqBuffer {
+public:
+    CQHArqBufferProdutoServico() = default;
+    ~CQHArqBufferProdutoServico() override;
+
+    int ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) override;
+
+    CQHArqEx ArqProdutoServico;
+    CQHArqEx ArqProdutoServicoChave;
+    CQHArqEx ArqProdutoServicoCodigo;
+    CQHArqEx ArqProdutoServicoICMS;
+    CQHArqEx ArqProdutoServicoISS;
+    CQHArqEx ArqProdutoServicoIPI;
+    CQHArqEx ArqProdutoServicoPisCofins;
+    CQHArqEx ArqProdutoServicoComposicao;
+    CQHArqEx ArqProdutoServicoInfoFiscal;
+    CQHArqEx ArqProdutoGrade;
+    CQHArqEx ArqProdutoGradeItem;
+    CQHArqEx ArqProdutoServicoInfoExtra;
+
+protected:
+    long OnAbrir() override;
+    long OnFechar() override;
+
+private:
+    std::array<ArquivoDoGrupo, 12> Grupo();
+};
