@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosAtalho.h"
+
+CQHDadosAtalho::~CQHDadosAtalho() = default;

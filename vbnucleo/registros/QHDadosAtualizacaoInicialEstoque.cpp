@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosAtualizacaoInicialEstoque.h"
+
+CQHDadosAtualizacaoInicialEstoque::~CQHDadosAtualizacaoInicialEstoque() = default;

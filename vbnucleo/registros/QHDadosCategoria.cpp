@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCategoria.h"
+
+CQHDadosCategoria::~CQHDadosCategoria() = default;

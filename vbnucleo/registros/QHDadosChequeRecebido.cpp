@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosChequeRecebido.h"
+
+CQHDadosChequeRecebido::~CQHDadosChequeRecebido() = default;

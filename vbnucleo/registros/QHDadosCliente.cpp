@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCliente.h"
+
+CQHDadosCliente::~CQHDadosCliente() = default;

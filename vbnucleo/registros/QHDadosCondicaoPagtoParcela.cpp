@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCondicaoPagtoParcela.h"
+
+CQHDadosCondicaoPagtoParcela::~CQHDadosCondicaoPagtoParcela() = default;

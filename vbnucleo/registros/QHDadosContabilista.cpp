@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosContabilista.h"
+
+CQHDadosContabilista::~CQHDadosContabilista() = default;

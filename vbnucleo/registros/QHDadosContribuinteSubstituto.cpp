@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosContribuinteSubstituto.h"
+
+CQHDadosContribuinteSubstituto::~CQHDadosContribuinteSubstituto() = default;

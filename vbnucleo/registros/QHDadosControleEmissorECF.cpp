@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosControleEmissorECF.h"
+
+CQHDadosControleEmissorECF::~CQHDadosControleEmissorECF() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCtrlEstoque.h"
+
+CQHDadosCtrlEstoque::~CQHDadosCtrlEstoque() = default;

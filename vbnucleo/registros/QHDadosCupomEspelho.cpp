@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCupomEspelho.h"
+
+CQHDadosCupomEspelho::~CQHDadosCupomEspelho() = default;

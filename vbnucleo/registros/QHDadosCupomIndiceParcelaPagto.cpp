@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCupomIndiceParcelaPagto.h"
+
+CQHDadosCupomIndiceParcelaPagto::~CQHDadosCupomIndiceParcelaPagto() = default;

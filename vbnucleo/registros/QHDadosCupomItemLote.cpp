@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCupomItemLote.h"
+
+CQHDadosCupomItemLote::~CQHDadosCupomItemLote() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
+
+CQHDadosCupomMovimentoCaixa::~CQHDadosCupomMovimentoCaixa() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
+
+CQHDadosCupomNotaFiscal::~CQHDadosCupomNotaFiscal() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosCupomParcela.h"
+
+CQHDadosCupomParcela::~CQHDadosCupomParcela() = default;

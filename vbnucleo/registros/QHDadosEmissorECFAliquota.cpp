@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosEmissorECFAliquota.h"
+
+CQHDadosEmissorECFAliquota::~CQHDadosEmissorECFAliquota() = default;

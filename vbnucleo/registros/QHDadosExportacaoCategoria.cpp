@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosExportacaoCategoria.h"
+
+CQHDadosExportacaoCategoria::~CQHDadosExportacaoCategoria() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
+
+CQHDadosFiltroRelCuponsEmitidos::~CQHDadosFiltroRelCuponsEmitidos() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
+
+CQHDadosFiltroRelLogCOO::~CQHDadosFiltroRelLogCOO() = default;

@@ -1,0 +1,35 @@
+#pragma once
+// Filter of the COO log report.
+// A zero record number or date is left for the report to read as no limit.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/QHDadosReg.h"
+
+#pragma pack(push, 1)
+struct _REG_QH_FILTRO_REL_LOG_COOPS {
+    uint32_t PonteiroFilial;
+    uint32_t PonteiroEmissorECF;
+    uint32_t DataInicial;
+    uint32_t DataFinal;
+    uint8_t Reservado16[24];
+};
+#pragma pack(pop)
+VB_TAMANHO(_REG_QH_FILTRO_REL_LOG_COOPS, 40);
+VB_OFFSET(_REG_QH_FILTRO_REL_LOG_COOPS, PonteiroFilial, 0);
+VB_OFFSET(_REG_QH_FILTRO_REL_LOG_COOPS, PonteiroEmissorECF, 4);
+VB_OFFSET(_REG_QH_FILTRO_REL_LOG_COOPS, DataInicial, 8);
+VB_OFFSET(_REG_QH_FILTRO_REL_LOG_COOPS, DataFinal, 12);
+
+class CQHDadosFiltroRelLogCOO : public CQHDadosReg<_REG_QH_FILTRO_REL_LOG_COOPS> {
+public:
+    ~CQHDadosFiltroRelLogCOO() override;
+
+    VB_CAMPO(uint32_t, PonteiroFilial);
+    VB_CAMPO(uint32_t, PonteiroEmissorECF);
+    VB_CAMPO(uint32_t, DataInicial);
+    VB_CAMPO(uint32_t, DataFinal);
+};

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelTotalVendas.h"
+
+CQHDadosFiltroRelTotalVendas::~CQHDadosFiltroRelTotalVendas() = default;

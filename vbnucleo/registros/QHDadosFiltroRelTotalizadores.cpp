@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelTotalizadores.h"
+
+CQHDadosFiltroRelTotalizadores::~CQHDadosFiltroRelTotalizadores() = default;

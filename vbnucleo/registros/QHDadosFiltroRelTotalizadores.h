@@ -1,0 +1,35 @@
+#pragma once
+// Filter of the totalisers report.
+// A zero record number or date is left for the report to read as no limit.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/QHDadosReg.h"
+
+#pragma pack(push, 1)
+struct _REG_QH_FILTRO_REL_TOTALIZADORESPS {
+    uint32_t PonteiroFilial;
+    uint32_t PonteiroEmissorECF;
+    uint32_t DataInicial;
+    uint32_t DataFinal;
+    uint8_t Reservado16[24];
+};
+#pragma pack(pop)
+VB_TAMANHO(_REG_QH_FILTRO_REL_TOTALIZADORESPS, 40);
+VB_OFFSET(_REG_QH_FILTRO_REL_TOTALIZADORESPS, PonteiroFilial, 0);
+VB_OFFSET(_REG_QH_FILTRO_REL_TOTALIZADORESPS, PonteiroEmissorECF, 4);
+VB_OFFSET(_REG_QH_FILTRO_REL_TOTALIZADORESPS, DataInicial, 8);
+VB_OFFSET(_REG_QH_FILTRO_REL_TOTALIZADORESPS, DataFinal, 12);
+
+class CQHDadosFiltroRelTotalizadores : public CQHDadosReg<_REG_QH_FILTRO_REL_TOTALIZADORESPS> {
+public:
+    ~CQHDadosFiltroRelTotalizadores() override;
+
+    VB_CAMPO(uint32_t, PonteiroFilial);
+    VB_CAMPO(uint32_t, PonteiroEmissorECF);
+    VB_CAMPO(uint32_t, DataInicial);
+    VB_CAMPO(uint32_t, DataFinal);
+};

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelTotalizadoresAliquotas.h"
+
+CQHDadosFiltroRelTotalizadoresAliquotas::~CQHDadosFiltroRelTotalizadoresAliquotas() = default;

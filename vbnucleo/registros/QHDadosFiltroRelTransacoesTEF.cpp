@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelTransacoesTEF.h"
+
+CQHDadosFiltroRelTransacoesTEF::~CQHDadosFiltroRelTransacoesTEF() = default;

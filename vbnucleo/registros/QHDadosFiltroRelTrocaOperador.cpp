@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFiltroRelTrocaOperador.h"
+
+CQHDadosFiltroRelTrocaOperador::~CQHDadosFiltroRelTrocaOperador() = default;

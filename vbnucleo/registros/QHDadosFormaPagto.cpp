@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
+
+CQHDadosFormaPagto::~CQHDadosFormaPagto() = default;

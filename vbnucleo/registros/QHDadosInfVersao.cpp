@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosInfVersao.h"
+
+CQHDadosInfVersao::~CQHDadosInfVersao() = default;

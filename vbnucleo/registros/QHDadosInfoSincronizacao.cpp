@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
+
+CQHDadosInfoSincronizacao::~CQHDadosInfoSincronizacao() = default;

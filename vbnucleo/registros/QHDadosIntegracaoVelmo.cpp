@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosIntegracaoVelmo.h"
+
+CQHDadosIntegracaoVelmo::~CQHDadosIntegracaoVelmo() = default;

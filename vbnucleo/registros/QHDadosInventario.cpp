@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosInventario.h"
+
+CQHDadosInventario::~CQHDadosInventario() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosKeyLoteEstoque.h"
+
+CQHDadosKeyLoteEstoque::~CQHDadosKeyLoteEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosLimiteCredito.h"
+
+CQHDadosLimiteCredito::~CQHDadosLimiteCredito() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosLimiteDesconto.h"
+
+CQHDadosLimiteDesconto::~CQHDadosLimiteDesconto() = default;

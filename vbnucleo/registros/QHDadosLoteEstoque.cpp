@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosLoteEstoque.h"
+
+CQHDadosLoteEstoque::~CQHDadosLoteEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosMapaResumoContador.h"
+
+CQHDadosMapaResumoContador::~CQHDadosMapaResumoContador() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosMensagem.h"
+
+CQHDadosMensagem::~CQHDadosMensagem() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosMestre.h"
+
+CQHDadosMestre::~CQHDadosMestre() = default;

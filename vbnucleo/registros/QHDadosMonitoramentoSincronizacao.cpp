@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosMonitoramentoSincronizacao.h"
+
+CQHDadosMonitoramentoSincronizacao::~CQHDadosMonitoramentoSincronizacao() = default;

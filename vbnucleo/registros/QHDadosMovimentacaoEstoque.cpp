@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
+
+CQHDadosMovimentacaoEstoque::~CQHDadosMovimentacaoEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosNaturezaOperacao.h"
+
+CQHDadosNaturezaOperacao::~CQHDadosNaturezaOperacao() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosNotaFiscalFatura.h"
+
+CQHDadosNotaFiscalFatura::~CQHDadosNotaFiscalFatura() = default;

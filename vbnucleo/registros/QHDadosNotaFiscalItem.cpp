@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosNotaFiscalItem.h"
+
+CQHDadosNotaFiscalItem::~CQHDadosNotaFiscalItem() = default;

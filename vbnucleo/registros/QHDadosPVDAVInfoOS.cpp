@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosPVDAVInfoOS.h"
+
+CQHDadosPVDAVInfoOS::~CQHDadosPVDAVInfoOS() = default;

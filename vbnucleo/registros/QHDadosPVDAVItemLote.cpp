@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosPVDAVItemLote.h"
+
+CQHDadosPVDAVItemLote::~CQHDadosPVDAVItemLote() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosPVDAVLog.h"
+
+CQHDadosPVDAVLog::~CQHDadosPVDAVLog() = default;

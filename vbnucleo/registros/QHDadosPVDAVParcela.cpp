@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosPVDAVParcela.h"
+
+CQHDadosPVDAVParcela::~CQHDadosPVDAVParcela() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
+
+CQHDadosPVDAVRelacaoCupom::~CQHDadosPVDAVRelacaoCupom() = default;

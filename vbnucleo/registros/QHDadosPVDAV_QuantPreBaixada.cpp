@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosPVDAV_QuantPreBaixada.h"
+
+CQHDadosPVDAV_QuantPreBaixada::~CQHDadosPVDAV_QuantPreBaixada() = default;

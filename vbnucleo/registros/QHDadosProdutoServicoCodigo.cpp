@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoCodigo.h"
+
+CQHDadosProdutoServicoCodigo::~CQHDadosProdutoServicoCodigo() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoComposicao.h"
+
+CQHDadosProdutoServicoComposicao::~CQHDadosProdutoServicoComposicao() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoICMS.h"
+
+CQHDadosProdutoServicoICMS::~CQHDadosProdutoServicoICMS() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoIPI.h"
+
+CQHDadosProdutoServicoIPI::~CQHDadosProdutoServicoIPI() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoISS.h"
+
+CQHDadosProdutoServicoISS::~CQHDadosProdutoServicoISS() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoInfoExtra.h"
+
+CQHDadosProdutoServicoInfoExtra::~CQHDadosProdutoServicoInfoExtra() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosProdutoServicoInfoFiscal.h"
+
+CQHDadosProdutoServicoInfoFiscal::~CQHDadosProdutoServicoInfoFiscal() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosRelTotalizadoresAliquotas.h"
+
+CQHDadosRelTotalizadoresAliquotas::~CQHDadosRelTotalizadoresAliquotas() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosSaldoEstoque.h"
+
+CQHDadosSaldoEstoque::~CQHDadosSaldoEstoque() = default;

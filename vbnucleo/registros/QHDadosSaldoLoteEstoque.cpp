@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosSaldoLoteEstoque.h"
+
+CQHDadosSaldoLoteEstoque::~CQHDadosSaldoLoteEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosTabelaPrecoItem.h"
+
+CQHDadosTabelaPrecoItem::~CQHDadosTabelaPrecoItem() = default;

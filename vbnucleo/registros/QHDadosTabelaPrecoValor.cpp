@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
+
+CQHDadosTabelaPrecoValor::~CQHDadosTabelaPrecoValor() = default;

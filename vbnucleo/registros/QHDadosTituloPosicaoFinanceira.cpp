@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosTituloPosicaoFinanceira.h"
+
+CQHDadosTituloPosicaoFinanceira::~CQHDadosTituloPosicaoFinanceira() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosTrocaOperadorPagto.h"
+
+CQHDadosTrocaOperadorPagto::~CQHDadosTrocaOperadorPagto() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
+
+CQHDadosUnidadeMedida::~CQHDadosUnidadeMedida() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosUsuarioFilial.h"
+
+CQHDadosUsuarioFilial::~CQHDadosUsuarioFilial() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
+
+CQHDadosValorFormaPagamento::~CQHDadosValorFormaPagamento() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosVendedor.h"
+
+CQHDadosVendedor::~CQHDadosVendedor() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/registros/QHDadosVersao.h"
+
+CQHDadosVersao::~CQHDadosVersao() = default;
