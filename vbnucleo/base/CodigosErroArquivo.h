@@ -4,6 +4,7 @@
 // code OR 0x80040000.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "plataforma/ErroArquivo.h"
 
@@ -64,4 +65,20 @@ constexpr int32_t ConverteErroArquivo(int causa) {
         default:
             return ARQ_CAUSA_SEM_CODIGO;
     }
+}
+
+// The code of a cause for an operation that maps only the causes it lists;
+// any other cause gives 16144.
+constexpr int32_t ConverteErroArquivoDe(int causa, std::initializer_list<int> listadas) {
+    for (int c : listadas)
+        if (c == causa) return ConverteErroArquivo(causa);
+    return ARQ_FALHA_GENERICA;
+}
+
+// Closing a file maps the same causes in the record engine and the
+// companion text file.
+constexpr int32_t ConverteErroFechamento(int causa) {
+    using namespace CausaArquivo;
+    return ConverteErroArquivoDe(
+        causa, {accessDenied, invalidFile, hardIO, sharingViolation, lockViolation});
 }

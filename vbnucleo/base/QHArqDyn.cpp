@@ -6,26 +6,7 @@
 
 #include "plataforma/ErroArquivo.h"
 
-namespace {
-
-int32_t CodigoFechamento(int causa) {
-    switch (causa) {
-        case CausaArquivo::accessDenied:
-            return ARQ_ACESSO_NEGADO;
-        case CausaArquivo::invalidFile:
-            return ARQ_ARQUIVO_INVALIDO;
-        case CausaArquivo::hardIO:
-            return ARQ_ERRO_HARDWARE;
-        case CausaArquivo::sharingViolation:
-            return ARQ_VIOLACAO_COMPARTILHAMENTO;
-        case CausaArquivo::lockViolation:
-            return ARQ_VIOLACAO_TRAVA;
-        default:
-            return ARQ_FALHA_GENERICA;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CQHArqDyn::~CQHArqDyn() { Fecha(); }
 
@@ -78,7 +59,7 @@ int CQHArqDyn::Fecha() {
     int causa = arquivo_.Fecha();
     if (causa == CausaArquivo::none) return ARQ_SUCESSO;
     if (causa == CausaArquivo::invalidFile) return 1;
-    return CodigoFechamento(causa);
+    return ConverteErroFechamento(causa);
 }
 
 int CQHArqDyn::Flush() {

@@ -39,66 +39,13 @@ int32_t CodigoAbertura(int causa, const std::string& caminho) {
 }
 
 int32_t CodigoLeitura(int causa) {
-    switch (causa) {
-        case accessDenied:
-            return ARQ_ACESSO_NEGADO;
-        case invalidFile:
-            return ARQ_ARQUIVO_INVALIDO;
-        case badSeek:
-            return ARQ_ERRO_POSICIONAMENTO;
-        case hardIO:
-            return ARQ_ERRO_HARDWARE;
-        case sharingViolation:
-            return ARQ_VIOLACAO_COMPARTILHAMENTO;
-        case lockViolation:
-            return ARQ_VIOLACAO_TRAVA;
-        case endOfFile:
-            return ARQ_FIM_ARQUIVO;
-        default:
-            return ARQ_FALHA_GENERICA;
-    }
+    return ConverteErroArquivoDe(causa, {accessDenied, invalidFile, badSeek, hardIO,
+                                         sharingViolation, lockViolation, endOfFile});
 }
 
 int32_t CodigoGravacao(int causa) {
-    switch (causa) {
-        case fileNotFound:
-            return ARQ_NAO_ENCONTRADO;
-        case badPath:
-            return ARQ_CAMINHO_INVALIDO;
-        case accessDenied:
-            return ARQ_ACESSO_NEGADO;
-        case invalidFile:
-            return ARQ_ARQUIVO_INVALIDO;
-        case badSeek:
-            return ARQ_ERRO_POSICIONAMENTO;
-        case hardIO:
-            return ARQ_ERRO_HARDWARE;
-        case sharingViolation:
-            return ARQ_VIOLACAO_COMPARTILHAMENTO;
-        case lockViolation:
-            return ARQ_VIOLACAO_TRAVA;
-        case diskFull:
-            return ARQ_DISCO_CHEIO;
-        default:
-            return ARQ_FALHA_GENERICA;
-    }
-}
-
-int32_t CodigoFechamento(int causa) {
-    switch (causa) {
-        case accessDenied:
-            return ARQ_ACESSO_NEGADO;
-        case invalidFile:
-            return ARQ_ARQUIVO_INVALIDO;
-        case hardIO:
-            return ARQ_ERRO_HARDWARE;
-        case sharingViolation:
-            return ARQ_VIOLACAO_COMPARTILHAMENTO;
-        case lockViolation:
-            return ARQ_VIOLACAO_TRAVA;
-        default:
-            return ARQ_FALHA_GENERICA;
-    }
+    return ConverteErroArquivoDe(causa, {fileNotFound, badPath, accessDenied, invalidFile, badSeek,
+                                         hardIO, sharingViolation, lockViolation, diskFull});
 }
 
 uint32_t FlagsDoModo(char modo) {
@@ -302,7 +249,7 @@ int CQHArqEx::Fecha() {
     aberto_ = false;
     if (causa == none) return ARQ_SUCESSO;
     if (causa == invalidFile) return 1;
-    return CodigoFechamento(causa);
+    return ConverteErroFechamento(causa);
 }
 
 int CQHArqEx::Flush() {
