@@ -358,43 +358,7 @@ const CasoLeiaute kCasos[] = {
     VB_CASO_OFFSET(_REG_QH_CATEGORIAPS, Descricao, 22),
 };
 
-class LeiauteCadastros : public testing::TestWithParam<CasoLeiaute> {};
-
-TEST_P(LeiauteCadastros, SizeOrOffsetMatchesTheInterface) {
-    EXPECT_EQ(GetParam().real, GetParam().esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cadastros, LeiauteCadastros, testing::ValuesIn(kCasos));
-
-// One text field of a record: sets two texts in turn into a new record and
-// gives back what the getter reads and the field's bytes in the struct.
-struct CasoTextoCampo {
-    const char* nome;
-    std::size_t largura;
-    std::function<std::pair<std::string, std::string>(const std::string&, const std::string&)>
-        grava;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoTextoCampo& caso) { return os << caso.nome; }
-
-template <class R>
-auto GravaTexto(void (R::*set)(const std::string&), std::string (R::*get)() const,
-                std::size_t offset, std::size_t largura) {
-    return [=](const std::string& primeiro, const std::string& segundo) {
-        R registro;
-        (registro.*set)(primeiro);
-        (registro.*set)(segundo);
-        const auto* bytes = reinterpret_cast<const char*>(&registro.GetDados());
-        return std::make_pair((registro.*get)(), std::string(bytes + offset, largura));
-    };
-}
-
-#define VB_CASO_TEXTO(Classe, Campo)                                                           \
-    CasoTextoCampo {                                                                           \
-#Classe "::" #Campo, sizeof(Classe::Dados::Campo),                                     \
-            GravaTexto < Classe>(&Classe::Set##Campo, &Classe::Get##Campo,                     \
-                                 offsetof(Classe::Dados, Campo), sizeof(Classe::Dados::Campo)) \
-    }
+VB_TESTE_LEIAUTE(Cadastros, LeiauteCadastros, kCasos);
 
 const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHDadosUsuario, Apelido),
@@ -447,41 +411,10 @@ const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHDadosCategoria, Descricao),
 };
 
-// Distinct characters, so a cut in the wrong place shows.
-std::string Texto(std::size_t n) {
-    std::string texto;
-    for (std::size_t i = 0; i < n; ++i) texto += static_cast<char>('A' + i % 26);
-    return texto;
-}
-
-class TextoDeCampoCadastro : public testing::TestWithParam<CasoTextoCampo> {};
-
-TEST_P(TextoDeCampoCadastro, LongerTextIsCutToWidthMinusOneWithZeroLastByte) {
-    const std::size_t n = GetParam().largura;
-    const auto [lido, bytes] = GetParam().grava("", Texto(n + 9));
-    EXPECT_EQ(lido, Texto(n - 1));
-    EXPECT_EQ(bytes, Texto(n - 1) + std::string(1, '\0'));
-}
-
-TEST_P(TextoDeCampoCadastro, TextOfWidthMinusOneIsKeptWhole) {
-    const std::size_t n = GetParam().largura;
-    EXPECT_EQ(GetParam().grava("", Texto(n - 1)).first, Texto(n - 1));
-}
-
-TEST_P(TextoDeCampoCadastro, ShorterTextZeroFillsWhatALongerOneLeft) {
-    const std::size_t n = GetParam().largura;
-    const auto [lido, bytes] = GetParam().grava(Texto(n + 1), "ab");
-    EXPECT_EQ(lido, "ab");
-    EXPECT_EQ(bytes, "ab" + std::string(n - 2, '\0'));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cadastros, TextoDeCampoCadastro, testing::ValuesIn(kTextos));
+VB_TESTES_TEXTO_CAMPO(Cadastros, TextoDeCampoCadastro, kTextos, "ab");
 
 // Every record of these families starts all zero and comes back to all zero
 // when cleared, reserved bytes included.
-template <class R>
-class RegistroCadastro : public testing::Test {};
-
 using Registros =
     testing::Types<CQHDadosUsuario, CQHDadosUsuarioFilial, CQHDadosUsuarioPermissao,
                    CQHDadosCliente, CQHDadosVendedor, CQHDadosFormaPagto, CQHDadosTabelaPreco,
@@ -492,26 +425,6 @@ using Registros =
                    CQHDadosProdutoServicoPisCofins, CQHDadosProdutoServicoComposicao,
                    CQHDadosProdutoServicoInfoFiscal, CQHDadosProdutoServicoInfoExtra,
                    CQHDadosProdutoServicoCodigo, CQHDadosCategoria>;
-TYPED_TEST_SUITE(RegistroCadastro, Registros);
-
-template <class T>
-bool TudoZero(const T& estrutura) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&estrutura);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        if (b[i] != 0) return false;
-    }
-    return true;
-}
-
-TYPED_TEST(RegistroCadastro, NewAndClearedRecordsAreAllZeroAndEqual) {
-    const TypeParam novo;
-    EXPECT_TRUE(TudoZero(novo.GetDados()));
-    TypeParam usado;
-    std::memset(static_cast<void*>(&usado.GetDados()), 0x5A, sizeof(typename TypeParam::Dados));
-    EXPECT_TRUE(usado != novo);
-    usado.Limpar();
-    EXPECT_TRUE(TudoZero(usado.GetDados()));
-    EXPECT_TRUE(usado == novo);
-}
+VB_TESTE_REGISTRO_ZERADO(RegistroCadastro, Registros);
 
 }  // namespace

@@ -390,88 +390,42 @@ const CasoLeiaute kCasos[] = {
     VB_CASO_OFFSET(_REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS, PonteiroFilial, 4),
 };
 
-class LeiauteConfiguracoes : public testing::TestWithParam<CasoLeiaute> {};
+VB_TESTE_LEIAUTE(Configuracoes, LeiauteConfiguracoes, kCasos);
 
-TEST_P(LeiauteConfiguracoes, SizeOrOffsetMatchesTheInterface) {
-    EXPECT_EQ(GetParam().real, GetParam().esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Configuracoes, LeiauteConfiguracoes, testing::ValuesIn(kCasos));
-
-// One text field of a record: its width and offset, and a run that applies the
-// setter with each text in turn on one record and returns the getter's text and
-// the struct's bytes.
-struct CasoTextoRegistro {
-    const char* nome;
-    std::size_t largura;
-    std::size_t offset;
-    std::function<std::string(const std::vector<std::string>&, std::vector<unsigned char>&)> roda;
+// Text fields of these records, each with its stated width.
+const CasoTextoCampo kTextos[] = {
+    VB_CASO_TEXTO_LARGURA(CQHDadosMestre, DescricaoCabecalhoDAV, 14),
+    VB_CASO_TEXTO_LARGURA(CQHDadosMestre, IdentificadorCodigoBarras, 6),
+    VB_CASO_TEXTO_LARGURA(CQHDadosMestreFilial, UFFilial, 4),
+    VB_CASO_TEXTO_LARGURA(CQHDadosMensagem, CodigoMensagem, 12),
+    VB_CASO_TEXTO_LARGURA(CQHDadosMensagem, TextoMensagem, 502),
+    VB_CASO_TEXTO_LARGURA(CQHDadosInfoSincronizacao, NumeroSerial, 30),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, CodigoLocal, 12),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, NomeLocal, 52),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, CodigoForLote, 32),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, NomeForLote, 52),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, NumeroLote, 36),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, NumeroVolume, 12),
+    VB_CASO_TEXTO_LARGURA(CQHDadosLoteEstoque, NumeroFCI, 36),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, NomeLocal, 52),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, CodigoVelmoLocal, 12),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, NumeroLote, 36),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, NomeVolume, 12),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, NomeForLote, 52),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, CodigoForLote, 32),
+    VB_CASO_TEXTO_LARGURA(CQHDadosSaldoLoteEstoque, NumeroFCI, 36),
 };
 
-std::ostream& operator<<(std::ostream& os, const CasoTextoRegistro& caso) {
-    return os << caso.nome;
-}
+class TextoRegistroConfiguracoes : public testing::TestWithParam<CasoTextoCampo> {};
 
-#define VB_CASO_TEXTO(Classe, Campo, N)                                      \
-    CasoTextoRegistro {                                                      \
-#Classe "::" #Campo, (N), offsetof(Classe::Dados, Campo),                  \
-                      [](const std::vector<std::string>& textos, std::vector<unsigned char>& bytes) { \
-                          Classe registro;                                                       \
-                          for (const std::string& texto : textos) registro.Set##Campo(texto);    \
-                          const auto* p =                                                        \
-                              reinterpret_cast<const unsigned char*>(&registro.GetDados());      \
-                          bytes.assign(p, p + sizeof(Classe::Dados));                            \
-                          return registro.Get##Campo();                                          \
-                      } \
-    }
-
-const CasoTextoRegistro kTextos[] = {
-    VB_CASO_TEXTO(CQHDadosMestre, DescricaoCabecalhoDAV, 14),
-    VB_CASO_TEXTO(CQHDadosMestre, IdentificadorCodigoBarras, 6),
-    VB_CASO_TEXTO(CQHDadosMestreFilial, UFFilial, 4),
-    VB_CASO_TEXTO(CQHDadosMensagem, CodigoMensagem, 12),
-    VB_CASO_TEXTO(CQHDadosMensagem, TextoMensagem, 502),
-    VB_CASO_TEXTO(CQHDadosInfoSincronizacao, NumeroSerial, 30),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, CodigoLocal, 12),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, NomeLocal, 52),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, CodigoForLote, 32),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, NomeForLote, 52),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, NumeroLote, 36),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, NumeroVolume, 12),
-    VB_CASO_TEXTO(CQHDadosLoteEstoque, NumeroFCI, 36),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, NomeLocal, 52),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, CodigoVelmoLocal, 12),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, NumeroLote, 36),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, NomeVolume, 12),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, NomeForLote, 52),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, CodigoForLote, 32),
-    VB_CASO_TEXTO(CQHDadosSaldoLoteEstoque, NumeroFCI, 36),
-};
-
-class TextoRegistroConfiguracoes : public testing::TestWithParam<CasoTextoRegistro> {};
-
-TEST_P(TextoRegistroConfiguracoes, LongTextIsCutToWidthMinusOne) {
-    const CasoTextoRegistro& caso = GetParam();
-    std::vector<unsigned char> bytes;
-    const std::string longo(caso.largura + 5, 'K');
-    EXPECT_EQ(caso.roda({longo}, bytes), std::string(caso.largura - 1, 'K'));
-    EXPECT_EQ(bytes[caso.offset + caso.largura - 1], 0);
-}
+TEST_P(TextoRegistroConfiguracoes, LongTextIsCutToWidthMinusOne) { ConfereCorteLongo(GetParam()); }
 
 TEST_P(TextoRegistroConfiguracoes, TextOfWidthMinusOneStaysWhole) {
-    const CasoTextoRegistro& caso = GetParam();
-    std::vector<unsigned char> bytes;
-    const std::string exato(caso.largura - 1, 'e');
-    EXPECT_EQ(caso.roda({exato}, bytes), exato);
+    ConfereTextoInteiro(GetParam());
 }
 
 TEST_P(TextoRegistroConfiguracoes, ShorterTextZeroFillsWhatALongerOneLeft) {
-    const CasoTextoRegistro& caso = GetParam();
-    std::vector<unsigned char> bytes;
-    EXPECT_EQ(caso.roda({std::string(caso.largura, 'L'), "ab"}, bytes), "ab");
-    for (std::size_t i = 2; i < caso.largura; ++i) {
-        EXPECT_EQ(bytes[caso.offset + i], 0) << "byte " << i;
-    }
+    ConfereCurtoAposLongo(GetParam(), "ab");
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuracoes, TextoRegistroConfiguracoes, testing::ValuesIn(kTextos));

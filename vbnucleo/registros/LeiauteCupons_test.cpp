@@ -524,43 +524,7 @@ const CasoLeiaute kCasos[] = {
     VB_CASO_OFFSET(_REG_QH_QUANT_PREBAIXADA_PVPS, PonteiroProdutoServicoChave, 8),
 };
 
-class LeiauteCupons : public testing::TestWithParam<CasoLeiaute> {};
-
-TEST_P(LeiauteCupons, SizeOrOffsetMatchesTheInterface) {
-    EXPECT_EQ(GetParam().real, GetParam().esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cupons, LeiauteCupons, testing::ValuesIn(kCasos));
-
-// One text field of a record: sets two texts in turn into a new record and
-// gives back what the getter reads and the field's bytes in the struct.
-struct CasoTextoCampo {
-    const char* nome;
-    std::size_t largura;
-    std::function<std::pair<std::string, std::string>(const std::string&, const std::string&)>
-        grava;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoTextoCampo& caso) { return os << caso.nome; }
-
-template <class R>
-auto GravaTexto(void (R::*set)(const std::string&), std::string (R::*get)() const,
-                std::size_t offset, std::size_t largura) {
-    return [=](const std::string& primeiro, const std::string& segundo) {
-        R registro;
-        (registro.*set)(primeiro);
-        (registro.*set)(segundo);
-        const auto* bytes = reinterpret_cast<const char*>(&registro.GetDados());
-        return std::make_pair((registro.*get)(), std::string(bytes + offset, largura));
-    };
-}
-
-#define VB_CASO_TEXTO(Classe, Campo)                                                           \
-    CasoTextoCampo {                                                                           \
-#Classe "::" #Campo, sizeof(Classe::Dados::Campo),                                     \
-            GravaTexto < Classe>(&Classe::Set##Campo, &Classe::Get##Campo,                     \
-                                 offsetof(Classe::Dados, Campo), sizeof(Classe::Dados::Campo)) \
-    }
+VB_TESTE_LEIAUTE(Cupons, LeiauteCupons, kCasos);
 
 const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHDadosCupomItem, CodigoAliquota),
@@ -605,39 +569,13 @@ const CasoTextoCampo kTextos[] = {
 class TextoCampoCupons : public testing::TestWithParam<CasoTextoCampo> {};
 
 TEST_P(TextoCampoCupons, SetterKeepsWidthMinusOneAndZeroFills) {
-    const auto& caso = GetParam();
-    const std::string exato(caso.largura - 1, 'W');
-    // A longer text is cut to N - 1 bytes and the last byte stays zero.
-    auto [lido, bytes] = caso.grava("", exato + "XYZ");
-    EXPECT_EQ(lido, exato);
-    EXPECT_EQ(bytes, exato + std::string(1, '\0'));
-    // A short text after a long one leaves no trace of the long one.
-    std::tie(lido, bytes) = caso.grava(exato + "XYZ", "S");
-    EXPECT_EQ(lido, "S");
-    EXPECT_EQ(bytes, "S" + std::string(caso.largura - 1, '\0'));
+    ConfereCorteLongo(GetParam());
+    ConfereCurtoAposLongo(GetParam(), "S");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cupons, TextoCampoCupons, testing::ValuesIn(kTextos));
 
 // The cuts the callers count on, by the number of characters kept.
-struct CasoCorte {
-    const char* nome;
-    std::size_t entrada;
-    std::size_t mantidos;
-    std::function<std::string(const std::string&)> gravaELe;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoCorte& caso) { return os << caso.nome; }
-
-#define VB_CASO_CORTE(Classe, Campo, entrada, mantidos)                  \
-    CasoCorte {                                                          \
-#Classe "::" #Campo, entrada, mantidos, [](const std::string& texto) { \
-            Classe registro;                                                   \
-            registro.Set##Campo(texto);                                        \
-            return registro.Get##Campo();                                      \
-        } \
-    }
-
 const CasoCorte kCortes[] = {
     VB_CASO_CORTE(CQHDadosCupomItem, CodigoCFOP, 10, 7),
     VB_CASO_CORTE(CQHDadosCupomItem, CodigoAliquota, 6, 5),
@@ -656,12 +594,7 @@ const CasoCorte kCortes[] = {
 
 class CorteTextoCupons : public testing::TestWithParam<CasoCorte> {};
 
-TEST_P(CorteTextoCupons, KeepsTheLeadingCharacters) {
-    const auto& caso = GetParam();
-    std::string entrada;
-    for (std::size_t i = 0; i < caso.entrada; ++i) entrada += static_cast<char>('A' + i % 26);
-    EXPECT_EQ(caso.gravaELe(entrada), entrada.substr(0, caso.mantidos));
-}
+TEST_P(CorteTextoCupons, KeepsTheLeadingCharacters) { ConfereCorte(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cupons, CorteTextoCupons, testing::ValuesIn(kCortes));
 

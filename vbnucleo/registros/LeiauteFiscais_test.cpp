@@ -363,44 +363,7 @@ const CasoLeiaute kCasos[] = {
     VB_CASO_OFFSET(_REG_QH_DADOS_ATO_COTEPEPS, ListaContribuinteSubstituto, 144),
 };
 
-class LeiauteFiscais : public testing::TestWithParam<CasoLeiaute> {};
-
-TEST_P(LeiauteFiscais, SizeOrOffsetMatchesTheInterface) {
-    EXPECT_EQ(GetParam().real, GetParam().esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fiscais, LeiauteFiscais, testing::ValuesIn(kCasos));
-
-// One text field of a record: sets two texts in turn into a new record and
-// gives back what the getter reads and the field's bytes in the struct.
-struct CasoTextoCampo {
-    const char* nome;
-    std::size_t largura;
-    std::function<std::pair<std::string, std::string>(const std::string&, const std::string&)>
-        grava;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoTextoCampo& caso) { return os << caso.nome; }
-
-template <class R>
-auto GravaTexto(void (R::*set)(const std::string&), std::string (R::*get)() const,
-                std::size_t offset, std::size_t largura) {
-    return [=](const std::string& primeiro, const std::string& segundo) {
-        R registro;
-        (registro.*set)(primeiro);
-        (registro.*set)(segundo);
-        const auto* bytes = reinterpret_cast<const char*>(&registro.GetDados());
-        return std::make_pair((registro.*get)(), std::string(bytes + offset, largura));
-    };
-}
-
-// clang-format off
-#define VB_CASO_TEXTO(Classe, Campo)                                                     \
-    CasoTextoCampo{#Classe "::" #Campo, sizeof(Classe::Dados::Campo),                    \
-                   GravaTexto<Classe>(&Classe::Set##Campo, &Classe::Get##Campo,           \
-                                      offsetof(Classe::Dados, Campo),                     \
-                                      sizeof(Classe::Dados::Campo))}
-// clang-format on
+VB_TESTE_LEIAUTE(Fiscais, LeiauteFiscais, kCasos);
 
 const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHDadosMapaResumoTotalizador, Descricao),
@@ -447,111 +410,23 @@ const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHDadosAtoCotepe, CodigoISSQN),
 };
 
-// Distinct characters, so a cut in the wrong place shows.
-std::string Texto(std::size_t n) {
-    std::string texto;
-    for (std::size_t i = 0; i < n; ++i) texto += static_cast<char>('A' + i % 26);
-    return texto;
-}
-
-class TextoDeCampoFiscal : public testing::TestWithParam<CasoTextoCampo> {};
-
-TEST_P(TextoDeCampoFiscal, LongerTextIsCutToWidthMinusOneWithZeroLastByte) {
-    const std::size_t n = GetParam().largura;
-    const auto [lido, bytes] = GetParam().grava("", Texto(n + 9));
-    EXPECT_EQ(lido, Texto(n - 1));
-    EXPECT_EQ(bytes, Texto(n - 1) + std::string(1, '\0'));
-}
-
-TEST_P(TextoDeCampoFiscal, TextOfWidthMinusOneIsKeptWhole) {
-    const std::size_t n = GetParam().largura;
-    EXPECT_EQ(GetParam().grava("", Texto(n - 1)).first, Texto(n - 1));
-}
-
-TEST_P(TextoDeCampoFiscal, ShorterTextZeroFillsWhatALongerOneLeft) {
-    const std::size_t n = GetParam().largura;
-    const auto [lido, bytes] = GetParam().grava(Texto(n + 1), "a");
-    EXPECT_EQ(lido, "a");
-    EXPECT_EQ(bytes, "a" + std::string(n - 1, '\0'));
-}
-
-INSTANTIATE_TEST_SUITE_P(Fiscais, TextoDeCampoFiscal, testing::ValuesIn(kTextos));
+VB_TESTES_TEXTO_CAMPO(Fiscais, TextoDeCampoFiscal, kTextos, "a");
 
 // Cuts of particular fields, by example.
-struct CasoCorte {
-    const char* nome;
-    std::function<std::string(const std::string&)> gravaELe;
-    std::size_t tamanhoEntrada;
-    std::size_t mantidos;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoCorte& caso) { return os << caso.nome; }
-
 const CasoCorte kCortes[] = {
-    {"TotalizadorDescricao25",
-     [](const std::string& t) {
-         CQHDadosMapaResumoTotalizador r;
-         r.SetDescricao(t);
-         return r.GetDescricao();
-     },
-     25, 19},
-    {"ChaveNfe44",
-     [](const std::string& t) {
-         CQHDadosNotaFiscal r;
-         r.SetChaveNfe(t);
-         return r.GetChaveNfe();
-     },
-     44, 44},
-    {"SerieNotaFiscal8",
-     [](const std::string& t) {
-         CQHDadosNotaFiscal r;
-         r.SetSerieNotaFiscal(t);
-         return r.GetSerieNotaFiscal();
-     },
-     8, 5},
-    {"ExportacaoCodigo10",
-     [](const std::string& t) {
-         CQHDadosExportacao r;
-         r.SetCodigo(t);
-         return r.GetCodigo();
-     },
-     10, 7},
-    {"ExportacaoNome60",
-     [](const std::string& t) {
-         CQHDadosExportacao r;
-         r.SetNome(t);
-         return r.GetNome();
-     },
-     60, 51},
-    {"SubstitutoUF2",
-     [](const std::string& t) {
-         CQHDadosContribuinteSubstituto r;
-         r.SetUF(t);
-         return r.GetUF();
-     },
-     2, 2},
-    {"SubstitutoUF5",
-     [](const std::string& t) {
-         CQHDadosContribuinteSubstituto r;
-         r.SetUF(t);
-         return r.GetUF();
-     },
-     5, 3},
-    {"ContabilistaCNPJ18",
-     [](const std::string& t) {
-         CQHDadosContabilista r;
-         r.SetCNPJ(t);
-         return r.GetCNPJ();
-     },
-     18, 18},
+    VB_CASO_CORTE(CQHDadosMapaResumoTotalizador, Descricao, 25, 19),
+    VB_CASO_CORTE(CQHDadosNotaFiscal, ChaveNfe, 44, 44),
+    VB_CASO_CORTE(CQHDadosNotaFiscal, SerieNotaFiscal, 8, 5),
+    VB_CASO_CORTE(CQHDadosExportacao, Codigo, 10, 7),
+    VB_CASO_CORTE(CQHDadosExportacao, Nome, 60, 51),
+    VB_CASO_CORTE(CQHDadosContribuinteSubstituto, UF, 2, 2),
+    VB_CASO_CORTE(CQHDadosContribuinteSubstituto, UF, 5, 3),
+    VB_CASO_CORTE(CQHDadosContabilista, CNPJ, 18, 18),
 };
 
 class CorteTextoFiscal : public testing::TestWithParam<CasoCorte> {};
 
-TEST_P(CorteTextoFiscal, KeepsTheNamedNumberOfCharacters) {
-    const std::string entrada = Texto(GetParam().tamanhoEntrada);
-    EXPECT_EQ(GetParam().gravaELe(entrada), entrada.substr(0, GetParam().mantidos));
-}
+TEST_P(CorteTextoFiscal, KeepsTheNamedNumberOfCharacters) { ConfereCorte(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Fiscais, CorteTextoFiscal, testing::ValuesIn(kCortes));
 
@@ -563,9 +438,6 @@ TEST(CQHDadosContribuinteSubstituto, TwoLetterStateLeavesTwoZeroBytes) {
 
 // Every record of these families starts all zero and comes back to all zero
 // when cleared, reserved bytes included.
-template <class R>
-class RegistroFiscal : public testing::Test {};
-
 using Registros =
     testing::Types<CQHDadosMapaResumo, CQHDadosMapaResumoTotalizador, CQHDadosMapaResumoContador,
                    CQHDadosRelTotalizadoresAliquotas, CQHDadosNotaFiscal, CQHDadosNotaFiscalItem,
@@ -576,26 +448,6 @@ using Registros =
                    CQHDadosFiltroRelTotalizadores, CQHDadosFiltroRelTotalizadoresAliquotas,
                    CQHDadosFiltroRelTotalVendas, CQHDadosFiltroRelTrocaOperador, CQHDadosAtoCotepe,
                    CQHDadosContabilista, CQHDadosContribuinteSubstituto, CQHDadosNaturezaOperacao>;
-TYPED_TEST_SUITE(RegistroFiscal, Registros);
-
-template <class T>
-bool TudoZero(const T& estrutura) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&estrutura);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        if (b[i] != 0) return false;
-    }
-    return true;
-}
-
-TYPED_TEST(RegistroFiscal, NewAndClearedRecordsAreAllZeroAndEqual) {
-    const TypeParam novo;
-    EXPECT_TRUE(TudoZero(novo.GetDados()));
-    TypeParam usado;
-    std::memset(static_cast<void*>(&usado.GetDados()), 0x5A, sizeof(typename TypeParam::Dados));
-    EXPECT_TRUE(usado != novo);
-    usado.Limpar();
-    EXPECT_TRUE(TudoZero(usado.GetDados()));
-    EXPECT_TRUE(usado == novo);
-}
+VB_TESTE_REGISTRO_ZERADO(RegistroFiscal, Registros);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "vbnucleo/registros/Leiaute.h"
@@ -19,7 +20,7 @@ namespace leiaute {
 // empty text. A text the length field cannot count is a broken precondition and
 // raises std::length_error rather than travel cut or with a wrapped length.
 template <class Q>
-char* NovoTexto(const std::string& texto, Q* tamanho) {
+char* NovoTexto(std::string_view texto, Q* tamanho) {
     static_assert(std::is_integral_v<Q> && std::is_unsigned_v<Q>, "length field is unsigned");
     *tamanho = 0;
     if (texto.empty()) return nullptr;

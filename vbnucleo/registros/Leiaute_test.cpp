@@ -146,13 +146,7 @@ const CasoLeiaute kCasos[] = {
     VB_CASO_OFFSET(_REG_QH_CONDICAO_PAGAMENTO_PARCELASPS, QtdDias, 8),
 };
 
-class Leiaute : public testing::TestWithParam<CasoLeiaute> {};
-
-TEST_P(Leiaute, SizeOrOffsetMatchesTheInterface) {
-    EXPECT_EQ(GetParam().real, GetParam().esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Nucleo, Leiaute, testing::ValuesIn(kCasos));
+VB_TESTE_LEIAUTE(Nucleo, Leiaute, kCasos);
 
 // A text setter keeps at most N - 1 bytes and zero-fills the rest of the field.
 struct CasoTexto {
@@ -198,24 +192,7 @@ TEST(Leiaute, UnalignedFieldsReadAndWriteThroughOffsets) {
 }
 
 // Every text field of these records keeps width - 1 bytes through its setter.
-struct CasoCampoTexto {
-    const char* nome;
-    std::size_t largura;
-    std::function<std::string(const std::string&)> gravaELe;
-};
-
-std::ostream& operator<<(std::ostream& os, const CasoCampoTexto& caso) { return os << caso.nome; }
-
-#define VB_CASO_TEXTO(Classe, Campo)                                            \
-    CasoCampoTexto {                                                            \
-#Classe "::" #Campo, sizeof(Classe::Dados::Campo), [](const std::string& t) { \
-            Classe registro;                                                          \
-            registro.Set##Campo(t);                                                   \
-            return registro.Get##Campo();                                             \
-        } \
-    }
-
-const CasoCampoTexto kCamposTexto[] = {
+const CasoTextoCampo kCamposTexto[] = {
     VB_CASO_TEXTO(CQHDadosInicializa, Empresa),
     VB_CASO_TEXTO(CQHDadosBaseDados, Empresa),
     VB_CASO_TEXTO(CQHDadosEmpresa, RazaoSocial),
@@ -250,14 +227,12 @@ const CasoCampoTexto kCamposTexto[] = {
     VB_CASO_TEXTO(CQHDadosCondicaoPagto, Nome),
 };
 
-class CampoTexto : public testing::TestWithParam<CasoCampoTexto> {};
+class CampoTexto : public testing::TestWithParam<CasoTextoCampo> {};
 
 TEST_P(CampoTexto, KeepsWidthMinusOneCharacters) {
-    const auto& caso = GetParam();
-    const std::string exato(caso.largura - 1, 'W');
-    EXPECT_EQ(caso.gravaELe(exato), exato);
-    EXPECT_EQ(caso.gravaELe(exato + "XYZ"), exato);
-    EXPECT_EQ(caso.gravaELe("SP"), "SP");
+    ConfereTextoInteiro(GetParam());
+    ConfereCorteLongo(GetParam());
+    ConfereCurtoAposLongo(GetParam(), "SP");
 }
 
 INSTANTIATE_TEST_SUITE_P(Nucleo, CampoTexto, testing::ValuesIn(kCamposTexto));

@@ -10,18 +10,16 @@
 
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
+
+using registro_teste::Refeito;
+using registro_teste::Valor;
 
 using Pagamento = _REG_QH_CUPOM_PAGAMENTOPS;
 using Forma = _REG_QH_CUPOM_FORMA_PAGAMENTOPS;
 using Cheque = _REG_QH_CUPOM_CHEQUEPS;
-
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
 
 // Made-up data: no real person, account or card.
 CQHDadosCupomCheque ChequeComTitular() {
@@ -154,11 +152,7 @@ TEST(CQHDadosCupomCheque, TextsRoundTripAndCompareExactly) {
     CQHDadosCupomCheque cheque = ChequeComTitular();
     cheque.SetMensagem("Bom para 30 dias");
     cheque.SetNomeFavorecido("Loja");
-    Cheque saida{};
-    cheque.CopiarPara(&saida);
-    CQHDadosCupomCheque reconstruido;
-    reconstruido.CopiarDe(&saida);
-    CQHDadosCupomCheque::LiberaCopia(saida);
+    CQHDadosCupomCheque reconstruido = Refeito(cheque);
     EXPECT_TRUE(reconstruido == cheque);
     EXPECT_EQ(reconstruido.GetMensagem(), "Bom para 30 dias");
     EXPECT_EQ(reconstruido.GetDados().TamanhoNomeTitular, 0u);

@@ -11,16 +11,13 @@
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
 #include "vbnucleo/registros/QHDadosCupomNaoFiscal.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
 
-using Cupom = _REG_QH_CUPOMPS;
+using registro_teste::Valor;
 
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
+using Cupom = _REG_QH_CUPOMPS;
 
 template <class V>
 V Campo(const Cupom& c, std::size_t offset) {

@@ -11,14 +11,11 @@
 #include "vbnucleo/registros/QHDadosEquipamento.h"
 #include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosTrocaOperador.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
 
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
+using registro_teste::Valor;
 
 TEST(CQHDadosEmissorECF, ThreeTaxRatesTravelAsCountAndArray) {
     CQHDadosEmissorECF ecf;

@@ -1,7 +1,8 @@
 #include "vbnucleo/registros/QHDadosErro.h"
 
-#include <cstring>
+#include <string_view>
 
+#include "vbnucleo/registros/LeiauteTexto.h"
 #include "vbnucleo/registros/LeitorEntrada.h"
 
 CQHDadosErro::~CQHDadosErro() = default;
@@ -32,33 +33,19 @@ void CQHDadosErro::SetAvisoPersonalizado(const std::string& mensagem, uint16_t c
 
 void CQHDadosErro::CopiarPara(Dados* destino) const {
     CQHDadosReg::CopiarPara(destino);
-    uint16_t tamanho = 0;
-    char* texto = nullptr;
-    if (!m_mensagem.empty()) {
-        const std::size_t n = m_mensagem.size() < kMaxMensagem ? m_mensagem.size() : kMaxMensagem;
-        tamanho = static_cast<uint16_t>(n + 1);
-        texto = new char[tamanho]();
-        std::memcpy(texto, m_mensagem.data(), n);
-    }
-    leiaute::Grava(*destino, offsetof(Dados, TamanhoMensagem), tamanho);
-    leiaute::Grava(*destino, offsetof(Dados, Mensagem), texto);
+    // Cut, not refused: the error must still reach the caller.
+    VB_TEXTO_PARA(destino, std::string_view(m_mensagem).substr(0, kMaxMensagem), TamanhoMensagem,
+                  Mensagem);
 }
 
 void CQHDadosErro::CopiarDe(const Dados* origem) {
     CQHDadosReg::CopiarDe(origem);
-    leiaute::Grava(m_dados, offsetof(Dados, TamanhoMensagem), uint16_t{0});
-    leiaute::Grava(m_dados, offsetof(Dados, Mensagem), static_cast<char*>(nullptr));
+    VB_TEXTO_ZERA(TamanhoMensagem, Mensagem);
     if (origem == nullptr) return;
-    if (const char* texto = leiaute::Le<char*>(*origem, offsetof(Dados, Mensagem))) {
-        m_mensagem = texto;
-    }
+    VB_TEXTO_DE(origem, m_mensagem, Mensagem);
 }
 
-void CQHDadosErro::LiberaCopia(Dados& copia) {
-    delete[] leiaute::Le<char*>(copia, offsetof(Dados, Mensagem));
-    leiaute::Grava(copia, offsetof(Dados, TamanhoMensagem), uint16_t{0});
-    leiaute::Grava(copia, offsetof(Dados, Mensagem), static_cast<char*>(nullptr));
-}
+void CQHDadosErro::LiberaCopia(Dados& copia) { VB_TEXTO_LIBERA(copia, TamanhoMensagem, Mensagem); }
 
 bool CQHDadosErro::LeEntrada(CLeitorEntrada& leitor) {
     int32_t hr = 0;

@@ -9,14 +9,11 @@
 
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
 
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
+using registro_teste::Valor;
 
 CQHDadosNotaFiscalItem Item(uint32_t sequencia, int64_t valor) {
     CQHDadosNotaFiscalItem item;

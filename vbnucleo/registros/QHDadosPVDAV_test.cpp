@@ -9,19 +9,16 @@
 
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
+
+using registro_teste::Valor;
 
 using Documento = _REG_QH_PVDAVPS;
 using Item = _REG_QH_PVDAV_ITEMPS;
 using Parte = _REG_QH_PVDAV_ITEM_COMPOSICAOPS;
 using Lote = _REG_QH_PVDAV_ITEM_LOTEPS;
-
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
 
 CQHDadosPVDAVItemLote LoteES(uint32_t lote) {
     CQHDadosPVDAVItemLote registro;

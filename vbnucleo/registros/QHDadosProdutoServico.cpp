@@ -1,21 +1,11 @@
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
-CQHDadosProdutoServico::~CQHDadosProdutoServico() {
-    m_nome.clear();
-    m_listaICMS.RemoveTodos();
-    m_listaISS.RemoveTodos();
-    m_listaIPI.RemoveTodos();
-    m_listaPIS.RemoveTodos();
-    m_listaCOFINS.RemoveTodos();
-    m_listaComposicao.RemoveTodos();
-    m_listaInfoFiscal.RemoveTodos();
-    m_listaInfoExtra.RemoveTodos();
-    m_listaCodigo.RemoveTodos();
-}
+#include "vbnucleo/registros/LeiauteTexto.h"
+
+CQHDadosProdutoServico::~CQHDadosProdutoServico() = default;
 
 std::string CQHDadosProdutoServico::GetNomeProdutoServicoSemGrade() const {
     if (GetTipoProdutoServico() != kProduto) return m_nome;
@@ -23,7 +13,8 @@ std::string CQHDadosProdutoServico::GetNomeProdutoServicoSemGrade() const {
 }
 
 void CQHDadosProdutoServico::CopiarPara(Dados* destino) const {
-    // The name's length counts its zero byte in 16 bits.
+    // Checked before anything is written: a name its 16-bit length (zero byte
+    // included) cannot count leaves the destination untouched.
     if (m_nome.size() >= std::numeric_limits<decltype(Dados::TamanhoNome)>::max()) {
         throw std::length_error("product name longer than its length field");
     }
@@ -40,13 +31,7 @@ void CQHDadosProdutoServico::CopiarPara(Dados* destino) const {
         VB_LISTA_PARA(destino, InfoFiscal, QuantidadeInfoFiscal, ListaInfoFiscal);
         VB_LISTA_PARA(destino, InfoExtra, QuantidadeInfoExtra, ListaInfoExtra);
         VB_LISTA_PARA(destino, Codigo, QuantidadeCodigo, ListaCodigo);
-        if (!m_nome.empty()) {
-            const auto tamanho = static_cast<uint16_t>(m_nome.size() + 1);
-            char* texto = new char[tamanho]();
-            std::memcpy(texto, m_nome.data(), m_nome.size());
-            leiaute::Grava(*destino, offsetof(Dados, TamanhoNome), tamanho);
-            leiaute::Grava(*destino, offsetof(Dados, NomeProdutoServico), texto);
-        }
+        VB_TEXTO_PARA(destino, m_nome, TamanhoNome, NomeProdutoServico);
     } catch (...) {
         // Lists already flattened must not leak when a later one cannot be.
         LiberaCopia(*destino);
@@ -65,7 +50,7 @@ void CQHDadosProdutoServico::CopiarDe(const Dados* origem) {
     VB_LISTA_ZERA(QuantidadeInfoFiscal, ListaInfoFiscal);
     VB_LISTA_ZERA(QuantidadeInfoExtra, ListaInfoExtra);
     VB_LISTA_ZERA(QuantidadeCodigo, ListaCodigo);
-    VB_LISTA_ZERA(TamanhoNome, NomeProdutoServico);
+    VB_TEXTO_ZERA(TamanhoNome, NomeProdutoServico);
     if (origem == nullptr) return;
     VB_LISTA_DE(origem, ICMS, QuantidadeICMS, ListaICMS);
     VB_LISTA_DE(origem, ISS, QuantidadeISS, ListaISS);
@@ -76,10 +61,7 @@ void CQHDadosProdutoServico::CopiarDe(const Dados* origem) {
     VB_LISTA_DE(origem, InfoFiscal, QuantidadeInfoFiscal, ListaInfoFiscal);
     VB_LISTA_DE(origem, InfoExtra, QuantidadeInfoExtra, ListaInfoExtra);
     VB_LISTA_DE(origem, Codigo, QuantidadeCodigo, ListaCodigo);
-    // The in-process form: the text ends in its zero byte; TamanhoNome is not read.
-    if (const char* nome = leiaute::Le<char*>(*origem, offsetof(Dados, NomeProdutoServico))) {
-        m_nome = nome;
-    }
+    VB_TEXTO_DE(origem, m_nome, NomeProdutoServico);
 }
 
 void CQHDadosProdutoServico::LiberaCopia(Dados& copia) {
@@ -92,9 +74,7 @@ void CQHDadosProdutoServico::LiberaCopia(Dados& copia) {
     VB_LISTA_LIBERA(copia, CQHDadosProdutoServicoInfoFiscal, QuantidadeInfoFiscal, ListaInfoFiscal);
     VB_LISTA_LIBERA(copia, CQHDadosProdutoServicoInfoExtra, QuantidadeInfoExtra, ListaInfoExtra);
     VB_LISTA_LIBERA(copia, CQHDadosProdutoServicoCodigo, QuantidadeCodigo, ListaCodigo);
-    delete[] leiaute::Le<char*>(copia, offsetof(Dados, NomeProdutoServico));
-    leiaute::Grava(copia, offsetof(Dados, TamanhoNome), uint16_t{0});
-    leiaute::Grava(copia, offsetof(Dados, NomeProdutoServico), static_cast<char*>(nullptr));
+    VB_TEXTO_LIBERA(copia, TamanhoNome, NomeProdutoServico);
 }
 
 void CQHDadosProdutoServico::OnLimpar() {

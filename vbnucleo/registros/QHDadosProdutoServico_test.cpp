@@ -11,16 +11,13 @@
 
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
 
-using Dados = _REG_QH_PRODUTO_SERVICOPS;
+using registro_teste::Valor;
 
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
+using Dados = _REG_QH_PRODUTO_SERVICOPS;
 
 template <class V>
 V Campo(const Dados& dados, std::size_t offset) {
@@ -265,6 +262,25 @@ TEST(CQHDadosProdutoServico, TooManyCodesAreRefusedWithNothingLeftAllocated) {
     p.CopiarPara(&copia);
     EXPECT_EQ(Campo<uint8_t>(copia, 177), 255u);
     CQHDadosProdutoServico::LiberaCopia(copia);
+}
+
+// The name's 16-bit length counts its zero byte: a longer name is refused
+// before anything is written; the longest that fits travels whole.
+TEST(CQHDadosProdutoServico, NamePastTheSixteenBitLengthIsRefusedBeforeAnyWrite) {
+    CQHDadosProdutoServico p = Produto();
+    p.SetNomeProdutoServico(std::string(65535, 'n'));
+    Dados copia;
+    std::memset(&copia, 0xEE, sizeof copia);
+    EXPECT_THROW(p.CopiarPara(&copia), std::length_error);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&copia);
+    for (std::size_t i = 0; i < sizeof copia; ++i) EXPECT_EQ(bytes[i], 0xEE) << i;
+
+    p.SetNomeProdutoServico(std::string(65534, 'n'));
+    p.CopiarPara(&copia);
+    EXPECT_EQ(Campo<uint16_t>(copia, 70), 65535u);
+    EXPECT_EQ(std::strlen(Campo<char*>(copia, 304)), 65534u);
+    CQHDadosProdutoServico::LiberaCopia(copia);
+    EXPECT_EQ(Campo<char*>(copia, 304), nullptr);
 }
 
 }  // namespace

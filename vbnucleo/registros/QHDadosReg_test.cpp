@@ -10,9 +10,12 @@
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 #include "vbnucleo/registros/TZVBaseParaDados.h"
 
 namespace {
+
+using registro_teste::TudoZero;
 
 // A two-level tree of records, built exactly as the record families build theirs:
 // a root with a 16-bit counted list of children, each child with an 8-bit
@@ -137,15 +140,6 @@ CQHDadosTesteRaiz Arvore() {
         raiz.AdicionaFilho(filho);
     }
     return raiz;
-}
-
-template <class T>
-bool TudoZero(const T& estrutura) {
-    const auto* b = reinterpret_cast<const unsigned char*>(&estrutura);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        if (b[i] != 0) return false;
-    }
-    return true;
 }
 
 TEST(CQHDadosReg, NewRecordIsAllZeroAndEqualsACleared) {

@@ -7,14 +7,11 @@
 
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
 
-CY Valor(int64_t dezMilesimos) {
-    CY cy{};
-    cy.int64 = dezMilesimos;
-    return cy;
-}
+using registro_teste::Valor;
 
 // Item structs as the server fills them, the fields without accessor included.
 _REG_QH_TABELA_PRECO_ITEMPS ItemServidor(uint32_t chave, int64_t preco, uint16_t grade1) {

@@ -1,42 +1,23 @@
 #include "vbnucleo/registros/QHDadosTipoMensagem.h"
 
-#include <cstring>
-#include <limits>
-#include <stdexcept>
+#include "vbnucleo/registros/LeiauteTexto.h"
 
 CQHDadosTipoMensagem::~CQHDadosTipoMensagem() = default;
 
 void CQHDadosTipoMensagem::CopiarPara(Dados* destino) const {
     CQHDadosReg::CopiarPara(destino);
-    uint32_t tamanho = 0;
-    char* texto = nullptr;
-    if (!m_mensagem.empty()) {
-        // A text the 32-bit length cannot count is a broken precondition.
-        if (m_mensagem.size() >= std::numeric_limits<uint32_t>::max()) {
-            throw std::length_error("check message longer than its length field");
-        }
-        tamanho = static_cast<uint32_t>(m_mensagem.size() + 1);
-        texto = new char[tamanho]();
-        std::memcpy(texto, m_mensagem.data(), m_mensagem.size());
-    }
-    leiaute::Grava(*destino, offsetof(Dados, TamanhoMensagem), tamanho);
-    leiaute::Grava(*destino, offsetof(Dados, Mensagem), texto);
+    VB_TEXTO_PARA(destino, m_mensagem, TamanhoMensagem, Mensagem);
 }
 
 void CQHDadosTipoMensagem::CopiarDe(const Dados* origem) {
     CQHDadosReg::CopiarDe(origem);
-    leiaute::Grava(m_dados, offsetof(Dados, TamanhoMensagem), uint32_t{0});
-    leiaute::Grava(m_dados, offsetof(Dados, Mensagem), static_cast<char*>(nullptr));
+    VB_TEXTO_ZERA(TamanhoMensagem, Mensagem);
     if (origem == nullptr) return;
-    if (const char* texto = leiaute::Le<char*>(*origem, offsetof(Dados, Mensagem))) {
-        m_mensagem = texto;
-    }
+    VB_TEXTO_DE(origem, m_mensagem, Mensagem);
 }
 
 void CQHDadosTipoMensagem::LiberaCopia(Dados& copia) {
-    delete[] leiaute::Le<char*>(copia, offsetof(Dados, Mensagem));
-    leiaute::Grava(copia, offsetof(Dados, TamanhoMensagem), uint32_t{0});
-    leiaute::Grava(copia, offsetof(Dados, Mensagem), static_cast<char*>(nullptr));
+    VB_TEXTO_LIBERA(copia, TamanhoMensagem, Mensagem);
 }
 
 void CQHDadosTipoMensagem::OnLimpar() {

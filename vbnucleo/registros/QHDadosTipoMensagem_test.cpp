@@ -6,8 +6,11 @@
 #include <string>
 
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
+
+using registro_teste::Refeito;
 
 uint32_t Tamanho(const _REG_QH_TIPO_MENSAGEMPS& s) { return leiaute::Le<uint32_t>(s, 0); }
 char* Texto(const _REG_QH_TIPO_MENSAGEMPS& s) { return leiaute::Le<char*>(s, 16); }
@@ -66,11 +69,7 @@ TEST(CQHDadosTipoMensagem, RoundTripKeepsLongTextWhole) {
     CQHDadosTipoMensagem original;
     original.SetTipoMensagem(CQHDadosTipoMensagem::kErro);
     original.SetMensagem(std::string(5000, 'm'));
-    _REG_QH_TIPO_MENSAGEMPS copia{};
-    original.CopiarPara(&copia);
-    CQHDadosTipoMensagem refeito;
-    refeito.CopiarDe(&copia);
-    CQHDadosTipoMensagem::LiberaCopia(copia);
+    const CQHDadosTipoMensagem refeito = Refeito(original);
     EXPECT_TRUE(refeito == original);
     EXPECT_EQ(refeito.GetMensagem().size(), 5000u);
 }

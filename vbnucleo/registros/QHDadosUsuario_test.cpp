@@ -8,8 +8,11 @@
 
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/RegistroTeste.h"
 
 namespace {
+
+using registro_teste::TudoZero;
 
 CQHDadosUsuarioFilial Filial(uint32_t ponteiro, uint16_t velmo) {
     CQHDadosUsuarioFilial filial;
@@ -30,14 +33,6 @@ CQHDadosUsuario Usuario() {
     usuario.AdicionaFilialAtiva(Filial(1, 101));
     usuario.AdicionaFilialAtiva(Filial(2, 202));
     return usuario;
-}
-
-template <class T>
-bool TudoZero(const T* bytes, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bytes[i] != 0) return false;
-    }
-    return true;
 }
 
 TEST(CQHDadosUsuario, CopiarParaFlattensBranchesAtTheirOffsets) {
