@@ -72,3 +72,7 @@ inline constexpr int IDNO = 7;
 
 // Division by zero of the OLE Automation numeric functions.
 inline constexpr HRESULT DISP_E_DIVBYZERO = static_cast<HRESULT>(0x80020012u);
+
+// An operation that the object does not implement; a call out of order.
+inline constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+inline constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);

@@ -1,0 +1,208 @@
+#include "test/support/AcessoTeste.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+template <class T>
+concept Completo = requires {
+    sizeof(T);
+};
+
+template <class T>
+constexpr bool EhRegistro() {
+    if constexpr (Completo<T>) {
+        return std::is_base_of_v<CQHDadosRegBase, T>;
+    } else {
+        return false;
+    }
+}
+
+template <class T>
+struct EhLista : std::false_type {};
+template <class T>
+struct EhLista<T_Lista<T>> : std::true_type {
+    using Elemento = T;
+};
+
+// One argument of a call with its direction; holds a reference to it.
+template <class T>
+struct Entrada {
+    T& valor;
+};
+template <class T>
+struct Saida {
+    T& valor;
+};
+template <class T>
+Entrada<T> ArgE(T& valor) {
+    return {valor};
+}
+template <class T>
+Saida<T> ArgS(T& valor) {
+    return {valor};
+}
+// In-and-out arguments are kept as writes and left as they came.
+template <class T>
+Entrada<T> ArgES(T& valor) {
+    return {valor};
+}
+
+struct Chave {
+    bool temNumero = false;
+    uint32_t numero = 0;
+    bool temCodigo = false;
+    std::string codigo;
+    std::vector<uint64_t> numeros;
+};
+
+template <class T>
+void AnotaChave(Chave& chave, const Entrada<T>& argumento) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+        chave.numeros.push_back(static_cast<uint64_t>(argumento.valor));
+        if (!chave.temNumero) {
+            chave.temNumero = true;
+            chave.numero = static_cast<uint32_t>(argumento.valor);
+        }
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        if (!chave.temCodigo) {
+            chave.temCodigo = true;
+            chave.codigo = argumento.valor;
+        }
+    }
+}
+template <class T>
+void AnotaChave(Chave&, const Saida<T>&) {}
+
+template <class T>
+void EsvaziaSaida(const Entrada<T>&) {}
+template <class T>
+void EsvaziaSaida(const Saida<T>& argumento) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_pointer_v<V>) {
+        using A = std::remove_pointer_t<V>;
+        if (argumento.valor == nullptr) return;
+        if constexpr (EhRegistro<A>()) {
+            argumento.valor->Limpar();
+        } else if constexpr (EhLista<A>::value) {
+            argumento.valor->RemoveTodos();
+        } else if constexpr (std::is_same_v<A, std::string> ||
+                             std::is_same_v<A, std::vector<std::string>> ||
+                             std::is_same_v<A, std::vector<uint8_t>>) {
+            argumento.valor->clear();
+        }
+    }
+}
+
+template <class T>
+bool Serve(CDadosAcessoTeste& dados, const Chave& chave, const Saida<T>& argumento) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_pointer_v<V>) {
+        using A = std::remove_pointer_t<V>;
+        if (argumento.valor == nullptr) return true;
+        if constexpr (EhRegistro<A>()) {
+            auto& armazem = dados.Armazem<A>();
+            if (chave.temCodigo) {
+                auto achado = armazem.porCodigo.find(chave.codigo);
+                if (achado == armazem.porCodigo.end()) return false;
+                *argumento.valor = achado->second;
+            } else {
+                auto achado = armazem.porNumero.find(chave.numero);
+                if (achado == armazem.porNumero.end()) return false;
+                *argumento.valor = achado->second;
+            }
+        } else if constexpr (EhLista<A>::value) {
+            using E = typename EhLista<A>::Elemento;
+            if constexpr (EhRegistro<E>()) {
+                for (const auto& [numero, registro] : dados.Armazem<E>().porNumero)
+                    argumento.valor->Adiciona(registro);
+            }
+        }
+    }
+    return true;
+}
+template <class T>
+bool Serve(CDadosAcessoTeste& dados, const Chave&, const Entrada<T>& argumento) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_pointer_v<V>) {
+        using A = std::remove_cv_t<std::remove_pointer_t<V>>;
+        if (argumento.valor == nullptr) return true;
+        if constexpr (EhRegistro<A>()) {
+            dados.Armazem<A>().gravados.push_back(*argumento.valor);
+        } else if constexpr (EhLista<A>::value) {
+            using E = typename EhLista<A>::Elemento;
+            if constexpr (EhRegistro<E>()) {
+                for (int i = 0; i < argumento.valor->GetQuantidade(); ++i)
+                    dados.Armazem<E>().gravados.push_back(argumento.valor->GetRef(i));
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CQHAcessoTeste::CQHAcessoTeste(std::shared_ptr<CDadosAcessoTeste> dados)
+    : m_dados(std::move(dados)) {
+    ++m_dados->backEndsCriados;
+}
+
+CQHAcessoTeste::~CQHAcessoTeste() {
+    Finaliza();
+    ++m_dados->backEndsDestruidos;
+}
+
+long CQHAcessoTeste::OnInicializa() {
+    ++m_dados->inicializacoes;
+    m_dados->ultimaEmpresa = GetEmpresa();
+    m_dados->ultimoUsuario = GetUsuario();
+    m_dados->ultimaSessao = GetNumeroSessao();
+    return m_dados->statusInicializacao;
+}
+
+template <class... A>
+int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... argumentos) {
+    Chave chave;
+    (AnotaChave(chave, argumentos), ...);
+    m_dados->RegistraChamada(operacao, chave.numeros);
+    (EsvaziaSaida(argumentos), ...);
+    if (erro != nullptr) erro->Limpar();
+
+    const EServidorAcesso servidor = kOperacoesAcesso[operacao].servidor;
+    const CDadosAcessoTeste::Roteiro roteiro = m_dados->ProximoRoteiro(operacao);
+    if (roteiro.aviso != 0) return AvisoNaoOferecida(erro, roteiro.aviso);
+    if (roteiro.status != 0) {
+        Falha(erro, roteiro.status, servidor);
+        if (erro != nullptr && roteiro.servidor != 0) erro->SetCodigoServidor(roteiro.servidor);
+        return 0;
+    }
+    bool achou = true;
+    ((achou = Serve(*m_dados, chave, argumentos) && achou), ...);
+    if (!achou) return Falha(erro, CDadosAcessoTeste::kNaoEncontrado, servidor);
+    return 1;
+}
+
+#define QH_ARG_TESTE(direcao, tipo, nome) QH_ARG_##direcao(nome)
+#define QH_ARG_E ArgE
+#define QH_ARG_S ArgS
+#define QH_ARG_ES ArgES
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                  \
+    int CQHAcessoTeste::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {               \
+        return Atende(OperacaoAcesso_##Nome, erro, QH_PP_MAPA_V(QH_ARG_TESTE, __VA_ARGS__)); \
+    }
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+CInstalaAcessoTeste::CInstalaAcessoTeste() : m_dados(std::make_shared<CDadosAcessoTeste>()) {
+    std::shared_ptr<CDadosAcessoTeste> dados = m_dados;
+    CQHAcesso::DefineFabricaBackEnd([dados](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        dados->ultimoLocal = local;
+        return std::make_unique<CQHAcessoTeste>(dados);
+    });
+}
+
+CInstalaAcessoTeste::~CInstalaAcessoTeste() { CQHAcesso::DefineFabricaBackEnd(nullptr); }

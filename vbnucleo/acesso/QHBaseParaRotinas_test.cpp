@@ -1,0 +1,93 @@
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
+
+#include <gtest/gtest.h>
+
+#include "test/support/AcessoTeste.h"
+
+namespace {
+
+class CRotinaTeste : public CQHBaseParaRotinas {};
+
+class CQHBaseParaRotinasTest : public ::testing::Test {
+protected:
+    CInstalaAcessoTeste instala;
+    CDadosAcessoTeste& dados = instala.Dados();
+};
+
+TEST_F(CQHBaseParaRotinasTest, FirstUseMakesAConnectionWithTheObjectsData) {
+    CRotinaTeste rotina;
+    rotina.SetBaseLocal(true);
+    ASSERT_EQ(rotina.Inicializa("EMP01", 4, 11), 0);
+    CQHBufferDados* conexoes = rotina.GetConexoes();
+    ASSERT_NE(conexoes, nullptr);
+    EXPECT_EQ(rotina.GetConexoes(), conexoes);
+    EXPECT_EQ(dados.backEndsCriados, 1);
+    EXPECT_EQ(dados.ultimaEmpresa, "EMP01");
+    EXPECT_EQ(dados.ultimoUsuario, 4u);
+    EXPECT_EQ(dados.ultimaSessao, 11);
+    EXPECT_TRUE(dados.ultimoLocal);
+    EXPECT_TRUE(conexoes->EhConexaoLocal());
+}
+
+TEST_F(CQHBaseParaRotinasTest, SharedConnectionServesBothAndOutlivesTheBorrower) {
+    CRotinaTeste dono;
+    ASSERT_EQ(dono.Inicializa("EMP01", 1, 1), 0);
+    dados.DefineRegistro(6u, CQHDadosCliente());
+    CQHDadosCliente cliente;
+    {
+        CRotinaTeste regra;
+        regra.SetConexoes(dono.GetConexoes());
+        EXPECT_EQ(regra.GetConexoes(), dono.GetConexoes());
+        EXPECT_EQ(regra.GetConexoes()->LeBufferCliente(6, &cliente), 0);
+    }
+    // The borrower's end neither deleted nor emptied the owner's connection.
+    EXPECT_EQ(dados.backEndsDestruidos, 0);
+    EXPECT_EQ(dono.GetConexoes()->LeBufferCliente(6, &cliente), 0);
+    EXPECT_EQ(dados.Chamadas("LeCliente"), 1);
+}
+
+TEST_F(CQHBaseParaRotinasTest, SetConexoesDropsAnOwnedConnection) {
+    CRotinaTeste rotina;
+    ASSERT_EQ(rotina.Inicializa("EMP01", 1, 1), 0);
+    rotina.GetConexoes();
+    CQHBufferDados emprestada;
+    rotina.SetConexoes(&emprestada);
+    EXPECT_EQ(dados.backEndsDestruidos, 1);
+    EXPECT_EQ(rotina.GetConexoes(), &emprestada);
+
+    rotina.SetConexoes(nullptr);
+    CQHBufferDados* nova = rotina.GetConexoes();
+    EXPECT_NE(nova, &emprestada);
+    EXPECT_EQ(dados.backEndsCriados, 2);
+}
+
+TEST_F(CQHBaseParaRotinasTest, NewCompanyGetsANewConnection) {
+    CRotinaTeste rotina;
+    ASSERT_EQ(rotina.Inicializa("EMP01", 1, 1), 0);
+    rotina.GetConexoes();
+    ASSERT_EQ(rotina.Inicializa("EMP02", 1, 1), 0);
+    EXPECT_EQ(dados.backEndsDestruidos, 1);
+    rotina.GetConexoes();
+    EXPECT_EQ(dados.ultimaEmpresa, "EMP02");
+}
+
+TEST_F(CQHBaseParaRotinasTest, FinalisingKeepsABorrowedConnection) {
+    CQHBufferDados emprestada;
+    CRotinaTeste rotina;
+    ASSERT_EQ(rotina.Inicializa("EMP01", 1, 1), 0);
+    rotina.SetConexoes(&emprestada);
+    EXPECT_EQ(rotina.Finaliza(), 0);
+    EXPECT_EQ(rotina.GetConexoes(), &emprestada);
+}
+
+TEST_F(CQHBaseParaRotinasTest, FailedConnectionStaysAndReportsOnFirstUse) {
+    dados.statusInicializacao = static_cast<int32_t>(0x800407BFu);
+    CRotinaTeste rotina;
+    ASSERT_EQ(rotina.Inicializa("EMP01", 1, 1), 0);
+    CQHBufferDados* conexoes = rotina.GetConexoes();
+    ASSERT_NE(conexoes, nullptr);
+    EXPECT_EQ(rotina.GetConexoes(), conexoes);
+    EXPECT_EQ(dados.backEndsCriados, 1);
+}
+
+}  // namespace
