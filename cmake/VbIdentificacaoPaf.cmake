@@ -14,7 +14,8 @@ set(VB_PAF_TELEFONE "(11) 3000-0000" CACHE STRING "PAF developer: phone, area co
 set(VB_PAF_FAX "(11) 3000-0001" CACHE STRING "PAF developer: second phone, same form")
 set(VB_PAF_EMAIL "suporte@example.com" CACHE STRING "PAF developer: support e-mail")
 set(VB_PAF_RESPONSAVEL "Responsavel Demonstracao" CACHE STRING "PAF developer: responsible person")
-set(VB_PAF_NOME "VBQH" CACHE STRING "PAF program name")
+# The product name of the PAF product: also the caption of every message box.
+set(VB_PAF_NOME "RE RUR" CACHE STRING "PAF program name")
 set(VB_PAF_VERSAO "1.0.0" CACHE STRING "PAF program version, three numbers")
 set(VB_PAF_VERSAO_REQUISITOS "02.01" CACHE STRING "PAF-ECF requirements version, NN.NN")
 set(VB_PAF_LAUDO "DEMO000000" CACHE STRING "Certification report number, 10 characters")

@@ -93,6 +93,8 @@ uint32_t ImpressoraFiscal::LeituraX() {
     if (e_.documento.tipo != DocumentoAbertoECF::Nenhum) return ErroECF::DocumentoAberto;
     if (e_.papel == 2) return ErroECF::SemPapel;
     if (ReducaoZPendente()) return ErroECF::ReducaoZPendente;
+    // After today's Z only the fiscal memory reading and the downloads remain.
+    if (DiaBloqueado()) return ErroECF::DiaReduzido;
     ++e_.coo;
     ++e_.gnf;
     e_.vinculoPermitido = false;
@@ -260,20 +262,29 @@ uint32_t ImpressoraFiscal::AbrirVinculado(const REG_VBDRIVER_COMPROVANTE_NAO_FIS
     if (!e_.vinculoPermitido || c.coo == 0 || c.cancelado) return ErroECF::VinculadoNaoPermitido;
     if (r.COO != 0 && r.COO != c.coo) return ErroECF::VinculadoNaoPermitido;
     std::string nome = F::Campo(r.Totalizador, sizeof r.Totalizador);
-    int p = -1;
-    for (size_t i = 0; i < c.pagamentos.size() && p < 0; ++i) {
-        const PagamentoECF& pg = c.pagamentos[i];
-        int f = e_.tot.ProcuraForma(pg.forma);
-        bool aceita = f >= 0 && e_.tot.formas[static_cast<size_t>(f)].vinculado;
-        bool resta = pg.valor.int64 > pg.vinculado.int64;
-        bool mesmaForma = nome.empty() || F::IguaisSemCaixa(pg.forma, nome.substr(0, 16));
-        if (aceita && resta && mesmaForma) p = static_cast<int>(i);
-    }
+    if (r.Valor.int64 < 0) return ErroECF::VinculadoNaoPermitido;
+    // A payment of the form whose rest is exactly the amount asked, else the
+    // first that still covers it: two card payments of one form may have
+    // their vouchers in any order.
+    auto procura = [&](bool exato) {
+        int64_t minimo = r.Valor.int64 > 0 ? r.Valor.int64 : 1;
+        for (size_t i = 0; i < c.pagamentos.size(); ++i) {
+            const PagamentoECF& pg = c.pagamentos[i];
+            int f = e_.tot.ProcuraForma(pg.forma);
+            bool aceita = f >= 0 && e_.tot.formas[static_cast<size_t>(f)].vinculado;
+            int64_t resto = pg.valor.int64 - pg.vinculado.int64;
+            bool cobre = exato ? resto == r.Valor.int64 : resto >= minimo;
+            bool mesmaForma = nome.empty() || F::IguaisSemCaixa(pg.forma, nome.substr(0, 16));
+            if (aceita && cobre && mesmaForma) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    int p = r.Valor.int64 > 0 ? procura(true) : -1;
+    if (p < 0) p = procura(false);
     if (p < 0) return ErroECF::VinculadoNaoPermitido;
     PagamentoECF& pg = c.pagamentos[static_cast<size_t>(p)];
     CY resta = Cy(pg.valor.int64 - pg.vinculado.int64);
     CY valor = r.Valor.int64 > 0 ? r.Valor : resta;
-    if (r.Valor.int64 < 0 || valor.int64 > resta.int64) return ErroECF::VinculadoNaoPermitido;
     ++e_.coo;
     ++e_.gnf;
     ++e_.cdc;

@@ -125,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(i.Z(20260310, 180000), 0u);
                  },
                  [](Impressora& i) { return i.Abre(20260310, 190000); }, ErroECF::DiaReduzido},
+        CasoErro{"LeituraXAposZDoDia",
+                 [](Impressora& i) {
+                     ASSERT_EQ(i.Abre(), 0u);
+                     ASSERT_EQ(i.Z(20260310, 180000), 0u);
+                 },
+                 [](Impressora& i) {
+                     return i.Run(20260310, 190000,
+                                  [](ImpressoraFiscal& f, SaidaECF&) { return f.LeituraX(); });
+                 },
+                 ErroECF::DiaReduzido},
         CasoErro{"ZPendenteDeDataAnterior", kDiaAberto,
                  [](Impressora& i) { return i.Cupom(20260311, 20000); }, ErroECF::ReducaoZPendente},
         CasoErro{"ZPendenteDoisDiasDepois", kDiaAberto,
@@ -263,6 +273,28 @@ TEST(ImpressoraFiscal, DescontoEAcrescimoMantemAsContasDoDia) {
     EXPECT_EQ(t.vendaBruta.int64 - t.desconto[0].int64 - t.cancelamento[0].int64,
               t.VendaLiquida().int64);
     EXPECT_EQ(t.troco.int64, 200000 - 138300);
+}
+
+TEST(ImpressoraFiscal, VinculadosDeDuasParcelasDaMesmaFormaEmQualquerOrdem) {
+    Impressora imp;
+    ASSERT_EQ(imp.Abre(), 0u);
+    ASSERT_EQ(imp.Cupom(), 0u);
+    ASSERT_EQ(imp.Vende(Item("A", 10000, 800000)), 0u);
+    ASSERT_EQ(imp.Fecha({Pagto("Cartao", 500000), Pagto("Cartao", 300000)}), 0u);
+    auto vinculado = [&](int64_t valor) {
+        return imp.Run(20260310, 100300, [valor](ImpressoraFiscal& f, SaidaECF&) {
+            REG_VBDRIVER_COMPROVANTE_NAO_FISCAL r{};
+            r.Valor.int64 = valor;
+            FormatoECF::Copia(r.Totalizador, sizeof r.Totalizador, "Cartao");
+            uint32_t erro = f.AbrirVinculado(r, "");
+            return erro ? erro : f.FecharVinculado("");
+        });
+    };
+    EXPECT_EQ(vinculado(300000), 0u);
+    EXPECT_EQ(vinculado(500000), 0u);
+    EXPECT_EQ(imp.e.cdc, 2u);
+    // Both payments are covered now.
+    EXPECT_EQ(vinculado(100), ErroECF::VinculadoNaoPermitido);
 }
 
 }  // namespace

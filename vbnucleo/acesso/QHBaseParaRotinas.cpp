@@ -1,5 +1,20 @@
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 
+CQHBaseParaRotinas::CQHBaseParaRotinas(const CQHBaseParaRotinas& outro)
+    : CZVInicializador(outro), m_conexoes(outro.m_conexoes), m_baseLocal(outro.m_baseLocal) {}
+
+CQHBaseParaRotinas& CQHBaseParaRotinas::operator=(const CQHBaseParaRotinas& outro) {
+    if (this == &outro) return *this;
+    CZVInicializador::operator=(outro);
+    // Borrow before dropping: outro may borrow the connection this owns.
+    CQHBufferDados* conexoes = outro.m_conexoes;
+    std::unique_ptr<CQHBufferDados> antiga = std::move(m_conexoesProprias);
+    m_conexoes = conexoes;
+    m_baseLocal = outro.m_baseLocal;
+    if (antiga.get() == conexoes) m_conexoesProprias = std::move(antiga);
+    return *this;
+}
+
 CQHBaseParaRotinas::~CQHBaseParaRotinas() {
     Finaliza();
     RemoverConexoes();

@@ -13,9 +13,11 @@
 class CQHBaseParaRotinas : public CZVInicializador {
 public:
     CQHBaseParaRotinas() = default;
-    // Copying would share or double-own the connection.
-    CQHBaseParaRotinas(const CQHBaseParaRotinas&) = delete;
-    CQHBaseParaRotinas& operator=(const CQHBaseParaRotinas&) = delete;
+    // A copy takes the initialisation data and flags and borrows the
+    // original's connection, never owning it: the original must outlive the
+    // copy's use of it.
+    CQHBaseParaRotinas(const CQHBaseParaRotinas& outro);
+    CQHBaseParaRotinas& operator=(const CQHBaseParaRotinas& outro);
     ~CQHBaseParaRotinas() override;
 
     // The connection; made (and owned) when there is none. Never null.

@@ -91,3 +91,25 @@ TEST_F(CQHBaseParaRotinasTest, FailedConnectionStaysAndReportsOnFirstUse) {
 }
 
 }  // namespace
+
+TEST_F(CQHBaseParaRotinasTest, CopyBorrowsTheConnectionAndKeepsTheData) {
+    CRotinaTeste dono;
+    dono.SetBaseLocal(true);
+    ASSERT_EQ(dono.Inicializa("EMP01", 2, 3), 0);
+    CQHBufferDados* conexoes = dono.GetConexoes();
+    {
+        CRotinaTeste copia(dono);
+        EXPECT_EQ(copia.GetConexoes(), conexoes);
+        EXPECT_TRUE(copia.GetBaseLocal());
+        EXPECT_EQ(copia.GetEmpresa(), "EMP01");
+        CRotinaTeste atribuida;
+        ASSERT_EQ(atribuida.Inicializa("EMP02", 1, 1), 0);
+        atribuida.GetConexoes();
+        atribuida = dono;
+        EXPECT_EQ(atribuida.GetConexoes(), conexoes);
+        EXPECT_EQ(dados.backEndsDestruidos, 1);  // only the assignee's own one
+    }
+    // Neither copy deleted the owner's connection.
+    EXPECT_EQ(dados.backEndsDestruidos, 1);
+    EXPECT_EQ(dono.GetConexoes(), conexoes);
+}

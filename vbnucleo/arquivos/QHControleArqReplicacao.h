@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "vbnucleo/registros/ZVInicializador.h"
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
 
-class CQHControleArqReplicacao : public CZVInicializador {
+class CQHControleArqReplicacao : public CQHBaseParaRotinas {
 public:
     // Machine setting: the largest record file that a copy may be restored
     // to, in bytes. A copy that would give more is refused.
@@ -72,5 +72,4 @@ public:
 
 protected:
     long OnInicializa() override { return 0; }
-    long OnFinaliza() override { return 0; }
 };

@@ -10,9 +10,9 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCampoLeiaute.h"
 #include "vbnucleo/registros/T_Lista.h"
-#include "vbnucleo/registros/ZVInicializador.h"
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
 
-class CQHGeradorArquivo : public CZVInicializador {
+class CQHGeradorArquivo : public CQHBaseParaRotinas {
 public:
     using Leiaute = T_Lista<REG_QH_CAMPO_LEIAUTE>;
     using Linhas = std::vector<std::string>;
@@ -35,7 +35,6 @@ public:
 
 protected:
     long OnInicializa() override { return 0; }
-    long OnFinaliza() override { return 0; }
 
     static std::string NewLine() { return "\r\n"; }
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "vbnucleo/base/QHMensagens.h"
+
 namespace {
 
 struct Caso {
@@ -128,6 +130,12 @@ TEST(QHTabelasCodigo, DeveloperIdentificationIsFormatted) {
     EXPECT_EQ(GetNomeArquivoIdentificacao(), GetNomePAF() + ".TXT");
     EXPECT_FALSE(GetNomePAF().empty());
     EXPECT_FALSE(GetRazaoSocialDesenvolvedor().empty());
+}
+
+TEST(QHTabelasCodigo, ProgramNameIsTheProductNameOfTheMessageBoxes) {
+    // One name in the identification file, its report and every box caption.
+    EXPECT_EQ(GetNomePAF(), GetTituloMensagens());
+    EXPECT_EQ(GetNomeArquivoIdentificacao(), "RE RUR.TXT");
 }
 
 TEST(QHTabelasCodigo, ProgramFileListIsFixedAndEmptiedFirst) {

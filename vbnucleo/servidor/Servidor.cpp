@@ -23,13 +23,13 @@ long CServidor::VerificaConversaoPendente(const CServidor& servidor,
     dados.CopiarDe(&inicializa);
 
     CQHControleConversao controle;
-    controle.Replicado = servidor.BaseLocal;
+    controle.Replicado = servidor.GetBaseLocal();
     const long inicio =
         controle.Inicializa(dados.GetEmpresa(), dados.GetUsuario(), dados.GetNumeroSessao());
     if (inicio < 0) return inicio;
     // Without a company the controller has no folder to check.
     if (!controle.EstaInicializado()) {
-        return servidor.BaseLocal ? QH_E_SEM_DIRETORIO_REPLICADO : QH_E_SEM_DIRETORIO_DADOS;
+        return servidor.GetBaseLocal() ? QH_E_SEM_DIRETORIO_REPLICADO : QH_E_SEM_DIRETORIO_DADOS;
     }
 
     const long status = controle.VerificaVersao(info);

@@ -10,14 +10,14 @@
 #include <type_traits>
 
 #include "plataforma/TiposWin.h"
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/registros/QHDadosInfVersao.h"
 #include "vbnucleo/registros/QHDadosInicializa.h"
-#include "vbnucleo/registros/ZVInicializador.h"
 
 class CQHArqBuffer;
 class CQHArqMarca;
 
-class CServidor : public CZVInicializador {
+class CServidor : public CQHBaseParaRotinas {
 public:
     // Folder-lock numbers ("XXMARCA<n>.DAT") of the file groups.
     static constexpr uint8_t MARCA_MESTRE = 1;  // master, branch settings, ECF control, version
@@ -42,10 +42,9 @@ public:
     CServidor& operator=(const CServidor&) = delete;
     ~CServidor() override;
 
-    // True: the replicated base of this machine; false (a new object): the
-    // company's data folder. Set before Inicializa.
-    void SetBaseLocal(bool baseLocal) { BaseLocal = baseLocal; }
-    bool GetBaseLocal() const { return BaseLocal; }
+    // SetBaseLocal (of the routine base): true, the replicated base of this
+    // machine; false (a new object), the company's data folder. Set before
+    // Inicializa.
 
     // The version check of the base that servidor works on, for the given
     // company, user and session. info receives the stored base version and
@@ -89,20 +88,17 @@ public:
 protected:
     // The version check; subclasses run it first and add their own start.
     long OnInicializa() override;
-    long OnFinaliza() override { return 0; }
 
     // Readies a buffer of an operation: its replicated-base flag (the
     // object's own unless the operation forces one), then this object's
     // company, user and session. 0 or the buffer's negative status
     // (0x800407BF / 0x800407C0 for an unknown folder).
     long InicializaBuffer(CQHArqBuffer* buffer) const {
-        return InicializaBuffer(buffer, BaseLocal);
+        return InicializaBuffer(buffer, GetBaseLocal());
     }
     long InicializaBuffer(CQHArqBuffer* buffer, bool replicado) const;
     // Takes lock n in the lock folder of the base chosen by replicado, as
     // the buffer's catalogue names it; 0 or the lock's code | 0x80040000.
     static long CriaMarca(CQHArqMarca* marca, const CQHArqBuffer& buffer, bool replicado,
                           uint8_t n);
-
-    bool BaseLocal = false;
 };

@@ -34,7 +34,7 @@ public:
         CQHArqBufferCtrlEstoque buffer;
         if (const long r = InicializaBuffer(&buffer); r < 0) return r;
         CQHArqMarca marca;
-        if (const long r = CriaMarca(&marca, buffer, BaseLocal, MARCA_DADOS_VELMO); r < 0) return r;
+        if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_DADOS_VELMO); r < 0) return r;
         if (const long r = buffer.Abrir('G'); r < 0) return r;
         for (uint32_t i = 0; i < quantidade; ++i) {
             if (const long r = RenovaMarcaArquivos(i, MARCA_DADOS_VELMO, &marca, &buffer); r < 0) {
