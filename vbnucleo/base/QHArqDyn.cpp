@@ -32,8 +32,12 @@ int CQHArqDyn::Abre(const std::string& caminho, uint32_t flags) {
         return ARQ_SUCESSO;
     }
     int64_t tamanho = -1;
+    // A file shorter than the signature that holds only its first bytes (a
+    // signature write cut short) has no texts to lose either.
     if (causa == CausaArquivo::none && arquivo_.Tamanho(&tamanho) == CausaArquivo::none &&
-        tamanho == 0 && (flags & 0x0003) != ArquivoPosix::modeRead) {
+        tamanho < static_cast<int64_t>(sizeof kAssinatura) &&
+        lidos == static_cast<size_t>(tamanho) && std::memcmp(inicio, kAssinatura, lidos) == 0 &&
+        (flags & 0x0003) != ArquivoPosix::modeRead) {
         causa = arquivo_.Grava(0, kAssinatura, sizeof kAssinatura);
         if (causa == CausaArquivo::none) return ARQ_SUCESSO;
     }

@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      std::string("XY\x03\x00"
                                                  "abc",
                                                  7)},
-                      CasoAssinatura{"UmByte", "Z", kGrava, 16144, "Z"},
+                      // A signature write cut short: still nothing to lose.
+                      CasoAssinatura{"UmByte", "Z", kGrava, 0, "ZV"},
+                      CasoAssinatura{"UmByteLeitura", "Z", kLe, 16144, "Z"},
+                      CasoAssinatura{"UmByteOutroTipo", "X", kGrava, 16144, "X"},
                       CasoAssinatura{"VazioLeitura", "", kLe, 16144, ""},
                       // Nothing to lose: an empty file opened for writing gets its signature.
                       CasoAssinatura{"VazioGravacao", "", kGrava, 0, "ZV"},
