@@ -289,11 +289,14 @@ TEST(CServidor, ResultListsAreZeroedArraysOrEmpty) {
     Lista lista{99, reinterpret_cast<Elemento*>(0x10)};
     EXPECT_EQ(CServidor::AlocaLista(&lista, 0), S_OK);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    // Packed pointer fields are read into locals: gtest binds references.
+    Elemento* vazia = lista.Lista;
+    EXPECT_EQ(vazia, nullptr);
 
     EXPECT_EQ(CServidor::AlocaLista(&lista, 3), S_OK);
     ASSERT_EQ(lista.Quantidade, 3u);
-    ASSERT_NE(lista.Lista, nullptr);
+    Elemento* alocada = lista.Lista;
+    ASSERT_NE(alocada, nullptr);
     const Elemento zero{};
     for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(std::memcmp(&lista.Lista[i], &zero, sizeof zero), 0);
     delete[] lista.Lista;
