@@ -46,6 +46,7 @@ function(vb_test name)
         VB_BINARY_DIR="${CMAKE_BINARY_DIR}")
     target_link_libraries(${name} PRIVATE ${T_LIBS} vb_test_support
         GTest::gmock GTest::gtest_main Threads::Threads)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    # Parameter values stay out of test names: some print as raw bytes.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "VB_SOURCE_DIR=${VB_ROOT}")
 endfunction()
