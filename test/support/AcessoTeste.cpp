@@ -169,12 +169,14 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
     Chave chave;
     (AnotaChave(chave, argumentos), ...);
     m_dados->RegistraChamada(operacao, chave.numeros);
+    const CDadosAcessoTeste::Roteiro roteiro = m_dados->ProximoRoteiro(operacao);
+    // As a back end that does not offer the operation: only the error record
+    // changes, the caller's outputs keep what they held.
+    if (roteiro.aviso != 0) return AvisoNaoOferecida(erro, roteiro.aviso);
     (EsvaziaSaida(argumentos), ...);
     if (erro != nullptr) erro->Limpar();
 
     const EServidorAcesso servidor = kOperacoesAcesso[operacao].servidor;
-    const CDadosAcessoTeste::Roteiro roteiro = m_dados->ProximoRoteiro(operacao);
-    if (roteiro.aviso != 0) return AvisoNaoOferecida(erro, roteiro.aviso);
     if (roteiro.status != 0) {
         Falha(erro, roteiro.status, servidor);
         if (erro != nullptr && roteiro.servidor != 0) erro->SetCodigoServidor(roteiro.servidor);

@@ -1,10 +1,12 @@
 #pragma once
 // CQHAcessoTeste: a back end that serves records from memory, so that rules,
 // routines and screens can be tested through the real facade without server
-// objects. Every operation follows the back-end frame: outputs emptied, error
-// record cleared, a scripted failure or warning answered, else out records
-// and record lists filled from CDadosAcessoTeste (a read with no record there
-// fails with kNaoEncontrado) and the records that writes carry kept.
+// objects. A scripted warning is answered as by a back end that does not
+// offer the operation (only the error record changes); otherwise every
+// operation follows the back-end frame: outputs emptied, error record
+// cleared, a scripted failure answered, else out records and record lists
+// filled from CDadosAcessoTeste (a read with no record there fails with
+// kNaoEncontrado) and the records that writes carry kept.
 // CInstalaAcessoTeste makes every facade initialised meanwhile get one.
 
 #include <memory>

@@ -82,6 +82,28 @@ TEST_F(CQHAcessoTest, StatusFollowsTheBackEndsAnswer) {
     }
 }
 
+// A warning-only answer (an operation the back end does not offer) returns 0
+// and leaves the caller's record and list as they were.
+TEST_F(CQHAcessoTest, WarningOnlyLeavesTheOutputsAlone) {
+    ASSERT_EQ(acesso.Inicializa(Dados("EMP01"), true), 0);
+    dados.DefineAviso("GetFornecedor", 338);
+    dados.DefineAviso("BuscaClientes", 502);
+    CQHDadosCliente fornecedor;
+    fornecedor.SetNome("ANTERIOR");
+    EXPECT_EQ(acesso.GetFornecedor(10, &fornecedor), 0);
+    EXPECT_EQ(fornecedor.GetNome(), "ANTERIOR");
+    EXPECT_EQ(acesso.GetUltimoErro()->GetCodigoErro(), 338u);
+
+    dados.DefineRegistro(1u, CQHDadosCliente());
+    T_Lista<CQHDadosCliente> clientes;
+    clientes.Adiciona(CQHDadosCliente());
+    clientes.Adiciona(CQHDadosCliente());
+    const _REG_QH_FILTRO_CLIENTEPS filtro{};
+    EXPECT_EQ(acesso.BuscaClientes(filtro, &clientes), 0);
+    EXPECT_EQ(clientes.GetQuantidade(), 2);
+    EXPECT_EQ(acesso.GetUltimoErro()->GetCodigoErro(), 502u);
+}
+
 TEST_F(CQHAcessoTest, MissingRecordFailsWithTheBackEndsStatus) {
     ASSERT_EQ(acesso.Inicializa(Dados("EMP01"), true), 0);
     CQHDadosFilial filial;

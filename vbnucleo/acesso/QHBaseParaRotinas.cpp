@@ -26,6 +26,9 @@ CQHBufferDados* CQHBaseParaRotinas::GetConexoes() {
 }
 
 void CQHBaseParaRotinas::SetConexoes(CQHBufferDados* conexoes) {
+    // Handed its own connection back: dropping it first would leave the
+    // object on a deleted one, so it keeps it, and keeps owning it.
+    if (conexoes != nullptr && conexoes == m_conexoesProprias.get()) return;
     RemoverConexoes();
     m_conexoes = conexoes;
 }

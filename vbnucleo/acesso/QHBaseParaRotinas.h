@@ -23,7 +23,8 @@ public:
     // The connection; made (and owned) when there is none. Never null.
     CQHBufferDados* GetConexoes();
     // Drops an owned connection and borrows the given one; null makes the
-    // next GetConexoes create a new one.
+    // next GetConexoes create a new one. Its own connection handed back is
+    // kept as it is.
     void SetConexoes(CQHBufferDados* conexoes);
 
     // Local (true) or server (false) back end for the next connection made.

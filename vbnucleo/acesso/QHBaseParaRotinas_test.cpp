@@ -61,6 +61,21 @@ TEST_F(CQHBaseParaRotinasTest, SetConexoesDropsAnOwnedConnection) {
     EXPECT_EQ(dados.backEndsCriados, 2);
 }
 
+TEST_F(CQHBaseParaRotinasTest, OwnConnectionHandedBackIsKeptNotDeleted) {
+    CRotinaTeste rotina;
+    ASSERT_EQ(rotina.Inicializa("EMP01", 1, 1), 0);
+    dados.DefineRegistro(6u, CQHDadosCliente());
+    CQHBufferDados* conexoes = rotina.GetConexoes();
+    rotina.SetConexoes(conexoes);
+    EXPECT_EQ(dados.backEndsDestruidos, 0);
+    ASSERT_EQ(rotina.GetConexoes(), conexoes);
+    CQHDadosCliente cliente;
+    EXPECT_EQ(rotina.GetConexoes()->LeBufferCliente(6, &cliente), 0);
+    // Still owned: finalising the object deletes it.
+    EXPECT_EQ(rotina.Finaliza(), 0);
+    EXPECT_EQ(dados.backEndsDestruidos, 1);
+}
+
 TEST_F(CQHBaseParaRotinasTest, NewCompanyGetsANewConnection) {
     CRotinaTeste rotina;
     ASSERT_EQ(rotina.Inicializa("EMP01", 1, 1), 0);
