@@ -598,4 +598,18 @@ TEST_P(CorteTextoCupons, KeepsTheLeadingCharacters) { ConfereCorte(GetParam()); 
 
 INSTANTIATE_TEST_SUITE_P(Cupons, CorteTextoCupons, testing::ValuesIn(kCortes));
 
+// Every record of these families starts all zero and comes back to all zero
+// when cleared, reserved bytes included.
+using Registros = testing::Types<
+    CQHDadosCupom, CQHDadosCupomItem, CQHDadosCupomItemLote, CQHDadosCupomDadosCliente,
+    CQHDadosCupomNotaFiscal, CQHDadosCupomEspelho, CQHDadosCupomPagamento, CQHDadosCupomParcela,
+    CQHDadosCupomFormaPagamento, CQHDadosCupomIndiceParcelaPagto, CQHDadosCupomTEF,
+    CQHDadosCupomCheque, CQHDadosChequeRecebido, CQHDadosCupomMovimentoCaixa,
+    CQHDadosValorFormaPagamento, CQHDadosEmissorECF, CQHDadosEmissorECFAliquota,
+    CQHDadosControleEmissorECF, CQHDadosEquipamento, CQHDadosMarcaModelo, CQHDadosTrocaOperador,
+    CQHDadosTrocaOperadorPagto, CQHDadosPVDAV, CQHDadosPVDAVItem, CQHDadosPVDAVItemComposicao,
+    CQHDadosPVDAVItemLote, CQHDadosPVDAVParcela, CQHDadosPVDAVInfoOS, CQHDadosPVDAVLog,
+    CQHDadosPVDAVRelacaoCupom, CQHDadosPVDAV_QuantPreBaixada>;
+VB_TESTE_REGISTRO_ZERADO(RegistroCupons, Registros);
+
 }  // namespace

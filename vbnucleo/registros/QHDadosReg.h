@@ -39,8 +39,12 @@ public:
     }
     // Clears the record, then takes the struct; the source is only read.
     virtual void CopiarDe(const T* origem) {
+        // Taken aside first: origem may be this record's own struct, which
+        // clearing would wipe before it is read.
+        T copia{};
+        if (origem != nullptr) std::memcpy(static_cast<void*>(&copia), origem, sizeof(T));
         OnLimpar();
-        if (origem != nullptr) std::memcpy(static_cast<void*>(&m_dados), origem, sizeof(T));
+        if (origem != nullptr) std::memcpy(static_cast<void*>(&m_dados), &copia, sizeof(T));
     }
 
     // Frees the arrays of a flattened copy; a struct without lists has none.

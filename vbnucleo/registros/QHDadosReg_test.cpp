@@ -168,6 +168,14 @@ TEST(CQHDadosReg, BothGetDadosReturnTheSameStruct) {
     EXPECT_EQ(&filial.GetDados(), &constante.GetDados());
 }
 
+TEST(CQHDadosReg, RebuildFromItsOwnStructKeepsTheData) {
+    CQHDadosFilial filial;
+    filial.SetRazaoSocial("Loja");
+    const CQHDadosFilial antes = filial;
+    filial.CopiarDe(&filial.GetDados());
+    EXPECT_TRUE(filial == antes);
+}
+
 TEST(CQHDadosReg, SelfAssignmentAndSelfCopyChangeNothing) {
     CQHDadosTesteRaiz raiz = Arvore();
     const CQHDadosTesteRaiz antes = raiz;
