@@ -1,33 +1,18 @@
 #include "simuladores/balanca/ControleBalanca.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/SistemaArquivos.h"
 #include "simuladores/balanca/QHConexaoBalanca.h"
 
 namespace {
 
 std::atomic<bool> falhaInicio{false};
 std::atomic<bool> falhaLeitura{false};
-
-// A reader on another process never sees half a file: write aside, then rename.
-bool GravaInteiro(const std::string& arquivo, const std::string& conteudo) {
-    std::string temporario = arquivo + ".tmp";
-    {
-        std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
-        if (!saida) return false;
-        saida << conteudo;
-        saida.flush();
-        if (!saida) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporario, arquivo, ec);
-    if (ec) std::filesystem::remove(temporario, ec);
-    return !ec;
-}
 
 }  // namespace
 
@@ -37,15 +22,15 @@ bool ControleBalanca::DefineLeitura(CURRENCY valor, bool estavel) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%" PRId64 ",%04" PRId64 "%s\r\n", valor.int64 / 10000,
                   valor.int64 % 10000, estavel ? "" : " INSTAVEL");
-    return GravaInteiro(arquivo, texto);
+    // A reader on another process never sees half a file.
+    return gravacao::Grava(arquivo, texto);
 }
 
 bool ControleBalanca::RemoveLeitura() {
     std::string arquivo = CQHConexaoBalanca::ArquivoLeitura();
     if (arquivo.empty()) return false;
-    std::error_code ec;
-    std::filesystem::remove(arquivo, ec);
-    return !ec;
+    const int erro = sistemaarquivos::RemoveArquivo(arquivo);
+    return erro == 0 || erro == ENOENT;
 }
 
 void ControleBalanca::DefineFalhaInicio(bool falha) { falhaInicio = falha; }

@@ -1,13 +1,13 @@
 #include "simuladores/balanca/QHConexaoBalanca.h"
 
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "plataforma/ArquivoIni.h"
 #include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
 #include "simuladores/balanca/ControleBalanca.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr const char* kSecao = "Balanca";
 // The installation folder of the system, where its settings file lives.
 constexpr const char* kChaveProduto = "SOFTWARE\\ZV Revevuvo\\RE RUR";
 // A reading file is a line or two; anything bigger is not a scale's answer.
-constexpr std::streamsize kTamanhoMaximo = 256;
+constexpr size_t kTamanhoMaximo = 256;
 
 std::string PastaInstalacao() {
     std::string pasta =
@@ -183,12 +183,9 @@ bool CQHConexaoBalanca::FazLeitura(REG_VBPESAGEM_LEITURA* leitura) {
     if (!aberta_) return Falha(kErroInicio);
     if (ControleBalanca::FalhaLeitura()) return Falha(kErroLeitura);
 
-    std::ifstream arquivo(ArquivoLeitura(), std::ios::binary);
-    if (!arquivo) return Falha(kErroLeitura);
-    std::string conteudo(static_cast<size_t>(kTamanhoMaximo) + 1, '\0');
-    arquivo.read(conteudo.data(), kTamanhoMaximo + 1);
-    if (arquivo.bad() || arquivo.gcount() > kTamanhoMaximo) return Falha(kErroLeitura);
-    conteudo.resize(static_cast<size_t>(arquivo.gcount()));
+    std::string conteudo;
+    if (!sistemaarquivos::LeArquivoInteiro(ArquivoLeitura(), &conteudo, kTamanhoMaximo))
+        return Falha(kErroLeitura);
 
     int64_t valor = 0;
     if (InterpretaLeitura(conteudo, valor) != Estado::Ok) return Falha(kErroLeitura);

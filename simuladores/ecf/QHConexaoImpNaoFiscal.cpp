@@ -1,10 +1,8 @@
 #include "simuladores/ecf/QHConexaoImpNaoFiscal.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "plataforma/ArquivoIni.h"
 #include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
 #include "simuladores/ecf/ControleImpNaoFiscal.h"
 
 namespace {
@@ -155,11 +153,9 @@ bool CQHConexaoImpNaoFiscal::IniciaPorta(const std::string& porta) {
     if (ControleImpNaoFiscal::FalhaPorta()) return Falha(kErroPorta);
     std::string arquivo = ArquivoTickets(porta);
     if (arquivo.empty()) return Falha(kErroPorta);
-    std::error_code ec;
-    std::filesystem::create_directories(PastaTickets(), ec);
-    if (ec) return Falha(kErroPorta);
-    std::ofstream teste(arquivo, std::ios::binary | std::ios::app);
-    if (!teste) return Falha(kErroPorta);
+    if (!sistemaarquivos::CriaPastas(PastaTickets(), 0777)) return Falha(kErroPorta);
+    // The tape file must take appends; it is created empty when missing.
+    if (!sistemaarquivos::Acrescenta(arquivo, {}, 0666, false)) return Falha(kErroPorta);
     arquivo_ = arquivo;
     portaAberta_ = true;
     return true;
@@ -188,10 +184,7 @@ bool CQHConexaoImpNaoFiscal::Le_Status() { return Pronta(kErroStatus); }
 bool CQHConexaoImpNaoFiscal::Imprime(const std::string& texto) {
     if (!Pronta(kErroImpressao)) return false;
     if (!ControleImpNaoFiscal::ConsomeEnvio()) return Falha(kErroImpressao);
-    std::ofstream saida(arquivo_, std::ios::binary | std::ios::app);
-    saida << texto;
-    saida.flush();
-    return saida ? true : Falha(kErroImpressao);
+    return sistemaarquivos::Acrescenta(arquivo_, texto, 0666, false) ? true : Falha(kErroImpressao);
 }
 
 bool CQHConexaoImpNaoFiscal::BematechTX(const std::string& texto) {

@@ -1,10 +1,10 @@
 #include "vbnucleo/arquivos/QHAcessoRegistry.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <tuple>
 
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHChaveRegistro.h"
 #include "vbnucleo/base/QHConfiguracao.h"
 
@@ -35,8 +35,10 @@ bool ClassificaPorta(const std::string& nome, size_t* tipo, unsigned long* numer
 
 // A ttyS entry exists for every port the driver reserved; "type" 0 says no
 // UART answers there.
-bool PortaPresente(const std::filesystem::path& entrada) {
-    std::ifstream tipo(entrada / "type");
+bool PortaPresente(const std::string& entrada) {
+    std::string texto;
+    if (!sistemaarquivos::LeArquivoInteiro(entrada + "/type", &texto)) return true;
+    std::istringstream tipo(texto);
     int valor = -1;
     if (!(tipo >> valor)) return true;
     return valor != 0;
@@ -65,13 +67,13 @@ void CQHAcessoRegistry::ListaPortasDispositivos(const std::string& pastaClasse,
                                                 std::vector<std::string>& portas) {
     portas.clear();
     std::vector<std::tuple<size_t, unsigned long, std::string>> achadas;
-    std::error_code ec;
-    for (const auto& entrada : std::filesystem::directory_iterator(pastaClasse, ec)) {
-        const std::string nome = entrada.path().filename().string();
+    std::vector<std::string> nomes;
+    sistemaarquivos::ListaPasta(pastaClasse, &nomes);
+    for (const std::string& nome : nomes) {
         size_t tipo = 0;
         unsigned long numero = 0;
         if (!ClassificaPorta(nome, &tipo, &numero)) continue;
-        if (tipo == 0 && !PortaPresente(entrada.path())) continue;
+        if (tipo == 0 && !PortaPresente(pastaClasse + "/" + nome)) continue;
         achadas.emplace_back(tipo, numero, nome);
     }
     std::sort(achadas.begin(), achadas.end());

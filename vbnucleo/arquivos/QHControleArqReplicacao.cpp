@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <filesystem>
 #include <initializer_list>
 #include <string_view>
-#include <system_error>
 
 #include "plataforma/ArquivoPosix.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/arquivos/QHArquivos.h"
 #include "vbnucleo/base/QHCaminhos.h"
 
@@ -196,12 +195,12 @@ void CQHControleArqReplicacao::BuscaArquivosPrefixo(const std::string& prefixo,
     const std::string pasta = ExtraiDiretorio(prefixo);
     const std::string inicio = ExtraiNomeArquivo(prefixo);
     const std::string fim = "." + GetExtencaoBase();
+    const std::string lugar = pasta.empty() ? "." : pasta;
+    std::vector<std::string> encontrados;
+    sistemaarquivos::ListaPasta(lugar, &encontrados);
     std::vector<std::string> nomes;
-    std::error_code ec;
-    for (const auto& entrada :
-         std::filesystem::directory_iterator(pasta.empty() ? "." : pasta, ec)) {
-        if (!entrada.is_regular_file(ec)) continue;
-        const std::string nome = entrada.path().filename().string();
+    for (const std::string& nome : encontrados) {
+        if (!sistemaarquivos::ArquivoComum(lugar + "/" + nome)) continue;
         // The file search's "<prefix>*.DAT", which ignores case.
         if (nome.size() < inicio.size() + fim.size()) continue;
         if (!IgualSemCaixa(std::string_view(nome).substr(0, inicio.size()), inicio)) continue;
@@ -249,9 +248,10 @@ bool CQHControleArqReplicacao::CompactarDescompactarArquivo(bool compactar,
     std::vector<uint8_t> entrada;
     if (!compactar) {
         // A copy longer than any stream of an allowed file is refused unread.
-        std::error_code ec;
-        const uintmax_t tamanho = std::filesystem::file_size(caminho, ec);
-        if (!ec && tamanho > compressBound(maximo)) return false;
+        int64_t tamanho = 0;
+        if (sistemaarquivos::TamanhoArquivo(caminho, &tamanho) &&
+            static_cast<uint64_t>(tamanho) > compressBound(maximo))
+            return false;
     }
     if (!LeArquivo(caminho, &entrada)) return false;
 

@@ -1,9 +1,8 @@
 #include "vbnucleo/base/FuncoesData.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <ctime>
 
+#include "plataforma/HoraLocal.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/base/OleException.h"
 
@@ -58,16 +57,14 @@ int64_t ConverteDataHoraTime64(int ano, int mes, int dia, int hora, int minuto, 
     if (ano < 1900 || mes < 1 || mes > 12 || dia < 1 || dia > 31 || hora < 0 || hora > 23 ||
         minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59)
         throw COleException(E_FAIL);
-    tm t{};
-    t.tm_year = ano - 1900;
-    t.tm_mon = mes - 1;
-    t.tm_mday = dia;
-    t.tm_hour = hora;
-    t.tm_min = minuto;
-    t.tm_sec = segundo;
-    t.tm_isdst = 0;  // standard time, so differences never gain or lose an hour
-    errno = 0;
-    const time_t segundos = mktime(&t);
-    if (segundos == static_cast<time_t>(-1) && errno != 0) throw COleException(E_INVALIDARG);
-    return static_cast<int64_t>(segundos);
+    DataHora data;
+    data.ano = ano;
+    data.mes = mes;
+    data.dia = dia;
+    data.hora = hora;
+    data.minuto = minuto;
+    data.segundo = segundo;
+    int64_t segundos = 0;
+    if (!horalocal::SegundosHoraPadrao(data, &segundos)) throw COleException(E_INVALIDARG);
+    return segundos;
 }

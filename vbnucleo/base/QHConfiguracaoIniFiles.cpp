@@ -1,28 +1,15 @@
 #include "vbnucleo/base/QHConfiguracaoIniFiles.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "plataforma/ArquivoIni.h"
+#include "plataforma/Processo.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/VarMoeda.h"
 
-namespace {
-
-std::string CaminhoDoPrograma() {
-    char buf[PATH_MAX];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-}
-
-}  // namespace
-
 void CQHConfiguracaoIniFiles::Inicializa(const std::string& nomeArquivo) {
-    InicializaNaPasta(ExtraiDiretorio(CaminhoDoPrograma()), nomeArquivo);
+    InicializaNaPasta(ExtraiDiretorio(processo::CaminhoExecutavel()), nomeArquivo);
 }
 
 void CQHConfiguracaoIniFiles::InicializaNaPasta(const std::string& pasta,

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHCurrencyEx.h"
@@ -15,8 +14,6 @@
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/VarMoeda.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -28,8 +25,7 @@ thread_local CQHGeradorArquivo::Leiaute t_ordenacao;
 thread_local CQHGeradorArquivo::Leiaute t_leiaute;
 
 void CriaSeFaltar(const std::string& pasta) {
-    std::error_code ec;
-    if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);
+    if (!sistemaarquivos::PastaExiste(pasta)) sistemaarquivos::CriaPasta(pasta, 0777);
 }
 
 // Where field `numero` starts in a line of the layout: the widths of the
@@ -164,8 +160,7 @@ bool CQHGeradorArquivo::GerarAssinaturaEAD(const std::string& caminho, bool comp
     const std::string arquivoTxt = TrocaExtensao(caminho, ".TXT");
     // A ".TXT" file would be its own companion (on Windows in any letter case)
     // and be replaced by its EAD line alone.
-    std::error_code ec;
-    if (IguaisSemCaixa(arquivoTxt, caminho) || fs::equivalent(caminho, arquivoTxt, ec))
+    if (IguaisSemCaixa(arquivoTxt, caminho) || sistemaarquivos::MesmoArquivo(caminho, arquivoTxt))
         return false;
     return gerador.GerarAssinaturaEADArquivo(caminho, arquivoTxt);
 }

@@ -1,6 +1,5 @@
 #include "vbnucleo/base/QHGeradorMD5.h"
 
-#include <fcntl.h>
 #include <openssl/bio.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -8,8 +7,6 @@
 #include <openssl/param_build.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -18,6 +15,7 @@
 #include "plataforma/ArquivoPosix.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ constexpr size_t kTamanhoHexa = 32;
 constexpr size_t kTamanhoTextoMD5 = 34;
 constexpr size_t kTamanhoBloco = 128;
 // A key or salt file larger than this is not one of ours.
-constexpr off_t kTamanhoMaximoSegredo = 64 * 1024;
+constexpr size_t kTamanhoMaximoSegredo = 64 * 1024;
 
 thread_local std::string tUltimoErro;
 
@@ -49,36 +47,6 @@ public:
 private:
     CQHGeradorMD5::ArrayBytes& bytes_;
 };
-
-class Descritor {
-public:
-    explicit Descritor(int fd) : fd_(fd) {}
-    ~Descritor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descritor(const Descritor&) = delete;
-    Descritor& operator=(const Descritor&) = delete;
-    int Get() const { return fd_; }
-    int Fecha() {
-        int r = ::close(fd_);
-        fd_ = -1;
-        return r;
-    }
-
-private:
-    int fd_;
-};
-
-bool LeTudo(int fd, uint8_t* destino, size_t tamanho) {
-    size_t lidos = 0;
-    while (lidos < tamanho) {
-        ssize_t r = ::read(fd, destino + lidos, tamanho - lidos);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        lidos += static_cast<size_t>(r);
-    }
-    return true;
-}
 
 // A failed write never leaves a signed fiscal file cut short: the file is
 // replaced whole or not at all, keeping its permissions.
@@ -119,26 +87,26 @@ bool LeSegredo(const std::string& caminho, const std::string& descricao,
     bytes.clear();
     if (caminho.empty() || caminho[0] != '/')
         return Falha(descricao + ": o caminho configurado deve ser absoluto: " + caminho);
-    Descritor arquivo(::open(caminho.c_str(), O_RDONLY | O_CLOEXEC));
-    if (arquivo.Get() < 0) {
-        if (errno == ENOENT) return Falha(descricao + " não encontrado: " + caminho);
-        return Falha(descricao + " não pode ser lido: " + caminho + ": " + std::strerror(errno));
+    using sistemaarquivos::FalhaSegredo;
+    int erro = 0;
+    switch (sistemaarquivos::LeSegredo(caminho, kTamanhoMaximoSegredo, &bytes, &erro)) {
+        case FalhaSegredo::nenhuma:
+            return true;
+        case FalhaSegredo::naoEncontrado:
+            return Falha(descricao + " não encontrado: " + caminho);
+        case FalhaSegredo::naoAbre:
+            return Falha(descricao + " não pode ser lido: " + caminho + ": " + std::strerror(erro));
+        case FalhaSegredo::naoComum:
+            return Falha(descricao + " não é um arquivo comum: " + caminho);
+        case FalhaSegredo::acessivelOutros:
+            return Falha(descricao +
+                         " está acessível a outros usuários (o modo deve ser 0600): " + caminho);
+        case FalhaSegredo::tamanhoInvalido:
+            return Falha(descricao + " com tamanho inválido: " + caminho);
+        case FalhaSegredo::naoLido:
+            break;
     }
-    struct stat st {};
-    if (::fstat(arquivo.Get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return Falha(descricao + " não é um arquivo comum: " + caminho);
-    if ((st.st_mode & 077) != 0)
-        return Falha(descricao +
-                     " está acessível a outros usuários (o modo deve ser 0600): " + caminho);
-    if (st.st_size > kTamanhoMaximoSegredo)
-        return Falha(descricao + " com tamanho inválido: " + caminho);
-    bytes.resize(static_cast<size_t>(st.st_size));
-    if (!LeTudo(arquivo.Get(), bytes.data(), bytes.size())) {
-        OPENSSL_cleanse(bytes.data(), bytes.size());
-        bytes.clear();
-        return Falha(descricao + " não pode ser lido: " + caminho);
-    }
-    return true;
+    return Falha(descricao + " não pode ser lido: " + caminho);
 }
 
 // Refuses a passphrase prompt: an encrypted key file is an error, never a

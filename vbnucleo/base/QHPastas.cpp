@@ -1,20 +1,14 @@
 #include "vbnucleo/base/QHPastas.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
+#include <vector>
 
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/Processo.h"
+#include "plataforma/SistemaArquivos.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHChaveRegistro.h"
 #include "vbnucleo/base/QHMensagens.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,8 +20,7 @@ std::string ComBarra(std::string pasta) {
 }
 
 std::string CriaSeFaltar(const std::string& pasta) {
-    std::error_code ec;
-    if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);
+    if (!sistemaarquivos::PastaExiste(pasta)) sistemaarquivos::CriaPasta(pasta, 0777);
     return pasta;
 }
 
@@ -147,13 +140,14 @@ std::string MontaCaminhoTransferencia(const std::string& caminho, const std::str
 bool ApagaArquivosTransferencia(const std::string& empresa, bool replicado, bool removePasta) {
     std::string pasta = Transferencia(empresa, replicado, {});
     if (pasta.empty()) return false;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(pasta, ec)) {
-        std::string nome = e.path().filename().string();
-        if (!ComecaComQH(nome) || e.is_directory(ec)) continue;
-        if (!fs::remove(e.path(), ec)) return false;
+    std::vector<std::string> nomes;
+    sistemaarquivos::ListaPasta(pasta, &nomes);
+    for (const std::string& nome : nomes) {
+        const std::string caminho = ConcatenaCaminho(nome, pasta);
+        if (!ComecaComQH(nome) || sistemaarquivos::PastaExiste(caminho)) continue;
+        if (sistemaarquivos::RemoveArquivo(caminho) != 0) return false;
     }
-    if (removePasta) fs::remove(pasta, ec);
+    if (removePasta) sistemaarquivos::RemovePasta(pasta);
     return true;
 }
 
@@ -161,29 +155,25 @@ bool CopiaArquivosTransferencia(const std::string& maquina, const std::string& e
                                 bool replicado) {
     std::string pasta = Transferencia(empresa, replicado, maquina);
     if (pasta.empty()) return false;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(pasta, ec)) {
-        std::string nome = e.path().filename().string();
-        if (!ComecaComQH(nome) || !e.is_regular_file(ec)) continue;
+    std::vector<std::string> nomes;
+    sistemaarquivos::ListaPasta(pasta, &nomes);
+    for (const std::string& nome : nomes) {
+        const std::string origem = ConcatenaCaminho(nome, pasta);
+        if (!ComecaComQH(nome) || !sistemaarquivos::ArquivoComum(origem)) continue;
         std::string destino = MontaCaminhoDados(nome, empresa, replicado, maquina);
-        if (destino.empty() || !gravacao::Copia(e.path().string(), destino)) return false;
+        if (destino.empty() || !gravacao::Copia(origem, destino)) return false;
     }
     return true;
 }
 
 std::string GetDiretorioTemporario() {
-    const char* base = std::getenv("TMPDIR");
-    std::string raiz = (base && *base) ? base : "/tmp";
-    std::string pasta = raiz + "/vbqh-" + std::to_string(::getuid());
-    ::mkdir(pasta.c_str(), 0700);
-    struct stat st {};
+    std::string raiz = sistemaarquivos::PastaTemporariaSistema();
+    std::string pasta = raiz + "/vbqh-" + std::to_string(processo::IdUsuario());
     // Someone else's folder or a link in its place is never used.
-    if (::lstat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-        (st.st_mode & 077) == 0)
-        return pasta + "/";
+    if (sistemaarquivos::CriaPastaPrivada(pasta)) return pasta + "/";
     static std::string propria = [&] {
-        std::string modelo = raiz + "/vbqh-XXXXXX";
-        return ::mkdtemp(modelo.data()) ? modelo + "/" : std::string();
+        std::string criada = sistemaarquivos::CriaPastaUnica(raiz + "/vbqh-");
+        return criada.empty() ? std::string() : criada + "/";
     }();
     return propria;
 }
@@ -194,9 +184,5 @@ std::string GeraArquivoTemporario(const std::optional<std::string>& prefixo) {
     if (!CodigoEmpresaValido(p)) p = "ZV";
     std::string pasta = GetDiretorioTemporario();
     if (pasta.empty()) return {};
-    std::string modelo = pasta + p + "XXXXXX.TMP";
-    int fd = ::mkstemps(modelo.data(), 4);
-    if (fd < 0) return {};
-    ::close(fd);
-    return modelo;
+    return sistemaarquivos::CriaArquivoUnico(pasta + p, ".TMP");
 }

@@ -1,12 +1,9 @@
 #include "vbnucleo/base/QHTrace.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHPastas.h"
@@ -44,12 +41,7 @@ void GravaTrace(const char* formato, ...) {
 
 void GravaLinhaTrace(const std::string& mensagem) {
     std::string linha = Carimbo() + " - " + SemQuebras(mensagem) + "\r\n";
-    // No O_CREAT: a missing file means tracing is off. O_APPEND keeps lines of
-    // concurrent writers, threads or processes, from overwriting each other.
-    int fd = ::open(GetNomeArquivoTrace().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return;
-    ssize_t r;
-    do r = ::write(fd, linha.data(), linha.size());
-    while (r < 0 && errno == EINTR);
-    ::close(fd);
+    // Never created here: a missing file means tracing is off. Appends keep the
+    // lines of concurrent writers, threads or processes, whole.
+    sistemaarquivos::AcrescentaExistente(GetNomeArquivoTrace(), linha);
 }
