@@ -1,4 +1,4 @@
-#include "vbnucleo/base/QHGeradorArquivo.h"
+#include "vbnucleo/geradores/QHGeradorArquivo.h"
 
 #include <algorithm>
 #include <cctype>
