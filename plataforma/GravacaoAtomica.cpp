@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
+
+#include "plataforma/SistemaArquivos.h"
 
 namespace gravacao {
 
@@ -72,6 +75,30 @@ bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNov
     return Grava(
         caminho, [&](int fd) { return EscreveTudo(fd, conteudo.data(), conteudo.size()); },
         modoNovo);
+}
+
+void RemoveTemporarios(const std::string& caminho) {
+    const std::string pasta = PastaDe(caminho);
+    const size_t barra = caminho.rfind('/');
+    const std::string prefixo =
+        (barra == std::string::npos ? caminho : caminho.substr(barra + 1)) + ".";
+    std::vector<std::string> nomes;
+    if (!sistemaarquivos::ListaPasta(pasta, &nomes)) return;
+    for (const std::string& nome : nomes) {
+        // Grava's temporaries: the name, ".", then mkstemp's six letters or digits.
+        if (nome.size() != prefixo.size() + 6 || nome.compare(0, prefixo.size(), prefixo) != 0)
+            continue;
+        bool sufixo = true;
+        for (size_t i = prefixo.size(); i < nome.size(); ++i) {
+            const char c = nome[i];
+            sufixo = sufixo &&
+                     ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
+        }
+        const std::string alvo = pasta + "/" + nome;
+        struct stat st {};
+        if (sufixo && ::lstat(alvo.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(alvo.c_str());
+    }
 }
 
 bool Copia(const std::string& origem, const std::string& destino) {

@@ -22,6 +22,11 @@ bool Grava(const std::string& caminho, const std::function<bool(int fd)>& escrit
            mode_t modoNovo = 0644);
 bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNovo = 0644);
 
+// Deletes the temporary files of caminho that writes killed before their
+// rename left behind. Only for a file that a single process writes: a
+// temporary of a write still running elsewhere would go too.
+void RemoveTemporarios(const std::string& caminho);
+
 // Replaces destino with a copy of origem (origem's permission bits).
 bool Copia(const std::string& origem, const std::string& destino);
 

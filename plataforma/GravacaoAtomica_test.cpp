@@ -1,12 +1,11 @@
 #include "plataforma/GravacaoAtomica.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "test/support/PastaTemporaria.h"
 
@@ -72,4 +71,19 @@ TEST(GravacaoAtomica, CopyTakesSourceContentAndBits) {
     EXPECT_EQ(Modo(destino), 0604u);
     EXPECT_FALSE(gravacao::Copia(pasta.Arquivo("nao_existe"), destino));
     EXPECT_EQ(Le(destino), grande);
+}
+
+TEST(GravacaoAtomica, RemoveTemporariosDeletesOnlyLeftoversOfThatFile) {
+    PastaTemporaria pasta;
+    const std::string alvo = pasta.Arquivo("QH1.xml");
+    const char* sobras[] = {"QH1.xml.a1B2c3", "QH1.xml.ZZZZZZ"};
+    const char* outros[] = {"QH1.xml",        "QH1.xml.abc",     "QH1.xml.abcdefg",
+                            "QH1.xml.ab-cd_", "QH12.xml.a1B2c3", "XQH1.xml.a1B2c3"};
+    for (const char* nome : sobras) std::ofstream(pasta.Arquivo(nome)) << "x";
+    for (const char* nome : outros) std::ofstream(pasta.Arquivo(nome)) << "x";
+    gravacao::RemoveTemporarios(alvo);
+    for (const char* nome : sobras)
+        EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo(nome))) << nome;
+    for (const char* nome : outros)
+        EXPECT_TRUE(std::filesystem::exists(pasta.Arquivo(nome))) << nome;
 }

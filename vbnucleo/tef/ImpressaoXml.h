@@ -1,0 +1,32 @@
+#pragma once
+// Our own XML text for the recovery file: the library's printer drops CR,
+// leaves control bytes raw and prints the declaration its own way, so the
+// escaping and both prints (the compact digest input and the indented file)
+// are made here. Bytes from 0x80 up pass through unchanged.
+
+#include <string>
+#include <string_view>
+
+namespace tinyxml2 {
+class XMLDocument;
+class XMLNode;
+}  // namespace tinyxml2
+
+namespace impressaoxml {
+
+// The five entities, "&#x%02X;" for every byte below 32, and a space at the
+// start written "&#x20;" so the parser keeps leading spaces and texts of
+// spaces only.
+std::string Escapa(std::string_view texto);
+
+// Tags back to back, no white space between them; an element without
+// children is "<a/>". Nodes other than elements and texts are printed too,
+// so a comment slipped into a file changes the digest.
+std::string Compacta(const tinyxml2::XMLNode* no);
+
+// The file: each top-level node on its own line, nested levels indented by
+// four spaces, lines ending in CR LF, an element whose only child is a text
+// on one line, an element without children as "<a/>".
+std::string Arquivo(const tinyxml2::XMLDocument& documento);
+
+}  // namespace impressaoxml
