@@ -1,11 +1,12 @@
 #include "plataforma/GravacaoAtomica.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "test/support/PastaTemporaria.h"
 
