@@ -1,7 +1,8 @@
 #pragma once
 // Test setting of the recovery file: a temporary folder that is both the
-// settings store and the installation folder, with a fixed salt file named by
-// the machine settings, so digests in committed fixtures stay the same.
+// settings store and the installation folder, with the committed test salt
+// named by the machine settings, so digests in committed fixtures stay the
+// same.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,10 +20,12 @@ public:
     AmbienteRecuperacaoTeste() {
         if (const char* antes = std::getenv("VB_REGISTRY")) registroAntes_ = antes;
         ::setenv("VB_REGISTRY", pasta_.Caminho().c_str(), 1);
-        std::string sal(kTamanhoComplementoMD5, '\0');
-        for (size_t i = 0; i < sal.size(); ++i) sal[i] = static_cast<char>((i * 131 + 17) & 0xFF);
+        // The committed test salt; the digest check in Python reads the same file.
+        std::ifstream origem(
+            std::string(VB_SOURCE_DIR) + "/vbnucleo/tef/dados_teste/complemento.bin",
+            std::ios::binary);
         complemento_ = pasta_.Arquivo("complemento.bin");
-        std::ofstream(complemento_, std::ios::binary | std::ios::trunc) << sal;
+        std::ofstream(complemento_, std::ios::binary | std::ios::trunc) << origem.rdbuf();
         ::chmod(complemento_.c_str(), 0600);
         EXPECT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura,
                                          kValorArquivoComplementoMD5, complemento_));
