@@ -130,7 +130,7 @@ TEST_F(CQHGeradorXMLCupomFiscalTeste, SerialOutsideThePathRuleTouchesNoFile) {
               0);
 }
 
-TEST_F(CQHGeradorXMLCupomFiscalTeste, ElementTableHasEveryCodeOnce) {
+TEST_F(CQHGeradorXMLCupomFiscalTeste, ElementNamesComeFromTheCodeTable) {
     EXPECT_EQ(X::GetCampoXml(X::xmlCF), "CF");
     EXPECT_EQ(X::GetCampoXml(static_cast<X::CampoXml>(803)), "ValorTotal");
     EXPECT_EQ(X::GetCampoXml(static_cast<X::CampoXml>(1102)), "Seq");
