@@ -11,10 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
 #include "vbnucleo/arquivos/QHAcessoRegistry.h"
@@ -77,6 +79,8 @@ protected:
         ::mkdir(instalacao_.c_str(), 0700);
         Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
                              instalacao_ + "/");
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             std::string(VB_SOURCE_DIR) + "/dados");
         requisicao_ = instalacao_ + "/PAYGO/Req";
         resposta_ = instalacao_ + "/PAYGO/Resp";
         ::mkdir((instalacao_ + "/PAYGO").c_str(), 0700);
@@ -133,6 +137,71 @@ protected:
     static std::string TextoStatus(const std::string& comando, int64_t numero) {
         return Arquivo({"000-000 = " + comando, "001-000 = " + Id(numero), "999-999 = 0"});
     }
+
+    // A scripted manager, run at every pause of the clock: it writes the
+    // response queued at the previous pause, then takes a new request,
+    // acknowledges it and queues its response (the command's lines in
+    // `respostas`, between its 000/001 lines and the closing line; none for
+    // a command without an entry).
+    void InstalaGerenciador() {
+        relogio_.aoDormir = [this] { Atende(); };
+    }
+    void Atende() {
+        if (!pendente_.empty()) {
+            Grava(Resposta(), pendente_);
+            pendente_.clear();
+        }
+        if (!Existe(Requisicao())) return;
+        const std::string pedido = Le(Requisicao());
+        ::unlink(Requisicao().c_str());
+        std::string comando, id;
+        for (size_t i = 0; i + 10 <= pedido.size();) {
+            const size_t fim = pedido.find("\r\n", i);
+            const std::string linha = pedido.substr(i, fim - i);
+            if (linha.rfind("000-000 = ", 0) == 0) comando = linha.substr(10);
+            if (linha.rfind("001-000 = ", 0) == 0) id = linha.substr(10);
+            if (fim == std::string::npos) break;
+            i = fim + 2;
+        }
+        comandos.push_back(comando);
+        Grava(Status(), Arquivo({"000-000 = " + comando, "001-000 = " + id, "999-999 = 0"}));
+        auto r = respostas.find(comando);
+        if (r == respostas.end()) return;
+        std::vector<std::string> linhas = {"000-000 = " + comando, "001-000 = " + id};
+        linhas.insert(linhas.end(), r->second.begin(), r->second.end());
+        linhas.push_back("999-999 = 0");
+        pendente_ = Arquivo(linhas);
+    }
+    // An approved card payment's lines.
+    static std::vector<std::string> Aprovada(const std::string& valor = "1000") {
+        return {"003-000 = " + valor,
+                "009-000 = 0",
+                "010-000 = REDE",
+                "011-000 = 10",
+                "012-000 = 123456",
+                "013-000 = AUT1",
+                "022-000 = 14122026",
+                "023-000 = 101010",
+                "027-000 = CTRL9",
+                "028-001 = 1",
+                "029-001 = VIA CLIENTE",
+                "029-002 = VIA LOJA",
+                "030-000 = TRANSACAO APROVADA"};
+    }
+    static std::vector<std::string> Negada() {
+        return {"009-000 = 5", "010-000 = REDE", "030-000 = TRANSACAO NEGADA"};
+    }
+    int QuantidadeBackups() const {
+        std::vector<std::string> nomes;
+        sistemaarquivos::ListaPasta(instalacao_ + "/BkpTEF", &nomes);
+        int n = 0;
+        for (const auto& nome : nomes) n += nome.rfind("intpos.", 0) == 0;
+        return n;
+    }
+
+    std::map<std::string, std::vector<std::string>> respostas;
+    std::vector<std::string> comandos;
+    std::string pendente_;
 
     PastaTemporaria pasta_;
     std::string instalacao_, requisicao_, resposta_;
