@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -106,6 +107,18 @@ bool PastaPrivada(const std::string& caminho) {
         return false;
     if ((st.st_mode & 077) != 0 && ::chmod(caminho.c_str(), st.st_mode & 0700) != 0) return false;
     return true;
+}
+
+int TentaTravaExclusiva(const std::string& caminho) {
+    int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
 }
 
 }  // namespace arquivotroca

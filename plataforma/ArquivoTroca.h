@@ -43,4 +43,9 @@ int Renomeia(const std::string& origem, const std::string& destino);
 // loses any permission bit of group and others. False otherwise.
 bool PastaPrivada(const std::string& caminho);
 
+// Opens caminho (created with mode 0600 when missing, never through a link)
+// and takes an exclusive lock on it without waiting: the descriptor, or -1
+// when another holds it. sistemaarquivos::LiberaTrava releases it.
+int TentaTravaExclusiva(const std::string& caminho);
+
 }  // namespace arquivotroca
