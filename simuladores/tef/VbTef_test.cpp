@@ -252,4 +252,14 @@ TEST_F(VbTef, OneInstancePerFolderAndTermEndsIt) {
     EXPECT_EQ(primeiro->Para(), 0);
 }
 
+TEST_F(VbTef, SetUpPutsBothFoldersUnderTheInstallation) {
+    ProcessoVbTef configura({"--configura"});
+    ASSERT_TRUE(configura.Iniciado());
+    EXPECT_EQ(configura.AguardaFim(std::chrono::seconds(10)), 0);
+    CQHAcessoRegistry registro;
+    EXPECT_EQ(registro.GetDiretorioTEFPayGoRequisicao(), instalacao_ + "/PAYGO/Req");
+    EXPECT_EQ(registro.GetDiretorioTEFPayGoResposta(), instalacao_ + "/PAYGO/Resp");
+    EXPECT_EQ(Modo(instalacao_ + "/PAYGO/Resp"), 0700u);
+}
+
 }  // namespace
