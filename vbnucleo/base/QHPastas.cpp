@@ -19,8 +19,8 @@ std::string ComBarra(std::string pasta) {
     return pasta;
 }
 
-std::string CriaSeFaltar(const std::string& pasta) {
-    if (!sistemaarquivos::PastaExiste(pasta)) sistemaarquivos::CriaPasta(pasta, 0777);
+std::string CriaSeFaltar(const std::string& pasta, mode_t modo = 0777) {
+    if (!sistemaarquivos::PastaExiste(pasta)) sistemaarquivos::CriaPasta(pasta, modo);
     return pasta;
 }
 
@@ -105,7 +105,8 @@ std::string GetDiretorioReplicadoTransferencia(const std::string& maquina) {
 }
 
 std::string GetDiretorioBackupTEF() {
-    return CriaSeFaltar(GetPastaInstalacao({}, PRODUTO_PAF) + "BkpTEF");
+    // Card exchange backups hold card data: the folder is the till user's alone.
+    return CriaSeFaltar(GetPastaInstalacao({}, PRODUTO_PAF) + "BkpTEF", 0700);
 }
 
 std::string GetDiretorioTransferencia(const std::string& empresa, const std::string& maquina) {

@@ -101,6 +101,9 @@ TEST_F(QHPastas, DerivedFoldersAreCreated) {
         EXPECT_EQ(c.obtido, c.esperado);
         EXPECT_TRUE(fs::is_directory(c.esperado)) << c.esperado;
     }
+    // Card exchange backups hold card data.
+    EXPECT_EQ(fs::status(instalacao_ + "/BkpTEF").permissions() & fs::perms::all,
+              fs::perms::owner_all);
     EXPECT_EQ(MontaCaminhoDados("/x/QHCLIENT.DAT", "001", false), empresa_ + "/QHCLIENT.DAT");
     EXPECT_EQ(MontaCaminhoDados("QHCLIENT.DAT", "001", true),
               instalacao_ + "/Replicado/QHCLIENT.DAT");
