@@ -3,6 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosEmpresa.h"
+#include "vbnucleo/integracao/QHVQDadosFilial.h"
+#include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
+#include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosTiposRevevuvo.h"
+#include "vbnucleo/integracao/QHVQDadosUsuario.h"
+#include "vbnucleo/integracao/QHVQDadosUsuarioFilial.h"
 #include "vbnucleo/integracao/RegistrosVelmo.h"
 #include "vbnucleo/registros/LeiauteTeste.h"
 
@@ -326,7 +333,8 @@ const CasoLeiaute kCasos[] = {
     VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, AliquotaPIS, 144),
     VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, AliquotaCOFINS, 152),
     VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, ValorBaseCalculoICMS, 160),
-    VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, ValorBaseCalculoICMSSubstituicaoTributaria, 168),
+    VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, ValorBaseCalculoICMSSubstituicaoTributaria,
+                   168),
     VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, ValorBaseCalculoIPI, 176),
     VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, ValorBaseCalculoPIS, 184),
     VB_CASO_OFFSET(REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01, ValorBaseCalculoCOFINS, 192),
@@ -735,5 +743,47 @@ const CasoLeiaute kCasos[] = {
 };
 
 VB_TESTE_LEIAUTE(Velmo, LeiauteVelmo, kCasos);
+
+// Every fixed text field of the record classes: cut to its size less one,
+// kept whole at size less one, zero-filled after a longer text.
+const CasoTextoCampo kTextos[] = {
+    VB_CASO_TEXTO(CQHVQDadosEmpresa, Empresa),
+    VB_CASO_TEXTO(CQHVQDadosInicializacaoIn, Empresa),
+    VB_CASO_TEXTO(CQHVQDadosInicializacaoIn, CodigoModulo),
+    VB_CASO_TEXTO(CQHVQDadosInicializacaoOut, RazaoSocial),
+    VB_CASO_TEXTO(CQHVQDadosInicializacaoOut, NomeUsuario),
+    VB_CASO_TEXTO(CQHVQDadosUsuario, Nome),
+    VB_CASO_TEXTO(CQHVQDadosUsuario, Apelido),
+    VB_CASO_TEXTO(CQHVQDadosUsuario, Senha),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosFilial, RazaoSocial),
+    VB_CASO_TEXTO(CQHVQDadosFilial, NomeFantasia),
+    VB_CASO_TEXTO(CQHVQDadosFilial, CnpjCpf),
+    VB_CASO_TEXTO(CQHVQDadosFilial, InscricaoEstadual),
+    VB_CASO_TEXTO(CQHVQDadosFilial, InscricaoMunicipal),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Endereco),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Numero),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Bairro),
+    VB_CASO_TEXTO(CQHVQDadosFilial, ComplementoEndereco),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Cidade),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Estado),
+    VB_CASO_TEXTO(CQHVQDadosFilial, CEP),
+    VB_CASO_TEXTO(CQHVQDadosFilial, DDD),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Telefone),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Fax),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Titular),
+    VB_CASO_TEXTO(CQHVQDadosFilial, Email),
+    VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPProduto),
+    VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPMercadoria),
+    VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPSubstTributaria),
+    VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPServico),
+};
+
+VB_TESTES_TEXTO_CAMPO(Velmo, TextoDeCampoVelmo, kTextos, "ab");
+
+using Registros = testing::Types<CQHVQDadosEmpresa, CQHVQDadosTiposRevevuvo,
+                                 CQHVQDadosInicializacaoIn, CQHVQDadosInicializacaoOut,
+                                 CQHVQDadosUsuario, CQHVQDadosUsuarioFilial, CQHVQDadosFilial>;
+VB_TESTE_REGISTRO_ZERADO(RegistroVelmo, Registros);
 
 }  // namespace

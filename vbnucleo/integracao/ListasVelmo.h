@@ -93,17 +93,17 @@ char* TextoPara(const std::string& texto, Q* tamanho) {
     } while (false)
 
 // In CopiarDe: the list rebuilt from the received record's array.
-#define VQ_LISTA_LE(origem, Nome, CampoQtd, CampoLista)                                  \
-    velmo::ListaDe(                                                                      \
-        m_lista##Nome,                                                                   \
+#define VQ_LISTA_LE(origem, Nome, CampoQtd, CampoLista)                                   \
+    velmo::ListaDe(                                                                       \
+        m_lista##Nome,                                                                    \
         leiaute::Le<decltype(Dados::CampoLista)>(*(origem), offsetof(Dados, CampoLista)), \
         leiaute::Le<decltype(Dados::CampoQtd)>(*(origem), offsetof(Dados, CampoQtd)))
 
 // As VQ_LISTA_LE; the record copy's count then holds the elements taken over.
-#define VQ_LISTA_DE(origem, Nome, CampoQtd, CampoLista)                              \
-    do {                                                                             \
-        VQ_LISTA_LE(origem, Nome, CampoQtd, CampoLista);                             \
-        leiaute::Grava(m_dados, offsetof(Dados, CampoQtd),                           \
+#define VQ_LISTA_DE(origem, Nome, CampoQtd, CampoLista)                                        \
+    do {                                                                                       \
+        VQ_LISTA_LE(origem, Nome, CampoQtd, CampoLista);                                       \
+        leiaute::Grava(m_dados, offsetof(Dados, CampoQtd),                                     \
                        static_cast<decltype(Dados::CampoQtd)>(m_lista##Nome.GetQuantidade())); \
     } while (false)
 
@@ -116,12 +116,12 @@ char* TextoPara(const std::string& texto, Q* tamanho) {
     } while (false)
 
 // In LiberaCopia: frees one array of a record and zeroes its count and pointer.
-#define VQ_LISTA_LIBERA(copia, CampoQtd, CampoLista)                                      \
-    do {                                                                                  \
+#define VQ_LISTA_LIBERA(copia, CampoQtd, CampoLista)                                               \
+    do {                                                                                           \
         VQQH_Libera(leiaute::Le<decltype(Dados::CampoLista)>(copia, offsetof(Dados, CampoLista))); \
-        leiaute::Grava(copia, offsetof(Dados, CampoQtd), decltype(Dados::CampoQtd){0});   \
-        leiaute::Grava(copia, offsetof(Dados, CampoLista),                                \
-                       static_cast<decltype(Dados::CampoLista)>(nullptr));                \
+        leiaute::Grava(copia, offsetof(Dados, CampoQtd), decltype(Dados::CampoQtd){0});            \
+        leiaute::Grava(copia, offsetof(Dados, CampoLista),                                         \
+                       static_cast<decltype(Dados::CampoLista)>(nullptr));                         \
     } while (false)
 
 // In CopiarPara: the text's length and buffer into the record to send.

@@ -34,9 +34,7 @@ public:
     R& GetDados() { return m_dados; }
 
     // Fills a record to send with the record copy.
-    void CopiarPara(R* destino) const
-        requires Envia
-    {
+    void CopiarPara(R* destino) const requires Envia {
         std::memcpy(static_cast<void*>(destino), &m_dados, sizeof(R));
     }
     // Clears the object, then takes the record; the source is only read.
@@ -71,9 +69,9 @@ private:
 };
 
 // Getter and setter of a boolean field: one byte, zero for false.
-#define VQ_CAMPO_BOOL(Campo)                                                              \
+#define VQ_CAMPO_BOOL(Campo)                                                                       \
     bool Get##Campo() const { return leiaute::Le<uint8_t>(m_dados, offsetof(Dados, Campo)) != 0; } \
-    void Set##Campo(bool valor) {                                                         \
-        leiaute::Grava<uint8_t>(m_dados, offsetof(Dados, Campo), valor ? 1 : 0);          \
-    }                                                                                     \
+    void Set##Campo(bool valor) {                                                                  \
+        leiaute::Grava<uint8_t>(m_dados, offsetof(Dados, Campo), valor ? 1 : 0);                   \
+    }                                                                                              \
     static_assert(sizeof(Dados::Campo) == 1, #Campo " is one byte")

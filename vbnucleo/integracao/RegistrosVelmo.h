@@ -131,7 +131,7 @@ struct REG_VQQH_USUARIO_V04 {
 
 struct REG_VQQH_FILIAL_V01 {
     int64_t AliquotaICMS;  // CURRENCY
-    int64_t AliquotaISS;  // CURRENCY
+    int64_t AliquotaISS;   // CURRENCY
     uint32_t PonteiroFilial;
     uint32_t PonteiroUF;
     uint32_t PonteiroMunicipio;
@@ -264,30 +264,30 @@ struct REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01 {
     uint16_t CSTPIS;
     uint16_t CSTCOFINS;
     uint8_t Reservado14[2];
-    int64_t QuantidadeProduto;  // CURRENCY
-    int64_t ValorDescontoUnitario;  // CURRENCY
-    int64_t ValorTotalLiquido;  // CURRENCY
-    int64_t ValorTotalProdutos;  // CURRENCY
-    int64_t ValorICMS;  // CURRENCY
-    int64_t ValorICMSSubstituicaoTributaria;  // CURRENCY
-    int64_t ValorIPI;  // CURRENCY
-    int64_t ValorPIS;  // CURRENCY
-    int64_t ValorCOFINS;  // CURRENCY
-    int64_t ValorIsentasICMS;  // CURRENCY
-    int64_t ValorIsentasIPI;  // CURRENCY
-    int64_t ValorOutrasICMS;  // CURRENCY
-    int64_t ValorOutrasIPI;  // CURRENCY
-    int64_t AliquotaICMS;  // CURRENCY
-    int64_t AliquotaICMSSubstituicaoTributaria;  // CURRENCY
-    int64_t AliquotaIPI;  // CURRENCY
-    int64_t AliquotaPIS;  // CURRENCY
-    int64_t AliquotaCOFINS;  // CURRENCY
-    int64_t ValorBaseCalculoICMS;  // CURRENCY
+    int64_t QuantidadeProduto;                           // CURRENCY
+    int64_t ValorDescontoUnitario;                       // CURRENCY
+    int64_t ValorTotalLiquido;                           // CURRENCY
+    int64_t ValorTotalProdutos;                          // CURRENCY
+    int64_t ValorICMS;                                   // CURRENCY
+    int64_t ValorICMSSubstituicaoTributaria;             // CURRENCY
+    int64_t ValorIPI;                                    // CURRENCY
+    int64_t ValorPIS;                                    // CURRENCY
+    int64_t ValorCOFINS;                                 // CURRENCY
+    int64_t ValorIsentasICMS;                            // CURRENCY
+    int64_t ValorIsentasIPI;                             // CURRENCY
+    int64_t ValorOutrasICMS;                             // CURRENCY
+    int64_t ValorOutrasIPI;                              // CURRENCY
+    int64_t AliquotaICMS;                                // CURRENCY
+    int64_t AliquotaICMSSubstituicaoTributaria;          // CURRENCY
+    int64_t AliquotaIPI;                                 // CURRENCY
+    int64_t AliquotaPIS;                                 // CURRENCY
+    int64_t AliquotaCOFINS;                              // CURRENCY
+    int64_t ValorBaseCalculoICMS;                        // CURRENCY
     int64_t ValorBaseCalculoICMSSubstituicaoTributaria;  // CURRENCY
-    int64_t ValorBaseCalculoIPI;  // CURRENCY
-    int64_t ValorBaseCalculoPIS;  // CURRENCY
-    int64_t ValorBaseCalculoCOFINS;  // CURRENCY
-    int64_t ValorReducaoBaseCalculoICMS;  // CURRENCY
+    int64_t ValorBaseCalculoIPI;                         // CURRENCY
+    int64_t ValorBaseCalculoPIS;                         // CURRENCY
+    int64_t ValorBaseCalculoCOFINS;                      // CURRENCY
+    int64_t ValorReducaoBaseCalculoICMS;                 // CURRENCY
     char ClassificacaoCFOP[22];
     char ClassificacaoFiscal[16];
     char CodigoUnidadeMedidaProduto[12];
@@ -305,23 +305,23 @@ struct REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01 {
 };
 
 struct REG_VQQH_FT_NOTA_FISCAL_SERVICO_V01 {
-    int64_t QuantidadeServico;  // CURRENCY
-    int64_t ValorIRRF;  // CURRENCY
-    int64_t ValorBCINSS;  // CURRENCY
-    int64_t ValorReducaoBCINSS;  // CURRENCY
-    int64_t ValorINSS;  // CURRENCY
-    int64_t ValorBCISS;  // CURRENCY
-    int64_t OutrasISS;  // CURRENCY
-    int64_t ValorISS;  // CURRENCY
-    int64_t ValorTotalLiquido;  // CURRENCY
-    int64_t ValorTotalServico;  // CURRENCY
+    int64_t QuantidadeServico;      // CURRENCY
+    int64_t ValorIRRF;              // CURRENCY
+    int64_t ValorBCINSS;            // CURRENCY
+    int64_t ValorReducaoBCINSS;     // CURRENCY
+    int64_t ValorINSS;              // CURRENCY
+    int64_t ValorBCISS;             // CURRENCY
+    int64_t OutrasISS;              // CURRENCY
+    int64_t ValorISS;               // CURRENCY
+    int64_t ValorTotalLiquido;      // CURRENCY
+    int64_t ValorTotalServico;      // CURRENCY
     int64_t ValorDescontoUnitario;  // CURRENCY
-    int64_t ValorISSRetido;  // CURRENCY
-    int64_t ValorPISRetido;  // CURRENCY
-    int64_t ValorCOFINSRetido;  // CURRENCY
-    int64_t ValorCSLLRetido;  // CURRENCY
-    int64_t ValorBC_IRRF;  // CURRENCY
-    int64_t ValorBCISSRetido;  // CURRENCY
+    int64_t ValorISSRetido;         // CURRENCY
+    int64_t ValorPISRetido;         // CURRENCY
+    int64_t ValorCOFINSRetido;      // CURRENCY
+    int64_t ValorCSLLRetido;        // CURRENCY
+    int64_t ValorBC_IRRF;           // CURRENCY
+    int64_t ValorBCISSRetido;       // CURRENCY
     int32_t PonteiroServico;
     char SituacaoServico[22];
     char CodigoUnidadeMedidaServico[12];
@@ -348,70 +348,70 @@ struct REG_VQQH_FT_NFE_MENSAGEM_V01 {
 };
 
 struct REG_VQQH_FT_NOTA_FISCAL_V01 {
-    int64_t ValorGeralProdutos;  // CURRENCY
-    int64_t ValorGeralServicos;  // CURRENCY
-    int64_t ValorFrete;  // CURRENCY
-    int64_t ValorSeguro;  // CURRENCY
-    int64_t ValorDespesasAcessorias;  // CURRENCY
-    int64_t ValorDesconto;  // CURRENCY
-    int64_t ValorAcrescimo;  // CURRENCY
-    int64_t ValorTotalAPagar;  // CURRENCY
-    int64_t ValorGeralDescontoProdutos;  // CURRENCY
-    int64_t ValorBaseCalculoICMS;  // CURRENCY
-    int64_t ValorGeralICMS;  // CURRENCY
+    int64_t ValorGeralProdutos;                          // CURRENCY
+    int64_t ValorGeralServicos;                          // CURRENCY
+    int64_t ValorFrete;                                  // CURRENCY
+    int64_t ValorSeguro;                                 // CURRENCY
+    int64_t ValorDespesasAcessorias;                     // CURRENCY
+    int64_t ValorDesconto;                               // CURRENCY
+    int64_t ValorAcrescimo;                              // CURRENCY
+    int64_t ValorTotalAPagar;                            // CURRENCY
+    int64_t ValorGeralDescontoProdutos;                  // CURRENCY
+    int64_t ValorBaseCalculoICMS;                        // CURRENCY
+    int64_t ValorGeralICMS;                              // CURRENCY
     int64_t ValorBaseCalculoICMSSubstituicaoTributaria;  // CURRENCY
-    int64_t ValorICMSSubstituicaoTributaria;  // CURRENCY
-    int64_t ValorDeducaoICMSSUFRAMA;  // CURRENCY
-    int64_t ValorBaseCalculoIPI;  // CURRENCY
-    int64_t ValorGeralIPI;  // CURRENCY
-    int64_t ValorGeralDescontoServicos;  // CURRENCY
-    int64_t ValorINSS;  // CURRENCY
-    int64_t ValorBCINSS;  // CURRENCY
-    int64_t ValorIRRF;  // CURRENCY
-    int64_t ValorISS;  // CURRENCY
-    int64_t ValorBCISS;  // CURRENCY
-    int64_t OutrasISS;  // CURRENCY
-    int64_t ValorISSRetido;  // CURRENCY
-    int64_t ValorLiquidoServicos;  // CURRENCY
-    int64_t ValorLiquidoNotaFiscal;  // CURRENCY
-    int64_t ValorTotalNotaFiscal;  // CURRENCY
-    int64_t ValorIsentasICMS;  // CURRENCY
-    int64_t ValorOutrasICMS;  // CURRENCY
-    int64_t ValorIsentasIPI;  // CURRENCY
-    int64_t ValorOutrasIPI;  // CURRENCY
-    int64_t QuantidadeVolumes;  // CURRENCY
-    int64_t ValorPISRetido;  // CURRENCY
-    int64_t ValorCOFINSRetido;  // CURRENCY
-    int64_t ValorCSLLRetido;  // CURRENCY
-    int64_t ValorCaucaoServicos;  // CURRENCY
-    int64_t ValorPISRetidoProdutos;  // CURRENCY
-    int64_t ValorCOFINSRetidoProdutos;  // CURRENCY
-    int64_t ValorCSLLRetidoProdutos;  // CURRENCY
-    int64_t ValorIRRFProdutos;  // CURRENCY
-    int64_t ValorINSSRetidoProdutos;  // CURRENCY
-    int64_t ValorICMSRetidoProdutos;  // CURRENCY
-    int64_t ValorCaucaoProdutos;  // CURRENCY
-    int64_t ValorPIS_ST;  // CURRENCY
-    int64_t ValorCOFINS_ST;  // CURRENCY
-    int64_t ValorPISProdutos;  // CURRENCY
-    int64_t ValorCOFINSProdutos;  // CURRENCY
-    int64_t ValorGeralICMSDispensado;  // CURRENCY
-    int64_t ValorBC_IRRFServicos;  // CURRENCY
-    int64_t ValorFunrural;  // CURRENCY
-    int64_t ValorICMSSomarCndPagto;  // CURRENCY
-    int64_t ValorBCISSRetido;  // CURRENCY
-    int64_t ValorAcumuloIRRF;  // CURRENCY
-    int64_t BCCreditoICMSSimples;  // CURRENCY
-    int64_t ValorCreditoICMSSimples;  // CURRENCY
-    int64_t ValorBaseCalculoPISProdutos;  // CURRENCY
-    int64_t ValorBaseCalculoPISServicos;  // CURRENCY
-    int64_t ValorBaseCalculoCOFINSProdutos;  // CURRENCY
-    int64_t ValorBaseCalculoCOFINSServicos;  // CURRENCY
-    int64_t ValorPISServicos;  // CURRENCY
-    int64_t ValorCOFINSServicos;  // CURRENCY
-    int64_t ValorDespesasAduaneiras;  // CURRENCY
-    int64_t ValorImpostoImportacao;  // CURRENCY
-    int64_t ValorIOF;  // CURRENCY
+    int64_t ValorICMSSubstituicaoTributaria;             // CURRENCY
+    int64_t ValorDeducaoICMSSUFRAMA;                     // CURRENCY
+    int64_t ValorBaseCalculoIPI;                         // CURRENCY
+    int64_t ValorGeralIPI;                               // CURRENCY
+    int64_t ValorGeralDescontoServicos;                  // CURRENCY
+    int64_t ValorINSS;                                   // CURRENCY
+    int64_t ValorBCINSS;                                 // CURRENCY
+    int64_t ValorIRRF;                                   // CURRENCY
+    int64_t ValorISS;                                    // CURRENCY
+    int64_t ValorBCISS;                                  // CURRENCY
+    int64_t OutrasISS;                                   // CURRENCY
+    int64_t ValorISSRetido;                              // CURRENCY
+    int64_t ValorLiquidoServicos;                        // CURRENCY
+    int64_t ValorLiquidoNotaFiscal;                      // CURRENCY
+    int64_t ValorTotalNotaFiscal;                        // CURRENCY
+    int64_t ValorIsentasICMS;                            // CURRENCY
+    int64_t ValorOutrasICMS;                             // CURRENCY
+    int64_t ValorIsentasIPI;                             // CURRENCY
+    int64_t ValorOutrasIPI;                              // CURRENCY
+    int64_t QuantidadeVolumes;                           // CURRENCY
+    int64_t ValorPISRetido;                              // CURRENCY
+    int64_t ValorCOFINSRetido;                           // CURRENCY
+    int64_t ValorCSLLRetido;                             // CURRENCY
+    int64_t ValorCaucaoServicos;                         // CURRENCY
+    int64_t ValorPISRetidoProdutos;                      // CURRENCY
+    int64_t ValorCOFINSRetidoProdutos;                   // CURRENCY
+    int64_t ValorCSLLRetidoProdutos;                     // CURRENCY
+    int64_t ValorIRRFProdutos;                           // CURRENCY
+    int64_t ValorINSSRetidoProdutos;                     // CURRENCY
+    int64_t ValorICMSRetidoProdutos;                     // CURRENCY
+    int64_t ValorCaucaoProdutos;                         // CURRENCY
+    int64_t ValorPIS_ST;                                 // CURRENCY
+    int64_t ValorCOFINS_ST;                              // CURRENCY
+    int64_t ValorPISProdutos;                            // CURRENCY
+    int64_t ValorCOFINSProdutos;                         // CURRENCY
+    int64_t ValorGeralICMSDispensado;                    // CURRENCY
+    int64_t ValorBC_IRRFServicos;                        // CURRENCY
+    int64_t ValorFunrural;                               // CURRENCY
+    int64_t ValorICMSSomarCndPagto;                      // CURRENCY
+    int64_t ValorBCISSRetido;                            // CURRENCY
+    int64_t ValorAcumuloIRRF;                            // CURRENCY
+    int64_t BCCreditoICMSSimples;                        // CURRENCY
+    int64_t ValorCreditoICMSSimples;                     // CURRENCY
+    int64_t ValorBaseCalculoPISProdutos;                 // CURRENCY
+    int64_t ValorBaseCalculoPISServicos;                 // CURRENCY
+    int64_t ValorBaseCalculoCOFINSProdutos;              // CURRENCY
+    int64_t ValorBaseCalculoCOFINSServicos;              // CURRENCY
+    int64_t ValorPISServicos;                            // CURRENCY
+    int64_t ValorCOFINSServicos;                         // CURRENCY
+    int64_t ValorDespesasAduaneiras;                     // CURRENCY
+    int64_t ValorImpostoImportacao;                      // CURRENCY
+    int64_t ValorIOF;                                    // CURRENCY
     int32_t NumeroNotaFiscal;
     int32_t PonteiroCliente;
     uint32_t QuantidadeBytesDANFE;
@@ -549,7 +549,7 @@ struct REG_VQQH_FILTRO_TABELA_PRECO_V03 {
 };
 
 struct REG_VQQH_TABELA_PRECO_ITEM_V03 {
-    int64_t PrecoVenda;  // CURRENCY
+    int64_t PrecoVenda;      // CURRENCY
     int64_t DescontoMaximo;  // CURRENCY
     uint32_t PonteiroProdutoServico;
     uint16_t PonteiroItemGrade1;
@@ -591,8 +591,8 @@ struct REG_VQQH_PRODUTO_SERVICO_GRADE_V05 {
 };
 
 struct REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ICMS_V05 {
-    int64_t AliquotaICMS;  // CURRENCY
-    int64_t AliquotaICMSST;  // CURRENCY: ICMS rate under tax substitution
+    int64_t AliquotaICMS;         // CURRENCY
+    int64_t AliquotaICMSST;       // CURRENCY: ICMS rate under tax substitution
     int64_t PercentualReducaoBC;  // CURRENCY: reduction of the ICMS base
     uint32_t PonteiroFilial;
     uint32_t PonteiroEstado;
@@ -612,7 +612,7 @@ struct REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ISS_V05 {
 };
 
 struct REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_IPI_V05 {
-    int64_t AliquotaValorIPI;  // CURRENCY
+    int64_t AliquotaValorIPI;        // CURRENCY
     int64_t PercentualReducaoBCIPI;  // CURRENCY
     uint32_t PonteiroFilial;
     uint32_t DataValidadeReducaoBCIPI;
@@ -625,9 +625,9 @@ struct REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_IPI_V05 {
 };
 
 struct REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_PIS_COFINS_V05 {
-    int64_t FatorIncidencia;  // CURRENCY
+    int64_t FatorIncidencia;       // CURRENCY
     int64_t AliquotaDiferenciada;  // CURRENCY
-    int64_t Aliquota;  // CURRENCY
+    int64_t Aliquota;              // CURRENCY
     uint32_t PonteiroFilial;
     uint16_t CST;
     uint16_t CSTDiferenciada;
@@ -666,7 +666,7 @@ struct REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05 {
 };
 
 struct REG_VQQH_PRODUTO_SERVICO_V05 {
-    int64_t ValorUnitario;  // CURRENCY
+    int64_t ValorUnitario;     // CURRENCY
     int64_t DescontoSugerido;  // CURRENCY
     uint32_t PonteiroProdutoServico;
     uint32_t PonteiroUnidadeMedida;
@@ -858,7 +858,7 @@ struct REG_VQQH_TITULO_POSICAO_FINANCEIRA_V05 {
 
 struct REG_VQQH_POSICAO_FINANCEIRA_V05 {
     int64_t VlrLimiteCredito;  // CURRENCY
-    int64_t VlrDisponivel;  // CURRENCY
+    int64_t VlrDisponivel;     // CURRENCY
     uint32_t DataValidadeLimiteCredito;
     uint32_t QuantidadeTitulo;
     REG_VQQH_TITULO_POSICAO_FINANCEIRA_V05* ListaTitulo;

@@ -1,0 +1,43 @@
+// Text cuts callers count on, across the ERP-side record classes: a text of
+// N - 1 characters stays whole, longer ones keep N - 1.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vbnucleo/integracao/QHVQDadosFilial.h"
+#include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
+#include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosUsuario.h"
+#include "vbnucleo/registros/LeiauteTeste.h"
+
+namespace {
+
+const CasoCorte kCortes[] = {
+    VB_CASO_CORTE(CQHVQDadosUsuario, Apelido, 17, 17),
+    VB_CASO_CORTE(CQHVQDadosUsuario, Apelido, 18, 17),
+    VB_CASO_CORTE(CQHVQDadosUsuario, Senha, 40, 17),
+    VB_CASO_CORTE(CQHVQDadosInicializacaoIn, Empresa, 23, 23),
+    VB_CASO_CORTE(CQHVQDadosInicializacaoIn, Empresa, 24, 23),
+    VB_CASO_CORTE(CQHVQDadosInicializacaoOut, RazaoSocial, 149, 149),
+    VB_CASO_CORTE(CQHVQDadosInicializacaoOut, RazaoSocial, 150, 149),
+    VB_CASO_CORTE(CQHVQDadosFilial, RazaoSocial, 300, 149),
+};
+
+class CorteVelmo : public testing::TestWithParam<CasoCorte> {};
+
+TEST_P(CorteVelmo, KeepsAtMostTheFieldSizeLessOne) { ConfereCorte(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Velmo, CorteVelmo, testing::ValuesIn(kCortes));
+
+// A received text field filled to its last byte, with no zero, reads back whole.
+TEST(CorteVelmo, ReceivedTextWithoutZeroByteReadsBackWhole) {
+    REG_VQQH_USUARIO_V04 r{};
+    const std::string cheio = TextoDistinto(sizeof r.Apelido);
+    std::memcpy(r.Apelido, cheio.data(), cheio.size());
+    CQHVQDadosUsuario usuario;
+    usuario.CopiarDe(&r);
+    EXPECT_EQ(usuario.GetApelido(), cheio);
+}
+
+}  // namespace
