@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
+#include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
@@ -22,6 +24,10 @@ const CasoCorte kCortes[] = {
     VB_CASO_CORTE(CQHVQDadosInicializacaoOut, RazaoSocial, 149, 149),
     VB_CASO_CORTE(CQHVQDadosInicializacaoOut, RazaoSocial, 150, 149),
     VB_CASO_CORTE(CQHVQDadosFilial, RazaoSocial, 300, 149),
+    VB_CASO_CORTE(CQHVQDadosEmissorECF, NumeroSerial, 29, 29),
+    VB_CASO_CORTE(CQHVQDadosEmissorECF, NumeroSerial, 30, 29),
+    VB_CASO_CORTE(CQHVQDadosEmissorECF, Codigo, 10, 9),
+    VB_CASO_CORTE(CQHVQDadosEmissorECFAliquota, CodigoAliquota, 6, 5),
 };
 
 class CorteVelmo : public testing::TestWithParam<CasoCorte> {};

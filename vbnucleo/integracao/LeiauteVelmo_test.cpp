@@ -3,10 +3,15 @@
 #include <cstddef>
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
+#include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
 #include "vbnucleo/integracao/QHVQDadosEmpresa.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosKeyLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
 #include "vbnucleo/integracao/QHVQDadosTiposRevevuvo.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
 #include "vbnucleo/integracao/QHVQDadosUsuarioFilial.h"
@@ -777,13 +782,34 @@ const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPMercadoria),
     VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPSubstTributaria),
     VB_CASO_TEXTO(CQHVQDadosFilial, CodigoCFOPServico),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, CodigoLocal),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, NomeLocal),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, CodigoForLote),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, NomeForLote),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, NumeroLote),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, NumeroVolume),
+    VB_CASO_TEXTO(CQHVQDadosLoteEstoque, NumeroFCI),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, NomeLocal),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, CodigoLocal),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, NumeroLote),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, NomeVolume),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, NomeForLote),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, CodigoForLote),
+    VB_CASO_TEXTO(CQHVQDadosSaldoEstoque, NumeroFCI),
+    VB_CASO_TEXTO(CQHVQDadosEmissorECF, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosEmissorECF, Marca),
+    VB_CASO_TEXTO(CQHVQDadosEmissorECF, Modelo),
+    VB_CASO_TEXTO(CQHVQDadosEmissorECF, NumeroSerial),
+    VB_CASO_TEXTO(CQHVQDadosEmissorECFAliquota, CodigoAliquota),
 };
 
 VB_TESTES_TEXTO_CAMPO(Velmo, TextoDeCampoVelmo, kTextos, "ab");
 
-using Registros = testing::Types<CQHVQDadosEmpresa, CQHVQDadosTiposRevevuvo,
-                                 CQHVQDadosInicializacaoIn, CQHVQDadosInicializacaoOut,
-                                 CQHVQDadosUsuario, CQHVQDadosUsuarioFilial, CQHVQDadosFilial>;
+using Registros =
+    testing::Types<CQHVQDadosEmpresa, CQHVQDadosTiposRevevuvo, CQHVQDadosInicializacaoIn,
+                   CQHVQDadosInicializacaoOut, CQHVQDadosUsuario, CQHVQDadosUsuarioFilial,
+                   CQHVQDadosFilial, CQHVQDadosKeyLoteEstoque, CQHVQDadosLoteEstoque,
+                   CQHVQDadosSaldoEstoque, CQHVQDadosEmissorECF, CQHVQDadosEmissorECFAliquota>;
 VB_TESTE_REGISTRO_ZERADO(RegistroVelmo, Registros);
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <string>
 
 #include "plataforma/TiposWin.h"
+#include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
+#include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
 #include "vbnucleo/integracao/QHVQDadosEmpresa.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosKeyLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
 #include "vbnucleo/integracao/QHVQDadosTiposRevevuvo.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
 #include "vbnucleo/integracao/QHVQDadosUsuarioFilial.h"
@@ -238,6 +243,161 @@ inline void ConfereCampos(const CQHVQDadosFilial& a, const CQHVQDadosFilial& b) 
         << "IncProgConcessaoCreditosLei415908";
     EXPECT_EQ(a.GetExerceComercioAtacadistaVarejista(), b.GetExerceComercioAtacadistaVarejista())
         << "ExerceComercioAtacadistaVarejista";
+}
+
+inline void Preenche(CQHVQDadosKeyLoteEstoque& r, int s) {
+    r.SetPonteiroLocal(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetPonteiroForLote(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroLote(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetPonteiroVolume(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetPonteiroControleFCI(static_cast<uint32_t>(s * 70001 + 4));
+}
+
+inline void ConfereCampos(const CQHVQDadosKeyLoteEstoque& a, const CQHVQDadosKeyLoteEstoque& b) {
+    EXPECT_EQ(a.GetPonteiroLocal(), b.GetPonteiroLocal()) << "PonteiroLocal";
+    EXPECT_EQ(a.GetPonteiroForLote(), b.GetPonteiroForLote()) << "PonteiroForLote";
+    EXPECT_EQ(a.GetPonteiroLote(), b.GetPonteiroLote()) << "PonteiroLote";
+    EXPECT_EQ(a.GetPonteiroVolume(), b.GetPonteiroVolume()) << "PonteiroVolume";
+    EXPECT_EQ(a.GetPonteiroControleFCI(), b.GetPonteiroControleFCI()) << "PonteiroControleFCI";
+}
+
+inline void Preenche(CQHVQDadosLoteEstoque& r, int s) {
+    r.SetLoteDataFabricacao(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetLoteDataValidade(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetLoteDataEntrada(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetLoteNumeroDias(static_cast<unsigned short>(s * 301 + 3));
+    r.SetCodigoLocal(Texto(s, 4));
+    r.SetNomeLocal(Texto(s, 5));
+    r.SetCodigoForLote(Texto(s, 6));
+    r.SetNomeForLote(Texto(s, 7));
+    r.SetNumeroLote(Texto(s, 8));
+    r.SetNumeroVolume(Texto(s, 9));
+    r.SetNumeroFCI(Texto(s, 10));
+}
+
+inline void ConfereCampos(const CQHVQDadosLoteEstoque& a, const CQHVQDadosLoteEstoque& b) {
+    EXPECT_EQ(a.GetLoteDataFabricacao(), b.GetLoteDataFabricacao()) << "LoteDataFabricacao";
+    EXPECT_EQ(a.GetLoteDataValidade(), b.GetLoteDataValidade()) << "LoteDataValidade";
+    EXPECT_EQ(a.GetLoteDataEntrada(), b.GetLoteDataEntrada()) << "LoteDataEntrada";
+    EXPECT_EQ(a.GetLoteNumeroDias(), b.GetLoteNumeroDias()) << "LoteNumeroDias";
+    EXPECT_EQ(a.GetCodigoLocal(), b.GetCodigoLocal()) << "CodigoLocal";
+    EXPECT_EQ(a.GetNomeLocal(), b.GetNomeLocal()) << "NomeLocal";
+    EXPECT_EQ(a.GetCodigoForLote(), b.GetCodigoForLote()) << "CodigoForLote";
+    EXPECT_EQ(a.GetNomeForLote(), b.GetNomeForLote()) << "NomeForLote";
+    EXPECT_EQ(a.GetNumeroLote(), b.GetNumeroLote()) << "NumeroLote";
+    EXPECT_EQ(a.GetNumeroVolume(), b.GetNumeroVolume()) << "NumeroVolume";
+    EXPECT_EQ(a.GetNumeroFCI(), b.GetNumeroFCI()) << "NumeroFCI";
+}
+
+inline void Preenche(CQHVQDadosSaldoEstoque& r, int s) {
+    r.SetPIUnitario(Moeda(1000003LL * s + 0));
+    r.SetQuantidade(Moeda(1000003LL * s + 1));
+    r.SetPonteiroVelmoControleFCI(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetPonteiroProduto(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetPonteiroFornecedor(static_cast<uint32_t>(s * 70001 + 4));
+    r.SetPonteiroItemGrade1(static_cast<unsigned short>(s * 301 + 5));
+    r.SetPonteiroItemGrade2(static_cast<unsigned short>(s * 301 + 6));
+    r.SetPonteiroItemGrade3(static_cast<unsigned short>(s * 301 + 7));
+    r.SetPonteiroLocal(static_cast<uint32_t>(s * 70001 + 8));
+    r.SetPonteiroLote(static_cast<uint32_t>(s * 70001 + 9));
+    r.SetPonteiroVolume(static_cast<uint32_t>(s * 70001 + 10));
+    r.SetPonteiroFilial(static_cast<unsigned short>(s * 301 + 11));
+    r.SetLoteDataFabricacao(static_cast<unsigned short>(s * 301 + 12));
+    r.SetLoteDataValidade(static_cast<unsigned short>(s * 301 + 13));
+    r.SetLoteDataEntrada(static_cast<unsigned short>(s * 301 + 14));
+    r.SetLoteNumeroDias(static_cast<unsigned short>(s * 301 + 15));
+    r.SetNomeLocal(Texto(s, 16));
+    r.SetCodigoLocal(Texto(s, 17));
+    r.SetNumeroLote(Texto(s, 18));
+    r.SetNomeVolume(Texto(s, 19));
+    r.SetNomeForLote(Texto(s, 20));
+    r.SetCodigoForLote(Texto(s, 21));
+    r.SetNumeroFCI(Texto(s, 22));
+    r.SetTipoProducao(static_cast<unsigned char>(s * 7 + 23));
+    r.SetConteudoImportado(static_cast<unsigned char>(s * 7 + 24));
+    r.SetIndicadorPropriedade(static_cast<unsigned char>(s * 7 + 25));
+}
+
+inline void ConfereCampos(const CQHVQDadosSaldoEstoque& a, const CQHVQDadosSaldoEstoque& b) {
+    EXPECT_EQ(a.GetPIUnitario().int64, b.GetPIUnitario().int64) << "PIUnitario";
+    EXPECT_EQ(a.GetQuantidade().int64, b.GetQuantidade().int64) << "Quantidade";
+    EXPECT_EQ(a.GetPonteiroVelmoControleFCI(), b.GetPonteiroVelmoControleFCI())
+        << "PonteiroVelmoControleFCI";
+    EXPECT_EQ(a.GetPonteiroProduto(), b.GetPonteiroProduto()) << "PonteiroProduto";
+    EXPECT_EQ(a.GetPonteiroFornecedor(), b.GetPonteiroFornecedor()) << "PonteiroFornecedor";
+    EXPECT_EQ(a.GetPonteiroItemGrade1(), b.GetPonteiroItemGrade1()) << "PonteiroItemGrade1";
+    EXPECT_EQ(a.GetPonteiroItemGrade2(), b.GetPonteiroItemGrade2()) << "PonteiroItemGrade2";
+    EXPECT_EQ(a.GetPonteiroItemGrade3(), b.GetPonteiroItemGrade3()) << "PonteiroItemGrade3";
+    EXPECT_EQ(a.GetPonteiroLocal(), b.GetPonteiroLocal()) << "PonteiroLocal";
+    EXPECT_EQ(a.GetPonteiroLote(), b.GetPonteiroLote()) << "PonteiroLote";
+    EXPECT_EQ(a.GetPonteiroVolume(), b.GetPonteiroVolume()) << "PonteiroVolume";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetLoteDataFabricacao(), b.GetLoteDataFabricacao()) << "LoteDataFabricacao";
+    EXPECT_EQ(a.GetLoteDataValidade(), b.GetLoteDataValidade()) << "LoteDataValidade";
+    EXPECT_EQ(a.GetLoteDataEntrada(), b.GetLoteDataEntrada()) << "LoteDataEntrada";
+    EXPECT_EQ(a.GetLoteNumeroDias(), b.GetLoteNumeroDias()) << "LoteNumeroDias";
+    EXPECT_EQ(a.GetNomeLocal(), b.GetNomeLocal()) << "NomeLocal";
+    EXPECT_EQ(a.GetCodigoLocal(), b.GetCodigoLocal()) << "CodigoLocal";
+    EXPECT_EQ(a.GetNumeroLote(), b.GetNumeroLote()) << "NumeroLote";
+    EXPECT_EQ(a.GetNomeVolume(), b.GetNomeVolume()) << "NomeVolume";
+    EXPECT_EQ(a.GetNomeForLote(), b.GetNomeForLote()) << "NomeForLote";
+    EXPECT_EQ(a.GetCodigoForLote(), b.GetCodigoForLote()) << "CodigoForLote";
+    EXPECT_EQ(a.GetNumeroFCI(), b.GetNumeroFCI()) << "NumeroFCI";
+    EXPECT_EQ(a.GetTipoProducao(), b.GetTipoProducao()) << "TipoProducao";
+    EXPECT_EQ(a.GetConteudoImportado(), b.GetConteudoImportado()) << "ConteudoImportado";
+    EXPECT_EQ(a.GetIndicadorPropriedade(), b.GetIndicadorPropriedade()) << "IndicadorPropriedade";
+}
+
+inline void Preenche(CQHVQDadosEmissorECF& r, int s) {
+    r.SetPonteiroECF(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroCFOPComercialForaEstado(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetPonteiroCFOPComercialNoEstado(static_cast<uint32_t>(s * 70001 + 4));
+    r.SetCNIEE(static_cast<uint32_t>(s * 70001 + 5));
+    r.SetNroCaixa(static_cast<unsigned short>(s * 301 + 6));
+    r.SetCodigo(Texto(s, 7));
+    r.SetMarca(Texto(s, 8));
+    r.SetModelo(Texto(s, 9));
+    r.SetNumeroSerial(Texto(s, 10));
+    r.SetImpressoraTermica(static_cast<unsigned char>(s * 7 + 11));
+    r.SetBuscaInfTrocaOperador(static_cast<unsigned char>(s * 7 + 12));
+    r.SetAbreGaveta(static_cast<unsigned char>(s * 7 + 13));
+    r.SetAtuMovReplicado(static_cast<unsigned char>(s * 7 + 14));
+    r.SetFlagsTEF(static_cast<unsigned char>(s * 7 + 15));
+}
+
+inline void ConfereCampos(const CQHVQDadosEmissorECF& a, const CQHVQDadosEmissorECF& b) {
+    EXPECT_EQ(a.GetPonteiroECF(), b.GetPonteiroECF()) << "PonteiroECF";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetPonteiroCFOPComercialForaEstado(), b.GetPonteiroCFOPComercialForaEstado())
+        << "PonteiroCFOPComercialForaEstado";
+    EXPECT_EQ(a.GetPonteiroCFOPComercialNoEstado(), b.GetPonteiroCFOPComercialNoEstado())
+        << "PonteiroCFOPComercialNoEstado";
+    EXPECT_EQ(a.GetCNIEE(), b.GetCNIEE()) << "CNIEE";
+    EXPECT_EQ(a.GetNroCaixa(), b.GetNroCaixa()) << "NroCaixa";
+    EXPECT_EQ(a.GetCodigo(), b.GetCodigo()) << "Codigo";
+    EXPECT_EQ(a.GetMarca(), b.GetMarca()) << "Marca";
+    EXPECT_EQ(a.GetModelo(), b.GetModelo()) << "Modelo";
+    EXPECT_EQ(a.GetNumeroSerial(), b.GetNumeroSerial()) << "NumeroSerial";
+    EXPECT_EQ(a.GetImpressoraTermica(), b.GetImpressoraTermica()) << "ImpressoraTermica";
+    EXPECT_EQ(a.GetBuscaInfTrocaOperador(), b.GetBuscaInfTrocaOperador())
+        << "BuscaInfTrocaOperador";
+    EXPECT_EQ(a.GetAbreGaveta(), b.GetAbreGaveta()) << "AbreGaveta";
+    EXPECT_EQ(a.GetAtuMovReplicado(), b.GetAtuMovReplicado()) << "AtuMovReplicado";
+    EXPECT_EQ(a.GetFlagsTEF(), b.GetFlagsTEF()) << "FlagsTEF";
+}
+
+inline void Preenche(CQHVQDadosEmissorECFAliquota& r, int s) {
+    r.SetAliquota(Moeda(1000003LL * s + 0));
+    r.SetCodigoAliquota(Texto(s, 1));
+    r.SetTipoAliquota(static_cast<unsigned char>(s * 7 + 2));
+}
+
+inline void ConfereCampos(const CQHVQDadosEmissorECFAliquota& a,
+                          const CQHVQDadosEmissorECFAliquota& b) {
+    EXPECT_EQ(a.GetAliquota().int64, b.GetAliquota().int64) << "Aliquota";
+    EXPECT_EQ(a.GetCodigoAliquota(), b.GetCodigoAliquota()) << "CodigoAliquota";
+    EXPECT_EQ(a.GetTipoAliquota(), b.GetTipoAliquota()) << "TipoAliquota";
 }
 
 }  // namespace preenchimento_velmo
