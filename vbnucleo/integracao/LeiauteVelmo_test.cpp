@@ -11,6 +11,11 @@
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
 #include "vbnucleo/integracao/QHVQDadosKeyLoteEstoque.h"
 #include "vbnucleo/integracao/QHVQDadosLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscal.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalFatura.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalMensagemNFe.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalProduto.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalServico.h"
 #include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
 #include "vbnucleo/integracao/QHVQDadosTiposRevevuvo.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
@@ -801,6 +806,24 @@ const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHVQDadosEmissorECF, Modelo),
     VB_CASO_TEXTO(CQHVQDadosEmissorECF, NumeroSerial),
     VB_CASO_TEXTO(CQHVQDadosEmissorECFAliquota, CodigoAliquota),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, ClassificacaoCFOP),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, SituacaoServico),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, SerieNotaFiscal),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, CodigoModelo),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, MensagensInformadas),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, ChaveNfe),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscal, ProtocoloAutorizacao),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalProduto, ClassificacaoCFOP),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalProduto, ClassificacaoFiscal),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalProduto, CodigoUnidadeMedidaProduto),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalProduto, CodigoTributacaoIPI),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalProduto, Complemento),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalProduto, SituacaoTributaria),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalServico, SituacaoServico),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalServico, CodigoUnidadeMedidaServico),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalServico, CodigoTributacaoISS),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalMensagemNFe, Descricao),
+    VB_CASO_TEXTO(CQHVQDadosNotaFiscalMensagemNFe, Comentario),
 };
 
 VB_TESTES_TEXTO_CAMPO(Velmo, TextoDeCampoVelmo, kTextos, "ab");
@@ -809,7 +832,9 @@ using Registros =
     testing::Types<CQHVQDadosEmpresa, CQHVQDadosTiposRevevuvo, CQHVQDadosInicializacaoIn,
                    CQHVQDadosInicializacaoOut, CQHVQDadosUsuario, CQHVQDadosUsuarioFilial,
                    CQHVQDadosFilial, CQHVQDadosKeyLoteEstoque, CQHVQDadosLoteEstoque,
-                   CQHVQDadosSaldoEstoque, CQHVQDadosEmissorECF, CQHVQDadosEmissorECFAliquota>;
+                   CQHVQDadosSaldoEstoque, CQHVQDadosEmissorECF, CQHVQDadosEmissorECFAliquota,
+                   CQHVQDadosNotaFiscal, CQHVQDadosNotaFiscalProduto, CQHVQDadosNotaFiscalServico,
+                   CQHVQDadosNotaFiscalFatura, CQHVQDadosNotaFiscalMensagemNFe>;
 VB_TESTE_REGISTRO_ZERADO(RegistroVelmo, Registros);
 
 }  // namespace
