@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosCliente.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosMensagem.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
 #include "vbnucleo/registros/LeiauteTeste.h"
 
@@ -28,6 +30,10 @@ const CasoCorte kCortes[] = {
     VB_CASO_CORTE(CQHVQDadosEmissorECF, NumeroSerial, 30, 29),
     VB_CASO_CORTE(CQHVQDadosEmissorECF, Codigo, 10, 9),
     VB_CASO_CORTE(CQHVQDadosEmissorECFAliquota, CodigoAliquota, 6, 5),
+    VB_CASO_CORTE(CQHVQDadosMensagem, TextoMensagem, 501, 501),
+    VB_CASO_CORTE(CQHVQDadosMensagem, TextoMensagem, 502, 501),
+    VB_CASO_CORTE(CQHVQDadosCliente, Nome, 60, 51),
+    VB_CASO_CORTE(CQHVQDadosCliente, Email, 66, 65),
 };
 
 class CorteVelmo : public testing::TestWithParam<CasoCorte> {};

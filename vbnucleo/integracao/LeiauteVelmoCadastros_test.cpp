@@ -3,6 +3,16 @@
 #include <cstddef>
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosCliente.h"
+#include "vbnucleo/integracao/QHVQDadosCondicaoPagto.h"
+#include "vbnucleo/integracao/QHVQDadosCondicaoPagtoParcela.h"
+#include "vbnucleo/integracao/QHVQDadosFiltroTabelaPreco.h"
+#include "vbnucleo/integracao/QHVQDadosFormaPagto.h"
+#include "vbnucleo/integracao/QHVQDadosMensagem.h"
+#include "vbnucleo/integracao/QHVQDadosTabelaPreco.h"
+#include "vbnucleo/integracao/QHVQDadosTabelaPrecoItem.h"
+#include "vbnucleo/integracao/QHVQDadosUnidadeMedida.h"
+#include "vbnucleo/integracao/QHVQDadosVendedor.h"
 #include "vbnucleo/integracao/RegistrosVelmo.h"
 #include "vbnucleo/registros/LeiauteTeste.h"
 
@@ -248,5 +258,50 @@ const CasoLeiaute kCasos[] = {
 };
 
 VB_TESTE_LEIAUTE(VelmoCadastros, LeiauteVelmoCadastros, kCasos);
+
+// Every fixed text field of the record classes: cut to its size less one,
+// kept whole at size less one, zero-filled after a longer text.
+const CasoTextoCampo kTextos[] = {
+    VB_CASO_TEXTO(CQHVQDadosCliente, CnpjCpf),
+    VB_CASO_TEXTO(CQHVQDadosCliente, CodigoProprio),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Nome),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Endereco),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Bairro),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Complemento),
+    VB_CASO_TEXTO(CQHVQDadosCliente, NomeCidade),
+    VB_CASO_TEXTO(CQHVQDadosCliente, SiglaEstado),
+    VB_CASO_TEXTO(CQHVQDadosCliente, InscricaoEstadual),
+    VB_CASO_TEXTO(CQHVQDadosCliente, InscricaoSuframa),
+    VB_CASO_TEXTO(CQHVQDadosCliente, CEP),
+    VB_CASO_TEXTO(CQHVQDadosCliente, InscricaoMunicipal),
+    VB_CASO_TEXTO(CQHVQDadosCliente, CEI),
+    VB_CASO_TEXTO(CQHVQDadosCliente, InscricaoEstadualSub),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Fone1),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Fax),
+    VB_CASO_TEXTO(CQHVQDadosCliente, Email),
+    VB_CASO_TEXTO(CQHVQDadosVendedor, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosVendedor, Nome),
+    VB_CASO_TEXTO(CQHVQDadosFormaPagto, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosFormaPagto, Descricao),
+    VB_CASO_TEXTO(CQHVQDadosFormaPagto, TotalizadorTEF),
+    VB_CASO_TEXTO(CQHVQDadosCondicaoPagto, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosCondicaoPagto, Nome),
+    VB_CASO_TEXTO(CQHVQDadosMensagem, CodigoMensagem),
+    VB_CASO_TEXTO(CQHVQDadosMensagem, TextoMensagem),
+    VB_CASO_TEXTO(CQHVQDadosFiltroTabelaPreco, CodigoTabelaPreco),
+    VB_CASO_TEXTO(CQHVQDadosTabelaPreco, CodigoTabelaPreco),
+    VB_CASO_TEXTO(CQHVQDadosTabelaPreco, NomeTabelaPreco),
+    VB_CASO_TEXTO(CQHVQDadosUnidadeMedida, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosUnidadeMedida, Descricao),
+};
+
+VB_TESTES_TEXTO_CAMPO(VelmoCadastros, TextoDeCampoVelmoCadastros, kTextos, "ab");
+
+using Registros =
+    testing::Types<CQHVQDadosCliente, CQHVQDadosVendedor, CQHVQDadosFormaPagto,
+                   CQHVQDadosCondicaoPagto, CQHVQDadosCondicaoPagtoParcela, CQHVQDadosMensagem,
+                   CQHVQDadosFiltroTabelaPreco, CQHVQDadosTabelaPreco, CQHVQDadosTabelaPrecoItem,
+                   CQHVQDadosUnidadeMedida>;
+VB_TESTE_REGISTRO_ZERADO(RegistroVelmoCadastros, Registros);
 
 }  // namespace

@@ -3,5 +3,6 @@
 // derived from a seed (Preenche), and every named field of two objects compared
 // (ConfereCampos).
 
+#include "vbnucleo/integracao/PreenchimentoVelmoCadastros.h"
 #include "vbnucleo/integracao/PreenchimentoVelmoNotas.h"
 #include "vbnucleo/integracao/PreenchimentoVelmoSessao.h"
