@@ -9,6 +9,17 @@
 #include "vbnucleo/integracao/QHVQDadosFiltroTabelaPreco.h"
 #include "vbnucleo/integracao/QHVQDadosFormaPagto.h"
 #include "vbnucleo/integracao/QHVQDadosMensagem.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGrade.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGradeItem.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServico.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoComposicao.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoGrade.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoICMS.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoIPI.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoISS.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoExtra.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoFiscal.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoPisCofins.h"
 #include "vbnucleo/integracao/QHVQDadosTabelaPreco.h"
 #include "vbnucleo/integracao/QHVQDadosTabelaPrecoItem.h"
 #include "vbnucleo/integracao/QHVQDadosUnidadeMedida.h"
@@ -293,15 +304,33 @@ const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHVQDadosTabelaPreco, NomeTabelaPreco),
     VB_CASO_TEXTO(CQHVQDadosUnidadeMedida, Codigo),
     VB_CASO_TEXTO(CQHVQDadosUnidadeMedida, Descricao),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServico, CodigoProdutoServico),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServico, RefereciaProdutoServico),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServico, CodigoBarrasProdutoServico),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServico, CodigoGTIN),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServico, CodigoNCM),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServico, CodigoExImpostoImportacao),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoGrade, ReferenciaGrade),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoGrade, CodigoBarras),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoGrade, CodigoGTIN),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoICMS, SiglaUF),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoICMS, CodigoSituacaoTributaria),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoICMS, CodigoCSOSN),
+    VB_CASO_TEXTO(CQHVQDadosProdutoServicoIPI, CodigoTributacaoSaidaIPI),
+    VB_CASO_TEXTO(CQHVQDadosProdutoGradeItem, CodigoItemGrade),
+    VB_CASO_TEXTO(CQHVQDadosProdutoGradeItem, DescricaoItemGrade),
 };
 
 VB_TESTES_TEXTO_CAMPO(VelmoCadastros, TextoDeCampoVelmoCadastros, kTextos, "ab");
 
-using Registros =
-    testing::Types<CQHVQDadosCliente, CQHVQDadosVendedor, CQHVQDadosFormaPagto,
-                   CQHVQDadosCondicaoPagto, CQHVQDadosCondicaoPagtoParcela, CQHVQDadosMensagem,
-                   CQHVQDadosFiltroTabelaPreco, CQHVQDadosTabelaPreco, CQHVQDadosTabelaPrecoItem,
-                   CQHVQDadosUnidadeMedida>;
+using Registros = testing::Types<
+    CQHVQDadosCliente, CQHVQDadosVendedor, CQHVQDadosFormaPagto, CQHVQDadosCondicaoPagto,
+    CQHVQDadosCondicaoPagtoParcela, CQHVQDadosMensagem, CQHVQDadosFiltroTabelaPreco,
+    CQHVQDadosTabelaPreco, CQHVQDadosTabelaPrecoItem, CQHVQDadosUnidadeMedida,
+    CQHVQDadosProdutoServico, CQHVQDadosProdutoServicoGrade, CQHVQDadosProdutoServicoICMS,
+    CQHVQDadosProdutoServicoISS, CQHVQDadosProdutoServicoIPI, CQHVQDadosProdutoServicoPisCofins,
+    CQHVQDadosProdutoServicoComposicao, CQHVQDadosProdutoServicoInfoFiscal,
+    CQHVQDadosProdutoServicoInfoExtra, CQHVQDadosProdutoGrade, CQHVQDadosProdutoGradeItem>;
 VB_TESTE_REGISTRO_ZERADO(RegistroVelmoCadastros, Registros);
 
 }  // namespace

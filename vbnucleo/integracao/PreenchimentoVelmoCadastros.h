@@ -14,6 +14,17 @@
 #include "vbnucleo/integracao/QHVQDadosFiltroTabelaPreco.h"
 #include "vbnucleo/integracao/QHVQDadosFormaPagto.h"
 #include "vbnucleo/integracao/QHVQDadosMensagem.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGrade.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGradeItem.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServico.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoComposicao.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoGrade.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoICMS.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoIPI.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoISS.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoExtra.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoFiscal.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoPisCofins.h"
 #include "vbnucleo/integracao/QHVQDadosTabelaPreco.h"
 #include "vbnucleo/integracao/QHVQDadosTabelaPrecoItem.h"
 #include "vbnucleo/integracao/QHVQDadosUnidadeMedida.h"
@@ -256,6 +267,270 @@ inline void ConfereCampos(const CQHVQDadosUnidadeMedida& a, const CQHVQDadosUnid
     EXPECT_EQ(a.GetDescricao(), b.GetDescricao()) << "Descricao";
     EXPECT_EQ(a.GetCasasDecimais(), b.GetCasasDecimais()) << "CasasDecimais";
     EXPECT_EQ(a.GetTipoProdutoServico(), b.GetTipoProdutoServico()) << "TipoProdutoServico";
+}
+
+inline void Preenche(CQHVQDadosProdutoServico& r, int s) {
+    r.SetValorUnitario(Moeda(1000003LL * s + 0));
+    r.SetDescontoSugerido(Moeda(1000003LL * s + 1));
+    r.SetPonteiroProdutoServico(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetPonteiroUnidadeMedida(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetCodigoServicoLei116(static_cast<uint32_t>(s * 70001 + 4));
+    r.SetCodigoTIPI(static_cast<unsigned short>(s * 301 + 5));
+    r.SetPonteiroGrade1(static_cast<unsigned short>(s * 301 + 6));
+    r.SetPonteiroGrade2(static_cast<unsigned short>(s * 301 + 7));
+    r.SetPonteiroGrade3(static_cast<unsigned short>(s * 301 + 8));
+    r.SetCodigoProdutoServico(Texto(s, 9));
+    r.SetRefereciaProdutoServico(Texto(s, 10));
+    r.SetCodigoBarrasProdutoServico(Texto(s, 11));
+    r.SetCodigoGTIN(Texto(s, 12));
+    r.SetCodigoNCM(Texto(s, 13));
+    r.SetTipoProdutoServico(static_cast<unsigned char>(s * 7 + 14));
+    r.SetCasasDecimaisValorUnitario(static_cast<unsigned char>(s * 7 + 15));
+    r.SetIndicadorPPT(static_cast<unsigned char>(s * 7 + 16));
+    r.SetIndicadorIAT(static_cast<unsigned char>(s * 7 + 17));
+    r.SetEhKitProduto(static_cast<unsigned char>(s * 7 + 18));
+    r.SetInativo(static_cast<unsigned char>(s * 7 + 19));
+    r.SetCodigoExImpostoImportacao(Texto(s, 20));
+    r.SetNomeProdutoServico(Texto(s, 99) + Texto(s, 98));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServico& a, const CQHVQDadosProdutoServico& b) {
+    EXPECT_EQ(a.GetValorUnitario().int64, b.GetValorUnitario().int64) << "ValorUnitario";
+    EXPECT_EQ(a.GetDescontoSugerido().int64, b.GetDescontoSugerido().int64) << "DescontoSugerido";
+    EXPECT_EQ(a.GetPonteiroProdutoServico(), b.GetPonteiroProdutoServico())
+        << "PonteiroProdutoServico";
+    EXPECT_EQ(a.GetPonteiroUnidadeMedida(), b.GetPonteiroUnidadeMedida())
+        << "PonteiroUnidadeMedida";
+    EXPECT_EQ(a.GetCodigoServicoLei116(), b.GetCodigoServicoLei116()) << "CodigoServicoLei116";
+    EXPECT_EQ(a.GetCodigoTIPI(), b.GetCodigoTIPI()) << "CodigoTIPI";
+    EXPECT_EQ(a.GetPonteiroGrade1(), b.GetPonteiroGrade1()) << "PonteiroGrade1";
+    EXPECT_EQ(a.GetPonteiroGrade2(), b.GetPonteiroGrade2()) << "PonteiroGrade2";
+    EXPECT_EQ(a.GetPonteiroGrade3(), b.GetPonteiroGrade3()) << "PonteiroGrade3";
+    EXPECT_EQ(a.GetCodigoProdutoServico(), b.GetCodigoProdutoServico()) << "CodigoProdutoServico";
+    EXPECT_EQ(a.GetRefereciaProdutoServico(), b.GetRefereciaProdutoServico())
+        << "RefereciaProdutoServico";
+    EXPECT_EQ(a.GetCodigoBarrasProdutoServico(), b.GetCodigoBarrasProdutoServico())
+        << "CodigoBarrasProdutoServico";
+    EXPECT_EQ(a.GetCodigoGTIN(), b.GetCodigoGTIN()) << "CodigoGTIN";
+    EXPECT_EQ(a.GetCodigoNCM(), b.GetCodigoNCM()) << "CodigoNCM";
+    EXPECT_EQ(a.GetTipoProdutoServico(), b.GetTipoProdutoServico()) << "TipoProdutoServico";
+    EXPECT_EQ(a.GetCasasDecimaisValorUnitario(), b.GetCasasDecimaisValorUnitario())
+        << "CasasDecimaisValorUnitario";
+    EXPECT_EQ(a.GetIndicadorPPT(), b.GetIndicadorPPT()) << "IndicadorPPT";
+    EXPECT_EQ(a.GetIndicadorIAT(), b.GetIndicadorIAT()) << "IndicadorIAT";
+    EXPECT_EQ(a.GetEhKitProduto(), b.GetEhKitProduto()) << "EhKitProduto";
+    EXPECT_EQ(a.GetInativo(), b.GetInativo()) << "Inativo";
+    EXPECT_EQ(a.GetCodigoExImpostoImportacao(), b.GetCodigoExImpostoImportacao())
+        << "CodigoExImpostoImportacao";
+    EXPECT_EQ(a.GetNomeProdutoServico(), b.GetNomeProdutoServico()) << "NomeProdutoServico";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoGrade& r, int s) {
+    r.SetPonteiroItemGrade1(static_cast<unsigned short>(s * 301 + 0));
+    r.SetPonteiroItemGrade2(static_cast<unsigned short>(s * 301 + 1));
+    r.SetPonteiroItemGrade3(static_cast<unsigned short>(s * 301 + 2));
+    r.SetReferenciaGrade(Texto(s, 3));
+    r.SetCodigoBarras(Texto(s, 4));
+    r.SetCodigoGTIN(Texto(s, 5));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoGrade& a,
+                          const CQHVQDadosProdutoServicoGrade& b) {
+    EXPECT_EQ(a.GetPonteiroItemGrade1(), b.GetPonteiroItemGrade1()) << "PonteiroItemGrade1";
+    EXPECT_EQ(a.GetPonteiroItemGrade2(), b.GetPonteiroItemGrade2()) << "PonteiroItemGrade2";
+    EXPECT_EQ(a.GetPonteiroItemGrade3(), b.GetPonteiroItemGrade3()) << "PonteiroItemGrade3";
+    EXPECT_EQ(a.GetReferenciaGrade(), b.GetReferenciaGrade()) << "ReferenciaGrade";
+    EXPECT_EQ(a.GetCodigoBarras(), b.GetCodigoBarras()) << "CodigoBarras";
+    EXPECT_EQ(a.GetCodigoGTIN(), b.GetCodigoGTIN()) << "CodigoGTIN";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoICMS& r, int s) {
+    r.SetAliquotaICMS(Moeda(1000003LL * s + 0));
+    r.SetAliquotaICMSST(Moeda(1000003LL * s + 1));
+    r.SetPercentualReducaoBC(Moeda(1000003LL * s + 2));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetPonteiroEstado(static_cast<uint32_t>(s * 70001 + 4));
+    r.SetSiglaUF(Texto(s, 5));
+    r.SetCodigoSituacaoTributaria(Texto(s, 6));
+    r.SetCodigoCSOSN(Texto(s, 7));
+    r.SetPonteiroSitTributaria(static_cast<unsigned char>(s * 7 + 8));
+    r.SetPonteiroCSOSN(static_cast<unsigned char>(s * 7 + 9));
+    r.SetSituacaoTributaria(static_cast<unsigned char>(s * 7 + 10));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoICMS& a,
+                          const CQHVQDadosProdutoServicoICMS& b) {
+    EXPECT_EQ(a.GetAliquotaICMS().int64, b.GetAliquotaICMS().int64) << "AliquotaICMS";
+    EXPECT_EQ(a.GetAliquotaICMSST().int64, b.GetAliquotaICMSST().int64) << "AliquotaICMSST";
+    EXPECT_EQ(a.GetPercentualReducaoBC().int64, b.GetPercentualReducaoBC().int64)
+        << "PercentualReducaoBC";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetPonteiroEstado(), b.GetPonteiroEstado()) << "PonteiroEstado";
+    EXPECT_EQ(a.GetSiglaUF(), b.GetSiglaUF()) << "SiglaUF";
+    EXPECT_EQ(a.GetCodigoSituacaoTributaria(), b.GetCodigoSituacaoTributaria())
+        << "CodigoSituacaoTributaria";
+    EXPECT_EQ(a.GetCodigoCSOSN(), b.GetCodigoCSOSN()) << "CodigoCSOSN";
+    EXPECT_EQ(a.GetPonteiroSitTributaria(), b.GetPonteiroSitTributaria())
+        << "PonteiroSitTributaria";
+    EXPECT_EQ(a.GetPonteiroCSOSN(), b.GetPonteiroCSOSN()) << "PonteiroCSOSN";
+    EXPECT_EQ(a.GetSituacaoTributaria(), b.GetSituacaoTributaria()) << "SituacaoTributaria";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoISS& r, int s) {
+    r.SetAliquotaISS(Moeda(1000003LL * s + 0));
+    r.SetPonteiroMunicipio(static_cast<uint32_t>(s * 70001 + 1));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoISS& a,
+                          const CQHVQDadosProdutoServicoISS& b) {
+    EXPECT_EQ(a.GetAliquotaISS().int64, b.GetAliquotaISS().int64) << "AliquotaISS";
+    EXPECT_EQ(a.GetPonteiroMunicipio(), b.GetPonteiroMunicipio()) << "PonteiroMunicipio";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoIPI& r, int s) {
+    r.SetAliquotaValorIPI(Moeda(1000003LL * s + 0));
+    r.SetPercentualReducaoBCIPI(Moeda(1000003LL * s + 1));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetDataValidadeReducaoBCIPI(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetTipoIPI(static_cast<unsigned char>(s * 7 + 4));
+    r.SetImunidadeIsencaoNaoTributadaIPI(static_cast<unsigned char>(s * 7 + 5));
+    r.SetSuspensaoOuAliquotaZeroIPI(static_cast<unsigned char>(s * 7 + 6));
+    r.SetCodigoPeriodoApuracaoIPI(static_cast<unsigned char>(s * 7 + 7));
+    r.SetCodigoTributacaoSaidaIPI(Texto(s, 8));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoIPI& a,
+                          const CQHVQDadosProdutoServicoIPI& b) {
+    EXPECT_EQ(a.GetAliquotaValorIPI().int64, b.GetAliquotaValorIPI().int64) << "AliquotaValorIPI";
+    EXPECT_EQ(a.GetPercentualReducaoBCIPI().int64, b.GetPercentualReducaoBCIPI().int64)
+        << "PercentualReducaoBCIPI";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetDataValidadeReducaoBCIPI(), b.GetDataValidadeReducaoBCIPI())
+        << "DataValidadeReducaoBCIPI";
+    EXPECT_EQ(a.GetTipoIPI(), b.GetTipoIPI()) << "TipoIPI";
+    EXPECT_EQ(a.GetImunidadeIsencaoNaoTributadaIPI(), b.GetImunidadeIsencaoNaoTributadaIPI())
+        << "ImunidadeIsencaoNaoTributadaIPI";
+    EXPECT_EQ(a.GetSuspensaoOuAliquotaZeroIPI(), b.GetSuspensaoOuAliquotaZeroIPI())
+        << "SuspensaoOuAliquotaZeroIPI";
+    EXPECT_EQ(a.GetCodigoPeriodoApuracaoIPI(), b.GetCodigoPeriodoApuracaoIPI())
+        << "CodigoPeriodoApuracaoIPI";
+    EXPECT_EQ(a.GetCodigoTributacaoSaidaIPI(), b.GetCodigoTributacaoSaidaIPI())
+        << "CodigoTributacaoSaidaIPI";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoPisCofins& r, int s) {
+    r.SetFatorIncidencia(Moeda(1000003LL * s + 0));
+    r.SetAliquotaDiferenciada(Moeda(1000003LL * s + 1));
+    r.SetAliquota(Moeda(1000003LL * s + 2));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetCST(static_cast<unsigned short>(s * 301 + 4));
+    r.SetCSTDiferenciada(static_cast<unsigned short>(s * 301 + 5));
+    r.SetDataInicioVigencia(static_cast<unsigned short>(s * 301 + 6));
+    r.SetDataFinalVigencia(static_cast<unsigned short>(s * 301 + 7));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoPisCofins& a,
+                          const CQHVQDadosProdutoServicoPisCofins& b) {
+    EXPECT_EQ(a.GetFatorIncidencia().int64, b.GetFatorIncidencia().int64) << "FatorIncidencia";
+    EXPECT_EQ(a.GetAliquotaDiferenciada().int64, b.GetAliquotaDiferenciada().int64)
+        << "AliquotaDiferenciada";
+    EXPECT_EQ(a.GetAliquota().int64, b.GetAliquota().int64) << "Aliquota";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetCST(), b.GetCST()) << "CST";
+    EXPECT_EQ(a.GetCSTDiferenciada(), b.GetCSTDiferenciada()) << "CSTDiferenciada";
+    EXPECT_EQ(a.GetDataInicioVigencia(), b.GetDataInicioVigencia()) << "DataInicioVigencia";
+    EXPECT_EQ(a.GetDataFinalVigencia(), b.GetDataFinalVigencia()) << "DataFinalVigencia";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoComposicao& r, int s) {
+    r.SetQuantidade(Moeda(1000003LL * s + 0));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroProdutoComposicao(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetPonteiroComposicaoItemGrade1(static_cast<unsigned short>(s * 301 + 3));
+    r.SetPonteiroComposicaoItemGrade2(static_cast<unsigned short>(s * 301 + 4));
+    r.SetPonteiroComposicaoItemGrade3(static_cast<unsigned short>(s * 301 + 5));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoComposicao& a,
+                          const CQHVQDadosProdutoServicoComposicao& b) {
+    EXPECT_EQ(a.GetQuantidade().int64, b.GetQuantidade().int64) << "Quantidade";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetPonteiroProdutoComposicao(), b.GetPonteiroProdutoComposicao())
+        << "PonteiroProdutoComposicao";
+    EXPECT_EQ(a.GetPonteiroComposicaoItemGrade1(), b.GetPonteiroComposicaoItemGrade1())
+        << "PonteiroComposicaoItemGrade1";
+    EXPECT_EQ(a.GetPonteiroComposicaoItemGrade2(), b.GetPonteiroComposicaoItemGrade2())
+        << "PonteiroComposicaoItemGrade2";
+    EXPECT_EQ(a.GetPonteiroComposicaoItemGrade3(), b.GetPonteiroComposicaoItemGrade3())
+        << "PonteiroComposicaoItemGrade3";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoInfoFiscal& r, int s) {
+    r.SetTotalAproximadoTributos(Moeda(1000003LL * s + 0));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroContaContabilSPED(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetPonteiroNaturezaReceita(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetCodigoTipoItem(static_cast<unsigned short>(s * 301 + 4));
+    r.SetTotalAproximadoTributosEmValor(static_cast<unsigned char>(s * 7 + 5));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoInfoFiscal& a,
+                          const CQHVQDadosProdutoServicoInfoFiscal& b) {
+    EXPECT_EQ(a.GetTotalAproximadoTributos().int64, b.GetTotalAproximadoTributos().int64)
+        << "TotalAproximadoTributos";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetPonteiroContaContabilSPED(), b.GetPonteiroContaContabilSPED())
+        << "PonteiroContaContabilSPED";
+    EXPECT_EQ(a.GetPonteiroNaturezaReceita(), b.GetPonteiroNaturezaReceita())
+        << "PonteiroNaturezaReceita";
+    EXPECT_EQ(a.GetCodigoTipoItem(), b.GetCodigoTipoItem()) << "CodigoTipoItem";
+    EXPECT_EQ(a.GetTotalAproximadoTributosEmValor(), b.GetTotalAproximadoTributosEmValor())
+        << "TotalAproximadoTributosEmValor";
+}
+
+inline void Preenche(CQHVQDadosProdutoServicoInfoExtra& r, int s) {
+    r.SetPonteiroVelmoFilial(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetPonteiroVelmoCategoria1(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroVelmoCategoria2(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetPonteiroVelmoCategoria3(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetUtilizaBalancaVenda(static_cast<unsigned char>(s * 7 + 4));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoServicoInfoExtra& a,
+                          const CQHVQDadosProdutoServicoInfoExtra& b) {
+    EXPECT_EQ(a.GetPonteiroVelmoFilial(), b.GetPonteiroVelmoFilial()) << "PonteiroVelmoFilial";
+    EXPECT_EQ(a.GetPonteiroVelmoCategoria1(), b.GetPonteiroVelmoCategoria1())
+        << "PonteiroVelmoCategoria1";
+    EXPECT_EQ(a.GetPonteiroVelmoCategoria2(), b.GetPonteiroVelmoCategoria2())
+        << "PonteiroVelmoCategoria2";
+    EXPECT_EQ(a.GetPonteiroVelmoCategoria3(), b.GetPonteiroVelmoCategoria3())
+        << "PonteiroVelmoCategoria3";
+    EXPECT_EQ(a.GetUtilizaBalancaVenda(), b.GetUtilizaBalancaVenda()) << "UtilizaBalancaVenda";
+}
+
+inline void Preenche(CQHVQDadosProdutoGrade& r, int s) {
+    r.SetPonteiroGrade(static_cast<unsigned short>(s * 301 + 0));
+    r.SetExcluido(static_cast<unsigned char>(s * 7 + 1));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoGrade& a, const CQHVQDadosProdutoGrade& b) {
+    EXPECT_EQ(a.GetPonteiroGrade(), b.GetPonteiroGrade()) << "PonteiroGrade";
+    EXPECT_EQ(a.GetExcluido(), b.GetExcluido()) << "Excluido";
+}
+
+inline void Preenche(CQHVQDadosProdutoGradeItem& r, int s) {
+    r.SetPonteiroItemGrade(static_cast<unsigned short>(s * 301 + 0));
+    r.SetCodigoItemGrade(Texto(s, 1));
+    r.SetDescricaoItemGrade(Texto(s, 2));
+    r.SetExcluido(static_cast<unsigned char>(s * 7 + 3));
+}
+
+inline void ConfereCampos(const CQHVQDadosProdutoGradeItem& a,
+                          const CQHVQDadosProdutoGradeItem& b) {
+    EXPECT_EQ(a.GetPonteiroItemGrade(), b.GetPonteiroItemGrade()) << "PonteiroItemGrade";
+    EXPECT_EQ(a.GetCodigoItemGrade(), b.GetCodigoItemGrade()) << "CodigoItemGrade";
+    EXPECT_EQ(a.GetDescricaoItemGrade(), b.GetDescricaoItemGrade()) << "DescricaoItemGrade";
+    EXPECT_EQ(a.GetExcluido(), b.GetExcluido()) << "Excluido";
 }
 
 }  // namespace preenchimento_velmo

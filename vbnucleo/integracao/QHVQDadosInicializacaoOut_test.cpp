@@ -91,7 +91,7 @@ TEST(CQHVQDadosInicializacaoIn, EmptyListSendsZeroAndNullAndTooLongIsRefused) {
     pedido.CopiarPara(&enviado.r);
     EXPECT_EQ(enviado.r.QuantidadeControle, 0u);
     EXPECT_EQ(enviado.r.ListaControle, nullptr);
-    for (int i = 0; i < 65536; ++i) pedido.AdicionaControle(static_cast<unsigned short>(i));
+    pedido.GetPtrListaControle()->Dimensiona(65536);
     Registro<CQHVQDadosInicializacaoIn> longo;
     EXPECT_THROW(pedido.CopiarPara(&longo.r), std::length_error);
     EXPECT_EQ(longo.r.ListaControle, nullptr);

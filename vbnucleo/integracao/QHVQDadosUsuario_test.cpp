@@ -137,7 +137,7 @@ TEST(CQHVQDadosUsuario, CopiesOwnTheirListsAndClearingEmptiesThem) {
 
 TEST(CQHVQDadosUsuario, ListLongerThanItsCountFieldIsRefusedWithNothingAllocated) {
     CQHVQDadosUsuario usuario;
-    for (int i = 0; i < 65536; ++i) usuario.AdicionaFilialAtiva(Filial(i));
+    usuario.GetPtrListaFilialAtiva()->Dimensiona(65536);
     Registro<CQHVQDadosUsuario> enviado;
     EXPECT_THROW(usuario.CopiarPara(&enviado.r), std::length_error);
     EXPECT_EQ(enviado.r.ListaFilialAtiva, nullptr);
