@@ -3,6 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
+#include "vbnucleo/integracao/QHVQDadosAtoCotepe.h"
+#include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
+#include "vbnucleo/integracao/QHVQDadosContabilista.h"
+#include "vbnucleo/integracao/QHVQDadosContribuinteSubstituto.h"
+#include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
+#include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/integracao/RegistrosVelmo.h"
 #include "vbnucleo/registros/LeiauteTeste.h"
 
@@ -132,5 +140,53 @@ const CasoLeiaute kCasos[] = {
 };
 
 VB_TESTE_LEIAUTE(VelmoFiscais, LeiauteVelmoFiscais, kCasos);
+
+// Every fixed text field of the record classes: cut to its size less one,
+// kept whole at size less one, zero-filled after a longer text.
+const CasoTextoCampo kTextos[] = {
+    VB_CASO_TEXTO(CQHVQDadosRelatorioInicializao, Empresa),
+    VB_CASO_TEXTO(CQHVQDadosRelatorioInicializao, Componente),
+    VB_CASO_TEXTO(CQHVQDadosRelatorioInicializao, Titulo),
+    VB_CASO_TEXTO(CQHVQDadosRelatorioInicializao, Relatorio),
+    VB_CASO_TEXTO(CQHVQDadosInicializaGerador, Empresa),
+    VB_CASO_TEXTO(CQHVQDadosInicializaGerador, Modulo),
+    VB_CASO_TEXTO(CQHVQDadosInicializaGerador, Componente),
+    VB_CASO_TEXTO(CQHVQDadosInicializaGerador, NomeEmpresa),
+    VB_CASO_TEXTO(CQHVQDadosInicializaGerador, NomeArquivo),
+    VB_CASO_TEXTO(CQHVQDadosInicializaGerador, RelatorioSelecionado),
+    VB_CASO_TEXTO(CQHVQDadosAtoCotepe, NomeFantasia),
+    VB_CASO_TEXTO(CQHVQDadosAtoCotepe, InscricaoSuframa),
+    VB_CASO_TEXTO(CQHVQDadosAtoCotepe, CodigoICMS),
+    VB_CASO_TEXTO(CQHVQDadosAtoCotepe, CodigoISSQN),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, Nome),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, CPF),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, CNPJ),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, CRC),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, CEP),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, Endereco),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, NumeroEndereco),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, ComplementoEndereco),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, Bairro),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, NomeCidade),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, UF),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, Telefone),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, Fax),
+    VB_CASO_TEXTO(CQHVQDadosContabilista, Email),
+    VB_CASO_TEXTO(CQHVQDadosContribuinteSubstituto, UF),
+    VB_CASO_TEXTO(CQHVQDadosContribuinteSubstituto, InscricaoEstadual),
+    VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, Classificacao),
+    VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, Nome),
+    VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, CFOP),
+    VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, DescricaoLegal),
+    VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, CFPS),
+};
+
+VB_TESTES_TEXTO_CAMPO(VelmoFiscais, TextoDeCampoVelmoFiscais, kTextos, "ab");
+
+using Registros = testing::Types<CQHVQDadosRelatorioInicializao, CQHVQDadosInicializaGerador,
+                                 CQHVQDadosConfiguracaoGerador, CQHVQDadosAdicionaDetalheGerador,
+                                 CQHVQDadosAtoCotepe, CQHVQDadosContabilista,
+                                 CQHVQDadosContribuinteSubstituto, CQHVQDadosNaturezaOperacao>;
+VB_TESTE_REGISTRO_ZERADO(RegistroVelmoFiscais, Registros);
 
 }  // namespace

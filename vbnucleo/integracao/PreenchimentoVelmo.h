@@ -4,5 +4,6 @@
 // (ConfereCampos).
 
 #include "vbnucleo/integracao/PreenchimentoVelmoCadastros.h"
+#include "vbnucleo/integracao/PreenchimentoVelmoFiscais.h"
 #include "vbnucleo/integracao/PreenchimentoVelmoNotas.h"
 #include "vbnucleo/integracao/PreenchimentoVelmoSessao.h"
