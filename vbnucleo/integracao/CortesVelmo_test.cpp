@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
 #include "vbnucleo/integracao/QHVQDadosCliente.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
+#include "vbnucleo/integracao/QHVQDadosEquipamento.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
@@ -47,6 +49,9 @@ const CasoCorte kCortes[] = {
     VB_CASO_CORTE(CQHVQDadosInicializaGerador, Componente, 4, 3),
     VB_CASO_CORTE(CQHVQDadosNaturezaOperacao, DescricaoLegal, 311, 311),
     VB_CASO_CORTE(CQHVQDadosNaturezaOperacao, DescricaoLegal, 312, 311),
+    VB_CASO_CORTE(CQHVQDadosEquipamento, Codigo, 10, 9),
+    VB_CASO_CORTE(CQHVQDadosEquipamento, Descricao, 2000, 2000),
+    VB_CASO_CORTE(CQHVQDadosCategoria, Descricao, 66, 65),
 };
 
 class CorteVelmo : public testing::TestWithParam<CasoCorte> {};

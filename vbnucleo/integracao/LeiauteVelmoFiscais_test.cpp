@@ -5,12 +5,19 @@
 
 #include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
 #include "vbnucleo/integracao/QHVQDadosAtoCotepe.h"
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
 #include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
+#include "vbnucleo/integracao/QHVQDadosConfiguracoes.h"
 #include "vbnucleo/integracao/QHVQDadosContabilista.h"
 #include "vbnucleo/integracao/QHVQDadosContribuinteSubstituto.h"
+#include "vbnucleo/integracao/QHVQDadosEquipamento.h"
 #include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
+#include "vbnucleo/integracao/QHVQDadosLimiteCredito.h"
+#include "vbnucleo/integracao/QHVQDadosMarcaModelo.h"
 #include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+#include "vbnucleo/integracao/QHVQDadosPosicaoFinanceira.h"
 #include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
+#include "vbnucleo/integracao/QHVQDadosTituloPosicaoFinanceira.h"
 #include "vbnucleo/integracao/RegistrosVelmo.h"
 #include "vbnucleo/registros/LeiauteTeste.h"
 
@@ -179,14 +186,22 @@ const CasoTextoCampo kTextos[] = {
     VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, CFOP),
     VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, DescricaoLegal),
     VB_CASO_TEXTO(CQHVQDadosNaturezaOperacao, CFPS),
+    VB_CASO_TEXTO(CQHVQDadosEquipamento, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosCategoria, Codigo),
+    VB_CASO_TEXTO(CQHVQDadosCategoria, Descricao),
+    VB_CASO_TEXTO(CQHVQDadosConfiguracoes, FonteVlrAproxTributos),
+    VB_CASO_TEXTO(CQHVQDadosTituloPosicaoFinanceira, NumeroDocumento),
 };
 
 VB_TESTES_TEXTO_CAMPO(VelmoFiscais, TextoDeCampoVelmoFiscais, kTextos, "ab");
 
-using Registros = testing::Types<CQHVQDadosRelatorioInicializao, CQHVQDadosInicializaGerador,
-                                 CQHVQDadosConfiguracaoGerador, CQHVQDadosAdicionaDetalheGerador,
-                                 CQHVQDadosAtoCotepe, CQHVQDadosContabilista,
-                                 CQHVQDadosContribuinteSubstituto, CQHVQDadosNaturezaOperacao>;
+using Registros =
+    testing::Types<CQHVQDadosRelatorioInicializao, CQHVQDadosInicializaGerador,
+                   CQHVQDadosConfiguracaoGerador, CQHVQDadosAdicionaDetalheGerador,
+                   CQHVQDadosAtoCotepe, CQHVQDadosContabilista, CQHVQDadosContribuinteSubstituto,
+                   CQHVQDadosNaturezaOperacao, CQHVQDadosEquipamento, CQHVQDadosMarcaModelo,
+                   CQHVQDadosCategoria, CQHVQDadosConfiguracoes, CQHVQDadosPosicaoFinanceira,
+                   CQHVQDadosTituloPosicaoFinanceira, CQHVQDadosLimiteCredito>;
 VB_TESTE_REGISTRO_ZERADO(RegistroVelmoFiscais, Registros);
 
 }  // namespace

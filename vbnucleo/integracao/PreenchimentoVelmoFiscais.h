@@ -10,12 +10,19 @@
 #include "vbnucleo/integracao/PreenchimentoVelmoBase.h"
 #include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
 #include "vbnucleo/integracao/QHVQDadosAtoCotepe.h"
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
 #include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
+#include "vbnucleo/integracao/QHVQDadosConfiguracoes.h"
 #include "vbnucleo/integracao/QHVQDadosContabilista.h"
 #include "vbnucleo/integracao/QHVQDadosContribuinteSubstituto.h"
+#include "vbnucleo/integracao/QHVQDadosEquipamento.h"
 #include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
+#include "vbnucleo/integracao/QHVQDadosLimiteCredito.h"
+#include "vbnucleo/integracao/QHVQDadosMarcaModelo.h"
 #include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+#include "vbnucleo/integracao/QHVQDadosPosicaoFinanceira.h"
 #include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
+#include "vbnucleo/integracao/QHVQDadosTituloPosicaoFinanceira.h"
 
 namespace preenchimento_velmo {
 
@@ -174,6 +181,122 @@ inline void ConfereCampos(const CQHVQDadosNaturezaOperacao& a,
     EXPECT_EQ(a.GetCFOP(), b.GetCFOP()) << "CFOP";
     EXPECT_EQ(a.GetDescricaoLegal(), b.GetDescricaoLegal()) << "DescricaoLegal";
     EXPECT_EQ(a.GetCFPS(), b.GetCFPS()) << "CFPS";
+}
+
+inline void Preenche(CQHVQDadosEquipamento& r, int s) {
+    r.SetPonteiroEquipamento(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetPonteiroMarca(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroModelo(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetCodigo(Texto(s, 3));
+    r.SetDescricao(Texto(s, 99) + Texto(s, 98));
+}
+
+inline void ConfereCampos(const CQHVQDadosEquipamento& a, const CQHVQDadosEquipamento& b) {
+    EXPECT_EQ(a.GetPonteiroEquipamento(), b.GetPonteiroEquipamento()) << "PonteiroEquipamento";
+    EXPECT_EQ(a.GetPonteiroMarca(), b.GetPonteiroMarca()) << "PonteiroMarca";
+    EXPECT_EQ(a.GetPonteiroModelo(), b.GetPonteiroModelo()) << "PonteiroModelo";
+    EXPECT_EQ(a.GetCodigo(), b.GetCodigo()) << "Codigo";
+    EXPECT_EQ(a.GetDescricao(), b.GetDescricao()) << "Descricao";
+}
+
+inline void Preenche(CQHVQDadosMarcaModelo& r, int s) {
+    r.SetPonteiroMarcaModelo(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetTipo(static_cast<unsigned char>(s * 7 + 1));
+    r.SetCodigo(Texto(s, 99) + Texto(s, 98));
+    r.SetDescricao(Texto(s, 99) + Texto(s, 98));
+}
+
+inline void ConfereCampos(const CQHVQDadosMarcaModelo& a, const CQHVQDadosMarcaModelo& b) {
+    EXPECT_EQ(a.GetPonteiroMarcaModelo(), b.GetPonteiroMarcaModelo()) << "PonteiroMarcaModelo";
+    EXPECT_EQ(a.GetTipo(), b.GetTipo()) << "Tipo";
+    EXPECT_EQ(a.GetCodigo(), b.GetCodigo()) << "Codigo";
+    EXPECT_EQ(a.GetDescricao(), b.GetDescricao()) << "Descricao";
+}
+
+inline void Preenche(CQHVQDadosCategoria& r, int s) {
+    r.SetPonteiroVelmoCategoria(static_cast<uint32_t>(s * 70001 + 0));
+    r.SetCodigo(Texto(s, 1));
+    r.SetDescricao(Texto(s, 2));
+}
+
+inline void ConfereCampos(const CQHVQDadosCategoria& a, const CQHVQDadosCategoria& b) {
+    EXPECT_EQ(a.GetPonteiroVelmoCategoria(), b.GetPonteiroVelmoCategoria())
+        << "PonteiroVelmoCategoria";
+    EXPECT_EQ(a.GetCodigo(), b.GetCodigo()) << "Codigo";
+    EXPECT_EQ(a.GetDescricao(), b.GetDescricao()) << "Descricao";
+}
+
+inline void Preenche(CQHVQDadosConfiguracoes& r, int s) {
+    r.SetBloquearFaturamentoCreditoDisponivel(static_cast<unsigned char>(s * 7 + 0));
+    r.SetBloquearFaturamentoValorEmAtraso(static_cast<unsigned char>(s * 7 + 1));
+    r.SetBloquearFaturamentoDiasEmAtraso(static_cast<unsigned char>(s * 7 + 2));
+    r.SetFonteVlrAproxTributos(Texto(s, 3));
+}
+
+inline void ConfereCampos(const CQHVQDadosConfiguracoes& a, const CQHVQDadosConfiguracoes& b) {
+    EXPECT_EQ(a.GetBloquearFaturamentoCreditoDisponivel(),
+              b.GetBloquearFaturamentoCreditoDisponivel())
+        << "BloquearFaturamentoCreditoDisponivel";
+    EXPECT_EQ(a.GetBloquearFaturamentoValorEmAtraso(), b.GetBloquearFaturamentoValorEmAtraso())
+        << "BloquearFaturamentoValorEmAtraso";
+    EXPECT_EQ(a.GetBloquearFaturamentoDiasEmAtraso(), b.GetBloquearFaturamentoDiasEmAtraso())
+        << "BloquearFaturamentoDiasEmAtraso";
+    EXPECT_EQ(a.GetFonteVlrAproxTributos(), b.GetFonteVlrAproxTributos())
+        << "FonteVlrAproxTributos";
+}
+
+inline void Preenche(CQHVQDadosPosicaoFinanceira& r, int s) {
+    r.SetVlrLimiteCredito(Moeda(1000003LL * s + 0));
+    r.SetVlrDisponivel(Moeda(1000003LL * s + 1));
+    r.SetDataValidadeLimiteCredito(static_cast<uint32_t>(s * 70001 + 2));
+}
+
+inline void ConfereCampos(const CQHVQDadosPosicaoFinanceira& a,
+                          const CQHVQDadosPosicaoFinanceira& b) {
+    EXPECT_EQ(a.GetVlrLimiteCredito().int64, b.GetVlrLimiteCredito().int64) << "VlrLimiteCredito";
+    EXPECT_EQ(a.GetVlrDisponivel().int64, b.GetVlrDisponivel().int64) << "VlrDisponivel";
+    EXPECT_EQ(a.GetDataValidadeLimiteCredito(), b.GetDataValidadeLimiteCredito())
+        << "DataValidadeLimiteCredito";
+}
+
+inline void Preenche(CQHVQDadosTituloPosicaoFinanceira& r, int s) {
+    r.SetVlrTitulo(Moeda(1000003LL * s + 0));
+    r.SetPonteiroFilial(static_cast<uint32_t>(s * 70001 + 1));
+    r.SetPonteiroFormaPagto(static_cast<uint32_t>(s * 70001 + 2));
+    r.SetDataEmissao(static_cast<uint32_t>(s * 70001 + 3));
+    r.SetDataVencimento(static_cast<uint32_t>(s * 70001 + 4));
+    r.SetNumeroDocumento(Texto(s, 5));
+}
+
+inline void ConfereCampos(const CQHVQDadosTituloPosicaoFinanceira& a,
+                          const CQHVQDadosTituloPosicaoFinanceira& b) {
+    EXPECT_EQ(a.GetVlrTitulo().int64, b.GetVlrTitulo().int64) << "VlrTitulo";
+    EXPECT_EQ(a.GetPonteiroFilial(), b.GetPonteiroFilial()) << "PonteiroFilial";
+    EXPECT_EQ(a.GetPonteiroFormaPagto(), b.GetPonteiroFormaPagto()) << "PonteiroFormaPagto";
+    EXPECT_EQ(a.GetDataEmissao(), b.GetDataEmissao()) << "DataEmissao";
+    EXPECT_EQ(a.GetDataVencimento(), b.GetDataVencimento()) << "DataVencimento";
+    EXPECT_EQ(a.GetNumeroDocumento(), b.GetNumeroDocumento()) << "NumeroDocumento";
+}
+
+inline void Preenche(CQHVQDadosLimiteCredito& r, int s) {
+    r.SetFaturaUltrapassaCredito(static_cast<unsigned char>(s * 7 + 0));
+    r.SetTitulosVencidosUltrapassamCredito(static_cast<unsigned char>(s * 7 + 1));
+    r.SetVlrDocumentoInferiorAoVlrMinimo(static_cast<unsigned char>(s * 7 + 2));
+    r.SetVendaBloqueada(static_cast<unsigned char>(s * 7 + 3));
+    r.SetMaiorAtrasoSuperiorAoLimiteDiasAtraso(static_cast<unsigned char>(s * 7 + 4));
+}
+
+inline void ConfereCampos(const CQHVQDadosLimiteCredito& a, const CQHVQDadosLimiteCredito& b) {
+    EXPECT_EQ(a.GetFaturaUltrapassaCredito(), b.GetFaturaUltrapassaCredito())
+        << "FaturaUltrapassaCredito";
+    EXPECT_EQ(a.GetTitulosVencidosUltrapassamCredito(), b.GetTitulosVencidosUltrapassamCredito())
+        << "TitulosVencidosUltrapassamCredito";
+    EXPECT_EQ(a.GetVlrDocumentoInferiorAoVlrMinimo(), b.GetVlrDocumentoInferiorAoVlrMinimo())
+        << "VlrDocumentoInferiorAoVlrMinimo";
+    EXPECT_EQ(a.GetVendaBloqueada(), b.GetVendaBloqueada()) << "VendaBloqueada";
+    EXPECT_EQ(a.GetMaiorAtrasoSuperiorAoLimiteDiasAtraso(),
+              b.GetMaiorAtrasoSuperiorAoLimiteDiasAtraso())
+        << "MaiorAtrasoSuperiorAoLimiteDiasAtraso";
 }
 
 }  // namespace preenchimento_velmo
