@@ -61,11 +61,11 @@ TEST(CQHVQDadosAtoCotepe, BothListsTakenOverAndReleasedWithTheRecord) {
     ato.CopiarDe(&recebido.r);
     ASSERT_EQ(ato.GetQuantidadeContribuinte(), 2);
     ConfereCampos(ato.GetContribuinte(1), Elemento<CQHVQDadosContribuinteSubstituto>(6));
-    EXPECT_EQ(ato.GetDados().QuantidadeContribuinte, 2u);
+    EXPECT_EQ(velmo_teste::Valor(ato.GetDados().QuantidadeContribuinte), 2u);
     CQHVQDadosAtoCotepe::LiberaCopia(recebido.r);
-    EXPECT_EQ(recebido.r.ListaContabilista, nullptr);
-    EXPECT_EQ(recebido.r.ListaContribuinte, nullptr);
-    EXPECT_EQ(recebido.r.QuantidadeContribuinte, 0u);
+    EXPECT_EQ(velmo_teste::Valor(recebido.r.ListaContabilista), nullptr);
+    EXPECT_EQ(velmo_teste::Valor(recebido.r.ListaContribuinte), nullptr);
+    EXPECT_EQ(velmo_teste::Valor(recebido.r.QuantidadeContribuinte), 0u);
 }
 
 TEST(CQHVQDadosRelatorioInicializao, ReportStartGoesOutAndComesBackWhole) {

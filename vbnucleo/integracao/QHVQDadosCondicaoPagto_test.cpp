@@ -55,7 +55,7 @@ TEST(CQHVQDadosTabelaPreco, RoundTripKeepsFieldsAndItems) {
     original.AdicionaItemTabelaPreco(Elemento<CQHVQDadosTabelaPrecoItem>(2));
     Registro<CQHVQDadosTabelaPreco> enviado;
     original.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.QuantidadeItens, 2u);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.QuantidadeItens), 2u);
 
     CQHVQDadosTabelaPreco recebido;
     recebido.CopiarDe(&enviado.r);
@@ -81,8 +81,8 @@ TEST(CQHVQDadosTabelaPreco, SetQuantidadeItensChangesOnlyTheRecordCopy) {
     EXPECT_EQ(tabela.GetQuantidadeItemTabelaPreco(), 1);
     Registro<CQHVQDadosTabelaPreco> enviado;
     tabela.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.QuantidadeItens, 1u);
-    ASSERT_NE(enviado.r.ListaItemTabelaPreco, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.QuantidadeItens), 1u);
+    ASSERT_NE(velmo_teste::Valor(enviado.r.ListaItemTabelaPreco), nullptr);
 }
 
 TEST(CQHVQDadosTabelaPreco, EmptyListSendsZeroCountAndNullArray) {
@@ -90,8 +90,8 @@ TEST(CQHVQDadosTabelaPreco, EmptyListSendsZeroCountAndNullArray) {
     tabela.SetQuantidadeItens(5);
     Registro<CQHVQDadosTabelaPreco> enviado;
     tabela.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.QuantidadeItens, 0u);
-    EXPECT_EQ(enviado.r.ListaItemTabelaPreco, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.QuantidadeItens), 0u);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.ListaItemTabelaPreco), nullptr);
 }
 
 }  // namespace

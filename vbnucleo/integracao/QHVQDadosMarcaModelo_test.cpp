@@ -43,8 +43,8 @@ TEST(CQHVQDadosEquipamento, DescriptionIsTheReceivedTextWithItsLength) {
     EXPECT_EQ(Campo<uint16_t>(equipamento.GetDados(), 12), 701u);
     EXPECT_EQ(Campo<void*>(equipamento.GetDados(), 32), nullptr);
     CQHVQDadosEquipamento::LiberaCopia(recebido.r);
-    EXPECT_EQ(recebido.r.Descricao, nullptr);
-    EXPECT_EQ(recebido.r.TamanhoDescricao, 0u);
+    EXPECT_EQ(velmo_teste::Valor(recebido.r.Descricao), nullptr);
+    EXPECT_EQ(velmo_teste::Valor(recebido.r.TamanhoDescricao), 0u);
 }
 
 TEST(CQHVQDadosEquipamento, NullDescriptionGivesEmptyTextAndLengthZero) {
@@ -68,8 +68,8 @@ TEST(CQHVQDadosMarcaModelo, CodeWithoutDescriptionKeepsOnlyTheCodeLength) {
     marca.CopiarDe(&recebido.r);
     EXPECT_EQ(marca.GetCodigo(), "MRC-01");
     EXPECT_EQ(marca.GetDescricao(), "");
-    EXPECT_EQ(marca.GetDados().TamanhoCodigo, 7u);
-    EXPECT_EQ(marca.GetDados().TamanhoDescricao, 0u);
+    EXPECT_EQ(velmo_teste::Valor(marca.GetDados().TamanhoCodigo), 7u);
+    EXPECT_EQ(velmo_teste::Valor(marca.GetDados().TamanhoDescricao), 0u);
     EXPECT_EQ(marca.GetPonteiroMarcaModelo(), 77u);
     EXPECT_EQ(marca.GetTipo(), 1u);
 }

@@ -59,18 +59,18 @@ TEST(CQHVQDadosProdutoServico, RoundTripKeepsFieldsNineListsAndName) {
     Registro<CQHVQDadosProdutoServico> enviado;
     original.CopiarPara(&enviado.r);
     const auto& r = enviado.r;
-    EXPECT_EQ(r.QuantidadeGrade, 2u);
-    EXPECT_EQ(r.QuantidadeICMS, 1u);
-    EXPECT_EQ(r.QuantidadeISS, 3u);
-    EXPECT_EQ(r.QuantidadeIPI, 1u);
-    EXPECT_EQ(r.QuantidadePIS, 1u);
-    EXPECT_EQ(r.QuantidadeCOFINS, 2u);
-    EXPECT_EQ(r.QuantidadeComposicao, 1u);
-    EXPECT_EQ(r.QuantidadeInfoFiscal, 1u);
-    EXPECT_EQ(r.QuantidadeInfoExtra, 2u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeGrade), 2u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeICMS), 1u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeISS), 3u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeIPI), 1u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadePIS), 1u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeCOFINS), 2u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeComposicao), 1u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeInfoFiscal), 1u);
+    EXPECT_EQ(velmo_teste::Valor(r.QuantidadeInfoExtra), 2u);
     const std::string nome = original.GetNomeProdutoServico();
-    EXPECT_EQ(r.TamanhoNomeProdutoServico, nome.size() + 1);
-    ASSERT_NE(r.NomeProdutoServico, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(r.TamanhoNomeProdutoServico), nome.size() + 1);
+    ASSERT_NE(velmo_teste::Valor(r.NomeProdutoServico), nullptr);
     EXPECT_EQ(std::string(r.NomeProdutoServico), nome);
 
     CQHVQDadosProdutoServico recebido;
@@ -108,7 +108,7 @@ TEST(CQHVQDadosProdutoServico, ReceivedIcmsOnlyGivesTwoRatesAndEightEmptyLists) 
                   produto.GetQuantidadeCOFINS() + produto.GetQuantidadeComposicao() +
                   produto.GetQuantidadeInfoFiscal() + produto.GetQuantidadeInfoExtra(),
               0);
-    EXPECT_EQ(produto.GetDados().QuantidadeICMS, 0u);
+    EXPECT_EQ(velmo_teste::Valor(produto.GetDados().QuantidadeICMS), 0u);
     EXPECT_EQ(produto.GetNomeProdutoServico(), "");
 }
 
@@ -116,13 +116,13 @@ TEST(CQHVQDadosProdutoServico, NameCrossesWithItsLengthPlusOneOrNotAtAll) {
     CQHVQDadosProdutoServico produto;
     Registro<CQHVQDadosProdutoServico> vazio;
     produto.CopiarPara(&vazio.r);
-    EXPECT_EQ(vazio.r.TamanhoNomeProdutoServico, 0u);
-    EXPECT_EQ(vazio.r.NomeProdutoServico, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(vazio.r.TamanhoNomeProdutoServico), 0u);
+    EXPECT_EQ(velmo_teste::Valor(vazio.r.NomeProdutoServico), nullptr);
 
     produto.SetNomeProdutoServico("ABCDEFGHIJ");
     Registro<CQHVQDadosProdutoServico> dez;
     produto.CopiarPara(&dez.r);
-    EXPECT_EQ(dez.r.TamanhoNomeProdutoServico, 11u);
+    EXPECT_EQ(velmo_teste::Valor(dez.r.TamanhoNomeProdutoServico), 11u);
     EXPECT_EQ(std::memcmp(dez.r.NomeProdutoServico, "ABCDEFGHIJ", 11), 0);
 
     const std::string longo(300, 'N');
@@ -132,7 +132,7 @@ TEST(CQHVQDadosProdutoServico, NameCrossesWithItsLengthPlusOneOrNotAtAll) {
     CQHVQDadosProdutoServico recebido;
     recebido.CopiarDe(&trezentos.r);
     EXPECT_EQ(recebido.GetNomeProdutoServico(), longo);
-    EXPECT_EQ(recebido.GetDados().TamanhoNomeProdutoServico, 0u);
+    EXPECT_EQ(velmo_teste::Valor(recebido.GetDados().TamanhoNomeProdutoServico), 0u);
 }
 
 TEST(CQHVQDadosProdutoServico, SameEntryLandsInThePisOrCofinsArrayItWasAddedTo) {
@@ -143,8 +143,8 @@ TEST(CQHVQDadosProdutoServico, SameEntryLandsInThePisOrCofinsArrayItWasAddedTo) 
     produto.AdicionaCOFINS(Elemento<CQHVQDadosProdutoServicoPisCofins>(6));
     Registro<CQHVQDadosProdutoServico> enviado;
     produto.CopiarPara(&enviado.r);
-    ASSERT_EQ(enviado.r.QuantidadePIS, 1u);
-    ASSERT_EQ(enviado.r.QuantidadeCOFINS, 2u);
+    ASSERT_EQ(velmo_teste::Valor(enviado.r.QuantidadePIS), 1u);
+    ASSERT_EQ(velmo_teste::Valor(enviado.r.QuantidadeCOFINS), 2u);
     EXPECT_EQ(std::memcmp(&enviado.r.ListaPIS[0], &entrada.GetDados(), 64), 0);
     EXPECT_EQ(std::memcmp(&enviado.r.ListaCOFINS[0], &entrada.GetDados(), 64), 0);
 }
@@ -154,13 +154,13 @@ TEST(CQHVQDadosProdutoServico, NameOf65535CharactersIsRefusedWithNothingAllocate
     produto.SetNomeProdutoServico(std::string(65535, 'x'));
     Registro<CQHVQDadosProdutoServico> enviado;
     EXPECT_THROW(produto.CopiarPara(&enviado.r), std::length_error);
-    EXPECT_EQ(enviado.r.ListaGrade, nullptr);
-    EXPECT_EQ(enviado.r.ListaInfoExtra, nullptr);
-    EXPECT_EQ(enviado.r.NomeProdutoServico, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.ListaGrade), nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.ListaInfoExtra), nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.NomeProdutoServico), nullptr);
 
     produto.SetNomeProdutoServico(std::string(65534, 'x'));
     produto.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.TamanhoNomeProdutoServico, 65535u);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.TamanhoNomeProdutoServico), 65535u);
 }
 
 TEST(CQHVQDadosProdutoServico, ExtraInformationBeyond65535IsRefused) {
@@ -169,7 +169,7 @@ TEST(CQHVQDadosProdutoServico, ExtraInformationBeyond65535IsRefused) {
     produto.GetPtrListaInfoExtra()->Dimensiona(65536);
     Registro<CQHVQDadosProdutoServico> enviado;
     EXPECT_THROW(produto.CopiarPara(&enviado.r), std::length_error);
-    EXPECT_EQ(enviado.r.ListaGrade, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.ListaGrade), nullptr);
 }
 
 TEST(CQHVQDadosProdutoServicoICMS, SubstitutionRateAndBaseReductionKeepTheirOwnFields) {
@@ -192,8 +192,8 @@ TEST(CQHVQDadosProdutoGrade, ThreeItemsReceivedShowTheCountAndNoPointer) {
     grade.CopiarDe(&recebido.r);
     ASSERT_EQ(grade.GetQuantidadeItem(), 3);
     ConfereCampos(grade.GetItem(2), Elemento<CQHVQDadosProdutoGradeItem>(3));
-    EXPECT_EQ(grade.GetDados().QuantidadeItem, 3u);
-    EXPECT_EQ(grade.GetDados().ListaItem, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(grade.GetDados().QuantidadeItem), 3u);
+    EXPECT_EQ(velmo_teste::Valor(grade.GetDados().ListaItem), nullptr);
 }
 
 TEST(CQHVQDadosProdutoGrade, RoundTripKeepsFieldsAndItems) {
