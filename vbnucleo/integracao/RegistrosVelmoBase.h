@@ -1,8 +1,8 @@
 #pragma once
 // Layout rules of the records exchanged with the ERP integration library, as both
-// sides see them: packed, little-endian, every field at its fixed offset, pointers native
-// (8 bytes, so a record is 4 bytes longer per pointer than in its 32-bit form and
-// a field after a pointer sits 4 bytes further per pointer before it). Texts are
+// sides see them: packed, little-endian, every field at its fixed offset, pointers
+// native (8 bytes, so a record is 4 bytes longer per pointer than in its 32-bit form
+// and a field after a pointer sits 4 bytes further per pointer before it). Texts are
 // zero-terminated Windows-1252 buffers; CURRENCY fields are signed 64-bit counts
 // of ten-thousandths. Standard library only (the library stand-in shares it).
 //
