@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
+
+CQHVQDadosEmissorECFAliquota::~CQHVQDadosEmissorECFAliquota() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosEmpresa.h"
+
+CQHVQDadosEmpresa::~CQHVQDadosEmpresa() = default;

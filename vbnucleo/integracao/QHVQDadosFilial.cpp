@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosFilial.h"
+
+CQHVQDadosFilial::~CQHVQDadosFilial() = default;

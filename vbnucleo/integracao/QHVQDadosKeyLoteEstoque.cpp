@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosKeyLoteEstoque.h"
+
+CQHVQDadosKeyLoteEstoque::~CQHVQDadosKeyLoteEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosLoteEstoque.h"
+
+CQHVQDadosLoteEstoque::~CQHVQDadosLoteEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalFatura.h"
+
+CQHVQDadosNotaFiscalFatura::~CQHVQDadosNotaFiscalFatura() = default;

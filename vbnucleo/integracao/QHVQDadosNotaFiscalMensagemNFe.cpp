@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalMensagemNFe.h"
+
+CQHVQDadosNotaFiscalMensagemNFe::~CQHVQDadosNotaFiscalMensagemNFe() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalProduto.h"
+
+CQHVQDadosNotaFiscalProduto::~CQHVQDadosNotaFiscalProduto() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosNotaFiscalServico.h"
+
+CQHVQDadosNotaFiscalServico::~CQHVQDadosNotaFiscalServico() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
+
+CQHVQDadosSaldoEstoque::~CQHVQDadosSaldoEstoque() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosTiposRevevuvo.h"
+
+CQHVQDadosTiposRevevuvo::~CQHVQDadosTiposRevevuvo() = default;

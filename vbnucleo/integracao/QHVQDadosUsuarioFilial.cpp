@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosUsuarioFilial.h"
+
+CQHVQDadosUsuarioFilial::~CQHVQDadosUsuarioFilial() = default;
