@@ -124,7 +124,7 @@ protected:
         item.SetTipoProdutoServico(static_cast<uint8_t>(tipo));
         item.SetQuantidade(Moeda(quantidade));
         item.SetVlrUnitario(Moeda(75000));
-        item.SetCodigoAliquota("T18,00");
+        item.SetCodigoAliquota("T1800");
         item.SetCodigoCFOP("5102");
         return item;
     }
