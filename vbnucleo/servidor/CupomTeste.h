@@ -117,7 +117,8 @@ protected:
         return cupom;
     }
 
-    static CQHDadosCupomItem Item(uint32_t numero, uint32_t produto, char tipo, int64_t quantidade) {
+    static CQHDadosCupomItem Item(uint32_t numero, uint32_t produto, char tipo,
+                                  int64_t quantidade) {
         CQHDadosCupomItem item;
         item.SetNumeroItem(numero);
         item.SetPonteiroProdutoServicoChave(produto);

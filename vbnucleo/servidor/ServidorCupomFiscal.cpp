@@ -100,7 +100,8 @@ long CServidorCupomFiscal::GravaLista(uint32_t quantidade, _REG_QH_CUPOMPS* cupo
         if (const long r = CriaMarca(&marca, buffer, false, MARCA_CUPOM); r < 0) return r;
         const _REG_QH_POSICAO_CUPOMPS zero{};
         for (uint32_t i = 0; i < quantidade; ++i) {
-            if (const long r = RenovaMarcaArquivos(i, MARCA_CUPOM, &marca, &buffer); r < 0) return r;
+            if (const long r = RenovaMarcaArquivos(i, MARCA_CUPOM, &marca, &buffer); r < 0)
+                return r;
             // A copy: the store fills the dates of a stand-alone nota in it.
             _REG_QH_CUPOMPS cupom = cupons[i];
             _REG_QH_POSICAO_CUPOMPS resultado{};
@@ -116,8 +117,7 @@ long CServidorCupomFiscal::GravaLista(uint32_t quantidade, _REG_QH_CUPOMPS* cupo
     return status;
 }
 
-long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao,
-                                            _REG_QH_CUPOMPS* cupom,
+long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMPS* cupom,
                                             _REG_QH_POSICAO_CUPOMPS* resultado,
                                             CQHArqBufferCupom* buffer) {
     std::memset(resultado, 0, sizeof *resultado);
@@ -316,7 +316,8 @@ long CServidorCupomFiscal::AbreCupomGravacao(const _REG_QH_POSICAO_CUPOMPS& posi
     if (const long r = InicializaBuffer(buffer); r < 0) return r;
     if (const long r = CriaMarca(marca, *buffer, GetBaseLocal(), MARCA_CUPOM); r < 0) return r;
     if (posicao.DataPosicao == 0 || posicao.Posicao == 0) return E_INVALIDARG;
-    const long abertura = buffer->AbrirPeriodo(static_cast<int32_t>(posicao.DataPosicao), 'G', true);
+    const long abertura =
+        buffer->AbrirPeriodo(static_cast<int32_t>(posicao.DataPosicao), 'G', true);
     if (abertura < 0) return abertura;
     if (const int e = buffer->ArqCupomCupom.LeRegistro(posicao.Posicao, reg); e != 0) {
         return StatusArquivo(e);

@@ -41,11 +41,11 @@ public:
     static constexpr uint32_t kLeItens = 0x0002;
     static constexpr uint32_t kLeLote = 0x0004;  // with kLeItens
     static constexpr uint32_t kLePagamentos = 0x0008;
-    static constexpr uint32_t kLeParcelas = 0x0010;        // with kLePagamentos
+    static constexpr uint32_t kLeParcelas = 0x0010;         // with kLePagamentos
     static constexpr uint32_t kLeFormasPagamento = 0x0020;  // with kLePagamentos
-    static constexpr uint32_t kLeIndicesParcela = 0x0040;  // with kLeFormasPagamento
-    static constexpr uint32_t kLeTEF = 0x0080;             // with kLeFormasPagamento
-    static constexpr uint32_t kLeCheque = 0x0100;          // with kLeFormasPagamento
+    static constexpr uint32_t kLeIndicesParcela = 0x0040;   // with kLeFormasPagamento
+    static constexpr uint32_t kLeTEF = 0x0080;              // with kLeFormasPagamento
+    static constexpr uint32_t kLeCheque = 0x0100;           // with kLeFormasPagamento
     static constexpr uint32_t kLeCliente = 0x0200;
     static constexpr uint32_t kLeNotaFiscal = 0x0400;
     static constexpr uint32_t kLeMensagem = 0x0800;
@@ -68,6 +68,8 @@ public:
     // cancelled), a given one rewrites that header. resultado receives the
     // stored or found position. On the central base the coupon is then
     // handed to the ERP and the stock files' replication copies are renewed.
+    // kNFAvulsaNaoGravada (2006) means NOT stored: a stand-alone nota given
+    // with a position.
     long Grava(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMPS cupom,
                _REG_QH_POSICAO_CUPOMPS* resultado);
     // The upload of a till's coupons, as new ones; central base only.
@@ -155,8 +157,7 @@ private:
                                          CQHArqBufferCupom* buffer);
     long GravaMovimentacaoEstoque(const REG_QH_CUPOM& reg, bool novo, CQHArqBufferCupom* buffer);
     // Stamps and writes a header at *posicao (0 appends).
-    static long GravaCabecalhoCupom(REG_QH_CUPOM* reg, int64_t* posicao,
-                                    CQHArqBufferCupom* buffer);
+    static long GravaCabecalhoCupom(REG_QH_CUPOM* reg, int64_t* posicao, CQHArqBufferCupom* buffer);
     // Opens a stored coupon for a one-header write: prologue, lock, day, header.
     long AbreCupomGravacao(const _REG_QH_POSICAO_CUPOMPS& posicao, CQHArqBufferCupom* buffer,
                            CQHArqMarca* marca, REG_QH_CUPOM* reg);

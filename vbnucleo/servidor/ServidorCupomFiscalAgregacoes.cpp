@@ -40,8 +40,8 @@ long CServidorCupomFiscal::GravaAgregacoes(const _REG_QH_CUPOMPS& cupom, REG_QH_
     if (const long r = GravaNotaFiscalCupomFiscal(cupom, reg, buffer); r < 0) return r;
     if (const long r = GravaEspelhoFiscalCupomFiscal(cupom, reg, buffer); r < 0) return r;
     uint64_t texto = 0;
-    if (const long r = GravaArquivoDinamicoCupomFiscal(cupom.TamanhoMensagem, cupom.Mensagem,
-                                                       &texto, buffer);
+    if (const long r =
+            GravaArquivoDinamicoCupomFiscal(cupom.TamanhoMensagem, cupom.Mensagem, &texto, buffer);
         r < 0) {
         return r;
     }
@@ -87,8 +87,7 @@ long CServidorCupomFiscal::GravaItemCupomFiscal(const _REG_QH_CUPOMPS& cupom, RE
 }
 
 long CServidorCupomFiscal::GravaPagamentoCupomFiscal(const _REG_QH_CUPOMPS& cupom,
-                                                     REG_QH_CUPOM* reg,
-                                                     CQHArqBufferCupom* buffer) {
+                                                     REG_QH_CUPOM* reg, CQHArqBufferCupom* buffer) {
     if (cupom.ListaPagamento == nullptr) return 0;
     for (uint32_t i = 0; i < cupom.QuantidadePagamento; ++i) {
         const _REG_QH_CUPOM_PAGAMENTOPS& pagamento = cupom.ListaPagamento[i];
@@ -109,8 +108,8 @@ long CServidorCupomFiscal::GravaPagamentoCupomFiscal(const _REG_QH_CUPOMPS& cupo
         if (pagamento.ListaFormaPagamento != nullptr) {
             for (uint32_t f = 0; f < pagamento.QuantidadeFormaPagamento; ++f) {
                 REG_QH_CUPOM_FORMA_PAGAMENTO forma;
-                if (const long r = GravaFormaPagamentoCupomFiscal(
-                        pagamento.ListaFormaPagamento[f], &forma, buffer);
+                if (const long r = GravaFormaPagamentoCupomFiscal(pagamento.ListaFormaPagamento[f],
+                                                                  &forma, buffer);
                     r < 0) {
                     return r;
                 }
@@ -194,8 +193,8 @@ long CServidorCupomFiscal::GravaChequeCupomFiscal(const _REG_QH_CUPOM_CHEQUEPS& 
     return Anexa(buffer->ArqCupomCheque, &disco, posicao);
 }
 
-long CServidorCupomFiscal::GravaClienteCupomFiscal(const _REG_QH_CUPOMPS& cupom,
-                                                   REG_QH_CUPOM* reg, CQHArqBufferCupom* buffer) {
+long CServidorCupomFiscal::GravaClienteCupomFiscal(const _REG_QH_CUPOMPS& cupom, REG_QH_CUPOM* reg,
+                                                   CQHArqBufferCupom* buffer) {
     if (cupom.QuantidadeCliente == 0 || cupom.ListaCliente == nullptr) return 0;
     const _REG_QH_CUPOM_DADOS_CLIENTEPS& cliente = cupom.ListaCliente[0];
     REG_QH_CUPOM_DADOS_CLIENTE disco;
@@ -268,12 +267,14 @@ long CServidorCupomFiscal::GravaArquivoDinamicoCupomFiscal(uint32_t tamanho, con
     while (!t.empty() && EhEspaco(t.front())) t.remove_prefix(1);
     while (!t.empty() && EhEspaco(t.back())) t.remove_suffix(1);
     if (t.empty()) return 0;
-    if (t.size() > CQHArqDyn::kTamanhoMaximoRegistro - 1) t = t.substr(0, CQHArqDyn::kTamanhoMaximoRegistro - 1);
+    if (t.size() > CQHArqDyn::kTamanhoMaximoRegistro - 1)
+        t = t.substr(0, CQHArqDyn::kTamanhoMaximoRegistro - 1);
     // Stored with its zero, as the interface carries it.
     std::string registro(t);
     registro.push_back('\0');
     int64_t indice = 0;
-    if (const int e = buffer->ArqCupomTexto.GravaRegistro(&indice, registro.data(), registro.size());
+    if (const int e =
+            buffer->ArqCupomTexto.GravaRegistro(&indice, registro.data(), registro.size());
         e != 0) {
         return StatusArquivo(e);
     }

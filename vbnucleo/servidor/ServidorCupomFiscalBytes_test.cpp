@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorCupomFiscal.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "vbnucleo/servidor/CupomTeste.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 // One coupon of two items (the second with a lot and a complement) and one
 // payment paid by card, stored through the real server. With VB_CUPOM_BYTES

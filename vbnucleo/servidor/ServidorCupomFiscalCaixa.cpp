@@ -47,7 +47,8 @@ long CServidorCupomFiscal::GravaMovimentoCaixa(const _REG_QH_CUPOM_MOVIMENTO_CAI
     if (abertura < 0) return abertura;
     int64_t posicao = 0;
     REG_QH_CUPOM_MOVIMENTO_CAIXA achado;
-    if (const long r = EncontraTotal(buffer, movimento.Tipo, movimento.PonteiroECF, &posicao, &achado);
+    if (const long r =
+            EncontraTotal(buffer, movimento.Tipo, movimento.PonteiroECF, &posicao, &achado);
         r < 0) {
         return r;
     }
@@ -141,7 +142,8 @@ long CServidorCupomFiscal::BuscaListaMovimentoCaixa(
         }
     }
 
-    const uint32_t inicio = filtro.DataInicial != 0 ? filtro.DataInicial : dias_movimento::kPrimeiroDia;
+    const uint32_t inicio =
+        filtro.DataInicial != 0 ? filtro.DataInicial : dias_movimento::kPrimeiroDia;
     const uint32_t fim = filtro.DataFinal != 0 ? filtro.DataFinal : dias_movimento::UltimoDia();
     std::vector<_REG_QH_CUPOM_MOVIMENTO_CAIXAPS> achados;
     for (uint32_t dia = inicio; dia <= fim; dia = dias_movimento::ProximoDia(dia)) {
@@ -162,7 +164,8 @@ long CServidorCupomFiscal::BuscaListaMovimentoCaixa(
             achados.push_back(ps);
         }
     }
-    if (const long r = AlocaLista(resultado, static_cast<uint32_t>(achados.size())); r < 0) return r;
+    if (const long r = AlocaLista(resultado, static_cast<uint32_t>(achados.size())); r < 0)
+        return r;
     std::copy(achados.begin(), achados.end(), resultado->Lista);
     return status;
 }
@@ -245,7 +248,8 @@ bool CServidorCupomFiscal::VerificaFiltroChequeRecebido(
     const _REG_QH_CUPOM_CHEQUEPS& cheque = forma.ListaDadosCheque[0];
     if (filtro.Retirado == 1 && cheque.Retirado == 0) return false;
     if (filtro.Retirado != 0 && filtro.Retirado != 1 && cheque.Retirado != 0) return false;
-    if (filtro.PonteiroUsuario != 0 && cheque.PonteiroUsuario != filtro.PonteiroUsuario) return false;
+    if (filtro.PonteiroUsuario != 0 && cheque.PonteiroUsuario != filtro.PonteiroUsuario)
+        return false;
     if (filtro.SomenteNaoIntegradoBaseCentral != 0 && cheque.RetiradoBaseCentral != 0) return false;
     return true;
 }
@@ -267,17 +271,19 @@ long CServidorCupomFiscal::BuscaListaChequeRecebido(_REG_QH_FILTRO_CHEQUE_RECEBI
     for (uint32_t i = 0; i < posicoes.Quantidade; ++i) {
         _REG_QH_CUPOMPS cupom;
         std::memset(&cupom, 0, sizeof cupom);
-        status = LePonteiros(1, &posicoes.Lista[i], &cupom, kLePagamentos | kLeFormasPagamento | kLeCheque);
+        status = LePonteiros(1, &posicoes.Lista[i], &cupom,
+                             kLePagamentos | kLeFormasPagamento | kLeCheque);
         if (status < 0) {
             LiberaCupomFiscal(&cupom, true);
             LiberaLista(&posicoes);
             return status;
         }
         if (filtro.Situacao == 0 || filtro.Situacao == cupom.Situacao) {
-            for (uint32_t j = 0; cupom.ListaPagamento != nullptr && j < cupom.QuantidadePagamento; ++j) {
+            for (uint32_t j = 0; cupom.ListaPagamento != nullptr && j < cupom.QuantidadePagamento;
+                 ++j) {
                 const _REG_QH_CUPOM_PAGAMENTOPS& pagamento = cupom.ListaPagamento[j];
-                for (uint32_t k = 0;
-                     pagamento.ListaFormaPagamento != nullptr && k < pagamento.QuantidadeFormaPagamento;
+                for (uint32_t k = 0; pagamento.ListaFormaPagamento != nullptr &&
+                                     k < pagamento.QuantidadeFormaPagamento;
                      ++k) {
                     const _REG_QH_CUPOM_FORMA_PAGAMENTOPS& forma = pagamento.ListaFormaPagamento[k];
                     if (!VerificaFiltroChequeRecebido(filtro, forma)) continue;
@@ -309,7 +315,8 @@ long CServidorCupomFiscal::BuscaListaChequeRecebido(_REG_QH_FILTRO_CHEQUE_RECEBI
         LiberaCupomFiscal(&cupom, true);
     }
     LiberaLista(&posicoes);
-    if (const long r = AlocaLista(resultado, static_cast<uint32_t>(achados.size())); r < 0) return r;
+    if (const long r = AlocaLista(resultado, static_cast<uint32_t>(achados.size())); r < 0)
+        return r;
     std::copy(achados.begin(), achados.end(), resultado->Lista);
     return status;
 }
@@ -334,7 +341,8 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
     using Chave = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>;  // printer, branch, form, day
     std::map<Chave, _REG_QH_VALOR_FORMA_PAGAMENTOPS> totais;
     const bool geral = filtro.TotalGeral != 0;
-    auto total = [&](const _REG_QH_CUPOMPS& cupom, uint32_t forma) -> _REG_QH_VALOR_FORMA_PAGAMENTOPS& {
+    auto total = [&](const _REG_QH_CUPOMPS& cupom,
+                     uint32_t forma) -> _REG_QH_VALOR_FORMA_PAGAMENTOPS& {
         const Chave chave = geral ? Chave{0, 0, forma, 0}
                                   : Chave{cupom.PonteiroEmissorECF, cupom.PonteiroFilial, forma,
                                           cupom.DataMovimentacao};
@@ -350,9 +358,9 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
         return it->second;
     };
 
-    const uint32_t flags = filtro.PorParcela != 0
-                               ? kLePagamentos | kLeParcelas | kLeFormasPagamento | kLeIndicesParcela
-                               : kLePagamentos | kLeFormasPagamento;
+    const uint32_t flags = filtro.PorParcela != 0 ? kLePagamentos | kLeParcelas |
+                                                        kLeFormasPagamento | kLeIndicesParcela
+                                                  : kLePagamentos | kLeFormasPagamento;
     long status = 0;
     for (uint32_t i = 0; i < posicoes.Quantidade; ++i) {
         _REG_QH_CUPOMPS cupom;
@@ -367,10 +375,12 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
             total(cupom, 0).ValorAcumulado.int64 +=
                 cupom.VlrTotalRecebido.int64 - cupom.VlrTotalAPagar.int64;
         }
-        for (uint32_t j = 0; cupom.ListaPagamento != nullptr && j < cupom.QuantidadePagamento; ++j) {
+        for (uint32_t j = 0; cupom.ListaPagamento != nullptr && j < cupom.QuantidadePagamento;
+             ++j) {
             const _REG_QH_CUPOM_PAGAMENTOPS& pagamento = cupom.ListaPagamento[j];
             for (uint32_t k = 0;
-                 pagamento.ListaFormaPagamento != nullptr && k < pagamento.QuantidadeFormaPagamento; ++k) {
+                 pagamento.ListaFormaPagamento != nullptr && k < pagamento.QuantidadeFormaPagamento;
+                 ++k) {
                 const _REG_QH_CUPOM_FORMA_PAGAMENTOPS& forma = pagamento.ListaFormaPagamento[k];
                 if (filtro.PonteiroFormaPgto != 0 &&
                     forma.PonteiroFormaPagamento != filtro.PonteiroFormaPgto) {
@@ -382,11 +392,13 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
                     t.ValorBaixado.int64 += forma.VlrAPagar.int64;
                     continue;
                 }
-                for (uint32_t p = 0; forma.ListaIndiceParcela != nullptr && p < forma.QuantidadeIndiceParcela;
+                for (uint32_t p = 0;
+                     forma.ListaIndiceParcela != nullptr && p < forma.QuantidadeIndiceParcela;
                      ++p) {
                     const uint32_t indice = forma.ListaIndiceParcela[p].IndiceParcela;
                     // An index past the payment's instalments names nothing.
-                    if (pagamento.ListaParcela == nullptr || indice >= pagamento.QuantidadeParcela) {
+                    if (pagamento.ListaParcela == nullptr ||
+                        indice >= pagamento.QuantidadeParcela) {
                         continue;
                     }
                     t.ValorAcumulado.int64 += pagamento.ListaParcela[indice].VlrRecebido.int64;

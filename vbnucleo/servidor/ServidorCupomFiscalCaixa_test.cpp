@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorCupomFiscal.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/servidor/CupomTeste.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -101,7 +100,9 @@ TEST_F(CServidorCupomFiscalCaixa, WithdrawalsAddUpAndAnUploadReplacesTheTotal) {
     // receive an upload.
     auto local = Servidor(true);
     EXPECT_EQ(local->AcumulaMovimentoCaixa(Movimento(1, 500000)), 0);
-    EXPECT_EQ(Le<REG_QH_CUPOM_MOVIMENTO_CAIXA>(ArquivoDia("QHCXMC", kDia, true), 1).IntegradoBaseCentral, 0);
+    EXPECT_EQ(
+        Le<REG_QH_CUPOM_MOVIMENTO_CAIXA>(ArquivoDia("QHCXMC", kDia, true), 1).IntegradoBaseCentral,
+        0);
     EXPECT_EQ(local->GravaListaMovimentoCaixa(2, novos, resultados), QH_E_TIPO_BASE);
 }
 
@@ -243,7 +244,8 @@ TEST_F(CServidorCupomFiscalCaixa, PaymentTotalsPerFormWithChangeAndWithoutCancel
         std::map<std::tuple<uint32_t, uint32_t>, std::pair<int64_t, int64_t>> r;
         for (uint32_t i = 0; i < lista.Quantidade; ++i) {
             const auto& t = lista.Lista[i];
-            r[{t.PonteiroFormaPgto, t.DataMovimento}] = {t.ValorAcumulado.int64, t.ValorBaixado.int64};
+            r[{t.PonteiroFormaPgto, t.DataMovimento}] = {t.ValorAcumulado.int64,
+                                                         t.ValorBaixado.int64};
         }
         LiberaLista(&lista);
         return r;

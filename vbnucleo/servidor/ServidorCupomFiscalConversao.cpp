@@ -111,24 +111,26 @@ void CServidorCupomFiscal::RegToPs(const REG_QH_CUPOM& origem, _REG_QH_CUPOMPS* 
 }
 
 // The item's CY values in disk order; VlrTotalAproxTributos is not stored.
-#define VB_ITEM_VALORES(X)                                                                 \
-    X(Quantidade)                                                                          \
-    X(VlrUnitario) X(VlrUnitarioIPI) X(VlrDescontoUnitario) X(VlrAcrescimoUnitario)        \
-        X(VlrTotalItem) X(VlrTotalIPI) X(VlrTotalDesconto) X(VlrTotalAcrescimo)            \
-            X(VlrDescontoRateio) X(VlrAcrescimoRateio) X(VlrFinalItem)                     \
-                X(DescontoUnitarioDigitado) X(Aliquota) X(VlrAliquota) X(VlrIPI) X(VlrPis) \
-                    X(VlrCofins) X(FatorIncidenciaPis) X(FatorIncidenciaCofins)            \
-                        X(FatorIncidenciaDiferidaPis) X(FatorIncidenciaDiferidaCofins)
-#define VB_ITEM_NUMEROS(X)                                                                     \
-    X(NumeroItem)                                                                              \
-    X(PonteiroProdutoServicoChave) X(PonteiroVelmoNaturezaReceita)                             \
-        X(PonteiroVelmoContaContabilSPED) X(PonteiroTabelaPreco) X(CodigoTipoItem)             \
-            X(PonteiroVelmoCFOP) X(CstPis) X(CstDiferidaPis) X(CstCofins) X(CstDiferidaCofins) \
-                X(TipoAliquota) X(SituacaoItem) X(TipoDescontoDigitado) X(TipoProdutoServico)  \
-                    X(CasasDecimaisValorUnitario) X(IndicadorIAT) X(SituacaoTributaria)        \
-                        X(PonteiroVelmoSituacaoTributaria) X(PonteiroVelmoCSOSN)
+#define VB_ITEM_VALORES(X)                                                                \
+    X(Quantidade)                                                                         \
+    X(VlrUnitario)                                                                        \
+    X(VlrUnitarioIPI) X(VlrDescontoUnitario) X(VlrAcrescimoUnitario) X(VlrTotalItem)      \
+        X(VlrTotalIPI) X(VlrTotalDesconto) X(VlrTotalAcrescimo) X(VlrDescontoRateio)      \
+            X(VlrAcrescimoRateio) X(VlrFinalItem) X(DescontoUnitarioDigitado) X(Aliquota) \
+                X(VlrAliquota) X(VlrIPI) X(VlrPis) X(VlrCofins) X(FatorIncidenciaPis)     \
+                    X(FatorIncidenciaCofins) X(FatorIncidenciaDiferidaPis)                \
+                        X(FatorIncidenciaDiferidaCofins)
+#define VB_ITEM_NUMEROS(X)                                                                   \
+    X(NumeroItem)                                                                            \
+    X(PonteiroProdutoServicoChave)                                                           \
+    X(PonteiroVelmoNaturezaReceita) X(PonteiroVelmoContaContabilSPED) X(PonteiroTabelaPreco) \
+        X(CodigoTipoItem) X(PonteiroVelmoCFOP) X(CstPis) X(CstDiferidaPis) X(CstCofins)      \
+            X(CstDiferidaCofins) X(TipoAliquota) X(SituacaoItem) X(TipoDescontoDigitado)     \
+                X(TipoProdutoServico) X(CasasDecimaisValorUnitario) X(IndicadorIAT)          \
+                    X(SituacaoTributaria) X(PonteiroVelmoSituacaoTributaria) X(PonteiroVelmoCSOSN)
 #define VB_ITEM_TEXTOS(X) \
-    X(CodigoAliquota) X(CodigoSituacaoTributaria) X(CodigoCSOSN) X(CodigoTributacaoSaidaIPI) X(CodigoCFOP)
+    X(CodigoAliquota)     \
+    X(CodigoSituacaoTributaria) X(CodigoCSOSN) X(CodigoTributacaoSaidaIPI) X(CodigoCFOP)
 #define VB_X_COPIA(campo) VB_COPIA(campo);
 #define VB_X_TEXTO(campo) VB_COPIA_TEXTO(campo);
 
@@ -148,10 +150,11 @@ void CServidorCupomFiscal::RegToPs(const REG_QH_CUPOM_ITEM& origem, _REG_QH_CUPO
     destino->Reservado254[0] = origem.Reservado263;
 }
 
-#define VB_LOTE(X)                                                                      \
-    X(PIUnitario)                                                                       \
-    X(PonteiroLocalArmazenagem) X(PonteiroLoteES) X(PonteiroVolumeES) X(PonteiroForLote) \
-        X(PonteiroVelmoControleFCI) X(TipoProducao) X(ConteudoImportado)
+#define VB_LOTE(X)                                                                       \
+    X(PIUnitario)                                                                        \
+    X(PonteiroLocalArmazenagem)                                                          \
+    X(PonteiroLoteES) X(PonteiroVolumeES) X(PonteiroForLote) X(PonteiroVelmoControleFCI) \
+        X(TipoProducao) X(ConteudoImportado)
 
 void CServidorCupomFiscal::PsToReg(const _REG_QH_CUPOM_ITEM_LOTEPS& origem,
                                    REG_QH_CUPOM_ITEM_LOTE* destino) {
@@ -165,8 +168,10 @@ void CServidorCupomFiscal::RegToPs(const REG_QH_CUPOM_ITEM_LOTE& origem,
     VB_LOTE(VB_X_COPIA)
 }
 
-#define VB_PAGAMENTO(X) \
-    X(VlrAPagar) X(VlrDescontoCondPagamento) X(VlrAcrescimoCondPagamento) X(VlrTotalAPagar) X(PonteiroCondicaoPagamento)
+#define VB_PAGAMENTO(X)                                                        \
+    X(VlrAPagar)                                                               \
+    X(VlrDescontoCondPagamento) X(VlrAcrescimoCondPagamento) X(VlrTotalAPagar) \
+        X(PonteiroCondicaoPagamento)
 
 void CServidorCupomFiscal::PsToReg(const _REG_QH_CUPOM_PAGAMENTOPS& origem,
                                    REG_QH_CUPOM_PAGAMENTO* destino) {
@@ -198,7 +203,8 @@ void CServidorCupomFiscal::RegToPs(const REG_QH_CUPOM_PARCELA& origem,
 
 #define VB_FORMA(X)                                                                      \
     X(VlrAPagar)                                                                         \
-    X(VlrPago) X(PonteiroFormaPagamento) X(TipoPagamento) X(IndicadorEntrada) X(PagamentoCancelado) \
+    X(VlrPago)                                                                           \
+    X(PonteiroFormaPagamento) X(TipoPagamento) X(IndicadorEntrada) X(PagamentoCancelado) \
         X(FlagModuloTef)
 
 void CServidorCupomFiscal::PsToReg(const _REG_QH_CUPOM_FORMA_PAGAMENTOPS& origem,
@@ -230,13 +236,16 @@ void CServidorCupomFiscal::RegToPs(const REG_QH_CUPOM_INDICE_PARCELA_PAGTO& orig
     VB_COPIA(IndiceParcela);
 }
 
-#define VB_TEF_NUMEROS(X)                                                                   \
-    X(ValorTotal)                                                                           \
-    X(ValorOriginal) X(ValorTroco) X(ValorDesconto) X(NumeroIdentificacao) X(DataComprovante) \
-        X(HoraComprovante) X(DataPreDatado) X(QuantidadeParcelas) X(Comando) X(TipoTransacao) \
-            X(TipoFinanciamento) X(SituacaoTEF) X(FlagModuloTef)
-#define VB_TEF_TEXTOS(X) \
-    X(RedeAdquirente) X(NSU) X(CodigoAutenticacao) X(CodigoAutorizacao) X(CodigoControle) X(NomeCartaoAdministradora)
+#define VB_TEF_NUMEROS(X)                                                                       \
+    X(ValorTotal)                                                                               \
+    X(ValorOriginal)                                                                            \
+    X(ValorTroco) X(ValorDesconto) X(NumeroIdentificacao) X(DataComprovante) X(HoraComprovante) \
+        X(DataPreDatado) X(QuantidadeParcelas) X(Comando) X(TipoTransacao) X(TipoFinanciamento) \
+            X(SituacaoTEF) X(FlagModuloTef)
+#define VB_TEF_TEXTOS(X)                                                \
+    X(RedeAdquirente)                                                   \
+    X(NSU) X(CodigoAutenticacao) X(CodigoAutorizacao) X(CodigoControle) \
+        X(NomeCartaoAdministradora)
 
 void CServidorCupomFiscal::PsToReg(const _REG_QH_CUPOM_TEFPS& origem, REG_QH_CUPOM_TEF* destino) {
     std::memset(destino, 0, sizeof *destino);
@@ -250,14 +259,15 @@ void CServidorCupomFiscal::RegToPs(const REG_QH_CUPOM_TEF& origem, _REG_QH_CUPOM
     VB_TEF_TEXTOS(VB_X_TEXTO)
 }
 
-#define VB_CHEQUE_NUMEROS(X)                                                                 \
-    X(VlrRecebido)                                                                           \
-    X(NumeroSerie) X(DataEmissao) X(DataVencimento) X(PonteiroUsuario) X(DataRetirada)       \
-        X(HoraRetirada) X(DDDTelefone) X(TipoPessoa) X(Retirado) X(RetiradoBaseCentral)
-#define VB_CHEQUE_TEXTOS(X)                                                                \
-    X(CodigoBanco)                                                                         \
-    X(NumeroAgencia) X(NumeroConta) X(NumeroCheque) X(CpfCnpj) X(Telefone) X(DigitoAgencia) \
-        X(DigitoConta)
+#define VB_CHEQUE_NUMEROS(X)                                                            \
+    X(VlrRecebido)                                                                      \
+    X(NumeroSerie)                                                                      \
+    X(DataEmissao) X(DataVencimento) X(PonteiroUsuario) X(DataRetirada) X(HoraRetirada) \
+        X(DDDTelefone) X(TipoPessoa) X(Retirado) X(RetiradoBaseCentral)
+#define VB_CHEQUE_TEXTOS(X) \
+    X(CodigoBanco)          \
+    X(NumeroAgencia)        \
+    X(NumeroConta) X(NumeroCheque) X(CpfCnpj) X(Telefone) X(DigitoAgencia) X(DigitoConta)
 
 void CServidorCupomFiscal::PsToReg(const _REG_QH_CUPOM_CHEQUEPS& origem,
                                    REG_QH_CUPOM_CHEQUE* destino) {

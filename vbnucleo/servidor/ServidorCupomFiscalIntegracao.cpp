@@ -21,7 +21,8 @@ constexpr uint32_t kFuncaoIntegracao = 1;
 constexpr long kNaoImplementado = static_cast<int32_t>(0x80004001u);
 
 // The keys of the positions that address a coupon, in order.
-std::vector<uint64_t> ChavesDasPosicoes(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes) {
+std::vector<uint64_t> ChavesDasPosicoes(uint32_t quantidade,
+                                        const _REG_QH_POSICAO_CUPOMPS* posicoes) {
     std::vector<uint64_t> chaves;
     for (uint32_t i = 0; i < quantidade; ++i) {
         if (posicoes[i].DataPosicao == 0 || posicoes[i].Posicao == 0) continue;
@@ -65,7 +66,8 @@ long CServidorCupomFiscal::SetIntegracaoBaseServidor(T_Lista<CQHDadosCupom>* cup
     for (int i = 0; cupons != nullptr && i < cupons->GetQuantidade(); ++i) {
         const CQHDadosCupom& cupom = cupons->GetRef(i);
         if (cupom.GetIntegradoBaseCentral() == 0) continue;
-        if (const long r = buffer.AbrirPeriodo(static_cast<int32_t>(cupom.GetDataPosicao()), 'G', true);
+        if (const long r =
+                buffer.AbrirPeriodo(static_cast<int32_t>(cupom.GetDataPosicao()), 'G', true);
             r != 0) {
             return StatusAbertura(r);
         }
@@ -93,7 +95,8 @@ long CServidorCupomFiscal::SetIntegracaoBaseServidorMovimentoCaixa(
     for (int i = 0; movimentos != nullptr && i < movimentos->GetQuantidade(); ++i) {
         const CQHDadosCupomMovimentoCaixa& movimento = movimentos->GetRef(i);
         if (movimento.GetIntegradoBaseCentral() == 0) continue;
-        if (const long r = buffer.AbrirPeriodo(static_cast<int32_t>(movimento.GetData()), 'G', true);
+        if (const long r =
+                buffer.AbrirPeriodo(static_cast<int32_t>(movimento.GetData()), 'G', true);
             r != 0) {
             return StatusAbertura(r);
         }
@@ -117,14 +120,16 @@ long CServidorCupomFiscal::SetIntegracaoBaseServidorMovimentoCaixa(
     return 0;
 }
 
-long CServidorCupomFiscal::SetIntegracaoBaseServidorCheque(T_Lista<CQHDadosChequeRecebido>* cheques) {
+long CServidorCupomFiscal::SetIntegracaoBaseServidorCheque(
+    T_Lista<CQHDadosChequeRecebido>* cheques) {
     CQHArqBufferCupom buffer;
     CQHArqMarca marca;
     if (const long r = PrologoIntegracao(true, &buffer, &marca); r < 0) return r;
     for (int i = 0; cheques != nullptr && i < cheques->GetQuantidade(); ++i) {
         const CQHDadosChequeRecebido& cheque = cheques->GetRef(i);
         if (cheque.GetRetiradoBaseCentral() == 0) continue;
-        if (const long r = buffer.AbrirPeriodo(static_cast<int32_t>(cheque.GetDataPosicao()), 'G', true);
+        if (const long r =
+                buffer.AbrirPeriodo(static_cast<int32_t>(cheque.GetDataPosicao()), 'G', true);
             r != 0) {
             return StatusAbertura(r);
         }
@@ -177,7 +182,8 @@ long CServidorCupomFiscal::FuncaoGenerica(uint32_t funcao, _REG_QH_FUNCAO_GENERI
     if (quantidade > cabem) return E_INVALIDARG;
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes(quantidade);
     if (quantidade > 0) {
-        std::memcpy(posicoes.data(), entrada.Dados + 8, quantidade * sizeof(_REG_QH_POSICAO_CUPOMPS));
+        std::memcpy(posicoes.data(), entrada.Dados + 8,
+                    quantidade * sizeof(_REG_QH_POSICAO_CUPOMPS));
     }
     std::vector<uint64_t> chaves = ChavesDasPosicoes(quantidade, posicoes.data());
     if (chaves.empty()) return 0;
@@ -216,7 +222,8 @@ long CServidorCupomFiscal::FuncaoGenerica(uint32_t funcao, _REG_QH_FUNCAO_GENERI
     uint64_t onde = 8;
     for (uint32_t i = 0; i < erros.Quantidade; ++i) {
         const _REG_QH_INTEGRACAO_ERROPS& erro = erros.Lista[i];
-        if (erro.Mensagem != nullptr) std::memcpy(dados + onde, erro.Mensagem, erro.TamanhoMensagem);
+        if (erro.Mensagem != nullptr)
+            std::memcpy(dados + onde, erro.Mensagem, erro.TamanhoMensagem);
         onde += erro.TamanhoMensagem;
     }
     resposta->Tamanho = static_cast<uint32_t>(tamanho);
@@ -238,7 +245,8 @@ long CServidorCupomFiscal::AtualizaStatusIntegracao(
         if (const long r = RenovaMarcaArquivos(i, MARCA_CUPOM, &marca, &buffer); r < 0) return r;
         const _REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS& elemento = status[i];
         const uint64_t dia = CQHChaveComposta::GetPeriodo(elemento.ChaveCompostaCupomFiscal);
-        int64_t posicao = static_cast<int64_t>(CQHChaveComposta::GetPosicao(elemento.ChaveCompostaCupomFiscal));
+        int64_t posicao =
+            static_cast<int64_t>(CQHChaveComposta::GetPosicao(elemento.ChaveCompostaCupomFiscal));
         if (i > 0 && dia != diaAnterior) {
             if (const long r = buffer.Fechar(); r < 0) return r;
         }
@@ -250,7 +258,8 @@ long CServidorCupomFiscal::AtualizaStatusIntegracao(
             return StatusArquivo(e);
         }
         reg.ChaveCompostaIntegracao = elemento.ChaveCompostaIntegracao;
-        if (elemento.AlteraIntegradoFinanceiro != 0) reg.IntegradoFinanceiro = elemento.IntegradoFinanceiro;
+        if (elemento.AlteraIntegradoFinanceiro != 0)
+            reg.IntegradoFinanceiro = elemento.IntegradoFinanceiro;
         if (elemento.AlteraIntegradoEstoque != 0) reg.IntegradoEstoque = elemento.IntegradoEstoque;
         md5.GravaMD5Registro(sizeof reg, &reg);
         if (const int e = buffer.ArqCupomCupom.GravaRegistro(&reg, &posicao); e != 0) {
@@ -271,7 +280,8 @@ long CServidorCupomFiscal::GravaIntegracaoNotaFiscal(_REG_QH_POSICAO_CUPOMPS pos
     }
     REG_QH_CUPOM reg;
     int64_t indice = posicao.Posicao;
-    if (const int e = buffer.ArqCupomCupom.LeRegistro(indice, &reg); e != 0) return StatusArquivo(e);
+    if (const int e = buffer.ArqCupomCupom.LeRegistro(indice, &reg); e != 0)
+        return StatusArquivo(e);
     REG_QH_CUPOM_NOTA_FISCAL disco;
     PsToReg(nota, &disco);
     int64_t posicaoNota = 0;
@@ -283,6 +293,7 @@ long CServidorCupomFiscal::GravaIntegracaoNotaFiscal(_REG_QH_POSICAO_CUPOMPS pos
     reg.Situacao = CQHDadosCupom::kSituacaoNotaFiscal;
     CQHGeradorMD5 md5;
     md5.GravaMD5Registro(sizeof reg, &reg);
-    if (const int e = buffer.ArqCupomCupom.GravaRegistro(&reg, &indice); e != 0) return StatusArquivo(e);
+    if (const int e = buffer.ArqCupomCupom.GravaRegistro(&reg, &indice); e != 0)
+        return StatusArquivo(e);
     return 0;
 }

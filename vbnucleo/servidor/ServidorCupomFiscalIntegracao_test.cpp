@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorCupomFiscal.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/servidor/CupomTeste.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -204,7 +203,8 @@ TEST_F(CServidorCupomFiscalIntegracao, NotaFiscalLinkTwiceAppendsTwoAndPointsToT
     EXPECT_EQ(cab.Situacao, CQHDadosCupom::kSituacaoNotaFiscal);
     EXPECT_EQ(cab.NotaFiscalGerada, 1);
     EXPECT_EQ(cab.PonteiroNotaFiscal, 2u);
-    EXPECT_EQ(Le<REG_QH_CUPOM_NOTA_FISCAL>(ArquivoDia("QHCXNF", kDia), 2).ChaveCompostaIntegracao, 22u);
+    EXPECT_EQ(Le<REG_QH_CUPOM_NOTA_FISCAL>(ArquivoDia("QHCXNF", kDia), 2).ChaveCompostaIntegracao,
+              22u);
     EXPECT_TRUE(CarimboConfere(cab));
 
     // A coupon with a nota can still be cancelled.

@@ -50,7 +50,8 @@ bool CServidorCupomFiscal::VerificaFiltro(const _REG_QH_FILTRO_CUPOMPS& f,
     if (f.DataMovimentacaoInicial != 0 && reg.DataMovimentacao < f.DataMovimentacaoInicial) {
         return false;
     }
-    if (f.DataMovimentacaoFinal != 0 && reg.DataMovimentacao > f.DataMovimentacaoFinal) return false;
+    if (f.DataMovimentacaoFinal != 0 && reg.DataMovimentacao > f.DataMovimentacaoFinal)
+        return false;
     if (f.DataEmissaoInicial != 0 && reg.DataEmissao < f.DataEmissaoInicial) return false;
     if (f.DataEmissaoFinal != 0 && reg.DataEmissao > f.DataEmissaoFinal) return false;
     if (f.PonteiroCliente != 0 && reg.PonteiroCliente != f.PonteiroCliente) return false;
@@ -129,7 +130,8 @@ long CServidorCupomFiscal::BuscaPonteiros(_REG_QH_FILTRO_CUPOMPS filtro,
         }
     }
 
-    if (const long r = AlocaLista(resultado, static_cast<uint32_t>(achados.size())); r < 0) return r;
+    if (const long r = AlocaLista(resultado, static_cast<uint32_t>(achados.size())); r < 0)
+        return r;
     std::copy(achados.begin(), achados.end(), resultado->Lista);
     return status;
 }
@@ -300,7 +302,8 @@ long CServidorCupomFiscal::LePagamentoCupomFiscal(const REG_QH_CUPOM& reg, _REG_
     cupom->QuantidadePagamento = n;
     for (uint32_t i = 0; i < n; ++i) {
         REG_QH_CUPOM_PAGAMENTO disco;
-        const int e = buffer->ArqCupomPagamento.LeRegistro(int64_t{reg.PonteiroPagamento} + i, &disco);
+        const int e =
+            buffer->ArqCupomPagamento.LeRegistro(int64_t{reg.PonteiroPagamento} + i, &disco);
         if (e != 0) return StatusArquivo(e);
         _REG_QH_CUPOM_PAGAMENTOPS& pagamento = pagamentos[i];
         RegToPs(disco, &pagamento);
@@ -311,14 +314,15 @@ long CServidorCupomFiscal::LePagamentoCupomFiscal(const REG_QH_CUPOM& reg, _REG_
             pagamento.ListaParcela = parcelas;
             for (uint32_t p = 0; p < q; ++p) {
                 REG_QH_CUPOM_PARCELA parcela;
-                const int ep = buffer->ArqCupomParcela.LeRegistro(int64_t{disco.PonteiroParcela} + p,
-                                                                  &parcela);
+                const int ep = buffer->ArqCupomParcela.LeRegistro(
+                    int64_t{disco.PonteiroParcela} + p, &parcela);
                 if (ep != 0) return StatusArquivo(ep);
                 RegToPs(parcela, &parcelas[p]);
             }
         }
         if ((flags & kLeFormasPagamento) != 0 && disco.PonteiroListaFormaPagamento != 0) {
-            if (const long r = LeFormaPagamentoCupomFiscal(disco, &pagamento, flags, buffer); r < 0) {
+            if (const long r = LeFormaPagamentoCupomFiscal(disco, &pagamento, flags, buffer);
+                r < 0) {
                 return r;
             }
         }
@@ -335,8 +339,8 @@ long CServidorCupomFiscal::LeFormaPagamentoCupomFiscal(const REG_QH_CUPOM_PAGAME
     pagamento->ListaFormaPagamento = formas;
     for (uint32_t f = 0; f < n; ++f) {
         REG_QH_CUPOM_FORMA_PAGAMENTO disco;
-        const int e =
-            buffer->ArqCupomFormaPagto.LeRegistro(int64_t{reg.PonteiroListaFormaPagamento} + f, &disco);
+        const int e = buffer->ArqCupomFormaPagto.LeRegistro(
+            int64_t{reg.PonteiroListaFormaPagamento} + f, &disco);
         if (e != 0) return StatusArquivo(e);
         _REG_QH_CUPOM_FORMA_PAGAMENTOPS& forma = formas[f];
         RegToPs(disco, &forma);

@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorCupomFiscal.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "vbnucleo/servidor/CupomTeste.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -14,11 +13,13 @@ namespace {
 class CServidorCupomFiscalLeitura : public CupomTeste {
 protected:
     // The COO of every coupon a filter finds, in the order found.
-    std::vector<uint32_t> Busca(CServidorCupomFiscal& servidor, const _REG_QH_FILTRO_CUPOMPS& filtro) {
+    std::vector<uint32_t> Busca(CServidorCupomFiscal& servidor,
+                                const _REG_QH_FILTRO_CUPOMPS& filtro) {
         ListaCupons cupons;
         EXPECT_EQ(servidor.BuscaCupomFiscal(filtro, &cupons.lista, 0), 0);
         std::vector<uint32_t> coos;
-        for (uint32_t i = 0; i < cupons.lista.Quantidade; ++i) coos.push_back(cupons.lista.Lista[i].NumeroCOO);
+        for (uint32_t i = 0; i < cupons.lista.Quantidade; ++i)
+            coos.push_back(cupons.lista.Lista[i].NumeroCOO);
         return coos;
     }
     static _REG_QH_FILTRO_CUPOMPS Filtro() {
@@ -65,13 +66,27 @@ TEST_F(CServidorCupomFiscalLeitura, FilterCriteria) {
         {"situation mask 3", [](auto& f) { f.Situacao = 3; }, {1, 2, 3}},
         {"situation mask 5", [](auto& f) { f.Situacao = 5; }, {4, 1, 3}},
         {"origin mask is any bit", [](auto& f) { f.TipoOrigem = 2 | 4; }, {2, 3}},
-        {"COO range", [](auto& f) { f.NumeroCOOInicial = 2; f.NumeroCOOFinal = 3; }, {2, 3}},
+        {"COO range",
+         [](auto& f) {
+             f.NumeroCOOInicial = 2;
+             f.NumeroCOOFinal = 3;
+         },
+         {2, 3}},
         {"a product of the coupon", [](auto& f) { f.PonteiroProdutoServico2 = 99; }, {3}},
         {"a product nobody sold", [](auto& f) { f.PonteiroProdutoServico1 = 98; }, {}},
         {"branch", [](auto& f) { f.PonteiroFilial = 2; }, {2}},
-        {"movement days", [](auto& f) { f.DataMovimentacaoInicial = f.DataMovimentacaoFinal = 20261209; }, {4}},
-        {"file day and position", [](auto& f) { f.DataPosicao = kDia; f.Posicao = 2; }, {2}},
-        {"only what the central base lacks", [](auto& f) { f.SomenteNaoIntegradoBaseCentral = 1; }, {}},
+        {"movement days",
+         [](auto& f) { f.DataMovimentacaoInicial = f.DataMovimentacaoFinal = 20261209; },
+         {4}},
+        {"file day and position",
+         [](auto& f) {
+             f.DataPosicao = kDia;
+             f.Posicao = 2;
+         },
+         {2}},
+        {"only what the central base lacks",
+         [](auto& f) { f.SomenteNaoIntegradoBaseCentral = 1; },
+         {}},
         {"stock still pending", [](auto& f) { f.IntegracaoPendente = 1; }, {4, 2, 3}},
         {"finance still pending", [](auto& f) { f.IntegracaoPendente = 2; }, {4, 1, 2, 3}},
         {"CCF", [](auto& f) { f.NumeroCCF = 104; }, {4}},
@@ -199,8 +214,11 @@ TEST_F(CServidorCupomFiscalLeitura, LastCouponOfAPrinterUpToADay) {
 
     struct Caso {
         uint32_t dia, ecf, coo;
-    } casos[] = {{20261210, kECF, 42}, {20261204, kECF, 41}, {20261210, kECF + 1, 43},
-                 {20261130, kECF, 0}, {20261210, 77, 0}};
+    } casos[] = {{20261210, kECF, 42},
+                 {20261204, kECF, 41},
+                 {20261210, kECF + 1, 43},
+                 {20261130, kECF, 0},
+                 {20261210, 77, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dia * 100 + c.ecf);
         CupomPS lido{CQHDadosCupom()};

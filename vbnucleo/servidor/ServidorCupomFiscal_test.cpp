@@ -46,15 +46,17 @@ TEST_F(CServidorCupomFiscalGravacao, StoresTheCouponAndItsChildrenInTheFilesOfIt
     EXPECT_EQ(cab.PonteiroMensagem, 0u);
     EXPECT_TRUE(CarimboConfere(&cab, sizeof cab));
 
-    const REG_QH_CUPOM_ITEM primeiro = Le<REG_QH_CUPOM_ITEM>(ArquivoDia("QHCXIT", kDia), cab.PonteiroItem);
+    const REG_QH_CUPOM_ITEM primeiro =
+        Le<REG_QH_CUPOM_ITEM>(ArquivoDia("QHCXIT", kDia), cab.PonteiroItem);
     const REG_QH_CUPOM_ITEM segundo =
         Le<REG_QH_CUPOM_ITEM>(ArquivoDia("QHCXIT", kDia), cab.PonteiroItem + 1);
     EXPECT_EQ(primeiro.NumeroItem, 1u);
     EXPECT_EQ(segundo.NumeroItem, 2u);
     EXPECT_EQ(primeiro.PonteiroLote, 0u);
     ASSERT_NE(segundo.PonteiroLote, 0u);
-    EXPECT_EQ(Le<REG_QH_CUPOM_ITEM_LOTE>(ArquivoDia("QHCXIL", kDia), segundo.PonteiroLote).PonteiroLoteES,
-              55u);
+    EXPECT_EQ(
+        Le<REG_QH_CUPOM_ITEM_LOTE>(ArquivoDia("QHCXIL", kDia), segundo.PonteiroLote).PonteiroLoteES,
+        55u);
     EXPECT_TRUE(CarimboConfere(&segundo, sizeof segundo));
 
     // The stamp covers every byte before it.
@@ -268,7 +270,8 @@ TEST_F(CServidorCupomFiscalGravacao, TextsAreTrimmedAndBlankOnesNotStored) {
     const std::string textos = BaseTeste::Le(ArquivoDia("QHCXTX", kDia));
     uint16_t tamanho = 0;
     std::memcpy(&tamanho, textos.data() + cab.PonteiroMD5Emissor, 2);
-    EXPECT_EQ(std::string(textos.data() + cab.PonteiroMD5Emissor + 2, tamanho), std::string("abc123\0", 7));
+    EXPECT_EQ(std::string(textos.data() + cab.PonteiroMD5Emissor + 2, tamanho),
+              std::string("abc123\0", 7));
 }
 
 TEST_F(CServidorCupomFiscalGravacao, CentralBaseRelatesTheBilledPreSaleAndHandsTheCouponOver) {
@@ -290,7 +293,8 @@ TEST_F(CServidorCupomFiscalGravacao, CentralBaseRelatesTheBilledPreSaleAndHandsT
 
     ASSERT_EQ(Acesso().integracoesCupomFiscal.size(), 1u);
     const auto& integracao = Acesso().integracoesCupomFiscal[0];
-    EXPECT_EQ(integracao.chaves, std::vector<uint64_t>{CServidorCupomFiscal::ChaveCupom(kDia, p.Posicao)});
+    EXPECT_EQ(integracao.chaves,
+              std::vector<uint64_t>{CServidorCupomFiscal::ChaveCupom(kDia, p.Posicao)});
     EXPECT_EQ(integracao.integrarEstoque, 1);
     EXPECT_EQ(integracao.integrarFinanceiro, 1);
 

@@ -35,7 +35,9 @@ public:
     const CMapaFiliais& GetMapaFiliais() const { return MapaFiliais; }
 
     // Buckets for n branches: n x 1.21, truncated.
-    static uint32_t BaldesParaFiliais(uint32_t n) { return static_cast<uint32_t>(uint64_t{n} * 121 / 100); }
+    static uint32_t BaldesParaFiliais(uint32_t n) {
+        return static_cast<uint32_t>(uint64_t{n} * 121 / 100);
+    }
 
 protected:
     // The version check, then every branch of the company through the data
