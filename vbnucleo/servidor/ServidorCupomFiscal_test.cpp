@@ -451,3 +451,25 @@ TEST_F(CServidorCupomFiscalGravacao, NothingRunsBeforeTheStart) {
     EXPECT_FALSE(Existe(ArquivoDia("QHCXCF", kDia)));
     EXPECT_FALSE(Existe(Dados("XXMARCA5.DAT")));
 }
+
+TEST_F(CServidorCupomFiscalGravacao, CouponsFromAnotherIssuerSkipDuplicatesStockAndHandOver) {
+    auto servidor = Servidor();
+    CQHDadosCupom cupom = Cupom(3000);
+    cupom.SetOrigemCIC(1);
+    cupom.SetTipoOrigem(CQHDadosCupom::kOrigemPV);
+    cupom.SetChaveCompostaPVDAV(0x99);
+    const _REG_QH_POSICAO_CUPOMPS p = Grava(*servidor, cupom);
+    EXPECT_EQ(Grava(*servidor, cupom).Posicao, p.Posicao + 1);
+    EXPECT_EQ(Acesso().Chamadas("MovimentaSaldoEstoque"), 0);
+    EXPECT_TRUE(Acesso().integracoesCupomFiscal.empty());
+
+    // Given at its position it is written over with new children and
+    // related again to its pre-sale.
+    CupomPS ps(cupom);
+    _REG_QH_POSICAO_CUPOMPS r{};
+    EXPECT_EQ(servidor->Grava(p, ps.dados, &r), 0);
+    EXPECT_EQ(r.Posicao, p.Posicao);
+    EXPECT_EQ(Cabecalho(p.Posicao).PonteiroItem, 5u);
+    EXPECT_EQ(Acesso().Gravados<CQHDadosPVDAVRelacaoCupom>().size(), 3u);
+    EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia)), 2u);
+}
