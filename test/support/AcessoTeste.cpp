@@ -1,9 +1,12 @@
 #include "test/support/AcessoTeste.h"
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 
 namespace {
 
@@ -140,6 +143,36 @@ bool Serve(CDadosAcessoTeste& dados, const Chave&, const Entrada<T>& argumento) 
                     dados.Armazem<E>().gravados.push_back(argumento.valor->GetRef(i));
             }
         }
+    }
+    return true;
+}
+
+// Hand-overs of coupons: the keys are kept, the scripted errors answered.
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Entrada<_REG_QH_INTEGRACAO_CUPOM_FISCALPS*>& argumento) {
+    const _REG_QH_INTEGRACAO_CUPOM_FISCALPS* pedido = argumento.valor;
+    if (pedido == nullptr) return true;
+    CDadosAcessoTeste::IntegracaoCupomFiscal integracao;
+    if (pedido->ChavesCompostas != nullptr) {
+        integracao.chaves.assign(pedido->ChavesCompostas,
+                                 pedido->ChavesCompostas + pedido->Quantidade);
+    }
+    integracao.integrarEstoque = pedido->IntegrarEstoque;
+    integracao.integrarFinanceiro = pedido->IntegrarFinanceiro;
+    dados.integracoesCupomFiscal.push_back(std::move(integracao));
+    return true;
+}
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Saida<_REG_QH_LISTA_INTEGRACAO_ERROPS*>& argumento) {
+    _REG_QH_LISTA_INTEGRACAO_ERROPS* lista = argumento.valor;
+    if (lista == nullptr) return true;
+    const std::vector<std::string>& textos = dados.errosIntegracaoCupomFiscal;
+    lista->Quantidade = static_cast<uint32_t>(textos.size());
+    lista->Lista = textos.empty() ? nullptr : new _REG_QH_INTEGRACAO_ERROPS[textos.size()]();
+    for (size_t i = 0; i < textos.size(); ++i) {
+        lista->Lista[i].TamanhoMensagem = static_cast<uint32_t>(textos[i].size() + 1);
+        lista->Lista[i].Mensagem = new char[textos[i].size() + 1];
+        std::memcpy(lista->Lista[i].Mensagem, textos[i].c_str(), textos[i].size() + 1);
     }
     return true;
 }

@@ -56,6 +56,16 @@ public:
     // The number arguments (record numbers, detail masks...) of the last call.
     std::vector<uint64_t> UltimosNumeros(std::string_view operacao) const;
 
+    // Hand-overs of coupons to the ERP (GeraIntegracaoCupomFiscal): what each
+    // call asked for, and the error texts every call answers with.
+    struct IntegracaoCupomFiscal {
+        std::vector<uint64_t> chaves;
+        uint8_t integrarEstoque = 0;
+        uint8_t integrarFinanceiro = 0;
+    };
+    std::vector<IntegracaoCupomFiscal> integracoesCupomFiscal;
+    std::vector<std::string> errosIntegracaoCupomFiscal;
+
     // Status that the back ends' initialisation answers (0 by default).
     long statusInicializacao = 0;
     // Back ends made, initialisations and the kind and data of the last one.
