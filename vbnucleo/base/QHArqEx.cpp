@@ -211,6 +211,7 @@ int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) 
             return ARQ_ERRO_POSICIONAMENTO;
         }
     }
+    pendente_ = true;
     int causa = arquivo_.Grava(offset, buffer, tamanho);
     if (causa != none) return CodigoGravacao(causa);
     *indice = offset / tamanhoRegistro_;
@@ -229,6 +230,7 @@ int CQHArqEx::GravaCabecalho(const void* buffer, uint32_t tamanho) {
         int r = AbreArquivo();
         if (r != ARQ_SUCESSO) return r;
     }
+    pendente_ = true;
     int causa = arquivo_.Grava(0, buffer, tamanho);
     DescartaJanela();
     LimpaMarcaCompartilhada();
@@ -253,9 +255,11 @@ int CQHArqEx::Fecha() {
 }
 
 int CQHArqEx::Flush() {
-    if (!aberto_) return ARQ_SUCESSO;
+    if (!aberto_ || !pendente_) return ARQ_SUCESSO;
     int causa = arquivo_.Sincroniza();
-    return causa == none ? ARQ_SUCESSO : CodigoGravacao(causa);
+    if (causa != none) return CodigoGravacao(causa);
+    pendente_ = false;
+    return ARQ_SUCESSO;
 }
 
 uint64_t CQHArqEx::GetLength() const {

@@ -57,7 +57,8 @@ public:
     // Keeps the path, the mode and the cache.
     virtual int Fecha();
 
-    // Writes buffered data through to the disk (0 or a write code).
+    // Writes this object's writes through to the disk (0 or a write code);
+    // nothing to do when it wrote nothing since it opened or last flushed.
     int Flush();
     // Length of the open file in bytes; 0 when it is not open or unreadable.
     uint64_t GetLength() const;
@@ -86,6 +87,9 @@ private:
     int64_t tamanhoJanela_ = -1;
     uint32_t tamanhoRegistro_ = 0;
     bool aberto_ = false;
+    // Written since opened or last flushed: a store touches a few of the many
+    // files a buffer holds open, and syncing the others costs a disk flush each.
+    bool pendente_ = false;
     uint32_t tempoCarga_ = 0;
     std::string caminho_;
     char modo_ = 0;
