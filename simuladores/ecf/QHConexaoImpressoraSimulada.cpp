@@ -1,4 +1,4 @@
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "simuladores/ecf/QHConexaoImpressoraSimulada.h"
 
 #include <ctime>
 
@@ -59,20 +59,20 @@ REG_VBDRIVER_DATA_HORA ParDataHora(uint32_t data, uint32_t hora) { return {data,
 
 }  // namespace
 
-CQHConexaoImpressora::CQHConexaoImpressora() = default;
-CQHConexaoImpressora::~CQHConexaoImpressora() = default;
+CQHConexaoImpressoraSimulada::CQHConexaoImpressoraSimulada() = default;
+CQHConexaoImpressoraSimulada::~CQHConexaoImpressoraSimulada() = default;
 
-bool CQHConexaoImpressora::Ok() {
+bool CQHConexaoImpressoraSimulada::Ok() {
     ultimoErro_ = ErroECF::Nenhum;
     return true;
 }
 
-bool CQHConexaoImpressora::Erro(uint32_t codigo) {
+bool CQHConexaoImpressoraSimulada::Erro(uint32_t codigo) {
     ultimoErro_ = codigo;
     return false;
 }
 
-bool CQHConexaoImpressora::Executa(const char* operacao, const Comando& comando,
+bool CQHConexaoImpressoraSimulada::Executa(const char* operacao, const Comando& comando,
                                    bool exigeLigada) {
     if (!armazem_) return Erro(ErroECF::NaoInstanciada);
     if (!ArquivosSimulador::CriaPasta(armazem_->Pasta())) return Erro(ErroECF::FalhaGravacaoEstado);
@@ -111,7 +111,7 @@ bool CQHConexaoImpressora::Executa(const char* operacao, const Comando& comando,
     return resultado == 0 ? Ok() : Erro(resultado);
 }
 
-bool CQHConexaoImpressora::InstanciarImpressora(QHFabricanteImpressora fabricante) {
+bool CQHConexaoImpressoraSimulada::InstanciarImpressora(QHFabricanteImpressora fabricante) {
     int f = fabricante == FabricanteNenhum ? ConfiguracaoDriver::Fabricante()
                                            : static_cast<int>(fabricante);
     if (f < 1 || f > 5) return Erro(ErroECF::NaoConfigurada);
@@ -127,7 +127,7 @@ bool CQHConexaoImpressora::InstanciarImpressora(QHFabricanteImpressora fabricant
     return Ok();
 }
 
-bool CQHConexaoImpressora::LiberarImpressora() {
+bool CQHConexaoImpressoraSimulada::LiberarImpressora() {
     if (armazem_ &&
         !Executa("LiberarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
         return false;
@@ -139,26 +139,26 @@ bool CQHConexaoImpressora::LiberarImpressora() {
 
 // Kept settings.
 
-CQHConexaoImpressora::QHFabricanteImpressora CQHConexaoImpressora::GetRegistryFabricante() {
+CQHConexaoImpressora::QHFabricanteImpressora CQHConexaoImpressoraSimulada::GetRegistryFabricante() {
     return static_cast<QHFabricanteImpressora>(ConfiguracaoDriver::Fabricante());
 }
 
-bool CQHConexaoImpressora::SetRegistryFabricante(QHFabricanteImpressora fabricante) {
+bool CQHConexaoImpressoraSimulada::SetRegistryFabricante(QHFabricanteImpressora fabricante) {
     return ConfiguracaoDriver::GravaFabricante(fabricante) ? Ok()
                                                            : Erro(ErroECF::FalhaConfiguracao);
 }
 
-int CQHConexaoImpressora::GetRegistryConvenioImpressora() { return ConfiguracaoDriver::Convenio(); }
+int CQHConexaoImpressoraSimulada::GetRegistryConvenioImpressora() { return ConfiguracaoDriver::Convenio(); }
 
-bool CQHConexaoImpressora::SetRegistyConvenioImpressora(int convenio) {
+bool CQHConexaoImpressoraSimulada::SetRegistyConvenioImpressora(int convenio) {
     return ConfiguracaoDriver::GravaConvenio(convenio) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::SetRegistyNumeroSerie(const std::string& serie) {
+bool CQHConexaoImpressoraSimulada::SetRegistyNumeroSerie(const std::string& serie) {
     return ConfiguracaoDriver::GravaNumeroSerie(serie) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::GetRegistryNumeroSerie(std::string& serie) {
+bool CQHConexaoImpressoraSimulada::GetRegistryNumeroSerie(std::string& serie) {
     auto v = ConfiguracaoDriver::NumeroSerie();
     if (!v) {
         serie.clear();
@@ -168,53 +168,53 @@ bool CQHConexaoImpressora::GetRegistryNumeroSerie(std::string& serie) {
     return Ok();
 }
 
-bool CQHConexaoImpressora::ExisteRegistryPAF_NumeroSerie() {
+bool CQHConexaoImpressoraSimulada::ExisteRegistryPAF_NumeroSerie() {
     return ConfiguracaoDriver::PAF_NumeroSerie().has_value();
 }
 
-bool CQHConexaoImpressora::SetRegistyPAF_NumeroSerie(const std::string& serie) {
+bool CQHConexaoImpressoraSimulada::SetRegistyPAF_NumeroSerie(const std::string& serie) {
     return ConfiguracaoDriver::GravaPAF_NumeroSerie(serie) ? Ok()
                                                            : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::ComparaRegistryPAF_NumeroSerie(const std::string& serie) {
+bool CQHConexaoImpressoraSimulada::ComparaRegistryPAF_NumeroSerie(const std::string& serie) {
     auto v = ConfiguracaoDriver::PAF_NumeroSerie();
     return v && F::IguaisSemCaixa(*v, serie);
 }
 
-bool CQHConexaoImpressora::SetRegistryPAF_GT(CY gt) {
+bool CQHConexaoImpressoraSimulada::SetRegistryPAF_GT(CY gt) {
     return ConfiguracaoDriver::GravaPAF_GT(gt) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::ComparaRegistryPAF_GT(CY gt) {
+bool CQHConexaoImpressoraSimulada::ComparaRegistryPAF_GT(CY gt) {
     auto v = ConfiguracaoDriver::PAF_GT();
     return v && v->int64 == gt.int64;
 }
 
-bool CQHConexaoImpressora::GetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA& configuracao) {
+bool CQHConexaoImpressoraSimulada::GetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA& configuracao) {
     return ConfiguracaoDriver::LeConfiguracao(configuracao) ? Ok()
                                                             : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::SetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA configuracao) {
+bool CQHConexaoImpressoraSimulada::SetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA configuracao) {
     return ConfiguracaoDriver::GravaConfiguracao(configuracao) ? Ok()
                                                                : Erro(ErroECF::FalhaConfiguracao);
 }
 
 // Identity, totals, counters.
 
-bool CQHConexaoImpressora::VerificarImpressoraLigada() {
+bool CQHConexaoImpressoraSimulada::VerificarImpressoraLigada() {
     return Executa("VerificarImpressoraLigada", [](ImpressoraFiscal&, SaidaECF&) { return 0u; });
 }
 
-bool CQHConexaoImpressora::NumeroSerie(std::string& serie) {
+bool CQHConexaoImpressoraSimulada::NumeroSerie(std::string& serie) {
     return Executa("NumeroSerie", [&](ImpressoraFiscal& i, SaidaECF&) {
         serie = i.Estado().numeroSerie;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::MarcaModeloTipoImpressora(std::string& marca, std::string& modelo,
+bool CQHConexaoImpressoraSimulada::MarcaModeloTipoImpressora(std::string& marca, std::string& modelo,
                                                      std::string& tipo) {
     return Executa("MarcaModeloTipoImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         marca = i.Identidade().marca;
@@ -224,14 +224,14 @@ bool CQHConexaoImpressora::MarcaModeloTipoImpressora(std::string& marca, std::st
     });
 }
 
-bool CQHConexaoImpressora::VersaoFirmware(std::string& versao) {
+bool CQHConexaoImpressoraSimulada::VersaoFirmware(std::string& versao) {
     return Executa("VersaoFirmware", [&](ImpressoraFiscal& i, SaidaECF&) {
         versao = i.Identidade().versao;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::DataHoraSoftwareBasico(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataHoraSoftwareBasico(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataHoraSoftwareBasico", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataSoftwareBasico, i.Estado().horaSoftwareBasico);
@@ -239,28 +239,28 @@ bool CQHConexaoImpressora::DataHoraSoftwareBasico(REG_VBDRIVER_DATA_HORA& dataHo
     });
 }
 
-bool CQHConexaoImpressora::IndicadorMFAdicional(char& indicador) {
+bool CQHConexaoImpressoraSimulada::IndicadorMFAdicional(char& indicador) {
     return Executa("IndicadorMFAdicional", [&](ImpressoraFiscal&, SaidaECF&) {
         indicador = ' ';
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::NumeroCaixa(unsigned long& numero) {
+bool CQHConexaoImpressoraSimulada::NumeroCaixa(unsigned long& numero) {
     return Executa("NumeroCaixa", [&](ImpressoraFiscal& i, SaidaECF&) {
         numero = i.Estado().numeroCaixa;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::NumeroLoja(unsigned long& numero) {
+bool CQHConexaoImpressoraSimulada::NumeroLoja(unsigned long& numero) {
     return Executa("NumeroLoja", [&](ImpressoraFiscal& i, SaidaECF&) {
         numero = i.Estado().numeroLoja;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::VerificaModoOperacao(char& modo) {
+bool CQHConexaoImpressoraSimulada::VerificaModoOperacao(char& modo) {
     return Executa("VerificaModoOperacao", [&](ImpressoraFiscal& i, SaidaECF&) {
         modo = i.Estado().modo;
         return 0u;
@@ -268,7 +268,7 @@ bool CQHConexaoImpressora::VerificaModoOperacao(char& modo) {
 }
 
 #define VB_LEITURA_CY(Nome, expressao)                                      \
-    bool CQHConexaoImpressora::Nome(CY& valor) {                            \
+    bool CQHConexaoImpressoraSimulada::Nome(CY& valor) {                            \
         valor = {};                                                          \
         return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {         \
             const EstadoECF& e = i.Estado();                                \
@@ -286,7 +286,7 @@ VB_LEITURA_CY(GetCancelamentos,
 #undef VB_LEITURA_CY
 
 #define VB_CONTADOR(Nome, campo)                                             \
-    bool CQHConexaoImpressora::Nome(unsigned long& numero) {                \
+    bool CQHConexaoImpressoraSimulada::Nome(unsigned long& numero) {                \
         numero = 0;                                                          \
         return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {         \
             numero = i.Estado().campo;                                       \
@@ -305,7 +305,7 @@ VB_CONTADOR(NumeroReducoesZ, crz)
 
 // Dates.
 
-bool CQHConexaoImpressora::DataHoraAtualImpressora(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataHoraAtualImpressora(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataHoraAtualImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Data(), i.Hora());
@@ -313,7 +313,7 @@ bool CQHConexaoImpressora::DataHoraAtualImpressora(REG_VBDRIVER_DATA_HORA& dataH
     });
 }
 
-bool CQHConexaoImpressora::DataUltimoMovimento(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataUltimoMovimento(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataUltimoMovimento", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataMovimento, 0);
@@ -321,7 +321,7 @@ bool CQHConexaoImpressora::DataUltimoMovimento(REG_VBDRIVER_DATA_HORA& dataHora)
     });
 }
 
-bool CQHConexaoImpressora::DataMovimentoUltimaRDZ(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataMovimentoUltimaRDZ(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataMovimentoUltimaRDZ", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataUltimaRZ, 0);
@@ -329,7 +329,7 @@ bool CQHConexaoImpressora::DataMovimentoUltimaRDZ(REG_VBDRIVER_DATA_HORA& dataHo
     });
 }
 
-bool CQHConexaoImpressora::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataHoraUltimaReducaoZ", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataEmissaoUltimaRZ, i.Estado().horaEmissaoUltimaRZ);
@@ -339,7 +339,7 @@ bool CQHConexaoImpressora::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA& dataHo
 
 // State.
 
-bool CQHConexaoImpressora::VerificaEstadoImpressora(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
+bool CQHConexaoImpressoraSimulada::VerificaEstadoImpressora(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
     status = {};
     return Executa("VerificaEstadoImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         i.Status(status);
@@ -347,7 +347,7 @@ bool CQHConexaoImpressora::VerificaEstadoImpressora(REG_VBDRIVER_STATUS_IMPRESSO
     });
 }
 
-bool CQHConexaoImpressora::FlagsFiscais(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
+bool CQHConexaoImpressoraSimulada::FlagsFiscais(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
     status = {};
     return Executa("FlagsFiscais", [&](ImpressoraFiscal& i, SaidaECF&) {
         i.Status(status);
@@ -355,13 +355,13 @@ bool CQHConexaoImpressora::FlagsFiscais(REG_VBDRIVER_STATUS_IMPRESSORA& status) 
     });
 }
 
-bool CQHConexaoImpressora::VerificaFimPapel() {
+bool CQHConexaoImpressoraSimulada::VerificaFimPapel() {
     return Executa("VerificaFimPapel", [](ImpressoraFiscal& i, SaidaECF&) {
         return i.Estado().papel == 2 ? ErroECF::SemPapel : 0u;
     });
 }
 
-bool CQHConexaoImpressora::ExisteCupomFiscalAberto() {
+bool CQHConexaoImpressoraSimulada::ExisteCupomFiscalAberto() {
     bool aberto = false;
     bool ok = Executa("ExisteCupomFiscalAberto", [&](ImpressoraFiscal& i, SaidaECF&) {
         aberto = i.Estado().cupom.fase == 1 || i.Estado().cupom.fase == 2;
@@ -370,7 +370,7 @@ bool CQHConexaoImpressora::ExisteCupomFiscalAberto() {
     return ok && aberto;
 }
 
-bool CQHConexaoImpressora::VerificaEstadoGaveta(bool& aberta) {
+bool CQHConexaoImpressoraSimulada::VerificaEstadoGaveta(bool& aberta) {
     aberta = false;
     return Executa("VerificaEstadoGaveta", [&](ImpressoraFiscal& i, SaidaECF&) {
         aberta = i.GavetaAberta();
@@ -378,45 +378,45 @@ bool CQHConexaoImpressora::VerificaEstadoGaveta(bool& aberta) {
     });
 }
 
-bool CQHConexaoImpressora::AcionaGaveta() {
+bool CQHConexaoImpressoraSimulada::AcionaGaveta() {
     return Executa("AcionaGaveta", [](ImpressoraFiscal& i, SaidaECF&) { return i.AcionaGaveta(); });
 }
 
 // Coupon.
 
-bool CQHConexaoImpressora::AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
+bool CQHConexaoImpressoraSimulada::AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
     return Executa("AbrirCupom", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).Abrir(cupom);
     });
 }
 
-bool CQHConexaoImpressora::VenderItem(REG_VBDRIVER_CUPOM_FISCAL_ITEM item) {
+bool CQHConexaoImpressoraSimulada::VenderItem(REG_VBDRIVER_CUPOM_FISCAL_ITEM item) {
     return Executa("VenderItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).VenderItem(item);
     });
 }
 
-bool CQHConexaoImpressora::AcrescimoDescontoItem(REG_VBDRIVER_ACRESC_DESC_ITEM_CF desconto) {
+bool CQHConexaoImpressoraSimulada::AcrescimoDescontoItem(REG_VBDRIVER_ACRESC_DESC_ITEM_CF desconto) {
     return Executa("AcrescimoDescontoItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).DescontoItem(desconto);
     });
 }
 
-bool CQHConexaoImpressora::SubTotal(CY& valor) {
+bool CQHConexaoImpressoraSimulada::SubTotal(CY& valor) {
     valor = {};
     return Executa("SubTotal", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).SubTotal(valor);
     });
 }
 
-bool CQHConexaoImpressora::GetValorPagoCupomAberto(CY& valor) {
+bool CQHConexaoImpressoraSimulada::GetValorPagoCupomAberto(CY& valor) {
     valor = {};
     return Executa("GetValorPagoCupomAberto", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).ValorPago(valor);
     });
 }
 
-bool CQHConexaoImpressora::FecharCupom(REG_VBDRIVER_CUPOM_FISCAL cupom,
+bool CQHConexaoImpressoraSimulada::FecharCupom(REG_VBDRIVER_CUPOM_FISCAL cupom,
                                        REG_VBDRIVER_LISTA_CUPOM_FORMA_PAGTO pagamentos,
                                        const std::string& texto) {
     return Executa("FecharCupom", [&](ImpressoraFiscal& i, SaidaECF& s) {
@@ -424,13 +424,13 @@ bool CQHConexaoImpressora::FecharCupom(REG_VBDRIVER_CUPOM_FISCAL cupom,
     });
 }
 
-bool CQHConexaoImpressora::CancelarCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
+bool CQHConexaoImpressoraSimulada::CancelarCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
     return Executa("CancelarCupom", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).Cancelar(cupom);
     });
 }
 
-bool CQHConexaoImpressora::CancelarItem(unsigned long numeroItem) {
+bool CQHConexaoImpressoraSimulada::CancelarItem(unsigned long numeroItem) {
     return Executa("CancelarItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).CancelarItem(static_cast<uint32_t>(numeroItem));
     });
@@ -438,20 +438,20 @@ bool CQHConexaoImpressora::CancelarItem(unsigned long numeroItem) {
 
 // Linked vouchers, reports, cheques.
 
-bool CQHConexaoImpressora::AbrirComprovanteNaoFiscalVinculado(
+bool CQHConexaoImpressoraSimulada::AbrirComprovanteNaoFiscalVinculado(
     REG_VBDRIVER_COMPROVANTE_NAO_FISCAL comprovante, const std::string& texto) {
     return Executa("AbrirComprovanteNaoFiscalVinculado", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.AbrirVinculado(comprovante, texto);
     });
 }
 
-bool CQHConexaoImpressora::UsaComprovanteNaoFiscalVinculadoTEF(const std::string& texto) {
+bool CQHConexaoImpressoraSimulada::UsaComprovanteNaoFiscalVinculadoTEF(const std::string& texto) {
     return Executa("UsaComprovanteNaoFiscalVinculadoTEF", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.UsaVinculado(texto);
     });
 }
 
-bool CQHConexaoImpressora::FecharComprovanteNaoFiscalVinculado(
+bool CQHConexaoImpressoraSimulada::FecharComprovanteNaoFiscalVinculado(
     REG_VBDRIVER_COMPROVANTE_NAO_FISCAL comprovante, const std::string& texto) {
     (void)comprovante;
     return Executa("FecharComprovanteNaoFiscalVinculado", [&](ImpressoraFiscal& i, SaidaECF&) {
@@ -459,25 +459,25 @@ bool CQHConexaoImpressora::FecharComprovanteNaoFiscalVinculado(
     });
 }
 
-bool CQHConexaoImpressora::AbrirRelatorioGerencial(unsigned short indice) {
+bool CQHConexaoImpressoraSimulada::AbrirRelatorioGerencial(unsigned short indice) {
     return Executa("AbrirRelatorioGerencial", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.AbrirRelatorio(indice);
     });
 }
 
-bool CQHConexaoImpressora::UsaRelatorioGerencial(const std::string& texto, unsigned short indice,
+bool CQHConexaoImpressoraSimulada::UsaRelatorioGerencial(const std::string& texto, unsigned short indice,
                                                  bool abrirSeFechado) {
     return Executa("UsaRelatorioGerencial", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.UsaRelatorio(texto, indice, abrirSeFechado);
     });
 }
 
-bool CQHConexaoImpressora::FecharRelatorioGerencial() {
+bool CQHConexaoImpressoraSimulada::FecharRelatorioGerencial() {
     return Executa("FecharRelatorioGerencial",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.FecharDocumento(); });
 }
 
-bool CQHConexaoImpressora::VerificaRelatoriosGerenciais(
+bool CQHConexaoImpressoraSimulada::VerificaRelatoriosGerenciais(
     REG_VBDRIVER_LISTA_RELATORIO_GERENCIAL& lista) {
     lista = {};
     return Executa("VerificaRelatoriosGerenciais", [&](ImpressoraFiscal& i, SaidaECF&) {
@@ -492,41 +492,41 @@ bool CQHConexaoImpressora::VerificaRelatoriosGerenciais(
     });
 }
 
-bool CQHConexaoImpressora::ImprimeCheque(REG_VBDRIVER_DADOS_CHEQUE cheque) {
+bool CQHConexaoImpressoraSimulada::ImprimeCheque(REG_VBDRIVER_DADOS_CHEQUE cheque) {
     return Executa("ImprimeCheque",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ImprimeCheque(cheque); });
 }
 
 // The day.
 
-bool CQHConexaoImpressora::AberturaDoDia(CY valor, const std::string& formaPagamento) {
+bool CQHConexaoImpressoraSimulada::AberturaDoDia(CY valor, const std::string& formaPagamento) {
     return Executa("AberturaDoDia", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.AberturaDoDia(valor, formaPagamento);
     });
 }
 
-bool CQHConexaoImpressora::FechamentoDoDia() {
+bool CQHConexaoImpressoraSimulada::FechamentoDoDia() {
     return Executa("FechamentoDoDia",
                    [](ImpressoraFiscal& i, SaidaECF&) { return i.FechamentoDoDia(); });
 }
 
-bool CQHConexaoImpressora::EfetuaSuprimento(CY valor, const std::string& formaPagamento,
+bool CQHConexaoImpressoraSimulada::EfetuaSuprimento(CY valor, const std::string& formaPagamento,
                                             const std::string& texto) {
     return Executa("EfetuaSuprimento", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.Suprimento(valor, formaPagamento, texto);
     });
 }
 
-bool CQHConexaoImpressora::EfetuaSangria(CY valor, const std::string& texto) {
+bool CQHConexaoImpressoraSimulada::EfetuaSangria(CY valor, const std::string& texto) {
     return Executa("EfetuaSangria",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.Sangria(valor, texto); });
 }
 
-bool CQHConexaoImpressora::LeituraX() {
+bool CQHConexaoImpressoraSimulada::LeituraX() {
     return Executa("LeituraX", [](ImpressoraFiscal& i, SaidaECF&) { return i.LeituraX(); });
 }
 
-bool CQHConexaoImpressora::ImprimirLMF(unsigned long inicio, unsigned long fim,
+bool CQHConexaoImpressoraSimulada::ImprimirLMF(unsigned long inicio, unsigned long fim,
                                        unsigned char porCRZ, bool simplificada) {
     return Executa("ImprimirLMF", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.LeituraMemoriaFiscal(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim),
@@ -534,7 +534,7 @@ bool CQHConexaoImpressora::ImprimirLMF(unsigned long inicio, unsigned long fim,
     });
 }
 
-bool CQHConexaoImpressora::DadosUltimaReducaoZ(REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& dados) {
+bool CQHConexaoImpressoraSimulada::DadosUltimaReducaoZ(REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& dados) {
     dados = {};
     return Executa("DadosUltimaReducaoZ", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& m = i.Estado().memoriaFiscal;
@@ -544,14 +544,14 @@ bool CQHConexaoImpressora::DadosUltimaReducaoZ(REG_VBDRIVER_DADOS_ULTIMA_REDUCAO
     });
 }
 
-bool CQHConexaoImpressora::ProgramaHorarioVerao(bool ligar) {
+bool CQHConexaoImpressoraSimulada::ProgramaHorarioVerao(bool ligar) {
     return Executa("ProgramaHorarioVerao",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ProgramaHorarioVerao(ligar); });
 }
 
 // Programming.
 
-bool CQHConexaoImpressora::VerificaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS& lista) {
+bool CQHConexaoImpressoraSimulada::VerificaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS& lista) {
     lista = {};
     return Executa("VerificaAliquotas", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& a = i.Estado().tot.aliquotas;
@@ -566,7 +566,7 @@ bool CQHConexaoImpressora::VerificaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS& lista
     });
 }
 
-bool CQHConexaoImpressora::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS lista) {
+bool CQHConexaoImpressoraSimulada::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS lista) {
     std::vector<AliquotaECF> novas;
     if (lista.Quantidade > 0 && lista.Lista == nullptr) return Erro(ErroECF::ValorInvalido);
     for (uint16_t n = 0; n < lista.Quantidade; ++n) {
@@ -580,7 +580,7 @@ bool CQHConexaoImpressora::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS lista)
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ProgramaAliquotas(novas); });
 }
 
-bool CQHConexaoImpressora::VerificarFormasPagamentoMFD(REG_VBDRIVER_LISTA_FORMA_PAGAMENTO& lista) {
+bool CQHConexaoImpressoraSimulada::VerificarFormasPagamentoMFD(REG_VBDRIVER_LISTA_FORMA_PAGAMENTO& lista) {
     lista = {};
     return Executa("VerificarFormasPagamentoMFD", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& f = i.Estado().tot.formas;
@@ -596,13 +596,13 @@ bool CQHConexaoImpressora::VerificarFormasPagamentoMFD(REG_VBDRIVER_LISTA_FORMA_
     });
 }
 
-bool CQHConexaoImpressora::ProgramaFormaPagamento(const std::string& nome, bool vinculado) {
+bool CQHConexaoImpressoraSimulada::ProgramaFormaPagamento(const std::string& nome, bool vinculado) {
     return Executa("ProgramaFormaPagamento", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.ProgramaFormaPagamento(nome, vinculado);
     });
 }
 
-unsigned short CQHConexaoImpressora::GetTamanhoInformacaoImpressora(unsigned char tipo) {
+unsigned short CQHConexaoImpressoraSimulada::GetTamanhoInformacaoImpressora(unsigned char tipo) {
     switch (tipo) {
         case 1:
             return TotalizadoresECF::kTamanhoNomeForma;
@@ -619,7 +619,7 @@ unsigned short CQHConexaoImpressora::GetTamanhoInformacaoImpressora(unsigned cha
 
 // Printer-side files.
 
-bool CQHConexaoImpressora::GeraArquivo(const char* operacao, const std::string& nome,
+bool CQHConexaoImpressoraSimulada::GeraArquivo(const char* operacao, const std::string& nome,
                                        const Gerador& gerador, std::string& arquivo) {
     arquivo.clear();
     std::string destino;
@@ -639,14 +639,14 @@ bool CQHConexaoImpressora::GeraArquivo(const char* operacao, const std::string& 
     return ok;
 }
 
-std::string CQHConexaoImpressora::NomeArquivo(const char* tipo, unsigned long inicio,
+std::string CQHConexaoImpressoraSimulada::NomeArquivo(const char* tipo, unsigned long inicio,
                                               unsigned long fim, const char* extensao) const {
     std::string serie = armazem_ ? armazem_->Serie() : std::string();
     return std::string(tipo) + "_" + serie + "_" + std::to_string(inicio) + "_" +
            std::to_string(fim) + extensao;
 }
 
-bool CQHConexaoImpressora::GerarArquivoTDMCotepe(const CQHControlePathECF&, std::string& arquivo,
+bool CQHConexaoImpressoraSimulada::GerarArquivoTDMCotepe(const CQHControlePathECF&, std::string& arquivo,
                                                  unsigned long inicio, unsigned long fim,
                                                  unsigned char) {
     if (!F::DataValida(static_cast<uint32_t>(inicio)) || !F::DataValida(static_cast<uint32_t>(fim)) ||
@@ -661,13 +661,13 @@ bool CQHConexaoImpressora::GerarArquivoTDMCotepe(const CQHControlePathECF&, std:
                        arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoLMFBinarioTotal(const CQHControlePathECF&,
+bool CQHConexaoImpressoraSimulada::GerarArquivoLMFBinarioTotal(const CQHControlePathECF&,
                                                        std::string& arquivo) {
     return GeraArquivo("GerarArquivoLMFBinarioTotal", NomeArquivo("LMF", 0, 0, ".bin"),
                        [](const ArquivosFiscaisECF& a) { return a.LMFBinario(); }, arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoLMFCotepe(const CQHControlePathECF&, std::string& arquivo,
+bool CQHConexaoImpressoraSimulada::GerarArquivoLMFCotepe(const CQHControlePathECF&, std::string& arquivo,
                                                  unsigned long inicio, unsigned long fim,
                                                  unsigned char, bool porCRZ) {
     if (inicio > fim || (!porCRZ && (!F::DataValida(static_cast<uint32_t>(inicio)) ||
@@ -682,13 +682,13 @@ bool CQHConexaoImpressora::GerarArquivoLMFCotepe(const CQHControlePathECF&, std:
                        arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoMFDBinarioTotal(const CQHControlePathECF&,
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDBinarioTotal(const CQHControlePathECF&,
                                                        std::string& arquivo) {
     return GeraArquivo("GerarArquivoMFDBinarioTotal", NomeArquivo("MFD", 0, 0, ".bin"),
                        [](const ArquivosFiscaisECF& a) { return a.MFDBinario(); }, arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoMFDCotepe(const CQHControlePathECF&, std::string& arquivo,
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDCotepe(const CQHControlePathECF&, std::string& arquivo,
                                                  unsigned long inicio, unsigned long fim,
                                                  unsigned char) {
     if (!F::DataValida(static_cast<uint32_t>(inicio)) || !F::DataValida(static_cast<uint32_t>(fim)) ||
@@ -703,7 +703,7 @@ bool CQHConexaoImpressora::GerarArquivoMFDCotepe(const CQHControlePathECF&, std:
                        arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoMFDEspelho(const CQHControlePathECF&, std::string& arquivo,
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDEspelho(const CQHControlePathECF&, std::string& arquivo,
                                                   unsigned long inicio, unsigned long fim,
                                                   unsigned char tipo) {
     bool porCOO = tipo == 2;

@@ -1,4 +1,4 @@
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "simuladores/ecf/QHConexaoImpressoraSimulada.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using Ecf = CQHConexaoImpressora;
+using Ecf = CQHConexaoImpressoraSimulada;
 
 CY Rs(int64_t centavos) { return Cy(centavos * 100); }
 

@@ -1,0 +1,3 @@
+#include "vbtelas/kit/FormatacaoTelas.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "vbtelas/kit/QHInformacoesSistema.h"
+
+#include <gtest/gtest.h>
