@@ -17,8 +17,19 @@
 #include "test/support/AcessoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
+
+// The access object with its inner steps reachable by the tests.
+class CQHAcessoECFExposto : public CQHAcessoECF {
+public:
+    using CQHAcessoECF::AplicaConsistenciaReducaoZ;
+    using CQHAcessoECF::DataMovimentacao;
+    using CQHAcessoECF::SetDadosToRegCupomFiscal;
+    using CQHAcessoECF::VerificaAberturaDia;
+    using CQHAcessoECF::VerificaRDZPendente;
+};
 
 class AcessoECFTeste : public ::testing::Test {
 protected:
@@ -49,7 +60,7 @@ protected:
         dados.DefineRegistro(kFilial, filial);
         DefineControle(0, 20261213);
 
-        acesso = std::make_unique<CQHAcessoECF>();
+        acesso = std::make_unique<CQHAcessoECFExposto>();
         acesso->SetBaseLocal(true);
         ASSERT_EQ(acesso->Inicializa("EMP01", 1, 1), 0);
     }
@@ -84,6 +95,15 @@ protected:
 
     uint32_t Aviso() { return acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro(); }
     CQHConexaoImpressora& Driver() { return *acesso->GetConexaoImpressora(); }
+    // Sets the printer's clock (read at its next command).
+    void RelogioImpressora(uint32_t data, uint32_t hora) {
+        ASSERT_TRUE(controle.DefineRelogio(data, hora));
+    }
+    // Opens the fiscal day on the printer itself (the day's own operations
+    // are not the access object's).
+    void AbreDia() {
+        ASSERT_TRUE(Driver().AberturaDoDia(CY{}, "Dinheiro")) << Driver().GetCodigoUltimoErro();
+    }
     std::string Bobina() {
         std::string t;
         ArquivosSimulador::Le(controle.ArquivoBobina(), t);
@@ -95,5 +115,5 @@ protected:
     ControleSimulador controle{pasta.Arquivo("ecf"), kSerie};
     CInstalaAcessoTeste instala;
     CDadosAcessoTeste& dados = instala.Dados();
-    std::unique_ptr<CQHAcessoECF> acesso;
+    std::unique_ptr<CQHAcessoECFExposto> acesso;
 };

@@ -1,0 +1,1 @@
+#include "vbtelas/impressora/AcessoECFTeste.h"
