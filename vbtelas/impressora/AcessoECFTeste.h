@@ -18,7 +18,12 @@
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosConfiguracoes.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
 
 // The access object with its inner steps reachable by the tests.
@@ -91,6 +96,74 @@ protected:
     void SegueControle() {
         const auto& gravados = dados.Gravados<CQHDadosControleEmissorECF>();
         if (!gravados.empty()) dados.DefineRegistroCodigo(kSerie, gravados.back());
+    }
+
+    // What a sale needs: a product and its unit, payment forms 1 "Dinheiro"
+    // and 2 "Cartao" (a card form, linked), an opened day the control log
+    // knows, the PAF copy made, the access initialised.
+    void PreparaVenda() {
+        CQHDadosUnidadeMedida unidade;
+        unidade.SetCodigo("UN");
+        unidade.SetCasasDecimais(3);
+        dados.DefineRegistro(4u, unidade);
+        CQHDadosProdutoServico produto;
+        produto.SetNomeProdutoServico("ARROZ TIPO 1");
+        produto.SetPonteiroUnidadeMedida(4);
+        produto.SetCasasDecimaisValorUnitario(2);
+        produto.SetCodigoProdutoServicoVelmo("7891000100103");
+        dados.DefineRegistro(1u, produto);
+        CQHDadosFormaPagto dinheiro;
+        dinheiro.SetDescricao("Dinheiro");
+        dados.DefineRegistro(1u, dinheiro);
+        CQHDadosFormaPagto cartao;
+        cartao.SetDescricao("Cartao de credito");
+        cartao.SetTotalizadorTEF("Cartao");
+        dados.DefineRegistro(2u, cartao);
+        dados.DefineRegistro(0u, CQHDadosConfiguracoes());
+        ASSERT_TRUE(acesso->InicializaAcesso(true, false));
+        ASSERT_TRUE(Driver().ProgramaFormaPagamento("Cartao", true));
+        ASSERT_EQ(acesso->ValidaNumeroSeriePAF(kSerie), 1);
+        AbreDia();
+        DefineLog(1, 1, 20261214);
+        ASSERT_TRUE(acesso->InicializaAcesso(false, true)) << Aviso();
+    }
+    static CQHDadosCupomItem Item(uint32_t numero, int64_t milesimos, int64_t centavos,
+                                  int64_t descontoCentavos = 0) {
+        CQHDadosCupomItem item;
+        item.SetNumeroItem(numero);
+        item.SetPonteiroProdutoServicoChave(1);
+        item.SetQuantidade(CyDe(milesimos * 10));
+        item.SetVlrUnitario(CyDe(centavos * 100));
+        item.SetVlrTotalDesconto(CyDe(descontoCentavos * 100));
+        item.SetAliquota(CyDe(180000));
+        item.SetSituacaoTributaria('T');
+        item.SetCodigoAliquota("T01");
+        item.SetTipoProdutoServico('P');
+        item.SetSituacaoItem(1);
+        return item;
+    }
+    // One payment with a form per amount: {form number, centavos, card}.
+    struct Forma {
+        uint32_t forma;
+        int64_t centavos;
+        bool tef;
+    };
+    static void Paga(CQHDadosCupom& cupom, std::initializer_list<Forma> formas) {
+        CQHDadosCupomPagamento pagamento;
+        for (const auto& f : formas) {
+            CQHDadosCupomFormaPagamento forma;
+            forma.SetPonteiroFormaPagamento(f.forma);
+            forma.SetVlrPago(CyDe(f.centavos * 100));
+            if (f.tef) forma.AdicionaDadosTEF(CQHDadosCupomTEF());
+            pagamento.AdicionaFormaPagamento(forma);
+        }
+        cupom.AdicionaPagamento(pagamento);
+    }
+    std::vector<uint16_t> OperacoesGravadas() {
+        std::vector<uint16_t> ops;
+        for (const auto& r : dados.Gravados<CQHDadosControleEmissorECF>())
+            ops.push_back(r.GetTipoOperacao());
+        return ops;
     }
 
     uint32_t Aviso() { return acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro(); }
