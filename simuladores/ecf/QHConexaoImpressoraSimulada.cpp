@@ -73,7 +73,7 @@ bool CQHConexaoImpressoraSimulada::Erro(uint32_t codigo) {
 }
 
 bool CQHConexaoImpressoraSimulada::Executa(const char* operacao, const Comando& comando,
-                                   bool exigeLigada) {
+                                           bool exigeLigada) {
     if (!armazem_) return Erro(ErroECF::NaoInstanciada);
     if (!ArquivosSimulador::CriaPasta(armazem_->Pasta())) return Erro(ErroECF::FalhaGravacaoEstado);
     TravaArquivo trava(armazem_->ArquivoTrava());
@@ -99,10 +99,21 @@ bool CQHConexaoImpressoraSimulada::Executa(const char* operacao, const Comando& 
         if (mudou) armazem_->Confirma(estado, SaidaECF{});
         return Erro(resultado);
     }
+    // A slow printer: the wait goes through the clock seam.
+    for (const auto& a : estado.atrasos) {
+        if (F::IguaisSemCaixa(a.operacao, operacao)) Relogio::Atual().Dorme(a.milissegundos);
+    }
     EstadoECF copia = estado;
     SaidaECF saida;
     ImpressoraFiscal impressora(copia, saida, Identidade(fabricante_), agora + estado.deslocamento);
+    EstouroECF::Limpa();
     resultado = comando(impressora, saida);
+    if (EstouroECF::Houve()) {
+        // An amount past the CURRENCY range: nothing of the command is kept.
+        EstouroECF::Limpa();
+        if (mudou) armazem_->Confirma(estado, SaidaECF{});
+        return Erro(ErroECF::ItemInvalido);
+    }
     if (resultado == 0 || saida.confirmar) {
         if (uint32_t erro = armazem_->Confirma(copia, saida)) return Erro(erro);
     } else if (mudou) {
@@ -120,7 +131,8 @@ bool CQHConexaoImpressoraSimulada::InstanciarImpressora(QHFabricanteImpressora f
     armazem_ = std::make_unique<ArmazemECF>(ConfiguracaoDriver::Pasta(), serie);
     fabricante_ = f;
     // Talk to the printer once, as the real library does when it connects.
-    if (!Executa("InstanciarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
+    if (!Executa(
+            "InstanciarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
         armazem_.reset();
         return false;
     }
@@ -129,7 +141,8 @@ bool CQHConexaoImpressoraSimulada::InstanciarImpressora(QHFabricanteImpressora f
 
 bool CQHConexaoImpressoraSimulada::LiberarImpressora() {
     if (armazem_ &&
-        !Executa("LiberarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
+        !Executa(
+            "LiberarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
         return false;
     }
     armazem_.reset();
@@ -148,7 +161,9 @@ bool CQHConexaoImpressoraSimulada::SetRegistryFabricante(QHFabricanteImpressora 
                                                            : Erro(ErroECF::FalhaConfiguracao);
 }
 
-int CQHConexaoImpressoraSimulada::GetRegistryConvenioImpressora() { return ConfiguracaoDriver::Convenio(); }
+int CQHConexaoImpressoraSimulada::GetRegistryConvenioImpressora() {
+    return ConfiguracaoDriver::Convenio();
+}
 
 bool CQHConexaoImpressoraSimulada::SetRegistyConvenioImpressora(int convenio) {
     return ConfiguracaoDriver::GravaConvenio(convenio) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
@@ -214,8 +229,9 @@ bool CQHConexaoImpressoraSimulada::NumeroSerie(std::string& serie) {
     });
 }
 
-bool CQHConexaoImpressoraSimulada::MarcaModeloTipoImpressora(std::string& marca, std::string& modelo,
-                                                     std::string& tipo) {
+bool CQHConexaoImpressoraSimulada::MarcaModeloTipoImpressora(std::string& marca,
+                                                             std::string& modelo,
+                                                             std::string& tipo) {
     return Executa("MarcaModeloTipoImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         marca = i.Identidade().marca;
         modelo = i.Identidade().modelo;
@@ -267,31 +283,29 @@ bool CQHConexaoImpressoraSimulada::VerificaModoOperacao(char& modo) {
     });
 }
 
-#define VB_LEITURA_CY(Nome, expressao)                                      \
-    bool CQHConexaoImpressoraSimulada::Nome(CY& valor) {                            \
-        valor = {};                                                          \
-        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {         \
-            const EstadoECF& e = i.Estado();                                \
-            valor = (expressao);                                             \
-            return 0u;                                                       \
-        });                                                                  \
+#define VB_LEITURA_CY(Nome, expressao)                              \
+    bool CQHConexaoImpressoraSimulada::Nome(CY& valor) {            \
+        valor = {};                                                 \
+        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) { \
+            const EstadoECF& e = i.Estado();                        \
+            valor = (expressao);                                    \
+            return 0u;                                              \
+        });                                                         \
     }
 
 VB_LEITURA_CY(GrandeTotal, e.tot.grandeTotal)
 VB_LEITURA_CY(VendaBruta, e.tot.vendaBruta)
-VB_LEITURA_CY(GetDescontos,
-              Cy(e.tot.desconto[0].int64 + e.tot.desconto[1].int64))
-VB_LEITURA_CY(GetCancelamentos,
-              Cy(e.tot.cancelamento[0].int64 + e.tot.cancelamento[1].int64))
+VB_LEITURA_CY(GetDescontos, Cy(e.tot.desconto[0].int64 + e.tot.desconto[1].int64))
+VB_LEITURA_CY(GetCancelamentos, Cy(e.tot.cancelamento[0].int64 + e.tot.cancelamento[1].int64))
 #undef VB_LEITURA_CY
 
-#define VB_CONTADOR(Nome, campo)                                             \
-    bool CQHConexaoImpressoraSimulada::Nome(unsigned long& numero) {                \
-        numero = 0;                                                          \
-        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {         \
-            numero = i.Estado().campo;                                       \
-            return 0u;                                                       \
-        });                                                                  \
+#define VB_CONTADOR(Nome, campo)                                     \
+    bool CQHConexaoImpressoraSimulada::Nome(unsigned long& numero) { \
+        numero = 0;                                                  \
+        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {  \
+            numero = i.Estado().campo;                               \
+            return 0u;                                               \
+        });                                                          \
     }
 
 VB_CONTADOR(NumeroOrdemOperacao, coo)
@@ -339,7 +353,8 @@ bool CQHConexaoImpressoraSimulada::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA
 
 // State.
 
-bool CQHConexaoImpressoraSimulada::VerificaEstadoImpressora(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
+bool CQHConexaoImpressoraSimulada::VerificaEstadoImpressora(
+    REG_VBDRIVER_STATUS_IMPRESSORA& status) {
     status = {};
     return Executa("VerificaEstadoImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         i.Status(status);
@@ -385,9 +400,8 @@ bool CQHConexaoImpressoraSimulada::AcionaGaveta() {
 // Coupon.
 
 bool CQHConexaoImpressoraSimulada::AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
-    return Executa("AbrirCupom", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return CupomFiscalECF(i).Abrir(cupom);
-    });
+    return Executa("AbrirCupom",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return CupomFiscalECF(i).Abrir(cupom); });
 }
 
 bool CQHConexaoImpressoraSimulada::VenderItem(REG_VBDRIVER_CUPOM_FISCAL_ITEM item) {
@@ -396,7 +410,8 @@ bool CQHConexaoImpressoraSimulada::VenderItem(REG_VBDRIVER_CUPOM_FISCAL_ITEM ite
     });
 }
 
-bool CQHConexaoImpressoraSimulada::AcrescimoDescontoItem(REG_VBDRIVER_ACRESC_DESC_ITEM_CF desconto) {
+bool CQHConexaoImpressoraSimulada::AcrescimoDescontoItem(
+    REG_VBDRIVER_ACRESC_DESC_ITEM_CF desconto) {
     return Executa("AcrescimoDescontoItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).DescontoItem(desconto);
     });
@@ -417,8 +432,8 @@ bool CQHConexaoImpressoraSimulada::GetValorPagoCupomAberto(CY& valor) {
 }
 
 bool CQHConexaoImpressoraSimulada::FecharCupom(REG_VBDRIVER_CUPOM_FISCAL cupom,
-                                       REG_VBDRIVER_LISTA_CUPOM_FORMA_PAGTO pagamentos,
-                                       const std::string& texto) {
+                                               REG_VBDRIVER_LISTA_CUPOM_FORMA_PAGTO pagamentos,
+                                               const std::string& texto) {
     return Executa("FecharCupom", [&](ImpressoraFiscal& i, SaidaECF& s) {
         return CupomFiscalECF(i).Fechar(cupom, pagamentos, texto, s);
     });
@@ -446,27 +461,25 @@ bool CQHConexaoImpressoraSimulada::AbrirComprovanteNaoFiscalVinculado(
 }
 
 bool CQHConexaoImpressoraSimulada::UsaComprovanteNaoFiscalVinculadoTEF(const std::string& texto) {
-    return Executa("UsaComprovanteNaoFiscalVinculadoTEF", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return i.UsaVinculado(texto);
-    });
+    return Executa("UsaComprovanteNaoFiscalVinculadoTEF",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return i.UsaVinculado(texto); });
 }
 
 bool CQHConexaoImpressoraSimulada::FecharComprovanteNaoFiscalVinculado(
     REG_VBDRIVER_COMPROVANTE_NAO_FISCAL comprovante, const std::string& texto) {
     (void)comprovante;
-    return Executa("FecharComprovanteNaoFiscalVinculado", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return i.FecharVinculado(texto);
-    });
+    return Executa("FecharComprovanteNaoFiscalVinculado",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return i.FecharVinculado(texto); });
 }
 
 bool CQHConexaoImpressoraSimulada::AbrirRelatorioGerencial(unsigned short indice) {
-    return Executa("AbrirRelatorioGerencial", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return i.AbrirRelatorio(indice);
-    });
+    return Executa("AbrirRelatorioGerencial",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return i.AbrirRelatorio(indice); });
 }
 
-bool CQHConexaoImpressoraSimulada::UsaRelatorioGerencial(const std::string& texto, unsigned short indice,
-                                                 bool abrirSeFechado) {
+bool CQHConexaoImpressoraSimulada::UsaRelatorioGerencial(const std::string& texto,
+                                                         unsigned short indice,
+                                                         bool abrirSeFechado) {
     return Executa("UsaRelatorioGerencial", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.UsaRelatorio(texto, indice, abrirSeFechado);
     });
@@ -511,7 +524,7 @@ bool CQHConexaoImpressoraSimulada::FechamentoDoDia() {
 }
 
 bool CQHConexaoImpressoraSimulada::EfetuaSuprimento(CY valor, const std::string& formaPagamento,
-                                            const std::string& texto) {
+                                                    const std::string& texto) {
     return Executa("EfetuaSuprimento", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.Suprimento(valor, formaPagamento, texto);
     });
@@ -527,7 +540,7 @@ bool CQHConexaoImpressoraSimulada::LeituraX() {
 }
 
 bool CQHConexaoImpressoraSimulada::ImprimirLMF(unsigned long inicio, unsigned long fim,
-                                       unsigned char porCRZ, bool simplificada) {
+                                               unsigned char porCRZ, bool simplificada) {
     return Executa("ImprimirLMF", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.LeituraMemoriaFiscal(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim),
                                       porCRZ == 1, simplificada);
@@ -580,7 +593,8 @@ bool CQHConexaoImpressoraSimulada::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTA
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ProgramaAliquotas(novas); });
 }
 
-bool CQHConexaoImpressoraSimulada::VerificarFormasPagamentoMFD(REG_VBDRIVER_LISTA_FORMA_PAGAMENTO& lista) {
+bool CQHConexaoImpressoraSimulada::VerificarFormasPagamentoMFD(
+    REG_VBDRIVER_LISTA_FORMA_PAGAMENTO& lista) {
     lista = {};
     return Executa("VerificarFormasPagamentoMFD", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& f = i.Estado().tot.formas;
@@ -620,7 +634,7 @@ unsigned short CQHConexaoImpressoraSimulada::GetTamanhoInformacaoImpressora(unsi
 // Printer-side files.
 
 bool CQHConexaoImpressoraSimulada::GeraArquivo(const char* operacao, const std::string& nome,
-                                       const Gerador& gerador, std::string& arquivo) {
+                                               const Gerador& gerador, std::string& arquivo) {
     arquivo.clear();
     std::string destino;
     bool ok = Executa(operacao, [&](ImpressoraFiscal& i, SaidaECF&) {
@@ -640,82 +654,87 @@ bool CQHConexaoImpressoraSimulada::GeraArquivo(const char* operacao, const std::
 }
 
 std::string CQHConexaoImpressoraSimulada::NomeArquivo(const char* tipo, unsigned long inicio,
-                                              unsigned long fim, const char* extensao) const {
+                                                      unsigned long fim,
+                                                      const char* extensao) const {
     std::string serie = armazem_ ? armazem_->Serie() : std::string();
     return std::string(tipo) + "_" + serie + "_" + std::to_string(inicio) + "_" +
            std::to_string(fim) + extensao;
 }
 
-bool CQHConexaoImpressoraSimulada::GerarArquivoTDMCotepe(const CQHControlePathECF&, std::string& arquivo,
-                                                 unsigned long inicio, unsigned long fim,
-                                                 unsigned char) {
-    if (!F::DataValida(static_cast<uint32_t>(inicio)) || !F::DataValida(static_cast<uint32_t>(fim)) ||
-        inicio > fim) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoTDMCotepe(const CQHControlePathECF&,
+                                                         std::string& arquivo, unsigned long inicio,
+                                                         unsigned long fim, unsigned char) {
+    if (!F::DataValida(static_cast<uint32_t>(inicio)) ||
+        !F::DataValida(static_cast<uint32_t>(fim)) || inicio > fim) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoTDMCotepe", NomeArquivo("TDM", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.TDMCotepe(static_cast<uint32_t>(inicio),
-                                              static_cast<uint32_t>(fim));
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoTDMCotepe", NomeArquivo("TDM", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.TDMCotepe(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim));
+        },
+        arquivo);
 }
 
 bool CQHConexaoImpressoraSimulada::GerarArquivoLMFBinarioTotal(const CQHControlePathECF&,
-                                                       std::string& arquivo) {
-    return GeraArquivo("GerarArquivoLMFBinarioTotal", NomeArquivo("LMF", 0, 0, ".bin"),
-                       [](const ArquivosFiscaisECF& a) { return a.LMFBinario(); }, arquivo);
+                                                               std::string& arquivo) {
+    return GeraArquivo(
+        "GerarArquivoLMFBinarioTotal", NomeArquivo("LMF", 0, 0, ".bin"),
+        [](const ArquivosFiscaisECF& a) { return a.LMFBinario(); }, arquivo);
 }
 
-bool CQHConexaoImpressoraSimulada::GerarArquivoLMFCotepe(const CQHControlePathECF&, std::string& arquivo,
-                                                 unsigned long inicio, unsigned long fim,
-                                                 unsigned char, bool porCRZ) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoLMFCotepe(const CQHControlePathECF&,
+                                                         std::string& arquivo, unsigned long inicio,
+                                                         unsigned long fim, unsigned char,
+                                                         bool porCRZ) {
     if (inicio > fim || (!porCRZ && (!F::DataValida(static_cast<uint32_t>(inicio)) ||
                                      !F::DataValida(static_cast<uint32_t>(fim))))) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoLMFCotepe", NomeArquivo("LMF", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.LMFCotepe(static_cast<uint32_t>(inicio),
-                                              static_cast<uint32_t>(fim), porCRZ);
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoLMFCotepe", NomeArquivo("LMF", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.LMFCotepe(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), porCRZ);
+        },
+        arquivo);
 }
 
 bool CQHConexaoImpressoraSimulada::GerarArquivoMFDBinarioTotal(const CQHControlePathECF&,
-                                                       std::string& arquivo) {
-    return GeraArquivo("GerarArquivoMFDBinarioTotal", NomeArquivo("MFD", 0, 0, ".bin"),
-                       [](const ArquivosFiscaisECF& a) { return a.MFDBinario(); }, arquivo);
+                                                               std::string& arquivo) {
+    return GeraArquivo(
+        "GerarArquivoMFDBinarioTotal", NomeArquivo("MFD", 0, 0, ".bin"),
+        [](const ArquivosFiscaisECF& a) { return a.MFDBinario(); }, arquivo);
 }
 
-bool CQHConexaoImpressoraSimulada::GerarArquivoMFDCotepe(const CQHControlePathECF&, std::string& arquivo,
-                                                 unsigned long inicio, unsigned long fim,
-                                                 unsigned char) {
-    if (!F::DataValida(static_cast<uint32_t>(inicio)) || !F::DataValida(static_cast<uint32_t>(fim)) ||
-        inicio > fim) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDCotepe(const CQHControlePathECF&,
+                                                         std::string& arquivo, unsigned long inicio,
+                                                         unsigned long fim, unsigned char) {
+    if (!F::DataValida(static_cast<uint32_t>(inicio)) ||
+        !F::DataValida(static_cast<uint32_t>(fim)) || inicio > fim) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoMFDCotepe", NomeArquivo("MFD", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.MFDCotepe(static_cast<uint32_t>(inicio),
-                                              static_cast<uint32_t>(fim));
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoMFDCotepe", NomeArquivo("MFD", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.MFDCotepe(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim));
+        },
+        arquivo);
 }
 
-bool CQHConexaoImpressoraSimulada::GerarArquivoMFDEspelho(const CQHControlePathECF&, std::string& arquivo,
-                                                  unsigned long inicio, unsigned long fim,
-                                                  unsigned char tipo) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDEspelho(const CQHControlePathECF&,
+                                                          std::string& arquivo,
+                                                          unsigned long inicio, unsigned long fim,
+                                                          unsigned char tipo) {
     bool porCOO = tipo == 2;
     if ((tipo != 0 && tipo != 2) || inicio > fim ||
         (!porCOO && (!F::DataValida(static_cast<uint32_t>(inicio)) ||
                      !F::DataValida(static_cast<uint32_t>(fim))))) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoMFDEspelho", NomeArquivo("ESPELHO", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.Espelho(static_cast<uint32_t>(inicio),
-                                            static_cast<uint32_t>(fim), porCOO);
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoMFDEspelho", NomeArquivo("ESPELHO", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.Espelho(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), porCOO);
+        },
+        arquivo);
 }
