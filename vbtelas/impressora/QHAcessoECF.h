@@ -132,7 +132,8 @@ private:
     CQHDadosEmissorECF m_emissor;
     CQHDadosFilial m_filial;
     std::vector<std::string> m_formas;
-    std::unordered_map<int, uint16_t> m_indicesRelatorio;
+    std::unordered_map<CQHInformacoesSistema::QHTipoRelatorioGerencial, uint16_t>
+        m_indicesRelatorio;
     REG_QH_DATAS_ECF m_datas;
     bool m_inicializado = false;
     bool m_statusUltimoItem = true;

@@ -198,4 +198,60 @@ TEST_F(CQHAcessoECFCupomTest, ProdutoOuUnidadeIlegiveis) {
     EXPECT_EQ(Aviso(), 220u);
 }
 
+TEST_F(CQHAcessoECFCupomTest, RodapeComProgramasEstaduaisEImpostosAproximados) {
+    CQHDadosMestreFilial mestreFilial;
+    mestreFilial.SetConfiguracaoPAF_MinasLegal(1);
+    mestreFilial.SetConfiguracaoPAF_CupomMania(1);
+    mestreFilial.SetConfiguracaoPAF_NotaLegal(1);
+    mestreFilial.SetConfiguracaoPAF_ParaibaLegal(1);
+    dados.DefineRegistro(kFilial, mestreFilial);
+    CQHDadosFilial filial;
+    filial.SetCnpjCpf("12.345.678/0001-95");
+    filial.SetInscricaoEstadual("123.456.789.110");
+    filial.SetIncProgConcessaoCreditosLei415908(1);
+    dados.DefineRegistro(kFilial, filial);
+    CQHDadosConfiguracoes configuracoes;
+    configuracoes.SetFonteVlrAproxTributos("IBPT");
+    PreparaVenda();
+    dados.DefineRegistro(0u, configuracoes);
+
+    CQHDadosCupom cupom;
+    cupom.SetDataEmissao(20261214);
+    cupom.SetNumeroCOO(42);
+    cupom.SetVlrTotalAPagar(CyDe(1505000));  // 150.50
+    CQHDadosCupomDadosCliente digitado;
+    digitado.SetCpfCnpj("12345678909");
+    cupom.AdicionaCliente(digitado);
+    bool aberto = false;
+    ASSERT_TRUE(acesso->AbrirCupomFiscal(&cupom, aberto)) << Aviso();
+    CQHDadosCupomItem produto = Item(1, 1000, 10050);
+    produto.SetVlrAliquota(CyDe(180900));  // ICMS 18.09
+    produto.SetVlrTotalAproxTributos(CyDe(250000));
+    CQHDadosCupomItem servico = Item(2, 1000, 5000);
+    servico.SetTipoProdutoServico('S');
+    servico.SetVlrAliquota(CyDe(25000));  // ISS 2.50
+    servico.SetVlrPis(CyDe(3300));
+    servico.SetVlrCofins(CyDe(15200));
+    ASSERT_TRUE(acesso->VenderItem(&produto)) << Aviso();
+    ASSERT_TRUE(acesso->VenderItem(&servico)) << Aviso();
+    cupom.AdicionaItem(produto);
+    cupom.AdicionaItem(servico);
+    Paga(cupom, {{1, 15050, false}});
+    ASSERT_TRUE(acesso->FinalizaVenda(&cupom)) << Aviso();
+
+    std::string bobina = Bobina();
+    for (const char* linha :
+         {"MINAS LEGAL: 12345678000195 14122026 15050", "CUPOM MANIA, CONCORRA A PRÊMIOS",
+          "ENVIE SMS P/ 6789: 12345678141226000042012", "ESTABELECIMENTO INCLUÍDO NO PROGRAMA DE",
+          "CONCESSÃO DE CRÉDITOS - LEI nº 4.159/08", "<b>NOTA LEGAL</b>: ICMS = 18,09 ISS = 2,50",
+          "PARAÍBA LEGAL - RECEITA CIDADÃ",
+          // 49 characters: the 48th column ends the first piece.
+          "TORPEDO PREMIADO: 123456789 14122026 000042 1505\r\n0",
+          // 25.00 + 2.50 + 0.33 + 1.52 = 29.35, 19.50% of 150.50
+          "Vlr Aprox Tributos R$ 29,35 (19,50%) Fonte: IBPT"}) {
+        EXPECT_NE(bobina.find(linha), std::string::npos) << linha;
+    }
+    EXPECT_NE(bobina.find("\"NL\""), std::string::npos);
+}
+
 }  // namespace
