@@ -14,6 +14,9 @@ set(VB_PAF_TELEFONE "(11) 3000-0000" CACHE STRING "PAF developer: phone, area co
 set(VB_PAF_FAX "(11) 3000-0001" CACHE STRING "PAF developer: second phone, same form")
 set(VB_PAF_EMAIL "suporte@example.com" CACHE STRING "PAF developer: support e-mail")
 set(VB_PAF_RESPONSAVEL "Responsavel Demonstracao" CACHE STRING "PAF developer: responsible person")
+# Only the screen library reads it (VbTelas kit), so it is kept out of the
+# definitions every target compiles with.
+set(VB_PAF_SITE "www.example.com" CACHE STRING "PAF developer: web address")
 # The product name of the PAF product: also the caption of every message box.
 set(VB_PAF_NOME "RE RUR" CACHE STRING "PAF program name")
 set(VB_PAF_VERSAO "1.0.0" CACHE STRING "PAF program version, three numbers")
@@ -41,7 +44,7 @@ string(LENGTH "${VB_PAF_LAUDO}" _vb_laudo_tamanho)
 if(NOT _vb_laudo_tamanho EQUAL 10)
     message(FATAL_ERROR "VB_PAF_LAUDO must be 10 characters: '${VB_PAF_LAUDO}'")
 endif()
-foreach(_vb_campo RAZAO_SOCIAL IE IM ENDERECO BAIRRO CIDADE TELEFONE FAX EMAIL RESPONSAVEL NOME LAUDO)
+foreach(_vb_campo RAZAO_SOCIAL IE IM ENDERECO BAIRRO CIDADE TELEFONE FAX EMAIL RESPONSAVEL SITE NOME LAUDO)
     if(VB_PAF_${_vb_campo} MATCHES "[\"\\\\]")
         message(FATAL_ERROR "VB_PAF_${_vb_campo} must not hold quotes or backslashes")
     endif()

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "plataforma/SistemaArquivos.h"
 #include "simuladores/ecf/ArquivosSimulador.h"
 #include "simuladores/ecf/ErrosECF.h"
 #include "simuladores/ecf/FormatoECF.h"
@@ -24,8 +25,21 @@ bool Acerta(const std::string& caminho, int64_t comprometido) {
 ArmazemECF::ArmazemECF(std::string pasta, std::string serie)
     : pasta_(std::move(pasta)), serie_(std::move(serie)) {}
 
+void ArmazemECF::RemoveTemporariosAbandonados() const {
+    // A rewrite's temporary file is "<serie>.estado." and six characters.
+    const std::string prefixo = serie_ + ".estado.";
+    std::vector<std::string> nomes;
+    if (!sistemaarquivos::ListaPasta(pasta_, &nomes)) return;
+    for (const auto& nome : nomes) {
+        if (nome.size() == prefixo.size() + 6 && nome.compare(0, prefixo.size(), prefixo) == 0) {
+            ArquivosSimulador::Remove(pasta_ + "/" + nome);
+        }
+    }
+}
+
 uint32_t ArmazemECF::Carrega(EstadoECF& estado, const std::function<void(EstadoECF&)>& novo) {
     if (!ArquivosSimulador::CriaPasta(pasta_)) return ErroECF::FalhaGravacaoEstado;
+    RemoveTemporariosAbandonados();
     std::string texto;
     if (!ArquivosSimulador::Le(ArquivoEstado(), texto)) {
         if (ArquivosSimulador::Existe(ArquivoEstado())) return ErroECF::EstadoCorrompido;
@@ -88,8 +102,16 @@ bool ArmazemECF::AplicaControle(EstadoECF& estado, int64_t relogioSistema) {
             estado.gavetaAberta = valor == "1";
             estado.instanteGaveta = relogioSistema + estado.deslocamento;
         } else if (chave == "falha" && c.size() == 3) {
-            uint32_t n = static_cast<uint32_t>(F::Inteiro(c[1], 1));
-            estado.falhas.push_back({c[0], n == 0 ? 1 : n, static_cast<uint32_t>(F::Inteiro(c[2]))});
+            // As the C++ control: a call number from 1 and an operation name.
+            int64_t n = F::Inteiro(c[1], 0);
+            if (c[0].empty() || n < 1 || n > UINT32_MAX) continue;
+            estado.falhas.push_back(
+                {c[0], static_cast<uint32_t>(n), static_cast<uint32_t>(F::Inteiro(c[2]))});
+        } else if (chave == "atraso" && c.size() == 2) {
+            int64_t ms = F::Inteiro(c[1], -1);
+            if (c[0].empty() || ms < 0 || ms > 600000) continue;
+            std::erase_if(estado.atrasos, [&](const auto& a) { return a.operacao == c[0]; });
+            if (ms > 0) estado.atrasos.push_back({c[0], static_cast<uint32_t>(ms)});
         } else if (chave == "relogio" && c.size() == 2) {
             uint32_t data = static_cast<uint32_t>(F::Inteiro(c[0]));
             uint32_t hora = static_cast<uint32_t>(F::Inteiro(c[1]));
@@ -99,6 +121,7 @@ bool ArmazemECF::AplicaControle(EstadoECF& estado, int64_t relogioSistema) {
             estado.deslocamento = alvo - relogioSistema;
         } else if (chave == "limpaFalhas") {
             estado.falhas.clear();
+            estado.atrasos.clear();
         } else {
             continue;
         }
@@ -111,7 +134,8 @@ bool ArmazemECF::AplicaControle(EstadoECF& estado, int64_t relogioSistema) {
 bool ArmazemECF::LeMFD(std::vector<DocumentoMFD>& documentos) const {
     documentos.clear();
     std::string texto;
-    if (!ArquivosSimulador::Le(ArquivoMFD(), texto)) return !ArquivosSimulador::Existe(ArquivoMFD());
+    if (!ArquivosSimulador::Le(ArquivoMFD(), texto))
+        return !ArquivosSimulador::Existe(ArquivoMFD());
     size_t i = 0;
     while (i < texto.size()) {
         size_t f = texto.find('\n', i);

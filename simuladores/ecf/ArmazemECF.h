@@ -30,7 +30,9 @@ public:
     std::string PastaArquivos() const { return pasta_ + "/arquivos"; }
 
     // Reads the state, or builds a new printer with `novo` when there is
-    // none yet; 0 or an error number.
+    // none yet; 0 or an error number. The caller holds the printer's lock:
+    // temporary state files left by a process killed mid-rewrite are
+    // removed here, where no other process can be writing one.
     uint32_t Carrega(EstadoECF& estado, const std::function<void(EstadoECF&)>& novo);
     // Appends the output and saves the state; 0 or an error number.
     uint32_t Confirma(EstadoECF& estado, const SaidaECF& saida);
@@ -40,5 +42,7 @@ public:
     bool LeMFD(std::vector<DocumentoMFD>& documentos) const;
 
 private:
+    void RemoveTemporariosAbandonados() const;
+
     std::string pasta_, serie_;
 };

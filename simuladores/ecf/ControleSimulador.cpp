@@ -26,8 +26,9 @@ bool ControleSimulador::Liga() { return Acrescenta("ligada=1"); }
 bool ControleSimulador::Desliga() { return Acrescenta("ligada=0"); }
 
 bool ControleSimulador::DefinePapel(Papel papel) {
-    const char* valor = papel == Papel::SemPapel ? "sem" : papel == Papel::PoucoPapel ? "pouco"
-                                                                                       : "normal";
+    const char* valor = papel == Papel::SemPapel     ? "sem"
+                        : papel == Papel::PoucoPapel ? "pouco"
+                                                     : "normal";
     return Acrescenta(std::string("papel=") + valor);
 }
 
@@ -38,6 +39,11 @@ bool ControleSimulador::FalhaNaChamada(const std::string& operacao, uint32_t n, 
 }
 
 bool ControleSimulador::LimpaFalhas() { return Acrescenta("limpaFalhas=1"); }
+
+bool ControleSimulador::DefineAtraso(const std::string& operacao, uint32_t milissegundos) {
+    if (operacao.empty() || milissegundos > 600000) return false;
+    return Acrescenta("atraso=" + FormatoECF::Junta({operacao, std::to_string(milissegundos)}));
+}
 
 bool ControleSimulador::DefineRelogio(uint32_t data, uint32_t hora) {
     if (!FormatoECF::DataValida(data) || hora > 235959) return false;

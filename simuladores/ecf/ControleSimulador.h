@@ -23,7 +23,11 @@ public:
     // The nth next call of the operation (a method name of the printer
     // connection, such as "VenderItem"; n from 1) fails with `erro`.
     bool FalhaNaChamada(const std::string& operacao, uint32_t n, uint32_t erro);
+    // Clears the injected faults and delays.
     bool LimpaFalhas();
+    // Every next call of the operation waits ms milliseconds (through the
+    // clock seam) before it runs; 0 removes the delay.
+    bool DefineAtraso(const std::string& operacao, uint32_t milissegundos);
     // The printer's clock reads this date (yyyymmdd) and time (hhmmss) now
     // and runs on from there with the clock seam.
     bool DefineRelogio(uint32_t data, uint32_t hora);

@@ -64,13 +64,18 @@ std::vector<std::pair<std::string, std::string>> Linhas(const std::string& texto
 CY CupomECF::Subtotal() const {
     CY r{};
     for (const auto& i : itens) {
-        if (!i.cancelado) r.int64 += i.bruto.int64 - i.desconto.int64;
+        if (i.cancelado) continue;
+        Soma(r, i.bruto);
+        Subtrai(r, i.desconto);
     }
     return r;
 }
 
 CY CupomECF::Total() const {
-    return Cy(Subtotal().int64 - desconto.int64 + acrescimo.int64);
+    CY r = Subtotal();
+    Subtrai(r, desconto);
+    Soma(r, acrescimo);
+    return r;
 }
 
 CY CupomECF::Pago() const {
@@ -170,12 +175,12 @@ std::string EstadoECF::Serializa() const {
     L("modo", std::string(1, modo));
     L("contadores", F::Junta({N(coo), N(ccf), N(gnf), N(grg), N(cdc), N(cro), N(crz)}));
     const auto& t = tot;
-    L("totais", F::Junta({C(t.grandeTotal), C(t.vendaBruta), C(t.troco), C(t.isencao[0]),
-                          C(t.isencao[1]), C(t.naoIncidencia[0]), C(t.naoIncidencia[1]),
-                          C(t.substituicao[0]), C(t.substituicao[1]), C(t.desconto[0]),
-                          C(t.desconto[1]), C(t.desconto[2]), C(t.acrescimo[0]),
-                          C(t.acrescimo[1]), C(t.acrescimo[2]), C(t.cancelamento[0]),
-                          C(t.cancelamento[1]), C(t.cancelamento[2])}));
+    L("totais",
+      F::Junta({C(t.grandeTotal), C(t.vendaBruta), C(t.troco), C(t.isencao[0]), C(t.isencao[1]),
+                C(t.naoIncidencia[0]), C(t.naoIncidencia[1]), C(t.substituicao[0]),
+                C(t.substituicao[1]), C(t.desconto[0]), C(t.desconto[1]), C(t.desconto[2]),
+                C(t.acrescimo[0]), C(t.acrescimo[1]), C(t.acrescimo[2]), C(t.cancelamento[0]),
+                C(t.cancelamento[1]), C(t.cancelamento[2])}));
     L("contadoresDia", F::Junta({N(t.cfc), N(t.cfd), N(t.ncn), N(t.ccdc), N(t.cic)}));
     for (const auto& a : t.aliquotas) {
         L("aliquota", F::Junta({C(a.aliquota), a.codigo, N(a.issqn), C(a.total)}));
@@ -185,9 +190,9 @@ std::string EstadoECF::Serializa() const {
         L("naoFiscal", F::Junta({n.nome, C(n.total), N(n.contador)}));
     }
     for (const auto& g : t.relatorios) L("relatorio", F::Junta({g.nome, N(g.contador)}));
-    L("dia", F::Junta({N(diaAberto), N(movimentoIniciado), N(dataMovimento), N(dataUltimaRZ),
-                       N(dataEmissaoUltimaRZ), N(horaEmissaoUltimaRZ), N(horarioVerao),
-                       N(deslocamento)}));
+    L("dia",
+      F::Junta({N(diaAberto), N(movimentoIniciado), N(dataMovimento), N(dataUltimaRZ),
+                N(dataEmissaoUltimaRZ), N(horaEmissaoUltimaRZ), N(horarioVerao), N(deslocamento)}));
     L("controle", F::Junta({N(ligada), N(papel), N(gavetaAberta), N(instanteGaveta)}));
     L("cupom", cupom.Serializa());
     L("ultimoCupom", ultimoCupom.Serializa());
@@ -196,10 +201,11 @@ std::string EstadoECF::Serializa() const {
     L("documento", F::Junta({N(d.tipo), N(d.indice), N(d.coo), N(d.gnf), N(d.grg), N(d.cdc),
                              N(d.data), N(d.hora), d.texto}));
     for (const auto& m : memoriaFiscal) {
-        L("memoriaFiscal", F::Junta({F::Hex(&m.z, sizeof m.z), N(m.dataEmissao),
-                                     N(m.horaEmissao), C(m.vendaBruta)}));
+        L("memoriaFiscal", F::Junta({F::Hex(&m.z, sizeof m.z), N(m.dataEmissao), N(m.horaEmissao),
+                                     C(m.vendaBruta)}));
     }
     for (const auto& f : falhas) L("falha", F::Junta({f.operacao, N(f.restantes), N(f.erro)}));
+    for (const auto& a : atrasos) L("atraso", F::Junta({a.operacao, N(a.milissegundos)}));
     L("arquivos", F::Junta({N(tamanhoBobina), N(tamanhoMFD)}));
     L("fim", "1");
     return r;
@@ -236,12 +242,12 @@ bool EstadoECF::Desserializa(const std::string& texto) {
             for (size_t i = 0; i < 7; ++i) *v[i] = U(c[i]);
         } else if (chave == "totais" && n == 18) {
             auto& t = e.tot;
-            CY* v[] = {&t.grandeTotal,     &t.vendaBruta,      &t.troco,
-                       &t.isencao[0],      &t.isencao[1],      &t.naoIncidencia[0],
+            CY* v[] = {&t.grandeTotal,      &t.vendaBruta,      &t.troco,
+                       &t.isencao[0],       &t.isencao[1],      &t.naoIncidencia[0],
                        &t.naoIncidencia[1], &t.substituicao[0], &t.substituicao[1],
-                       &t.desconto[0],     &t.desconto[1],     &t.desconto[2],
-                       &t.acrescimo[0],    &t.acrescimo[1],    &t.acrescimo[2],
-                       &t.cancelamento[0], &t.cancelamento[1], &t.cancelamento[2]};
+                       &t.desconto[0],      &t.desconto[1],     &t.desconto[2],
+                       &t.acrescimo[0],     &t.acrescimo[1],    &t.acrescimo[2],
+                       &t.cancelamento[0],  &t.cancelamento[1], &t.cancelamento[2]};
             for (size_t i = 0; i < 18; ++i) *v[i] = LeCy(c[i]);
         } else if (chave == "contadoresDia" && n == 5) {
             uint16_t* v[] = {&e.tot.cfc, &e.tot.cfd, &e.tot.ncn, &e.tot.ccdc, &e.tot.cic};
@@ -294,6 +300,8 @@ bool EstadoECF::Desserializa(const std::string& texto) {
             e.memoriaFiscal.push_back(m);
         } else if (chave == "falha" && n == 3) {
             e.falhas.push_back({c[0], U(c[1]), U(c[2])});
+        } else if (chave == "atraso" && n == 2) {
+            e.atrasos.push_back({c[0], U(c[1])});
         } else if (chave == "arquivos" && n == 2) {
             e.tamanhoBobina = F::Inteiro(c[0]);
             e.tamanhoMFD = F::Inteiro(c[1]);

@@ -78,6 +78,12 @@ struct FalhaProgramadaECF {
     uint32_t erro = 0;
 };
 
+// Every call of the operation waits this long before it runs.
+struct AtrasoProgramadoECF {
+    std::string operacao;
+    uint32_t milissegundos = 0;
+};
+
 // One document of the detail tape (MFD).
 struct DocumentoMFD {
     std::string tipo;  // CF, CC, RG, CN, RZ, LX, MF, CA (cancelling a closed coupon)
@@ -119,6 +125,7 @@ struct EstadoECF {
     DocumentoAbertoECF documento;
     std::vector<MemoriaFiscalECF> memoriaFiscal;
     std::vector<FalhaProgramadaECF> falhas;
+    std::vector<AtrasoProgramadoECF> atrasos;
     int64_t tamanhoBobina = 0, tamanhoMFD = 0;
 
     std::string Serializa() const;

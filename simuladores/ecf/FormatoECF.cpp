@@ -1,8 +1,11 @@
 #include "simuladores/ecf/FormatoECF.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include "simuladores/ecf/TotalizadoresECF.h"
 
 namespace {
 
@@ -82,11 +85,13 @@ std::string FormatoECF::Quebra(std::string_view texto) {
         std::string linha(texto.substr(i, f - i));
         i = f + 1;
         while (!linha.empty() && (linha.back() == '\r' || linha.back() == ' ')) linha.pop_back();
+        linha = Imprimivel(linha);
         if (linha.empty()) {
             r += kFimLinha;
             continue;
         }
-        for (size_t p = 0; p < linha.size(); p += kColunas) r += linha.substr(p, kColunas) + kFimLinha;
+        for (size_t p = 0; p < linha.size(); p += kColunas)
+            r += linha.substr(p, kColunas) + kFimLinha;
     }
     return r;
 }
@@ -94,7 +99,19 @@ std::string FormatoECF::Quebra(std::string_view texto) {
 std::string FormatoECF::Campo(const char* campo, size_t largura) {
     size_t n = 0;
     while (n < largura && campo[n] != '\0') ++n;
-    return std::string(campo, n);
+    return Imprimivel(std::string_view(campo, n));
+}
+
+std::string FormatoECF::Imprimivel(std::string_view texto) {
+    std::string r(texto);
+    for (char& c : r) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 ||
+            u == 0x9D) {
+            c = ' ';
+        }
+    }
+    return r;
 }
 
 void FormatoECF::Copia(char* campo, size_t largura, std::string_view texto) {
@@ -110,6 +127,10 @@ CY FormatoECF::Multiplica(CY quantidade, CY unitario, char modo) {
     __int128 centavos = produto / 1000000;
     if (modo == 'A' && (produto % 1000000) >= 500000) ++centavos;
     CY r{};
+    if (centavos * 100 > static_cast<__int128>(INT64_MAX)) {
+        EstouroECF::Marca();
+        return r;
+    }
     r.int64 = static_cast<int64_t>(centavos * 100) * (negativo ? -1 : 1);
     return r;
 }
@@ -166,8 +187,8 @@ std::vector<std::string> FormatoECF::Separa(std::string_view texto) {
         if (c == ';') {
             r.emplace_back();
         } else if (c == '%' && i + 2 < texto.size()) {
-            r.back() += static_cast<char>(std::strtol(std::string(texto.substr(i + 1, 2)).c_str(),
-                                                      nullptr, 16));
+            r.back() += static_cast<char>(
+                std::strtol(std::string(texto.substr(i + 1, 2)).c_str(), nullptr, 16));
             i += 2;
         } else {
             r.back() += c;

@@ -20,8 +20,8 @@ public:
     // Plain digits with the decimals and no separators: 12,34 with 2 places
     // and width 13 gives "0000000001234".
     static std::string ValorDigitos(CY valor, int casas, size_t largura);
-    static std::string Data(uint32_t aaaammdd);   // dd/mm/yyyy
-    static std::string Hora(uint32_t hhmmss);     // hh:mm:ss
+    static std::string Data(uint32_t aaaammdd);             // dd/mm/yyyy
+    static std::string Hora(uint32_t hhmmss);               // hh:mm:ss
     static std::string Numero(uint64_t n, size_t largura);  // zero-padded
 
     // One tape line: left text, right text aligned to column 48. A pair too
@@ -31,9 +31,16 @@ public:
     static std::string Separador(char c = '-');
     // Any text as tape lines: split at line ends, each cut into 48-column
     // pieces; trailing blanks dropped.
+    // Lines end at LF (a CR before it is dropped); inside a line every byte
+    // Imprimivel refuses becomes a blank.
     static std::string Quebra(std::string_view texto);
+    // The text with every control byte (below 0x20, 0x7F) and every byte
+    // that Windows-1252 leaves undefined replaced by a blank, so no input
+    // can start a line of its own on the tape.
+    static std::string Imprimivel(std::string_view texto);
 
     // Bounded copy of a fixed-width text field (stops at a zero byte).
+    // The text of a record field, made Imprimivel.
     static std::string Campo(const char* campo, size_t largura);
     static void Copia(char* campo, size_t largura, std::string_view texto);
 

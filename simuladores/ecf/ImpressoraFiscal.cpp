@@ -105,8 +105,7 @@ uint32_t ImpressoraFiscal::LeituraX() {
     return ErroECF::Nenhum;
 }
 
-uint32_t ImpressoraFiscal::ComprovanteNaoFiscal(int totalizador, CY valor,
-                                                const std::string& forma,
+uint32_t ImpressoraFiscal::ComprovanteNaoFiscal(int totalizador, CY valor, const std::string& forma,
                                                 const std::string& texto) {
     if (e_.tot.naoFiscais.size() <= static_cast<size_t>(totalizador)) {
         return ErroECF::EstadoCorrompido;
@@ -172,8 +171,8 @@ uint32_t ImpressoraFiscal::FechamentoDoDia() {
     std::string texto = Cabecalho(Contador("COO", e_.coo, 6)) +
                         BobinaECF::Leitura(e_, "REDUÇÃO Z", movimento) + Rodape();
     Imprime(texto);
-    Registra({"RZ", e_.coo, e_.ccf, e_.gnf, e_.grg, e_.cdc, e_.crz, movimento, data_, hora_, {},
-              texto});
+    Registra(
+        {"RZ", e_.coo, e_.ccf, e_.gnf, e_.grg, e_.cdc, e_.crz, movimento, data_, hora_, {}, texto});
     e_.memoriaFiscal.push_back(m);
     e_.tot.ZeraDia();
     e_.diaAberto = false;
@@ -249,8 +248,18 @@ uint32_t ImpressoraFiscal::FecharDocumento(const std::string& texto) {
     if (e_.papel == 2) return ErroECF::SemPapel;
     std::string fim = (texto.empty() ? std::string() : F::Quebra(texto)) + Rodape();
     Imprime(fim, &d.texto);
-    Registra({d.tipo == DocumentoAbertoECF::Relatorio ? "RG" : "CC", d.coo, 0, d.gnf, d.grg, d.cdc,
-              e_.crz, e_.dataMovimento, d.data, d.hora, {}, d.texto});
+    Registra({d.tipo == DocumentoAbertoECF::Relatorio ? "RG" : "CC",
+              d.coo,
+              0,
+              d.gnf,
+              d.grg,
+              d.cdc,
+              e_.crz,
+              e_.dataMovimento,
+              d.data,
+              d.hora,
+              {},
+              d.texto});
     d = DocumentoAbertoECF{};
     return ErroECF::Nenhum;
 }
@@ -366,7 +375,8 @@ uint32_t ImpressoraFiscal::ProgramaAliquotas(const std::vector<AliquotaECF>& nov
     for (const auto& n : novas) {
         if (n.aliquota.int64 <= 0 || n.aliquota.int64 >= 1000000) return ErroECF::ValorInvalido;
         bool existe = false;
-        for (const auto& a : lista) existe = existe || (a.aliquota == n.aliquota && a.issqn == n.issqn);
+        for (const auto& a : lista)
+            existe = existe || (a.aliquota == n.aliquota && a.issqn == n.issqn);
         if (existe) continue;
         if (lista.size() >= TotalizadoresECF::kMaxAliquotas) return ErroECF::TabelaCheia;
         AliquotaECF a;
@@ -384,7 +394,7 @@ uint32_t ImpressoraFiscal::ProgramaAliquotas(const std::vector<AliquotaECF>& nov
 
 uint32_t ImpressoraFiscal::ProgramaFormaPagamento(const std::string& nome, bool vinculado) {
     if (e_.cupom.fase == 1 || e_.cupom.fase == 2) return ErroECF::CupomAberto;
-    std::string n = nome.substr(0, TotalizadoresECF::kTamanhoNomeForma);
+    std::string n = F::Imprimivel(nome.substr(0, TotalizadoresECF::kTamanhoNomeForma));
     while (!n.empty() && n.back() == ' ') n.pop_back();
     if (n.empty()) return ErroECF::ValorInvalido;
     if (e_.tot.ProcuraForma(n) >= 0) return ErroECF::Nenhum;

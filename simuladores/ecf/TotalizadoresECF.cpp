@@ -122,8 +122,7 @@ void TotalizadoresECF::Padrao(TotalizadoresECF& t) {
         AliquotaECF a;
         a.aliquota = Cy(percentual * 100);
         a.issqn = issqn;
-        a.codigo = std::string(issqn ? "S" : "T") +
-                   FormatoECF::Numero(t.aliquotas.size() + 1, 2);
+        a.codigo = std::string(issqn ? "S" : "T") + FormatoECF::Numero(t.aliquotas.size() + 1, 2);
         t.aliquotas.push_back(a);
     };
     aliquota(1800, false);
@@ -139,3 +138,11 @@ void TotalizadoresECF::Padrao(TotalizadoresECF& t) {
         t.relatorios.push_back({nome, 0});
     }
 }
+
+namespace {
+thread_local bool g_estouro = false;
+}  // namespace
+
+void EstouroECF::Limpa() { g_estouro = false; }
+void EstouroECF::Marca() { g_estouro = true; }
+bool EstouroECF::Houve() { return g_estouro; }

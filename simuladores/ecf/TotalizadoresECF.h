@@ -13,7 +13,7 @@
 #include "simuladores/ecf/RegistrosVbDriver.h"
 
 struct AliquotaECF {
-    CY aliquota{};     // percent, ten-thousandths
+    CY aliquota{};  // percent, ten-thousandths
     std::string codigo;
     bool issqn = false;
     CY total{};
@@ -83,5 +83,16 @@ inline CY Cy(int64_t v) {
     c.int64 = v;
     return c;
 }
-inline void Soma(CY& a, CY b) { a.int64 += b.int64; }
-inline void Subtrai(CY& a, CY b) { a.int64 -= b.int64; }
+// Sums of money: one that leaves the CURRENCY range marks the command under
+// way as refused (EstouroECF), so its state is never committed.
+namespace EstouroECF {
+void Limpa();
+void Marca();
+bool Houve();
+}  // namespace EstouroECF
+inline void Soma(CY& a, CY b) {
+    if (__builtin_add_overflow(a.int64, b.int64, &a.int64)) EstouroECF::Marca();
+}
+inline void Subtrai(CY& a, CY b) {
+    if (__builtin_sub_overflow(a.int64, b.int64, &a.int64)) EstouroECF::Marca();
+}

@@ -1,4 +1,4 @@
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "simuladores/ecf/QHConexaoImpressoraSimulada.h"
 
 #include <ctime>
 
@@ -59,21 +59,21 @@ REG_VBDRIVER_DATA_HORA ParDataHora(uint32_t data, uint32_t hora) { return {data,
 
 }  // namespace
 
-CQHConexaoImpressora::CQHConexaoImpressora() = default;
-CQHConexaoImpressora::~CQHConexaoImpressora() = default;
+CQHConexaoImpressoraSimulada::CQHConexaoImpressoraSimulada() = default;
+CQHConexaoImpressoraSimulada::~CQHConexaoImpressoraSimulada() = default;
 
-bool CQHConexaoImpressora::Ok() {
+bool CQHConexaoImpressoraSimulada::Ok() {
     ultimoErro_ = ErroECF::Nenhum;
     return true;
 }
 
-bool CQHConexaoImpressora::Erro(uint32_t codigo) {
+bool CQHConexaoImpressoraSimulada::Erro(uint32_t codigo) {
     ultimoErro_ = codigo;
     return false;
 }
 
-bool CQHConexaoImpressora::Executa(const char* operacao, const Comando& comando,
-                                   bool exigeLigada) {
+bool CQHConexaoImpressoraSimulada::Executa(const char* operacao, const Comando& comando,
+                                           bool exigeLigada) {
     if (!armazem_) return Erro(ErroECF::NaoInstanciada);
     if (!ArquivosSimulador::CriaPasta(armazem_->Pasta())) return Erro(ErroECF::FalhaGravacaoEstado);
     TravaArquivo trava(armazem_->ArquivoTrava());
@@ -99,10 +99,21 @@ bool CQHConexaoImpressora::Executa(const char* operacao, const Comando& comando,
         if (mudou) armazem_->Confirma(estado, SaidaECF{});
         return Erro(resultado);
     }
+    // A slow printer: the wait goes through the clock seam.
+    for (const auto& a : estado.atrasos) {
+        if (F::IguaisSemCaixa(a.operacao, operacao)) Relogio::Atual().Dorme(a.milissegundos);
+    }
     EstadoECF copia = estado;
     SaidaECF saida;
     ImpressoraFiscal impressora(copia, saida, Identidade(fabricante_), agora + estado.deslocamento);
+    EstouroECF::Limpa();
     resultado = comando(impressora, saida);
+    if (EstouroECF::Houve()) {
+        // An amount past the CURRENCY range: nothing of the command is kept.
+        EstouroECF::Limpa();
+        if (mudou) armazem_->Confirma(estado, SaidaECF{});
+        return Erro(ErroECF::ItemInvalido);
+    }
     if (resultado == 0 || saida.confirmar) {
         if (uint32_t erro = armazem_->Confirma(copia, saida)) return Erro(erro);
     } else if (mudou) {
@@ -111,7 +122,7 @@ bool CQHConexaoImpressora::Executa(const char* operacao, const Comando& comando,
     return resultado == 0 ? Ok() : Erro(resultado);
 }
 
-bool CQHConexaoImpressora::InstanciarImpressora(QHFabricanteImpressora fabricante) {
+bool CQHConexaoImpressoraSimulada::InstanciarImpressora(QHFabricanteImpressora fabricante) {
     int f = fabricante == FabricanteNenhum ? ConfiguracaoDriver::Fabricante()
                                            : static_cast<int>(fabricante);
     if (f < 1 || f > 5) return Erro(ErroECF::NaoConfigurada);
@@ -120,16 +131,18 @@ bool CQHConexaoImpressora::InstanciarImpressora(QHFabricanteImpressora fabricant
     armazem_ = std::make_unique<ArmazemECF>(ConfiguracaoDriver::Pasta(), serie);
     fabricante_ = f;
     // Talk to the printer once, as the real library does when it connects.
-    if (!Executa("InstanciarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
+    if (!Executa(
+            "InstanciarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
         armazem_.reset();
         return false;
     }
     return Ok();
 }
 
-bool CQHConexaoImpressora::LiberarImpressora() {
+bool CQHConexaoImpressoraSimulada::LiberarImpressora() {
     if (armazem_ &&
-        !Executa("LiberarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
+        !Executa(
+            "LiberarImpressora", [](ImpressoraFiscal&, SaidaECF&) { return 0u; }, false)) {
         return false;
     }
     armazem_.reset();
@@ -139,26 +152,28 @@ bool CQHConexaoImpressora::LiberarImpressora() {
 
 // Kept settings.
 
-CQHConexaoImpressora::QHFabricanteImpressora CQHConexaoImpressora::GetRegistryFabricante() {
+CQHConexaoImpressora::QHFabricanteImpressora CQHConexaoImpressoraSimulada::GetRegistryFabricante() {
     return static_cast<QHFabricanteImpressora>(ConfiguracaoDriver::Fabricante());
 }
 
-bool CQHConexaoImpressora::SetRegistryFabricante(QHFabricanteImpressora fabricante) {
+bool CQHConexaoImpressoraSimulada::SetRegistryFabricante(QHFabricanteImpressora fabricante) {
     return ConfiguracaoDriver::GravaFabricante(fabricante) ? Ok()
                                                            : Erro(ErroECF::FalhaConfiguracao);
 }
 
-int CQHConexaoImpressora::GetRegistryConvenioImpressora() { return ConfiguracaoDriver::Convenio(); }
+int CQHConexaoImpressoraSimulada::GetRegistryConvenioImpressora() {
+    return ConfiguracaoDriver::Convenio();
+}
 
-bool CQHConexaoImpressora::SetRegistyConvenioImpressora(int convenio) {
+bool CQHConexaoImpressoraSimulada::SetRegistyConvenioImpressora(int convenio) {
     return ConfiguracaoDriver::GravaConvenio(convenio) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::SetRegistyNumeroSerie(const std::string& serie) {
+bool CQHConexaoImpressoraSimulada::SetRegistyNumeroSerie(const std::string& serie) {
     return ConfiguracaoDriver::GravaNumeroSerie(serie) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::GetRegistryNumeroSerie(std::string& serie) {
+bool CQHConexaoImpressoraSimulada::GetRegistryNumeroSerie(std::string& serie) {
     auto v = ConfiguracaoDriver::NumeroSerie();
     if (!v) {
         serie.clear();
@@ -168,54 +183,55 @@ bool CQHConexaoImpressora::GetRegistryNumeroSerie(std::string& serie) {
     return Ok();
 }
 
-bool CQHConexaoImpressora::ExisteRegistryPAF_NumeroSerie() {
+bool CQHConexaoImpressoraSimulada::ExisteRegistryPAF_NumeroSerie() {
     return ConfiguracaoDriver::PAF_NumeroSerie().has_value();
 }
 
-bool CQHConexaoImpressora::SetRegistyPAF_NumeroSerie(const std::string& serie) {
+bool CQHConexaoImpressoraSimulada::SetRegistyPAF_NumeroSerie(const std::string& serie) {
     return ConfiguracaoDriver::GravaPAF_NumeroSerie(serie) ? Ok()
                                                            : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::ComparaRegistryPAF_NumeroSerie(const std::string& serie) {
+bool CQHConexaoImpressoraSimulada::ComparaRegistryPAF_NumeroSerie(const std::string& serie) {
     auto v = ConfiguracaoDriver::PAF_NumeroSerie();
     return v && F::IguaisSemCaixa(*v, serie);
 }
 
-bool CQHConexaoImpressora::SetRegistryPAF_GT(CY gt) {
+bool CQHConexaoImpressoraSimulada::SetRegistryPAF_GT(CY gt) {
     return ConfiguracaoDriver::GravaPAF_GT(gt) ? Ok() : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::ComparaRegistryPAF_GT(CY gt) {
+bool CQHConexaoImpressoraSimulada::ComparaRegistryPAF_GT(CY gt) {
     auto v = ConfiguracaoDriver::PAF_GT();
     return v && v->int64 == gt.int64;
 }
 
-bool CQHConexaoImpressora::GetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA& configuracao) {
+bool CQHConexaoImpressoraSimulada::GetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA& configuracao) {
     return ConfiguracaoDriver::LeConfiguracao(configuracao) ? Ok()
                                                             : Erro(ErroECF::FalhaConfiguracao);
 }
 
-bool CQHConexaoImpressora::SetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA configuracao) {
+bool CQHConexaoImpressoraSimulada::SetConfiguracao(REG_VBDRIVER_CONFIG_IMPRESSORA configuracao) {
     return ConfiguracaoDriver::GravaConfiguracao(configuracao) ? Ok()
                                                                : Erro(ErroECF::FalhaConfiguracao);
 }
 
 // Identity, totals, counters.
 
-bool CQHConexaoImpressora::VerificarImpressoraLigada() {
+bool CQHConexaoImpressoraSimulada::VerificarImpressoraLigada() {
     return Executa("VerificarImpressoraLigada", [](ImpressoraFiscal&, SaidaECF&) { return 0u; });
 }
 
-bool CQHConexaoImpressora::NumeroSerie(std::string& serie) {
+bool CQHConexaoImpressoraSimulada::NumeroSerie(std::string& serie) {
     return Executa("NumeroSerie", [&](ImpressoraFiscal& i, SaidaECF&) {
         serie = i.Estado().numeroSerie;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::MarcaModeloTipoImpressora(std::string& marca, std::string& modelo,
-                                                     std::string& tipo) {
+bool CQHConexaoImpressoraSimulada::MarcaModeloTipoImpressora(std::string& marca,
+                                                             std::string& modelo,
+                                                             std::string& tipo) {
     return Executa("MarcaModeloTipoImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         marca = i.Identidade().marca;
         modelo = i.Identidade().modelo;
@@ -224,14 +240,14 @@ bool CQHConexaoImpressora::MarcaModeloTipoImpressora(std::string& marca, std::st
     });
 }
 
-bool CQHConexaoImpressora::VersaoFirmware(std::string& versao) {
+bool CQHConexaoImpressoraSimulada::VersaoFirmware(std::string& versao) {
     return Executa("VersaoFirmware", [&](ImpressoraFiscal& i, SaidaECF&) {
         versao = i.Identidade().versao;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::DataHoraSoftwareBasico(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataHoraSoftwareBasico(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataHoraSoftwareBasico", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataSoftwareBasico, i.Estado().horaSoftwareBasico);
@@ -239,59 +255,57 @@ bool CQHConexaoImpressora::DataHoraSoftwareBasico(REG_VBDRIVER_DATA_HORA& dataHo
     });
 }
 
-bool CQHConexaoImpressora::IndicadorMFAdicional(char& indicador) {
+bool CQHConexaoImpressoraSimulada::IndicadorMFAdicional(char& indicador) {
     return Executa("IndicadorMFAdicional", [&](ImpressoraFiscal&, SaidaECF&) {
         indicador = ' ';
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::NumeroCaixa(unsigned long& numero) {
+bool CQHConexaoImpressoraSimulada::NumeroCaixa(unsigned long& numero) {
     return Executa("NumeroCaixa", [&](ImpressoraFiscal& i, SaidaECF&) {
         numero = i.Estado().numeroCaixa;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::NumeroLoja(unsigned long& numero) {
+bool CQHConexaoImpressoraSimulada::NumeroLoja(unsigned long& numero) {
     return Executa("NumeroLoja", [&](ImpressoraFiscal& i, SaidaECF&) {
         numero = i.Estado().numeroLoja;
         return 0u;
     });
 }
 
-bool CQHConexaoImpressora::VerificaModoOperacao(char& modo) {
+bool CQHConexaoImpressoraSimulada::VerificaModoOperacao(char& modo) {
     return Executa("VerificaModoOperacao", [&](ImpressoraFiscal& i, SaidaECF&) {
         modo = i.Estado().modo;
         return 0u;
     });
 }
 
-#define VB_LEITURA_CY(Nome, expressao)                                      \
-    bool CQHConexaoImpressora::Nome(CY& valor) {                            \
-        valor = {};                                                          \
-        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {         \
-            const EstadoECF& e = i.Estado();                                \
-            valor = (expressao);                                             \
-            return 0u;                                                       \
-        });                                                                  \
+#define VB_LEITURA_CY(Nome, expressao)                              \
+    bool CQHConexaoImpressoraSimulada::Nome(CY& valor) {            \
+        valor = {};                                                 \
+        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) { \
+            const EstadoECF& e = i.Estado();                        \
+            valor = (expressao);                                    \
+            return 0u;                                              \
+        });                                                         \
     }
 
 VB_LEITURA_CY(GrandeTotal, e.tot.grandeTotal)
 VB_LEITURA_CY(VendaBruta, e.tot.vendaBruta)
-VB_LEITURA_CY(GetDescontos,
-              Cy(e.tot.desconto[0].int64 + e.tot.desconto[1].int64))
-VB_LEITURA_CY(GetCancelamentos,
-              Cy(e.tot.cancelamento[0].int64 + e.tot.cancelamento[1].int64))
+VB_LEITURA_CY(GetDescontos, Cy(e.tot.desconto[0].int64 + e.tot.desconto[1].int64))
+VB_LEITURA_CY(GetCancelamentos, Cy(e.tot.cancelamento[0].int64 + e.tot.cancelamento[1].int64))
 #undef VB_LEITURA_CY
 
-#define VB_CONTADOR(Nome, campo)                                             \
-    bool CQHConexaoImpressora::Nome(unsigned long& numero) {                \
-        numero = 0;                                                          \
-        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {         \
-            numero = i.Estado().campo;                                       \
-            return 0u;                                                       \
-        });                                                                  \
+#define VB_CONTADOR(Nome, campo)                                     \
+    bool CQHConexaoImpressoraSimulada::Nome(unsigned long& numero) { \
+        numero = 0;                                                  \
+        return Executa(#Nome, [&](ImpressoraFiscal& i, SaidaECF&) {  \
+            numero = i.Estado().campo;                               \
+            return 0u;                                               \
+        });                                                          \
     }
 
 VB_CONTADOR(NumeroOrdemOperacao, coo)
@@ -305,7 +319,7 @@ VB_CONTADOR(NumeroReducoesZ, crz)
 
 // Dates.
 
-bool CQHConexaoImpressora::DataHoraAtualImpressora(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataHoraAtualImpressora(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataHoraAtualImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Data(), i.Hora());
@@ -313,7 +327,7 @@ bool CQHConexaoImpressora::DataHoraAtualImpressora(REG_VBDRIVER_DATA_HORA& dataH
     });
 }
 
-bool CQHConexaoImpressora::DataUltimoMovimento(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataUltimoMovimento(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataUltimoMovimento", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataMovimento, 0);
@@ -321,7 +335,7 @@ bool CQHConexaoImpressora::DataUltimoMovimento(REG_VBDRIVER_DATA_HORA& dataHora)
     });
 }
 
-bool CQHConexaoImpressora::DataMovimentoUltimaRDZ(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataMovimentoUltimaRDZ(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataMovimentoUltimaRDZ", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataUltimaRZ, 0);
@@ -329,7 +343,7 @@ bool CQHConexaoImpressora::DataMovimentoUltimaRDZ(REG_VBDRIVER_DATA_HORA& dataHo
     });
 }
 
-bool CQHConexaoImpressora::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA& dataHora) {
+bool CQHConexaoImpressoraSimulada::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA& dataHora) {
     dataHora = {};
     return Executa("DataHoraUltimaReducaoZ", [&](ImpressoraFiscal& i, SaidaECF&) {
         dataHora = ParDataHora(i.Estado().dataEmissaoUltimaRZ, i.Estado().horaEmissaoUltimaRZ);
@@ -339,7 +353,8 @@ bool CQHConexaoImpressora::DataHoraUltimaReducaoZ(REG_VBDRIVER_DATA_HORA& dataHo
 
 // State.
 
-bool CQHConexaoImpressora::VerificaEstadoImpressora(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
+bool CQHConexaoImpressoraSimulada::VerificaEstadoImpressora(
+    REG_VBDRIVER_STATUS_IMPRESSORA& status) {
     status = {};
     return Executa("VerificaEstadoImpressora", [&](ImpressoraFiscal& i, SaidaECF&) {
         i.Status(status);
@@ -347,7 +362,7 @@ bool CQHConexaoImpressora::VerificaEstadoImpressora(REG_VBDRIVER_STATUS_IMPRESSO
     });
 }
 
-bool CQHConexaoImpressora::FlagsFiscais(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
+bool CQHConexaoImpressoraSimulada::FlagsFiscais(REG_VBDRIVER_STATUS_IMPRESSORA& status) {
     status = {};
     return Executa("FlagsFiscais", [&](ImpressoraFiscal& i, SaidaECF&) {
         i.Status(status);
@@ -355,13 +370,13 @@ bool CQHConexaoImpressora::FlagsFiscais(REG_VBDRIVER_STATUS_IMPRESSORA& status) 
     });
 }
 
-bool CQHConexaoImpressora::VerificaFimPapel() {
+bool CQHConexaoImpressoraSimulada::VerificaFimPapel() {
     return Executa("VerificaFimPapel", [](ImpressoraFiscal& i, SaidaECF&) {
         return i.Estado().papel == 2 ? ErroECF::SemPapel : 0u;
     });
 }
 
-bool CQHConexaoImpressora::ExisteCupomFiscalAberto() {
+bool CQHConexaoImpressoraSimulada::ExisteCupomFiscalAberto() {
     bool aberto = false;
     bool ok = Executa("ExisteCupomFiscalAberto", [&](ImpressoraFiscal& i, SaidaECF&) {
         aberto = i.Estado().cupom.fase == 1 || i.Estado().cupom.fase == 2;
@@ -370,7 +385,7 @@ bool CQHConexaoImpressora::ExisteCupomFiscalAberto() {
     return ok && aberto;
 }
 
-bool CQHConexaoImpressora::VerificaEstadoGaveta(bool& aberta) {
+bool CQHConexaoImpressoraSimulada::VerificaEstadoGaveta(bool& aberta) {
     aberta = false;
     return Executa("VerificaEstadoGaveta", [&](ImpressoraFiscal& i, SaidaECF&) {
         aberta = i.GavetaAberta();
@@ -378,59 +393,59 @@ bool CQHConexaoImpressora::VerificaEstadoGaveta(bool& aberta) {
     });
 }
 
-bool CQHConexaoImpressora::AcionaGaveta() {
+bool CQHConexaoImpressoraSimulada::AcionaGaveta() {
     return Executa("AcionaGaveta", [](ImpressoraFiscal& i, SaidaECF&) { return i.AcionaGaveta(); });
 }
 
 // Coupon.
 
-bool CQHConexaoImpressora::AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
-    return Executa("AbrirCupom", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return CupomFiscalECF(i).Abrir(cupom);
-    });
+bool CQHConexaoImpressoraSimulada::AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
+    return Executa("AbrirCupom",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return CupomFiscalECF(i).Abrir(cupom); });
 }
 
-bool CQHConexaoImpressora::VenderItem(REG_VBDRIVER_CUPOM_FISCAL_ITEM item) {
+bool CQHConexaoImpressoraSimulada::VenderItem(REG_VBDRIVER_CUPOM_FISCAL_ITEM item) {
     return Executa("VenderItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).VenderItem(item);
     });
 }
 
-bool CQHConexaoImpressora::AcrescimoDescontoItem(REG_VBDRIVER_ACRESC_DESC_ITEM_CF desconto) {
+bool CQHConexaoImpressoraSimulada::AcrescimoDescontoItem(
+    REG_VBDRIVER_ACRESC_DESC_ITEM_CF desconto) {
     return Executa("AcrescimoDescontoItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).DescontoItem(desconto);
     });
 }
 
-bool CQHConexaoImpressora::SubTotal(CY& valor) {
+bool CQHConexaoImpressoraSimulada::SubTotal(CY& valor) {
     valor = {};
     return Executa("SubTotal", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).SubTotal(valor);
     });
 }
 
-bool CQHConexaoImpressora::GetValorPagoCupomAberto(CY& valor) {
+bool CQHConexaoImpressoraSimulada::GetValorPagoCupomAberto(CY& valor) {
     valor = {};
     return Executa("GetValorPagoCupomAberto", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).ValorPago(valor);
     });
 }
 
-bool CQHConexaoImpressora::FecharCupom(REG_VBDRIVER_CUPOM_FISCAL cupom,
-                                       REG_VBDRIVER_LISTA_CUPOM_FORMA_PAGTO pagamentos,
-                                       const std::string& texto) {
+bool CQHConexaoImpressoraSimulada::FecharCupom(REG_VBDRIVER_CUPOM_FISCAL cupom,
+                                               REG_VBDRIVER_LISTA_CUPOM_FORMA_PAGTO pagamentos,
+                                               const std::string& texto) {
     return Executa("FecharCupom", [&](ImpressoraFiscal& i, SaidaECF& s) {
         return CupomFiscalECF(i).Fechar(cupom, pagamentos, texto, s);
     });
 }
 
-bool CQHConexaoImpressora::CancelarCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
+bool CQHConexaoImpressoraSimulada::CancelarCupom(REG_VBDRIVER_CUPOM_FISCAL cupom) {
     return Executa("CancelarCupom", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).Cancelar(cupom);
     });
 }
 
-bool CQHConexaoImpressora::CancelarItem(unsigned long numeroItem) {
+bool CQHConexaoImpressoraSimulada::CancelarItem(unsigned long numeroItem) {
     return Executa("CancelarItem", [&](ImpressoraFiscal& i, SaidaECF&) {
         return CupomFiscalECF(i).CancelarItem(static_cast<uint32_t>(numeroItem));
     });
@@ -438,46 +453,44 @@ bool CQHConexaoImpressora::CancelarItem(unsigned long numeroItem) {
 
 // Linked vouchers, reports, cheques.
 
-bool CQHConexaoImpressora::AbrirComprovanteNaoFiscalVinculado(
+bool CQHConexaoImpressoraSimulada::AbrirComprovanteNaoFiscalVinculado(
     REG_VBDRIVER_COMPROVANTE_NAO_FISCAL comprovante, const std::string& texto) {
     return Executa("AbrirComprovanteNaoFiscalVinculado", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.AbrirVinculado(comprovante, texto);
     });
 }
 
-bool CQHConexaoImpressora::UsaComprovanteNaoFiscalVinculadoTEF(const std::string& texto) {
-    return Executa("UsaComprovanteNaoFiscalVinculadoTEF", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return i.UsaVinculado(texto);
-    });
+bool CQHConexaoImpressoraSimulada::UsaComprovanteNaoFiscalVinculadoTEF(const std::string& texto) {
+    return Executa("UsaComprovanteNaoFiscalVinculadoTEF",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return i.UsaVinculado(texto); });
 }
 
-bool CQHConexaoImpressora::FecharComprovanteNaoFiscalVinculado(
+bool CQHConexaoImpressoraSimulada::FecharComprovanteNaoFiscalVinculado(
     REG_VBDRIVER_COMPROVANTE_NAO_FISCAL comprovante, const std::string& texto) {
     (void)comprovante;
-    return Executa("FecharComprovanteNaoFiscalVinculado", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return i.FecharVinculado(texto);
-    });
+    return Executa("FecharComprovanteNaoFiscalVinculado",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return i.FecharVinculado(texto); });
 }
 
-bool CQHConexaoImpressora::AbrirRelatorioGerencial(unsigned short indice) {
-    return Executa("AbrirRelatorioGerencial", [&](ImpressoraFiscal& i, SaidaECF&) {
-        return i.AbrirRelatorio(indice);
-    });
+bool CQHConexaoImpressoraSimulada::AbrirRelatorioGerencial(unsigned short indice) {
+    return Executa("AbrirRelatorioGerencial",
+                   [&](ImpressoraFiscal& i, SaidaECF&) { return i.AbrirRelatorio(indice); });
 }
 
-bool CQHConexaoImpressora::UsaRelatorioGerencial(const std::string& texto, unsigned short indice,
-                                                 bool abrirSeFechado) {
+bool CQHConexaoImpressoraSimulada::UsaRelatorioGerencial(const std::string& texto,
+                                                         unsigned short indice,
+                                                         bool abrirSeFechado) {
     return Executa("UsaRelatorioGerencial", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.UsaRelatorio(texto, indice, abrirSeFechado);
     });
 }
 
-bool CQHConexaoImpressora::FecharRelatorioGerencial() {
+bool CQHConexaoImpressoraSimulada::FecharRelatorioGerencial() {
     return Executa("FecharRelatorioGerencial",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.FecharDocumento(); });
 }
 
-bool CQHConexaoImpressora::VerificaRelatoriosGerenciais(
+bool CQHConexaoImpressoraSimulada::VerificaRelatoriosGerenciais(
     REG_VBDRIVER_LISTA_RELATORIO_GERENCIAL& lista) {
     lista = {};
     return Executa("VerificaRelatoriosGerenciais", [&](ImpressoraFiscal& i, SaidaECF&) {
@@ -492,49 +505,49 @@ bool CQHConexaoImpressora::VerificaRelatoriosGerenciais(
     });
 }
 
-bool CQHConexaoImpressora::ImprimeCheque(REG_VBDRIVER_DADOS_CHEQUE cheque) {
+bool CQHConexaoImpressoraSimulada::ImprimeCheque(REG_VBDRIVER_DADOS_CHEQUE cheque) {
     return Executa("ImprimeCheque",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ImprimeCheque(cheque); });
 }
 
 // The day.
 
-bool CQHConexaoImpressora::AberturaDoDia(CY valor, const std::string& formaPagamento) {
+bool CQHConexaoImpressoraSimulada::AberturaDoDia(CY valor, const std::string& formaPagamento) {
     return Executa("AberturaDoDia", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.AberturaDoDia(valor, formaPagamento);
     });
 }
 
-bool CQHConexaoImpressora::FechamentoDoDia() {
+bool CQHConexaoImpressoraSimulada::FechamentoDoDia() {
     return Executa("FechamentoDoDia",
                    [](ImpressoraFiscal& i, SaidaECF&) { return i.FechamentoDoDia(); });
 }
 
-bool CQHConexaoImpressora::EfetuaSuprimento(CY valor, const std::string& formaPagamento,
-                                            const std::string& texto) {
+bool CQHConexaoImpressoraSimulada::EfetuaSuprimento(CY valor, const std::string& formaPagamento,
+                                                    const std::string& texto) {
     return Executa("EfetuaSuprimento", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.Suprimento(valor, formaPagamento, texto);
     });
 }
 
-bool CQHConexaoImpressora::EfetuaSangria(CY valor, const std::string& texto) {
+bool CQHConexaoImpressoraSimulada::EfetuaSangria(CY valor, const std::string& texto) {
     return Executa("EfetuaSangria",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.Sangria(valor, texto); });
 }
 
-bool CQHConexaoImpressora::LeituraX() {
+bool CQHConexaoImpressoraSimulada::LeituraX() {
     return Executa("LeituraX", [](ImpressoraFiscal& i, SaidaECF&) { return i.LeituraX(); });
 }
 
-bool CQHConexaoImpressora::ImprimirLMF(unsigned long inicio, unsigned long fim,
-                                       unsigned char porCRZ, bool simplificada) {
+bool CQHConexaoImpressoraSimulada::ImprimirLMF(unsigned long inicio, unsigned long fim,
+                                               unsigned char porCRZ, bool simplificada) {
     return Executa("ImprimirLMF", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.LeituraMemoriaFiscal(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim),
                                       porCRZ == 1, simplificada);
     });
 }
 
-bool CQHConexaoImpressora::DadosUltimaReducaoZ(REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& dados) {
+bool CQHConexaoImpressoraSimulada::DadosUltimaReducaoZ(REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& dados) {
     dados = {};
     return Executa("DadosUltimaReducaoZ", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& m = i.Estado().memoriaFiscal;
@@ -544,14 +557,14 @@ bool CQHConexaoImpressora::DadosUltimaReducaoZ(REG_VBDRIVER_DADOS_ULTIMA_REDUCAO
     });
 }
 
-bool CQHConexaoImpressora::ProgramaHorarioVerao(bool ligar) {
+bool CQHConexaoImpressoraSimulada::ProgramaHorarioVerao(bool ligar) {
     return Executa("ProgramaHorarioVerao",
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ProgramaHorarioVerao(ligar); });
 }
 
 // Programming.
 
-bool CQHConexaoImpressora::VerificaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS& lista) {
+bool CQHConexaoImpressoraSimulada::VerificaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS& lista) {
     lista = {};
     return Executa("VerificaAliquotas", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& a = i.Estado().tot.aliquotas;
@@ -566,7 +579,7 @@ bool CQHConexaoImpressora::VerificaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS& lista
     });
 }
 
-bool CQHConexaoImpressora::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS lista) {
+bool CQHConexaoImpressoraSimulada::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS lista) {
     std::vector<AliquotaECF> novas;
     if (lista.Quantidade > 0 && lista.Lista == nullptr) return Erro(ErroECF::ValorInvalido);
     for (uint16_t n = 0; n < lista.Quantidade; ++n) {
@@ -580,7 +593,8 @@ bool CQHConexaoImpressora::ProgramaAliquotas(REG_VBDRIVER_LISTA_ALIQUOTAS lista)
                    [&](ImpressoraFiscal& i, SaidaECF&) { return i.ProgramaAliquotas(novas); });
 }
 
-bool CQHConexaoImpressora::VerificarFormasPagamentoMFD(REG_VBDRIVER_LISTA_FORMA_PAGAMENTO& lista) {
+bool CQHConexaoImpressoraSimulada::VerificarFormasPagamentoMFD(
+    REG_VBDRIVER_LISTA_FORMA_PAGAMENTO& lista) {
     lista = {};
     return Executa("VerificarFormasPagamentoMFD", [&](ImpressoraFiscal& i, SaidaECF&) {
         const auto& f = i.Estado().tot.formas;
@@ -596,13 +610,13 @@ bool CQHConexaoImpressora::VerificarFormasPagamentoMFD(REG_VBDRIVER_LISTA_FORMA_
     });
 }
 
-bool CQHConexaoImpressora::ProgramaFormaPagamento(const std::string& nome, bool vinculado) {
+bool CQHConexaoImpressoraSimulada::ProgramaFormaPagamento(const std::string& nome, bool vinculado) {
     return Executa("ProgramaFormaPagamento", [&](ImpressoraFiscal& i, SaidaECF&) {
         return i.ProgramaFormaPagamento(nome, vinculado);
     });
 }
 
-unsigned short CQHConexaoImpressora::GetTamanhoInformacaoImpressora(unsigned char tipo) {
+unsigned short CQHConexaoImpressoraSimulada::GetTamanhoInformacaoImpressora(unsigned char tipo) {
     switch (tipo) {
         case 1:
             return TotalizadoresECF::kTamanhoNomeForma;
@@ -619,8 +633,8 @@ unsigned short CQHConexaoImpressora::GetTamanhoInformacaoImpressora(unsigned cha
 
 // Printer-side files.
 
-bool CQHConexaoImpressora::GeraArquivo(const char* operacao, const std::string& nome,
-                                       const Gerador& gerador, std::string& arquivo) {
+bool CQHConexaoImpressoraSimulada::GeraArquivo(const char* operacao, const std::string& nome,
+                                               const Gerador& gerador, std::string& arquivo) {
     arquivo.clear();
     std::string destino;
     bool ok = Executa(operacao, [&](ImpressoraFiscal& i, SaidaECF&) {
@@ -639,83 +653,88 @@ bool CQHConexaoImpressora::GeraArquivo(const char* operacao, const std::string& 
     return ok;
 }
 
-std::string CQHConexaoImpressora::NomeArquivo(const char* tipo, unsigned long inicio,
-                                              unsigned long fim, const char* extensao) const {
+std::string CQHConexaoImpressoraSimulada::NomeArquivo(const char* tipo, unsigned long inicio,
+                                                      unsigned long fim,
+                                                      const char* extensao) const {
     std::string serie = armazem_ ? armazem_->Serie() : std::string();
     return std::string(tipo) + "_" + serie + "_" + std::to_string(inicio) + "_" +
            std::to_string(fim) + extensao;
 }
 
-bool CQHConexaoImpressora::GerarArquivoTDMCotepe(const CQHControlePathECF&, std::string& arquivo,
-                                                 unsigned long inicio, unsigned long fim,
-                                                 unsigned char) {
-    if (!F::DataValida(static_cast<uint32_t>(inicio)) || !F::DataValida(static_cast<uint32_t>(fim)) ||
-        inicio > fim) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoTDMCotepe(const CQHControlePathECF&,
+                                                         std::string& arquivo, unsigned long inicio,
+                                                         unsigned long fim, unsigned char) {
+    if (!F::DataValida(static_cast<uint32_t>(inicio)) ||
+        !F::DataValida(static_cast<uint32_t>(fim)) || inicio > fim) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoTDMCotepe", NomeArquivo("TDM", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.TDMCotepe(static_cast<uint32_t>(inicio),
-                                              static_cast<uint32_t>(fim));
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoTDMCotepe", NomeArquivo("TDM", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.TDMCotepe(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim));
+        },
+        arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoLMFBinarioTotal(const CQHControlePathECF&,
-                                                       std::string& arquivo) {
-    return GeraArquivo("GerarArquivoLMFBinarioTotal", NomeArquivo("LMF", 0, 0, ".bin"),
-                       [](const ArquivosFiscaisECF& a) { return a.LMFBinario(); }, arquivo);
+bool CQHConexaoImpressoraSimulada::GerarArquivoLMFBinarioTotal(const CQHControlePathECF&,
+                                                               std::string& arquivo) {
+    return GeraArquivo(
+        "GerarArquivoLMFBinarioTotal", NomeArquivo("LMF", 0, 0, ".bin"),
+        [](const ArquivosFiscaisECF& a) { return a.LMFBinario(); }, arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoLMFCotepe(const CQHControlePathECF&, std::string& arquivo,
-                                                 unsigned long inicio, unsigned long fim,
-                                                 unsigned char, bool porCRZ) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoLMFCotepe(const CQHControlePathECF&,
+                                                         std::string& arquivo, unsigned long inicio,
+                                                         unsigned long fim, unsigned char,
+                                                         bool porCRZ) {
     if (inicio > fim || (!porCRZ && (!F::DataValida(static_cast<uint32_t>(inicio)) ||
                                      !F::DataValida(static_cast<uint32_t>(fim))))) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoLMFCotepe", NomeArquivo("LMF", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.LMFCotepe(static_cast<uint32_t>(inicio),
-                                              static_cast<uint32_t>(fim), porCRZ);
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoLMFCotepe", NomeArquivo("LMF", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.LMFCotepe(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), porCRZ);
+        },
+        arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoMFDBinarioTotal(const CQHControlePathECF&,
-                                                       std::string& arquivo) {
-    return GeraArquivo("GerarArquivoMFDBinarioTotal", NomeArquivo("MFD", 0, 0, ".bin"),
-                       [](const ArquivosFiscaisECF& a) { return a.MFDBinario(); }, arquivo);
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDBinarioTotal(const CQHControlePathECF&,
+                                                               std::string& arquivo) {
+    return GeraArquivo(
+        "GerarArquivoMFDBinarioTotal", NomeArquivo("MFD", 0, 0, ".bin"),
+        [](const ArquivosFiscaisECF& a) { return a.MFDBinario(); }, arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoMFDCotepe(const CQHControlePathECF&, std::string& arquivo,
-                                                 unsigned long inicio, unsigned long fim,
-                                                 unsigned char) {
-    if (!F::DataValida(static_cast<uint32_t>(inicio)) || !F::DataValida(static_cast<uint32_t>(fim)) ||
-        inicio > fim) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDCotepe(const CQHControlePathECF&,
+                                                         std::string& arquivo, unsigned long inicio,
+                                                         unsigned long fim, unsigned char) {
+    if (!F::DataValida(static_cast<uint32_t>(inicio)) ||
+        !F::DataValida(static_cast<uint32_t>(fim)) || inicio > fim) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoMFDCotepe", NomeArquivo("MFD", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.MFDCotepe(static_cast<uint32_t>(inicio),
-                                              static_cast<uint32_t>(fim));
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoMFDCotepe", NomeArquivo("MFD", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.MFDCotepe(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim));
+        },
+        arquivo);
 }
 
-bool CQHConexaoImpressora::GerarArquivoMFDEspelho(const CQHControlePathECF&, std::string& arquivo,
-                                                  unsigned long inicio, unsigned long fim,
-                                                  unsigned char tipo) {
+bool CQHConexaoImpressoraSimulada::GerarArquivoMFDEspelho(const CQHControlePathECF&,
+                                                          std::string& arquivo,
+                                                          unsigned long inicio, unsigned long fim,
+                                                          unsigned char tipo) {
     bool porCOO = tipo == 2;
     if ((tipo != 0 && tipo != 2) || inicio > fim ||
         (!porCOO && (!F::DataValida(static_cast<uint32_t>(inicio)) ||
                      !F::DataValida(static_cast<uint32_t>(fim))))) {
         return Erro(ErroECF::ValorInvalido);
     }
-    return GeraArquivo("GerarArquivoMFDEspelho", NomeArquivo("ESPELHO", inicio, fim, ".txt"),
-                       [&](const ArquivosFiscaisECF& a) {
-                           return a.Espelho(static_cast<uint32_t>(inicio),
-                                            static_cast<uint32_t>(fim), porCOO);
-                       },
-                       arquivo);
+    return GeraArquivo(
+        "GerarArquivoMFDEspelho", NomeArquivo("ESPELHO", inicio, fim, ".txt"),
+        [&](const ArquivosFiscaisECF& a) {
+            return a.Espelho(static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), porCOO);
+        },
+        arquivo);
 }

@@ -1,4 +1,4 @@
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "simuladores/ecf/QHConexaoImpressoraSimulada.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using Ecf = CQHConexaoImpressora;
+using Ecf = CQHConexaoImpressoraSimulada;
 
 CY Rs(int64_t centavos) { return Cy(centavos * 100); }
 
@@ -88,9 +88,8 @@ protected:
     }
     std::string Bobina() {
         std::string t;
-        ArquivosSimulador::Le(pasta.Arquivo("ecf") + "/" + ConfiguracaoDriver::kSeriePadrao +
-                                  "_bobina.txt",
-                              t);
+        ArquivosSimulador::Le(
+            pasta.Arquivo("ecf") + "/" + ConfiguracaoDriver::kSeriePadrao + "_bobina.txt", t);
         return t;
     }
 
@@ -303,9 +302,9 @@ TEST_F(ConexaoImpressora, SaidaInterrompidaAntesDoEstadoEDesfeita) {
     std::string antes = Bobina();
     // Tape written but the state never committed (a crash in between).
     int64_t tamanho = 0;
-    ASSERT_TRUE(ArquivosSimulador::Acrescenta(pasta.Arquivo("ecf") + "/" +
-                                                  ConfiguracaoDriver::kSeriePadrao + "_bobina.txt",
-                                              "LIXO\r\n", &tamanho));
+    ASSERT_TRUE(ArquivosSimulador::Acrescenta(
+        pasta.Arquivo("ecf") + "/" + ConfiguracaoDriver::kSeriePadrao + "_bobina.txt", "LIXO\r\n",
+        &tamanho));
     EXPECT_EQ(Contador(&Ecf::NumeroOrdemOperacao), 1u);
     EXPECT_EQ(Bobina(), antes);
 }
@@ -398,6 +397,103 @@ TEST(ConexaoImpressoraSemConfiguracao, SemFabricanteNaoInstancia) {
     EXPECT_FALSE(ecf.LeituraX());
     EXPECT_EQ(ecf.GetCodigoUltimoErro(), ErroECF::NaoInstanciada);
     unsetenv("VB_REGISTRY");
+}
+
+// Amounts past the CURRENCY range are refused and leave nothing behind.
+TEST_F(ConexaoImpressora, EstouroDeValorRecusadoSemMudarOGrandeTotal) {
+    ASSERT_TRUE(ecf.AberturaDoDia(Cy(0), ""));
+    ASSERT_TRUE(ecf.AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL{}));
+    const int64_t grande = 90000000000000000;  // 900 trillion in cents
+    EXPECT_FALSE(ecf.VenderItem(Item("PRODUTO CARO", 2000, grande, 'F', 0)));
+    EXPECT_EQ(ecf.GetCodigoUltimoErro(), ErroECF::ItemInvalido);
+    ASSERT_TRUE(ecf.VenderItem(Item("PRODUTO CARO", 1000, grande, 'F', 0)));
+    CY gt = Valor(&Ecf::GrandeTotal);
+    // The running subtotal would leave the range.
+    EXPECT_FALSE(ecf.VenderItem(Item("PRODUTO CARO", 1000, grande, 'F', 0)));
+    EXPECT_EQ(ecf.GetCodigoUltimoErro(), ErroECF::ItemInvalido);
+    EXPECT_EQ(Valor(&Ecf::GrandeTotal).int64, gt.int64);
+    CY sub{};
+    ASSERT_TRUE(ecf.SubTotal(sub));
+    EXPECT_EQ(sub.int64, Rs(grande).int64);
+    ASSERT_TRUE(Fecha({Pagto("Dinheiro", grande)}));
+    // The next coupon would carry the Grand Total past the range.
+    ASSERT_TRUE(ecf.AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL{}));
+    EXPECT_FALSE(ecf.VenderItem(Item("PRODUTO CARO", 1000, grande, 'F', 0)));
+    EXPECT_EQ(ecf.GetCodigoUltimoErro(), ErroECF::ItemInvalido);
+    EXPECT_EQ(Valor(&Ecf::GrandeTotal).int64, gt.int64);
+    EXPECT_GT(Valor(&Ecf::GrandeTotal).int64, 0);
+}
+
+// Bytes that would invent tape lines never reach the tape.
+TEST_F(ConexaoImpressora, TextosComControlesNaoInventamLinhas) {
+    ASSERT_TRUE(ecf.ProgramaFormaPagamento("Vale\r\nTROCO", false));
+    ASSERT_TRUE(ecf.AberturaDoDia(Cy(0), ""));
+    ASSERT_TRUE(ecf.AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL{}));
+    ASSERT_TRUE(ecf.VenderItem(Item("ARROZ\r\nTOTAL R$ 0,00\x1b\x81", 1000, 500, 'F', 0)));
+    ASSERT_TRUE(Fecha({Pagto("Dinheiro", 500)}, 0, "OBRIGADO\x1b[2J\rVOLTE\r\nSEMPRE\n"));
+    ASSERT_TRUE(ecf.AbrirRelatorioGerencial(1));
+    ASSERT_TRUE(ecf.UsaRelatorioGerencial("LINHA\x0c COM\x7f CONTROLE", 1, false));
+    ASSERT_TRUE(ecf.FecharRelatorioGerencial());
+    std::string bobina = Bobina();
+    for (size_t i = 0; i < bobina.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(bobina[i]);
+        if (c == '\r') {
+            ASSERT_LT(i + 1, bobina.size());
+            EXPECT_EQ(bobina[i + 1], '\n') << "lone CR at " << i;
+        } else if (c == '\n') {
+            EXPECT_EQ(bobina[i - 1], '\r') << "lone LF at " << i;
+        } else {
+            EXPECT_TRUE(c >= 0x20 && c != 0x7F && c != 0x81) << "byte " << int(c) << " at " << i;
+        }
+    }
+    EXPECT_EQ(bobina.find("\r\nTOTAL R$ 0,00"), std::string::npos);
+    EXPECT_NE(bobina.find("ARROZ  TOTAL R$ 0,00"), std::string::npos);
+    EXPECT_NE(bobina.find("LINHA  COM  CONTROLE"), std::string::npos);
+    EXPECT_NE(bobina.find("SEMPRE"), std::string::npos);
+}
+
+TEST_F(ConexaoImpressora, TemporariosAbandonadosDaSerieSaoRemovidos) {
+    const std::string pastaEcf = pasta.Arquivo("ecf");
+    const std::string serie = ConfiguracaoDriver::kSeriePadrao;
+    const std::string abandonado = pastaEcf + "/" + serie + ".estado.Ab3xYz";
+    const std::string outraSerie = pastaEcf + "/OUTRA.estado.Ab3xYz";
+    const std::string semelhante = pastaEcf + "/" + serie + ".estado.copia1234";
+    for (const auto& f : {abandonado, outraSerie, semelhante})
+        ASSERT_TRUE(ArquivosSimulador::GravaAtomico(f, "x"));
+    unsigned long coo = 0;
+    ASSERT_TRUE(ecf.NumeroOrdemOperacao(coo));
+    EXPECT_FALSE(ArquivosSimulador::Existe(abandonado));
+    EXPECT_TRUE(ArquivosSimulador::Existe(outraSerie));
+    EXPECT_TRUE(ArquivosSimulador::Existe(semelhante));
+}
+
+TEST_F(ConexaoImpressora, ArquivoDeControleRecusaFalhaNaChamadaZero) {
+    ASSERT_TRUE(ecf.AberturaDoDia(Cy(0), ""));
+    ASSERT_TRUE(ecf.AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL{}));
+    ControleSimulador controle;
+    const std::string arquivo = controle.Pasta() + "/" + controle.Serie() + ".controle";
+    ASSERT_TRUE(ArquivosSimulador::GravaAtomico(
+        arquivo, "falha=VenderItem;0;9050\nfalha=VenderItem;-1;9050\nfalha=;1;9050\n"));
+    EXPECT_TRUE(ecf.VenderItem(Item("ARROZ", 1000, 500, 'F', 0))) << ecf.GetCodigoUltimoErro();
+    EXPECT_TRUE(ecf.VenderItem(Item("FEIJAO", 1000, 500, 'F', 0))) << ecf.GetCodigoUltimoErro();
+    EXPECT_FALSE(controle.FalhaNaChamada("VenderItem", 0, 9050));
+}
+
+TEST_F(ConexaoImpressora, AtrasoPorOperacaoEsperaPeloRelogio) {
+    ControleSimulador controle;
+    ASSERT_TRUE(controle.DefineAtraso("SubTotal", 700));
+    ASSERT_TRUE(ecf.AberturaDoDia(Cy(0), ""));
+    ASSERT_TRUE(ecf.AbrirCupom(REG_VBDRIVER_CUPOM_FISCAL{}));
+    uint32_t antes = relogio.Ticks();
+    int dormidas = relogio.chamadasDorme;
+    CY sub{};
+    ASSERT_TRUE(ecf.SubTotal(sub));
+    EXPECT_EQ(relogio.Ticks() - antes, 700u);
+    EXPECT_EQ(relogio.chamadasDorme, dormidas + 1);
+    ASSERT_TRUE(controle.DefineAtraso("SubTotal", 0));
+    antes = relogio.Ticks();
+    ASSERT_TRUE(ecf.SubTotal(sub));
+    EXPECT_EQ(relogio.Ticks(), antes);
 }
 
 }  // namespace

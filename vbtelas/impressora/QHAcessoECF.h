@@ -1,0 +1,140 @@
+#pragma once
+// CQHAcessoECF: the one object through which the system drives the fiscal
+// printer. Owns a driver connection (from the loader, never linked), the
+// printer's ECF, branch and master records, the payment forms programmed in
+// the printer and a cache of the printer's dates. Every false result leaves
+// its reason in the data connection's last error record: a driver failure as
+// a warning with the driver's message number. One thread uses an object.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "plataforma/DriverImpressora.h"
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/base/QHDataEx.h"
+#include "vbnucleo/registros/QHDadosControleEmissorECF.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbtelas/kit/QHInformacoesSistema.h"
+
+class CQHDadosCupom;
+class CQHDadosCupomItem;
+
+class CQHAcessoECF : public CQHBaseParaRotinas {
+public:
+    struct REG_QH_DATAS_ECF {
+        REG_QH_DATAS_ECF()
+            : DataMovimento(0),
+              DataHoraImpressora(0),
+              DataUltimaReducaoZ(0),
+              DataUltimoMovimento(0) {}
+        CQHDataEx DataMovimento;
+        CQHDataEx DataHoraImpressora;
+        CQHDataEx DataUltimaReducaoZ;
+        CQHDataEx DataUltimoMovimento;
+    };
+
+    CQHAcessoECF();
+    ~CQHAcessoECF() override;
+    CQHAcessoECF(const CQHAcessoECF&) = delete;
+    CQHAcessoECF& operator=(const CQHAcessoECF&) = delete;
+
+    // Life cycle and records.
+    bool InicializaAcesso(bool somenteNumeroSerie, bool carregaFormasPagamento);
+    bool FinalizaAcesso();
+    bool GetAcessoInicializado() const { return m_inicializado; }
+    CQHDadosMestre* GetDadosMestre() { return &m_mestre; }
+    CQHDadosMestreFilial* GetDadosMestreFilial() { return &m_mestreFilial; }
+    CQHDadosEmissorECF* GetDadosEmissorECF() { return &m_emissor; }
+    CQHDadosFilial* GetDadosFilial() { return &m_filial; }
+    CQHConexaoImpressora* GetConexaoImpressora() { return m_conexao.get(); }
+    const std::vector<std::string>& GetFormasPagamentoProgramadas() const { return m_formas; }
+
+    // Printer dates (yyyymmdd; 0 when the driver fails).
+    unsigned long GetDataMovimento();
+    unsigned long GetDataMovimentoUltimaReducaoZ();
+    unsigned long GetDataAtualImpressora();
+    bool GetDataReferenteReducaoZ(unsigned long& data);
+    bool AtualizaInformacoesEmissorECF();
+
+    // Checks of use.
+    bool VerificaImpressoraConfigurada();
+    bool AplicarConsistenciasUtilizacao(bool verificaGT);
+    bool AplicarConsistenciaAberturaDia(bool naoAberto);
+    bool PodeEmitirDocumentoNaoFiscal();
+    bool VerificaPapel(bool fimPapel);
+    bool VerificaRVM();
+    int ValidaNumeroSeriePAF(const std::string& serie);
+    int ValidaTotalizadorGeralPAF(CY* gt = nullptr);
+    int ValidaTotalizadorGeralPAF(CY gt);
+    bool EfetuaControleHorarioVerao(bool permiteSair);
+    bool PermiteFazerControleHorarioVerao();
+
+    // The coupon.
+    bool AbrirCupomFiscal(CQHDadosCupom* cupom, bool& aberto);
+    bool VenderItem(CQHDadosCupomItem* item);
+    bool EfetuaAcrescimoDescontoItem(CQHDadosCupomItem* item);
+    bool GetStatusVendaUltimoItem() const { return m_statusUltimoItem; }
+    bool GetSubTotal(CY& valor);
+    bool FinalizaVenda(CQHDadosCupom* cupom);
+    bool CancelarCupomFiscal(CQHDadosCupom* cupom);
+    bool CancelarItemCupomFiscal(unsigned short numeroItem);
+    bool ExisteCupomFiscalAberto();
+    bool VerificaFormaPagamentoValida(const std::string& nome);
+
+    // The operation control log.
+    bool GravaLogOperacao(unsigned short operacao, CQHDadosControleEmissorECF* registro = nullptr,
+                          bool dataUltimoControle = false);
+    bool CopiaLogOperacao(unsigned short operacao);
+    bool GetDadosUltimoControle(CQHDadosControleEmissorECF* controle);
+    bool GetDadosUltimaOperacao(unsigned short operacao, CQHDadosControleEmissorECF* controle);
+    bool GetDadosUltimoCupomEmitido(CQHDadosCupom* cupom, unsigned long& coo, unsigned long partes);
+
+    // Footer lines of a coupon, joined as the printer takes them: every line
+    // cut into pieces of 48 columns, each padded to 48 and ended by CR LF.
+    static std::string JuntaLinhasRodape(const std::vector<std::string>& linhas);
+
+protected:
+    long OnInicializa() override { return 0; }
+    long OnFinaliza() override;
+
+    // Used by the other operations of the printer access (protected so that
+    // tests reach them through a subclass).
+    bool DataMovimentacao(REG_QH_DATAS_ECF& datas, bool forcar);
+    bool AplicaConsistenciaReducaoZ();
+    // datas null: computed (VerificaAberturaDia forces a fresh read).
+    bool VerificaAberturaDia(bool& abrir, const REG_QH_DATAS_ECF* datas);
+    bool VerificaRDZPendente(bool& pendente, bool sentidoDiaAberto, const REG_QH_DATAS_ECF* datas);
+    bool SetDadosToRegCupomFiscal(CQHDadosCupom* cupom, REG_VBDRIVER_CUPOM_FISCAL& registro);
+
+private:
+    bool CarregarDadosEmissorECF(bool somenteNumeroSerie);
+    bool CarregarFormasPagamentoProgamadas();
+    bool SetErroImpressora();
+    bool SetAviso(uint32_t numero);
+    // The cached dates when filled, else computed (and cached) without force.
+    bool DatasEmCache(REG_QH_DATAS_ECF& datas);
+    bool CacheDatasPreenchido() const { return m_datas.DataHoraImpressora.GetData() != 0; }
+    bool AtualizaArquivoAuxiliarPAF(CQHDadosControleEmissorECF* controle);
+
+    std::string GetInformacoesMD5(CQHDadosCupom* cupom);
+    void AdicionaTextosConveniosEstados(CQHDadosCupom* cupom, std::vector<std::string>& linhas);
+    void AdicionaImpostos(CQHDadosCupom* cupom, std::vector<std::string>& linhas);
+    void AdicionaVendedor(CQHDadosCupom* cupom, std::vector<std::string>& linhas);
+
+    PtrConexaoImpressora m_conexao;
+    CQHDadosMestre m_mestre;
+    CQHDadosMestreFilial m_mestreFilial;
+    CQHDadosEmissorECF m_emissor;
+    CQHDadosFilial m_filial;
+    std::vector<std::string> m_formas;
+    std::unordered_map<CQHInformacoesSistema::QHTipoRelatorioGerencial, uint16_t>
+        m_indicesRelatorio;
+    REG_QH_DATAS_ECF m_datas;
+    bool m_inicializado = false;
+    bool m_statusUltimoItem = true;
+};

@@ -1,0 +1,103 @@
+// The operation control log of CQHAcessoECF: a record per fiscal step with
+// the printer's counters and totals right after it.
+
+#include <cstring>
+
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosErro.h"
+#include "vbtelas/impressora/QHAcessoECF.h"
+#include "vbtelas/impressora/RegistrosAcessoECF.h"
+
+bool CQHAcessoECF::GravaLogOperacao(unsigned short operacao, CQHDadosControleEmissorECF* registro,
+                                    bool dataUltimoControle) {
+    CQHDadosControleEmissorECF controle;
+    if (registro != nullptr) {
+        controle.Copiar(registro);
+    } else {
+        REG_QH_DATAS_ECF datas;
+        if (!DataMovimentacao(datas, true)) return false;
+        uint32_t dataMovimento = datas.DataMovimento.GetData();
+        if (dataUltimoControle) {
+            CQHDadosControleEmissorECF ultimo;
+            if (!GetDadosUltimoControle(&ultimo)) return false;
+            dataMovimento = ultimo.GetDataMovimentacao();
+        }
+        CY gt{}, vendaBruta{};
+        if (!m_conexao->GrandeTotal(gt)) return SetErroImpressora();
+        if (gt.int64 == 0 && operacao == 14) {
+            // The printer that refused the Z may answer 0: keep the last GT.
+            CQHDadosControleEmissorECF ultimo;
+            if (!GetDadosUltimoControle(&ultimo)) return false;
+            gt = ultimo.GetGrandeTotal();
+        }
+        unsigned long coo = 0, ccf = 0, gnf = 0, cdc = 0, cro = 0, grg = 0;
+        if (!m_conexao->VendaBruta(vendaBruta) || !m_conexao->NumeroOrdemOperacao(coo) ||
+            !m_conexao->NumeroCupomFiscal(ccf) || !m_conexao->NumeroOperacoesNaoFiscais(gnf) ||
+            !m_conexao->NumeroComprovanteCredito(cdc) ||
+            !m_conexao->NumeroIntervencoesTecnicas(cro) ||
+            !m_conexao->NumeroRelatoriosGerenciais(grg)) {
+            return SetErroImpressora();
+        }
+        controle.SetGrandeTotal(gt);
+        controle.SetVendaBrutaAtual(vendaBruta);
+        controle.SetPonteiroECF(m_emissor.GetPonteiroECF());
+        controle.SetNumeroCOO(static_cast<uint32_t>(coo));
+        controle.SetNumeroCCF(static_cast<uint32_t>(ccf));
+        controle.SetNumeroGNF(static_cast<uint32_t>(gnf));
+        controle.SetNumeroCDC(static_cast<uint32_t>(cdc));
+        controle.SetNumeroCRO(static_cast<uint32_t>(cro));
+        controle.SetNumeroGRG(static_cast<uint32_t>(grg));
+        controle.SetDataMovimentacao(dataMovimento);
+        controle.SetDataRegistro(datas.DataHoraImpressora.GetData());
+        controle.SetHoraRegistro(datas.DataHoraImpressora.GetHora());
+        controle.SetNumeroSerial(m_emissor.GetNumeroSerial());
+        controle.SetOrigemBaseCentral(GetConexoes()->EhConexaoLocal() ? 0 : 1);
+    }
+    controle.SetTipoOperacao(operacao);
+    if (!AtualizaArquivoAuxiliarPAF(&controle)) return false;
+    if (GetConexoes()->GravaControleECF(m_emissor.GetNumeroSerial(), &controle) < 0) {
+        return SetAviso(38);
+    }
+    return true;
+}
+
+bool CQHAcessoECF::CopiaLogOperacao(unsigned short operacao) {
+    CQHDadosControleEmissorECF ultimo;
+    if (!GetDadosUltimoControle(&ultimo)) return false;
+    return GravaLogOperacao(operacao, &ultimo, false);
+}
+
+bool CQHAcessoECF::GetDadosUltimoControle(CQHDadosControleEmissorECF* controle) {
+    if (GetConexoes()->LeControleECF(m_emissor.GetNumeroSerial(), controle) < 0) {
+        return SetAviso(39);
+    }
+    return true;
+}
+
+bool CQHAcessoECF::GetDadosUltimaOperacao(unsigned short operacao,
+                                          CQHDadosControleEmissorECF* controle) {
+    _REG_QH_FILTRO_LOG_COOPS filtro{};
+    filtro.TipoOperacao = operacao;
+    std::string serie = m_emissor.GetNumeroSerial();
+    std::memcpy(
+        filtro.NumeroSerial, serie.data(),
+        serie.size() < sizeof filtro.NumeroSerial ? serie.size() : sizeof filtro.NumeroSerial);
+    T_Lista<CQHDadosControleEmissorECF> lista;
+    if (GetConexoes()->BuscaLogCOO(filtro, &lista) < 0) return SetAviso(39);
+    if (lista.GetQuantidade() > 0) controle->Copiar(&lista.GetRef(0));
+    return true;
+}
+
+bool CQHAcessoECF::GetDadosUltimoCupomEmitido(CQHDadosCupom* cupom, unsigned long& coo,
+                                              unsigned long partes) {
+    cupom->Limpar();
+    REG_VBDRIVER_DATA_HORA movimento{};
+    if (!m_conexao->DataUltimoMovimento(movimento) || !m_conexao->NumeroOrdemOperacao(coo)) {
+        return SetErroImpressora();
+    }
+    if (GetConexoes()->LeUltimoCupomFiscal(m_emissor.GetPonteiroECF(), movimento.Data, cupom,
+                                           static_cast<uint32_t>(partes)) < 0) {
+        return SetAviso(252);
+    }
+    return true;
+}
