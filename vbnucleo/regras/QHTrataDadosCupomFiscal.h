@@ -95,6 +95,10 @@ public:
     // The order in which the printer lists its totalisers (for qsort).
     static int OrdenaAliquotasImpressora(const void* a, const void* b);
 
+protected:
+    // The part of a line's amount that pays instalments, change left out.
+    CY CalcularValorFormaPagamento(const CQHDadosCupomPagamento& pagamento, uint32_t linha);
+
 private:
     bool CalcularValoresItem(CQHDadosCupomItem* item);
     bool AdicionaNovoItemEspelho(CQHDadosCupom* cupom);
@@ -114,7 +118,6 @@ private:
     bool VerificaLimiteTroco(CQHDadosCupomPagamento* pagamento, CY troco);
     bool VerificaLimiteTrocoEntrada(CQHDadosCupomPagamento* pagamento, CQHDadosCupomFormaPagamento* linha);
 
-    CY CalcularValorFormaPagamento(const CQHDadosCupomPagamento& pagamento, uint32_t linha);
     bool VerificarDecreto_1248_de_20112012(CQHDadosCupom* cupom, CQHDadosCupomItem* item);
 
     bool EfetuarPagamentoParcela(CQHDadosCupom* cupom, int pagamento, int parcela,
