@@ -39,6 +39,25 @@ TEST(CQHDadosConfiguracoes, NewRecordIsAllZero) {
     EXPECT_EQ(configuracoes.GetFonteVlrAproxTributos(), "");
 }
 
+TEST(CQHDadosConfiguracoes, LongSourceTextKeepsFiftyOneCharactersAndAZero) {
+    CQHDadosConfiguracoes configuracoes;
+    configuracoes.SetBloquearFaturamentoCreditoDisponivel(1);
+    const std::string texto(60, 'x');
+    configuracoes.SetFonteVlrAproxTributos(texto);
+    EXPECT_EQ(configuracoes.GetFonteVlrAproxTributos(), texto.substr(0, 51));
+    EXPECT_EQ(configuracoes.GetDados().FonteVlrAproxTributos[51], 0);
+    EXPECT_EQ(configuracoes.GetBloquearFaturamentoCreditoDisponivel(), 1);
+}
+
+TEST(CQHDadosConfiguracoes, AReservedByteMakesTwoRecordsDiffer) {
+    CQHDadosConfiguracoes a, b;
+    EXPECT_TRUE(a == b);
+    reinterpret_cast<unsigned char*>(&b.GetDados())[4095] = 1;
+    EXPECT_FALSE(a == b);
+    a.Copiar(&b);
+    EXPECT_TRUE(a == b);
+}
+
 TEST(CQHDadosEmpresa, ModuleFlagsSitAtTheirOwnBytes) {
     CQHDadosEmpresa empresa;
     empresa.SetPossuiVelmoManuvel(1);
