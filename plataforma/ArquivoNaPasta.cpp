@@ -56,7 +56,7 @@ int Le(const std::string& pasta, const std::string& nome, std::vector<uint8_t>* 
     if (dir.fd() < 0) return errno;
     const int fd = ::openat(dir.fd(), nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno;
-    struct stat st{};
+    struct stat st {};
     int erro = 0;
     if (::fstat(fd, &st) != 0) {
         erro = errno;
@@ -86,7 +86,7 @@ int Grava(const std::string& pasta, const std::string& nome, const std::vector<u
     Pasta dir(pasta);
     if (dir.fd() < 0) return errno;
     // Asked not to replace: refuse early, without a temporary file.
-    struct stat st{};
+    struct stat st {};
     if (!substitui && ::fstatat(dir.fd(), nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         return EEXIST;
     }

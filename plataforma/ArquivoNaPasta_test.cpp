@@ -30,10 +30,18 @@ TEST(ArquivoNaPasta, OnlyBareNamesAreAccepted) {
         std::string nome;
         bool aceito;
     } casos[] = {
-        {"QHMESTRE.DAT", true}, {"a.b", true},           {std::string(255, 'x'), true},
-        {"", false},            {".", false},            {"..", false},
-        {"../x", false},        {"a/b", false},          {"a\\b", false},
-        {"x..y", false},        {std::string("a\0b", 3), false}, {std::string(256, 'x'), false},
+        {"QHMESTRE.DAT", true},
+        {"a.b", true},
+        {std::string(255, 'x'), true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"x..y", false},
+        {std::string("a\0b", 3), false},
+        {std::string(256, 'x'), false},
     };
     for (const Caso& c : casos) EXPECT_EQ(arquivonapasta::NomeSimples(c.nome), c.aceito) << c.nome;
 }

@@ -419,7 +419,8 @@ inline constexpr uint32_t kTamanhoRegistroMestre = sizeof(REG_QH_MESTRE);
 inline constexpr uint32_t kTamanhoRegistroMestreFilial = sizeof(REG_QH_MESTRE_FILIAL);
 inline constexpr uint32_t kTamanhoRegistroControleECF = sizeof(REG_QH_CTRL_EMISSOR_ECF);
 inline constexpr uint32_t kTamanhoRegistroLogCOO = sizeof(REG_QH_LOG_COO);
-inline constexpr uint32_t kTamanhoRegistroSincronizacao = sizeof(REG_QH_MONITORAMENTO_SINCRONIZACAO);
+inline constexpr uint32_t kTamanhoRegistroSincronizacao =
+    sizeof(REG_QH_MONITORAMENTO_SINCRONIZACAO);
 inline constexpr uint32_t kTamanhoRegistroTrocaOperador = sizeof(REG_QH_TROCA_OPERADOR);
 inline constexpr uint32_t kTamanhoRegistroAtalho = sizeof(REG_QH_ATALHO);
 inline constexpr uint32_t kTamanhoRegistroExportacao = sizeof(REG_QH_EXPORTACAO);

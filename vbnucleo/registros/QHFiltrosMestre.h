@@ -33,8 +33,8 @@ struct _REG_QH_FILTRO_TROCA_OPERADORPS {
 };
 
 struct _REG_QH_FILTRO_EXPORTACAOPS {
-    char Codigo[8];  // equal ignoring case; empty = any
-    char Nome[52];   // contained, case counting; empty = any
+    char Codigo[8];          // equal ignoring case; empty = any
+    char Nome[52];           // contained, case counting; empty = any
     uint8_t TipoExportacao;  // always compared
     uint8_t Reservado61[19];
 };

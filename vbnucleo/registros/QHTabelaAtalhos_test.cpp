@@ -25,8 +25,8 @@ TEST(CQHTabelaAtalhos, DefaultKeysByScreen) {
         uint32_t tela, comando;
         uint8_t tecla, modificador;
     } casos[] = {
-        {1, 1, 0x7B, 0},                       // F12
-        {6, 10, 0, 0},                         // no key on the issued-coupons screen
+        {1, 1, 0x7B, 0},                         // F12
+        {6, 10, 0, 0},                           // no key on the issued-coupons screen
         {18, 10, 'P', CQHTabelaAtalhos::kCtrl},  // Ctrl+P elsewhere
         {6, 39, 0, 0},
         {8, 39, '4', 0},

@@ -120,8 +120,8 @@ long CServidorMestre::InicializarArquivoVersao(const _REG_QH_INICIALIZAPS* inici
     std::memcpy(&registro.VersaoMestre, kVersoesGrupo, sizeof kVersoesGrupo);
     // Written whole or not at all: a half-written version file would make
     // every later start refuse the base.
-    if (!gravacao::Grava(caminho, std::string_view(reinterpret_cast<const char*>(&registro),
-                                                   sizeof registro))) {
+    if (!gravacao::Grava(
+            caminho, std::string_view(reinterpret_cast<const char*>(&registro), sizeof registro))) {
         return StatusErrno();
     }
     CQHArqEx::LimpaMarcaCompartilhada();

@@ -38,7 +38,8 @@ VB_TAMANHO(_REG_QH_TRANSF_REP_ARQPS, 288);
 
 using _REG_QH_LISTA_ATALHOPS = REG_QH_LISTA<_REG_QH_ATALHOPS>;
 using _REG_QH_LISTA_CTRL_EMISSOR_ECFPS = REG_QH_LISTA<_REG_QH_CTRL_EMISSOR_ECFPS>;
-using _REG_QH_LISTA_MONITORAMENTO_SINCRONIZACAOPS = REG_QH_LISTA<_REG_QH_MONITORAMENTO_SINCRONIZACAOPS>;
+using _REG_QH_LISTA_MONITORAMENTO_SINCRONIZACAOPS =
+    REG_QH_LISTA<_REG_QH_MONITORAMENTO_SINCRONIZACAOPS>;
 using _REG_QH_LISTA_TRANSF_REP_ARQPS = REG_QH_LISTA<_REG_QH_TRANSF_REP_ARQPS>;
 
 class CServidorMestre : public CServidor {
@@ -135,7 +136,8 @@ public:
                              std::vector<uint8_t>* dados);
     long QHFileTransfer_Delete(uint32_t tipo, const std::string& nome, uint32_t naoUsado);
     // E_NOTIMPL until the data-file check registers itself (CFabricaCheck).
-    long ExecutaCheck(const _REG_QH_FILTRO_CHECKPS& filtro, _REG_QH_LISTA_TIPO_MENSAGEMPS* mensagens);
+    long ExecutaCheck(const _REG_QH_FILTRO_CHECKPS& filtro,
+                      _REG_QH_LISTA_TIPO_MENSAGEMPS* mensagens);
 
     // The folder of a file kind for the company; empty when not configured.
     // False for an unknown kind.
@@ -229,8 +231,8 @@ private:
                               REG_QH_EXPORTACAO* reg);
     long GravaExportacaoCategoria(CQHArqBufferExportacao* buffer, const _REG_QH_EXPORTACAOPS& ps,
                                   REG_QH_EXPORTACAO* reg);
-    long LeExportacao(CQHArqBufferExportacao* buffer, uint32_t posicao, const REG_QH_EXPORTACAO& reg,
-                      _REG_QH_EXPORTACAOPS* ps, uint16_t flags);
+    long LeExportacao(CQHArqBufferExportacao* buffer, uint32_t posicao,
+                      const REG_QH_EXPORTACAO& reg, _REG_QH_EXPORTACAOPS* ps, uint16_t flags);
     long LeExportacaoCampo(CQHArqBufferExportacao* buffer, const REG_QH_EXPORTACAO& reg,
                            _REG_QH_EXPORTACAOPS* ps);
     long LeExportacaoCategoria(CQHArqBufferExportacao* buffer, const REG_QH_EXPORTACAO& reg,

@@ -1,7 +1,5 @@
 // The synchronisation's file list, the file transfer by kind of folder and
 // the entry to the data-file check.
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -15,6 +13,7 @@
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/servidor/FabricaCheck.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -87,7 +86,8 @@ long CServidorMestre::BuscaListaArquivos(const std::string& numeroSerial, uint32
     // Compressed copies of the master data groups asked for.
     CQHControleArqReplicacao replicacao;
     replicacao.SetBaseLocal(GetBaseLocal());
-    if (const long r = replicacao.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0) {
+    if (const long r = replicacao.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+        r < 0) {
         return r;
     }
     std::vector<std::string> dados;

@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "plataforma/Registro.h"
 #include "vbnucleo/servidor/FabricaCheck.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorMestreTeste.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -36,7 +35,8 @@ protected:
         _REG_QH_LISTA_TRANSF_REP_ARQPS lista{};
         EXPECT_EQ(servidor_.BuscaListaArquivos(serial, grupos, &lista), 0);
         std::vector<std::string> nomes;
-        for (uint32_t i = 0; i < lista.Quantidade; ++i) nomes.emplace_back(lista.Lista[i].NomeArquivo);
+        for (uint32_t i = 0; i < lista.Quantidade; ++i)
+            nomes.emplace_back(lista.Lista[i].NomeArquivo);
         LiberaLista(&lista);
         return nomes;
     }
@@ -90,7 +90,7 @@ TEST_F(CServidorMestreArquivos, WriteFlagsReplaceAndCreateTheFolder) {
 
 TEST_F(CServidorMestreArquivos, NamesThatAreNotBareNamesTouchNothing) {
     Grava(pasta_.Arquivo("fora.txt"), "segredo");
-    const std::string nomes[] = {"../fora.txt",         "..",  "",  "a/b", "a\\b",
+    const std::string nomes[] = {"../fora.txt",         "..",  "",           "a/b", "a\\b",
                                  std::string(256, 'n'), "x..", "/etc/passwd"};
     for (const std::string& nome : nomes) {
         SCOPED_TRACE(nome);
@@ -117,12 +117,14 @@ TEST_F(CServidorMestreArquivos, FileListOfATill) {
 
     Grava(Dados("QHCLIENT.ZVZ"), "z");
     Grava(Dados("QHVENDED.ZVZ"), "z");
-    ASSERT_EQ(servidor_.GravaControleECF("CX", [] {
-        _REG_QH_CTRL_EMISSOR_ECFPS e{};
-        std::strcpy(e.NumeroSerial, "CX");
-        e.DataMovimentacao = 20261213;
-        return e;
-    }()), 0);
+    ASSERT_EQ(servidor_.GravaControleECF("CX",
+                                         [] {
+                                             _REG_QH_CTRL_EMISSOR_ECFPS e{};
+                                             std::strcpy(e.NumeroSerial, "CX");
+                                             e.DataMovimentacao = 20261213;
+                                             return e;
+                                         }()),
+              0);
     Grava(Dados("QHCXCF20261213.DAT"), "");
     Grava(Dados("QHCXIT20261213.DAT"), "");
     Grava(Dados("QHCXCF20261212.DAT"), "");
@@ -130,11 +132,12 @@ TEST_F(CServidorMestreArquivos, FileListOfATill) {
     // Writing the control record opened the whole master group, which
     // created its missing files.
     const std::vector<std::string> esperado = {
-        "QHCLIENT.ZVZ", "QHMESTRE.DAT",      "QHATALHO.DAT",       "QHMESFIL.DAT",
-        "QHLIMDES.DAT", "QHVERSAO.DAT",      "QHCTRECF.DAT",       "QHCOO20261213.DAT",
+        "QHCLIENT.ZVZ",       "QHMESTRE.DAT",      "QHATALHO.DAT", "QHMESFIL.DAT",
+        "QHLIMDES.DAT",       "QHVERSAO.DAT",      "QHCTRECF.DAT", "QHCOO20261213.DAT",
         "QHCXCF20261213.DAT", "QHCXIT20261213.DAT"};
     EXPECT_EQ(Lista("cx", 0x0004), esperado);
-    EXPECT_EQ(Lista("OUTRO", 0), std::vector<std::string>(esperado.begin() + 1, esperado.begin() + 6));
+    EXPECT_EQ(Lista("OUTRO", 0),
+              std::vector<std::string>(esperado.begin() + 1, esperado.begin() + 6));
 
     CServidorMestre semInicio;
     _REG_QH_LISTA_TRANSF_REP_ARQPS lista{};

@@ -1,6 +1,4 @@
 // Shortcut keys and export settings of the master server.
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <strings.h>
 
 #include <cstring>
@@ -11,6 +9,7 @@
 #include "vbnucleo/arquivos/QHArqBufferMestre.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -63,7 +62,8 @@ long CServidorMestre::BuscaAtalhos(uint32_t tela, _REG_QH_LISTA_ATALHOPS* lista)
     const int64_t quantidade = buffer.ArqAtalho.GetQuantidadeRegistros();
     for (int64_t i = 1; i <= quantidade; ++i) {
         REG_QH_ATALHO registro{};
-        if (const int e = buffer.ArqAtalho.LeRegistro(i, &registro); e != 0) return StatusArquivo(e);
+        if (const int e = buffer.ArqAtalho.LeRegistro(i, &registro); e != 0)
+            return StatusArquivo(e);
         if (registro.Excluido != 0 || (tela != 0 && registro.Tela != tela)) continue;
         _REG_QH_ATALHOPS atalho;
         RegToPs(registro, &atalho);
@@ -71,7 +71,8 @@ long CServidorMestre::BuscaAtalhos(uint32_t tela, _REG_QH_LISTA_ATALHOPS* lista)
         achados.push_back(atalho);
     }
     if (const long r = AlocaLista(lista, static_cast<uint32_t>(achados.size())); r < 0) return r;
-    if (!achados.empty()) std::memcpy(lista->Lista, achados.data(), achados.size() * sizeof achados[0]);
+    if (!achados.empty())
+        std::memcpy(lista->Lista, achados.data(), achados.size() * sizeof achados[0]);
     return 0;
 }
 
@@ -84,7 +85,8 @@ long CServidorMestre::GravaExportacaoCategoria(CQHArqBufferExportacao* buffer,
         REG_QH_EXPORTACAO_CATEGORIA categoria{};
         categoria.PonteiroCategoria = categorias[i].PonteiroCategoria;
         int64_t indice = 0;
-        if (const int e = buffer->ArqExportacaoCategoria.GravaRegistro(&categoria, &indice); e != 0) {
+        if (const int e = buffer->ArqExportacaoCategoria.GravaRegistro(&categoria, &indice);
+            e != 0) {
             return StatusArquivo(e);
         }
         if (i == 0) reg->PosicaoCategoria = static_cast<uint32_t>(indice);
@@ -159,7 +161,8 @@ bool CServidorMestre::VerificaFiltroExportacao(const REG_QH_EXPORTACAO& reg,
     const std::string codigo = Texto(filtro.Codigo, sizeof filtro.Codigo);
     if (!codigo.empty()) {
         const std::string seu = Texto(reg.Codigo, sizeof reg.Codigo);
-        if (seu.size() != codigo.size() || ::strncasecmp(seu.c_str(), codigo.c_str(), seu.size()) != 0) {
+        if (seu.size() != codigo.size() ||
+            ::strncasecmp(seu.c_str(), codigo.c_str(), seu.size()) != 0) {
             return false;
         }
     }
@@ -242,7 +245,8 @@ long CServidorMestre::BuscaPonteirosExportacao(_REG_QH_FILTRO_EXPORTACAOPS filtr
         if (const int e = buffer.ArqExportacao.LeRegistro(i, &registro); e != 0) {
             return StatusArquivo(e);
         }
-        if (VerificaFiltroExportacao(registro, filtro)) posicoes.push_back(static_cast<uint32_t>(i));
+        if (VerificaFiltroExportacao(registro, filtro))
+            posicoes.push_back(static_cast<uint32_t>(i));
     }
     if (const long r = AlocaLista(lista, static_cast<uint32_t>(posicoes.size())); r < 0) return r;
     for (size_t i = 0; i < posicoes.size(); ++i) lista->Lista[i] = posicoes[i];

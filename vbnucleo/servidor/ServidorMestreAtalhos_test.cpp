@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "test/support/ProcessoFilho.h"
 #include "vbnucleo/base/QHArqMarca.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorMestreTeste.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -173,8 +172,8 @@ TEST_F(CServidorMestreExportacao, FilterAndDeletion) {
         uint8_t tipo;
         std::vector<uint32_t> posicoes;
     } casos[] = {
-        {"", "", 1, {1, 2}}, {"", "", 2, {3}},      {"P2", "", 1, {2}},
-        {"", "loja", 1, {1}}, {"", "Produtos", 1, {1, 2}}, {"", "", 0, {}},
+        {"", "", 1, {1, 2}},         {"", "", 2, {3}}, {"P2", "", 1, {2}}, {"", "loja", 1, {1}},
+        {"", "Produtos", 1, {1, 2}}, {"", "", 0, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.codigo << "/" << c.nome << "/" << int(c.tipo));

@@ -1,7 +1,5 @@
 // Master and branch settings, the update dates of the ERP import and the
 // synchronisation monitor of the master server.
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <strings.h>
 
 #include <cstring>
@@ -14,6 +12,7 @@
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -25,10 +24,10 @@ struct Par {
     size_t hora;
 };
 
-#define VB_PAR_MESTRE(bits, nome)                                 \
-    Par {                                                         \
-        bits, offsetof(REG_QH_MESTRE, DataAtualizacao##nome),     \
-            offsetof(REG_QH_MESTRE, HoraAtualizacao##nome)        \
+#define VB_PAR_MESTRE(bits, nome)                             \
+    Par {                                                     \
+        bits, offsetof(REG_QH_MESTRE, DataAtualizacao##nome), \
+            offsetof(REG_QH_MESTRE, HoraAtualizacao##nome)    \
     }
 const Par kParesMestre[] = {
     VB_PAR_MESTRE(0x0001, Filiais),
@@ -48,22 +47,22 @@ const Par kParesMestre[] = {
      offsetof(REG_QH_MESTRE, HoraUltimaAtualizacaoAutomaticaVelmo)},
 };
 
-#define VB_PAR_SINCRO(bits, nome)                                             \
-    Par {                                                                     \
+#define VB_PAR_SINCRO(bits, nome)                                                  \
+    Par {                                                                          \
         bits, offsetof(REG_QH_MONITORAMENTO_SINCRONIZACAO, DataAtualizacao##nome), \
             offsetof(REG_QH_MONITORAMENTO_SINCRONIZACAO, HoraAtualizacao##nome)    \
     }
 const Par kParesSincronizacao[] = {
-    VB_PAR_SINCRO(0x0043, Controle),   VB_PAR_SINCRO(0x0004, Cliente),
-    VB_PAR_SINCRO(0x0008, Vendedor),   VB_PAR_SINCRO(0x0010, FormaPagto),
+    VB_PAR_SINCRO(0x0043, Controle),      VB_PAR_SINCRO(0x0004, Cliente),
+    VB_PAR_SINCRO(0x0008, Vendedor),      VB_PAR_SINCRO(0x0010, FormaPagto),
     VB_PAR_SINCRO(0x0020, CondicaoPagto), VB_PAR_SINCRO(0x0080, TabPrecos),
-    VB_PAR_SINCRO(0x0300, ProdServ),   VB_PAR_SINCRO(0x0400, Estoque),
-    VB_PAR_SINCRO(0x0800, ECF),        VB_PAR_SINCRO(0x40000000u, BaseCentral),
+    VB_PAR_SINCRO(0x0300, ProdServ),      VB_PAR_SINCRO(0x0400, Estoque),
+    VB_PAR_SINCRO(0x0800, ECF),           VB_PAR_SINCRO(0x40000000u, BaseCentral),
 };
 
 // Writes today and now into every pair one of whose bits is set.
-void MarcaPares(void* registro, const Par* pares, size_t quantidade, uint32_t flags,
-                uint32_t data, uint32_t hora) {
+void MarcaPares(void* registro, const Par* pares, size_t quantidade, uint32_t flags, uint32_t data,
+                uint32_t hora) {
     auto* bytes = static_cast<uint8_t*>(registro);
     for (size_t i = 0; i < quantidade; ++i) {
         if ((flags & pares[i].bits) == 0) continue;
@@ -319,8 +318,9 @@ long CServidorMestre::AtualizaDataSincronizacao(_REG_QH_INFO_SINCRONIZACAOPS* in
     CQHDadosEmissorECF emissor;
     const std::string serial(info->NumeroSerial,
                              ::strnlen(info->NumeroSerial, sizeof info->NumeroSerial));
-    const uint32_t ecf =
-        GetConexoes()->LeEmissorECFFromSerial(serial, &emissor, 1) < 0 ? 0 : emissor.GetPonteiroECF();
+    const uint32_t ecf = GetConexoes()->LeEmissorECFFromSerial(serial, &emissor, 1) < 0
+                             ? 0
+                             : emissor.GetPonteiroECF();
 
     int64_t indice = 0;
     REG_QH_MONITORAMENTO_SINCRONIZACAO registro{};
@@ -378,6 +378,7 @@ long CServidorMestre::BuscaMonitoramentoSincronizacao(
         achados.push_back(ps);
     }
     if (const long r = AlocaLista(lista, static_cast<uint32_t>(achados.size())); r < 0) return r;
-    if (!achados.empty()) std::memcpy(lista->Lista, achados.data(), achados.size() * sizeof achados[0]);
+    if (!achados.empty())
+        std::memcpy(lista->Lista, achados.data(), achados.size() * sizeof achados[0]);
     return 0;
 }

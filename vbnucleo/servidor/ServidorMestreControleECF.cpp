@@ -1,7 +1,5 @@
 // The fiscal printers' control records and their COO log: reads, writes on
 // the till, uploads to the company's base, integration marks and the search.
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <cstring>
 #include <deque>
 #include <string>
@@ -12,6 +10,7 @@
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -209,8 +208,8 @@ long CServidorMestre::SetIntegracaoBaseServidor(T_Lista<CQHDadosControleEmissorE
     for (int i = 0; i < lista->GetQuantidade(); ++i) {
         const CQHDadosControleEmissorECF& elemento = lista->GetRef(i);
         if (elemento.GetIntegradoBaseCentral() == 0) continue;
-        if (const long r = coo.AbrirPeriodo(static_cast<int32_t>(elemento.GetDataMovimentacao()),
-                                            'G', true);
+        if (const long r =
+                coo.AbrirPeriodo(static_cast<int32_t>(elemento.GetDataMovimentacao()), 'G', true);
             r < 0) {
             return r;
         }

@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorMestreTeste.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -18,7 +17,7 @@ constexpr char kSerial30[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
 class CServidorMestreControleECF : public ServidorMestreTeste {
 protected:
     static _REG_QH_CTRL_EMISSOR_ECFPS Evento(const char* serial, uint32_t dia, uint32_t coo,
-                                            uint16_t tipo = 2) {
+                                             uint16_t tipo = 2) {
         _REG_QH_CTRL_EMISSOR_ECFPS e{};
         std::memcpy(e.NumeroSerial, serial, std::min<size_t>(std::strlen(serial), 30));
         e.DataMovimentacao = dia;
@@ -120,7 +119,8 @@ TEST_F(CServidorMestreControleECF, LogSearchFilters) {
              f.NumeroCOOFinal = 150;
          }),
          {150, 100}},
-        {"one printer ignoring case", filtro([](auto& f) { std::strcpy(f.NumeroSerial, "a"); }),
+        {"one printer ignoring case",
+         filtro([](auto& f) { std::strcpy(f.NumeroSerial, "a"); }),
          {200, 100, 50}},
         {"one operation", filtro([](auto& f) { f.TipoOperacao = 3; }), {200, 50}},
         {"dates",
@@ -199,7 +199,8 @@ TEST_F(CServidorMestreControleECF, FirstOperationOneOnTheCompanyBaseDatesTheBran
     local.SetBaseLocal(true);
     ASSERT_EQ(local.Inicializa(kEmpresa, 1, 1), 0);
     ASSERT_EQ(local.GravaControleECF("CX1", Evento("CX1", 20261212, 1, 1)), 0);
-    EXPECT_EQ(Registro<REG_QH_MESTRE_FILIAL>(Replicado("QHMESFIL.DAT"), 1).DataInicioOperacaoECF, 0u);
+    EXPECT_EQ(Registro<REG_QH_MESTRE_FILIAL>(Replicado("QHMESFIL.DAT"), 1).DataInicioOperacaoECF,
+              0u);
     EXPECT_EQ(Registro<REG_QH_LOG_COO>(Replicado("QHCOO20261212.DAT"), 1).IntegradoBaseCentral, 0);
 
     CServidorMestre servidor;

@@ -1,7 +1,5 @@
 // Conversions between the master group's disk records and the interface
 // records, and the text and date helpers the master server's areas share.
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <strings.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <cstring>
 
 #include "plataforma/Relogio.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 
 // Field by field between a disk record and its interface twin. Packed
 // members are copied by value, never bound to references.
@@ -312,21 +311,21 @@ void CServidorMestre::PsToReg(const _REG_QH_MESTRE_FILIALPS& origem, REG_QH_MEST
                 &origem.ConfiguracaoPAF_TipoFuncionamentoRede, kTamanhoConfiguracaoPAF);
 }
 
-#define VB_CAMPOS_LOG_COO          \
-    VB_COPIA(GrandeTotal);         \
-    VB_COPIA(VendaBrutaAtual);     \
+#define VB_CAMPOS_LOG_COO           \
+    VB_COPIA(GrandeTotal);          \
+    VB_COPIA(VendaBrutaAtual);      \
     VB_COPIA(VendaBrutaUltimaRedZ); \
-    VB_COPIA(NumeroCOO);           \
-    VB_COPIA(NumeroCCF);           \
-    VB_COPIA(NumeroGNF);           \
-    VB_COPIA(NumeroCDC);           \
-    VB_COPIA(NumeroCRO);           \
-    VB_COPIA(NumeroGRG);           \
-    VB_COPIA(DataMovimentacao);    \
-    VB_COPIA(DataRegistro);        \
-    VB_COPIA(HoraRegistro);        \
-    VB_COPIA(PonteiroECF);         \
-    VB_COPIA(TipoOperacao);        \
+    VB_COPIA(NumeroCOO);            \
+    VB_COPIA(NumeroCCF);            \
+    VB_COPIA(NumeroGNF);            \
+    VB_COPIA(NumeroCDC);            \
+    VB_COPIA(NumeroCRO);            \
+    VB_COPIA(NumeroGRG);            \
+    VB_COPIA(DataMovimentacao);     \
+    VB_COPIA(DataRegistro);         \
+    VB_COPIA(HoraRegistro);         \
+    VB_COPIA(PonteiroECF);          \
+    VB_COPIA(TipoOperacao);         \
     VB_COPIA(IntegradoBaseCentral); \
     VB_COPIA(OrigemBaseCentral)
 

@@ -1,8 +1,6 @@
 // Operator-change records of the master server: writes, reads by composite
 // key, the search by branch, printer and days, uploads to the company's base
 // and the integration marks on the till.
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <cstring>
 #include <vector>
 
@@ -13,14 +11,14 @@
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
 
 uint64_t Chave(uint32_t dia, int64_t indice) {
-    return CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria,
-                                                 CServidorMestre::kModuloTrocaOperador, dia,
-                                                 static_cast<uint64_t>(indice));
+    return CQHChaveComposta::CreateChaveComposta(
+        TipoChaveDiaria, CServidorMestre::kModuloTrocaOperador, dia, static_cast<uint64_t>(indice));
 }
 
 // Opens a day's files for reading; a day without files is missing, and is
@@ -45,7 +43,8 @@ long CServidorMestre::GravaTrocaOperadorPagto(CQHArqBufferTrocaOperador* buffer,
         pagamento.Valor = pagamentos[i].Valor;
         pagamento.PonteiroFormaPagto = pagamentos[i].PonteiroFormaPagto;
         int64_t indice = 0;
-        if (const int e = buffer->ArqTrocaOperadorPagto.GravaRegistro(&pagamento, &indice); e != 0) {
+        if (const int e = buffer->ArqTrocaOperadorPagto.GravaRegistro(&pagamento, &indice);
+            e != 0) {
             return StatusArquivo(e);
         }
         if (i == 0) *primeiro = static_cast<uint32_t>(indice);
@@ -137,7 +136,8 @@ long CServidorMestre::LeTrocaOperadorPagto(CQHArqBufferTrocaOperador* buffer,
     if (pagamentos == nullptr) return E_OUTOFMEMORY;
     for (uint16_t j = 0; j < quantidade; ++j) {
         REG_QH_TROCA_OPERADOR_PAGTO pagamento{};
-        if (const int e = buffer->ArqTrocaOperadorPagto.LeRegistro(posicao + j, &pagamento); e != 0) {
+        if (const int e = buffer->ArqTrocaOperadorPagto.LeRegistro(posicao + j, &pagamento);
+            e != 0) {
             delete[] pagamentos;
             return StatusArquivo(e);
         }
@@ -183,8 +183,8 @@ long CServidorMestre::LePonteirosTrocaOperador(uint32_t quantidade, const uint64
     return LePonteirosTrocaOperador(&buffer, quantidade, chaves, registros, flags);
 }
 
-long CServidorMestre::GetDataFiltro(const _REG_QH_FILTRO_TROCA_OPERADORPS& filtro,
-                                    uint32_t* inicio, uint32_t* fim) {
+long CServidorMestre::GetDataFiltro(const _REG_QH_FILTRO_TROCA_OPERADORPS& filtro, uint32_t* inicio,
+                                    uint32_t* fim) {
     *inicio = filtro.DataInicial;
     *fim = filtro.DataFinal;
     if (*inicio != 0 && *fim != 0) return 0;
@@ -271,7 +271,8 @@ long CServidorMestre::BuscaTrocaOperador(_REG_QH_FILTRO_TROCA_OPERADORPS filtro,
                                     lista->Lista, 0xFFFF);
 }
 
-long CServidorMestre::SetIntegracaoBaseServidorTrocaOperador(T_Lista<CQHDadosTrocaOperador>* lista) {
+long CServidorMestre::SetIntegracaoBaseServidorTrocaOperador(
+    T_Lista<CQHDadosTrocaOperador>* lista) {
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
     if (!GetBaseLocal()) return QH_E_TIPO_BASE;
     CQHArqBufferTrocaOperador buffer;

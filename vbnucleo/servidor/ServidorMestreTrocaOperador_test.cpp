@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorMestre.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorMestreTeste.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -28,8 +27,8 @@ protected:
         acesso_.Dados().DefineRegistro(0u, mestre);
     }
     static _REG_QH_TROCA_OPERADORPS Troca(uint32_t ecf, uint32_t dia, uint32_t hora,
-                                         _REG_QH_TROCA_OPERADOR_PAGTOPS* pagamentos = nullptr,
-                                         uint16_t quantidade = 0) {
+                                          _REG_QH_TROCA_OPERADOR_PAGTOPS* pagamentos = nullptr,
+                                          uint16_t quantidade = 0) {
         _REG_QH_TROCA_OPERADORPS t{};
         t.PonteiroECF = ecf;
         t.DataTroca = dia;
@@ -81,9 +80,9 @@ TEST_F(CServidorMestreTrocaOperador, WriteAppendsToTheDayWithItsPaymentsAndReads
     pagamentos[1].Valor.int64 = 25;
     pagamentos[1].PonteiroFormaPagto = 4;
     uint64_t chaveGravada = 77;
-    ASSERT_EQ(servidor.GravaTrocaOperador(0, Troca(3, 20261214, 101010, pagamentos, 2),
-                                          &chaveGravada),
-              0);
+    ASSERT_EQ(
+        servidor.GravaTrocaOperador(0, Troca(3, 20261214, 101010, pagamentos, 2), &chaveGravada),
+        0);
     EXPECT_EQ(chaveGravada, 77u);
     const std::string trocas = Replicado("QHTRO20261214.DAT");
     ASSERT_EQ(Quantidade<REG_QH_TROCA_OPERADOR>(trocas), 1);
@@ -112,15 +111,15 @@ TEST_F(CServidorMestreTrocaOperador, WriteAppendsToTheDayWithItsPaymentsAndReads
 
     const uint64_t alem = CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261214, 5);
     EXPECT_EQ(servidor.LePonteirosTrocaOperador(1, &alem, &lido, 0), StatusArquivo(16021));
-    const uint64_t semDia = CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261201, 1);
+    const uint64_t semDia =
+        CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261201, 1);
     EXPECT_EQ(servidor.LePonteirosTrocaOperador(1, &semDia, &lido, 0), StatusArquivo(16055));
     EXPECT_FALSE(Existe(Replicado("QHTRO20261201.DAT")));
 }
 
 TEST_F(CServidorMestreTrocaOperador, SameUploadTwiceLeavesOneRecord) {
-    const std::vector<_REG_QH_TROCA_OPERADORPS> trocas = {Troca(3, 20261213, 80000),
-                                                          Troca(3, 20261213, 90000),
-                                                          Troca(4, 20261213, 80000)};
+    const std::vector<_REG_QH_TROCA_OPERADORPS> trocas = {
+        Troca(3, 20261213, 80000), Troca(3, 20261213, 90000), Troca(4, 20261213, 80000)};
     uint8_t gravados[3];
 
     CServidorMestre local;
@@ -203,8 +202,10 @@ TEST_F(CServidorMestreTrocaOperador, SearchFiltersAndKeys) {
     _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
     ASSERT_EQ(local.BuscaPonteirosTrocaOperador(filtro, &chaves), 0);
     ASSERT_EQ(chaves.Quantidade, 2u);
-    EXPECT_EQ(chaves.Lista[0], CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261210, 1));
-    EXPECT_EQ(chaves.Lista[1], CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261211, 1));
+    EXPECT_EQ(chaves.Lista[0],
+              CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261210, 1));
+    EXPECT_EQ(chaves.Lista[1],
+              CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261211, 1));
     LiberaLista(&chaves);
 
     filtro = {};
@@ -214,7 +215,8 @@ TEST_F(CServidorMestreTrocaOperador, SearchFiltersAndKeys) {
     // The till marks what reached the company's base; the search then skips it.
     T_Lista<CQHDadosTrocaOperador> enviados;
     CQHDadosTrocaOperador enviado;
-    enviado.SetChaveComposta(CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261210, 2));
+    enviado.SetChaveComposta(
+        CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 517, 20261210, 2));
     enviado.SetIntegradoBaseCentral(1);
     enviados.Adiciona(enviado);
     CServidorMestre servidor;

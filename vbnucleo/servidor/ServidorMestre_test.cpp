@@ -399,7 +399,8 @@ TEST_F(CServidorMestreConfiguracao, SynchronisationMonitorPerPrinter) {
     EXPECT_EQ(r.DataAtualizacaoCliente, 20261214u);
     EXPECT_EQ(r.DataAtualizacaoVendedor, 0u);
     EXPECT_EQ(r.DataUltimoMovimento, 20261213u);
-    EXPECT_EQ(Registro<REG_QH_MONITORAMENTO_SINCRONIZACAO>(Dados("QHSINCRO.DAT"), 1).PonteiroECF, 0u);
+    EXPECT_EQ(Registro<REG_QH_MONITORAMENTO_SINCRONIZACAO>(Dados("QHSINCRO.DAT"), 1).PonteiroECF,
+              0u);
 
     _REG_QH_LISTA_MONITORAMENTO_SINCRONIZACAOPS lista{};
     _REG_QH_FILTRO_MONITORAMENTO_SINCRONIZACAOPS filtro{};
