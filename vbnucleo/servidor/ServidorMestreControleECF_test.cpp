@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ProcessoFilho.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorMestreTeste.h"
@@ -249,4 +251,34 @@ TEST_F(CServidorMestreControleECF, IntegrationMarksRunOnTheTillOnly) {
     _REG_QH_FILTRO_LOG_COOPS filtro{};
     filtro.SomenteNaoIntegrados = 1;
     EXPECT_EQ(Coos(local, filtro), std::vector<uint32_t>{1});
+}
+
+TEST_F(CServidorMestreControleECF, IntegrationMarksWaitForTheLogWritersLock) {
+    CServidorMestre local;
+    local.SetBaseLocal(true);
+    ASSERT_EQ(local.Inicializa(kEmpresa, 1, 1), 0);
+    ASSERT_EQ(local.GravaControleECF("T", Evento("T", 20261214, 1)), 0);
+    T_Lista<CQHDadosControleEmissorECF> lista;
+    CQHDadosControleEmissorECF elemento;
+    elemento.SetDataMovimentacao(20261214);
+    elemento.SetPosicao(1);
+    elemento.SetIntegradoBaseCentral(1);
+    lista.Adiciona(elemento);
+
+    // A writer of the log on the till holds the master group's lock.
+    const std::string replicado = instalacao_ + "/Replicado";
+    Filho escritor([&replicado](Filho& f) {
+        CQHArqMarca marca;
+        if (marca.CriaMarca(replicado, CServidor::MARCA_MESTRE) != 0) return 1;
+        f.Sinaliza();
+        f.Aguarda();
+        return 0;
+    });
+    EXPECT_TRUE(escritor.Aguarda());
+    EXPECT_EQ(local.SetIntegracaoBaseServidor(&lista), static_cast<int32_t>(0x800407BDu));
+    EXPECT_EQ(Registro<REG_QH_LOG_COO>(Replicado("QHCOO20261214.DAT"), 1).IntegradoBaseCentral, 0);
+    escritor.Sinaliza();
+    EXPECT_EQ(escritor.Termina(), 0);
+    EXPECT_EQ(local.SetIntegracaoBaseServidor(&lista), 0);
+    EXPECT_EQ(Registro<REG_QH_LOG_COO>(Replicado("QHCOO20261214.DAT"), 1).IntegradoBaseCentral, 1);
 }
