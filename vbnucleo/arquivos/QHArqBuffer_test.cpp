@@ -12,6 +12,7 @@
 #include "vbnucleo/arquivos/BaseTeste.h"
 #include "vbnucleo/arquivos/QHArqBufferCOO.h"
 #include "vbnucleo/arquivos/QHArqBufferCategoria.h"
+#include "vbnucleo/arquivos/QHArqBufferExportacao.h"
 #include "vbnucleo/arquivos/QHArqBufferCliente.h"
 #include "vbnucleo/arquivos/QHArqBufferCondicaoPagto.h"
 #include "vbnucleo/arquivos/QHArqBufferConfiguracoes.h"
@@ -96,6 +97,11 @@ const Classe kClasses[] = {
       {"QHCXES", 8, 0x1000},
       {"QHCXTX", 0, 0x800}}},
     {"Cliente", Cria<CQHArqBufferCliente>, Abertura::Plana, true, {{"QHCLIENT.DAT", 520, 0x1}}},
+    {"Exportacao",
+     Cria<CQHArqBufferExportacao>,
+     Abertura::Plana,
+     true,
+     {{"QHEXPCAB.DAT", 136, 0x1}, {"QHEXPCMP.DAT", 24, 0x2}, {"QHEXPCTG.DAT", 24, 0x4}}},
     {"CondicaoPagto",
      Cria<CQHArqBufferCondicaoPagto>,
      Abertura::Plana,
@@ -284,7 +290,7 @@ protected:
 }  // namespace
 
 TEST_F(CQHArqBufferTeste, EveryClassCreatesItsFilesWithTheirRecordLength) {
-    ASSERT_EQ(std::size(kClasses), 28u);
+    ASSERT_EQ(std::size(kClasses), 29u);
     size_t arquivos = 0;
     for (const Classe& c : kClasses) {
         SCOPED_TRACE(c.nome);
@@ -317,7 +323,7 @@ TEST_F(CQHArqBufferTeste, EveryClassCreatesItsFilesWithTheirRecordLength) {
         EXPECT_EQ(buffer->Fechar(), 0);
         EXPECT_FALSE(buffer->EstaAberto());
     }
-    EXPECT_EQ(arquivos, 76u);
+    EXPECT_EQ(arquivos, 79u);
 }
 
 TEST_F(CQHArqBufferTeste, EveryClassOpensItsFilesInItsOrderAndStopsAtTheFirstFailure) {

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "vbnucleo/registros/QHDadosErro.h"
-#include "vbtelas/impressora/RegistrosAcessoECF.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbnucleo/registros/QHInfoEmissorECF.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
-#include "vbtelas/impressora/RegistrosAcessoECF.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbnucleo/registros/QHInfoEmissorECF.h"
 #include "vbtelas/kit/FormatacaoTelas.h"
 
 namespace {

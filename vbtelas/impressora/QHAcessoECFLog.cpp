@@ -6,7 +6,8 @@
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
-#include "vbtelas/impressora/RegistrosAcessoECF.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbnucleo/registros/QHInfoEmissorECF.h"
 
 bool CQHAcessoECF::GravaLogOperacao(unsigned short operacao, CQHDadosControleEmissorECF* registro,
                                     bool dataUltimoControle) {
