@@ -154,6 +154,8 @@ protected:
         ASSERT_TRUE(
             Registro::GravaTexto(Colmeia::Maquina, velmo_erp::kChaveVelmo, "BaseDados", base));
         ASSERT_EQ(velmo_erp::CriaBaseDemo(base, kSenhas, false), ResultadoDemo::Criada);
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, velmo_erp::kChaveVelmo, "Path",
+                                         std::string(VB_VBINTEGRA_DIR) + "/"));
         ASSERT_TRUE(lib_.Carrega(std::string(VB_VBINTEGRA_DIR) + "/libvbintegra.so"));
         auto inicializa = Fn<VQQH_FnInicializa>("VQQH_INTEGRACAO_Inicializa");
         ASSERT_EQ(inicializa(sessao_, "DEMO", 0, 0, 1), 1);
@@ -279,6 +281,45 @@ TEST_F(DemoVelmoLista, PriceTablesByKindWithItems) {
     EXPECT_EQ(tabela(sessao_, &filtro, &par, &erro), 0);
     EXPECT_EQ(erro.Codigo, 91006u);
     VQQH_Libera(erro.Texto);
+}
+
+TEST_F(DemoVelmoLista, MasterDataAndReportGeneratorThroughTheBinding) {
+    CConexaoVelmo conexao;
+    CQHDadosErro erro;
+    CQHDadosInicializa ini;
+    ini.SetEmpresa("DEMO");
+    ini.SetUsuario(2);
+    ASSERT_TRUE(conexao.Inicializa(&erro, ini));
+
+    T_Lista<CQHVQDadosProdutoServico> produtos;
+    ASSERT_TRUE(conexao.GetListaProduto(&erro, &produtos)) << erro.GetMensagemErro();
+    ASSERT_EQ(produtos.GetQuantidade(), 200);
+    EXPECT_EQ(produtos.GetRef(0).GetNomeProdutoServico(), "Arroz Tipo 1 200g");
+    EXPECT_EQ(produtos.GetRef(0).GetQuantidadeICMS(), 1);
+
+    CQHVQDadosFiltroTabelaPreco filtro;
+    filtro.SetTipoProdutoServico('S');
+    filtro.SetLerItensTabelaPreco(1);
+    T_Lista<CQHVQDadosTabelaPreco> tabelas;
+    ASSERT_TRUE(conexao.GetListaTabelaPreco(&erro, filtro, &tabelas)) << erro.GetMensagemErro();
+    ASSERT_EQ(tabelas.GetQuantidade(), 1);
+    EXPECT_EQ(tabelas.GetRef(0).GetCodigoTabelaPreco(), "TS01");
+
+    CQHVQDadosCliente cliente;
+    ASSERT_TRUE(conexao.GetCliente(&erro, 8, &cliente));
+    EXPECT_EQ(cliente.GetNome(), "Oficina Rapida ME");
+    EXPECT_FALSE(conexao.GetCliente(&erro, 80, &cliente));
+    EXPECT_EQ(erro.GetCodigoErro(), 91004u);
+
+    CQHVQDadosRelatorioInicializao relatorio;
+    relatorio.SetTitulo("Vendas");
+    ASSERT_TRUE(conexao.InicializaRelatorio(&erro, &relatorio));
+    EXPECT_EQ(relatorio.GetRetorno(), 1);
+    CQHVQDadosAdicionaDetalheGerador detalhe;
+    ASSERT_TRUE(conexao.AdicionaDetalheGerador(&erro, detalhe));
+    CQHVQDadosConfiguracaoGerador configuracao;
+    ASSERT_TRUE(conexao.ConfigGerador(&erro, &configuracao));
+    EXPECT_EQ(configuracao.GetQuantCampos(), 1);
 }
 
 }  // namespace
