@@ -1,0 +1,317 @@
+#include "simuladores/erp/BaseVelmo.h"
+
+#include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
+
+namespace velmo_erp {
+
+namespace {
+
+constexpr uint32_t kEsperaPadraoMs = 5000;
+
+// Money columns are counts of ten-thousandths; dates are "YYYY-MM-DD".
+constexpr const char* kEsquema = R"SQL(
+CREATE TABLE empresas (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL UNIQUE, razao_social TEXT NOT NULL);
+CREATE TABLE filiais (
+    id INTEGER PRIMARY KEY, empresa_id INTEGER NOT NULL REFERENCES empresas(id),
+    codigo TEXT NOT NULL, razao_social TEXT NOT NULL, nome_fantasia TEXT NOT NULL DEFAULT '',
+    cnpj TEXT NOT NULL, inscricao_estadual TEXT NOT NULL DEFAULT '',
+    inscricao_municipal TEXT NOT NULL DEFAULT '', endereco TEXT NOT NULL DEFAULT '',
+    numero TEXT NOT NULL DEFAULT '', bairro TEXT NOT NULL DEFAULT '',
+    cidade TEXT NOT NULL DEFAULT '', uf TEXT NOT NULL DEFAULT '', cep TEXT NOT NULL DEFAULT '',
+    telefone TEXT NOT NULL DEFAULT '', email TEXT NOT NULL DEFAULT '',
+    municipio_ibge INTEGER NOT NULL DEFAULT 0, aliquota_icms INTEGER NOT NULL DEFAULT 0,
+    aliquota_iss INTEGER NOT NULL DEFAULT 0, logo BLOB);
+CREATE TABLE vendedores (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    codigo TEXT NOT NULL, nome TEXT NOT NULL);
+CREATE TABLE usuarios (
+    id INTEGER PRIMARY KEY, empresa_id INTEGER NOT NULL REFERENCES empresas(id),
+    apelido TEXT NOT NULL, nome TEXT NOT NULL, senha TEXT NOT NULL,
+    supervisor INTEGER NOT NULL DEFAULT 0, testar_enter INTEGER NOT NULL DEFAULT 0,
+    excluido INTEGER NOT NULL DEFAULT 0, vendedor_id INTEGER REFERENCES vendedores(id),
+    UNIQUE (empresa_id, apelido));
+CREATE TABLE usuario_filiais (
+    usuario_id INTEGER NOT NULL REFERENCES usuarios(id),
+    filial_id INTEGER NOT NULL REFERENCES filiais(id), PRIMARY KEY (usuario_id, filial_id));
+CREATE TABLE clientes (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL UNIQUE, nome TEXT NOT NULL,
+    cnpj_cpf TEXT NOT NULL, tipo_pessoa INTEGER NOT NULL, endereco TEXT NOT NULL DEFAULT '',
+    bairro TEXT NOT NULL DEFAULT '', cidade TEXT NOT NULL DEFAULT '',
+    uf TEXT NOT NULL DEFAULT '', cep TEXT NOT NULL DEFAULT '',
+    inscricao_estadual TEXT NOT NULL DEFAULT '', fone TEXT NOT NULL DEFAULT '',
+    email TEXT NOT NULL DEFAULT '', venda_bloqueada INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE formas_pagamento (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL UNIQUE, descricao TEXT NOT NULL,
+    totalizador_tef TEXT NOT NULL DEFAULT '', tipo_pagamento INTEGER NOT NULL,
+    tipo_tef INTEGER NOT NULL DEFAULT 0, emitir_cnf_vinculado INTEGER NOT NULL DEFAULT 0,
+    utilizar_no_ecf INTEGER NOT NULL DEFAULT 1);
+CREATE TABLE condicoes_pagamento (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL UNIQUE, nome TEXT NOT NULL,
+    tipo_vista_prazo INTEGER NOT NULL);
+CREATE TABLE condicao_parcelas (
+    condicao_id INTEGER NOT NULL REFERENCES condicoes_pagamento(id), ordem INTEGER NOT NULL,
+    percentual INTEGER NOT NULL, dias INTEGER NOT NULL, PRIMARY KEY (condicao_id, ordem));
+CREATE TABLE mensagens (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL UNIQUE, texto TEXT NOT NULL);
+CREATE TABLE unidades (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL UNIQUE, descricao TEXT NOT NULL,
+    casas_decimais INTEGER NOT NULL DEFAULT 0, tipo TEXT NOT NULL DEFAULT 'P');
+CREATE TABLE grades (id INTEGER PRIMARY KEY, excluido INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE grade_itens (
+    grade_id INTEGER NOT NULL REFERENCES grades(id), item_id INTEGER NOT NULL,
+    codigo TEXT NOT NULL, descricao TEXT NOT NULL, PRIMARY KEY (grade_id, item_id));
+CREATE TABLE produtos (
+    id INTEGER PRIMARY KEY, tipo TEXT NOT NULL CHECK (tipo IN ('P', 'S')),
+    codigo TEXT NOT NULL UNIQUE, referencia TEXT NOT NULL DEFAULT '',
+    codigo_barras TEXT NOT NULL DEFAULT '', nome TEXT NOT NULL,
+    unidade_id INTEGER REFERENCES unidades(id), valor_unitario INTEGER NOT NULL,
+    ncm TEXT NOT NULL DEFAULT '', servico_lei116 INTEGER NOT NULL DEFAULT 0,
+    eh_kit INTEGER NOT NULL DEFAULT 0, inativo INTEGER NOT NULL DEFAULT 0,
+    grade1 INTEGER NOT NULL DEFAULT 0, grade2 INTEGER NOT NULL DEFAULT 0,
+    grade3 INTEGER NOT NULL DEFAULT 0, balanca INTEGER NOT NULL DEFAULT 0);
+-- situacao: T taxed, F tax substitution, I exempt, N not taxed.
+CREATE TABLE produto_icms (
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), uf TEXT NOT NULL,
+    situacao TEXT NOT NULL CHECK (situacao IN ('T', 'F', 'I', 'N')), cst TEXT NOT NULL,
+    aliquota INTEGER NOT NULL DEFAULT 0, aliquota_st INTEGER NOT NULL DEFAULT 0,
+    reducao_bc INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (produto_id, uf));
+CREATE TABLE produto_iss (
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), municipio_ibge INTEGER NOT NULL,
+    aliquota INTEGER NOT NULL, PRIMARY KEY (produto_id, municipio_ibge));
+CREATE TABLE produto_composicao (
+    produto_id INTEGER NOT NULL REFERENCES produtos(id),
+    componente_id INTEGER NOT NULL REFERENCES produtos(id), quantidade INTEGER NOT NULL,
+    PRIMARY KEY (produto_id, componente_id));
+CREATE TABLE produto_grades (
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), item1 INTEGER NOT NULL,
+    item2 INTEGER NOT NULL DEFAULT 0, item3 INTEGER NOT NULL DEFAULT 0,
+    referencia TEXT NOT NULL DEFAULT '', codigo_barras TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (produto_id, item1, item2, item3));
+CREATE TABLE tabelas_preco (
+    id INTEGER PRIMARY KEY, tipo TEXT NOT NULL CHECK (tipo IN ('P', 'S')),
+    codigo TEXT NOT NULL UNIQUE, nome TEXT NOT NULL);
+CREATE TABLE tabela_preco_itens (
+    tabela_id INTEGER NOT NULL REFERENCES tabelas_preco(id),
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), item1 INTEGER NOT NULL DEFAULT 0,
+    item2 INTEGER NOT NULL DEFAULT 0, item3 INTEGER NOT NULL DEFAULT 0,
+    preco INTEGER NOT NULL, desconto_maximo INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (tabela_id, produto_id, item1, item2, item3));
+CREATE TABLE saldos_estoque (
+    filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), item1 INTEGER NOT NULL DEFAULT 0,
+    item2 INTEGER NOT NULL DEFAULT 0, item3 INTEGER NOT NULL DEFAULT 0,
+    data TEXT NOT NULL, quantidade INTEGER NOT NULL, custo_unitario INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (filial_id, produto_id, item1, item2, item3, data));
+CREATE TABLE emissores_ecf (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    codigo TEXT NOT NULL, marca TEXT NOT NULL, modelo TEXT NOT NULL,
+    numero_serie TEXT NOT NULL UNIQUE, numero_caixa INTEGER NOT NULL);
+-- tipo: 'T' ICMS, 'S' ISS.
+CREATE TABLE emissor_aliquotas (
+    emissor_id INTEGER NOT NULL REFERENCES emissores_ecf(id), ordem INTEGER NOT NULL,
+    codigo TEXT NOT NULL, aliquota INTEGER NOT NULL, tipo TEXT NOT NULL,
+    PRIMARY KEY (emissor_id, ordem));
+-- What the system handed over: kind 'C' coupons, 'M' daily summaries,
+-- 'D' pre-sale or DAV, 'N' invoice requests.
+CREATE TABLE integracoes (
+    id INTEGER PRIMARY KEY, empresa_id INTEGER NOT NULL REFERENCES empresas(id),
+    tipo TEXT NOT NULL, quantidade INTEGER NOT NULL, referencia TEXT NOT NULL DEFAULT '');
+CREATE TABLE arquivos_gerados (
+    id INTEGER PRIMARY KEY, empresa_id INTEGER NOT NULL REFERENCES empresas(id),
+    tipo TEXT NOT NULL, nome TEXT NOT NULL UNIQUE);
+CREATE TABLE relatorio_linhas (
+    id INTEGER PRIMARY KEY, sessao INTEGER NOT NULL, tipo TEXT NOT NULL, texto TEXT NOT NULL);
+)SQL";
+
+uint32_t EsperaMs() {
+    return Registro::LeNumero(Colmeia::Maquina, kChaveVelmo, "TempoEsperaBase")
+        .value_or(kEsperaPadraoMs);
+}
+
+}  // namespace
+
+const char* TextoErro(Erro erro) {
+    switch (erro) {
+        case ERRO_NENHUM:
+            return "";
+        case ERRO_SESSAO:
+            return "Sessão de integração inválida ou encerrada.";
+        case ERRO_EMPRESA:
+            return "Empresa não cadastrada no ERP.";
+        case ERRO_FILIAL:
+            return "Filial não cadastrada no ERP.";
+        case ERRO_CLIENTE:
+            return "Cliente não cadastrado no ERP.";
+        case ERRO_PRODUTO:
+            return "Produto ou serviço não cadastrado no ERP.";
+        case ERRO_CHAVE:
+            return "Registro não encontrado no ERP.";
+        case ERRO_TEXTO_LONGO:
+            return "Texto maior que o campo permite.";
+        case ERRO_REGISTRO_NULO:
+            return "Registro não informado.";
+        case ERRO_QUANTIDADE:
+            return "Quantidade de registros acima do limite.";
+        case ERRO_BASE_AUSENTE:
+            return "Base de dados do ERP não encontrada.";
+        case ERRO_BASE_OCUPADA:
+            return "Base de dados do ERP em uso por outro processo.";
+        case ERRO_BASE_DANIFICADA:
+            return "Base de dados do ERP danificada.";
+        case ERRO_BASE_VERSAO:
+            return "Versão da base de dados do ERP desconhecida.";
+        case ERRO_LOGIN:
+            return "Usuário ou senha inválidos.";
+        case ERRO_DATA:
+            return "Data fora do intervalo aceito pelo ERP.";
+        case ERRO_GRAVACAO:
+            return "Falha ao gravar na base de dados do ERP.";
+        case ERRO_ARQUIVO:
+            return "Falha ao gravar o arquivo gerado pelo ERP.";
+    }
+    return "";
+}
+
+int32_t ResultadoErro(Erro erro) {
+    return static_cast<int32_t>(0x80041000u + (static_cast<uint32_t>(erro) - 91000u));
+}
+
+std::string CaminhoBase() {
+    auto valor = Registro::LeTexto(Colmeia::Maquina, kChaveVelmo, "BaseDados");
+    if (valor && !valor->empty()) return *valor;
+    return Registro::Pasta() + "/erp/velmo.db";
+}
+
+std::string PastaArquivosGerados() {
+    auto valor = Registro::LeTexto(Colmeia::Maquina, kChaveVelmo, "PastaArquivos");
+    if (valor && !valor->empty()) return *valor;
+    return Registro::Pasta() + "/erp/arquivos";
+}
+
+bool CriaEsquema(sqlite3* db) {
+    if (sqlite3_exec(db, kEsquema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
+    return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Erro ErroSqlite(int resultado) {
+    switch (resultado & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return ERRO_BASE_OCUPADA;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return ERRO_BASE_DANIFICADA;
+        case SQLITE_CANTOPEN:
+            return ERRO_BASE_AUSENTE;
+        default:
+            return ERRO_GRAVACAO;
+    }
+}
+
+Base::~Base() {
+    if (m_db == nullptr) return;
+    Desfaz();
+    sqlite3_close_v2(m_db);
+}
+
+Erro Base::Abre(const std::string& caminho) {
+    const std::string arquivo = caminho.empty() ? CaminhoBase() : caminho;
+    if (!sistemaarquivos::ArquivoComum(arquivo)) return ERRO_BASE_AUSENTE;
+    // No SQLITE_OPEN_CREATE: a missing file is an error, never a new base.
+    int rc = sqlite3_open_v2(arquivo.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return ErroSqlite(rc);
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, static_cast<int>(EsperaMs()));
+    {
+        Comando check(m_db, "PRAGMA quick_check");
+        if (!check.Valido()) return ErroSqlite(sqlite3_errcode(m_db));
+        rc = check.Passo();
+        if (rc != SQLITE_ROW) return ErroSqlite(rc);
+        if (check.Texto(0) != "ok") return ERRO_BASE_DANIFICADA;
+    }
+    Comando versao(m_db, "PRAGMA user_version");
+    rc = versao.Passo();
+    if (rc != SQLITE_ROW) return ErroSqlite(rc);
+    if (versao.Inteiro(0) != kVersaoEsquema) return ERRO_BASE_VERSAO;
+    sqlite3_exec(m_db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    return ERRO_NENHUM;
+}
+
+Erro Base::Inicia() {
+    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return ErroSqlite(rc);
+    m_emTransacao = true;
+    return ERRO_NENHUM;
+}
+
+Erro Base::Confirma() {
+    const int rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Desfaz();
+        return ErroSqlite(rc);
+    }
+    m_emTransacao = false;
+    return ERRO_NENHUM;
+}
+
+void Base::Desfaz() {
+    if (!m_emTransacao) return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_emTransacao = false;
+}
+
+Comando::Comando(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+Comando::~Comando() { sqlite3_finalize(m_stmt); }
+
+Comando& Comando::Liga(int indice, int64_t valor) {
+    if (m_stmt != nullptr) sqlite3_bind_int64(m_stmt, indice, valor);
+    return *this;
+}
+
+Comando& Comando::Liga(int indice, std::string_view texto) {
+    if (m_stmt != nullptr) {
+        sqlite3_bind_text(m_stmt, indice, texto.data(), static_cast<int>(texto.size()),
+                          SQLITE_TRANSIENT);
+    }
+    return *this;
+}
+
+Comando& Comando::LigaBytes(int indice, const void* bytes, int tamanho) {
+    if (m_stmt != nullptr) sqlite3_bind_blob(m_stmt, indice, bytes, tamanho, SQLITE_TRANSIENT);
+    return *this;
+}
+
+int Comando::Passo() { return m_stmt == nullptr ? SQLITE_ERROR : sqlite3_step(m_stmt); }
+
+bool Comando::Executa() {
+    int rc;
+    while ((rc = Passo()) == SQLITE_ROW) {
+    }
+    return rc == SQLITE_DONE;
+}
+
+int64_t Comando::Inteiro(int coluna) const { return sqlite3_column_int64(m_stmt, coluna); }
+
+std::string Comando::Texto(int coluna) const {
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, coluna));
+    return texto == nullptr ? std::string()
+                            : std::string(texto, sqlite3_column_bytes(m_stmt, coluna));
+}
+
+std::string Comando::Bytes(int coluna) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, coluna));
+    return bytes == nullptr ? std::string()
+                            : std::string(bytes, sqlite3_column_bytes(m_stmt, coluna));
+}
+
+}  // namespace velmo_erp

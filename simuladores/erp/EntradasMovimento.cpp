@@ -1,0 +1,257 @@
+// Entry points of the stand-in that write: the hand-overs, the invoice
+// request, the printed DAV and daily summary, the fiscal files and the report
+// generator. Each is one transaction; a generated file is written whole to
+// the folder of the settings, under a name of the stand-in's own.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/SistemaArquivos.h"
+#include "simuladores/erp/SessaoVelmo.h"
+#include "vbnucleo/base/JanelaDatas.h"
+#include "vbnucleo/integracao/EntradasVelmo.h"
+
+using namespace velmo_erp;
+
+namespace {
+
+constexpr std::size_t kTamanhoResposta = 260;
+constexpr uint32_t kMaiorTexto = 65535;
+
+// Registers a hand-over; false when it could not be written.
+bool RegistraIntegracao(Chamada& chamada, const char* tipo, int64_t quantidade,
+                        const std::string& referencia) {
+    if (chamada.GetBase().Inicia() != ERRO_NENHUM) return false;
+    Comando c(chamada.Db(),
+              "INSERT INTO integracoes (empresa_id, tipo, quantidade, referencia) "
+              "VALUES (?, ?, ?, ?)");
+    c.Liga(1, chamada.GetSessao().empresaId).Liga(2, tipo).Liga(3, quantidade).Liga(4, referencia);
+    if (!c.Executa()) return false;
+    return chamada.GetBase().Confirma() == ERRO_NENHUM;
+}
+
+int32_t Integra(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros, const char* tipo,
+                bool lista) {
+    if (registro == nullptr || erros == nullptr) return 0;
+    erros->Quantidade = 0;
+    erros->Lista = nullptr;
+    Chamada chamada(sessao, nullptr);
+    if (!chamada.Ok()) return 0;
+    // A list starts with its 32-bit count; a single record counts one.
+    uint32_t quantidade = 1;
+    if (lista) std::memcpy(&quantidade, registro, sizeof quantidade);
+    return RegistraIntegracao(chamada, tipo, quantidade, {}) ? 1 : 0;
+}
+
+// Records a generated file and writes it whole, in one transaction: a file
+// that cannot be written leaves no row behind. *caminho gets its path.
+Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
+                 const std::string& corpo, std::string* caminho) {
+    Erro e = chamada.GetBase().Inicia();
+    if (e != ERRO_NENHUM) return e;
+    Comando prox(chamada.Db(), "SELECT IFNULL(MAX(id), 0) + 1 FROM arquivos_gerados");
+    if (prox.Passo() != SQLITE_ROW) return ERRO_GRAVACAO;
+    const int64_t numero = prox.Inteiro(0);
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "%s_%06lld.TXT", prefixo.c_str(),
+                  static_cast<long long>(numero));
+    Comando c(chamada.Db(),
+              "INSERT INTO arquivos_gerados (id, empresa_id, tipo, nome) VALUES (?, ?, ?, ?)");
+    c.Liga(1, numero).Liga(2, chamada.GetSessao().empresaId).Liga(3, tipo).Liga(4, nome);
+    if (!c.Executa()) return ERRO_GRAVACAO;
+    const std::string pasta = PastaArquivosGerados();
+    *caminho = pasta + "/" + nome;
+    const std::string conteudo = std::string(tipo) + " " + std::to_string(numero) + "\r\n" + corpo;
+    if (!sistemaarquivos::CriaPastas(pasta, 0700) || !gravacao::Grava(*caminho, conteudo, 0600)) {
+        return ERRO_ARQUIVO;
+    }
+    e = chamada.GetBase().Confirma();
+    if (e != ERRO_NENHUM) sistemaarquivos::RemoveArquivo(*caminho);
+    return e;
+}
+
+int32_t Imprime(uint32_t* sessao, const void* pedido, char* resposta, REG_VQQH_ERRO* erro,
+                const char* tipo, const char* prefixo) {
+    if (pedido == nullptr || resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    std::string caminho;
+    const Erro e =
+        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n", &caminho);
+    if (e != ERRO_NENHUM) return chamada.Falha(e);
+    if (caminho.size() > kTamanhoResposta) return chamada.Falha(ERRO_TEXTO_LONGO);
+    std::memset(resposta, 0, kTamanhoResposta);
+    std::memcpy(resposta, caminho.data(), caminho.size());
+    return 1;
+}
+
+int32_t Arquivo(uint32_t* sessao, REG_VQQH_PAR_LISTA* nome, REG_VQQH_ERRO* erro, const char* tipo,
+                const char* prefixo, const std::string& corpo) {
+    if (nome == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    nome->Quantidade = 0;
+    nome->Lista = nullptr;
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    std::string caminho;
+    const Erro e = GeraArquivo(chamada, tipo, prefixo, corpo, &caminho);
+    if (e != ERRO_NENHUM) return chamada.Falha(e);
+    auto* texto = static_cast<char*>(VQQH_Aloca(caminho.size() + 1));
+    std::memcpy(texto, caminho.c_str(), caminho.size() + 1);
+    nome->Lista = texto;
+    nome->Quantidade = static_cast<uint32_t>(caminho.size() + 1);
+    return 1;
+}
+
+// One line of the report generator's log, in its own transaction.
+int32_t LinhaRelatorio(Chamada& chamada, const char* tipo, const std::string& texto) {
+    if (chamada.GetBase().Inicia() != ERRO_NENHUM) return chamada.Falha(ERRO_BASE_OCUPADA);
+    Comando c(chamada.Db(), "INSERT INTO relatorio_linhas (sessao, tipo, texto) VALUES (?, ?, ?)");
+    c.Liga(1, chamada.GetSessao().numero).Liga(2, tipo).Liga(3, texto);
+    if (!c.Executa()) return chamada.Falha(ERRO_GRAVACAO);
+    const Erro e = chamada.GetBase().Confirma();
+    return e == ERRO_NENHUM ? 1 : chamada.Falha(e);
+}
+
+}  // namespace
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraCupomFiscal_V03(uint32_t* sessao, void* cupons,
+                                                             REG_VQQH_PAR_LISTA* erros) {
+    return Integra(sessao, cupons, erros, "C", true);
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraMapaResumo_V03(uint32_t* sessao, void* mapas,
+                                                            REG_VQQH_PAR_LISTA* erros) {
+    return Integra(sessao, mapas, erros, "M", true);
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraPVDAV_V04(uint32_t* sessao, void* pvdav,
+                                                       REG_VQQH_PAR_LISTA* erros) {
+    return Integra(sessao, pvdav, erros, "D", false);
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint32_t posicao,
+                                                         uint32_t operacao, uint32_t mesAno,
+                                                         void* cupom, REG_VQQH_ERRO* erro) {
+    if (cupom == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    const auto mes = mesAno > 0xFFFF
+                         ? std::nullopt
+                         : JanelaDatas::Atual().DecompoeMes(static_cast<uint16_t>(mesAno));
+    if (!mes) return chamada.Falha(ERRO_DATA);
+    char referencia[48];
+    std::snprintf(referencia, sizeof referencia, "%u/%u/%04d-%02d", posicao, operacao & 0xFF,
+                  mes->ano, mes->mes);
+    return RegistraIntegracao(chamada, "N", 1, referencia) ? 1 : chamada.Falha(ERRO_GRAVACAO);
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const void* pedido,
+                                                     char* resposta, REG_VQQH_ERRO* erro) {
+    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV");
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,
+                                                            char* resposta, REG_VQQH_ERRO* erro) {
+    return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA");
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao, uint32_t p1,
+                                                                  uint32_t p2, uint32_t p3,
+                                                                  REG_VQQH_PAR_LISTA* nome,
+                                                                  REG_VQQH_ERRO* erro) {
+    const std::string corpo = "Parametros: " + std::to_string(p1) + " " + std::to_string(p2) + " " +
+                              std::to_string(p3) + "\r\n";
+    return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795", corpo);
+}
+
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao, uint32_t p1,
+                                                                uint32_t p2,
+                                                                REG_VQQH_PAR_LISTA* nome,
+                                                                REG_VQQH_ERRO* erro) {
+    const std::string corpo =
+        "Parametros: " + std::to_string(p1) + " " + std::to_string(p2) + "\r\n";
+    return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", corpo);
+}
+
+// The report generator receives only the session's second word.
+VELMO_EXPORTA int32_t VQQH_RELATORIO_InicializaRelatorio_V03(uint32_t* tag,
+                                                             REG_VQQH_REL_INICIALIZACAO* rel,
+                                                             REG_VQQH_ERRO* erro) {
+    if (rel == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    const auto titulo = LeCampo(rel->Titulo);
+    if (!titulo) return chamada.Falha(ERRO_TEXTO_LONGO);
+    if (LinhaRelatorio(chamada, "I", *titulo) == 0) return 0;
+    rel->Retorno = 1;
+    return 1;
+}
+
+VELMO_EXPORTA int32_t VQQH_RELATORIO_Inicializa_Gerador_V03(
+    uint32_t* tag, REG_VQQH_REL_INICIALIZA_GERADOR* gerador, REG_VQQH_ERRO* erro) {
+    if (gerador == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    const auto relatorio = LeCampo(gerador->RelatorioSelecionado);
+    if (!relatorio) return chamada.Falha(ERRO_TEXTO_LONGO);
+    return LinhaRelatorio(chamada, "G", *relatorio);
+}
+
+VELMO_EXPORTA int32_t VQQH_RELATORIO_Config_Gerador_V03(uint32_t* tag,
+                                                        REG_VQQH_REL_CONFIG_GERADOR* config,
+                                                        REG_VQQH_ERRO* erro) {
+    if (config == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    Comando c(chamada.Db(),
+              "SELECT COUNT(*) FROM relatorio_linhas WHERE sessao = ? AND tipo = 'D'");
+    c.Liga(1, chamada.GetSessao().numero);
+    c.Passo();
+    config->QuantCampos = static_cast<int32_t>(c.Inteiro(0));
+    return 1;
+}
+
+VELMO_EXPORTA int32_t VQQH_RELATORIO_CampoEscolhido_Gerador_V03(uint32_t* tag, uint32_t codigo,
+                                                                uint16_t* resposta,
+                                                                REG_VQQH_ERRO* erro) {
+    if (resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    *resposta = static_cast<uint16_t>(codigo);
+    return 1;
+}
+
+VELMO_EXPORTA int32_t VQQH_RELATORIO_ExecutaComando_Gerador_V03(uint32_t* tag, uint32_t comando,
+                                                                REG_VQQH_ERRO* erro) {
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    return LinhaRelatorio(chamada, "C", std::to_string(comando));
+}
+
+VELMO_EXPORTA int32_t VQQH_RELATORIO_AdicionaString_Gerador_V03(uint32_t* tag,
+                                                                REG_VQQH_PAR_LISTA* texto,
+                                                                REG_VQQH_ERRO* erro) {
+    if (texto == nullptr || (texto->Lista == nullptr && texto->Quantidade != 0)) {
+        return Falha(erro, ERRO_REGISTRO_NULO);
+    }
+    if (texto->Quantidade > kMaiorTexto) return Falha(erro, ERRO_TEXTO_LONGO);
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    const auto* bytes = static_cast<const char*>(texto->Lista);
+    // The text ends at its zero or at the block's end, whichever comes first.
+    const std::size_t n = bytes == nullptr ? 0 : strnlen(bytes, texto->Quantidade);
+    return LinhaRelatorio(chamada, "S", std::string(bytes == nullptr ? "" : bytes, n));
+}
+
+VELMO_EXPORTA int32_t VQQH_RELATORIO_AdicionaDetalhe_Gerador_V03(uint32_t* tag,
+                                                                 REG_VQQH_REL_ADICIONA_DETALHE* det,
+                                                                 REG_VQQH_ERRO* erro) {
+    if (det == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
+    if (!chamada.Ok()) return 0;
+    return LinhaRelatorio(chamada, "D",
+                          std::to_string(det->CodigoCampo) + "/" + std::to_string(det->TipoCampo) +
+                              "/" + std::to_string(det->Tamanho));
+}

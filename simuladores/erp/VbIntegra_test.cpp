@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "plataforma/BibliotecaDinamica.h"
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
+#include "simuladores/erp/BaseVelmo.h"
+#include "test/support/PastaTemporaria.h"
+#include "vbnucleo/base/JanelaDatas.h"
+#include "vbnucleo/integracao/ConexaoVelmo.h"
+
+using velmo_erp::kChaveVelmo;
+
+namespace {
+
+// The stand-in's result code of one of its message codes.
+int32_t Hr(uint32_t codigo) { return static_cast<int32_t>(0x80041000u + (codigo - 91000u)); }
+
+class VbIntegra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
+        Grava("Path", std::string(VB_VBINTEGRA_DIR) + "/");
+        Grava("BaseDados", Base());
+        Grava("PastaArquivos", pasta_.Arquivo("arquivos"));
+        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, kChaveVelmo, "TempoEsperaBase", 0));
+        CriaBase();
+    }
+    void TearDown() override { unsetenv("VB_REGISTRY"); }
+
+    static void Grava(const char* nome, const std::string& valor) {
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveVelmo, nome, valor));
+    }
+    std::string Base() const { return pasta_.Arquivo("velmo.db"); }
+
+    // The schema and the rows every test shares: company LOJA with two
+    // branches, an active and a deleted user, balances on two days.
+    void CriaBase() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+        Executa(db, "BEGIN");
+        ASSERT_TRUE(velmo_erp::CriaEsquema(db));
+        Executa(db,
+                "INSERT INTO empresas VALUES (1, 'LOJA', 'Loja de Teste Ltda');"
+                "INSERT INTO empresas VALUES (2, 'OUTRA', 'Outra Ltda');"
+                "INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj, logo) "
+                "VALUES (1, 1, '001', 'Matriz', '11222333000181', x'89504E');"
+                "INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "
+                "VALUES (2, 1, '002', 'Filial', '11222333000262');"
+                "INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "
+                "VALUES (3, 2, '001', 'Outra', '11444777000161');"
+                "INSERT INTO usuarios (id, empresa_id, apelido, nome, senha, supervisor) "
+                "VALUES (1, 1, 'ANA', 'Ana', 'certa', 1);"
+                "INSERT INTO usuarios (id, empresa_id, apelido, nome, senha, excluido) "
+                "VALUES (2, 1, 'BETO', 'Beto', 'outra', 1);"
+                "INSERT INTO usuario_filiais VALUES (1, 1), (1, 2);"
+                "INSERT INTO produtos (id, tipo, codigo, nome, valor_unitario) "
+                "VALUES (1, 'P', 'P1', 'Arroz', 50000);"
+                "INSERT INTO saldos_estoque (filial_id, produto_id, data, quantidade) VALUES "
+                "(1, 1, '2024-01-10', 10000), (1, 1, '2024-02-10', 20000), "
+                "(2, 1, '2024-01-05', 30000), (3, 1, '2024-01-05', 99999);"
+                "INSERT INTO emissores_ecf VALUES (1, 1, 'E1', 'M', 'X', 'SERIE1', 1);"
+                "INSERT INTO emissor_aliquotas VALUES (1, 1, 'T01', 180000, 'T'), "
+                "(1, 2, 'S01', 50000, 'S');");
+        Executa(db, "COMMIT");
+        sqlite3_close(db);
+    }
+    static void Executa(sqlite3* db, const char* sql) {
+        char* erro = nullptr;
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
+    }
+    static CQHDadosInicializa Sessao(const std::string& empresa = "LOJA", uint32_t usuario = 0) {
+        CQHDadosInicializa ini;
+        ini.SetEmpresa(empresa);
+        ini.SetUsuario(usuario);
+        ini.SetNumeroSessao(1);
+        return ini;
+    }
+    static uint16_t Dia(int ano, int mes, int dia) {
+        return *JanelaDatas::Atual().DiaCompacto(ano, mes, dia);
+    }
+
+    PastaTemporaria pasta_;
+    CQHDadosErro erro_;
+};
+
+TEST_F(VbIntegra, AcceptsInterfaceVersionFourOnly) {
+    BibliotecaDinamica lib;
+    ASSERT_TRUE(lib.Abre(std::string(VB_VBINTEGRA_DIR) + "/libvbintegra.so"));
+    auto verifica =
+        reinterpret_cast<VQQH_FnVerificaVersao>(lib.Simbolo("VQQH_INTEGRACAO_VerificaVersao"));
+    ASSERT_NE(verifica, nullptr);
+    EXPECT_EQ(verifica(3), 0);
+    EXPECT_EQ(verifica(4), 1);
+    EXPECT_EQ(verifica(5), 0);
+    // Only the entry points are exported.
+    EXPECT_EQ(lib.Simbolo("_ZN9velmo_erp10CriaEsquemaEP7sqlite3"), nullptr);
+}
+
+TEST_F(VbIntegra, CompaniesAnswerBeforeAnySession) {
+    CConexaoVelmo conexao;
+    T_Lista<CQHVQDadosEmpresa> empresas;
+    ASSERT_TRUE(conexao.GetEmpresas(&erro_, &empresas)) << erro_.GetMensagemErro();
+    ASSERT_EQ(empresas.GetQuantidade(), 2);
+    EXPECT_EQ(empresas.GetRef(0).GetEmpresa(), "LOJA");
+    EXPECT_EQ(empresas.GetRef(1).GetEmpresa(), "OUTRA");
+}
+
+TEST_F(VbIntegra, SessionChecksCompanyAndUser) {
+    struct {
+        const char* empresa;
+        uint32_t usuario;
+        bool ok;
+    } casos[] = {{"LOJA", 0, true},  {"LOJA", 1, true},  {"NADA", 0, false},
+                 {"LOJA", 2, false}, {"LOJA", 9, false}, {"OUTRA", 1, false}};
+    for (const auto& caso : casos) {
+        CConexaoVelmo conexao;
+        EXPECT_EQ(conexao.Inicializa(&erro_, Sessao(caso.empresa, caso.usuario)), caso.ok)
+            << caso.empresa << " " << caso.usuario;
+        if (caso.ok) {
+            EXPECT_NE(conexao.GetSessao(1), 0u);
+        }
+    }
+}
+
+TEST_F(VbIntegra, CallsOutsideASessionAreRefused) {
+    CConexaoVelmo conexao;
+    T_Lista<CQHVQDadosUsuario> usuarios;
+    EXPECT_FALSE(conexao.GetListaUsuarios(&erro_, &usuarios));
+    EXPECT_EQ(erro_.GetHr(), Hr(91001));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91001u);
+    EXPECT_EQ(erro_.GetTipoErro(), 2);
+    EXPECT_FALSE(erro_.GetMensagemErro().empty());
+}
+
+TEST_F(VbIntegra, StaleOrForgedSessionWordsAreRefused) {
+    BibliotecaDinamica lib;
+    ASSERT_TRUE(lib.Abre(std::string(VB_VBINTEGRA_DIR) + "/libvbintegra.so"));
+    auto inicializa =
+        reinterpret_cast<VQQH_FnInicializa>(lib.Simbolo("VQQH_INTEGRACAO_Inicializa"));
+    auto finaliza = reinterpret_cast<VQQH_FnFinaliza>(lib.Simbolo("VQQH_INTEGRACAO_Finaliza"));
+    auto usuarios =
+        reinterpret_cast<VQQH_FnLista>(lib.Simbolo("VQQH_INTEGRACAO_GetListaUsuarios_V04"));
+    auto comando = reinterpret_cast<VQQH_FnRelComando>(
+        lib.Simbolo("VQQH_RELATORIO_ExecutaComando_Gerador_V03"));
+    uint32_t sessao[2] = {};
+    ASSERT_EQ(inicializa(sessao, "LOJA", 0, 0, 1), 1);
+
+    uint32_t forjada[2] = {sessao[0], sessao[1] ^ 1};
+    REG_VQQH_PAR_LISTA lista{};
+    REG_VQQH_ERRO erro{};
+    EXPECT_EQ(usuarios(forjada, &lista, &erro), 0);
+    EXPECT_EQ(erro.Codigo, 91001u);
+    VQQH_Libera(erro.Texto);
+
+    erro = {};
+    EXPECT_EQ(comando(&sessao[1], 7, &erro), 1);
+    EXPECT_EQ(finaliza(sessao), 1);
+    erro = {};
+    EXPECT_EQ(usuarios(sessao, &lista, &erro), 0);
+    EXPECT_EQ(erro.Codigo, 91001u);
+    VQQH_Libera(erro.Texto);
+    erro = {};
+    EXPECT_EQ(comando(&sessao[1], 7, &erro), 0) << "the report generator checks its word too";
+    VQQH_Libera(erro.Texto);
+    EXPECT_EQ(finaliza(nullptr), 1);
+    uint32_t zero[2] = {};
+    EXPECT_EQ(finaliza(zero), 1);
+}
+
+TEST_F(VbIntegra, LoginComparesThePasswordAndAnswersTheUser) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    CQHVQDadosUsuario usuario;
+    usuario.SetApelido("ANA");
+    usuario.SetSenha("certa");
+    ASSERT_TRUE(conexao.FazLogin(&erro_, &usuario)) << erro_.GetMensagemErro();
+    EXPECT_EQ(usuario.GetPonteiroUsuario(), 1u);
+    EXPECT_EQ(usuario.GetSenha(), "") << "the answer carries no password";
+    EXPECT_EQ(usuario.GetUsuarioSupervisor(), 1);
+    EXPECT_EQ(usuario.GetQuantidadeFilialAtiva(), 2);
+
+    struct {
+        const char* apelido;
+        const char* senha;
+    } recusados[] = {
+        {"ANA", "errada"}, {"ANA", "cert"}, {"ANA", ""}, {"BETO", "outra"}, {"ZE", "x"}};
+    for (const auto& r : recusados) {
+        CQHVQDadosUsuario outro;
+        outro.SetApelido(r.apelido);
+        outro.SetSenha(r.senha);
+        EXPECT_FALSE(conexao.FazLogin(&erro_, &outro)) << r.apelido << "/" << r.senha;
+        EXPECT_EQ(erro_.GetCodigoErro(), 91014u);
+        EXPECT_EQ(erro_.GetMensagemErro().find(r.senha[0] ? r.senha : "@"), std::string::npos);
+    }
+}
+
+TEST_F(VbIntegra, UserListCarriesPasswordsAndTheDeletedMark) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosUsuario> usuarios;
+    ASSERT_TRUE(conexao.GetListaUsuarios(&erro_, &usuarios));
+    ASSERT_EQ(usuarios.GetQuantidade(), 2);
+    EXPECT_EQ(usuarios.GetRef(0).GetSenha(), "certa");
+    EXPECT_EQ(usuarios.GetRef(0).GetExcluido(), 0);
+    EXPECT_EQ(usuarios.GetRef(1).GetExcluido(), 1);
+    EXPECT_EQ(usuarios.GetRef(0).GetQuantidadeFilialAtiva(), 2);
+}
+
+TEST_F(VbIntegra, CompanyNameBranchesLogoAndPrinters) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao("LOJA", 1)));
+    CQHVQDadosInicializacaoIn in;
+    in.SetEmpresa("LOJA");
+    in.SetNumeroSessao(3);
+    CQHVQDadosInicializacaoOut out;
+    ASSERT_TRUE(conexao.GetRazaoSocial(&erro_, in, &out)) << erro_.GetMensagemErro();
+    EXPECT_EQ(out.GetRazaoSocial(), "Loja de Teste Ltda");
+    EXPECT_EQ(out.GetNomeUsuario(), "ANA");
+    EXPECT_EQ(out.GetNumeroSessao(), 3);
+
+    T_Lista<CQHVQDadosFilial> filiais;
+    ASSERT_TRUE(conexao.GetListaFiliais(&erro_, &filiais));
+    EXPECT_EQ(filiais.GetQuantidade(), 2) << "only the session company's branches";
+
+    T_Lista<unsigned char> logo;
+    ASSERT_TRUE(conexao.GetLogoFilial(&erro_, 1, &logo));
+    EXPECT_EQ(logo.GetQuantidade(), 3);
+    EXPECT_FALSE(conexao.GetLogoFilial(&erro_, 3, &logo)) << "another company's branch";
+    EXPECT_EQ(erro_.GetCodigoErro(), 91003u);
+
+    T_Lista<CQHVQDadosEmissorECF> emissores;
+    ASSERT_TRUE(conexao.GetListaEmissorECF(&erro_, &emissores));
+    ASSERT_EQ(emissores.GetQuantidade(), 1);
+    EXPECT_EQ(emissores.GetRef(0).GetNumeroSerial(), "SERIE1");
+    EXPECT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 2);
+}
+
+TEST_F(VbIntegra, StockBalancesByBranchAndDay) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosSaldoEstoque> saldos;
+    ASSERT_TRUE(conexao.GetListaSaldoEstoque(&erro_, 0, 0, &saldos));
+    ASSERT_EQ(saldos.GetQuantidade(), 2) << "latest of every branch of the company";
+    EXPECT_EQ(saldos.GetRef(0).GetQuantidade().int64, 20000);
+    EXPECT_EQ(saldos.GetRef(1).GetQuantidade().int64, 30000);
+
+    ASSERT_TRUE(conexao.GetListaSaldoEstoque(&erro_, 1, Dia(2024, 1, 31), &saldos));
+    ASSERT_EQ(saldos.GetQuantidade(), 1);
+    EXPECT_EQ(saldos.GetRef(0).GetQuantidade().int64, 10000);
+    ASSERT_TRUE(conexao.GetListaSaldoEstoque(&erro_, 1, Dia(2023, 12, 31), &saldos));
+    EXPECT_EQ(saldos.GetQuantidade(), 0);
+
+    EXPECT_FALSE(conexao.GetListaSaldoEstoque(&erro_, 3, 0, &saldos));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91003u);
+}
+
+struct CasoBase {
+    const char* nome;
+    uint32_t codigo;
+};
+
+class VbIntegraBase : public VbIntegra, public ::testing::WithParamInterface<CasoBase> {};
+
+TEST_P(VbIntegraBase, BadDatabaseGivesItsCode) {
+    const std::string nome = GetParam().nome;
+    sqlite3* trava = nullptr;
+    if (nome == "ausente") {
+        sistemaarquivos::RemoveArquivo(Base());
+    } else if (nome == "lixo") {
+        ASSERT_TRUE(gravacao::Grava(Base(), std::string(8192, 'x')));
+    } else if (nome == "truncada") {
+        int64_t tamanho = 0;
+        ASSERT_TRUE(sistemaarquivos::TamanhoArquivo(Base(), &tamanho));
+        ASSERT_TRUE(sistemaarquivos::TruncaArquivo(Base(), tamanho / 2));
+    } else if (nome == "versao") {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+        Executa(db, "PRAGMA user_version = 2");
+        sqlite3_close(db);
+    } else if (nome == "ocupada") {
+        ASSERT_EQ(sqlite3_open(Base().c_str(), &trava), SQLITE_OK);
+        Executa(trava, "BEGIN EXCLUSIVE");
+    }
+    CConexaoVelmo conexao;
+    T_Lista<CQHVQDadosEmpresa> empresas;
+    EXPECT_FALSE(conexao.GetEmpresas(&erro_, &empresas));
+    EXPECT_EQ(erro_.GetCodigoErro(), GetParam().codigo);
+    EXPECT_EQ(erro_.GetHr(), Hr(GetParam().codigo));
+    if (trava != nullptr) {
+        Executa(trava, "ROLLBACK");
+        sqlite3_close(trava);
+    }
+    EXPECT_EQ(nome == "ausente", !sistemaarquivos::ArquivoComum(Base())) << "never created";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, VbIntegraBase,
+                         ::testing::Values(CasoBase{"ausente", 91010}, CasoBase{"lixo", 91012},
+                                           CasoBase{"truncada", 91012}, CasoBase{"versao", 91013},
+                                           CasoBase{"ocupada", 91011}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    const char pedido[16] = "../../etc/x";
+    std::string resposta;
+    ASSERT_TRUE(conexao.ImprimeDAV(&erro_, pedido, &resposta)) << erro_.GetMensagemErro();
+    EXPECT_EQ(resposta, pasta_.Arquivo("arquivos") + "/DAV_000001.TXT");
+    std::string conteudo;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(resposta, &conteudo));
+    EXPECT_EQ(conteudo, "DAV 1\r\nDocumento impresso pelo ERP.\r\n");
+
+    std::string nome;
+    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, 5, 6, &nome));
+    EXPECT_EQ(nome, pasta_.Arquivo("arquivos") + "/COTEPE_000002.TXT");
+}
+
+TEST_F(VbIntegra, WriteFailingMidwayLeavesTheDatabaseAsBefore) {
+    // The folder of generated files cannot be made: the row is rolled back.
+    ASSERT_TRUE(gravacao::Grava(pasta_.Arquivo("arquivo_comum"), std::string("x")));
+    Grava("PastaArquivos", pasta_.Arquivo("arquivo_comum") + "/sub");
+    std::string antes;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(Base(), &antes));
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    std::string nome;
+    EXPECT_FALSE(conexao.GeraArquivoConvenio5795(&erro_, 1, 2, 3, &nome));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91017u);
+    EXPECT_TRUE(nome.empty());
+    std::string depois;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(Base(), &depois));
+    EXPECT_TRUE(antes == depois);
+    const std::string comando = "sqlite3 '" + Base() +
+                                "' 'SELECT COUNT(*) FROM arquivos_gerados' > '" +
+                                pasta_.Arquivo("contagem") + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    std::string contagem;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(pasta_.Arquivo("contagem"), &contagem));
+    EXPECT_EQ(contagem, "0\n");
+}
+
+TEST_F(VbIntegra, HandOversAndInvoiceRequestsAreRecorded) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    unsigned char lista[24] = {3};
+    REG_VQQH_PAR_LISTA erros{};
+    ASSERT_TRUE(conexao.IntegraCupomFiscal(&erro_, lista, &erros));
+    EXPECT_EQ(erros.Quantidade, 0u);
+    unsigned char cupom[8] = {};
+    const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2024, 5);
+    ASSERT_TRUE(conexao.GeraNotaFiscal(&erro_, 12, 1, mes, cupom)) << erro_.GetMensagemErro();
+    EXPECT_FALSE(conexao.GeraNotaFiscal(&erro_, 12, 1, 0, cupom));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91015u) << "a month outside the window is an error";
+    EXPECT_FALSE(conexao.GeraNotaFiscal(&erro_, 12, 1, mes, nullptr));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91008u);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    velmo_erp::Comando c(db, "SELECT tipo, quantidade, referencia FROM integracoes ORDER BY id");
+    ASSERT_EQ(c.Passo(), SQLITE_ROW);
+    EXPECT_EQ(c.Texto(0), "C");
+    EXPECT_EQ(c.Inteiro(1), 3);
+    ASSERT_EQ(c.Passo(), SQLITE_ROW);
+    EXPECT_EQ(c.Texto(2), "12/1/2024-05");
+    EXPECT_EQ(c.Passo(), SQLITE_DONE);
+    sqlite3_close(db);
+}
+
+TEST_F(VbIntegra, ReportGeneratorWorksOnTheSecondWord) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    uint16_t campo = 0;
+    ASSERT_TRUE(conexao.CampoEscolhidoGerador(&erro_, 17, &campo));
+    EXPECT_EQ(campo, 17);
+    ASSERT_TRUE(conexao.AdicionaStringGerador(&erro_, "Titulo", 0));
+    ASSERT_TRUE(conexao.ExecutaComandoGerador(&erro_, 2));
+    EXPECT_FALSE(conexao.AdicionaStringGerador(&erro_, "x", 70000));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91007u);
+}
+
+TEST_F(VbIntegra, LotKeysAreCheckedAndCounted) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosKeyLoteEstoque> chaves;
+    T_Lista<CQHVQDadosLoteEstoque> lotes;
+    EXPECT_TRUE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    chaves.Adiciona(CQHVQDadosKeyLoteEstoque());
+    EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91006u);
+    chaves.Dimensiona(10001);
+    EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
+}
+
+TEST(VbIntegraMensagens, OwnCodesHaveTheirTextsInTheMessagesFile) {
+    std::string arquivo;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(
+        std::string(VB_SOURCE_DIR) + "/dados/zvqhmens.txt", &arquivo));
+    for (uint32_t codigo = 91001; codigo <= 91017; ++codigo) {
+        const std::string linha = "0" + std::to_string(codigo) + " " +
+                                  velmo_erp::TextoErro(static_cast<velmo_erp::Erro>(codigo)) +
+                                  "\r\n";
+        EXPECT_NE(arquivo.find(linha), std::string::npos) << codigo;
+    }
+}
+
+}  // namespace
