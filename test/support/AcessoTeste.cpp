@@ -177,6 +177,22 @@ bool Serve(CDadosAcessoTeste& dados, const Chave&,
     return true;
 }
 
+// Coupon position searches: the filter is kept, the scripted positions answered.
+bool Serve(CDadosAcessoTeste& dados, const Chave&, const Entrada<const _REG_QH_FILTRO_CUPOMPS>& argumento) {
+    dados.filtrosCupom.push_back(argumento.valor);
+    return true;
+}
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Saida<_REG_QH_LISTA_POSICAO_CUPOMPS*>& argumento) {
+    _REG_QH_LISTA_POSICAO_CUPOMPS* lista = argumento.valor;
+    if (lista == nullptr) return true;
+    const std::vector<_REG_QH_POSICAO_CUPOMPS>& posicoes = dados.posicoesCupom;
+    lista->Quantidade = static_cast<uint32_t>(posicoes.size());
+    lista->Lista = posicoes.empty() ? nullptr : new _REG_QH_POSICAO_CUPOMPS[posicoes.size()];
+    for (size_t i = 0; i < posicoes.size(); ++i) lista->Lista[i] = posicoes[i];
+    return true;
+}
+
 }  // namespace
 
 CQHAcessoTeste::CQHAcessoTeste(std::shared_ptr<CDadosAcessoTeste> dados)

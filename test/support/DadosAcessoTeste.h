@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
 
 class CDadosAcessoTeste {
 public:
@@ -65,6 +67,11 @@ public:
     };
     std::vector<IntegracaoCupomFiscal> integracoesCupomFiscal;
     std::vector<std::string> errosIntegracaoCupomFiscal;
+
+    // Positions that coupon position searches answer, and the filters they
+    // received.
+    std::vector<_REG_QH_POSICAO_CUPOMPS> posicoesCupom;
+    std::vector<_REG_QH_FILTRO_CUPOMPS> filtrosCupom;
 
     // Status that the back ends' initialisation answers (0 by default).
     long statusInicializacao = 0;

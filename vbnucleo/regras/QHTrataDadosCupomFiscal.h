@@ -63,6 +63,9 @@ public:
 
     // Validations.
     bool ValidarGravacaoCupom(CQHDadosCupom* cupom);
+    // An invoice may be issued for the stored coupon of that composite key
+    // only when it is emitted and names a client (warnings 400, 401, 402).
+    bool ValidarEmissaoNotaFiscal(uint64_t chaveCupom);
     bool ValidarTabelasPreco(CQHDadosCupom* cupom);
     bool ValidarPagamento(CQHDadosCupomPagamento* pagamento);
     bool ValidarDadosItem(CQHDadosCupomItem* item);

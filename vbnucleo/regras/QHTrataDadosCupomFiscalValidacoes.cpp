@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/regras/ContasMoeda.h"
 #include "vbnucleo/regras/QHTrataDadosCupomFiscal.h"
@@ -15,6 +17,7 @@
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosSaldoEstoque.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
 
 using contas::Cy;
 
@@ -55,6 +58,31 @@ bool CQHTrataDadosCupomFiscal::ValidarGravacaoCupom(CQHDadosCupom* cupom) {
     for (int i = 0; i < cupom->GetQuantidadePagamento(); ++i) {
         if (!ValidarPagamento(&cupom->GetRefPagamento(i))) return false;
     }
+    return true;
+}
+
+bool CQHTrataDadosCupomFiscal::ValidarEmissaoNotaFiscal(uint64_t chaveCupom) {
+    LimpaErro();
+    _REG_QH_FILTRO_CUPOMPS filtro{};
+    filtro.DataPosicao = static_cast<uint32_t>(CQHChaveComposta::GetPeriodo(chaveCupom));
+    filtro.Posicao = static_cast<uint32_t>(CQHChaveComposta::GetPosicao(chaveCupom));
+    _REG_QH_LISTA_POSICAO_CUPOMPS posicoes{};
+    const long status = GetConexoes()->BuscaPonteirosCupomFiscal(filtro, &posicoes);
+    if (status != 0 || posicoes.Quantidade == 0 || posicoes.Lista == nullptr) {
+        LiberaLista(&posicoes);
+        return Aviso(400, 1);
+    }
+    const _REG_QH_POSICAO_CUPOMPS primeira = posicoes.Lista[0];
+    LiberaLista(&posicoes);
+
+    T_Lista<CQHDadosCupom> cupons;
+    if (GetConexoes()->LePonteirosCupomFiscal(1, &primeira, &cupons, 1) != 0 ||
+        cupons.GetQuantidade() == 0) {
+        return false;
+    }
+    const CQHDadosCupom& cupom = cupons.GetRef(0);
+    if (cupom.GetSituacao() != 1) return Aviso(401, 1);
+    if (cupom.GetPonteiroCliente() == 0) return Aviso(402, 4);
     return true;
 }
 

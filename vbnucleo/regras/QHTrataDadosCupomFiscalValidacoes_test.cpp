@@ -2,6 +2,7 @@
 
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/ProcessoFilho.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/regras/CupomFiscalTeste.h"
 #include "vbnucleo/registros/QHDadosConfiguracoes.h"
 #include "vbnucleo/registros/QHDadosSaldoEstoque.h"
@@ -66,6 +67,56 @@ TEST_F(CQHTrataDadosCupomFiscalValidacoes, PaymentCheckOfADAVCouponAppliesTheDec
     EXPECT_TRUE(regra.ValidarEmissaoPVDAV_Decreto1248_de_20112012(&documento, true));
     documento.SetVlrTotalAPagar(V(200));
     EXPECT_TRUE(regra.ValidarEmissaoPVDAV_Decreto1248_de_20112012(&documento, false));
+}
+
+struct CasoNotaFiscal {
+    const char* nome;
+    bool achado;        // the position search finds the coupon
+    uint8_t situacao;
+    uint32_t cliente;
+    bool esperado;
+    uint32_t aviso;     // 0: none
+    uint16_t campo;
+};
+
+class CQHTrataDadosCupomFiscalNotaFiscal : public CupomFiscalTeste,
+                                           public ::testing::WithParamInterface<CasoNotaFiscal> {};
+
+TEST_P(CQHTrataDadosCupomFiscalNotaFiscal, InvoiceOnlyForAnEmittedCouponWithAClient) {
+    const CasoNotaFiscal& c = GetParam();
+    const uint64_t chave =
+        CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 514, 20270105, 42);
+    if (c.achado) dados.posicoesCupom.push_back(_REG_QH_POSICAO_CUPOMPS{20270105, 42, {}});
+    CQHDadosCupom cupom;
+    cupom.SetSituacao(c.situacao);
+    cupom.SetPonteiroCliente(c.cliente);
+    dados.DefineRegistro(1, cupom);
+
+    EXPECT_EQ(regra.ValidarEmissaoNotaFiscal(chave), c.esperado);
+    ASSERT_EQ(dados.filtrosCupom.size(), 1u);
+    EXPECT_EQ(dados.filtrosCupom[0].DataPosicao, 20270105u);
+    EXPECT_EQ(dados.filtrosCupom[0].Posicao, 42u);
+    if (c.aviso != 0) {
+        EsperaAviso(c.aviso, c.campo);
+    } else {
+        EXPECT_EQ(Erro()->GetCodigoErro(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CQHTrataDadosCupomFiscalNotaFiscal,
+    ::testing::Values(CasoNotaFiscal{"NotFound", false, 1, 8, false, 400, 1},
+                      CasoNotaFiscal{"Cancelled", true, 2, 8, false, 401, 1},
+                      CasoNotaFiscal{"WithoutClient", true, 1, 0, false, 402, 4},
+                      CasoNotaFiscal{"EmittedWithClient", true, 1, 8, true, 0, 0}),
+    [](const ::testing::TestParamInfo<CasoNotaFiscal>& info) { return std::string(info.param.nome); });
+
+TEST_F(CupomFiscalTeste, InvoiceCheckFailsSilentlyWhenTheCouponCannotBeRead) {
+    dados.posicoesCupom.push_back(_REG_QH_POSICAO_CUPOMPS{20270105, 42, {}});
+    dados.DefineFalha("LePonteirosCupomFiscal", static_cast<int32_t>(0x80004005u));
+    EXPECT_FALSE(regra.ValidarEmissaoNotaFiscal(
+        CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 514, 20270105, 42)));
+    for (uint32_t aviso : {400u, 401u, 402u}) EXPECT_NE(Erro()->GetCodigoErro(), aviso);
 }
 
 class CQHTrataDadosCupomFiscalEstoque : public CupomFiscalTeste {
