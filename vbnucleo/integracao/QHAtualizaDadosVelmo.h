@@ -1,0 +1,86 @@
+#pragma once
+// CQHAtualizaDadosVelmo: the ERP's records made local. Converts ERP-side
+// records into local disk records and interface records, and answers the
+// live questions to the ERP (companies, login, session data, stock balances,
+// invoices, branch logo). Each query opens its own ERP session and ends it on
+// every exit. Lists handed to a caller are arrays of array new that the caller
+// frees (the release routines of vbnucleo/acesso/LiberaListas.h).
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/acesso/ListasServidor.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/arquivos/RegCadastrosEmpresa.h"
+#include "vbnucleo/arquivos/RegCadastrosEquipamentos.h"
+#include "vbnucleo/integracao/ConexaoVelmo.h"
+#include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
+#include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
+#include "vbnucleo/integracao/QHVQDadosEmpresa.h"
+#include "vbnucleo/integracao/QHVQDadosFilial.h"
+#include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscal.h"
+#include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosUsuario.h"
+#include "vbnucleo/integracao/QHVQDadosUsuarioFilial.h"
+#include "vbnucleo/registros/QHDadosBaseDados.h"
+#include "vbnucleo/registros/QHDadosInicializacaoIn.h"
+#include "vbnucleo/registros/QHDadosInicializacaoOut.h"
+#include "vbnucleo/registros/QHDadosNotaFiscal.h"
+#include "vbnucleo/registros/T_Lista.h"
+
+using _REG_QH_LISTA_BASE_DADOSPS = REG_QH_LISTA<_REG_QH_BASE_DADOSPS>;
+
+inline constexpr int32_t HR_SEM_MEMORIA = static_cast<int32_t>(0x8007000E);
+
+class CQHAtualizaDadosVelmo : public CQHBaseParaRotinas {
+public:
+    CQHAtualizaDadosVelmo() = default;
+    ~CQHAtualizaDadosVelmo() override;
+
+    // Live queries: 0 (or a non-negative value) on success, the error
+    // record's negative result otherwise. The output is cleared first.
+    int32_t BuscaListaBaseDados(_REG_QH_LISTA_BASE_DADOSPS* lista);
+    // The user comes back without a password (the field stays zero).
+    int32_t FazLogin(const std::string& login, const std::string& senha, REG_QH_USUARIO* usuario);
+    int32_t RazaoSocial(_REG_QH_INICIALIZACAO_INPS entrada, _REG_QH_INICIALIZACAO_OUTPS* saida);
+    // conexao: an open session to reuse, or null for one of its own.
+    int32_t GetListaSaldoEstoque(uint32_t filial, uint16_t dia,
+                                 T_Lista<CQHVQDadosSaldoEstoque>* saldos, CConexaoVelmo* conexao);
+    int32_t GetLogoFilial(uint32_t filial, _REG_QH_LISTA_BYTESPS* bytes);
+
+private:
+    friend struct AcessoAtualizaDadosVelmo;  // the tests reach the conversions
+
+    // Conversions of one ERP record each; the destination is zeroed first.
+    void DadosToReg(const CQHVQDadosInicializacaoOut* origem, REG_QH_EMPRESA* destino);
+    int32_t DadosToReg(const T_Lista<CQHVQDadosEmpresa>& origem,
+                       _REG_QH_LISTA_BASE_DADOSPS* destino);
+    void DadosToReg(const CQHVQDadosFilial* origem, REG_QH_FILIAL* destino);
+    void DadosToReg(const CQHVQDadosUsuario* origem, REG_QH_USUARIO* destino);
+    void DadosToReg(const CQHVQDadosUsuarioFilial* origem, REG_QH_USUARIO_FILIAL* destino);
+    void DadosToReg(const CQHVQDadosEmissorECF* origem, REG_QH_EMISSOR_ECF* destino);
+    void DadosToReg(const CQHVQDadosEmissorECFAliquota* origem,
+                    REG_QH_EMISSOR_ECF_ALIQUOTA* destino);
+    void DadosToReg(const CQHVQDadosNotaFiscal* origem, _REG_QH_NOTA_FISCALPS* destino);
+    // The invoice is not read: the line holds everything the item needs.
+    void DadosToReg(const CQHVQDadosNotaFiscal* notaFiscal,
+                    const CQHVQDadosNotaFiscalProduto* origem,
+                    _REG_QH_NOTA_FISCAL_ITEMPS* destino);
+    void DadosToReg(const CQHVQDadosNotaFiscalServico* origem,
+                    _REG_QH_NOTA_FISCAL_ITEMPS* destino);
+    void DadosToReg(const CQHVQDadosNotaFiscalFatura* origem,
+                    _REG_QH_NOTA_FISCAL_FATURAPS* destino);
+
+    // The lists of an invoice: 0, or HR_SEM_MEMORIA with the count set and
+    // the array null. An empty list leaves count and pointer untouched.
+    int32_t ConverteListaItensNotaFiscal(const CQHVQDadosNotaFiscal& origem,
+                                         _REG_QH_NOTA_FISCALPS* destino);
+    int32_t ConverteListaFaturasNotaFiscal(const CQHVQDadosNotaFiscal& origem,
+                                           _REG_QH_NOTA_FISCALPS* destino);
+    int32_t ConverteListaMensagensNFeNotaFiscal(const CQHVQDadosNotaFiscal& origem,
+                                                _REG_QH_NOTA_FISCALPS* destino);
+    int32_t ConverteListaBytesDanfeNotaFiscal(const CQHVQDadosNotaFiscal& origem,
+                                              _REG_QH_NOTA_FISCALPS* destino);
+};
