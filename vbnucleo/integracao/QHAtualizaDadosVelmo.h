@@ -12,8 +12,10 @@
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/arquivos/RegCadastrosClientes.h"
 #include "vbnucleo/arquivos/RegCadastrosEmpresa.h"
 #include "vbnucleo/arquivos/RegCadastrosEquipamentos.h"
+#include "vbnucleo/arquivos/RegCadastrosProdutos.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
@@ -72,6 +74,41 @@ private:
                     _REG_QH_NOTA_FISCAL_ITEMPS* destino);
     void DadosToReg(const CQHVQDadosNotaFiscalFatura* origem,
                     _REG_QH_NOTA_FISCAL_FATURAPS* destino);
+
+    // Families whose ERP-side record classes come later: from the ERP
+    // record itself (a class's GetDados()).
+    void DadosToReg(const REG_VQQH_CLIENTE_V01& origem, REG_QH_CLIENTE* destino);
+    void DadosToReg(const REG_VQQH_VENDEDOR_V01& origem, REG_QH_VENDEDOR* destino);
+    void DadosToReg(const REG_VQQH_FORMA_PAGAMENTO_V03& origem, REG_QH_FORMA_PAGAMENTO* destino);
+    void DadosToReg(const REG_VQQH_CONDICAO_PAGTO_V01& origem, REG_QH_CONDICAO_PAGAMENTO* destino);
+    void DadosToReg(const REG_VQQH_MENSAGEM_V01& origem, REG_QH_MENSAGEM* destino);
+    void DadosToReg(const REG_VQQH_TABELA_PRECO_V03& origem, REG_QH_TABELA_PRECO* destino);
+    void DadosToReg(const REG_VQQH_TABELA_PRECO_ITEM_V03& origem,
+                    REG_QH_TABELA_PRECO_ITEM* destino);
+    void DadosToReg(const REG_VQQH_UNIDADE_MEDIDA_V01& origem, REG_QH_UNIDADE_MEDIDA* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_V05& origem, REG_QH_PRODUTO_SERVICO* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ICMS_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_ALIQUOTA_ICMS* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_IPI_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_ALIQUOTA_IPI* destino);
+    // One conversion for the PIS and the COFINS entries.
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_PIS_COFINS_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_ALIQUOTA_PIS_COFINS* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ISS_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_ALIQUOTA_ISS* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_COMPOSICAO_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_COMPOSICAO* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_INFO_FISCAL* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05& origem,
+                    REG_QH_PRODUTO_SERVICO_INFO_EXTRA* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_GRADE_V01& origem, REG_QH_PRODUTO_GRADE* destino);
+    void DadosToReg(const REG_VQQH_PRODUTO_GRADE_ITEM_V01& origem,
+                    REG_QH_PRODUTO_GRADE_ITEM* destino);
+    void DadosToReg(const REG_VQQH_EQUIPAMENTO_V01& origem, REG_QH_EQUIPAMENTO* destino);
+    void DadosToReg(const REG_VQQH_MARCA_MODELO_V02& origem, REG_QH_MARCA_MODELO* destino);
+    void DadosToReg(const REG_VQQH_CATEGORIA_V02& origem, REG_QH_CATEGORIA* destino);
+    void DadosToReg(const REG_VQQH_CONFIGURACOES_V05& origem, REG_QH_CONFIGURACOES* destino);
 
     // The lists of an invoice: 0, or HR_SEM_MEMORIA with the count set and
     // the array null. An empty list leaves count and pointer untouched.

@@ -35,3 +35,37 @@ void CQHAtualizaDadosVelmo::DadosToReg(const CQHVQDadosEmissorECFAliquota* orige
     CopiaTexto(destino->CodigoAliquota, o.CodigoAliquota);
     destino->TipoAliquota = o.TipoAliquota;
 }
+
+// The texts, deleted flags and local positions of equipment and of brands and
+// models are their writers'.
+void CQHAtualizaDadosVelmo::DadosToReg(const REG_VQQH_EQUIPAMENTO_V01& o,
+                                       REG_QH_EQUIPAMENTO* destino) {
+    Zera(destino);
+    destino->PonteiroVelmoEquipamento = o.PonteiroEquipamento;
+    destino->PonteiroVelmoMarca = o.PonteiroMarca;
+    destino->PonteiroVelmoModelo = o.PonteiroModelo;
+    CopiaTexto(destino->Codigo, o.Codigo);
+}
+
+void CQHAtualizaDadosVelmo::DadosToReg(const REG_VQQH_MARCA_MODELO_V02& o,
+                                       REG_QH_MARCA_MODELO* destino) {
+    Zera(destino);
+    destino->PonteiroVelmoMarcaModelo = o.PonteiroMarcaModelo;
+    destino->Tipo = o.Tipo;
+}
+
+void CQHAtualizaDadosVelmo::DadosToReg(const REG_VQQH_CATEGORIA_V02& o, REG_QH_CATEGORIA* destino) {
+    Zera(destino);
+    destino->PonteiroVelmoCategoria = o.PonteiroVelmoCategoria;
+    CopiaTexto(destino->Codigo, o.Codigo);
+    CopiaTexto(destino->Descricao, o.Descricao);
+}
+
+void CQHAtualizaDadosVelmo::DadosToReg(const REG_VQQH_CONFIGURACOES_V05& o,
+                                       REG_QH_CONFIGURACOES* destino) {
+    Zera(destino);
+    CopiaTexto(destino->FonteVlrAproxTributos, o.FonteVlrAproxTributos, 50);
+    destino->BloquearFaturamentoCreditoDisponivel = o.BloquearFaturamentoCreditoDisponivel;
+    destino->BloquearFaturamentoValorEmAtraso = o.BloquearFaturamentoValorEmAtraso;
+    destino->BloquearFaturamentoDiasEmAtraso = o.BloquearFaturamentoDiasEmAtraso;
+}
