@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "plataforma/BibliotecaDinamica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
@@ -139,6 +142,184 @@ TEST(DemoVelmo, ToolTakesPasswordsFromStandardInputAndTheLibraryLogsIn) {
     EXPECT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 4);
     conexao.Finaliza(&erro);
     unsetenv("VB_REGISTRY");
+}
+
+// The master-data entry points that later programs read, called as the
+// library's users call them, over the demo company.
+class DemoVelmoLista : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
+        const std::string base = pasta_.Arquivo("velmo.db");
+        ASSERT_TRUE(
+            Registro::GravaTexto(Colmeia::Maquina, velmo_erp::kChaveVelmo, "BaseDados", base));
+        ASSERT_EQ(velmo_erp::CriaBaseDemo(base, kSenhas, false), ResultadoDemo::Criada);
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, velmo_erp::kChaveVelmo, "Path",
+                                         std::string(VB_VBINTEGRA_DIR) + "/"));
+        ASSERT_TRUE(lib_.Carrega(std::string(VB_VBINTEGRA_DIR) + "/libvbintegra.so"));
+        auto inicializa = Fn<VQQH_FnInicializa>("VQQH_INTEGRACAO_Inicializa");
+        ASSERT_EQ(inicializa(sessao_, "DEMO", 0, 0, 1), 1);
+    }
+    void TearDown() override {
+        Fn<VQQH_FnFinaliza>("VQQH_INTEGRACAO_Finaliza")(sessao_);
+        unsetenv("VB_REGISTRY");
+    }
+    template <class F>
+    F Fn(const char* nome) {
+        return reinterpret_cast<F>(lib_.Simbolo(nome));
+    }
+    // A list entry point without arguments; its array and elements are the test's.
+    template <class R>
+    std::vector<R> Lista(const char* nome) {
+        REG_VQQH_PAR_LISTA par{};
+        REG_VQQH_ERRO erro{};
+        EXPECT_EQ(Fn<VQQH_FnLista>(nome)(sessao_, &par, &erro), 1) << nome;
+        std::vector<R> itens(static_cast<const R*>(par.Lista),
+                             static_cast<const R*>(par.Lista) + par.Quantidade);
+        VQQH_Libera(par.Lista);
+        return itens;
+    }
+
+    PastaTemporaria pasta_;
+    BibliotecaDinamica lib_;
+    uint32_t sessao_[2] = {};
+};
+
+TEST_F(DemoVelmoLista, ProductsCarryTheirTaxKitAndGradeLists) {
+    auto produtos = Lista<REG_VQQH_PRODUTO_SERVICO_V05>("VQQH_INTEGRACAO_GetListaProduto_V05");
+    ASSERT_EQ(produtos.size(), 200u);
+    int kits = 0, comGrade = 0;
+    for (auto& p : produtos) {
+        EXPECT_EQ(p.TipoProdutoServico, 'P');
+        EXPECT_EQ(p.QuantidadeICMS, 1u) << p.CodigoProdutoServico;
+        ASSERT_NE(p.NomeProdutoServico, nullptr);
+        EXPECT_EQ(std::strlen(p.NomeProdutoServico) + 1, p.TamanhoNomeProdutoServico);
+        if (p.EhKitProduto) {
+            ++kits;
+            EXPECT_EQ(p.QuantidadeComposicao, 3u);
+        }
+        if (p.QuantidadeGrade > 0) {
+            ++comGrade;
+            EXPECT_EQ(p.QuantidadeGrade, 6u);
+            EXPECT_EQ(p.PonteiroGrade1, 1);
+            EXPECT_EQ(p.PonteiroGrade2, 2);
+        }
+        for (void* bloco :
+             {static_cast<void*>(p.NomeProdutoServico), static_cast<void*>(p.ListaGrade),
+              static_cast<void*>(p.ListaICMS), static_cast<void*>(p.ListaISS),
+              static_cast<void*>(p.ListaIPI), static_cast<void*>(p.ListaPIS),
+              static_cast<void*>(p.ListaCOFINS), static_cast<void*>(p.ListaComposicao),
+              static_cast<void*>(p.ListaInfoFiscal), static_cast<void*>(p.ListaInfoExtra)}) {
+            VQQH_Libera(bloco);
+        }
+    }
+    EXPECT_EQ(kits, 1);
+    EXPECT_EQ(comGrade, 1);
+
+    auto servicos = Lista<REG_VQQH_PRODUTO_SERVICO_V05>("VQQH_INTEGRACAO_GetListaServico_V05");
+    ASSERT_GE(servicos.size(), 3u);
+    for (auto& s : servicos) {
+        ASSERT_EQ(s.QuantidadeISS, 1u);
+        EXPECT_EQ(s.ListaISS[0].AliquotaISS, 50000);
+        for (void* bloco : {static_cast<void*>(s.NomeProdutoServico),
+                            static_cast<void*>(s.ListaISS), static_cast<void*>(s.ListaInfoExtra)}) {
+            VQQH_Libera(bloco);
+        }
+    }
+}
+
+TEST_F(DemoVelmoLista, ClientsSellersPaymentsUnitsAndGrades) {
+    EXPECT_EQ(Lista<REG_VQQH_CLIENTE_V01>("VQQH_INTEGRACAO_GetListaClientes_V03").size(), 10u);
+    EXPECT_EQ(Lista<REG_VQQH_VENDEDOR_V01>("VQQH_INTEGRACAO_GetListaVendedores_V03").size(), 2u);
+    EXPECT_EQ(
+        Lista<REG_VQQH_UNIDADE_MEDIDA_V01>("VQQH_INTEGRACAO_GetListaUnidadeMedida_V03").size(), 5u);
+    auto formas = Lista<REG_VQQH_FORMA_PAGAMENTO_V03>("VQQH_INTEGRACAO_GetListaFormasPagto_V03");
+    ASSERT_EQ(formas.size(), 4u);
+    EXPECT_STREQ(formas[0].Descricao, "Dinheiro");
+    EXPECT_STREQ(formas[2].TotalizadorTEF, "CARTAO");
+    auto condicoes =
+        Lista<REG_VQQH_CONDICAO_PAGTO_V01>("VQQH_INTEGRACAO_GetListaCondicaoPagto_V03");
+    ASSERT_EQ(condicoes.size(), 2u);
+    ASSERT_EQ(condicoes[1].QuantidadeParcela, 2u);
+    EXPECT_EQ(condicoes[1].ListaParcela[1].QuantDias, 60u);
+    for (auto& c : condicoes) VQQH_Libera(c.ListaParcela);
+    auto grades = Lista<REG_VQQH_PRODUTO_GRADE_V01>("VQQH_INTEGRACAO_GetListaGradeProduto_V03");
+    ASSERT_EQ(grades.size(), 2u);
+    EXPECT_EQ(grades[0].QuantidadeItem, 3);
+    for (auto& g : grades) VQQH_Libera(g.ListaItem);
+
+    auto cliente = Fn<VQQH_FnGetCliente>("VQQH_INTEGRACAO_GetCliente_V03");
+    uint8_t pedido[36] = {7};
+    pedido[25] = 1;
+    REG_VQQH_CLIENTE_V01 r{};
+    REG_VQQH_ERRO erro{};
+    ASSERT_EQ(cliente(sessao_, pedido, &r, &erro), 1);
+    EXPECT_EQ(std::strlen(r.CnpjCpf), 14u);
+    pedido[0] = 99;
+    EXPECT_EQ(cliente(sessao_, pedido, &r, &erro), 0);
+    EXPECT_EQ(erro.Codigo, 91004u);
+    VQQH_Libera(erro.Texto);
+}
+
+TEST_F(DemoVelmoLista, PriceTablesByKindWithItems) {
+    auto tabela = Fn<VQQH_FnGetListaTabelaPreco>("VQQH_INTEGRACAO_GetListaTabelaPreco_V03");
+    REG_VQQH_FILTRO_TABELA_PRECO_V03 filtro{};
+    filtro.TipoProdutoServico = 'P';
+    filtro.LerItensTabelaPreco = 1;
+    REG_VQQH_PAR_LISTA par{};
+    REG_VQQH_ERRO erro{};
+    ASSERT_EQ(tabela(sessao_, &filtro, &par, &erro), 1);
+    ASSERT_EQ(par.Quantidade, 1u);
+    auto* t = static_cast<REG_VQQH_TABELA_PRECO_V03*>(par.Lista);
+    EXPECT_STREQ(t->CodigoTabelaPreco, "TP01");
+    EXPECT_EQ(t->QuantidadeItens, 205u) << "198 goods, the kit and six T-shirt combinations";
+    VQQH_Libera(t->ListaItemTabelaPreco);
+    VQQH_Libera(par.Lista);
+
+    std::strcpy(filtro.CodigoTabelaPreco, "NADA");
+    par = {};
+    EXPECT_EQ(tabela(sessao_, &filtro, &par, &erro), 0);
+    EXPECT_EQ(erro.Codigo, 91006u);
+    VQQH_Libera(erro.Texto);
+}
+
+TEST_F(DemoVelmoLista, MasterDataAndReportGeneratorThroughTheBinding) {
+    CConexaoVelmo conexao;
+    CQHDadosErro erro;
+    CQHDadosInicializa ini;
+    ini.SetEmpresa("DEMO");
+    ini.SetUsuario(2);
+    ASSERT_TRUE(conexao.Inicializa(&erro, ini));
+
+    T_Lista<CQHVQDadosProdutoServico> produtos;
+    ASSERT_TRUE(conexao.GetListaProduto(&erro, &produtos)) << erro.GetMensagemErro();
+    ASSERT_EQ(produtos.GetQuantidade(), 200);
+    EXPECT_EQ(produtos.GetRef(0).GetNomeProdutoServico(), "Arroz Tipo 1 200g");
+    EXPECT_EQ(produtos.GetRef(0).GetQuantidadeICMS(), 1);
+
+    CQHVQDadosFiltroTabelaPreco filtro;
+    filtro.SetTipoProdutoServico('S');
+    filtro.SetLerItensTabelaPreco(1);
+    T_Lista<CQHVQDadosTabelaPreco> tabelas;
+    ASSERT_TRUE(conexao.GetListaTabelaPreco(&erro, filtro, &tabelas)) << erro.GetMensagemErro();
+    ASSERT_EQ(tabelas.GetQuantidade(), 1);
+    EXPECT_EQ(tabelas.GetRef(0).GetCodigoTabelaPreco(), "TS01");
+
+    CQHVQDadosCliente cliente;
+    ASSERT_TRUE(conexao.GetCliente(&erro, 8, &cliente));
+    EXPECT_EQ(cliente.GetNome(), "Oficina Rapida ME");
+    EXPECT_FALSE(conexao.GetCliente(&erro, 80, &cliente));
+    EXPECT_EQ(erro.GetCodigoErro(), 91004u);
+
+    CQHVQDadosRelatorioInicializao relatorio;
+    relatorio.SetTitulo("Vendas");
+    ASSERT_TRUE(conexao.InicializaRelatorio(&erro, &relatorio));
+    EXPECT_EQ(relatorio.GetRetorno(), 1);
+    CQHVQDadosAdicionaDetalheGerador detalhe;
+    ASSERT_TRUE(conexao.AdicionaDetalheGerador(&erro, detalhe));
+    CQHVQDadosConfiguracaoGerador configuracao;
+    ASSERT_TRUE(conexao.ConfigGerador(&erro, &configuracao));
+    EXPECT_EQ(configuracao.GetQuantCampos(), 1);
 }
 
 }  // namespace

@@ -383,6 +383,20 @@ TEST_F(VbIntegra, ReportGeneratorWorksOnTheSecondWord) {
     EXPECT_EQ(erro_.GetCodigoErro(), 91007u);
 }
 
+TEST_F(VbIntegra, LotKeysAreCheckedAndCounted) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosKeyLoteEstoque> chaves;
+    T_Lista<CQHVQDadosLoteEstoque> lotes;
+    EXPECT_TRUE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    chaves.Adiciona(CQHVQDadosKeyLoteEstoque());
+    EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91006u);
+    chaves.Dimensiona(10001);
+    EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
+}
+
 TEST(VbIntegraMensagens, OwnCodesHaveTheirTextsInTheMessagesFile) {
     std::string arquivo;
     ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(

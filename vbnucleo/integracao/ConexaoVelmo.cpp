@@ -156,16 +156,16 @@ bool CConexaoVelmo::Conclui(int32_t resultado, REG_VQQH_ERRO& erroVelmo, CQHDado
     return resultado != 0;
 }
 
-template <class C>
+template <class C, class F, class... A>
 bool CConexaoVelmo::Lista(CQHDadosErro* erro, const char* nome, uint32_t codigoAusente, bool versao,
-                          T_Lista<C>* lista) {
+                          T_Lista<C>* lista, A... argumentos) {
     if (lista != nullptr) lista->RemoveTodos();
     Limpa(erro);
-    auto fn = Busca<VQQH_FnLista>(erro, nome, codigoAusente, versao);
+    auto fn = Busca<F>(erro, nome, codigoAusente, versao);
     if (fn == nullptr) return false;
     REG_VQQH_PAR_LISTA par{};
     REG_VQQH_ERRO erroVelmo{};
-    const bool ok = Conclui(fn(m_sessao, &par, &erroVelmo), erroVelmo, erro);
+    const bool ok = Conclui(fn(m_sessao, argumentos..., &par, &erroVelmo), erroVelmo, erro);
     if (ok && lista != nullptr && par.Lista != nullptr) {
         auto* array = static_cast<const typename C::Dados*>(par.Lista);
         for (uint32_t i = 0; i < par.Quantidade; ++i) {
@@ -175,6 +175,27 @@ bool CConexaoVelmo::Lista(CQHDadosErro* erro, const char* nome, uint32_t codigoA
         }
     }
     LiberaLista<C>(par);
+    return ok;
+}
+
+template <class C, class... A>
+bool CConexaoVelmo::Consulta(CQHDadosErro* erro, const char* nome, uint32_t codigoAusente,
+                             bool versao, C* resultado, A... argumentos) {
+    using Fn = int32_t (*)(uint32_t*, A..., typename C::Dados*, REG_VQQH_ERRO*);
+    resultado->Limpar();
+    Limpa(erro);
+    auto fn = Busca<Fn>(erro, nome, codigoAusente, versao);
+    if (fn == nullptr) return false;
+    typename C::Dados registro{};
+    REG_VQQH_ERRO erroVelmo{};
+    const bool ok = Conclui(fn(m_sessao, argumentos..., &registro, &erroVelmo), erroVelmo, erro);
+    if (ok) {
+        resultado->CopiarDe(&registro);
+    } else if (erro != nullptr) {
+        erro->SetHr(HR_VELMO_CONSULTA_RECUSADA);
+        erro->SetCodigoServidor(0);
+    }
+    C::LiberaCopia(registro);
     return ok;
 }
 
@@ -456,4 +477,178 @@ bool CConexaoVelmo::AdicionaStringGerador(CQHDadosErro* erro, const std::string&
     const bool ok = Conclui(fn(&m_sessao[1], &par, &erroVelmo), erroVelmo, erro);
     VQQH_Libera(par.Lista);
     return ok;
+}
+
+bool CConexaoVelmo::GetListaClientes(CQHDadosErro* erro, T_Lista<CQHVQDadosCliente>* clientes) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaClientes_V03", 368377, true, clientes);
+}
+
+bool CConexaoVelmo::GetCliente(CQHDadosErro* erro, uint32_t codigo, CQHVQDadosCliente* cliente) {
+    cliente->Limpar();
+    Limpa(erro);
+    auto fn = Busca<VQQH_FnGetCliente>(erro, "VQQH_INTEGRACAO_GetCliente_V03", 368377, true);
+    if (fn == nullptr) return false;
+    // The request: the key in its first word, byte 25 set, all else zero.
+    uint8_t pedido[36] = {};
+    std::memcpy(pedido, &codigo, sizeof codigo);
+    pedido[25] = 1;
+    REG_VQQH_CLIENTE_V01 registro{};
+    REG_VQQH_ERRO erroVelmo{};
+    const bool ok = Conclui(fn(m_sessao, pedido, &registro, &erroVelmo), erroVelmo, erro);
+    if (ok) cliente->CopiarDe(&registro);
+    return ok;
+}
+
+bool CConexaoVelmo::GetListaVendedores(CQHDadosErro* erro,
+                                       T_Lista<CQHVQDadosVendedor>* vendedores) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaVendedores_V03", 368385, true, vendedores);
+}
+
+bool CConexaoVelmo::GetListaFormasPagto(CQHDadosErro* erro, T_Lista<CQHVQDadosFormaPagto>* formas) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaFormasPagto_V03", 368393, true, formas);
+}
+
+bool CConexaoVelmo::GetListaCondicaoPagto(CQHDadosErro* erro,
+                                          T_Lista<CQHVQDadosCondicaoPagto>* condicoes) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaCondicaoPagto_V03", 368407, true, condicoes);
+}
+
+bool CConexaoVelmo::GetListaMensagem(CQHDadosErro* erro, T_Lista<CQHVQDadosMensagem>* mensagens) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaMensagem_V03", 368415, true, mensagens);
+}
+
+bool CConexaoVelmo::GetListaTabelaPreco(CQHDadosErro* erro,
+                                        const CQHVQDadosFiltroTabelaPreco& filtro,
+                                        T_Lista<CQHVQDadosTabelaPreco>* tabelas) {
+    REG_VQQH_FILTRO_TABELA_PRECO_V03 copia{};
+    filtro.CopiarPara(&copia);
+    return Lista<CQHVQDadosTabelaPreco, VQQH_FnGetListaTabelaPreco>(
+        erro, "VQQH_INTEGRACAO_GetListaTabelaPreco_V03", 368423, true, tabelas, &copia);
+}
+
+bool CConexaoVelmo::GetListaUnidadeMedida(CQHDadosErro* erro,
+                                          T_Lista<CQHVQDadosUnidadeMedida>* unidades) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaUnidadeMedida_V03", 368431, true, unidades);
+}
+
+bool CConexaoVelmo::GetListaProduto(CQHDadosErro* erro,
+                                    T_Lista<CQHVQDadosProdutoServico>* produtos) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaProduto_V05", 368440, true, produtos);
+}
+
+bool CConexaoVelmo::GetListaServico(CQHDadosErro* erro,
+                                    T_Lista<CQHVQDadosProdutoServico>* servicos) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaServico_V05", 368458, true, servicos);
+}
+
+bool CConexaoVelmo::GetListaGradeProduto(CQHDadosErro* erro,
+                                         T_Lista<CQHVQDadosProdutoGrade>* grades) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaGradeProduto_V03", 368466, true, grades);
+}
+
+bool CConexaoVelmo::GetConfiguracoes(CQHDadosErro* erro, CQHVQDadosConfiguracoes* configuracoes) {
+    configuracoes->Limpar();
+    Limpa(erro);
+    auto fn =
+        Busca<VQQH_FnGetConfiguracoes>(erro, "VQQH_INTEGRACAO_GetConfiguracoes_V05", 407216, false);
+    if (fn == nullptr) return false;
+    REG_VQQH_CONFIGURACOES_V05 registro{};
+    REG_VQQH_ERRO erroVelmo{};
+    const bool ok = Conclui(fn(m_sessao, &registro, &erroVelmo), erroVelmo, erro);
+    if (ok) configuracoes->CopiarDe(&registro);
+    return ok;
+}
+
+bool CConexaoVelmo::GetListaEquipamentos(CQHDadosErro* erro,
+                                         T_Lista<CQHVQDadosEquipamento>* equipamentos) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaEquipamentos_V03", 0, true, equipamentos);
+}
+
+bool CConexaoVelmo::GetListaMarcaModelo(CQHDadosErro* erro,
+                                        T_Lista<CQHVQDadosMarcaModelo>* marcas) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaMarcaModelo_V03", 0, true, marcas);
+}
+
+bool CConexaoVelmo::GetListaCategoria(CQHDadosErro* erro,
+                                      T_Lista<CQHVQDadosCategoria>* categorias) {
+    return Lista(erro, "VQQH_INTEGRACAO_GetListaCategoria_V03", 0, false, categorias);
+}
+
+bool CConexaoVelmo::GetListaNotasFiscais(CQHDadosErro* erro, const void* filtro,
+                                         T_Lista<CQHVQDadosNotaFiscal>* notas) {
+    return Lista<CQHVQDadosNotaFiscal, VQQH_FnFiltroLista>(
+        erro, "VQQH_INTEGRACAO_GetListaNotasFiscais_V03", 383341, true, notas, filtro);
+}
+
+bool CConexaoVelmo::GetDadosAtoCotepe(CQHDadosErro* erro, uint32_t filial,
+                                      CQHVQDadosAtoCotepe* dados) {
+    return Consulta(erro, "VQQH_INTEGRACAO_GetDadosAtoCotepe_V03", 383368, true, dados, filial);
+}
+
+bool CConexaoVelmo::GetNaturezaOperacao(CQHDadosErro* erro, const void* filtro,
+                                        CQHVQDadosNaturezaOperacao* natureza) {
+    return Consulta(erro, "VQQH_INTEGRACAO_GetNaturezaOperacao_V03", 383384, false, natureza,
+                    filtro);
+}
+
+bool CConexaoVelmo::GetPosicaoFinanceira(CQHDadosErro* erro, const void* filtro,
+                                         CQHVQDadosPosicaoFinanceira* posicao) {
+    return Consulta(erro, "VQQH_INTEGRACAO_GetPosicaoFinanceira_V05", 408841, false, posicao,
+                    filtro);
+}
+
+bool CConexaoVelmo::GetLimiteCredito(CQHDadosErro* erro, const void* filtro,
+                                     CQHVQDadosLimiteCredito* limite) {
+    return Consulta(erro, "VQQH_INTEGRACAO_GetLimiteCredito_V05", 410756, false, limite, filtro);
+}
+
+bool CConexaoVelmo::InicializaRelatorio(CQHDadosErro* erro,
+                                        CQHVQDadosRelatorioInicializao* relatorio) {
+    Limpa(erro);
+    auto fn =
+        Busca<VQQH_FnRelInicializa>(erro, "VQQH_RELATORIO_InicializaRelatorio_V03", 383279, false);
+    if (fn == nullptr) return false;
+    REG_VQQH_REL_INICIALIZACAO copia{};
+    relatorio->CopiarPara(&copia);
+    REG_VQQH_ERRO erroVelmo{};
+    const bool ok = Conclui(fn(&m_sessao[1], &copia, &erroVelmo), erroVelmo, erro);
+    // The object takes the answered copy back.
+    relatorio->CopiarDe(&copia);
+    return ok;
+}
+
+bool CConexaoVelmo::InicializaGerador(CQHDadosErro* erro,
+                                      const CQHVQDadosInicializaGerador& gerador) {
+    Limpa(erro);
+    auto fn = Busca<VQQH_FnRelInicializaGerador>(erro, "VQQH_RELATORIO_Inicializa_Gerador_V03",
+                                                 383287, false);
+    if (fn == nullptr) return false;
+    REG_VQQH_REL_INICIALIZA_GERADOR copia{};
+    gerador.CopiarPara(&copia);
+    REG_VQQH_ERRO erroVelmo{};
+    return Conclui(fn(&m_sessao[1], &copia, &erroVelmo), erroVelmo, erro);
+}
+
+bool CConexaoVelmo::ConfigGerador(CQHDadosErro* erro, CQHVQDadosConfiguracaoGerador* configuracao) {
+    configuracao->Limpar();
+    Limpa(erro);
+    auto fn = Busca<VQQH_FnRelConfig>(erro, "VQQH_RELATORIO_Config_Gerador_V03", 383295, false);
+    if (fn == nullptr) return false;
+    REG_VQQH_REL_CONFIG_GERADOR registro{};
+    REG_VQQH_ERRO erroVelmo{};
+    const bool ok = Conclui(fn(&m_sessao[1], &registro, &erroVelmo), erroVelmo, erro);
+    if (ok) configuracao->CopiarDe(&registro);
+    return ok;
+}
+
+bool CConexaoVelmo::AdicionaDetalheGerador(CQHDadosErro* erro,
+                                           const CQHVQDadosAdicionaDetalheGerador& detalhe) {
+    Limpa(erro);
+    auto fn =
+        Busca<VQQH_FnRelDetalhe>(erro, "VQQH_RELATORIO_AdicionaDetalhe_Gerador_V03", 383333, false);
+    if (fn == nullptr) return false;
+    REG_VQQH_REL_ADICIONA_DETALHE copia{};
+    detalhe.CopiarPara(&copia);
+    REG_VQQH_ERRO erroVelmo{};
+    return Conclui(fn(&m_sessao[1], &copia, &erroVelmo), erroVelmo, erro);
 }

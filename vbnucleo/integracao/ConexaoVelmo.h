@@ -11,15 +11,38 @@
 
 #include "plataforma/BibliotecaDinamica.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
+#include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
+#include "vbnucleo/integracao/QHVQDadosAtoCotepe.h"
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
+#include "vbnucleo/integracao/QHVQDadosCliente.h"
+#include "vbnucleo/integracao/QHVQDadosCondicaoPagto.h"
+#include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
+#include "vbnucleo/integracao/QHVQDadosConfiguracoes.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmpresa.h"
+#include "vbnucleo/integracao/QHVQDadosEquipamento.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
+#include "vbnucleo/integracao/QHVQDadosFiltroTabelaPreco.h"
+#include "vbnucleo/integracao/QHVQDadosFormaPagto.h"
+#include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
 #include "vbnucleo/integracao/QHVQDadosKeyLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosLimiteCredito.h"
 #include "vbnucleo/integracao/QHVQDadosLoteEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosMarcaModelo.h"
+#include "vbnucleo/integracao/QHVQDadosMensagem.h"
+#include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+#include "vbnucleo/integracao/QHVQDadosNotaFiscal.h"
+#include "vbnucleo/integracao/QHVQDadosPosicaoFinanceira.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGrade.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServico.h"
+#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
+#include "vbnucleo/integracao/QHVQDadosTabelaPreco.h"
+#include "vbnucleo/integracao/QHVQDadosUnidadeMedida.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
+#include "vbnucleo/integracao/QHVQDadosVendedor.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosInicializa.h"
 #include "vbnucleo/registros/T_Lista.h"
@@ -28,6 +51,8 @@
 inline constexpr int32_t HR_VELMO_BIBLIOTECA_AUSENTE = static_cast<int32_t>(0x800407C1);
 inline constexpr int32_t HR_VELMO_ENTRADA_AUSENTE = static_cast<int32_t>(0x800407C2);
 inline constexpr int32_t HR_VELMO_INTEGRACAO_RECUSADA = static_cast<int32_t>(0x80040813);
+// Result code of a refused query of company data, nature, position or limit.
+inline constexpr int32_t HR_VELMO_CONSULTA_RECUSADA = 2067;
 
 class CConexaoVelmo {
 public:
@@ -84,6 +109,44 @@ public:
     // tamanho 0 sends the text's length + 1, the whole text and its zero.
     bool AdicionaStringGerador(CQHDadosErro* erro, const std::string& texto, uint32_t tamanho);
 
+    // Master data.
+    bool GetListaClientes(CQHDadosErro* erro, T_Lista<CQHVQDadosCliente>* clientes);
+    // The client (or supplier) of the ERP key codigo.
+    bool GetCliente(CQHDadosErro* erro, uint32_t codigo, CQHVQDadosCliente* cliente);
+    bool GetListaVendedores(CQHDadosErro* erro, T_Lista<CQHVQDadosVendedor>* vendedores);
+    bool GetListaFormasPagto(CQHDadosErro* erro, T_Lista<CQHVQDadosFormaPagto>* formas);
+    bool GetListaCondicaoPagto(CQHDadosErro* erro, T_Lista<CQHVQDadosCondicaoPagto>* condicoes);
+    bool GetListaMensagem(CQHDadosErro* erro, T_Lista<CQHVQDadosMensagem>* mensagens);
+    bool GetListaTabelaPreco(CQHDadosErro* erro, const CQHVQDadosFiltroTabelaPreco& filtro,
+                             T_Lista<CQHVQDadosTabelaPreco>* tabelas);
+    bool GetListaUnidadeMedida(CQHDadosErro* erro, T_Lista<CQHVQDadosUnidadeMedida>* unidades);
+    bool GetListaProduto(CQHDadosErro* erro, T_Lista<CQHVQDadosProdutoServico>* produtos);
+    bool GetListaServico(CQHDadosErro* erro, T_Lista<CQHVQDadosProdutoServico>* servicos);
+    bool GetListaGradeProduto(CQHDadosErro* erro, T_Lista<CQHVQDadosProdutoGrade>* grades);
+    bool GetConfiguracoes(CQHDadosErro* erro, CQHVQDadosConfiguracoes* configuracoes);
+    bool GetListaEquipamentos(CQHDadosErro* erro, T_Lista<CQHVQDadosEquipamento>* equipamentos);
+    bool GetListaMarcaModelo(CQHDadosErro* erro, T_Lista<CQHVQDadosMarcaModelo>* marcas);
+    bool GetListaCategoria(CQHDadosErro* erro, T_Lista<CQHVQDadosCategoria>* categorias);
+
+    // Live queries: the filters are built by the
+    // callers and passed as they lie; a refusal by the ERP gives
+    // HR_VELMO_CONSULTA_RECUSADA with the ERP's code and server code 0.
+    bool GetListaNotasFiscais(CQHDadosErro* erro, const void* filtro,
+                              T_Lista<CQHVQDadosNotaFiscal>* notas);
+    bool GetDadosAtoCotepe(CQHDadosErro* erro, uint32_t filial, CQHVQDadosAtoCotepe* dados);
+    bool GetNaturezaOperacao(CQHDadosErro* erro, const void* filtro,
+                             CQHVQDadosNaturezaOperacao* natureza);
+    bool GetPosicaoFinanceira(CQHDadosErro* erro, const void* filtro,
+                              CQHVQDadosPosicaoFinanceira* posicao);
+    bool GetLimiteCredito(CQHDadosErro* erro, const void* filtro, CQHVQDadosLimiteCredito* limite);
+
+    // Report generator.
+    bool InicializaRelatorio(CQHDadosErro* erro, CQHVQDadosRelatorioInicializao* relatorio);
+    bool InicializaGerador(CQHDadosErro* erro, const CQHVQDadosInicializaGerador& gerador);
+    bool ConfigGerador(CQHDadosErro* erro, CQHVQDadosConfiguracaoGerador* configuracao);
+    bool AdicionaDetalheGerador(CQHDadosErro* erro,
+                                const CQHVQDadosAdicionaDetalheGerador& detalhe);
+
 private:
     void Desvincula();
     // Steps 2 to 4 of every operation: binds when needed, checks the library's
@@ -95,9 +158,17 @@ private:
     }
     // After the call: the error copied on failure, the error text released.
     static bool Conclui(int32_t resultado, REG_VQQH_ERRO& erroVelmo, CQHDadosErro* erro);
-    template <class C>
+    // A list operation: the entry point of type F is called with the session
+    // word, the arguments, the list pair and the error record; each element is
+    // taken over by C's CopiarDe and every returned block released.
+    template <class C, class F = VQQH_FnLista, class... A>
     bool Lista(CQHDadosErro* erro, const char* nome, uint32_t codigoAusente, bool versao,
-               T_Lista<C>* lista);
+               T_Lista<C>* lista, A... argumentos);
+    // A record answered into a zeroed ERP record, taken over by C's CopiarDe,
+    // its blocks released; a refusal becomes HR_VELMO_CONSULTA_RECUSADA.
+    template <class C, class... A>
+    bool Consulta(CQHDadosErro* erro, const char* nome, uint32_t codigoAusente, bool versao,
+                  C* resultado, A... argumentos);
     bool Imprime(CQHDadosErro* erro, const char* nome, uint32_t codigoAusente, const void* pedido,
                  std::string* resposta);
     bool Integra(CQHDadosErro* erro, const char* nome, uint32_t codigoAusente,

@@ -97,6 +97,17 @@ const Caso kCasos[] = {
     {"Falha_Lista", "FALSO_FALHA", "GetListaUsuarios", false,
      static_cast<int32_t>(0x80040000 | 91042), 91042},
     {"Falha_Integra", "FALSO_FALHA", "IntegraCupomFiscal", false, HR_VELMO_INTEGRACAO_RECUSADA, 0},
+    {"Falha_Consulta", "FALSO_FALHA", "GetDadosAtoCotepe", false, HR_VELMO_CONSULTA_RECUSADA,
+     91042},
+    {"SemEntradas_Equipamentos", "FALSO_SEM_ENTRADAS", "GetListaEquipamentos", false,
+     HR_VELMO_ENTRADA_AUSENTE, 0},
+    {"SemEntradas_Produto", "FALSO_SEM_ENTRADAS", "GetListaProduto", false,
+     HR_VELMO_ENTRADA_AUSENTE, 368440},
+    {"SemVersaoDll_Produto", "FALSO_SEM_VERSAODLL", "GetListaProduto", false,
+     HR_VELMO_ENTRADA_AUSENTE, 8},
+    {"Completo_Produto", "completo", "GetListaProduto", true, 0, 0},
+    {"Completo_Equipamentos", "completo", "GetListaEquipamentos", true, 0, 0},
+    {"Completo_AtoCotepe", "completo", "GetDadosAtoCotepe", true, 0, 0},
     {"Completo_Usuarios", "completo", "GetListaUsuarios", true, 0, 0},
     {"Completo_Razao", "completo", "GetRazaoSocial", true, 0, 0},
     {"Vazio_Usuarios", "FALSO_VAZIO", "GetListaUsuarios", true, 0, 0},
@@ -128,6 +139,18 @@ bool Executa(CConexaoVelmo& conexao, const std::string& operacao, CQHDadosErro* 
         in.AdicionaControle(1);
         CQHVQDadosInicializacaoOut out;
         return conexao.GetRazaoSocial(erro, in, &out);
+    }
+    if (operacao == "GetListaProduto") {
+        T_Lista<CQHVQDadosProdutoServico> lista;
+        return conexao.GetListaProduto(erro, &lista);
+    }
+    if (operacao == "GetListaEquipamentos") {
+        T_Lista<CQHVQDadosEquipamento> lista;
+        return conexao.GetListaEquipamentos(erro, &lista);
+    }
+    if (operacao == "GetDadosAtoCotepe") {
+        CQHVQDadosAtoCotepe dados;
+        return conexao.GetDadosAtoCotepe(erro, 1, &dados);
     }
     if (operacao == "IntegraCupomFiscal") {
         REG_VQQH_PAR_LISTA erros{};
@@ -213,6 +236,42 @@ TEST_F(CConexaoVelmoTeste, NestedListsAreTakenOverAndEveryBlockReleased) {
         EXPECT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 2);
     }
     EXPECT_EQ(g_blocosVivos, antes);
+}
+
+TEST_F(CConexaoVelmoTeste, RecordsWithTextsAndListsAreTakenOver) {
+    const long antes = g_blocosVivos;
+    {
+        CConexaoVelmo conexao;
+        CQHDadosErro erro;
+        T_Lista<CQHVQDadosProdutoServico> produtos;
+        ASSERT_TRUE(conexao.GetListaProduto(&erro, &produtos));
+        ASSERT_EQ(produtos.GetQuantidade(), 2);
+        EXPECT_EQ(produtos.GetRef(1).GetNomeProdutoServico(), "Feijao");
+        EXPECT_EQ(produtos.GetRef(0).GetQuantidadeICMS(), 1);
+        EXPECT_EQ(produtos.GetRef(0).GetQuantidadeComposicao(), 2);
+
+        T_Lista<CQHVQDadosEquipamento> equipamentos;
+        ASSERT_TRUE(conexao.GetListaEquipamentos(&erro, &equipamentos));
+        ASSERT_EQ(equipamentos.GetQuantidade(), 1);
+        EXPECT_EQ(equipamentos.GetRef(0).GetDescricao(), "Balcao refrigerado");
+
+        CQHVQDadosAtoCotepe dados;
+        ASSERT_TRUE(conexao.GetDadosAtoCotepe(&erro, 1, &dados));
+        EXPECT_EQ(dados.GetQuantidadeContribuinte(), 2);
+    }
+    EXPECT_EQ(g_blocosVivos, antes);
+}
+
+TEST_F(CConexaoVelmoTeste, RefusedQueryKeepsTheErpCodeWithServerCodeZero) {
+    Aponta("FALSO_FALHA");
+    CConexaoVelmo conexao;
+    CQHDadosErro erro;
+    CQHVQDadosAtoCotepe dados;
+    EXPECT_FALSE(conexao.GetDadosAtoCotepe(&erro, 1, &dados));
+    EXPECT_EQ(erro.GetHr(), HR_VELMO_CONSULTA_RECUSADA);
+    EXPECT_EQ(erro.GetCodigoErro(), 91042u);
+    EXPECT_EQ(erro.GetCodigoServidor(), 0u);
+    EXPECT_EQ(erro.GetMensagemErro(), "Recusado pelo falso.");
 }
 
 TEST_F(CConexaoVelmoTeste, CountZeroEmptiesTheCallersListAndSucceeds) {

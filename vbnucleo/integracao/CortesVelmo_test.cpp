@@ -5,11 +5,18 @@
 
 #include <string>
 
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
+#include "vbnucleo/integracao/QHVQDadosCliente.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
+#include "vbnucleo/integracao/QHVQDadosEquipamento.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
+#include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoIn.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosMensagem.h"
+#include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
 #include "vbnucleo/registros/LeiauteTeste.h"
 
@@ -28,6 +35,23 @@ const CasoCorte kCortes[] = {
     VB_CASO_CORTE(CQHVQDadosEmissorECF, NumeroSerial, 30, 29),
     VB_CASO_CORTE(CQHVQDadosEmissorECF, Codigo, 10, 9),
     VB_CASO_CORTE(CQHVQDadosEmissorECFAliquota, CodigoAliquota, 6, 5),
+    VB_CASO_CORTE(CQHVQDadosMensagem, TextoMensagem, 501, 501),
+    VB_CASO_CORTE(CQHVQDadosMensagem, TextoMensagem, 502, 501),
+    VB_CASO_CORTE(CQHVQDadosCliente, Nome, 60, 51),
+    VB_CASO_CORTE(CQHVQDadosCliente, Email, 66, 65),
+    VB_CASO_CORTE(CQHVQDadosRelatorioInicializao, Titulo, 100, 99),
+    VB_CASO_CORTE(CQHVQDadosRelatorioInicializao, Relatorio, 300, 255),
+    VB_CASO_CORTE(CQHVQDadosRelatorioInicializao, Componente, 10, 9),
+    VB_CASO_CORTE(CQHVQDadosInicializaGerador, NomeEmpresa, 256, 255),
+    VB_CASO_CORTE(CQHVQDadosInicializaGerador, NomeArquivo, 255, 255),
+    VB_CASO_CORTE(CQHVQDadosInicializaGerador, RelatorioSelecionado, 256, 255),
+    VB_CASO_CORTE(CQHVQDadosInicializaGerador, Modulo, 4, 3),
+    VB_CASO_CORTE(CQHVQDadosInicializaGerador, Componente, 4, 3),
+    VB_CASO_CORTE(CQHVQDadosNaturezaOperacao, DescricaoLegal, 311, 311),
+    VB_CASO_CORTE(CQHVQDadosNaturezaOperacao, DescricaoLegal, 312, 311),
+    VB_CASO_CORTE(CQHVQDadosEquipamento, Codigo, 10, 9),
+    VB_CASO_CORTE(CQHVQDadosEquipamento, Descricao, 2000, 2000),
+    VB_CASO_CORTE(CQHVQDadosCategoria, Descricao, 66, 65),
 };
 
 class CorteVelmo : public testing::TestWithParam<CasoCorte> {};

@@ -74,3 +74,17 @@ using VQQH_FnRelTexto = int32_t (*)(uint32_t* tag, REG_VQQH_PAR_LISTA* texto, RE
 using VQQH_FnRelDetalhe = int32_t (*)(uint32_t* tag, REG_VQQH_REL_ADICIONA_DETALHE* detalhe,
                                       REG_VQQH_ERRO* erro);
 }
+
+extern "C" {
+// GetDadosAtoCotepe: the branch's key and the company data answered.
+using VQQH_FnDadosAtoCotepe = int32_t (*)(uint32_t* sessao, uint32_t filial,
+                                          REG_VQQH_DADOS_ATO_COTEPE_V01* dados,
+                                          REG_VQQH_ERRO* erro);
+// GetNaturezaOperacao, GetPosicaoFinanceira, GetLimiteCredito: the caller's
+// filter and the zeroed answer record.
+using VQQH_FnFiltroRegistro = int32_t (*)(uint32_t* sessao, const void* filtro, void* registro,
+                                          REG_VQQH_ERRO* erro);
+// GetListaNotasFiscais: the caller's filter and a list.
+using VQQH_FnFiltroLista = int32_t (*)(uint32_t* sessao, const void* filtro,
+                                       REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro);
+}

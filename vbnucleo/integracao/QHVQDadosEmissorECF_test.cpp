@@ -74,7 +74,7 @@ TEST(CQHVQDadosEmissorECF, SetQuantAliquotasChangesOnlyTheRecordCopy) {
     EXPECT_EQ(emissor.GetQuantidadeAliquota(), 2);
     Registro<CQHVQDadosEmissorECF> enviado;
     emissor.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.QuantAliquotas, 2u);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.QuantAliquotas), 2u);
     CQHVQDadosEmissorECF recebido;
     recebido.CopiarDe(&enviado.r);
     EXPECT_EQ(recebido.GetQuantidadeAliquota(), 2);

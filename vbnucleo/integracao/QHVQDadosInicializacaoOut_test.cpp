@@ -89,12 +89,12 @@ TEST(CQHVQDadosInicializacaoIn, EmptyListSendsZeroAndNullAndTooLongIsRefused) {
     pedido.SetEmpresa("EMP01");
     Registro<CQHVQDadosInicializacaoIn> enviado;
     pedido.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.QuantidadeControle, 0u);
-    EXPECT_EQ(enviado.r.ListaControle, nullptr);
-    for (int i = 0; i < 65536; ++i) pedido.AdicionaControle(static_cast<unsigned short>(i));
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.QuantidadeControle), 0u);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.ListaControle), nullptr);
+    pedido.GetPtrListaControle()->Dimensiona(65536);
     Registro<CQHVQDadosInicializacaoIn> longo;
     EXPECT_THROW(pedido.CopiarPara(&longo.r), std::length_error);
-    EXPECT_EQ(longo.r.ListaControle, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(longo.r.ListaControle), nullptr);
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ TEST(CQHVQDadosNotaFiscal, ReceivedInvoiceGivesEveryListInArrayOrder) {
     for (int i = 0; i < 10000; ++i) ASSERT_EQ(nota.GetBytesDANFE(i), recebida.danfe[i]) << i;
 
     const auto& copia = nota.GetDados();
-    EXPECT_EQ(copia.QuantidadeProduto, 2u);
-    EXPECT_EQ(copia.QuantidadeServico, 0u);
-    EXPECT_EQ(copia.QuantidadeFatura, 3u);
-    EXPECT_EQ(copia.QuantidadeMensagemNFe, 1u);
-    EXPECT_EQ(copia.QuantidadeBytesDANFE, 10000u);
+    EXPECT_EQ(velmo_teste::Valor(copia.QuantidadeProduto), 2u);
+    EXPECT_EQ(velmo_teste::Valor(copia.QuantidadeServico), 0u);
+    EXPECT_EQ(velmo_teste::Valor(copia.QuantidadeFatura), 3u);
+    EXPECT_EQ(velmo_teste::Valor(copia.QuantidadeMensagemNFe), 1u);
+    EXPECT_EQ(velmo_teste::Valor(copia.QuantidadeBytesDANFE), 10000u);
     for (std::size_t offset : {960u, 968u, 976u, 984u, 992u}) {
         EXPECT_EQ(Campo<void*>(copia, offset), nullptr) << offset;
     }
@@ -89,8 +89,8 @@ TEST(CQHVQDadosNotaFiscal, NullDanfeGivesNoBytesWhateverTheLength) {
     nota.CopiarDe(&r);
     EXPECT_EQ(nota.GetQuantidadeBytesDANFE(), 0);
     EXPECT_EQ(nota.GetQuantidadeServico(), 0);
-    EXPECT_EQ(nota.GetDados().QuantidadeBytesDANFE, 0u);
-    EXPECT_EQ(nota.GetDados().QuantidadeServico, 0u);
+    EXPECT_EQ(velmo_teste::Valor(nota.GetDados().QuantidadeBytesDANFE), 0u);
+    EXPECT_EQ(velmo_teste::Valor(nota.GetDados().QuantidadeServico), 0u);
 }
 
 TEST(CQHVQDadosNotaFiscal, SecondCopiarDeLeavesNothingOfTheFirst) {

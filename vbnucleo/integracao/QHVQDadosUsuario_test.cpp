@@ -75,7 +75,7 @@ TEST(CQHVQDadosUsuario, NullArrayGivesAnEmptyListWhateverTheCount) {
     CQHVQDadosUsuario usuario;
     usuario.CopiarDe(&r);
     EXPECT_EQ(usuario.GetQuantidadeFilialAtiva(), 0);
-    EXPECT_EQ(usuario.GetDados().QuantidadeFilialAtiva, 0u);
+    EXPECT_EQ(velmo_teste::Valor(usuario.GetDados().QuantidadeFilialAtiva), 0u);
 }
 
 TEST(CQHVQDadosUsuario, ArrayWithCountZeroGivesAnEmptyList) {
@@ -84,7 +84,7 @@ TEST(CQHVQDadosUsuario, ArrayWithCountZeroGivesAnEmptyList) {
     CQHVQDadosUsuario usuario;
     usuario.CopiarDe(&recebido.r);
     EXPECT_EQ(usuario.GetQuantidadeFilialAtiva(), 0);
-    EXPECT_EQ(usuario.GetDados().ListaFilialAtiva, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(usuario.GetDados().ListaFilialAtiva), nullptr);
 }
 
 TEST(CQHVQDadosUsuario, SecondCopiarDeReplacesEverything) {
@@ -137,13 +137,13 @@ TEST(CQHVQDadosUsuario, CopiesOwnTheirListsAndClearingEmptiesThem) {
 
 TEST(CQHVQDadosUsuario, ListLongerThanItsCountFieldIsRefusedWithNothingAllocated) {
     CQHVQDadosUsuario usuario;
-    for (int i = 0; i < 65536; ++i) usuario.AdicionaFilialAtiva(Filial(i));
+    usuario.GetPtrListaFilialAtiva()->Dimensiona(65536);
     Registro<CQHVQDadosUsuario> enviado;
     EXPECT_THROW(usuario.CopiarPara(&enviado.r), std::length_error);
-    EXPECT_EQ(enviado.r.ListaFilialAtiva, nullptr);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.ListaFilialAtiva), nullptr);
     usuario.DeletarFilialAtiva(0);
     usuario.CopiarPara(&enviado.r);
-    EXPECT_EQ(enviado.r.QuantidadeFilialAtiva, 65535u);
+    EXPECT_EQ(velmo_teste::Valor(enviado.r.QuantidadeFilialAtiva), 65535u);
 }
 
 TEST(CQHVQDadosUsuario, DeletedMarkIsTheByteAfterTheSupervisorFlag) {

@@ -175,6 +175,46 @@ int32_t VQQH_INTEGRACAO_GetListaSaldoEstoque_V03(uint32_t*, uint32_t filial, uin
 }
 #endif
 
+#if !defined(FALSO_SEM_ENTRADAS)
+int32_t VQQH_INTEGRACAO_GetListaProduto_V05(uint32_t*, REG_VQQH_PAR_LISTA* par,
+                                            REG_VQQH_ERRO* erro) {
+    FALHA_SE_PEDIDA(erro);
+    auto* p = Lista<REG_VQQH_PRODUTO_SERVICO_V05>(par, 2);
+    for (uint32_t i = 0; i < par->Quantidade; ++i) {
+        p[i].NomeProdutoServico = Texto(i == 0 ? "Arroz" : "Feijao");
+        p[i].TamanhoNomeProdutoServico = i == 0 ? 6 : 7;
+        p[i].QuantidadeICMS = 1;
+        p[i].ListaICMS = VQQH_AlocaArray<REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ICMS_V05>(1);
+        p[i].ListaICMS[0].AliquotaICMS = 180000;
+        p[i].QuantidadeComposicao = 2;
+        p[i].ListaComposicao = VQQH_AlocaArray<REG_VQQH_PRODUTO_SERVICO_COMPOSICAO_V05>(2);
+    }
+    return 1;
+}
+
+int32_t VQQH_INTEGRACAO_GetListaEquipamentos_V03(uint32_t*, REG_VQQH_PAR_LISTA* par,
+                                                 REG_VQQH_ERRO* erro) {
+    FALHA_SE_PEDIDA(erro);
+    auto* e = Lista<REG_VQQH_EQUIPAMENTO_V01>(par, 1);
+    if (e != nullptr) {
+        e[0].Descricao = Texto("Balcao refrigerado");
+        e[0].TamanhoDescricao = 19;
+    }
+    return 1;
+}
+
+int32_t VQQH_INTEGRACAO_GetDadosAtoCotepe_V03(uint32_t*, uint32_t, REG_VQQH_DADOS_ATO_COTEPE_V01* d,
+                                              REG_VQQH_ERRO* erro) {
+    FALHA_SE_PEDIDA(erro);
+    std::strcpy(d->NomeFantasia, "Falso");
+    d->QuantidadeContabilista = 1;
+    d->ListaContabilista = VQQH_AlocaArray<REG_VQQH_CONTABILISTA_V01>(1);
+    d->QuantidadeContribuinte = 2;
+    d->ListaContribuinte = VQQH_AlocaArray<REG_VQQH_CONTRIBUINTE_SUBSTITUTO_V01>(2);
+    return 1;
+}
+#endif
+
 // Entry points without a version mark stay in every variant but the one
 // without entries, so the variant without GetVersaoDll still serves them.
 #if !defined(FALSO_SEM_ENTRADAS)

@@ -23,6 +23,13 @@ struct Registro {
     Registro& operator=(const Registro&) = delete;
 };
 
+// A packed field read by value: gtest's assertions bind references, which a
+// packed field must not be bound to.
+template <class V>
+V Valor(V valor) {
+    return valor;
+}
+
 template <class V, class S>
 V Campo(const S& registro, std::size_t offset) {
     return leiaute::Le<V>(registro, offset);

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
+
+CQHVQDadosAdicionaDetalheGerador::~CQHVQDadosAdicionaDetalheGerador() = default;

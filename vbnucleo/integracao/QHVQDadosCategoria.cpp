@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
+
+CQHVQDadosCategoria::~CQHVQDadosCategoria() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosCliente.h"
+
+CQHVQDadosCliente::~CQHVQDadosCliente() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosCondicaoPagtoParcela.h"
+
+CQHVQDadosCondicaoPagtoParcela::~CQHVQDadosCondicaoPagtoParcela() = default;

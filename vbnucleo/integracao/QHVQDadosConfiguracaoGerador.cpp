@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
+
+CQHVQDadosConfiguracaoGerador::~CQHVQDadosConfiguracaoGerador() = default;

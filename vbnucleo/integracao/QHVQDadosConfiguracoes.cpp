@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosConfiguracoes.h"
+
+CQHVQDadosConfiguracoes::~CQHVQDadosConfiguracoes() = default;

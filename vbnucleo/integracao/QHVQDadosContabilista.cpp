@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosContabilista.h"
+
+CQHVQDadosContabilista::~CQHVQDadosContabilista() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosContribuinteSubstituto.h"
+
+CQHVQDadosContribuinteSubstituto::~CQHVQDadosContribuinteSubstituto() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosFiltroTabelaPreco.h"
+
+CQHVQDadosFiltroTabelaPreco::~CQHVQDadosFiltroTabelaPreco() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosFormaPagto.h"
+
+CQHVQDadosFormaPagto::~CQHVQDadosFormaPagto() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
+
+CQHVQDadosInicializaGerador::~CQHVQDadosInicializaGerador() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosLimiteCredito.h"
+
+CQHVQDadosLimiteCredito::~CQHVQDadosLimiteCredito() = default;

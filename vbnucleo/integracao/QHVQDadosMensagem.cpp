@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosMensagem.h"
+
+CQHVQDadosMensagem::~CQHVQDadosMensagem() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+
+CQHVQDadosNaturezaOperacao::~CQHVQDadosNaturezaOperacao() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoGradeItem.h"
+
+CQHVQDadosProdutoGradeItem::~CQHVQDadosProdutoGradeItem() = default;

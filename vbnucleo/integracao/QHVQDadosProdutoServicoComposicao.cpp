@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoComposicao.h"
+
+CQHVQDadosProdutoServicoComposicao::~CQHVQDadosProdutoServicoComposicao() = default;

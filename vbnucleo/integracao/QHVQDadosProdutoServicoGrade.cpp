@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoGrade.h"
+
+CQHVQDadosProdutoServicoGrade::~CQHVQDadosProdutoServicoGrade() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoICMS.h"
+
+CQHVQDadosProdutoServicoICMS::~CQHVQDadosProdutoServicoICMS() = default;

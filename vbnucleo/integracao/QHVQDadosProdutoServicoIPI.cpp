@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoIPI.h"
+
+CQHVQDadosProdutoServicoIPI::~CQHVQDadosProdutoServicoIPI() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoISS.h"
+
+CQHVQDadosProdutoServicoISS::~CQHVQDadosProdutoServicoISS() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoExtra.h"
+
+CQHVQDadosProdutoServicoInfoExtra::~CQHVQDadosProdutoServicoInfoExtra() = default;

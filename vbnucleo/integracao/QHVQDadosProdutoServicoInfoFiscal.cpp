@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoFiscal.h"
+
+CQHVQDadosProdutoServicoInfoFiscal::~CQHVQDadosProdutoServicoInfoFiscal() = default;

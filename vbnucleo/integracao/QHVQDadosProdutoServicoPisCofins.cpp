@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoPisCofins.h"
+
+CQHVQDadosProdutoServicoPisCofins::~CQHVQDadosProdutoServicoPisCofins() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
+
+CQHVQDadosRelatorioInicializao::~CQHVQDadosRelatorioInicializao() = default;

@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosTabelaPrecoItem.h"
+
+CQHVQDadosTabelaPrecoItem::~CQHVQDadosTabelaPrecoItem() = default;

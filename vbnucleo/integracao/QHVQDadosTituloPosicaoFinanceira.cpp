@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosTituloPosicaoFinanceira.h"
+
+CQHVQDadosTituloPosicaoFinanceira::~CQHVQDadosTituloPosicaoFinanceira() = default;

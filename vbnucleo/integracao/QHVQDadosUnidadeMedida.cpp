@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosUnidadeMedida.h"
+
+CQHVQDadosUnidadeMedida::~CQHVQDadosUnidadeMedida() = default;

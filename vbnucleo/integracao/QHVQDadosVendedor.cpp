@@ -1,0 +1,3 @@
+#include "vbnucleo/integracao/QHVQDadosVendedor.h"
+
+CQHVQDadosVendedor::~CQHVQDadosVendedor() = default;
