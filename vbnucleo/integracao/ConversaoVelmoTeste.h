@@ -34,6 +34,14 @@ struct AcessoAtualizaDadosVelmo {
                              _REG_QH_NOTA_FISCALPS* d) {
         return o.ConverteListaMensagensNFeNotaFiscal(n, d);
     }
+    static int32_t AtoCotepe(CQHAtualizaDadosVelmo& o, const CQHVQDadosAtoCotepe& n,
+                             _REG_QH_DADOS_ATO_COTEPEPS* d) {
+        return o.ConverteAtoCotepe(n, d);
+    }
+    static void FiltroNatureza(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& f, uint16_t filial,
+                               FiltroNaturezaVelmo* erp) {
+        CQHAtualizaDadosVelmo::MontaFiltroNatureza(f, filial, erp);
+    }
     static int32_t Danfe(CQHAtualizaDadosVelmo& o, const CQHVQDadosNotaFiscal& n,
                          _REG_QH_NOTA_FISCALPS* d) {
         return o.ConverteListaBytesDanfeNotaFiscal(n, d);

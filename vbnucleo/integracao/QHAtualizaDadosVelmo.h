@@ -12,29 +12,55 @@
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/acesso/TiposAcesso.h"
 #include "vbnucleo/arquivos/RegCadastrosClientes.h"
 #include "vbnucleo/arquivos/RegCadastrosEmpresa.h"
 #include "vbnucleo/arquivos/RegCadastrosEquipamentos.h"
 #include "vbnucleo/arquivos/RegCadastrosProdutos.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
+#include "vbnucleo/integracao/QHVQDadosAtoCotepe.h"
+#include "vbnucleo/integracao/QHVQDadosCliente.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
 #include "vbnucleo/integracao/QHVQDadosEmpresa.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
 #include "vbnucleo/integracao/QHVQDadosNotaFiscal.h"
 #include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
 #include "vbnucleo/integracao/QHVQDadosUsuarioFilial.h"
+#include "vbnucleo/registros/QHDadosAtoCotepe.h"
 #include "vbnucleo/registros/QHDadosBaseDados.h"
+#include "vbnucleo/registros/QHDadosContabilista.h"
+#include "vbnucleo/registros/QHDadosContribuinteSubstituto.h"
 #include "vbnucleo/registros/QHDadosInicializacaoIn.h"
 #include "vbnucleo/registros/QHDadosInicializacaoOut.h"
+#include "vbnucleo/registros/QHDadosNaturezaOperacao.h"
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
 #include "vbnucleo/registros/T_Lista.h"
 
 using _REG_QH_LISTA_BASE_DADOSPS = REG_QH_LISTA<_REG_QH_BASE_DADOSPS>;
 
 inline constexpr int32_t HR_SEM_MEMORIA = static_cast<int32_t>(0x8007000E);
+// More accountants than the one-byte count of the fiscal-file header holds.
+inline constexpr int32_t HR_MUITOS_CONTABILISTAS = static_cast<int32_t>(0x8002000A);
+// The flag byte of the ERP invoice filter: not 0, a failed conversion keeps
+// the invoices converted before it.
+inline constexpr std::size_t kOffsetParcialFiltroNotaFiscal = 18;
+
+#pragma pack(push, 1)
+// The ERP's filter of a nature of operation (32 bytes).
+struct FiltroNaturezaVelmo {
+    uint16_t Filial;
+    uint16_t PonteiroNatureza;
+    uint16_t Data;  // ERP day number, 0 for none
+    char Classificacao[22];
+    uint8_t Reservado28[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(FiltroNaturezaVelmo) == 32);
+static_assert(offsetof(FiltroNaturezaVelmo, Classificacao) == 6);
 
 class CQHAtualizaDadosVelmo : public CQHBaseParaRotinas {
 public:
@@ -51,6 +77,14 @@ public:
     int32_t GetListaSaldoEstoque(uint32_t filial, uint16_t dia,
                                  T_Lista<CQHVQDadosSaldoEstoque>* saldos, CConexaoVelmo* conexao);
     int32_t GetLogoFilial(uint32_t filial, _REG_QH_LISTA_BYTESPS* bytes);
+    // filtro: the ERP's invoice filter, its flag byte at
+    // kOffsetParcialFiltroNotaFiscal. The list counts whole invoices only.
+    int32_t BuscaListaNotaFiscal(const uint8_t* filtro, _REG_QH_LISTA_NOTA_FISCALPS* lista);
+    // More than 255 accountants: HR_MUITOS_CONTABILISTAS, the header filled.
+    int32_t GetDadosAtoCotepe(uint32_t filial, _REG_QH_DADOS_ATO_COTEPEPS* dados);
+    int32_t GetFornecedor(uint32_t codigo, REG_QH_CLIENTE* fornecedor);
+    int32_t GetNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& filtro,
+                                _REG_QH_NATUREZA_OPERACAOPS* natureza);
 
 private:
     friend struct AcessoAtualizaDadosVelmo;  // the tests reach the conversions
@@ -109,6 +143,18 @@ private:
     void DadosToReg(const REG_VQQH_MARCA_MODELO_V02& origem, REG_QH_MARCA_MODELO* destino);
     void DadosToReg(const REG_VQQH_CATEGORIA_V02& origem, REG_QH_CATEGORIA* destino);
     void DadosToReg(const REG_VQQH_CONFIGURACOES_V05& origem, REG_QH_CONFIGURACOES* destino);
+
+    void DadosToReg(const REG_VQQH_DADOS_ATO_COTEPE_V01& origem,
+                    _REG_QH_DADOS_ATO_COTEPEPS* destino);
+    void DadosToReg(const REG_VQQH_CONTABILISTA_V01& origem, _REG_QH_CONTABILISTAPS* destino);
+    void DadosToReg(const REG_VQQH_CONTRIBUINTE_SUBSTITUTO_V01& origem,
+                    _REG_QH_CONTRIBUINTE_SUBSTITUTOPS* destino);
+    void DadosToReg(const REG_VQQH_NATUREZA_OPERACAO_V01& origem,
+                    _REG_QH_NATUREZA_OPERACAOPS* destino);
+    int32_t ConverteAtoCotepe(const CQHVQDadosAtoCotepe& origem, _REG_QH_DADOS_ATO_COTEPEPS* destino);
+    // Throws where the window cannot hold the filter's date.
+    static void MontaFiltroNatureza(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& filtro,
+                                    uint16_t filialVelmo, FiltroNaturezaVelmo* erp);
 
     // The lists of an invoice: 0, or HR_SEM_MEMORIA with the count set and
     // the array null. An empty list leaves count and pointer untouched.

@@ -332,3 +332,107 @@ TEST(CQHAtualizaDadosVelmo, GradesEquipmentCategoryAndConfigurationFieldByField)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CQHAtualizaDadosVelmo, FiscalFileDataFieldByField) {
+    {
+        using O = REG_VQQH_DADOS_ATO_COTEPE_V01;
+        O o;
+        Embaralha(o, 40);
+        o.ListaContabilista = nullptr;
+        o.ListaContribuinte = nullptr;
+        CQHAtualizaDadosVelmo a;
+        _REG_QH_DADOS_ATO_COTEPEPS d;
+        std::memset(&d, 0xEE, sizeof d);
+        A::DadosToReg(a, o, &d);
+        Confere(d, o,
+                {TX(5, 80, NomeFantasia), TX(85, 10, InscricaoSuframa), TX(95, 6, CodigoICMS),
+                 TX(101, 6, CodigoISSQN)});
+    }
+    {
+        using O = REG_VQQH_CONTABILISTA_V01;
+        O o;
+        auto d = Converte<_REG_QH_CONTABILISTAPS>(o, 41);
+        Confere(d, o,
+                {IG(0, 4, CodigoMunicipioIBGE), TX(4, 60, Nome), TX(64, 16, CPF),
+                 TX(80, 20, CNPJ), TX(100, 16, CRC), TX(116, 10, CEP), TX(126, 60, Endereco),
+                 TX(186, 6, NumeroEndereco), TX(192, 40, ComplementoEndereco),
+                 TX(232, 40, Bairro), TX(272, 42, NomeCidade), TX(314, 4, UF),
+                 TX(318, 10, Telefone), TX(328, 10, Fax), TX(338, 60, Email)});
+    }
+    {
+        using O = REG_VQQH_CONTRIBUINTE_SUBSTITUTO_V01;
+        O o;
+        Embaralha(o, 42);
+        o.DataInclusaoAlteracao = Dia(2027, 8, 9);
+        CQHAtualizaDadosVelmo a;
+        _REG_QH_CONTRIBUINTE_SUBSTITUTOPS d;
+        std::memset(&d, 0xEE, sizeof d);
+        A::DadosToReg(a, o, &d);
+        Confere(d, o,
+                {DT(0, DataInclusaoAlteracao), TX(4, 4, UF), TX(8, 22, InscricaoEstadual)});
+        EXPECT_EQ(d.DataInclusaoAlteracao, 20270809u);
+    }
+    {
+        using O = REG_VQQH_NATUREZA_OPERACAO_V01;
+        O o;
+        auto d = Converte<_REG_QH_NATUREZA_OPERACAOPS>(o, 43);
+        // The ERP's CFPS is 4 wide: the local 22 keep zeros after it.
+        Confere(d, o,
+                {IG(4, 2, Filial), IG(6, 2, PonteiroNatureza), TX(8, 22, Classificacao),
+                 TX(30, 82, Nome), TX(112, 22, CFOP), TX(134, 22, CFPS),
+                 TX(156, 312, DescricaoLegal)});
+    }
+}
+
+TEST(CQHAtualizaDadosVelmo, AccountantsAndSubstituteTaxpayers) {
+    CQHVQDadosAtoCotepe ato;
+    CQHVQDadosContabilista contabilista;
+    contabilista.GetDados().CodigoMunicipioIBGE = 3550308;
+    for (int i = 0; i < 2; ++i) ato.AdicionaContabilista(contabilista);
+    CQHVQDadosContribuinteSubstituto contribuinte;
+    contribuinte.GetDados().DataInclusaoAlteracao = Dia(2027, 1, 31);
+    ato.AdicionaContribuinte(contribuinte);
+    CQHAtualizaDadosVelmo a;
+    _REG_QH_DADOS_ATO_COTEPEPS d;
+    ASSERT_EQ(A::AtoCotepe(a, ato, &d), 0);
+    ASSERT_EQ(d.QuantidadeContabilista, 2);
+    EXPECT_EQ(d.ListaContabilista[1].CodigoMunicipioIBGE, 3550308u);
+    ASSERT_EQ(d.QuantidadeContribuinteSubstituto, 1u);
+    EXPECT_EQ(d.ListaContribuinteSubstituto[0].DataInclusaoAlteracao, 20270131u);
+    delete[] d.ListaContabilista;
+    delete[] d.ListaContribuinteSubstituto;
+}
+
+TEST(CQHAtualizaDadosVelmo, MoreThan255AccountantsAreRefused) {
+    CQHVQDadosAtoCotepe ato;
+    CQHVQDadosContabilista contabilista;
+    for (int i = 0; i < 256; ++i) ato.AdicionaContabilista(contabilista);
+    CQHAtualizaDadosVelmo a;
+    _REG_QH_DADOS_ATO_COTEPEPS d;
+    EXPECT_EQ(A::AtoCotepe(a, ato, &d), HR_MUITOS_CONTABILISTAS);
+    EXPECT_EQ(d.QuantidadeContabilista, 0);
+    EXPECT_EQ(d.ListaContabilista, nullptr);
+}
+
+TEST(CQHAtualizaDadosVelmo, NatureFilterKeeps2027AndSendsZerosWhenNothingIsGiven) {
+    _REG_QH_FILTRO_NATUREZA_OPERACAOPS filtro{};
+    FiltroNaturezaVelmo erp;
+    std::memset(&erp, 0xEE, sizeof erp);
+    A::FiltroNatureza(filtro, 0, &erp);
+    const auto* b = reinterpret_cast<const uint8_t*>(&erp);
+    for (std::size_t i = 0; i < sizeof erp; ++i) EXPECT_EQ(b[i], 0) << i;
+
+    filtro.Data = 20270315;
+    filtro.PonteiroVelmoCFOP = 7;
+    std::memset(filtro.CodigoCFOP, 'C', sizeof filtro.CodigoCFOP);
+    A::FiltroNatureza(filtro, 3, &erp);
+    EXPECT_EQ(erp.Filial, 3);
+    EXPECT_EQ(erp.PonteiroNatureza, 7);
+    EXPECT_EQ(erp.Data, Dia(2027, 3, 15));
+    EXPECT_EQ(DataEsperada(erp.Data), 20270315u);  // not folded into 1927
+    EXPECT_EQ(std::string(erp.Classificacao, 22), std::string(22, 'C'));
+}
+
+}  // namespace

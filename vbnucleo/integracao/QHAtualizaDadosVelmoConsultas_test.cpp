@@ -53,6 +53,8 @@ protected:
                 "INSERT INTO usuarios (id, empresa_id, apelido, nome, senha, excluido) "
                 "VALUES (2, 1, 'BETO', 'Beto', 'outra', 1);"
                 "INSERT INTO usuario_filiais VALUES (1, 1);"
+                "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
+                "VALUES (5, 'F5', 'Fornecedor Ltda', '11444777000161', 2);"
                 "INSERT INTO produtos (id, tipo, codigo, nome, valor_unitario) "
                 "VALUES (1, 'P', 'P1', 'Arroz', 50000);"
                 "INSERT INTO saldos_estoque (filial_id, produto_id, data, quantidade) VALUES "
@@ -164,6 +166,47 @@ TEST_F(ConsultasVelmo, BranchLogoAsBytesOrEmpty) {
     EXPECT_EQ(bytes.Quantidade, 0u);
     EXPECT_EQ(bytes.Lista, nullptr);
     EXPECT_LT(consulta_.GetLogoFilial(99, &bytes), 0);
+}
+
+TEST_F(ConsultasVelmo, NoInvoicesForTheFilter) {
+    uint8_t filtro[64] = {};
+    filtro[kOffsetParcialFiltroNotaFiscal] = 1;
+    _REG_QH_LISTA_NOTA_FISCALPS lista{3, nullptr};
+    EXPECT_EQ(consulta_.BuscaListaNotaFiscal(filtro, &lista), 0);
+    EXPECT_EQ(lista.Quantidade, 0u);
+    EXPECT_EQ(lista.Lista, nullptr);
+}
+
+TEST_F(ConsultasVelmo, FiscalFileDataOfABranch) {
+    _REG_QH_DADOS_ATO_COTEPEPS dados;
+    std::memset(&dados, 0xEE, sizeof dados);
+    ASSERT_EQ(consulta_.GetDadosAtoCotepe(1, &dados), 0);
+    EXPECT_EQ(dados.QuantidadeContabilista, 0);
+    EXPECT_EQ(dados.ListaContabilista, nullptr);
+    EXPECT_EQ(dados.ListaContribuinteSubstituto, nullptr);
+    EXPECT_LT(consulta_.GetDadosAtoCotepe(99, &dados), 0);
+}
+
+TEST_F(ConsultasVelmo, SupplierAsACustomerRecord) {
+    REG_QH_CLIENTE fornecedor;
+    ASSERT_EQ(consulta_.GetFornecedor(5, &fornecedor), 0);
+    EXPECT_EQ(fornecedor.PonteiroVelmoCliente, 5u);
+    EXPECT_STREQ(fornecedor.Nome, "Fornecedor Ltda");
+    EXPECT_STREQ(fornecedor.Codigo, "F5");
+    EXPECT_LT(consulta_.GetFornecedor(6, &fornecedor), 0);
+    EXPECT_EQ(fornecedor.PonteiroVelmoCliente, 0u);
+}
+
+TEST_F(ConsultasVelmo, ClassificationWithSqlWordsIsAnOrdinaryQuestion) {
+    _REG_QH_FILTRO_NATUREZA_OPERACAOPS filtro{};
+    std::strcpy(filtro.CodigoCFOP, "x'; DROP TABLE filiais;--");  // cut at 22
+    filtro.Data = 20270101;
+    _REG_QH_NATUREZA_OPERACAOPS natureza;
+    // The stand-in keeps no natures: "not found", nothing else.
+    EXPECT_LT(consulta_.GetNaturezaOperacao(filtro, &natureza), 0);
+    EXPECT_EQ(natureza.PonteiroVelmoNatureza, 0);
+    _REG_QH_DADOS_ATO_COTEPEPS dados;
+    EXPECT_EQ(consulta_.GetDadosAtoCotepe(1, &dados), 0);  // the branches are still there
 }
 
 }  // namespace
