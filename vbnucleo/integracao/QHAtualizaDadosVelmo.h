@@ -19,6 +19,29 @@
 #include "vbnucleo/arquivos/RegCadastrosProdutos.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
 #include "vbnucleo/integracao/QHVQDadosAtoCotepe.h"
+#include "vbnucleo/integracao/QHVQDadosCategoria.h"
+#include "vbnucleo/integracao/QHVQDadosCondicaoPagto.h"
+#include "vbnucleo/integracao/QHVQDadosConfiguracoes.h"
+#include "vbnucleo/integracao/QHVQDadosContabilista.h"
+#include "vbnucleo/integracao/QHVQDadosContribuinteSubstituto.h"
+#include "vbnucleo/integracao/QHVQDadosEquipamento.h"
+#include "vbnucleo/integracao/QHVQDadosFormaPagto.h"
+#include "vbnucleo/integracao/QHVQDadosMarcaModelo.h"
+#include "vbnucleo/integracao/QHVQDadosMensagem.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGrade.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoGradeItem.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServico.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoComposicao.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoICMS.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoIPI.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoISS.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoExtra.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoInfoFiscal.h"
+#include "vbnucleo/integracao/QHVQDadosProdutoServicoPisCofins.h"
+#include "vbnucleo/integracao/QHVQDadosTabelaPreco.h"
+#include "vbnucleo/integracao/QHVQDadosTabelaPrecoItem.h"
+#include "vbnucleo/integracao/QHVQDadosUnidadeMedida.h"
+#include "vbnucleo/integracao/QHVQDadosVendedor.h"
 #include "vbnucleo/integracao/QHVQDadosCliente.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECF.h"
 #include "vbnucleo/integracao/QHVQDadosEmissorECFAliquota.h"
@@ -151,6 +174,40 @@ private:
                     _REG_QH_CONTRIBUINTE_SUBSTITUTOPS* destino);
     void DadosToReg(const REG_VQQH_NATUREZA_OPERACAO_V01& origem,
                     _REG_QH_NATUREZA_OPERACAOPS* destino);
+    // The same conversions from the ERP-side record objects. The product
+    // takes its name from the object, which keeps it apart from the record.
+#define VB_DADOS_TO_REG(Classe, Destino)                        \
+    void DadosToReg(const Classe* origem, Destino* destino) {   \
+        DadosToReg(origem->GetDados(), destino);                \
+    }
+    VB_DADOS_TO_REG(CQHVQDadosCliente, REG_QH_CLIENTE)
+    VB_DADOS_TO_REG(CQHVQDadosVendedor, REG_QH_VENDEDOR)
+    VB_DADOS_TO_REG(CQHVQDadosFormaPagto, REG_QH_FORMA_PAGAMENTO)
+    VB_DADOS_TO_REG(CQHVQDadosCondicaoPagto, REG_QH_CONDICAO_PAGAMENTO)
+    VB_DADOS_TO_REG(CQHVQDadosMensagem, REG_QH_MENSAGEM)
+    VB_DADOS_TO_REG(CQHVQDadosTabelaPreco, REG_QH_TABELA_PRECO)
+    VB_DADOS_TO_REG(CQHVQDadosTabelaPrecoItem, REG_QH_TABELA_PRECO_ITEM)
+    VB_DADOS_TO_REG(CQHVQDadosUnidadeMedida, REG_QH_UNIDADE_MEDIDA)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoICMS, REG_QH_PRODUTO_SERVICO_ALIQUOTA_ICMS)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoIPI, REG_QH_PRODUTO_SERVICO_ALIQUOTA_IPI)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoPisCofins, REG_QH_PRODUTO_SERVICO_ALIQUOTA_PIS_COFINS)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoISS, REG_QH_PRODUTO_SERVICO_ALIQUOTA_ISS)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoComposicao, REG_QH_PRODUTO_SERVICO_COMPOSICAO)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoInfoFiscal, REG_QH_PRODUTO_SERVICO_INFO_FISCAL)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoServicoInfoExtra, REG_QH_PRODUTO_SERVICO_INFO_EXTRA)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoGrade, REG_QH_PRODUTO_GRADE)
+    VB_DADOS_TO_REG(CQHVQDadosProdutoGradeItem, REG_QH_PRODUTO_GRADE_ITEM)
+    VB_DADOS_TO_REG(CQHVQDadosEquipamento, REG_QH_EQUIPAMENTO)
+    VB_DADOS_TO_REG(CQHVQDadosMarcaModelo, REG_QH_MARCA_MODELO)
+    VB_DADOS_TO_REG(CQHVQDadosCategoria, REG_QH_CATEGORIA)
+    VB_DADOS_TO_REG(CQHVQDadosConfiguracoes, REG_QH_CONFIGURACOES)
+    VB_DADOS_TO_REG(CQHVQDadosAtoCotepe, _REG_QH_DADOS_ATO_COTEPEPS)
+    VB_DADOS_TO_REG(CQHVQDadosContabilista, _REG_QH_CONTABILISTAPS)
+    VB_DADOS_TO_REG(CQHVQDadosContribuinteSubstituto, _REG_QH_CONTRIBUINTE_SUBSTITUTOPS)
+    VB_DADOS_TO_REG(CQHVQDadosNaturezaOperacao, _REG_QH_NATUREZA_OPERACAOPS)
+#undef VB_DADOS_TO_REG
+    void DadosToReg(const CQHVQDadosProdutoServico* origem, REG_QH_PRODUTO_SERVICO* destino);
+
     int32_t ConverteAtoCotepe(const CQHVQDadosAtoCotepe& origem, _REG_QH_DADOS_ATO_COTEPEPS* destino);
     // Throws where the window cannot hold the filter's date.
     static void MontaFiltroNatureza(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& filtro,

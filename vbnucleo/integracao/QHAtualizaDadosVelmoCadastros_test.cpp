@@ -436,3 +436,24 @@ TEST(CQHAtualizaDadosVelmo, NatureFilterKeeps2027AndSendsZerosWhenNothingIsGiven
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CQHAtualizaDadosVelmo, RecordObjectsConvertAsTheirRecords) {
+    CQHVQDadosProdutoServico produto;
+    produto.SetNomeProdutoServico(std::string(200, 'N'));
+    produto.GetDados().PonteiroProdutoServico = 77;
+    CQHVQDadosFormaPagto forma;
+    forma.GetDados().UtilizarNoECF = 0;
+    CQHAtualizaDadosVelmo a;
+    REG_QH_PRODUTO_SERVICO p;
+    A::DadosToReg(a, &produto, &p);
+    EXPECT_EQ(p.PonteiroVelmoProdutoServico, 77u);
+    EXPECT_EQ(std::string(p.NomeProdutoServico, 120), std::string(120, 'N'));
+    EXPECT_EQ(p.CodigoNCM[0], 0);
+    REG_QH_FORMA_PAGAMENTO f;
+    A::DadosToReg(a, &forma, &f);
+    EXPECT_EQ(f.Excluido, 1);
+}
+
+}  // namespace

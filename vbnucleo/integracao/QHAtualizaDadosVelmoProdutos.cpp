@@ -4,6 +4,7 @@
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 
 #include <cstring>
+#include <string>
 
 #include "vbnucleo/integracao/ConversoesVelmo.h"
 
@@ -35,6 +36,15 @@ void CQHAtualizaDadosVelmo::DadosToReg(const REG_VQQH_PRODUTO_SERVICO_V05& o,
     destino->IndicadorPPT = o.IndicadorPPT;
     destino->IndicadorIAT = o.IndicadorIAT;
     destino->EhKitProduto = o.EhKitProduto;
+}
+
+void CQHAtualizaDadosVelmo::DadosToReg(const CQHVQDadosProdutoServico* origem,
+                                       REG_QH_PRODUTO_SERVICO* destino) {
+    REG_VQQH_PRODUTO_SERVICO_V05 registro;
+    std::memcpy(static_cast<void*>(&registro), &origem->GetDados(), sizeof registro);
+    const std::string nome = origem->GetNomeProdutoServico();
+    registro.NomeProdutoServico = const_cast<char*>(nome.c_str());  // only read
+    DadosToReg(registro, destino);
 }
 
 void CQHAtualizaDadosVelmo::DadosToReg(const REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ICMS_V05& o,
