@@ -42,6 +42,10 @@ struct AcessoAtualizaDadosVelmo {
                                FiltroNaturezaVelmo* erp) {
         CQHAtualizaDadosVelmo::MontaFiltroNatureza(f, filial, erp);
     }
+    static int32_t ParaVelmo(CQHAtualizaDadosVelmo& o, const _REG_QH_FILTRO_LIMITE_CREDITOPS& f,
+                             FiltroLimiteCreditoVelmo* erp) {
+        return o.RegQHToRegVelmo(f, erp);
+    }
     static int32_t Danfe(CQHAtualizaDadosVelmo& o, const CQHVQDadosNotaFiscal& n,
                          _REG_QH_NOTA_FISCALPS* d) {
         return o.ConverteListaBytesDanfeNotaFiscal(n, d);

@@ -48,7 +48,9 @@
 #include "vbnucleo/integracao/QHVQDadosEmpresa.h"
 #include "vbnucleo/integracao/QHVQDadosFilial.h"
 #include "vbnucleo/integracao/QHVQDadosInicializacaoOut.h"
+#include "vbnucleo/integracao/QHVQDadosLimiteCredito.h"
 #include "vbnucleo/integracao/QHVQDadosNaturezaOperacao.h"
+#include "vbnucleo/integracao/QHVQDadosPosicaoFinanceira.h"
 #include "vbnucleo/integracao/QHVQDadosNotaFiscal.h"
 #include "vbnucleo/integracao/QHVQDadosSaldoEstoque.h"
 #include "vbnucleo/integracao/QHVQDadosUsuario.h"
@@ -59,7 +61,11 @@
 #include "vbnucleo/registros/QHDadosContribuinteSubstituto.h"
 #include "vbnucleo/registros/QHDadosInicializacaoIn.h"
 #include "vbnucleo/registros/QHDadosInicializacaoOut.h"
+#include "vbnucleo/registros/QHDadosLimiteCredito.h"
 #include "vbnucleo/registros/QHDadosNaturezaOperacao.h"
+#include "vbnucleo/registros/QHDadosPosicaoFinanceira.h"
+#include "vbnucleo/registros/QHDadosTituloPosicaoFinanceira.h"
+#include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
 #include "vbnucleo/registros/T_Lista.h"
 
@@ -81,8 +87,30 @@ struct FiltroNaturezaVelmo {
     char Classificacao[22];
     uint8_t Reservado28[4];
 };
+
+// One payment line of the ERP's credit-limit filter (48 bytes).
+struct LinhaLimiteCreditoVelmo {
+    CY Valor;
+    uint32_t PonteiroFormaPagto;  // ERP pointer
+    uint8_t Reservado12[36];
+};
+
+// The ERP's credit-limit filter (96 bytes with its native line pointer).
+struct FiltroLimiteCreditoVelmo {
+    CY VlrTotalItens;
+    CY VlrTotalAPagar;
+    uint32_t PonteiroCliente;        // ERP pointer
+    uint32_t PonteiroCondicaoPagto;  // ERP pointer
+    uint32_t QuantidadeLinhas;
+    uint32_t SomenteCliente;  // passed through
+    uint8_t Reservado32[56];
+    LinhaLimiteCreditoVelmo* ListaLinhas;
+};
 #pragma pack(pop)
 static_assert(sizeof(FiltroNaturezaVelmo) == 32);
+static_assert(sizeof(LinhaLimiteCreditoVelmo) == 48);
+static_assert(offsetof(FiltroLimiteCreditoVelmo, ListaLinhas) == 88);
+static_assert(sizeof(FiltroLimiteCreditoVelmo) == 96);
 static_assert(offsetof(FiltroNaturezaVelmo, Classificacao) == 6);
 
 class CQHAtualizaDadosVelmo : public CQHBaseParaRotinas {
@@ -108,6 +136,11 @@ public:
     int32_t GetFornecedor(uint32_t codigo, REG_QH_CLIENTE* fornecedor);
     int32_t GetNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& filtro,
                                 _REG_QH_NATUREZA_OPERACAOPS* natureza);
+    // The titles come as an array the caller frees (delete[]).
+    int32_t GetPosicaoFinanceira(const _REG_QH_FILTRO_POSICAO_FINANCEIRAPS& filtro,
+                                 _REG_QH_POSICAO_FINANCEIRAPS* posicao);
+    int32_t GetLimiteCredito(const _REG_QH_FILTRO_LIMITE_CREDITOPS& filtro,
+                             _REG_QH_LIMITE_CREDITOPS* limite);
 
 private:
     friend struct AcessoAtualizaDadosVelmo;  // the tests reach the conversions
@@ -208,6 +241,15 @@ private:
 #undef VB_DADOS_TO_REG
     void DadosToReg(const CQHVQDadosProdutoServico* origem, REG_QH_PRODUTO_SERVICO* destino);
 
+    int32_t DadosToReg(const CQHVQDadosPosicaoFinanceira& origem,
+                       _REG_QH_POSICAO_FINANCEIRAPS* destino);
+    int32_t DadosToReg(const CQHVQDadosTituloPosicaoFinanceira& origem,
+                       _REG_QH_TITULO_POSICAO_FINANCEIRAPS* destino);
+    void DadosToReg(const CQHVQDadosLimiteCredito& origem, _REG_QH_LIMITE_CREDITOPS* destino);
+    // The ERP's credit-limit filter from the local one; its line array (array
+    // new) is the caller's to free, also after a failure.
+    int32_t RegQHToRegVelmo(const _REG_QH_FILTRO_LIMITE_CREDITOPS& filtro,
+                            FiltroLimiteCreditoVelmo* erp);
     int32_t ConverteAtoCotepe(const CQHVQDadosAtoCotepe& origem, _REG_QH_DADOS_ATO_COTEPEPS* destino);
     // Throws where the window cannot hold the filter's date.
     static void MontaFiltroNatureza(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& filtro,

@@ -9,9 +9,12 @@
 
 #include "plataforma/Registro.h"
 #include "simuladores/erp/BaseVelmo.h"
+#include "test/support/AcessoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/FuncoesData.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 
 namespace {
 
@@ -207,6 +210,35 @@ TEST_F(ConsultasVelmo, ClassificationWithSqlWordsIsAnOrdinaryQuestion) {
     EXPECT_EQ(natureza.PonteiroVelmoNatureza, 0);
     _REG_QH_DADOS_ATO_COTEPEPS dados;
     EXPECT_EQ(consulta_.GetDadosAtoCotepe(1, &dados), 0);  // the branches are still there
+}
+
+TEST_F(ConsultasVelmo, FinancialPositionAndCreditLimitOfALocalCustomer) {
+    CInstalaAcessoTeste instala;
+    CQHDadosCliente cliente;
+    cliente.SetPonteiroVelmoCliente(5);
+    instala.Dados().DefineRegistro(2u, cliente);
+    instala.Dados().DefineRegistro(3u, CQHDadosCondicaoPagto());
+    CQHAtualizaDadosVelmo objeto;
+    ASSERT_EQ(objeto.Inicializa("LOJA", 0, 1), 0);
+
+    _REG_QH_FILTRO_POSICAO_FINANCEIRAPS filtro{};
+    filtro.PonteiroCliente = 2;
+    _REG_QH_POSICAO_FINANCEIRAPS posicao;
+    std::memset(&posicao, 0xEE, sizeof posicao);
+    ASSERT_EQ(objeto.GetPosicaoFinanceira(filtro, &posicao), 0);
+    EXPECT_EQ(posicao.QuantidadeTitulo, 0u);
+    EXPECT_EQ(posicao.ListaTitulo, nullptr);
+    filtro.PonteiroCliente = 9;  // no such local customer
+    EXPECT_EQ(objeto.GetPosicaoFinanceira(filtro, &posicao), CDadosAcessoTeste::kNaoEncontrado);
+
+    _REG_QH_FILTRO_LIMITE_CREDITOPS limiteFiltro{};
+    limiteFiltro.PonteiroCliente = 2;
+    limiteFiltro.PonteiroCondicaoPagto = 3;
+    _REG_QH_LIMITE_CREDITOPS limite;
+    std::memset(&limite, 0xEE, sizeof limite);
+    ASSERT_EQ(objeto.GetLimiteCredito(limiteFiltro, &limite), 0);
+    EXPECT_EQ(limite.VendaBloqueada, 0);
+    EXPECT_EQ(limite.Reservado5[0], 0);
 }
 
 }  // namespace
