@@ -71,7 +71,7 @@ public:
     static void RemoveStringAtalho(BotaoComando* botao);
 
 protected:
-    virtual void OnSetMostrarMensagens() {}
+    void OnSetMostrarMensagens() override {}
 
     uint32_t m_tela = 0;  // set by the derived class's constructor
     T_Lista<CQHDadosAtalho> m_atalhos;
