@@ -10,12 +10,18 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
+
+#include <wx/frame.h>
 
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
+#include "vbtelas/kit/QHEnter.h"
+#include "vbtelas/kit/QHZVStatusBar.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/kit/QHTabDialog.h"
 
@@ -168,6 +174,64 @@ TEST(KitTelasXvfb, InicializaDlgBeforeAnyStartReturnsCancel) {
     DialogoTeste d;
     EXPECT_EQ(d.InicializaDlg(), IDCANCEL);
     EXPECT_FALSE(d.Criado());
+}
+
+TEST(KitTelasXvfb, EnterAsTabLeavesTheLastPageAndCtrlPgDnWraps) {
+    DialogoTeste d;
+    Executa(d, [&] {
+        CQHEnter enter;
+        enter.Inicializa(d.p1);
+        enter.Habilita(true);
+        d.tab->SelecionaPasta(1);
+        d.p1->b->SetFocus();
+        TeclaNavegacao t;
+        t.tecla = VK_RETURN;
+        EXPECT_TRUE(enter.InterceptaMensagem(t, d.p1->b));
+        EXPECT_EQ(wxWindow::FindFocus(), d.ok);
+        d.p1->a->SetFocus();
+        EXPECT_TRUE(enter.InterceptaMensagem(t, d.p1->a));
+        EXPECT_EQ(wxWindow::FindFocus(), d.p1->b);
+        t.ctrl = true;
+        t.tecla = VK_NEXT;
+        int avisos = 0;
+        d.Bind(EVT_QH_MUDOU_PASTA, [&](wxCommandEvent&) { ++avisos; });
+        EXPECT_TRUE(enter.InterceptaMensagem(t, d.p1->a));
+        EXPECT_EQ(d.tab->PegaPastaSelecionada(), 0);
+        EXPECT_EQ(avisos, 1);
+    });
+}
+
+TEST(KitTelasXvfb, StatusBarPanesUserTextAndAWorkerTurningTheLightRed) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Quadro");
+    auto* barra = new CQHZVStatusBar();
+    barra->SetMostrarFlags(147);
+    ASSERT_TRUE(barra->Cria(quadro));
+    EXPECT_EQ(CQHZVStatusBar::PaineisDasFlags(147),
+              (std::vector<int>{0, PAINEL_USUARIO, PAINEL_CAPS, PAINEL_NUM, PAINEL_SEMAFORO}));
+    barra->SetUsuarioBase("ANA", "");
+    EXPECT_EQ(TextoDeWx(barra->GetStatusText(1)), "Usuário: ANA");
+    barra->SetUsuarioBase("ANA", "LOJA 1");
+    EXPECT_EQ(TextoDeWx(barra->GetStatusText(1)), "Usuário: ANA  Empresa: LOJA 1");
+
+    // The UI thread joins the worker at once: a synchronous red would hang here.
+    std::thread trabalhador([] { CQHZVStatusBar::SetCorSemaforo(2); });
+    trabalhador.join();
+    EXPECT_EQ(barra->GetCorSemaforo(), 0);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(barra->GetCorSemaforo(), 2);
+    CQHZVStatusBar::SetCorSemaforo(1);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(barra->GetCorSemaforo(), 1);
+    CQHZVStatusBar::SetCorSemaforo(2);  // on the UI thread: at once
+    EXPECT_EQ(barra->GetCorSemaforo(), 2);
+
+    delete quadro;
+    // No bar any more: nothing happens, nothing is queued.
+    std::thread tarde([] {
+        CQHZVStatusBar::SetCorSemaforo(2);
+        CQHZVStatusBar::SetTextoAplicacao("[B]fim[/B]");
+    });
+    tarde.join();
 }
 
 }  // namespace
