@@ -21,6 +21,7 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/kit/QHEnter.h"
+#include "vbtelas/kit/QHFontComboBox.h"
 #include "vbtelas/kit/QHZVStatusBar.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/kit/QHTabDialog.h"
@@ -232,6 +233,15 @@ TEST(KitTelasXvfb, StatusBarPanesUserTextAndAWorkerTurningTheLightRed) {
         CQHZVStatusBar::SetTextoAplicacao("[B]fim[/B]");
     });
     tarde.join();
+}
+
+TEST(KitTelasXvfb, FontComboListsTheScreensFaces) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Fontes");
+    auto* fontes = new CQHFontComboBox(quadro, 10);
+    EXPECT_GT(fontes->GetCount(), 0u);
+    fontes->SetValue(fontes->GetString(0).Left(2));
+    EXPECT_TRUE(fontes->TaOK());
+    delete quadro;
 }
 
 }  // namespace
