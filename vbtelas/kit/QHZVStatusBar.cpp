@@ -124,6 +124,17 @@ bool CQHZVStatusBar::Cria(wxFrame* pai) {
     }
     if (IndicePainel(PAINEL_APLICACAO) >= 0) new PainelTextoFormatado(this);
     Bind(wxEVT_SIZE, &CQHZVStatusBar::OnSize, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& e) {
+        // The lights' background follows the new button colour.
+        if (IndicePainel(PAINEL_SEMAFORO) >= 0) {
+            m_semaforos[0] = ComFundoDoBotao(ImagemKit(IMAGEM_SEMAFORO_VERDE));
+            m_semaforos[1] = ComFundoDoBotao(ImagemKit(IMAGEM_SEMAFORO_AMARELO));
+            m_semaforos[2] = ComFundoDoBotao(ImagemKit(IMAGEM_SEMAFORO_VERMELHO));
+            if (auto* luz = dynamic_cast<wxStaticBitmap*>(FindWindow(PAINEL_SEMAFORO)))
+                luz->SetBitmap(m_semaforos[m_cor]);
+        }
+        e.Skip();
+    });
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
         const std::pair<int, wxKeyCode> teclas[] = {
             {PAINEL_CAPS, WXK_CAPITAL}, {PAINEL_NUM, WXK_NUMLOCK}, {PAINEL_SCROLL, WXK_SCROLL}};
