@@ -14,6 +14,9 @@ struct CaixaMensagem {
     std::string texto;
     std::string titulo;
     uint32_t estilo = 0;  // MB_ buttons, icon and default button
+    // The window that owns the box, opaque here; the screen library's
+    // presenter reads it. Null: the main window, when there is one.
+    void* dono = nullptr;
 };
 
 class Apresentador {

@@ -194,6 +194,8 @@ int CQHArqEx::LeRegistro(int64_t indice, void* registro) {
     return ARQ_SUCESSO;
 }
 
+int CQHArqEx::LeCabecalho(void* registro) { return LeRegistro(0, registro); }
+
 int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) {
     if (!aberto_ || !cache_) {
         int r = AbreArquivo();

@@ -43,6 +43,9 @@ public:
     // whole record. 16021 at or past the end of the file, or for a last
     // record the end of the file cuts short.
     int LeRegistro(int64_t indice, void* registro);
+    // Reads the header record (offset 0) of a single-record control file
+    // into registro, through the cache like any record; 16021 for an empty file.
+    int LeCabecalho(void* registro);
     // Writes tamanho bytes at record *indice, or appends them when *indice is
     // 0; *indice receives the record index where the block begins.
     int GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho);

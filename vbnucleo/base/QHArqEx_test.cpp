@@ -399,3 +399,33 @@ TEST_F(CQHArqExTeste, NewRecordLengthForTheSamePathResizesTheCache) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CQHArqExTeste, LeCabecalhoServesTheCacheThenRereadsWhenStale) {
+    std::string caminho = pasta_.Arquivo("QHCTRREP.DAT");
+    CriaArquivo(caminho, "", 'H');
+    CQHArqEx arq;
+    ASSERT_EQ(arq.Abre(caminho, 'L', kTamanho, false, true), 0);
+    std::string r(kTamanho, '\0');
+    ASSERT_EQ(arq.LeCabecalho(r.data()), 0);
+    EXPECT_EQ(r, Registro('H'));
+    AlteraRegistro(caminho, 0, 'J');
+    ASSERT_EQ(arq.LeCabecalho(r.data()), 0);
+    EXPECT_EQ(r, Registro('H'));
+    relogio_.Avanca(CQHArqEx::kValidadeCacheMs + 1);
+    ASSERT_EQ(arq.LeCabecalho(r.data()), 0);
+    EXPECT_EQ(r, Registro('J'));
+}
+
+TEST_F(CQHArqExTeste, LeCabecalhoOfAnEmptyFileIsEndOfFile) {
+    std::string caminho = pasta_.Arquivo("QHVAZIO.DAT");
+    CriaArquivo(caminho, "");
+    std::filesystem::resize_file(caminho, 0);
+    CQHArqEx arq;
+    ASSERT_EQ(arq.Abre(caminho, 'L', kTamanho, false, true), 0);
+    std::string r(kTamanho, '\0');
+    EXPECT_EQ(arq.LeCabecalho(r.data()), ARQ_FIM_ARQUIVO);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "plataforma/ProcessosSistema.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+extern char** environ;
+
+namespace processossistema {
+
+namespace {
+
+std::string NomeBase(const std::string& caminho) {
+    size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+bool Endereco(const std::string& caminho, sockaddr_un& a) {
+    std::memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    if (caminho.size() >= sizeof a.sun_path) return false;
+    std::memcpy(a.sun_path, caminho.c_str(), caminho.size() + 1);
+    return true;
+}
+
+std::string LeLinha(int fd) {
+    std::string r;
+    char c;
+    while (r.size() < 256 && ::read(fd, &c, 1) == 1 && c != '\n') r += c;
+    return r;
+}
+
+void EscreveTudo(int fd, const std::string& t) {
+    size_t feito = 0;
+    while (feito < t.size()) {
+        ssize_t n = ::write(fd, t.data() + feito, t.size() - feito);
+        if (n <= 0) return;
+        feito += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+std::vector<ProcessoAtivo> ListaProcessos() {
+    std::vector<ProcessoAtivo> lista;
+    DIR* d = ::opendir("/proc");
+    if (!d) return lista;
+    while (const dirent* e = ::readdir(d)) {
+        char* fim = nullptr;
+        long pid = std::strtol(e->d_name, &fim, 10);
+        if (!fim || *fim != '\0' || pid <= 0) continue;
+        const std::string base = std::string("/proc/") + e->d_name;
+        char alvo[4096];
+        ssize_t n = ::readlink((base + "/exe").c_str(), alvo, sizeof alvo - 1);
+        std::string exe;
+        if (n > 0) {
+            exe = NomeBase(std::string(alvo, static_cast<size_t>(n)));
+            const std::string apagado = " (deleted)";
+            if (exe.size() > apagado.size() && exe.compare(exe.size() - apagado.size(), apagado.size(), apagado) == 0)
+                exe.erase(exe.size() - apagado.size());
+        } else {
+            std::ifstream f(base + "/cmdline", std::ios::binary);
+            std::string linha((std::istreambuf_iterator<char>(f)), {});
+            exe = NomeBase(linha.substr(0, linha.find('\0')));
+        }
+        if (!exe.empty()) lista.push_back({exe, static_cast<pid_t>(pid)});
+    }
+    ::closedir(d);
+    return lista;
+}
+
+int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* pid) {
+    if (argumentos.empty() || argumentos[0].empty()) return ENOENT;
+    std::vector<char*> argv;
+    for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t filho = 0;
+    int r = buscaNoPath ? ::posix_spawnp(&filho, argv[0], nullptr, nullptr, argv.data(), environ)
+                        : ::posix_spawn(&filho, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (r == 0 && pid) *pid = filho;
+    return r;
+}
+
+OuvinteLocal::~OuvinteLocal() { Para(); }
+
+bool OuvinteLocal::Inicia(const std::string& caminho,
+                          std::function<std::string(const std::string&)> aoPedido) {
+    Para();
+    sockaddr_un a;
+    if (!Endereco(caminho, a)) return false;
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd_ < 0) return false;
+    ::unlink(caminho.c_str());
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 4) != 0 ||
+        ::pipe2(pare_, O_CLOEXEC) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    caminho_ = caminho;
+    thread_ = std::thread([this, aoPedido = std::move(aoPedido)] {
+        for (;;) {
+            pollfd p[2] = {{fd_, POLLIN, 0}, {pare_[0], POLLIN, 0}};
+            if (::poll(p, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (p[1].revents) return;
+            int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) continue;
+            ucred par{};
+            socklen_t tamanho = sizeof par;
+            // Only this user's programs may ask.
+            if (::getsockopt(c, SOL_SOCKET, SO_PEERCRED, &par, &tamanho) == 0 && par.uid == ::getuid()) {
+                timeval limite{2, 0};
+                ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+                std::string resposta = aoPedido(LeLinha(c));
+                EscreveTudo(c, resposta + "\n");
+            }
+            ::close(c);
+        }
+    });
+    return true;
+}
+
+void OuvinteLocal::Para() {
+    if (fd_ < 0) return;
+    char c = 1;
+    [[maybe_unused]] ssize_t escrito = ::write(pare_[1], &c, 1);
+    if (thread_.joinable()) thread_.join();
+    ::close(fd_);
+    ::close(pare_[0]);
+    ::close(pare_[1]);
+    fd_ = pare_[0] = pare_[1] = -1;
+    ::unlink(caminho_.c_str());
+}
+
+std::string PedeLocal(const std::string& caminho, const std::string& pedido) {
+    sockaddr_un a;
+    if (!Endereco(caminho, a)) return {};
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return {};
+    std::string resposta;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        timeval limite{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limite, sizeof limite);
+        EscreveTudo(fd, pedido + "\n");
+        resposta = LeLinha(fd);
+    }
+    ::close(fd);
+    return resposta;
+}
+
+}  // namespace processossistema

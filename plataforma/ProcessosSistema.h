@@ -1,0 +1,53 @@
+#pragma once
+// Running programs and the start of others: the process list from /proc,
+// posix_spawn with an argument vector (never a shell line), and a local
+// socket through which one program asks another to come to the front.
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace processossistema {
+
+struct ProcessoAtivo {
+    std::string executavel;  // file name of the executable, as the system has it
+    pid_t pid = 0;
+};
+
+// Every process this user may see; the executable from /proc/<pid>/exe,
+// else the first word of its command line (never the 15-byte "comm").
+std::vector<ProcessoAtivo> ListaProcessos();
+
+// Starts argv[0] (a path, not looked up in PATH unless buscaNoPath) with the
+// arguments; 0 or the errno of the refusal. The child is not waited for.
+int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* pid = nullptr);
+
+// One request/answer over a Unix socket of a private folder. The listener
+// answers only peers of the same user.
+class OuvinteLocal {
+public:
+    OuvinteLocal() = default;
+    ~OuvinteLocal();
+    OuvinteLocal(const OuvinteLocal&) = delete;
+    OuvinteLocal& operator=(const OuvinteLocal&) = delete;
+
+    // Listens at caminho (an old socket there is replaced); each request line
+    // goes to aoPedido on the listening thread, whose answer is sent back.
+    bool Inicia(const std::string& caminho, std::function<std::string(const std::string&)> aoPedido);
+    void Para();
+
+private:
+    int fd_ = -1;
+    int pare_[2] = {-1, -1};
+    std::string caminho_;
+    std::thread thread_;
+};
+
+// Sends one line and returns the answer; empty when nobody listens.
+std::string PedeLocal(const std::string& caminho, const std::string& pedido);
+
+}  // namespace processossistema

@@ -1,0 +1,24 @@
+#pragma once
+// The kit's tab order over real windows: a container is a dialog, a tab page
+// or a plain panel inside them; its stops are the enabled, shown children
+// that accept the focus, met depth-first in creation order, a CQHTabCtrl
+// being one stop whose pages are containers. One walk owns its nodes.
+
+#include <map>
+#include <memory>
+
+#include "vbtelas/kit/NavegacaoFoco.h"
+
+class wxWindow;
+
+class ArvoreFocoWx {
+public:
+    // The node of a window (made on first use, kept while the tree lives).
+    NoFoco* No(wxWindow* janela);
+    static wxWindow* Janela(NoFoco* no);
+    // The stop of the focused window.
+    NoFoco* NoDoFoco(wxWindow* foco);
+
+private:
+    std::map<wxWindow*, std::unique_ptr<NoFoco>> m_nos;
+};
