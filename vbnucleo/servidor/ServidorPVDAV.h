@@ -19,12 +19,17 @@
 #include "vbnucleo/arquivos/RegPVDAV.h"
 #include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
+#include "vbnucleo/registros/QHDadosPVDAV_QuantPreBaixada.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/registros/QHFuncaoGenerica.h"
 #include "vbnucleo/registros/T_Lista.h"
 #include "vbnucleo/servidor/ServidorDocumentos.h"
 
 class CQHArqBufferPVDAV;
+class CQHArqMarca;
+
+using _REG_QH_LISTA_QUANT_PREBAIXADA_PVPS = REG_QH_LISTA_PONTEIROS<_REG_QH_QUANT_PREBAIXADA_PVPS>;
 
 class CServidorPVDAV : public CServidorDocumentos {
 public:
@@ -84,6 +89,25 @@ public:
     long LePonteiros(uint32_t quantidade, const uint64_t* chaves, _REG_QH_PVDAVPS* documentos,
                      uint16_t flags);
 
+    // --- Situation and billing ---
+    // Sets (valor not 0) or clears situation bits of any document, closed or not.
+    long AlteraSituacao(uint64_t chave, uint8_t bits, uint8_t valor);
+    // Records the coupon (NumeroCOOCNF 0) or voucher that billed a document
+    // and changes its situation bits.
+    long RelacionaCupom(_REG_QH_PVDAV_RELACAO_CUPOMPS relacao);
+    // The numbers of a chain of substituted service orders, from the given
+    // one back to the first. A chain that loops ends at the first key
+    // already listed.
+    long BuscaListaDAVsSubstituidos(uint64_t chave, _REG_QH_LISTA_NUMEROS_SEQUENCIAIS* resultado);
+    // Product quantities of the matching documents (not cancelled product
+    // items; a kit counts its lines), one element per product.
+    long BuscaQuantidadesPreBaixadas(_REG_QH_FILTRO_PVDAVPS filtro,
+                                     _REG_QH_LISTA_QUANT_PREBAIXADA_PVPS* resultado);
+
+    // The situation after a change: pending is cleared, the bits set or
+    // cleared, and nothing left is pending again.
+    static uint8_t AtualizaSituacao(uint8_t situacao, uint8_t bits, uint8_t valor);
+
     // The composite key of a header position of a month (0 when both are 0).
     static uint64_t ChavePVDAV(uint32_t periodo, uint32_t posicao);
     // The stock movement of a pre-sale's product (or composition line) with
@@ -127,6 +151,12 @@ private:
     static long AlteraSituacaoGeral(uint64_t chave, uint8_t bits, uint8_t valor,
                                     CQHArqBufferPVDAV* buffer);
 
+    // Takes a document for billing: reads it whole and marks it billed
+    // under the lock; a closed document answers 0x800407C8.
+    long AdquirePVDAV(uint64_t chave, _REG_QH_PVDAVPS* documento);
+    // The frame of a one-header write: start check, buffer, lock 2.
+    long AbreEscrita(CQHArqBufferPVDAV* buffer, CQHArqMarca* marca) const;
+
     // Reading.
     long BuscaPonteirosGeral(const _REG_QH_FILTRO_PVDAVPS& filtro, std::vector<uint64_t>* chaves,
                              CQHArqBufferPVDAV* buffer) const;
@@ -137,8 +167,6 @@ private:
                           uint16_t flags) const;
     static long LeDocumento(const REG_QH_PVDAV& reg, _REG_QH_PVDAVPS* documento,
                             CQHArqBufferPVDAV* buffer, uint16_t flags);
-    static long LeItens(const REG_QH_PVDAV& reg, CQHDadosPVDAV* documento,
-                        CQHArqBufferPVDAV* buffer, uint16_t flags);
     static long LeTexto(uint64_t posicao, std::string* texto, CQHArqBufferPVDAV* buffer);
 
 public:
