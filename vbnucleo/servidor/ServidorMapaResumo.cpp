@@ -32,8 +32,7 @@ uint64_t CServidorMapaResumo::ChaveMapa(uint32_t dia, uint32_t posicao) {
     return CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, kModuloMapaResumo, dia, posicao);
 }
 
-long CServidorMapaResumo::FuncaoGenerica(uint32_t /*funcao*/,
-                                         _REG_QH_FUNCAO_GENERICAPS /*entrada*/,
+long CServidorMapaResumo::FuncaoGenerica(uint32_t /*funcao*/, _REG_QH_FUNCAO_GENERICAPS /*entrada*/,
                                          _REG_QH_FUNCAO_GENERICAPS** /*saida*/) {
     return E_NOTIMPL;
 }
@@ -207,15 +206,15 @@ long CServidorMapaResumo::GravaGeral(uint64_t chave, const _REG_QH_MAPA_RESUMOPS
         r < 0) {
         return r;
     }
-    if (const long r = GravaTotalizadores(
-            mapa.QuantidadeTotalizadorISSQN, mapa.ListaTotalizadorISSQN,
-            &reg.PonteiroTotalizadorISSQN, &reg.QuantidadeTotalizadorISSQN, buffer);
+    if (const long r = GravaTotalizadores(mapa.QuantidadeTotalizadorISSQN,
+                                          mapa.ListaTotalizadorISSQN, &reg.PonteiroTotalizadorISSQN,
+                                          &reg.QuantidadeTotalizadorISSQN, buffer);
         r < 0) {
         return r;
     }
-    if (const long r = GravaTotalizadores(mapa.QuantidadeTotalizadorNF, mapa.ListaTotalizadorNF,
-                                          &reg.PonteiroTotalizadorNF, &reg.QuantidadeTotalizadorNF,
-                                          buffer);
+    if (const long r =
+            GravaTotalizadores(mapa.QuantidadeTotalizadorNF, mapa.ListaTotalizadorNF,
+                               &reg.PonteiroTotalizadorNF, &reg.QuantidadeTotalizadorNF, buffer);
         r < 0) {
         return r;
     }

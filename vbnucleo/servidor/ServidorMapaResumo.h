@@ -75,8 +75,7 @@ public:
     static uint64_t ChaveMapa(uint32_t dia, uint32_t posicao);
     // The days a search walks: from the filter, else from the master's
     // visible months, else from 20120101 to the later of 20261231 and today.
-    long GetDataFiltro(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro, uint32_t* inicio,
-                       uint32_t* fim);
+    long GetDataFiltro(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro, uint32_t* inicio, uint32_t* fim);
     bool VerificaFiltroMapaResumo(const REG_QH_MAPA_RESUMO& reg, uint64_t chave,
                                   const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro) const;
 
@@ -102,7 +101,6 @@ private:
 
     long BuscaPonteirosGeral(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro,
                              std::vector<uint64_t>* chaves, CQHArqBufferMapaResumo* buffer);
-    long LePonteirosGeral(uint32_t quantidade, const uint64_t* chaves,
-                          _REG_QH_MAPA_RESUMOPS* mapas, uint16_t flags,
-                          CQHArqBufferMapaResumo* buffer) const;
+    long LePonteirosGeral(uint32_t quantidade, const uint64_t* chaves, _REG_QH_MAPA_RESUMOPS* mapas,
+                          uint16_t flags, CQHArqBufferMapaResumo* buffer) const;
 };

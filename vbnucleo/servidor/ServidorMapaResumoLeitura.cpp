@@ -184,7 +184,8 @@ long CServidorMapaResumo::LePonteirosGeral(uint32_t quantidade, const uint64_t* 
         }
         if ((flags & kLeContadores) != 0 && reg.QuantidadeContador != 0 &&
             reg.PonteiroContador != 0) {
-            auto* linhas = new (std::nothrow) _REG_QH_MAPA_RESUMO_CONTADORPS[reg.QuantidadeContador]();
+            auto* linhas =
+                new (std::nothrow) _REG_QH_MAPA_RESUMO_CONTADORPS[reg.QuantidadeContador]();
             if (linhas == nullptr) return E_OUTOFMEMORY;
             mapa.ListaContador = linhas;
             mapa.QuantidadeContador = reg.QuantidadeContador;

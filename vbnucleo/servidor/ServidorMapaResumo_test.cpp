@@ -257,11 +257,19 @@ TEST_F(CServidorMapaResumoTeste, SearchFilterAndDateWindow) {
         {"all", [](_REG_QH_FILTRO_MAPA_RESUMOPS&) {}, {a, kb}},
         {"ECF", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.PonteiroECF = 4; }, {kb}},
         {"day", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.DataInicial = 20261211; }, {kb}},
-        {"tree view window", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.DataTreeViewFinal = 20261210; }, {a}},
+        {"tree view window",
+         [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.DataTreeViewFinal = 20261210; },
+         {a}},
         {"fiscal pending", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.IntegracaoPendente = 2; }, {a}},
-        {"fiscal and accounting pending", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.IntegracaoPendente = 6; }, {a}},
+        {"fiscal and accounting pending",
+         [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.IntegracaoPendente = 6; },
+         {a}},
         {"central pending", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.IntegracaoPendente = 1; }, {}},
-        {"key from b", [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) { f.ChaveInicial = CServidorMapaResumo::ChaveMapa(20261211, 1); }, {kb}},
+        {"key from b",
+         [](_REG_QH_FILTRO_MAPA_RESUMOPS& f) {
+             f.ChaveInicial = CServidorMapaResumo::ChaveMapa(20261211, 1);
+         },
+         {kb}},
     };
     for (const Caso& c : casos) {
         _REG_QH_FILTRO_MAPA_RESUMOPS f{};

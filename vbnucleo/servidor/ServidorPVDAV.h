@@ -120,8 +120,8 @@ private:
     // Storage.
     long GravaGeral(uint64_t chave, const _REG_QH_PVDAVPS& documento, uint64_t* resultado,
                     CQHArqBufferPVDAV* buffer);
-    long GravaItens(const _REG_QH_PVDAVPS& documento, REG_QH_PVDAV* reg,
-                    CQHArqBufferPVDAV* buffer, T_Lista<CQHDadosMovimentacaoEstoque>* movimentos);
+    long GravaItens(const _REG_QH_PVDAVPS& documento, REG_QH_PVDAV* reg, CQHArqBufferPVDAV* buffer,
+                    T_Lista<CQHDadosMovimentacaoEstoque>* movimentos);
     long GravaComposicao(const _REG_QH_PVDAVPS& documento, const _REG_QH_PVDAV_ITEMPS& item,
                          REG_QH_PVDAV_ITEM* disco, CQHArqBufferPVDAV* buffer,
                          T_Lista<CQHDadosMovimentacaoEstoque>* movimentos);
@@ -162,9 +162,8 @@ private:
                              CQHArqBufferPVDAV* buffer) const;
     bool VerificaFiltro(const _REG_QH_FILTRO_PVDAVPS& filtro, uint64_t chave,
                         const REG_QH_PVDAV& reg, CQHArqBufferPVDAV* buffer) const;
-    long LePonteirosGeral(uint32_t quantidade, const uint64_t* chaves,
-                          _REG_QH_PVDAVPS* documentos, CQHArqBufferPVDAV* buffer,
-                          uint16_t flags) const;
+    long LePonteirosGeral(uint32_t quantidade, const uint64_t* chaves, _REG_QH_PVDAVPS* documentos,
+                          CQHArqBufferPVDAV* buffer, uint16_t flags) const;
     static long LeDocumento(const REG_QH_PVDAV& reg, _REG_QH_PVDAVPS* documento,
                             CQHArqBufferPVDAV* buffer, uint16_t flags);
     static long LeTexto(uint64_t posicao, std::string* texto, CQHArqBufferPVDAV* buffer);

@@ -135,8 +135,8 @@ long CServidorPVDAV::Grava(uint64_t chave, _REG_QH_PVDAVPS documento, uint64_t* 
         std::vector<_REG_QH_PVDAV_ITEMPS> mantidos;
         _REG_QH_PVDAV_INFOOSPS infoOS{};
         if (documento.TipoPVDAV == CQHDadosPVDAV::kTipoDAVOS &&
-            (documento.Situacao & CQHDadosPVDAV::kSituacaoCanceladoRecebido) == 0 &&
-            chave != 0 && VerificaItensServicoAlterados(documento)) {
+            (documento.Situacao & CQHDadosPVDAV::kSituacaoCanceladoRecebido) == 0 && chave != 0 &&
+            VerificaItensServicoAlterados(documento)) {
             REG_QH_PVDAV antigo;
             int64_t posicao = 0;
             const long lido = LeCabecalhoChave(chave, &antigo, &posicao, &buffer);
@@ -282,9 +282,8 @@ long CServidorPVDAV::GravaItens(const _REG_QH_PVDAVPS& documento, REG_QH_PVDAV* 
         }
         // A kit moves the stock of its lines, never its own.
         if (preVenda && disco.QuantidadeComposicao == 0) {
-            AtualizaMovimentacaoEstoque(item.SituacaoItem, item.TipoProdutoServico,
-                                        item.Quantidade, item.PonteiroProdutoServicoChave,
-                                        movimentos);
+            AtualizaMovimentacaoEstoque(item.SituacaoItem, item.TipoProdutoServico, item.Quantidade,
+                                        item.PonteiroProdutoServicoChave, movimentos);
         }
         disco.SituacaoItem |= kItemGravado;
         if ((item.SituacaoItem & kItemCancelado) != 0) {
@@ -362,8 +361,8 @@ long CServidorPVDAV::GravaTexto(uint32_t tamanho, const char* texto, uint64_t* p
     std::string registro(t);
     registro.push_back('\0');
     int64_t indice = 0;
-    if (const int e = buffer->ArqPVDAVTextos.GravaRegistro(&indice, registro.data(),
-                                                           registro.size());
+    if (const int e =
+            buffer->ArqPVDAVTextos.GravaRegistro(&indice, registro.data(), registro.size());
         e != 0) {
         return StatusArquivo(e);
     }

@@ -32,7 +32,9 @@ std::string_view Texto(const char* campo, size_t largura) {
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        const auto minuscula = [](char c) {
+            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        };
         if (minuscula(a[i]) != minuscula(b[i])) return false;
     }
     return true;
@@ -119,10 +121,8 @@ bool CServidorPVDAV::VerificaFiltro(const _REG_QH_FILTRO_PVDAVPS& filtro, uint64
             return false;
         }
     }
-    if (filtro.SituacaoIncluida != 0 && (filtro.SituacaoIncluida & reg.Situacao) == 0)
-        return false;
-    if (filtro.SituacaoExcluida != 0 && (filtro.SituacaoExcluida & reg.Situacao) != 0)
-        return false;
+    if (filtro.SituacaoIncluida != 0 && (filtro.SituacaoIncluida & reg.Situacao) == 0) return false;
+    if (filtro.SituacaoExcluida != 0 && (filtro.SituacaoExcluida & reg.Situacao) != 0) return false;
     if (reg.TipoPVDAV != CQHDadosPVDAV::kTipoDAVOS || reg.PonteiroInfoOS == 0) return true;
 
     REG_QH_PVDAV_INFOOS info;
@@ -254,15 +254,16 @@ long CServidorPVDAV::LeDocumento(const REG_QH_PVDAV& reg, _REG_QH_PVDAVPS* docum
         documento->QuantidadeItem = reg.QuantidadeItem;
         for (uint32_t i = 0; i < reg.QuantidadeItem; ++i) {
             REG_QH_PVDAV_ITEM disco;
-            if (const int e = buffer->ArqPVDAVItem.LeRegistro(int64_t{reg.PonteiroItem} + i, &disco);
+            if (const int e =
+                    buffer->ArqPVDAVItem.LeRegistro(int64_t{reg.PonteiroItem} + i, &disco);
                 e != 0) {
                 return StatusArquivo(e);
             }
             _REG_QH_PVDAV_ITEMPS& item = itens[i];
             RegToPs(disco, &item);
             if ((flags & kLeLotes) != 0) {
-                if (const long r = LeLote(disco.PonteiroLote, &item.ListaLote, &item.QuantidadeLote,
-                                          buffer);
+                if (const long r =
+                        LeLote(disco.PonteiroLote, &item.ListaLote, &item.QuantidadeLote, buffer);
                     r < 0) {
                     return r;
                 }
@@ -281,7 +282,8 @@ long CServidorPVDAV::LeDocumento(const REG_QH_PVDAV& reg, _REG_QH_PVDAVPS* docum
             }
             if ((flags & kLeComposicao) != 0 && disco.QuantidadeComposicao != 0 &&
                 disco.PonteiroComposicao != 0) {
-                auto* linhas = NovoArray<_REG_QH_PVDAV_ITEM_COMPOSICAOPS>(disco.QuantidadeComposicao);
+                auto* linhas =
+                    NovoArray<_REG_QH_PVDAV_ITEM_COMPOSICAOPS>(disco.QuantidadeComposicao);
                 if (linhas == nullptr) return E_OUTOFMEMORY;
                 item.ListaComposicao = linhas;
                 item.QuantidadeComposicao = disco.QuantidadeComposicao;

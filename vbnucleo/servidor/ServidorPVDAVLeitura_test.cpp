@@ -1,5 +1,3 @@
-#include "vbnucleo/servidor/ServidorPVDAV.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbnucleo/servidor/ServidorPVDAVTeste.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -16,8 +15,9 @@ struct ListaChaves {
     ~ListaChaves() { LiberaLista(&lista); }
     _REG_QH_LISTA_CHAVE_COMPOSTAPS lista{};
     std::vector<uint64_t> Chaves() const {
-        return lista.Lista == nullptr ? std::vector<uint64_t>{}
-                                      : std::vector<uint64_t>(lista.Lista, lista.Lista + lista.Quantidade);
+        return lista.Lista == nullptr
+                   ? std::vector<uint64_t>{}
+                   : std::vector<uint64_t>(lista.Lista, lista.Lista + lista.Quantidade);
     }
 };
 
@@ -51,15 +51,15 @@ protected:
 
 TEST_F(CServidorPVDAVLeitura, SearchFilter) {
     auto servidor = ServidorPV();
-    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoPV));         // 1
-    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV, 2));     // 2
-    CQHDadosPVDAV os = Documento(CQHDadosPVDAV::kTipoDAVOS);        // 3
+    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoPV));      // 1
+    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV, 2));  // 2
+    CQHDadosPVDAV os = Documento(CQHDadosPVDAV::kTipoDAVOS);    // 3
     os.SetPonteiroQuemGerou(77);
     os.SetMesAnoQuemGerou(202611);
     os.SetModuloQuemGerou(5);
     GravaPV(*servidor, os);
-    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV, 3));     // 4: branch not in the company
-    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV));        // 5: excluded
+    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV, 3));  // 4: branch not in the company
+    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV));     // 5: excluded
     AlteraCabecalho(5, [](REG_QH_PVDAV& r) { r.Excluido = 1; });
     ASSERT_EQ(servidor->AlteraSituacao(K(2), 0x08, 1), 0);
     servidor = ServidorPV();
@@ -72,17 +72,38 @@ TEST_F(CServidorPVDAVLeitura, SearchFilter) {
         {"nothing", [](_REG_QH_FILTRO_PVDAVPS& f) { f.TiposPVDAV = 0; }, {}},
         {"all", [](_REG_QH_FILTRO_PVDAVPS&) {}, {1, 2, 3}},
         {"DAVs", [](_REG_QH_FILTRO_PVDAVPS& f) { f.TiposPVDAV = 2; }, {2}},
-        {"from key 2", [](_REG_QH_FILTRO_PVDAVPS& f) { f.ChaveCompostaInicial = CServidorPVDAV::ChavePVDAV(202612, 2); }, {2, 3}},
-        {"to key 2", [](_REG_QH_FILTRO_PVDAVPS& f) { f.ChaveCompostaFinal = CServidorPVDAV::ChavePVDAV(202612, 2); }, {1, 2}},
-        {"generator", [](_REG_QH_FILTRO_PVDAVPS& f) { f.PonteiroQuemGerou = 77; f.MesAnoQuemGerou = 202611; f.ModuloQuemGerou = 5; }, {3}},
+        {"from key 2",
+         [](_REG_QH_FILTRO_PVDAVPS& f) {
+             f.ChaveCompostaInicial = CServidorPVDAV::ChavePVDAV(202612, 2);
+         },
+         {2, 3}},
+        {"to key 2",
+         [](_REG_QH_FILTRO_PVDAVPS& f) {
+             f.ChaveCompostaFinal = CServidorPVDAV::ChavePVDAV(202612, 2);
+         },
+         {1, 2}},
+        {"generator",
+         [](_REG_QH_FILTRO_PVDAVPS& f) {
+             f.PonteiroQuemGerou = 77;
+             f.MesAnoQuemGerou = 202611;
+             f.ModuloQuemGerou = 5;
+         },
+         {3}},
         {"generator part", [](_REG_QH_FILTRO_PVDAVPS& f) { f.PonteiroQuemGerou = 77; }, {}},
         {"pending", [](_REG_QH_FILTRO_PVDAVPS& f) { f.SituacaoIncluida = 1; }, {1, 3}},
         {"not closed", [](_REG_QH_FILTRO_PVDAVPS& f) { f.SituacaoExcluida = 0x78; }, {1, 3}},
         {"branch 2", [](_REG_QH_FILTRO_PVDAVPS& f) { f.PonteiroFilial = 2; }, {2}},
-        {"plate in other case", [](_REG_QH_FILTRO_PVDAVPS& f) { std::memcpy(f.Placa, "abc1d23", 7); }, {1, 2, 3}},
+        {"plate in other case",
+         [](_REG_QH_FILTRO_PVDAVPS& f) { std::memcpy(f.Placa, "abc1d23", 7); },
+         {1, 2, 3}},
         {"other plate", [](_REG_QH_FILTRO_PVDAVPS& f) { std::memcpy(f.Placa, "XYZ", 3); }, {1, 2}},
         {"repair kind", [](_REG_QH_FILTRO_PVDAVPS& f) { f.TiposItemConserto = 2; }, {1, 2}},
-        {"saved today", [](_REG_QH_FILTRO_PVDAVPS& f) { f.DataInicialGravacao = 20261214; f.DataFinalGravacao = 20261214; }, {1, 2, 3}},
+        {"saved today",
+         [](_REG_QH_FILTRO_PVDAVPS& f) {
+             f.DataInicialGravacao = 20261214;
+             f.DataFinalGravacao = 20261214;
+         },
+         {1, 2, 3}},
         {"saved before", [](_REG_QH_FILTRO_PVDAVPS& f) { f.DataFinalGravacao = 20261213; }, {}},
     };
     for (const Caso& c : casos) {

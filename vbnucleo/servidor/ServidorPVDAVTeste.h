@@ -105,5 +105,7 @@ protected:
         c.TiposPVDAV = tipos;
         return c;
     }
-    static uint32_t PosicaoPV(uint64_t chave) { return static_cast<uint32_t>((chave >> 14) & 0x3FFFFFFF); }
+    static uint32_t PosicaoPV(uint64_t chave) {
+        return static_cast<uint32_t>((chave >> 14) & 0x3FFFFFFF);
+    }
 };

@@ -109,7 +109,7 @@ TEST_F(CServidorPVDAVGravacao, CountersPerBranchAndSeries) {
         uint32_t filial;
         int64_t numero;
     } casos[] = {
-        {CQHDadosPVDAV::kTipoPV, 1, 1},   {CQHDadosPVDAV::kTipoDAV, 1, 1},
+        {CQHDadosPVDAV::kTipoPV, 1, 1},    {CQHDadosPVDAV::kTipoDAV, 1, 1},
         {CQHDadosPVDAV::kTipoDAVOS, 1, 2}, {CQHDadosPVDAV::kTipoPV, 1, 2},
         {CQHDadosPVDAV::kTipoDAV, 2, 1},   {CQHDadosPVDAV::kTipoDAV, 1, 3},
     };
@@ -149,7 +149,7 @@ TEST_F(CServidorPVDAVGravacao, SeriesRollOverAtTenAndThirteenDigits) {
 
 TEST_F(CServidorPVDAVGravacao, DAVNumbersNeverRepeatAfterAServiceOrderIsSavedAgain) {
     auto servidor = ServidorPV();
-    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV));                  // DAV 1
+    GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAV));                        // DAV 1
     const uint64_t os = GravaPV(*servidor, Documento(CQHDadosPVDAV::kTipoDAVOS));  // OS 2
     // The counter is lost: saving the order again writes it from the order's number.
     DefineContadores({});
@@ -267,7 +267,7 @@ TEST_F(CServidorPVDAVGravacao, AServiceOrderWithChangedServicesContinuesInANewOn
     os.AdicionaItem(ItemPV(40, 'S', 10000));
     const uint64_t antiga = GravaPV(*servidor, os);
     for (int i = 0; i < os.GetQuantidadeItem(); ++i) os.GetRefItem(i).SetSituacaoItem(1);
-    os.GetRefItem(2).SetSituacaoItem(3);       // a service cancelled
+    os.GetRefItem(2).SetSituacaoItem(3);      // a service cancelled
     os.AdicionaItem(ItemPV(41, 'S', 10000));  // and a new one
     EXPECT_EQ(GravaPV(*servidor, os, antiga), antiga);
 
