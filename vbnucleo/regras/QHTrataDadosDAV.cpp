@@ -1,0 +1,7 @@
+#include "vbnucleo/regras/QHTrataDadosDAV.h"
+
+CQHTrataDadosDAV::~CQHTrataDadosDAV() = default;
+
+bool CQHTrataDadosDAV::ValidaTipoRegistro(const CQHDadosPVDAV* documento) {
+    return documento->GetTipoPVDAV() == 2;
+}

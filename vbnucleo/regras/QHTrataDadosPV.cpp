@@ -1,0 +1,7 @@
+#include "vbnucleo/regras/QHTrataDadosPV.h"
+
+CQHTrataDadosPV::~CQHTrataDadosPV() = default;
+
+bool CQHTrataDadosPV::ValidaTipoRegistro(const CQHDadosPVDAV* documento) {
+    return documento->GetTipoPVDAV() == 1;
+}
