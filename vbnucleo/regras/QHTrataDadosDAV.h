@@ -8,4 +8,6 @@ public:
     ~CQHTrataDadosDAV() override;
 
     bool ValidaTipoRegistro(const CQHDadosPVDAV* documento) override;
+    // First failure wins; items are re-checked and the totals recomputed.
+    bool ValidarGravacao(CQHDadosRegBase* registro) override;
 };

@@ -5,3 +5,7 @@ CQHTrataDadosPV::~CQHTrataDadosPV() = default;
 bool CQHTrataDadosPV::ValidaTipoRegistro(const CQHDadosPVDAV* documento) {
     return documento->GetTipoPVDAV() == 1;
 }
+
+bool CQHTrataDadosPV::ValidarGravacao(CQHDadosRegBase* registro) {
+    return ValidarGravacaoDocumento(registro, true);
+}

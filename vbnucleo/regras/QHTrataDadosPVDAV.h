@@ -62,7 +62,19 @@ public:
     // Whether the balance covers the whole document, product by product.
     bool VerificaTotalEstoque(CQHDadosPVDAV* documento);
 
+    // Payment and save validation (QHTrataDadosPVDAVPagamento.cpp).
+    void CalcularValorDescontoEspecial(CQHDadosPVDAV* documento);
+    // Condition 0 leaves no instalments and keeps the condition pointer.
+    void AtualizaCondicaoPagto(unsigned long condicao, CQHDadosPVDAV* documento);
+    bool AlteraParcela(unsigned long condicao, CQHDadosPVDAV* documento, int indice,
+                       CQHDadosPVDAVParcela* nova);
+    bool ValidarPagamento(CQHDadosPVDAV* documento);
+    bool ValidarDescontos(CQHDadosRegBase* registro, uint32_t usuario) override;
+    bool ValidarTabelasPreco(CQHDadosPVDAV* documento);
+
 protected:
+    // The save validation shared by pre-sales (pv true) and DAVs.
+    bool ValidarGravacaoDocumento(CQHDadosRegBase* registro, bool pv);
     static bool Fora(const CQHDadosPVDAVItem& item) {
         return (item.GetSituacaoItem() & (kCancelado | kExcluido)) != 0;
     }
