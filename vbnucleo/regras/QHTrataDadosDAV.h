@@ -10,4 +10,8 @@ public:
     bool ValidaTipoRegistro(const CQHDadosPVDAV* documento) override;
     // First failure wins; items are re-checked and the totals recomputed.
     bool ValidarGravacao(CQHDadosRegBase* registro) override;
+    // Fetches the DAV's PDF that the server makes into a new private
+    // temporary file, whose path goes to the 260-byte buffer; the server's
+    // file is deleted in every case.
+    bool ImprimePDF(uint64_t chave, char* caminho);
 };

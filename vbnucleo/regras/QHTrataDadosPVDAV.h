@@ -72,6 +72,14 @@ public:
     bool ValidarDescontos(CQHDadosRegBase* registro, uint32_t usuario) override;
     bool ValidarTabelasPreco(CQHDadosPVDAV* documento);
 
+    // Whole documents (QHTrataDadosPVDAVDocumento.cpp).
+    // Cancels every item of the stored document and marks it cancelled;
+    // false when the key finds nothing.
+    bool CancelaDAV(uint64_t chave);
+    // Prepares a copy to be stored as a new document; asks (message 453)
+    // whether excluded items stay.
+    bool CopiarPVDAV(CQHDadosPVDAV* documento);
+
 protected:
     // The save validation shared by pre-sales (pv true) and DAVs.
     bool ValidarGravacaoDocumento(CQHDadosRegBase* registro, bool pv);
