@@ -125,17 +125,3 @@ std::string CQHInterpretaErroIntegracao::GetDescricaoErroFT(long hr) {
         static_cast<int>(valor), static_cast<int>(codigo));
     return std::string(inicio) + Descricao(codigo);
 }
-
-void LiberaListaIntegracaoErro(_REG_QH_LISTA_INTEGRACAO_ERROPS* lista) {
-    if (lista == nullptr) return;
-    if (lista->Lista != nullptr) {
-        for (uint32_t i = 0; i < lista->Quantidade; ++i) {
-            delete[] lista->Lista[i].Texto;
-            lista->Lista[i].Texto = nullptr;
-            lista->Lista[i].TamanhoTexto = 0;
-        }
-    }
-    delete[] lista->Lista;
-    lista->Lista = nullptr;
-    lista->Quantidade = 0;
-}

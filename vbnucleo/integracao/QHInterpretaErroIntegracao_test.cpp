@@ -50,9 +50,9 @@ TEST(LiberaListaIntegracaoErro, FreesTextsAndArrayAndIsSafeTwice) {
     _REG_QH_LISTA_INTEGRACAO_ERROPS lista{};
     lista.Quantidade = 2;
     lista.Lista = new _REG_QH_INTEGRACAO_ERROPS[2]();
-    lista.Lista[0].Texto = new char[4];
-    std::strcpy(lista.Lista[0].Texto, "abc");
-    lista.Lista[0].TamanhoTexto = 4;
+    lista.Lista[0].Mensagem = new char[4];
+    std::strcpy(lista.Lista[0].Mensagem, "abc");
+    lista.Lista[0].TamanhoMensagem = 4;
     LiberaListaIntegracaoErro(&lista);
     EXPECT_EQ(lista.Quantidade, 0u);
     EXPECT_EQ(lista.Lista, nullptr);

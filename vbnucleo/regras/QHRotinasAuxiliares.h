@@ -8,7 +8,10 @@
 #include <string>
 
 #include "plataforma/TiposWin.h"
+#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHTextoPS.h"
+#include "vbnucleo/registros/T_Lista.h"
 
 class CQHRotinasAuxiliares {
 public:
@@ -38,4 +41,29 @@ public:
     // CST 1, 2, 5: rate % of the base; CST 3: rate per unit; else 0. Taken
     // in doubles and kept at four decimals.
     static CY CalculaPisCofins(uint16_t cst, CY aliquota, CY base, CY quantidade);
+
+    // Shortcut keys (QHRotinasAuxiliaresAtalhos.cpp), over the default table.
+    // Screens with commands, in the settings dialog's order.
+    static void GetListaTelas(T_Lista<unsigned long>* lista);
+    // Empty for a screen without commands.
+    static void GetListaComandos(unsigned long tela, T_Lista<unsigned long>* lista);
+    static std::string GetDescricaoTela(unsigned long tela);
+    static std::string GetDescricaoComando(unsigned long comando);
+    // Key, modifier and shown flag of the row's command on the row's screen.
+    static void RestaurarAtalho(CQHDadosAtalho* atalho);
+    // "Ctrl+Shift+Alt+" then F1..F12, a digit or a letter.
+    static std::string AtalhoToString(CQHDadosAtalho* atalho);
+    static bool EhTeclaValida(unsigned char tecla);
+    static bool EhTeclaNumero(unsigned char tecla) { return tecla >= 48 && tecla <= 57; }
+    static bool EhTeclaNumpad(unsigned char tecla) { return tecla >= 96 && tecla <= 105; }
+    static bool EhTeclaAlfabetica(unsigned char tecla) { return tecla >= 65 && tecla <= 90; }
+    static bool EhTeclaAlfanumerica(unsigned char tecla) {
+        return EhTeclaAlfabetica(tecla) || EhTeclaNumero(tecla);
+    }
+    static bool EhTeclaFuncao(unsigned char tecla) { return tecla >= 112 && tecla <= 123; }
+    static std::string RegToString(const _REG_QH_TEXTOPS& reg);
+    // Zero-fills the struct; a non-empty text gets a new[] zero-terminated
+    // copy (both allocator choices are array new here; see QHTextoPS.h).
+    // 0, or E_OUTOFMEMORY.
+    static long StringToReg(const std::string& texto, _REG_QH_TEXTOPS* reg, bool heap);
 };
