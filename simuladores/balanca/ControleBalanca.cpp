@@ -7,7 +7,7 @@
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
-#include "simuladores/balanca/QHConexaoBalanca.h"
+#include "simuladores/balanca/QHConexaoBalancaSimulada.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::atomic<bool> falhaLeitura{false};
 }  // namespace
 
 bool ControleBalanca::DefineLeitura(CURRENCY valor, bool estavel) {
-    std::string arquivo = CQHConexaoBalanca::ArquivoLeitura();
+    std::string arquivo = CQHConexaoBalancaSimulada::ArquivoLeitura();
     if (arquivo.empty() || valor.int64 < 0) return false;
     char texto[64];
     std::snprintf(texto, sizeof texto, "%" PRId64 ",%04" PRId64 "%s\r\n", valor.int64 / 10000,
@@ -27,7 +27,7 @@ bool ControleBalanca::DefineLeitura(CURRENCY valor, bool estavel) {
 }
 
 bool ControleBalanca::RemoveLeitura() {
-    std::string arquivo = CQHConexaoBalanca::ArquivoLeitura();
+    std::string arquivo = CQHConexaoBalancaSimulada::ArquivoLeitura();
     if (arquivo.empty()) return false;
     const int erro = sistemaarquivos::RemoveArquivo(arquivo);
     return erro == 0 || erro == ENOENT;

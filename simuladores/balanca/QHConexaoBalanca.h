@@ -1,7 +1,7 @@
 #pragma once
-// The scale library's connection: keeps the scale's serial settings in the
-// section "Balanca" of the PAF settings file and reads each weighing from a
-// text file named there, so a till can weigh without a scale attached.
+// The scale connection that the scale library publishes. The system never
+// links the library: it loads it (plataforma/DriverBalanca.h) and reaches a
+// connection through this interface and the entry points below.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,36 +57,34 @@ public:
     static constexpr uint32_t kErroInicio = 653;   // scale not configured or not started
     static constexpr uint32_t kErroLeitura = 654;  // no reading file, garbled or unstable reading
 
-    CQHConexaoBalanca() = default;
-    ~CQHConexaoBalanca();
+    virtual ~CQHConexaoBalanca() = default;
     CQHConexaoBalanca(const CQHConexaoBalanca&) = delete;
     CQHConexaoBalanca& operator=(const CQHConexaoBalanca&) = delete;
 
     // The name of a model for the settings screen; empty for an unknown one.
-    static const char* GetNomeBalanca(uint32_t modelo);
+    virtual const char* GetNomeBalanca(uint32_t modelo) const = 0;
 
     // Opens the scale of the stored settings; false when no model is in use.
-    bool InstanciaBalanca();
+    virtual bool InstanciaBalanca() = 0;
     // Closes the scale; true also when it was never opened.
-    bool LiberaBalanca();
+    virtual bool LiberaBalanca() = 0;
     // One stable reading into the record (zeroed first).
-    bool FazLeitura(REG_VBPESAGEM_LEITURA* leitura);
+    virtual bool FazLeitura(REG_VBPESAGEM_LEITURA* leitura) = 0;
 
-    bool GetConfiguracoes(REG_VBPESAGEM_CONFIGURACOES* configuracoes);
-    bool SetConfiguracoes(const REG_VBPESAGEM_CONFIGURACOES* configuracoes);
+    virtual bool GetConfiguracoes(REG_VBPESAGEM_CONFIGURACOES* configuracoes) = 0;
+    virtual bool SetConfiguracoes(const REG_VBPESAGEM_CONFIGURACOES* configuracoes) = 0;
 
-    uint32_t GetCodigoUltimoErro() const { return ultimoErro_; }
+    virtual uint32_t GetCodigoUltimoErro() const = 0;
 
-    // Where the settings and the reading live, for the control and tests:
-    // the PAF settings file in the installation folder, and the reading file
-    // ("ArquivoLeitura" of section "Balanca", default "Balanca.txt" beside it).
-    static std::string ArquivoConfiguracao();
-    static std::string ArquivoLeitura();
-
-private:
-    bool Falha(uint32_t codigo);
-
-    bool aberta_ = false;
-    uint32_t modelo_ = eModeloNenhum;
-    uint32_t ultimoErro_ = 0;
+protected:
+    CQHConexaoBalanca() = default;
 };
+
+// Entry points of the scale library, looked up by name after loading it.
+inline constexpr uint32_t kVersaoInterfaceVbPesagem = 1;
+extern "C" {
+uint32_t VbPesagem_VersaoInterface();
+// A new connection, not yet opened; null when none can be made.
+CQHConexaoBalanca* VbPesagem_CriaConexaoBalanca();
+void VbPesagem_DestroiConexaoBalanca(CQHConexaoBalanca* conexao);
+}

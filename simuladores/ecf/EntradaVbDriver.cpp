@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "simuladores/ecf/QHConexaoImpNaoFiscalSimulada.h"
 #include "simuladores/ecf/QHConexaoImpressoraSimulada.h"
 
 extern "C" {
@@ -13,4 +14,10 @@ CQHConexaoImpressora* VbDriver_CriaConexaoImpressora() {
 }
 
 void VbDriver_DestroiConexaoImpressora(CQHConexaoImpressora* conexao) { delete conexao; }
+
+CQHConexaoImpNaoFiscal* VbDriver_CriaConexaoImpNaoFiscal() {
+    return new (std::nothrow) CQHConexaoImpNaoFiscalSimulada();
+}
+
+void VbDriver_DestroiConexaoImpNaoFiscal(CQHConexaoImpNaoFiscal* conexao) { delete conexao; }
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The non-fiscal (mini) printer of the driver library: keeps its settings in
-// the section "ImpressoraNaoFiscal" of the PAF settings file and prints each
-// ticket, as sent, onto a text file per port in a folder named there.
+// The non-fiscal (mini) printer connection that the driver library
+// publishes; the system loads the library (plataforma/DriverImpNaoFiscal.h)
+// and reaches the printer through this interface and the entry points below.
 
 #include <cstdint>
 #include <string>
@@ -16,69 +16,58 @@ public:
     static constexpr uint32_t kErroImpressao = 489;          // a text, cut or bar code not printed
     static constexpr uint32_t kErroGravaConfiguracao = 367;  // settings not stored
 
-    CQHConexaoImpNaoFiscal() = default;
-    virtual ~CQHConexaoImpNaoFiscal();
+    virtual ~CQHConexaoImpNaoFiscal() = default;
     CQHConexaoImpNaoFiscal(const CQHConexaoImpNaoFiscal&) = delete;
     CQHConexaoImpNaoFiscal& operator=(const CQHConexaoImpNaoFiscal&) = delete;
 
     // Driver start for a printer family (1 to 3); other families are refused.
-    virtual bool InicializaDriver(int familia);
+    virtual bool InicializaDriver(int familia) = 0;
     // Driver end: closes the port and forgets the family.
-    virtual void FinalizaDriver();
+    virtual void FinalizaDriver() = 0;
 
     // Settings kept by the driver.
-    bool GetRegistryUsaImpNaoFiscal();
-    bool GetRegistryImprimeAoGravar();
-    std::string GetRegistryModelo();
-    std::string GetRegistryPorta();
+    virtual bool GetRegistryUsaImpNaoFiscal() = 0;
+    virtual bool GetRegistryImprimeAoGravar() = 0;
+    virtual std::string GetRegistryModelo() = 0;
+    virtual std::string GetRegistryPorta() = 0;
     // False (488) without a settings file or with no model or port stored.
-    bool GetRegistryModeloPorta(std::string& modelo, std::string& porta);
+    virtual bool GetRegistryModeloPorta(std::string& modelo, std::string& porta) = 0;
     // Stores the four settings in one rewrite of the settings file.
-    bool SetRegistryModeloPorta(const std::string& modelo, const std::string& porta,
-                                bool imprimeAoGravar, bool usaImpressora);
+    virtual bool SetRegistryModeloPorta(const std::string& modelo, const std::string& porta,
+                                        bool imprimeAoGravar, bool usaImpressora) = 0;
 
     // Port: a bare port name ("COM1", "ttyUSB0", "USB"); the driver must be started.
-    bool IniciaPorta(const std::string& porta);
+    virtual bool IniciaPorta(const std::string& porta) = 0;
     // Closing a port that is not open is not an error.
-    bool FechaPorta();
-    bool ConfiguraModeloImpressora(int modelo);
+    virtual bool FechaPorta() = 0;
+    virtual bool ConfiguraModeloImpressora(int modelo) = 0;
     // True while the printer is on and has paper.
-    bool Le_Status();
+    virtual bool Le_Status() = 0;
 
     // Prints the text as it stands; "\n" ends a line.
-    bool BematechTX(const std::string& texto);
+    virtual bool BematechTX(const std::string& texto) = 0;
     // 0 cuts the paper through, 1 leaves a point.
-    bool AcionaGuilhotina(int modo);
+    virtual bool AcionaGuilhotina(int modo) = 0;
     // Bar height in dots, bar width (1 to 3), readable text position
     // (0 none, 1 above, 2 below, 3 both), its font (0 or 1), left margin in columns.
-    bool ConfiguraCodigoBarras(int altura, int largura, int posicao, int fonte, int margem);
+    virtual bool ConfiguraCodigoBarras(int altura, int largura, int posicao, int fonte,
+                                       int margem) = 0;
     // CODABAR data: digits and "-$:/.+", optionally between start/stop letters A-D.
-    bool ImprimeCodigoBarrasCODABAR(const std::string& codigo);
+    virtual bool ImprimeCodigoBarrasCODABAR(const std::string& codigo) = 0;
 
     // The cash drawer wired to the printer.
-    bool AcionaGaveta();
-    bool VerificaEstadoGaveta(bool& aberta);
+    virtual bool AcionaGaveta() = 0;
+    virtual bool VerificaEstadoGaveta(bool& aberta) = 0;
 
-    uint32_t GetCodigoUltimoErro() const { return ultimoErro_; }
+    virtual uint32_t GetCodigoUltimoErro() const = 0;
 
-    // The settings file, the ticket folder ("PastaTickets", default
-    // "ImpressoraNaoFiscal" in the installation folder) and a port's ticket file.
-    static std::string ArquivoConfiguracao();
-    static std::string PastaTickets();
-    static std::string ArquivoTickets(const std::string& porta);
-
-private:
-    bool Falha(uint32_t codigo);
-    bool Pronta(uint32_t codigo);
-    bool Imprime(const std::string& texto);
-
-    int familia_ = 0;
-    bool portaAberta_ = false;
-    std::string arquivo_;
-    int modelo_ = 0;
-    int alturaBarras_ = 162;
-    int larguraBarras_ = 1;
-    int posicaoTexto_ = 2;
-    int margem_ = 0;
-    uint32_t ultimoErro_ = 0;
+protected:
+    CQHConexaoImpNaoFiscal() = default;
 };
+
+// Entry points of the driver library for the non-fiscal printer.
+extern "C" {
+// A new connection, driver not started; null when none can be made.
+CQHConexaoImpNaoFiscal* VbDriver_CriaConexaoImpNaoFiscal();
+void VbDriver_DestroiConexaoImpNaoFiscal(CQHConexaoImpNaoFiscal* conexao);
+}

@@ -29,6 +29,8 @@
 // The access object with its inner steps reachable by the tests.
 class CQHAcessoECFExposto : public CQHAcessoECF {
 public:
+    using CQHAcessoECF::AdicionaContadoresMapaResumo;
+    using CQHAcessoECF::AdicionaTotalizadoresMapaResumo;
     using CQHAcessoECF::AplicaConsistenciaReducaoZ;
     using CQHAcessoECF::DataMovimentacao;
     using CQHAcessoECF::SetDadosToRegCupomFiscal;

@@ -22,7 +22,14 @@
 #include "vbtelas/kit/QHInformacoesSistema.h"
 
 class CQHDadosCupom;
+class CQHDadosCupomCheque;
+class CQHDadosCupomFormaPagamento;
 class CQHDadosCupomItem;
+class CQHDadosCupomTEF;
+class CQHDadosEmissorECFAliquota;
+class CQHDadosMapaResumo;
+template <class T>
+class T_Lista;
 
 class CQHAcessoECF : public CQHBaseParaRotinas {
 public:
@@ -94,6 +101,46 @@ public:
     bool GetDadosUltimaOperacao(unsigned short operacao, CQHDadosControleEmissorECF* controle);
     bool GetDadosUltimoCupomEmitido(CQHDadosCupom* cupom, unsigned long& coo, unsigned long partes);
 
+    // Linked vouchers, TEF receipts, management reports, promissory notes,
+    // cheques.
+    bool AbrirComprovanteCredito(CQHDadosCupom* cupom, CQHDadosCupomFormaPagamento* forma);
+    bool FecharComprovanteCredito(CQHDadosCupom* cupom, CQHDadosCupomFormaPagamento* forma);
+    bool EmitirComprovanteTEF(CQHDadosCupomTEF* tef, bool relatorioGerencial, bool viaCliente,
+                              bool viaEstabelecimento);
+    bool AbrirRelatorioGerencial(unsigned short codigoLog,
+                                 CQHInformacoesSistema::QHTipoRelatorioGerencial tipo);
+    bool FecharRelatorioGerencial();
+    bool ImprimirRelatorioGerencial(const std::vector<std::string>& linhas,
+                                    unsigned short codigoLog,
+                                    CQHInformacoesSistema::QHTipoRelatorioGerencial tipo);
+    bool EmitirGerencialPromissorias(CQHDadosCupom* cupom);
+    bool ImprimeCheque(CQHDadosCupomCheque* cheque);
+
+    // The day: opening, Z, readings, cash movements, drawer.
+    bool ExecutaAberturaDoDia(CY valor, const std::string& mensagem);
+    bool ExecutaFechamentoDoDia(bool somenteVerificar);
+    bool LeituraX();
+    bool ImprimirLMF(unsigned long inicio, unsigned long fim, unsigned char porCRZ,
+                     bool simplificada);
+    bool EfetuaSuprimento(CY valor);
+    bool EfetuaSangria(CY valor);
+    bool AbrirGaveta();
+    bool VerificaGavetaAberta();
+
+    // The daily summary of the last Z.
+    bool GravarMapaResumo();
+    bool CarregarDadosMapaResumo(CQHDadosMapaResumo* mapa);
+
+    // Tax rates, payment forms, net sales, parametrisation report.
+    bool VerificaAliquotas(T_Lista<CQHDadosEmissorECFAliquota>* lista);
+    bool ProgramaAliquotas(T_Lista<CQHDadosEmissorECFAliquota>* lista);
+    bool ProgramaFormaPagamento(const std::string& nome, bool vinculado);
+    bool GetVendaLiquida(CY& valor);
+    bool ImprimeParametrizacao();
+    // The blocks of the parametrisation report as the printer takes them
+    // (Windows-1252, CR LF), from a branch master record.
+    static std::vector<std::string> BlocosParametrizacao(const CQHDadosMestreFilial& mestre);
+
     // Footer lines of a coupon, joined as the printer takes them: every line
     // cut into pieces of 48 columns, each padded to 48 and ended by CR LF.
     static std::string JuntaLinhasRodape(const std::vector<std::string>& linhas);
@@ -110,6 +157,11 @@ protected:
     bool VerificaAberturaDia(bool& abrir, const REG_QH_DATAS_ECF* datas);
     bool VerificaRDZPendente(bool& pendente, bool sentidoDiaAberto, const REG_QH_DATAS_ECF* datas);
     bool SetDadosToRegCupomFiscal(CQHDadosCupom* cupom, REG_VBDRIVER_CUPOM_FISCAL& registro);
+    // The summary map's counters and totalisers from a Z record.
+    static bool AdicionaContadoresMapaResumo(CQHDadosMapaResumo* mapa,
+                                             const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& z);
+    static bool AdicionaTotalizadoresMapaResumo(CQHDadosMapaResumo* mapa,
+                                                const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& z);
 
 private:
     bool CarregarDadosEmissorECF(bool somenteNumeroSerie);
@@ -122,6 +174,22 @@ private:
     bool AtualizaArquivoAuxiliarPAF(CQHDadosControleEmissorECF* controle);
 
     std::string GetInformacoesMD5(CQHDadosCupom* cupom);
+
+    bool PreencheComprovante(CQHDadosCupom* cupom, CQHDadosCupomFormaPagamento* forma,
+                             REG_VBDRIVER_COMPROVANTE_NAO_FISCAL& registro);
+    bool ImprimeComprovanteTEF(const std::vector<std::string>& linhas, bool relatorioGerencial);
+    bool ImprimeLinhaBrancoComprovanteVinculado(unsigned short quantidade,
+                                                bool relatorioGerencial);
+    bool VerificaImpressoraTEF();
+    uint16_t GetIndiceRelatorioGerencial(CQHInformacoesSistema::QHTipoRelatorioGerencial tipo);
+    std::string GetMensagemNotaPromissoria();
+    bool EmiteLMFPeriodoAnterior();
+    bool VerificaEstadoDocumento(bool fimPapel);
+    bool EfetuaMovimentoCaixa(CY valor, bool suprimento);
+
+    bool GetInfoLogCOOCupons(CQHDadosMapaResumo* mapa, bool& achouCupom);
+    bool AdicionaInfoGeralMapaResumo(CQHDadosMapaResumo* mapa,
+                                     const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& z);
     void AdicionaTextosConveniosEstados(CQHDadosCupom* cupom, std::vector<std::string>& linhas);
     void AdicionaImpostos(CQHDadosCupom* cupom, std::vector<std::string>& linhas);
     void AdicionaVendedor(CQHDadosCupom* cupom, std::vector<std::string>& linhas);

@@ -1,6 +1,7 @@
-#include "simuladores/balanca/QHConexaoBalanca.h"
+#include "simuladores/balanca/QHConexaoBalancaSimulada.h"
 
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -94,9 +95,9 @@ int32_t LeInteiro(const std::string& arquivo, const char* chave, int32_t padrao)
 
 }  // namespace
 
-CQHConexaoBalanca::~CQHConexaoBalanca() { LiberaBalanca(); }
+CQHConexaoBalancaSimulada::~CQHConexaoBalancaSimulada() { LiberaBalanca(); }
 
-const char* CQHConexaoBalanca::GetNomeBalanca(uint32_t modelo) {
+const char* CQHConexaoBalancaSimulada::GetNomeBalanca(uint32_t modelo) const {
     switch (modelo) {
         case eModeloPeso:
             return "Balança de peso (simulada)";
@@ -107,12 +108,12 @@ const char* CQHConexaoBalanca::GetNomeBalanca(uint32_t modelo) {
     }
 }
 
-std::string CQHConexaoBalanca::ArquivoConfiguracao() {
+std::string CQHConexaoBalancaSimulada::ArquivoConfiguracao() {
     std::string pasta = PastaInstalacao();
     return pasta.empty() ? std::string() : pasta + "/VbPivo.ini";
 }
 
-std::string CQHConexaoBalanca::ArquivoLeitura() {
+std::string CQHConexaoBalancaSimulada::ArquivoLeitura() {
     std::string ini = ArquivoConfiguracao();
     if (ini.empty()) return {};
     std::string nome = ArquivoIni::LeTexto(ini, kSecao, "ArquivoLeitura", "");
@@ -120,12 +121,12 @@ std::string CQHConexaoBalanca::ArquivoLeitura() {
     return PastaInstalacao() + "/Balanca.txt";
 }
 
-bool CQHConexaoBalanca::Falha(uint32_t codigo) {
+bool CQHConexaoBalancaSimulada::Falha(uint32_t codigo) {
     ultimoErro_ = codigo;
     return false;
 }
 
-bool CQHConexaoBalanca::GetConfiguracoes(REG_VBPESAGEM_CONFIGURACOES* c) {
+bool CQHConexaoBalancaSimulada::GetConfiguracoes(REG_VBPESAGEM_CONFIGURACOES* c) {
     if (!c) return Falha(kErroInicio);
     std::string ini = ArquivoConfiguracao();
     if (ini.empty()) return Falha(kErroInicio);
@@ -142,7 +143,7 @@ bool CQHConexaoBalanca::GetConfiguracoes(REG_VBPESAGEM_CONFIGURACOES* c) {
     return true;
 }
 
-bool CQHConexaoBalanca::SetConfiguracoes(const REG_VBPESAGEM_CONFIGURACOES* c) {
+bool CQHConexaoBalancaSimulada::SetConfiguracoes(const REG_VBPESAGEM_CONFIGURACOES* c) {
     if (!c) return Falha(kErroInicio);
     std::string ini = ArquivoConfiguracao();
     if (ini.empty()) return Falha(kErroInicio);
@@ -160,7 +161,7 @@ bool CQHConexaoBalanca::SetConfiguracoes(const REG_VBPESAGEM_CONFIGURACOES* c) {
     return gravado || Falha(kErroInicio);
 }
 
-bool CQHConexaoBalanca::InstanciaBalanca() {
+bool CQHConexaoBalancaSimulada::InstanciaBalanca() {
     if (ControleBalanca::FalhaInicio()) return Falha(kErroInicio);
     REG_VBPESAGEM_CONFIGURACOES c{};
     if (!GetConfiguracoes(&c)) return false;
@@ -171,13 +172,13 @@ bool CQHConexaoBalanca::InstanciaBalanca() {
     return true;
 }
 
-bool CQHConexaoBalanca::LiberaBalanca() {
+bool CQHConexaoBalancaSimulada::LiberaBalanca() {
     aberta_ = false;
     modelo_ = eModeloNenhum;
     return true;
 }
 
-bool CQHConexaoBalanca::FazLeitura(REG_VBPESAGEM_LEITURA* leitura) {
+bool CQHConexaoBalancaSimulada::FazLeitura(REG_VBPESAGEM_LEITURA* leitura) {
     if (!leitura) return Falha(kErroLeitura);
     std::memset(leitura, 0, sizeof *leitura);
     if (!aberta_) return Falha(kErroInicio);
@@ -194,4 +195,15 @@ bool CQHConexaoBalanca::FazLeitura(REG_VBPESAGEM_LEITURA* leitura) {
     std::memcpy(&leitura->Valor, &cy, sizeof cy);
     leitura->Tipo = modelo_ == eModeloPreco ? eLeituraValor : eLeituraPeso;
     return true;
+}
+
+extern "C" {
+
+uint32_t VbPesagem_VersaoInterface() { return kVersaoInterfaceVbPesagem; }
+
+CQHConexaoBalanca* VbPesagem_CriaConexaoBalanca() {
+    return new (std::nothrow) CQHConexaoBalancaSimulada();
+}
+
+void VbPesagem_DestroiConexaoBalanca(CQHConexaoBalanca* conexao) { delete conexao; }
 }

@@ -1,4 +1,4 @@
-#include "simuladores/ecf/QHConexaoImpNaoFiscal.h"
+#include "simuladores/ecf/QHConexaoImpNaoFiscalSimulada.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using Imp = CQHConexaoImpNaoFiscal;
+using Imp = CQHConexaoImpNaoFiscalSimulada;
 
 // A settings store and an installation folder of the test's own.
 class ImpNaoFiscalTeste : public ::testing::Test {

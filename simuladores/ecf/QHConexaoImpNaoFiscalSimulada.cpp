@@ -1,4 +1,4 @@
-#include "simuladores/ecf/QHConexaoImpNaoFiscal.h"
+#include "simuladores/ecf/QHConexaoImpNaoFiscalSimulada.h"
 
 #include "plataforma/ArquivoIni.h"
 #include "plataforma/Registro.h"
@@ -65,19 +65,19 @@ std::string Barras(const std::string& codigo, int largura) {
 
 }  // namespace
 
-CQHConexaoImpNaoFiscal::~CQHConexaoImpNaoFiscal() { FechaPorta(); }
+CQHConexaoImpNaoFiscalSimulada::~CQHConexaoImpNaoFiscalSimulada() { FechaPorta(); }
 
-bool CQHConexaoImpNaoFiscal::Falha(uint32_t codigo) {
+bool CQHConexaoImpNaoFiscalSimulada::Falha(uint32_t codigo) {
     ultimoErro_ = codigo;
     return false;
 }
 
-std::string CQHConexaoImpNaoFiscal::ArquivoConfiguracao() {
+std::string CQHConexaoImpNaoFiscalSimulada::ArquivoConfiguracao() {
     std::string pasta = PastaInstalacao();
     return pasta.empty() ? std::string() : pasta + "/VbPivo.ini";
 }
 
-std::string CQHConexaoImpNaoFiscal::PastaTickets() {
+std::string CQHConexaoImpNaoFiscalSimulada::PastaTickets() {
     std::string ini = ArquivoConfiguracao();
     if (ini.empty()) return {};
     std::string pasta = ArquivoIni::LeTexto(ini, kSecao, "PastaTickets", "");
@@ -85,13 +85,13 @@ std::string CQHConexaoImpNaoFiscal::PastaTickets() {
     return PastaInstalacao() + "/ImpressoraNaoFiscal";
 }
 
-std::string CQHConexaoImpNaoFiscal::ArquivoTickets(const std::string& porta) {
+std::string CQHConexaoImpNaoFiscalSimulada::ArquivoTickets(const std::string& porta) {
     std::string pasta = PastaTickets();
     if (pasta.empty() || !PortaValida(porta)) return {};
     return pasta + "/Tickets_" + porta + ".txt";
 }
 
-bool CQHConexaoImpNaoFiscal::InicializaDriver(int familia) {
+bool CQHConexaoImpNaoFiscalSimulada::InicializaDriver(int familia) {
     FinalizaDriver();
     if (ControleImpNaoFiscal::FalhaDriver() || familia < 1 || familia > 3)
         return Falha(kErroDriver);
@@ -99,32 +99,32 @@ bool CQHConexaoImpNaoFiscal::InicializaDriver(int familia) {
     return true;
 }
 
-void CQHConexaoImpNaoFiscal::FinalizaDriver() {
+void CQHConexaoImpNaoFiscalSimulada::FinalizaDriver() {
     FechaPorta();
     familia_ = 0;
 }
 
-bool CQHConexaoImpNaoFiscal::GetRegistryUsaImpNaoFiscal() {
+bool CQHConexaoImpNaoFiscalSimulada::GetRegistryUsaImpNaoFiscal() {
     std::string ini = ArquivoConfiguracao();
     return !ini.empty() && ArquivoIni::LeInteiro(ini, kSecao, "Utiliza", 0) != 0;
 }
 
-bool CQHConexaoImpNaoFiscal::GetRegistryImprimeAoGravar() {
+bool CQHConexaoImpNaoFiscalSimulada::GetRegistryImprimeAoGravar() {
     std::string ini = ArquivoConfiguracao();
     return !ini.empty() && ArquivoIni::LeInteiro(ini, kSecao, "ImprimeAoGravar", 0) != 0;
 }
 
-std::string CQHConexaoImpNaoFiscal::GetRegistryModelo() {
+std::string CQHConexaoImpNaoFiscalSimulada::GetRegistryModelo() {
     std::string ini = ArquivoConfiguracao();
     return ini.empty() ? std::string() : ArquivoIni::LeTexto(ini, kSecao, "Modelo", "");
 }
 
-std::string CQHConexaoImpNaoFiscal::GetRegistryPorta() {
+std::string CQHConexaoImpNaoFiscalSimulada::GetRegistryPorta() {
     std::string ini = ArquivoConfiguracao();
     return ini.empty() ? std::string() : ArquivoIni::LeTexto(ini, kSecao, "Porta", "");
 }
 
-bool CQHConexaoImpNaoFiscal::GetRegistryModeloPorta(std::string& modelo, std::string& porta) {
+bool CQHConexaoImpNaoFiscalSimulada::GetRegistryModeloPorta(std::string& modelo, std::string& porta) {
     std::string ini = ArquivoConfiguracao();
     if (ini.empty()) return Falha(kErroConfiguracao);
     modelo = ArquivoIni::LeTexto(ini, kSecao, "Modelo", "");
@@ -133,7 +133,7 @@ bool CQHConexaoImpNaoFiscal::GetRegistryModeloPorta(std::string& modelo, std::st
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::SetRegistryModeloPorta(const std::string& modelo,
+bool CQHConexaoImpNaoFiscalSimulada::SetRegistryModeloPorta(const std::string& modelo,
                                                     const std::string& porta, bool imprimeAoGravar,
                                                     bool usaImpressora) {
     std::string ini = ArquivoConfiguracao();
@@ -147,7 +147,7 @@ bool CQHConexaoImpNaoFiscal::SetRegistryModeloPorta(const std::string& modelo,
     return gravado || Falha(kErroGravaConfiguracao);
 }
 
-bool CQHConexaoImpNaoFiscal::IniciaPorta(const std::string& porta) {
+bool CQHConexaoImpNaoFiscalSimulada::IniciaPorta(const std::string& porta) {
     FechaPorta();
     if (familia_ == 0) return Falha(kErroDriver);
     if (ControleImpNaoFiscal::FalhaPorta()) return Falha(kErroPorta);
@@ -161,42 +161,42 @@ bool CQHConexaoImpNaoFiscal::IniciaPorta(const std::string& porta) {
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::FechaPorta() {
+bool CQHConexaoImpNaoFiscalSimulada::FechaPorta() {
     portaAberta_ = false;
     arquivo_.clear();
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::ConfiguraModeloImpressora(int modelo) {
+bool CQHConexaoImpNaoFiscalSimulada::ConfiguraModeloImpressora(int modelo) {
     if (!portaAberta_) return Falha(kErroPorta);
     modelo_ = modelo;
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::Pronta(uint32_t codigo) {
+bool CQHConexaoImpNaoFiscalSimulada::Pronta(uint32_t codigo) {
     if (!portaAberta_) return Falha(kErroPorta);
     if (ControleImpNaoFiscal::Desligada() || ControleImpNaoFiscal::SemPapel()) return Falha(codigo);
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::Le_Status() { return Pronta(kErroStatus); }
+bool CQHConexaoImpNaoFiscalSimulada::Le_Status() { return Pronta(kErroStatus); }
 
-bool CQHConexaoImpNaoFiscal::Imprime(const std::string& texto) {
+bool CQHConexaoImpNaoFiscalSimulada::Imprime(const std::string& texto) {
     if (!Pronta(kErroImpressao)) return false;
     if (!ControleImpNaoFiscal::ConsomeEnvio()) return Falha(kErroImpressao);
     return sistemaarquivos::Acrescenta(arquivo_, texto, 0666, false) ? true : Falha(kErroImpressao);
 }
 
-bool CQHConexaoImpNaoFiscal::BematechTX(const std::string& texto) {
+bool CQHConexaoImpNaoFiscalSimulada::BematechTX(const std::string& texto) {
     return Imprime(ComCrLf(texto));
 }
 
-bool CQHConexaoImpNaoFiscal::AcionaGuilhotina(int modo) {
+bool CQHConexaoImpNaoFiscalSimulada::AcionaGuilhotina(int modo) {
     if (modo != 0 && modo != 1) return Falha(kErroImpressao);
     return Imprime(modo == 0 ? kLinhaCorte : kLinhaMeioCorte);
 }
 
-bool CQHConexaoImpNaoFiscal::ConfiguraCodigoBarras(int altura, int largura, int posicao, int fonte,
+bool CQHConexaoImpNaoFiscalSimulada::ConfiguraCodigoBarras(int altura, int largura, int posicao, int fonte,
                                                    int margem) {
     if (!portaAberta_) return Falha(kErroPorta);
     if (altura < 1 || altura > 255 || largura < 1 || largura > 3 || posicao < 0 || posicao > 3 ||
@@ -209,7 +209,7 @@ bool CQHConexaoImpNaoFiscal::ConfiguraCodigoBarras(int altura, int largura, int 
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::ImprimeCodigoBarrasCODABAR(const std::string& codigo) {
+bool CQHConexaoImpNaoFiscalSimulada::ImprimeCodigoBarrasCODABAR(const std::string& codigo) {
     if (!portaAberta_) return Falha(kErroPorta);
     std::string dados = codigo;
     bool partida = dados.size() >= 2 && LetraPartida(dados.front()) && LetraPartida(dados.back());
@@ -230,14 +230,14 @@ bool CQHConexaoImpNaoFiscal::ImprimeCodigoBarrasCODABAR(const std::string& codig
 }
 
 // The drawer answers without paper; only a printer that is off ignores it.
-bool CQHConexaoImpNaoFiscal::AcionaGaveta() {
+bool CQHConexaoImpNaoFiscalSimulada::AcionaGaveta() {
     if (!portaAberta_) return Falha(kErroPorta);
     if (ControleImpNaoFiscal::Desligada()) return Falha(kErroStatus);
     ControleImpNaoFiscal::AbreGaveta();
     return true;
 }
 
-bool CQHConexaoImpNaoFiscal::VerificaEstadoGaveta(bool& aberta) {
+bool CQHConexaoImpNaoFiscalSimulada::VerificaEstadoGaveta(bool& aberta) {
     if (!portaAberta_) return Falha(kErroPorta);
     if (ControleImpNaoFiscal::Desligada()) return Falha(kErroStatus);
     aberta = ControleImpNaoFiscal::GavetaAberta();

@@ -1,4 +1,4 @@
-#include "simuladores/balanca/QHConexaoBalanca.h"
+#include "simuladores/balanca/QHConexaoBalancaSimulada.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -56,13 +56,13 @@ protected:
     }
 
     void Configura(uint32_t modelo) {
-        CQHConexaoBalanca b;
+        CQHConexaoBalancaSimulada b;
         REG_VBPESAGEM_CONFIGURACOES c = ConfiguracaoValida(modelo);
         ASSERT_TRUE(b.SetConfiguracoes(&c));
     }
 
     void EscreveLeitura(const std::string& conteudo) {
-        std::ofstream(CQHConexaoBalanca::ArquivoLeitura(), std::ios::binary) << conteudo;
+        std::ofstream(CQHConexaoBalancaSimulada::ArquivoLeitura(), std::ios::binary) << conteudo;
     }
 
     PastaTemporaria pasta_;
@@ -73,8 +73,8 @@ protected:
 }  // namespace
 
 TEST_F(BalancaTeste, SettingsRoundTripThroughTheSettingsFile) {
-    CQHConexaoBalanca b;
-    REG_VBPESAGEM_CONFIGURACOES c = ConfiguracaoValida(CQHConexaoBalanca::eModeloPeso);
+    CQHConexaoBalancaSimulada b;
+    REG_VBPESAGEM_CONFIGURACOES c = ConfiguracaoValida(CQHConexaoBalancaSimulada::eModeloPeso);
     c.Paridade = 2;
     c.BitsDeParada = 1;
     ASSERT_TRUE(b.SetConfiguracoes(&c));
@@ -88,7 +88,7 @@ TEST_F(BalancaTeste, SettingsRoundTripThroughTheSettingsFile) {
 }
 
 TEST_F(BalancaTeste, NoModelStoresAScaleNotInUse) {
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     REG_VBPESAGEM_CONFIGURACOES c{};
     c.Paridade = -1;
     c.BitsDeParada = -1;
@@ -100,11 +100,11 @@ TEST_F(BalancaTeste, NoModelStoresAScaleNotInUse) {
     EXPECT_EQ(lida.Paridade, -1);
     EXPECT_EQ(lida.BitsDeParada, -1);
     EXPECT_FALSE(b.InstanciaBalanca());
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroInicio);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroInicio);
 }
 
 TEST_F(BalancaTeste, UntouchedSettingsReadAsNothingChosen) {
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     REG_VBPESAGEM_CONFIGURACOES lida{};
     ASSERT_TRUE(b.GetConfiguracoes(&lida));
     EXPECT_EQ(lida.Modelo, 0u);
@@ -115,37 +115,37 @@ TEST_F(BalancaTeste, UntouchedSettingsReadAsNothingChosen) {
 
 TEST_F(BalancaTeste, WithoutInstallationFolderEverythingFails) {
     ASSERT_TRUE(Registro::ApagaValor(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path"));
-    CQHConexaoBalanca b;
-    REG_VBPESAGEM_CONFIGURACOES c = ConfiguracaoValida(CQHConexaoBalanca::eModeloPeso);
+    CQHConexaoBalancaSimulada b;
+    REG_VBPESAGEM_CONFIGURACOES c = ConfiguracaoValida(CQHConexaoBalancaSimulada::eModeloPeso);
     EXPECT_FALSE(b.SetConfiguracoes(&c));
     EXPECT_FALSE(b.GetConfiguracoes(&c));
     EXPECT_FALSE(b.InstanciaBalanca());
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroInicio);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroInicio);
     EXPECT_FALSE(ControleBalanca::DefineLeitura(Cy(10000)));
 }
 
 TEST_F(BalancaTeste, WeightScaleGivesTheWeightOnThePan) {
-    Configura(CQHConexaoBalanca::eModeloPeso);
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
     ASSERT_TRUE(ControleBalanca::DefineLeitura(Cy(12345)));
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     ASSERT_TRUE(b.InstanciaBalanca());
     REG_VBPESAGEM_LEITURA l;
     std::memset(&l, 0xFF, sizeof l);
     ASSERT_TRUE(b.FazLeitura(&l));
     EXPECT_EQ(l.Valor.int64, 12345);
-    EXPECT_NE(l.Tipo, CQHConexaoBalanca::eLeituraValor);
+    EXPECT_NE(l.Tipo, CQHConexaoBalancaSimulada::eLeituraValor);
     for (uint8_t r : l.Reservado) EXPECT_EQ(r, 0);
 }
 
 TEST_F(BalancaTeste, PriceScaleGivesAnAmount) {
-    Configura(CQHConexaoBalanca::eModeloPreco);
+    Configura(CQHConexaoBalancaSimulada::eModeloPreco);
     ASSERT_TRUE(ControleBalanca::DefineLeitura(Cy(100000)));
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     ASSERT_TRUE(b.InstanciaBalanca());
     REG_VBPESAGEM_LEITURA l{};
     ASSERT_TRUE(b.FazLeitura(&l));
     EXPECT_EQ(l.Valor.int64, 100000);
-    EXPECT_EQ(l.Tipo, CQHConexaoBalanca::eLeituraValor);
+    EXPECT_EQ(l.Tipo, CQHConexaoBalancaSimulada::eLeituraValor);
 }
 
 TEST_F(BalancaTeste, ReadingFileForms) {
@@ -173,8 +173,8 @@ TEST_F(BalancaTeste, ReadingFileForms) {
         {"1,0 kg", std::nullopt},
         {"1,0\n2,0", std::nullopt},
     };
-    Configura(CQHConexaoBalanca::eModeloPeso);
-    CQHConexaoBalanca b;
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
+    CQHConexaoBalancaSimulada b;
     ASSERT_TRUE(b.InstanciaBalanca());
     for (const Caso& caso : casos) {
         EscreveLeitura(caso.conteudo);
@@ -184,47 +184,47 @@ TEST_F(BalancaTeste, ReadingFileForms) {
         if (caso.valor) {
             EXPECT_EQ(l.Valor.int64, *caso.valor) << caso.conteudo;
         } else {
-            EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroLeitura) << caso.conteudo;
+            EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroLeitura) << caso.conteudo;
             EXPECT_EQ(l.Valor.int64, 0);
         }
     }
 }
 
 TEST_F(BalancaTeste, MissingOrOversizedReadingFileFails) {
-    Configura(CQHConexaoBalanca::eModeloPeso);
-    CQHConexaoBalanca b;
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
+    CQHConexaoBalancaSimulada b;
     ASSERT_TRUE(b.InstanciaBalanca());
     REG_VBPESAGEM_LEITURA l{};
     ASSERT_TRUE(ControleBalanca::RemoveLeitura());
     EXPECT_FALSE(b.FazLeitura(&l));
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroLeitura);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroLeitura);
 
     EscreveLeitura("1,0" + std::string(400, ' '));
     EXPECT_FALSE(b.FazLeitura(&l));
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroLeitura);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroLeitura);
 }
 
 TEST_F(BalancaTeste, UnstableReadingFailsUntilThePanSettles) {
-    Configura(CQHConexaoBalanca::eModeloPeso);
-    CQHConexaoBalanca b;
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
+    CQHConexaoBalancaSimulada b;
     ASSERT_TRUE(b.InstanciaBalanca());
     REG_VBPESAGEM_LEITURA l{};
     ASSERT_TRUE(ControleBalanca::DefineLeitura(Cy(7500), false));
     EXPECT_FALSE(b.FazLeitura(&l));
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroLeitura);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroLeitura);
     ASSERT_TRUE(ControleBalanca::DefineLeitura(Cy(7500)));
     ASSERT_TRUE(b.FazLeitura(&l));
     EXPECT_EQ(l.Valor.int64, 7500);
 }
 
 TEST_F(BalancaTeste, ReadingFileNamedInTheSettings) {
-    Configura(CQHConexaoBalanca::eModeloPeso);
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
     std::string outro = pasta_.Arquivo("pesagem.txt");
     ASSERT_TRUE(
         ArquivoIni::GravaTexto(instalacao_ + "/VbPivo.ini", "Balanca", "ArquivoLeitura", outro));
-    EXPECT_EQ(CQHConexaoBalanca::ArquivoLeitura(), outro);
+    EXPECT_EQ(CQHConexaoBalancaSimulada::ArquivoLeitura(), outro);
     std::ofstream(outro) << "0,250\n";
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     ASSERT_TRUE(b.InstanciaBalanca());
     REG_VBPESAGEM_LEITURA l{};
     ASSERT_TRUE(b.FazLeitura(&l));
@@ -232,30 +232,30 @@ TEST_F(BalancaTeste, ReadingFileNamedInTheSettings) {
 }
 
 TEST_F(BalancaTeste, ControlMakesTheScaleFail) {
-    Configura(CQHConexaoBalanca::eModeloPeso);
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
     ASSERT_TRUE(ControleBalanca::DefineLeitura(Cy(10000)));
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     ControleBalanca::DefineFalhaInicio(true);
     EXPECT_FALSE(b.InstanciaBalanca());
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroInicio);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroInicio);
     ControleBalanca::DefineFalhaInicio(false);
     ASSERT_TRUE(b.InstanciaBalanca());
 
     ControleBalanca::DefineFalhaLeitura(true);
     REG_VBPESAGEM_LEITURA l{};
     EXPECT_FALSE(b.FazLeitura(&l));
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroLeitura);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroLeitura);
     ControleBalanca::Restaura();
     EXPECT_TRUE(b.FazLeitura(&l));
 }
 
 TEST_F(BalancaTeste, ReadingNeedsAnOpenScale) {
-    Configura(CQHConexaoBalanca::eModeloPeso);
+    Configura(CQHConexaoBalancaSimulada::eModeloPeso);
     ASSERT_TRUE(ControleBalanca::DefineLeitura(Cy(10000)));
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     REG_VBPESAGEM_LEITURA l{};
     EXPECT_FALSE(b.FazLeitura(&l));
-    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalanca::kErroInicio);
+    EXPECT_EQ(b.GetCodigoUltimoErro(), CQHConexaoBalancaSimulada::kErroInicio);
     ASSERT_TRUE(b.InstanciaBalanca());
     EXPECT_TRUE(b.LiberaBalanca());
     EXPECT_FALSE(b.FazLeitura(&l));
@@ -264,16 +264,17 @@ TEST_F(BalancaTeste, ReadingNeedsAnOpenScale) {
 // The access layer releases a scale whose start failed before trying a new
 // one; a refusal there would keep the till from ever weighing again.
 TEST_F(BalancaTeste, ReleasingAScaleThatNeverStartedSucceeds) {
-    CQHConexaoBalanca b;
+    CQHConexaoBalancaSimulada b;
     EXPECT_FALSE(b.InstanciaBalanca());
     EXPECT_TRUE(b.LiberaBalanca());
     EXPECT_TRUE(b.LiberaBalanca());
 }
 
-TEST(CQHConexaoBalanca, ModelNames) {
-    EXPECT_STRNE(CQHConexaoBalanca::GetNomeBalanca(1), "");
-    EXPECT_STRNE(CQHConexaoBalanca::GetNomeBalanca(2), "");
-    EXPECT_STRNE(CQHConexaoBalanca::GetNomeBalanca(1), CQHConexaoBalanca::GetNomeBalanca(2));
-    EXPECT_STREQ(CQHConexaoBalanca::GetNomeBalanca(0), "");
-    EXPECT_STREQ(CQHConexaoBalanca::GetNomeBalanca(3), "");
+TEST(CQHConexaoBalancaSimulada, ModelNames) {
+    const CQHConexaoBalancaSimulada b;
+    EXPECT_STRNE(b.GetNomeBalanca(1), "");
+    EXPECT_STRNE(b.GetNomeBalanca(2), "");
+    EXPECT_STRNE(b.GetNomeBalanca(1), b.GetNomeBalanca(2));
+    EXPECT_STREQ(b.GetNomeBalanca(0), "");
+    EXPECT_STREQ(b.GetNomeBalanca(3), "");
 }

@@ -1,0 +1,134 @@
+// The fiscal day of CQHAcessoECF: opening and Z, X and fiscal memory
+// readings, supply and withdrawal, the cash drawer.
+
+#include <cstring>
+
+#include "vbnucleo/registros/QHDadosAtualizacaoInicialEstoque.h"
+#include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbtelas/impressora/QHAcessoECF.h"
+#include "vbtelas/kit/FormatacaoTelas.h"
+
+bool CQHAcessoECF::ExecutaAberturaDoDia(CY valor, const std::string& mensagem) {
+    if (!EmiteLMFPeriodoAnterior()) return false;
+    if (!m_conexao->AberturaDoDia(valor, mensagem)) return SetErroImpressora();
+    if (!GravaLogOperacao(1)) return false;
+    CQHDadosControleEmissorECF controle;
+    if (!GetDadosUltimoControle(&controle)) return false;
+
+    // The server base takes the day's initial stock; its answer decides nothing.
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    servidor.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+    CQHDadosAtualizacaoInicialEstoque estoque;
+    estoque.SetPonteiroECF(m_emissor.GetPonteiroECF());
+    estoque.SetPonteiroFilial(m_emissor.GetPonteiroFilial());
+    estoque.SetDataAtualizacao(controle.GetDataRegistro());
+    estoque.SetHoraAtualizacao(controle.GetHoraRegistro());
+    estoque.SetNumeroCOO(controle.GetNumeroCOO());
+    servidor.GetConexoes()->AtualizaSaldoEstoque(&estoque);
+    return true;
+}
+
+bool CQHAcessoECF::EmiteLMFPeriodoAnterior() {
+    REG_VBDRIVER_DATA_HORA agora{};
+    if (!m_conexao->DataHoraAtualImpressora(agora)) return SetErroImpressora();
+    const uint32_t primeiroDia = agora.Data / 100 * 100 + 1;
+
+    _REG_QH_FILTRO_LOG_COOPS filtro{};
+    filtro.DataInicial = primeiroDia;
+    filtro.DataFinal = agora.Data;
+    const std::string serie = m_emissor.GetNumeroSerial();
+    std::memcpy(filtro.NumeroSerial, serie.data(),
+                serie.size() < sizeof filtro.NumeroSerial ? serie.size()
+                                                          : sizeof filtro.NumeroSerial);
+    T_Lista<CQHDadosControleEmissorECF> lista;
+    if (GetConexoes()->BuscaLogCOO(filtro, &lista) < 0) return SetAviso(39);
+    for (int i = 0; i < lista.GetQuantidade(); ++i) {
+        if (lista.GetRef(i).GetTipoOperacao() == 1) return true;
+    }
+
+    uint32_t ano = primeiroDia / 10000;
+    uint32_t mes = primeiroDia / 100 % 100;
+    if (mes == 1) {
+        mes = 12;
+        --ano;
+    } else {
+        --mes;
+    }
+    CQHDataEx ultimo(primeiroDia);
+    ultimo.SomaDias(-1);
+    // A failed reading does not hold up the day's opening.
+    ImprimirLMF(ano * 10000 + mes * 100 + 1, ultimo.GetData(), 0, false);
+    return true;
+}
+
+bool CQHAcessoECF::ExecutaFechamentoDoDia(bool somenteVerificar) {
+    if (!AplicaConsistenciaReducaoZ()) return false;
+    if (!VerificaPapel(true)) return false;
+    if (somenteVerificar) return true;
+    if (!GravaLogOperacao(13)) return false;
+    if (!m_conexao->FechamentoDoDia()) {
+        // The log record's own driver reads would overwrite the Z's error.
+        const auto erro = static_cast<uint32_t>(m_conexao->GetCodigoUltimoErro());
+        if (!GravaLogOperacao(14, nullptr, true)) return false;
+        // Makers' emulators refuse the Z; their day goes on as if it were made.
+        if (!EhNumeroSerieEmulador(m_emissor.GetNumeroSerial())) {
+            GetConexoes()->GetUltimoErro()->Limpar();
+            return SetAviso(erro);
+        }
+    }
+    if (!GravarMapaResumo()) return false;
+    return CopiaLogOperacao(15);
+}
+
+bool CQHAcessoECF::VerificaEstadoDocumento(bool fimPapel) {
+    if (m_conexao->ExisteCupomFiscalAberto()) {
+        GetConexoes()->GetUltimoErro()->Limpar();
+        return SetAviso(180);
+    }
+    return VerificaPapel(fimPapel);
+}
+
+bool CQHAcessoECF::LeituraX() {
+    if (!VerificaEstadoDocumento(true)) return false;
+    if (!m_conexao->LeituraX()) return SetErroImpressora();
+    return GravaLogOperacao(2);
+}
+
+bool CQHAcessoECF::ImprimirLMF(unsigned long inicio, unsigned long fim, unsigned char porCRZ,
+                               bool simplificada) {
+    if (!VerificaEstadoDocumento(true)) return false;
+    if (!m_conexao->ImprimirLMF(inicio, fim, porCRZ, simplificada)) return SetErroImpressora();
+    return GravaLogOperacao(porCRZ == 1 ? 9 : 8);
+}
+
+bool CQHAcessoECF::EfetuaMovimentoCaixa(CY valor, bool suprimento) {
+    if (!AplicarConsistenciasUtilizacao(true)) return false;
+    bool abrir = true;
+    if (!VerificaAberturaDia(abrir, nullptr)) return false;
+    if (abrir) return SetAviso(46);
+    if (m_conexao->ExisteCupomFiscalAberto()) return SetAviso(suprimento ? 263 : 277);
+    if (!VerificaPapel(false)) return false;
+    const std::string texto = GetInformacoesMD5(nullptr);
+    const bool ok = suprimento ? m_conexao->EfetuaSuprimento(valor, "Dinheiro", texto)
+                               : m_conexao->EfetuaSangria(valor, texto);
+    if (!ok) return SetErroImpressora();
+    return GravaLogOperacao(suprimento ? 3 : 4);
+}
+
+bool CQHAcessoECF::EfetuaSuprimento(CY valor) { return EfetuaMovimentoCaixa(valor, true); }
+
+bool CQHAcessoECF::EfetuaSangria(CY valor) { return EfetuaMovimentoCaixa(valor, false); }
+
+bool CQHAcessoECF::AbrirGaveta() {
+    if (!m_emissor.GetAbreGaveta()) return true;
+    return m_conexao->AcionaGaveta();
+}
+
+bool CQHAcessoECF::VerificaGavetaAberta() {
+    if (!m_emissor.GetAbreGaveta()) return false;
+    bool aberta = false;
+    m_conexao->VerificaEstadoGaveta(aberta);
+    return aberta;
+}
