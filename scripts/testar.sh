@@ -2,6 +2,9 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+# Tests need no optimiser: an unoptimised build compiles in about half the
+# time and keeps assertions on. A build folder already configured keeps its type.
+export VB_BUILD_TYPE=${VB_BUILD_TYPE:-Debug}
 "$raiz/scripts/instalar.sh"
 "$raiz/scripts/compilar.sh"
 build=${VB_BUILD_DIR:-$raiz/build}
