@@ -32,6 +32,20 @@ public:
         return CQHAcessoTeste::GravaCupomFiscal(cupom, erro);
     }
 
+    // The printer's last stored coupon, else what the test defined.
+    int LeUltimoCupomFiscal(uint32_t emissor, uint32_t data, CQHDadosCupom* cupom,
+                            uint32_t detalhe, CQHDadosErro* erro) override {
+        const auto& gravados = m_dados->Gravados<CQHDadosCupom>();
+        for (auto i = gravados.rbegin(); cupom && i != gravados.rend(); ++i) {
+            if (i->GetPonteiroEmissorECF() == emissor) {
+                CQHAcessoTeste::LeUltimoCupomFiscal(emissor, data, cupom, detalhe, erro);
+                *cupom = *i;
+                return 0;
+            }
+        }
+        return CQHAcessoTeste::LeUltimoCupomFiscal(emissor, data, cupom, detalhe, erro);
+    }
+
 private:
     std::shared_ptr<CDadosAcessoTeste> m_dados;
 };

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -68,6 +69,7 @@ protected:
         setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
         Relogio::Define(&relogio);
         Sal();
+        Mensagens();
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, ConfiguracaoDriver::kChaveSimulador,
                                          "Pasta", pasta.Arquivo("ecf")));
         ASSERT_TRUE(ConfiguracaoDriver::GravaFabricante(1));
@@ -93,6 +95,19 @@ protected:
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura,
                                          kValorArquivoComplementoMD5, complemento));
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, "Path",
+                                         pasta.Caminho()));
+    }
+
+    // A messages file with every number the engine shows.
+    void Mensagens() {
+        std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary);
+        for (int n : {43, 46, 60, 122, 130, 131, 158, 159, 160, 198, 199, 201, 202, 203, 204, 206,
+                      223, 398, 426, 427, 475, 720, 735, 736}) {
+            char linha[32];
+            std::snprintf(linha, sizeof linha, "%06d Mensagem %d\r\n", n, n);
+            f << linha;
+        }
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
                                          pasta.Caminho()));
     }
 
@@ -127,9 +142,13 @@ protected:
         filial.SetInscricaoEstadual("123.456.789.110");
         filial.SetPonteiroVelmoMunicipio(55);
         filial.SetCodigoCFOPMercadoria("5102");
+        filial.SetPonteiroVelmoCFOPMercadoria(5102);
         filial.SetCodigoCFOPProduto("5101");
+        filial.SetPonteiroVelmoCFOPProduto(5101);
         filial.SetCodigoCFOPSubstTributaria("5405");
+        filial.SetPonteiroVelmoCFOPSubstTributaria(5405);
         filial.SetCodigoCFOPServico("5933");
+        filial.SetPonteiroVelmoCFOPServico(5933);
         dados.DefineRegistro(kFilial, filial);
         CQHDadosUnidadeMedida unidade;
         unidade.SetCodigo("UN");
@@ -195,6 +214,12 @@ protected:
         ASSERT_TRUE(acesso.GravaLogOperacao(1));
         CQHDadosControleEmissorECF log = dados.Gravados<CQHDadosControleEmissorECF>().back();
         dados.DefineRegistro(1u, log);
+        // An earlier customer's sale, the printer's last coupon in the base.
+        CQHDadosCupom anterior;
+        anterior.SetPonteiroEmissorECF(kEmissor);
+        anterior.SetNumeroCOO(log.GetNumeroCOO());
+        anterior.SetSituacao(CQHDadosCupom::kSituacaoEmitido);
+        dados.DefineRegistro(kEmissor, anterior);
     }
 
     // A new engine as the point-of-sale program starts it (not loaded).
