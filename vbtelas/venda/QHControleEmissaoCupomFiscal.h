@@ -1,0 +1,279 @@
+#pragma once
+// CQHControleEmissaoCupomFiscal: the engine of the till. Owns the coupon in
+// progress, its business rules and the printer access; performs each printer
+// step of a sale, records before and after it the operation it is in and
+// rewrites the recovery file of the printer's serial, so that an interrupted
+// sale can be finished or undone at the next start. Dialogs and boxes go
+// through the screen seam (CQHTelaEmissaoCupom); what other parts of the till
+// supply goes through CQHEtapasEmissao. One thread; no wx here.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/regras/QHTrataDadosCupomFiscal.h"
+#include "vbtelas/impressora/QHAcessoECF.h"
+#include "vbtelas/venda/QHEtapasEmissao.h"
+#include "vbtelas/venda/QHTelaEmissaoCupom.h"
+
+class CQHDadosProdutoServico;
+class CQHDadosLimiteCredito;
+
+class CQHControleEmissaoCupomFiscal : public CQHBaseParaRotinas {
+public:
+    // The activity AcionaAtividade runs; other parts rely on the values.
+    enum QHAtividadeEmissaoCupomFiscal : int32_t {
+        AtividadeNenhuma = 0,
+        AtividadePainelControle = 1,
+        AtividadePainelAdministrativo = 2,
+        AtividadeParametrosVenda = 3,
+        AtividadeParametrosVendaCliente = 4,
+        AtividadeParametrosVendaVendedor = 5,
+        AtividadeCpfCnpj = 6,
+        AtividadeCancelamentoCupom = 7,
+        AtividadeCancelamentoItem = 8,
+        AtividadePreVenda = 9,
+        AtividadeDAV = 10,
+        AtividadeFinalizacaoVenda = 11,
+        AtividadeDescontoItem = 12,
+        AtividadeFinalizadoraVenda = 13,
+        AtividadeInformacoesImpressora = 14,
+        AtividadeSuprimento = 15,
+        AtividadeSangriaDinheiro = 16,
+        AtividadeSangriaCheque = 17,
+        AtividadeImpressaoDAV = 18,
+        AtividadeVerificaLimiteSangria = 19,
+        AtividadeDadosNotaManual = 20,
+    };
+
+    // The step the engine (or an open dialog) is in; written to the recovery
+    // file as the coupon's last operation. 5 and 54 are not used.
+    enum QHOperacaoEmissorExecutada : int32_t {
+        OperacaoNenhuma = 0,
+        OperacaoPainelControle = 1,
+        OperacaoPainelAdministrativo = 2,
+        OperacaoParametrosVenda = 3,
+        OperacaoDadosCliente = 4,
+        OperacaoEmissaoPVDAV = 6,
+        OperacaoPagamento = 7,
+        OperacaoFinalizacao = 8,
+        OperacaoCancelamentoCupomAberto = 9,
+        OperacaoRecebimentoCheque = 10,
+        OperacaoChequeIncluindo = 11,
+        OperacaoChequeIncluido = 12,
+        OperacaoChequeRemovendo = 13,
+        OperacaoChequeRemovido = 14,
+        OperacaoChequeImprimindo = 15,
+        OperacaoChequeImpresso = 16,
+        OperacaoCupomRecarregado = 17,
+        OperacaoAbrindoCupom = 18,
+        OperacaoCupomFinalizado = 19,
+        OperacaoFechandoCupom = 20,
+        OperacaoCupomFechado = 21,
+        OperacaoComprovantesEmitidos = 22,
+        OperacaoVendendoItem = 23,
+        OperacaoDescontoItem = 24,
+        OperacaoCancelandoCupom = 25,
+        OperacaoCupomCanceladoECF = 26,
+        OperacaoCupomCancelado = 27,
+        OperacaoSelecaoItem = 28,
+        OperacaoCancelandoItensKit = 29,
+        OperacaoAberturaDia = 30,
+        OperacaoFechamentoDia = 31,
+        OperacaoSuprimento = 32,
+        OperacaoSangria = 33,
+        OperacaoRetiradaCheques = 34,
+        OperacaoEmitindoComprovantes = 35,
+        OperacaoComprovantesImpressos = 36,
+        OperacaoCancelandoTEF = 37,
+        OperacaoTEFCancelado = 38,
+        OperacaoConsultandoCheque = 39,
+        OperacaoChequeConsultado = 40,
+        OperacaoPagamentoTEF = 41,
+        OperacaoPagamentoTEFEfetuado = 42,
+        OperacaoAdministrativaIniciando = 43,
+        OperacaoAdministrativaIniciada = 44,
+        OperacaoAdministrativaRetornada = 45,
+        OperacaoAdministrativaComprovante = 46,
+        OperacaoAdministrativaCancelando = 47,
+        OperacaoAdministrativaConcluida = 48,
+        OperacaoImpressaoDAV = 49,
+        OperacaoTrocaOperador = 50,
+        OperacaoVerificandoPreVendas = 51,
+        OperacaoEmitindoPromissorias = 52,
+        OperacaoPromissoriasEmitidas = 53,
+        OperacaoReservaPVDAV = 55,
+        OperacaoReservaPVDAVConcluida = 56,
+    };
+
+    CQHControleEmissaoCupomFiscal();
+    ~CQHControleEmissaoCupomFiscal() override;
+    CQHControleEmissaoCupomFiscal(const CQHControleEmissaoCupomFiscal&) = delete;
+    CQHControleEmissaoCupomFiscal& operator=(const CQHControleEmissaoCupomFiscal&) = delete;
+
+    // Seams: both borrowed (null restores the defaults: no screen, the
+    // pending steps' stand-ins).
+    void SetTela(CQHTelaEmissaoCupom* tela);
+    void SetEtapas(CQHEtapasEmissao* etapas);
+    CQHTelaEmissaoCupom& GetTela() { return *m_tela; }
+    CQHEtapasEmissao& GetEtapas() { return *m_etapas; }
+
+    // Life and start-up.
+    void LiberaRecursos();
+    void SetConectadoEquipamentoECF(bool conectado) { ConectadoEquipamentoECF = conectado; }
+    bool GetConectadoEquipamentoECF() const { return ConectadoEquipamentoECF; }
+    bool CarregarDadosInicializacao();
+    bool VerificaAcessoECF();
+    bool VerificaPermissaoUsuarioFilial();
+    void RefreshBuffers();
+
+    // Accessors.
+    CQHDadosCupom* GetDadosCupomFiscal() { return &DadosCupomFiscal; }
+    CQHTrataDadosCupomFiscal* GetTrataDados() { return &TrataDados; }
+    CQHAcessoECF* GetAcessoECF() { return AcessoECF.get(); }
+    CQHDadosMestre* GetDadosMestre();
+    CQHDadosMestreFilial* GetDadosMestreFilial();
+    CQHDadosEmissorECF* GetDadosEmissorECF();
+    CQHDadosFilial* GetDadosFilial();
+    QHOperacaoEmissorExecutada GetOperacaoExecutada() const { return OperacaoExecutada; }
+    void SetOperacaoExecutada(QHOperacaoEmissorExecutada op) { OperacaoExecutada = op; }
+    QHAtividadeEmissaoCupomFiscal GetProximaAtividade() const { return ProximaAtividade; }
+    void SetProximaAtividade(QHAtividadeEmissaoCupomFiscal a) { ProximaAtividade = a; }
+    bool GetModoRegistroNotaManual() const { return ModoRegistroNotaManual; }
+    void SetModoRegistroNotaManual(bool modo) { ModoRegistroNotaManual = modo; }
+    bool GetAcessoECFInicializado() const;
+
+    // Window stack: its head owns the engine's boxes and dialogs.
+    void SetWndAtual(JanelaTela janela);
+    void DesempilhaWndAtual();
+    JanelaTela GetWndAtual() const;
+
+    // Printer and database services shared by the flows.
+    bool ExisteCupomFiscalAberto(bool perguntarECF);
+    bool AbrirGaveta(bool verificarPermissao);
+    bool VerificaRVM();
+    unsigned long GetDataMovimento();
+    unsigned long GetDataReferenteReducaoZ();
+    bool EfetuaControleHorarioVerao(bool permiteSair);
+    bool GetDadosUltimoCupomEmitido(CQHDadosCupom* cupom, unsigned long* coo, unsigned long chave);
+    long GravaCupomFiscal(CQHDadosCupom* cupom);
+    bool AcumulaMovimentoCaixa(CY valor, unsigned char tipo);
+    bool AtualizarDadosBaseLocal();
+    void LiberaBalanca();
+
+    // Item sale.
+    bool VenderItem(CQHDadosCupomItem* item, bool semPerguntas);
+    bool VerificaProdutoBalanca(CQHDadosCupomItem* item, CQHDadosProdutoServico* produto);
+    bool GetMedidaBalanca(CQHDadosProdutoServico* produto, CY& medida);
+    bool EfetuarAcrescimoDescontoItemCupomFiscal(uint32_t numeroItem, uint8_t tipo,
+                                                 uint8_t percentual, CY valor);
+    bool EfetuarDescontoEspecial(CQHDadosCupom* cupom);
+    bool ValidarDescontos();
+    bool VerificaLimiteCredito(uint32_t cliente, bool somenteCliente);
+    bool ExibirAvisoLimiteCredito(const CQHDadosLimiteCredito& limite);
+    bool SolicitaAutorizacaoVendaBloqueada();
+
+    // Payment services used by the flows here.
+    bool ExisteValoresAReceber();
+
+    // Cancellation.
+    bool CancelarCupomFiscal();
+    bool CancelarItemCupomFiscal(unsigned long numeroItem);
+
+    // Activities and recovery.
+    bool AcionaAtividade(QHAtividadeEmissaoCupomFiscal atividade);
+    bool RecuperacaoCupomFiscal();
+    bool AcionaPainelControleParametrizacao(int foco);
+    bool AcionaPainelControleCpfCnpj();
+    bool AcionaDadosNotaManual();
+
+    // Tries of a recovery-file write before the operator is told why it fails.
+    static constexpr int kTentativasAntesDoAviso = 4;
+    static constexpr uint32_t kIntervaloTentativaMs = 250;
+
+protected:
+    long OnInicializa() override;
+    long OnFinaliza() override;
+
+    // Recovery file.
+    bool GravarXML();
+    bool RemoveXML();
+    bool CarregarXML(bool recuperar, std::string numeroSerie);
+
+    // Waiting messages.
+    JanelaTela SetFocoWndAtual(bool bloquear);
+    void PreApresentacaoMensagemUsuario(bool bloquear);
+    void ApresentarMensagemUsuario(const std::string& texto, int segundos, bool bloquear);
+    void ApresentarMensagemUsuario(unsigned long mensagem, int segundos, bool bloquear);
+    void ApresentarMensagemUsuario(int segundos, bool bloquear);
+    void EsconderMensagemUsuario(bool bloquear);
+    bool GetMensagemVisivel() const { return MensagemCupomFiscal; }
+
+    // Start-up.
+    bool CarregarDadosInicializacaoConectado();
+    bool CarregarDadosInicializacaoDesconectado();
+
+    // Item sale.
+    bool VenderKit(CQHDadosCupomItem* item, bool semPerguntas);
+    bool AbrirNovoCupomFiscal();
+    bool AtualizarDadosNovoCupomFiscal();
+    bool VerificaAberturaCupomFiscal();
+    bool VerificarParametrosAberturaNovoCupom();
+    bool SugerirCondicaoPagamento();
+    bool CupomNovo() const;
+
+    // Recovery.
+    bool VerificaIntegridadeItens();
+    // A coupon the printer never closed nor cancelled, with nothing open on
+    // the printer: cleared, its PV/DAV released, its file removed.
+    bool DescartaCupomSemImpressora();
+    // A coupon the printer cancelled but that was not stored: stored once as
+    // cancelled, then its file removed.
+    bool ConcluiCupomCanceladoECF();
+    // The printer moved past the coupon's COO (it cancelled it).
+    bool CupomCanceladoPelaImpressora();
+    bool LiberaPVDAV(uint64_t chave);
+
+    // Helpers.
+    bool SetAviso(uint32_t mensagem, uint16_t campo = 0);
+    int Pergunta(int32_t numero);
+    void MostraUltimoErro();
+    void MostraAviso(int32_t numero);
+    void Espera(uint32_t milissegundos);
+
+private:
+    // One step of the dispatch loop.
+    struct PassoAtividade {
+        bool resultado = false;
+        bool despachar = false;
+    };
+    PassoAtividade ExecutaAtividade(QHAtividadeEmissaoCupomFiscal atividade);
+    // The serial the recovery file is named after.
+    std::string NumeroSerieArquivo();
+    // Repeats acao every 250 ms until it succeeds, telling the operator once
+    // after the fourth failure.
+    void RepeteAteConseguir(const char* oque, bool (*acao)(const std::string&, const CQHDadosCupom*),
+                            const std::string& serie);
+
+protected:
+    // Members, in the order the rest of the till knows them.
+    CQHTrataDadosCupomFiscal TrataDados;
+    CQHDadosCupom DadosCupomFiscal;
+    std::unique_ptr<CQHAcessoECF> AcessoECF;
+    bool ConectadoEquipamentoECF = true;
+    bool ModoRegistroNotaManual = false;
+    bool MensagemCupomFiscal = false;
+    std::list<JanelaTela> PilhaWnd;
+    QHOperacaoEmissorExecutada OperacaoExecutada = OperacaoNenhuma;
+    QHAtividadeEmissaoCupomFiscal ProximaAtividade = AtividadeNenhuma;
+
+private:
+    CQHTelaEmissaoCupom* m_tela;
+    CQHEtapasEmissao* m_etapas;
+    std::unique_ptr<CQHTelaEmissaoCupom> m_telaPadrao;
+    std::unique_ptr<CQHEtapasEmissao> m_etapasPadrao;
+};

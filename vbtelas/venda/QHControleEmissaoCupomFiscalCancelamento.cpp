@@ -1,0 +1,117 @@
+// Cancellation of the coupon in progress, of a coupon the engine does not
+// know, of the last coupon issued, and of one item.
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+
+#include "vbnucleo/registros/QHDadosErro.h"
+
+namespace {
+constexpr unsigned long kUltimoCupomQualquer = 0xFFFFFFFFul;
+}
+
+bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
+    CQHDadosCupom cancelado;
+    unsigned long cooAtual = 0;
+    if (!AcessoECF->GetDadosUltimoCupomEmitido(&cancelado, cooAtual, kUltimoCupomQualquer)) {
+        return false;
+    }
+    if (cancelado.GetNumeroCOO() == 0) cancelado.SetNumeroCOO(static_cast<uint32_t>(cooAtual));
+    const bool aberto = AcessoECF->ExisteCupomFiscalAberto();
+
+    if (aberto && DadosCupomFiscal.GetNumeroCOO() == cooAtual) {
+        OperacaoExecutada = OperacaoCancelandoCupom;
+        GravarXML();
+        DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
+        if (!TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0) ||
+            !AcessoECF->CancelarCupomFiscal(&DadosCupomFiscal)) {
+            return false;
+        }
+        OperacaoExecutada = OperacaoCupomCanceladoECF;
+        GravarXML();
+        if (DadosCupomFiscal.GetChaveCompostaPVDAV() != 0) {
+            if (!LiberaPVDAV(DadosCupomFiscal.GetChaveCompostaPVDAV())) return false;
+            DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
+            DadosCupomFiscal.SetChaveCompostaPVDAV(0);
+            DadosCupomFiscal.SetNumeroSequencialPVDAV(0);
+            GravarXML();
+        }
+        if (!m_etapas->CancelarTransacoesTEF(*this)) return false;
+        return ConcluiCupomCanceladoECF();
+    }
+
+    if (aberto) {
+        CQHDadosControleEmissorECF controle;
+        if (!AcessoECF->GetDadosUltimoControle(&controle)) return false;
+        if (controle.GetNumeroCOO() != cooAtual) {
+            if (!AcessoECF->GravaLogOperacao(6) || !AcessoECF->GetDadosUltimoControle(&controle)) {
+                return false;
+            }
+        }
+        DadosCupomFiscal.SetPonteiroEmissorECF(GetDadosEmissorECF()->GetPonteiroECF());
+        DadosCupomFiscal.SetPonteiroFilial(GetDadosFilial()->GetPonteiroFilial());
+        DadosCupomFiscal.SetNumeroCOO(controle.GetNumeroCOO());
+        DadosCupomFiscal.SetNumeroCCF(controle.GetNumeroCCF());
+        DadosCupomFiscal.SetDataMovimentacao(controle.GetDataMovimentacao());
+        DadosCupomFiscal.SetDataEmissao(controle.GetDataRegistro());
+        DadosCupomFiscal.SetHoraEmissao(controle.GetHoraRegistro());
+        DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
+        DadosCupomFiscal.SetSituacao(0);
+        if (DadosCupomFiscal.GetTipoOrigem() == 0) {
+            DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
+        }
+        cancelado = DadosCupomFiscal;
+        if (!TrataDados.CancelarCupomFiscal(&cancelado, 0) ||
+            !AcessoECF->CancelarCupomFiscal(&cancelado)) {
+            return false;
+        }
+    } else {
+        // Consistencies of use, then the day: warning 46 when it is still to
+        // be opened.
+        if (!AcessoECF->AplicarConsistenciaAberturaDia(false)) return false;
+        if (!TrataDados.CancelarCupomFiscal(&cancelado, static_cast<uint32_t>(cooAtual)) ||
+            !AcessoECF->CancelarCupomFiscal(&cancelado)) {
+            return false;
+        }
+    }
+    // Stored first: the file is removed only once the cancelled coupon is
+    // safe, so a failed store leaves it for the next start.
+    if (GravaCupomFiscal(&cancelado) < 0) return SetAviso(223);
+    RemoveXML();
+    DadosCupomFiscal.Limpar();
+    OperacaoExecutada = OperacaoCupomCancelado;
+    return true;
+}
+
+bool CQHControleEmissaoCupomFiscal::ConcluiCupomCanceladoECF() {
+    CQHDadosCupom cancelado = DadosCupomFiscal;
+    if (GravaCupomFiscal(&cancelado) < 0) {
+        OperacaoExecutada = OperacaoCupomCanceladoECF;
+        return SetAviso(223);
+    }
+    RemoveXML();
+    DadosCupomFiscal.Limpar();
+    OperacaoExecutada = OperacaoCupomCancelado;
+    return true;
+}
+
+bool CQHControleEmissaoCupomFiscal::LiberaPVDAV(uint64_t chave) {
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    if (servidor.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) return false;
+    if (servidor.GetConexoes()->AlteraSituacaoPVDAV(chave, 8, 0) < 0) {
+        *GetConexoes()->GetUltimoErro() = *servidor.GetConexoes()->GetUltimoErro();
+        return false;
+    }
+    return true;
+}
+
+bool CQHControleEmissaoCupomFiscal::CancelarItemCupomFiscal(unsigned long numeroItem) {
+    const uint32_t numero = static_cast<uint32_t>(numeroItem);
+    if (!TrataDados.CancelarItemCupomFiscal(&DadosCupomFiscal, numero, true)) return false;
+    if (ConectadoEquipamentoECF &&
+        !AcessoECF->CancelarItemCupomFiscal(static_cast<unsigned short>(numero))) {
+        return false;
+    }
+    if (!TrataDados.CancelarItemCupomFiscal(&DadosCupomFiscal, numero, false)) return false;
+    GravarXML();
+    return SugerirCondicaoPagamento();
+}

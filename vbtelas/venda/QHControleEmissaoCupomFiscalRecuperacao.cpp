@@ -1,0 +1,155 @@
+// Activity dispatch (a loop: a chain of requests runs with constant stack
+// depth) and the recovery of a coupon reloaded with an unfinished step.
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+
+#include "vbnucleo/registros/QHDadosErro.h"
+
+bool CQHControleEmissaoCupomFiscal::AcionaAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
+    for (;;) {
+        ProximaAtividade = AtividadeNenhuma;
+        if (atividade == AtividadeNenhuma) return true;
+        if (atividade < AtividadePainelControle || atividade > AtividadeDadosNotaManual) {
+            return false;
+        }
+        const PassoAtividade passo = ExecutaAtividade(atividade);
+        if (!passo.despachar) return passo.resultado;
+        // The activity that ran dispatches what it asked for next.
+        atividade = ProximaAtividade;
+    }
+}
+
+CQHControleEmissaoCupomFiscal::PassoAtividade CQHControleEmissaoCupomFiscal::ExecutaAtividade(
+    QHAtividadeEmissaoCupomFiscal atividade) {
+    using D = CQHTelaEmissaoCupom::Dialogo;
+    switch (atividade) {
+        case AtividadeParametrosVenda:
+        case AtividadeParametrosVendaVendedor:
+            return {m_tela->AbreDialogo(D::ParametrosVenda, *this), true};
+        case AtividadeParametrosVendaCliente:
+            return {m_tela->AbreDialogo(D::ParametrosVendaCliente, *this), true};
+        case AtividadeCpfCnpj:
+            return {m_tela->AbreDialogo(D::CpfCnpj, *this), true};
+        case AtividadeDadosNotaManual:
+            return {m_tela->AbreDialogo(D::DadosNotaManual, *this), false};
+        default:
+            // The panels, payment, cash and PV/DAV activities come with
+            // their dialogs.
+            return {false, false};
+    }
+}
+
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleParametrizacao(int foco) {
+    return AcionaAtividade(foco == 1 ? AtividadeParametrosVendaCliente : AtividadeParametrosVenda);
+}
+
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleCpfCnpj() {
+    return AcionaAtividade(AtividadeCpfCnpj);
+}
+
+bool CQHControleEmissaoCupomFiscal::AcionaDadosNotaManual() {
+    return AcionaAtividade(AtividadeDadosNotaManual);
+}
+
+bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
+    const uint32_t ultima = DadosCupomFiscal.GetUltimaOperacaoRealizada();
+    // A coupon the printer already cancelled is only stored, once.
+    if (ultima == OperacaoCupomCanceladoECF) {
+        ConcluiCupomCanceladoECF();
+        return AcionaAtividade(AtividadeNenhuma);
+    }
+    // Interrupted while the printer cancelled it: with nothing open there the
+    // cancellation went through and the coupon is stored as cancelled.
+    if (ultima == OperacaoCancelandoCupom && DadosCupomFiscal.GetNumeroCOO() != 0 && AcessoECF &&
+        !AcessoECF->ExisteCupomFiscalAberto() && CupomCanceladoPelaImpressora()) {
+        DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
+        if (TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0)) ConcluiCupomCanceladoECF();
+        return AcionaAtividade(AtividadeNenhuma);
+    }
+    bool passo = false;
+    switch (ultima) {
+        case OperacaoFechandoCupom:
+        case OperacaoComprovantesEmitidos:
+        case OperacaoEmitindoComprovantes:
+        case OperacaoComprovantesImpressos:
+            passo = m_etapas->RecuperacaoImpressaoCupomVinculado(*this);
+            break;
+        case OperacaoCancelandoTEF:
+        case OperacaoTEFCancelado:
+            passo = m_etapas->RecuperacaoCancelamentoTransacaoTEF(*this);
+            break;
+        case OperacaoAdministrativaIniciando:
+        case OperacaoAdministrativaIniciada:
+        case OperacaoAdministrativaRetornada:
+        case OperacaoAdministrativaComprovante:
+        case OperacaoAdministrativaCancelando:
+            passo = m_etapas->RecuperacaoTransacaoAdministrativa(*this);
+            break;
+        case OperacaoEmitindoPromissorias:
+            passo = m_etapas->RecuperacaoEmissaoPromissoria(*this);
+            break;
+        case OperacaoReservaPVDAV:
+            passo = m_etapas->DesfazReservaPVDAV(*this);
+            break;
+        default:
+            break;
+    }
+    if (passo) return AcionaAtividade(ProximaAtividade);
+    if (m_etapas->RecuperacaoTransacaoVendaTEF(*this)) return AcionaAtividade(ProximaAtividade);
+
+    if (DadosCupomFiscal.GetVlrTotalRecebido().int64 != 0) {
+        ProximaAtividade = AtividadeFinalizacaoVenda;
+        return AcionaAtividade(AtividadeFinalizacaoVenda);
+    }
+    // Only a coupon open on the printer is cancelled there; with nothing
+    // open a cancellation would hit the last sale of an earlier customer.
+    const bool abertoNaImpressora = AcessoECF && AcessoECF->ExisteCupomFiscalAberto();
+    if (DadosCupomFiscal.GetChaveCompostaPVDAV() != 0) {
+        if (abertoNaImpressora) {
+            CancelarCupomFiscal();
+        } else {
+            DescartaCupomSemImpressora();
+        }
+        ProximaAtividade = AtividadeNenhuma;
+    } else if (!VerificaIntegridadeItens()) {
+        if (abertoNaImpressora) {
+            CancelarCupomFiscal();
+        } else {
+            DescartaCupomSemImpressora();
+        }
+        ProximaAtividade = AtividadeNenhuma;
+    }
+    return AcionaAtividade(ProximaAtividade);
+}
+
+bool CQHControleEmissaoCupomFiscal::CupomCanceladoPelaImpressora() {
+    CQHDadosCupom ultimo;
+    unsigned long cooAtual = 0;
+    if (!AcessoECF->GetDadosUltimoCupomEmitido(&ultimo, cooAtual, 0xFFFFFFFFul)) return false;
+    return cooAtual >= DadosCupomFiscal.GetNumeroCOO();
+}
+
+bool CQHControleEmissaoCupomFiscal::DescartaCupomSemImpressora() {
+    const uint64_t chave = DadosCupomFiscal.GetChaveCompostaPVDAV();
+    if (chave != 0 && !LiberaPVDAV(chave)) return false;
+    RemoveXML();
+    DadosCupomFiscal.Limpar();
+    LiberaBalanca();
+    OperacaoExecutada = OperacaoNenhuma;
+    return true;
+}
+
+bool CQHControleEmissaoCupomFiscal::VerificaIntegridadeItens() {
+    CY subTotal{};
+    bool lido = false;
+    CQHConexaoImpressora* driver = AcessoECF ? AcessoECF->GetConexaoImpressora() : nullptr;
+    for (int tentativa = 0; driver && tentativa < 5; ++tentativa) {
+        if (driver->SubTotal(subTotal)) {
+            lido = true;
+            break;
+        }
+        Espera(500);
+    }
+    if (lido && subTotal.int64 == DadosCupomFiscal.GetVlrTotalAPagar().int64) return true;
+    ApresentarMensagemUsuario(735ul, 2, false);
+    return false;
+}

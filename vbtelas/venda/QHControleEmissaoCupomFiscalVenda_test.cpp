@@ -1,0 +1,220 @@
+// Item sale through the software printer and the recovery file.
+#include <gtest/gtest.h>
+
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/registros/QHDadosLimiteCredito.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/venda/EmissaoCupomTeste.h"
+
+namespace {
+
+using C = CQHControleEmissaoCupomFiscal;
+
+class CQHControleEmissaoCupomFiscalVendaTest : public EmissaoCupomTeste {};
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, PrimeiroItemAbreCupomEGravaArquivo) {
+    Inicia();
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    EXPECT_TRUE(AbertoNaImpressora());
+    EXPECT_NE(Cupom().GetNumeroCOO(), 0u);
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1);
+    EXPECT_EQ(motor->GetOperacaoExecutada(), C::OperacaoVendendoItem);
+    EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
+    CQHDadosCupom arquivo = LeArquivo();
+    EXPECT_EQ(arquivo.GetUltimaOperacaoRealizada(), 23u);
+    EXPECT_EQ(arquivo.GetQuantidadeItem(), 1);
+    EXPECT_EQ(arquivo.GetNumeroCOO(), Cupom().GetNumeroCOO());
+
+    CQHDadosCupomItem outro = Item(kProduto, 200, 150);
+    ASSERT_TRUE(motor->VenderItem(&outro, true)) << Aviso();
+    EXPECT_EQ(LeArquivo().GetQuantidadeItem(), 2);
+    EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, DesconectadoSoMudaOCupom) {
+    Inicia(false);
+    Cupom().SetPonteiroFilial(kFilial);
+    Cupom().SetPonteiroEmissorECF(kEmissor);
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, false)) << Aviso();
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1);
+    EXPECT_EQ(Cupom().GetNumeroCOO(), 0u);
+    EXPECT_FALSE(ExisteArquivo());
+    EXPECT_TRUE(apresentador.caixas.empty());
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, ProdutoIlegivelMostra206) {
+    Inicia();
+    CQHDadosCupomItem item = Item(999);
+    EXPECT_FALSE(motor->VenderItem(&item, true));
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{206}));
+    EXPECT_FALSE(ExisteArquivo());
+}
+
+// Questions 201-204 before a new coupon, answered in turn; sem = semPerguntas.
+struct CasoPerguntas {
+    const char* nome;
+    bool confirmar, vendedor, cliente, cpf;
+    bool semPerguntas;
+    std::vector<int> respostas;      // answers to the boxes, in order
+    std::vector<int32_t> caixas;     // boxes expected
+    bool resultado;
+    uint32_t aviso;
+    uint16_t campo;
+};
+
+class PerguntasAbertura : public EmissaoCupomTeste,
+                          public ::testing::WithParamInterface<CasoPerguntas> {};
+
+TEST_P(PerguntasAbertura, Tabela) {
+    const CasoPerguntas& caso = GetParam();
+    CQHDadosMestre m = mestre;
+    m.SetCupomFiscalConfirmarAbertura(caso.confirmar);
+    m.SetCupomFiscalInformarVendedor(caso.vendedor);
+    m.SetCupomFiscalInformarCliente(caso.cliente);
+    m.SetCupomFiscalSolicitarCpfCnpj(caso.cpf);
+    dados.DefineRegistro(0u, m);
+    Inicia();
+    for (int r : caso.respostas) apresentador.respostas.push_back(r);
+    // The parameters dialog picks nothing; the CPF dialog ends with OK.
+    tela.respostasDialogo.push_back({true, {}});
+    tela.respostasDialogo.push_back({true, {}});
+    motor->GetConexoes()->GetUltimoErro()->Limpar();
+    CQHDadosCupomItem item = Item();
+    EXPECT_EQ(motor->VenderItem(&item, caso.semPerguntas), caso.resultado) << caso.nome;
+    EXPECT_EQ(Caixas(), caso.caixas) << caso.nome;
+    if (!caso.resultado) {
+        EXPECT_EQ(Aviso(), caso.aviso) << caso.nome;
+        EXPECT_EQ(Campo(), caso.campo) << caso.nome;
+        EXPECT_FALSE(AbertoNaImpressora()) << caso.nome;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CQHControleEmissaoCupomFiscalVenda, PerguntasAbertura,
+    ::testing::Values(
+        CasoPerguntas{"nada pedido", false, false, false, false, false, {}, {}, true, 0, 0},
+        CasoPerguntas{"tudo pedido sem perguntas", true, true, true, true, true, {}, {}, true, 0, 0},
+        CasoPerguntas{"abertura recusada", true, false, false, false, false, {IDNO}, {201}, false, 0, 0},
+        CasoPerguntas{"abertura confirmada", true, false, false, false, false, {IDYES}, {201}, true, 0, 0},
+        CasoPerguntas{"vendedor recusado", false, true, false, false, false, {IDNO}, {203}, false, 199, 5},
+        CasoPerguntas{"vendedor nao escolhido", false, true, false, false, false, {IDYES}, {203}, false, 131, 5},
+        CasoPerguntas{"cliente recusado", false, false, true, false, false, {IDNO}, {202}, false, 198, 4},
+        CasoPerguntas{"cliente nao escolhido", false, false, true, false, false, {IDYES}, {202}, false, 130, 4},
+        CasoPerguntas{"cpf recusado segue", false, false, false, true, false, {IDNO}, {204}, true, 0, 0},
+        CasoPerguntas{"cpf informado", false, false, false, true, false, {IDYES}, {204}, true, 0, 0}),
+    [](const auto& info) {
+        std::string n = info.param.nome;
+        for (auto& c : n) if (c == ' ') c = '_';
+        return n;
+    });
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, VendedorEscolhidoNoDialogoAbreCupom) {
+    CQHDadosMestre m = mestre;
+    m.SetCupomFiscalInformarVendedor(1);
+    dados.DefineRegistro(0u, m);
+    Inicia();
+    apresentador.respostas = {IDYES};
+    tela.respostasDialogo.push_back({true, [](C& motor) {
+                                         motor.GetDadosCupomFiscal()->SetPonteiroVendedor(8);
+                                     }});
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, false)) << Aviso();
+    EXPECT_EQ(tela.dialogos, (std::vector<int>{3}));
+    EXPECT_TRUE(AbertoNaImpressora());
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, ItemRecusadoPelaImpressoraMantemCupom) {
+    Inicia();
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    const CQHDadosCupom antes = LeArquivo();
+    ASSERT_TRUE(controle.FalhaNaChamada("VenderItem", 1, 5));
+    CQHDadosCupomItem outro = Item();
+    EXPECT_FALSE(motor->VenderItem(&outro, true));
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1);
+    EXPECT_EQ(LeArquivo().GetQuantidadeItem(), antes.GetQuantidadeItem());
+    EXPECT_TRUE(AbertoNaImpressora());
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, PrimeiroItemRecusadoDescartaECancelaNaImpressora) {
+    Inicia();
+    ASSERT_TRUE(controle.FalhaNaChamada("VenderItem", 1, 5));
+    CQHDadosCupomItem item = Item();
+    EXPECT_FALSE(motor->VenderItem(&item, true));
+    EXPECT_EQ(Aviso(), 60u);
+    EXPECT_FALSE(AbertoNaImpressora());
+    EXPECT_FALSE(ExisteArquivo());
+    EXPECT_EQ(Cupom().GetNumeroCOO(), 0u);
+    // The coupon the printer opened was cancelled and stored once.
+    ASSERT_EQ(Gravados().size(), 1u);
+    EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoCancelado);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, DescontoNoItemVaiAImpressoraEAoArquivo) {
+    Inicia();
+    CQHDadosCupomItem item = Item(kProduto, 200, 1000);
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    ASSERT_TRUE(motor->EfetuarAcrescimoDescontoItemCupomFiscal(1, 0, 0, V(150))) << Aviso();
+    EXPECT_EQ(motor->GetOperacaoExecutada(), C::OperacaoDescontoItem);
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 24u);
+    EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, MotivosDoBloqueioNaOrdemFixa) {
+    Inicia();
+    CQHDadosLimiteCredito limite;
+    limite.SetVendaBloqueada(1);
+    limite.SetFaturaUltrapassaCredito(1);
+    limite.SetVlrDocumentoInferiorAoVlrMinimo(1);
+    tela.respostasTexto = {IDNO};
+    EXPECT_FALSE(motor->ExibirAvisoLimiteCredito(limite));
+    ASSERT_EQ(tela.textos.size(), 1u);
+    const std::string& t = tela.textos[0];
+    const auto a = t.find("A soma das parcelas");
+    const auto b = t.find("Venda bloqueada para este cliente.");
+    const auto c = t.find("Valor da Nota Fiscal");
+    EXPECT_NE(a, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+    EXPECT_EQ(t.find("Cliente com título"), std::string::npos);
+    EXPECT_EQ(t.rfind("Deseja autorizar a venda?"), t.size() - 25);
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{398}));
+    EXPECT_TRUE(motor->ExibirAvisoLimiteCredito(CQHDadosLimiteCredito()));
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, VendaBloqueadaPerguntaAteSupervisorComPermissao) {
+    Inicia();
+    CQHDadosUsuarioPermissao semPermissao, comPermissao;
+    comPermissao.SetPermissao_AutorizarVendaBloqueada(1);
+    dados.DefineRegistro(kUsuario, semPermissao);
+    dados.DefineRegistro(5u, semPermissao);
+    dados.DefineRegistro(6u, comPermissao);
+    apresentador.respostas = {IDYES, IDYES};
+    tela.autorizacoes = {{true, true, 5}, {true, true, 6}};
+    EXPECT_TRUE(motor->SolicitaAutorizacaoVendaBloqueada());
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{426, 426}));
+    apresentador.caixas.clear();
+    apresentador.respostas = {IDNO};
+    EXPECT_FALSE(motor->SolicitaAutorizacaoVendaBloqueada());
+    EXPECT_EQ(Aviso(), 398u);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, BalancaRespostas) {
+    Inicia();
+    Cupom().SetPonteiroTabelaPrecoProduto(kTabela);
+    CQHDadosProdutoServico produto = Produto(kProduto, 'P');
+    CY medida{};
+    tela.balanca = {{1, V(1250)}};
+    EXPECT_TRUE(motor->GetMedidaBalanca(&produto, medida));
+    EXPECT_EQ(medida.int64, V(1250).int64);
+    tela.balanca = {{0, {}}, {2, {}}};
+    EXPECT_FALSE(motor->GetMedidaBalanca(&produto, medida));
+    EXPECT_EQ(tela.chamadas.size(), 3u);  // read again once, then gave up
+    CQHDadosProdutoServico servico = Produto(kServico, 'S');
+    EXPECT_FALSE(motor->GetMedidaBalanca(&servico, medida));
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{122}));
+}
+
+}  // namespace
