@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "plataforma/QHConexaoImpressora.h"
 
 class ConexaoImpressoraIndisponivel final : public CQHConexaoImpressora {
 public:

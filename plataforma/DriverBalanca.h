@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "simuladores/balanca/QHConexaoBalanca.h"
+#include "plataforma/QHConexaoBalanca.h"
 
 class BibliotecaDinamica;
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "simuladores/ecf/QHConexaoImpNaoFiscal.h"
+#include "plataforma/QHConexaoImpNaoFiscal.h"
 
 class BibliotecaDinamica;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "plataforma/QHConexaoImpressora.h"
 
 class BibliotecaDinamica;
 

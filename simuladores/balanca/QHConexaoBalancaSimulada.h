@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "simuladores/balanca/QHConexaoBalanca.h"
+#include "plataforma/QHConexaoBalanca.h"
 
 class CQHConexaoBalancaSimulada : public CQHConexaoBalanca {
 public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plataforma/TiposWin.h"
-#include "simuladores/ecf/RegistrosVbDriver.h"
+#include "plataforma/RegistrosVbDriver.h"
 
 class ConfiguracaoDriver {
 public:

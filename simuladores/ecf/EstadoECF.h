@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plataforma/TiposWin.h"
-#include "simuladores/ecf/RegistrosVbDriver.h"
+#include "plataforma/RegistrosVbDriver.h"
 #include "simuladores/ecf/TotalizadoresECF.h"
 
 struct ItemECF {

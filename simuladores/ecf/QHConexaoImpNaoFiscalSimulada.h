@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "simuladores/ecf/QHConexaoImpNaoFiscal.h"
+#include "plataforma/QHConexaoImpNaoFiscal.h"
 
 class CQHConexaoImpNaoFiscalSimulada : public CQHConexaoImpNaoFiscal {
 public:

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "plataforma/QHConexaoImpressora.h"
 
 class ArmazemECF;
 class ArquivosFiscaisECF;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plataforma/TiposWin.h"
-#include "simuladores/ecf/RegistrosVbDriver.h"
+#include "plataforma/RegistrosVbDriver.h"
 
 struct AliquotaECF {
     CY aliquota{};  // percent, ten-thousandths

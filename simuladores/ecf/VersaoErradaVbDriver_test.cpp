@@ -1,7 +1,7 @@
 // A driver library that publishes the entry points with another interface
 // version: the loader must refuse it without creating anything.
 
-#include "simuladores/ecf/QHConexaoImpressora.h"
+#include "plataforma/QHConexaoImpressora.h"
 
 extern "C" {
 uint32_t VbDriver_VersaoInterface() { return kVersaoInterfaceVbDriver + 1; }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "plataforma/TiposWin.h"
-#include "simuladores/ecf/RegistrosVbDriver.h"
+#include "plataforma/RegistrosVbDriver.h"
 
 class CQHControlePathECF;
 
