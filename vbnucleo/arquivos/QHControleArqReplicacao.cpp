@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "plataforma/ArquivoNaPasta.h"
 #include "plataforma/ArquivoPosix.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
@@ -59,12 +60,6 @@ bool IgualSemCaixa(std::string_view a, std::string_view b) {
                return std::toupper(static_cast<unsigned char>(x)) ==
                       std::toupper(static_cast<unsigned char>(y));
            });
-}
-
-// A name that names one file of the folder it is joined to, and nothing else.
-bool NomeSimples(const std::string& nome) {
-    return !nome.empty() && nome.size() <= NAME_MAX && nome != "." && nome != ".." &&
-           nome.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 // Reads a whole file (others may go on reading and writing it meanwhile).
@@ -232,7 +227,7 @@ bool CQHControleArqReplicacao::DescompactarArquivo(const std::string& caminho) c
 
 bool CQHControleArqReplicacao::DescompactarArquivo(const std::string& pasta,
                                                    const std::string& nome) const {
-    if (!NomeSimples(nome)) return false;
+    if (!arquivonapasta::NomeSimples(nome)) return false;
     return DescompactarArquivo(ConcatenaCaminho(nome, pasta));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "plataforma/ArquivoNaPasta.h"
 #include "plataforma/Processo.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHPastas.h"
@@ -23,11 +24,6 @@ std::string Atributo(const tinyxml2::XMLElement* e, const char* nome) {
 uint32_t GetIdAjuda(const tinyxml2::XMLElement* e) {
     const char* v = e->Attribute("idHelp");
     return v ? static_cast<uint32_t>(std::strtoul(v, nullptr, 10)) : 0;
-}
-
-bool NomeSimples(const std::string& nome) {
-    return !nome.empty() && nome.find('/') == std::string::npos &&
-           nome.find('\\') == std::string::npos && nome != "." && nome != "..";
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ bool LeAjudaContextoArquivo(const std::string& indice, const std::string& pastaA
         link = Atributo(e, "link");
         break;
     }
-    if (livro.empty() || link.empty() || !NomeSimples(livro)) {
+    if (livro.empty() || link.empty() || !arquivonapasta::NomeSimples(livro)) {
         link.clear();
         return false;
     }
