@@ -1,6 +1,6 @@
 #include "vbnucleo/local/QHAcessoLocal.h"
 
-#include <utility>
+#include <vector>
 
 #include "vbnucleo/local/QHAcessoLocalPadroes.h"
 
@@ -21,13 +21,12 @@ long FazConversaoMestre(M* mestre, const _REG_QH_INICIALIZAPS& inicializa) {
 
 }  // namespace
 
-CQHAcessoLocal::CQHAcessoLocal() = default;
+CQHAcessoLocal::CQHAcessoLocal(bool baseLocal) { m_servidores.SetBaseLocal(baseLocal); }
 
 CQHAcessoLocal::~CQHAcessoLocal() { Finaliza(); }
 
 long CQHAcessoLocal::OnInicializa() {
-    const long status =
-        m_servidores.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+    const long status = m_servidores.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
     return status < 0 ? status : 0;
 }
 

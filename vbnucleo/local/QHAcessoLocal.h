@@ -6,12 +6,11 @@
 //
 // It is also the entry of a server program: one object owns one company's
 // server set and answers any facade operation with the caller's error record.
-// Such a program sets the set's local-base flag to false (GetServidores)
-// before the first operation and may override the operations the local base
-// does not offer.
+// Such a program makes it with baseLocal false (its objects then work on the
+// company's data folder, not on this machine's replicated base) and may
+// override the operations the local base does not offer.
 
 #include <cstdint>
-#include <type_traits>
 
 #include "vbnucleo/acesso/QHAcessoLocalBase.h"
 #include "vbnucleo/local/QHServidoresLocais.h"
@@ -19,7 +18,8 @@
 
 class CQHAcessoLocal : public CQHAcessoLocalBase {
 public:
-    CQHAcessoLocal();
+    // baseLocal: the flag every server object of the set is made with.
+    explicit CQHAcessoLocal(bool baseLocal = true);
     ~CQHAcessoLocal() override;
 
 #define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...) \
@@ -50,8 +50,7 @@ private:
     // Patterns (RotasAcessoLocal.h). chamada gets the object and what it
     // fills, and returns the object's status.
     template <class S, class R, class F>
-    int Le(uint32_t codigoFalha, R* registro, CQHDadosErro* erro, F&& chamada,
-           uint32_t opcoes = 0);
+    int Le(uint32_t codigoFalha, R* registro, CQHDadosErro* erro, F&& chamada, uint32_t opcoes = 0);
     template <class S, class R, class F>
     int Lista(uint32_t codigoFalha, EPadraoLocal modo, T_Lista<R>* lista, CQHDadosErro* erro,
               F&& chamada);

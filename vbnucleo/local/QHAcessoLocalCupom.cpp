@@ -30,8 +30,7 @@ int CQHAcessoLocal::LeUltimoCupomFiscal(uint32_t emissor, uint32_t data, CQHDado
                                         uint32_t detalhe, CQHDadosErro* erro) {
     // The object takes the day first and the printer second.
     return Le<CServidorCupomFiscal>(
-        QH_CODIGO_FALHA(LeUltimoCupomFiscal), cupom, erro,
-        [&](CServidorCupomFiscal* s, auto* d) {
+        QH_CODIGO_FALHA(LeUltimoCupomFiscal), cupom, erro, [&](CServidorCupomFiscal* s, auto* d) {
             return s->LeUltimoCupomFiscalEmitido(data, emissor, d, detalhe);
         });
 }

@@ -38,9 +38,9 @@ TEST_F(CQHAcessoLocalGravacoesTest, CouponStoredTwiceIsOneRecordReadBackByPositi
     ASSERT_EQ(posicoes.Quantidade, 1u);
     EXPECT_EQ(posicoes.Lista[0].DataPosicao, kDia);
     T_Lista<CQHDadosCupom> lidos;
-    ASSERT_EQ(fachada.LePonteirosCupomFiscal(1, posicoes.Lista, &lidos,
-                                             CServidorCupomFiscal::kLeTudo),
-              0);
+    ASSERT_EQ(
+        fachada.LePonteirosCupomFiscal(1, posicoes.Lista, &lidos, CServidorCupomFiscal::kLeTudo),
+        0);
     LiberaLista(&posicoes);
     ASSERT_EQ(lidos.GetQuantidade(), 1);
     EXPECT_EQ(lidos.GetRef(0).GetNumeroCOO(), 501u);

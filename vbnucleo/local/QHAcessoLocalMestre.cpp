@@ -38,10 +38,9 @@ int CQHAcessoLocal::BuscaPonteirosTrocaOperador(const _REG_QH_FILTRO_TROCA_OPERA
                                                 _REG_QH_LISTA_CHAVE_COMPOSTAPS* chaves,
                                                 CQHDadosErro* erro) {
     std::memset(static_cast<void*>(chaves), 0, sizeof *chaves);
-    return Chama<CServidorMestre>(QH_CODIGO_FALHA(BuscaPonteirosTrocaOperador), erro,
-                                  [&](CServidorMestre* s) {
-                                      return s->BuscaPonteirosTrocaOperador(filtro, chaves);
-                                  });
+    return Chama<CServidorMestre>(
+        QH_CODIGO_FALHA(BuscaPonteirosTrocaOperador), erro,
+        [&](CServidorMestre* s) { return s->BuscaPonteirosTrocaOperador(filtro, chaves); });
 }
 
 int CQHAcessoLocal::BuscaTrocaOperador(const _REG_QH_FILTRO_TROCA_OPERADORPS& filtro,
@@ -53,10 +52,9 @@ int CQHAcessoLocal::BuscaTrocaOperador(const _REG_QH_FILTRO_TROCA_OPERADORPS& fi
 
 int CQHAcessoLocal::SetIntegracaoBaseServidorTrocaOperador(T_Lista<CQHDadosTrocaOperador>* lista,
                                                            CQHDadosErro* erro) {
-    return Chama<CServidorMestre>(QH_CODIGO_FALHA(SetIntegracaoBaseServidorTrocaOperador), erro,
-                                  [&](CServidorMestre* s) {
-                                      return s->SetIntegracaoBaseServidorTrocaOperador(lista);
-                                  });
+    return Chama<CServidorMestre>(
+        QH_CODIGO_FALHA(SetIntegracaoBaseServidorTrocaOperador), erro,
+        [&](CServidorMestre* s) { return s->SetIntegracaoBaseServidorTrocaOperador(lista); });
 }
 
 int CQHAcessoLocal::LeControleECF(const std::string& numeroSerie,
@@ -75,8 +73,8 @@ int CQHAcessoLocal::GravaControleECF(const std::string& numeroSerie,
                                   });
 }
 
-int CQHAcessoLocal::SetIntegracaoBaseServidorControleECF(
-    T_Lista<CQHDadosControleEmissorECF>* lista, CQHDadosErro* erro) {
+int CQHAcessoLocal::SetIntegracaoBaseServidorControleECF(T_Lista<CQHDadosControleEmissorECF>* lista,
+                                                         CQHDadosErro* erro) {
     return Chama<CServidorMestre>(
         QH_CODIGO_FALHA(SetIntegracaoBaseServidorControleECF), erro,
         [&](CServidorMestre* s) { return s->SetIntegracaoBaseServidor(lista); });
@@ -91,10 +89,9 @@ int CQHAcessoLocal::BuscaLogCOO(const _REG_QH_FILTRO_LOG_COOPS& filtro,
 
 int CQHAcessoLocal::BuscaAtalhos(uint32_t tela, T_Lista<CQHDadosAtalho>* lista,
                                  CQHDadosErro* erro) {
-    return Lista<CServidorMestre>(QH_CODIGO_FALHA(BuscaAtalhos), EPadraoLocal::Lista, lista, erro,
-                                  [&](CServidorMestre* s, auto* l) {
-                                      return s->BuscaAtalhos(tela, l);
-                                  });
+    return Lista<CServidorMestre>(
+        QH_CODIGO_FALHA(BuscaAtalhos), EPadraoLocal::Lista, lista, erro,
+        [&](CServidorMestre* s, auto* l) { return s->BuscaAtalhos(tela, l); });
 }
 
 int CQHAcessoLocal::LeVersaoSistema(CQHDadosVersao* versao, CQHDadosErro* erro) {

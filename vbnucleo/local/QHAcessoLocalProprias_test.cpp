@@ -55,7 +55,8 @@ TEST(CQHAcessoLocal, StartUpExchangeIsBuiltFromCompanyAndUser) {
         size_t razaoEsperada;
         size_t apelidoEsperado;
     };
-    const Caso casos[] = {{10, 5, 10, 5}, {149, 17, 149, 17}, {150, 18, 149, 17}, {200, 40, 149, 17}};
+    const Caso casos[] = {
+        {10, 5, 10, 5}, {149, 17, 149, 17}, {150, 18, 149, 17}, {200, 40, 149, 17}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.razao);
         CQHAcessoLocalCadastro local;

@@ -112,10 +112,9 @@ int CQHAcessoLocal::GetPrecoUnitarioVenda(uint32_t filial, uint32_t produto, uin
 int CQHAcessoLocal::ExisteProdutoServico(uint8_t tipoCodigo, const std::string& codigo,
                                          CQHDadosProdutoServico* produto, uint16_t detalhe,
                                          CQHDadosErro* erro) {
-    return Le<Velmo>(QH_CODIGO_FALHA(ExisteProdutoServico), produto, erro,
-                     [&](Velmo* s, auto* d) {
-                         return s->ExisteProdutoServico(tipoCodigo, codigo, d, detalhe, nullptr);
-                     });
+    return Le<Velmo>(QH_CODIGO_FALHA(ExisteProdutoServico), produto, erro, [&](Velmo* s, auto* d) {
+        return s->ExisteProdutoServico(tipoCodigo, codigo, d, detalhe, nullptr);
+    });
 }
 
 int CQHAcessoLocal::LeProdutoServico(uint32_t numero, CQHDadosProdutoServico* produto,
@@ -215,18 +214,16 @@ int CQHAcessoLocal::LeEmissorECF(uint32_t numero, CQHDadosEmissorECF* emissor, u
 int CQHAcessoLocal::LeEmissorECFFromSerial(const std::string& numeroSerie,
                                            CQHDadosEmissorECF* emissor, uint8_t detalhe,
                                            CQHDadosErro* erro) {
-    return Le<Velmo>(QH_CODIGO_FALHA(LeEmissorECFFromSerial), emissor, erro,
-                     [&](Velmo* s, auto* d) {
-                         return s->LeEmissorECFFromSerial(numeroSerie, d, detalhe);
-                     });
+    return Le<Velmo>(
+        QH_CODIGO_FALHA(LeEmissorECFFromSerial), emissor, erro,
+        [&](Velmo* s, auto* d) { return s->LeEmissorECFFromSerial(numeroSerie, d, detalhe); });
 }
 
 int CQHAcessoLocal::BuscaPonteirosEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro,
                                              _REG_QH_PONTEIROSPS* ponteiros, CQHDadosErro* erro) {
     std::memset(static_cast<void*>(ponteiros), 0, sizeof *ponteiros);
-    return Chama<Velmo>(QH_CODIGO_FALHA(BuscaPonteirosEmissorECF), erro, [&](Velmo* s) {
-        return s->BuscaPonteirosEmissorECF(filtro, ponteiros);
-    });
+    return Chama<Velmo>(QH_CODIGO_FALHA(BuscaPonteirosEmissorECF), erro,
+                        [&](Velmo* s) { return s->BuscaPonteirosEmissorECF(filtro, ponteiros); });
 }
 
 int CQHAcessoLocal::LePonteirosEmissorECF(uint32_t quantidade, const uint32_t* numeros,
@@ -243,9 +240,8 @@ int CQHAcessoLocal::LePonteirosEmissorECF(uint32_t quantidade, const uint32_t* n
 int CQHAcessoLocal::BuscaEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro,
                                     T_Lista<CQHDadosEmissorECF>* lista, uint8_t detalhe,
                                     CQHDadosErro* erro) {
-    return Lista<Velmo>(
-        QH_CODIGO_FALHA(BuscaEmissorECF), EPadraoLocal::Lista, lista, erro,
-        [&](Velmo* s, auto* l) { return s->BuscaEmissorECF(filtro, l, detalhe); });
+    return Lista<Velmo>(QH_CODIGO_FALHA(BuscaEmissorECF), EPadraoLocal::Lista, lista, erro,
+                        [&](Velmo* s, auto* l) { return s->BuscaEmissorECF(filtro, l, detalhe); });
 }
 
 int CQHAcessoLocal::AtualizaEmissorECF(_REG_QH_INFO_EMISSOR_ECFPS* informacao,
@@ -253,8 +249,7 @@ int CQHAcessoLocal::AtualizaEmissorECF(_REG_QH_INFO_EMISSOR_ECFPS* informacao,
     // The printer record comes back also when the update failed.
     return Le<Velmo>(
         QH_CODIGO_FALHA(AtualizaEmissorECF), emissor, erro,
-        [&](Velmo* s, auto* d) { return s->AtualizaEmissorECF(informacao, d); },
-        kConverteNaFalha);
+        [&](Velmo* s, auto* d) { return s->AtualizaEmissorECF(informacao, d); }, kConverteNaFalha);
 }
 
 int CQHAcessoLocal::ExisteMensagem(const std::string& codigo, CQHDadosMensagem* mensagem,

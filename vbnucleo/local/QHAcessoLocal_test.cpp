@@ -23,7 +23,9 @@ namespace {
 constexpr long kNaoImplementado = static_cast<int32_t>(0x80004001u);
 
 template <class T>
-concept Completo = requires { sizeof(T); };
+concept Completo = requires {
+    sizeof(T);
+};
 
 // A filler argument for any parameter: zero numbers, and for every record,
 // list or struct a zeroed object of its own (raw zero bytes for a struct
@@ -66,7 +68,9 @@ const std::map<EOperacaoAcesso, Chamada>& Chamadas() {
 }
 
 template <class M>
-constexpr bool TemFazConversao = requires(M m, _REG_QH_INICIALIZAPS i) { m.FazConversao(i); };
+constexpr bool TemFazConversao = requires(M m, _REG_QH_INICIALIZAPS i) {
+    m.FazConversao(i);
+};
 
 class CQHAcessoLocalTest : public AcessoLocalTeste {};
 
@@ -266,6 +270,22 @@ TEST_F(CQHAcessoLocalTest, FailedPrinterPositionSearchReports1157) {
         EXPECT_EQ(ponteiros.Quantidade, 0u);
     }
     LiberaLista(&ponteiros);
+}
+
+}  // namespace
+
+namespace {
+
+// A server program's back end works on the company's data folder.
+TEST_F(CQHAcessoLocalTest, BackEndMadeForTheCompanyFolderWritesThere) {
+    CQHAcessoLocal central(false);
+    ASSERT_EQ(central.Inicializa(kEmpresa, kUsuario, 1), 0);
+    CQHDadosCupom cupom = Cupom(700);
+    CQHDadosErro erro;
+    ASSERT_EQ(central.GravaCupomFiscal(&cupom, &erro), 1) << erro.GetHr();
+    EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia)), 1u);
+    EXPECT_FALSE(Existe(ArquivoDia("QHCXCF", kDia, true)));
+    EXPECT_FALSE(central.GetServidores().GetBaseLocal());
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST_F(CQHServidoresLocaisTest, FailedStartLeavesStatusAndServerCodeOfEachObject
     const Caso casos[] = {
         {"mestre", [](CQHServidoresLocais& s) -> void* { return s.GetServidorMestre(); }, 1151},
         {"velmo", [](CQHServidoresLocais& s) -> void* { return s.GetServidorVelmo(); }, 1152},
-        {"cupom", [](CQHServidoresLocais& s) -> void* { return s.GetServidorCupomFiscal(); },
-         1153},
+        {"cupom", [](CQHServidoresLocais& s) -> void* { return s.GetServidorCupomFiscal(); }, 1153},
         {"mapa", [](CQHServidoresLocais& s) -> void* { return s.GetServidorMapaResumo(); }, 1156},
         {"pvdav", [](CQHServidoresLocais& s) -> void* { return s.GetServidorPVDAV(); }, 1157},
     };

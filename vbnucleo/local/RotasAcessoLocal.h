@@ -42,6 +42,8 @@ struct RotaAcessoLocal {
     uint32_t codigoFalha;
 };
 
+// One route a line, as the table reads best.
+// clang-format off
 inline constexpr RotaAcessoLocal kRotasAcessoLocal[] = {
 #define QH_ROTA(Nome, Servidor, Metodo, Padrao) \
     {OperacaoAcesso_##Nome, EServidorAcesso::Servidor, #Metodo, EPadraoLocal::Padrao, \
@@ -133,6 +135,7 @@ inline constexpr RotaAcessoLocal kRotasAcessoLocal[] = {
 #undef QH_ROTA
 #undef QH_ROTA_CODIGO
 };
+// clang-format on
 
 inline constexpr int QuantidadeRotasAcessoLocal = static_cast<int>(std::size(kRotasAcessoLocal));
 static_assert(QuantidadeRotasAcessoLocal + QuantidadeNaoOferecidasLocal() ==
