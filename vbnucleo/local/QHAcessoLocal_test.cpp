@@ -272,10 +272,6 @@ TEST_F(CQHAcessoLocalTest, FailedPrinterPositionSearchReports1157) {
     LiberaLista(&ponteiros);
 }
 
-}  // namespace
-
-namespace {
-
 // A server program's back end works on the company's data folder.
 TEST_F(CQHAcessoLocalTest, BackEndMadeForTheCompanyFolderWritesThere) {
     CQHAcessoLocal central(false);
@@ -286,6 +282,33 @@ TEST_F(CQHAcessoLocalTest, BackEndMadeForTheCompanyFolderWritesThere) {
     EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia)), 1u);
     EXPECT_FALSE(Existe(ArquivoDia("QHCXCF", kDia, true)));
     EXPECT_FALSE(central.GetServidores().GetBaseLocal());
+}
+
+TEST_F(CQHAcessoLocalTest, FailedReadsClearTheirOutputButTheStockControlRecord) {
+    CQHBufferDados& fachada = Fachada();
+    CQHDadosCtrlEstoque controle;
+    controle.GetDados().PonteiroFilial = 9;
+    ASSERT_LT(fachada.LeCtrlEstoque(kFilial, &controle), 0);
+    EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1152u);
+    EXPECT_EQ(controle.GetDados().PonteiroFilial, 9u);
+
+    CQHDadosUnidadeMedida unidade;
+    unidade.SetCasasDecimais(3);
+    ASSERT_LT(fachada.LeUnidadeMedida(1, &unidade), 0);
+    EXPECT_EQ(unidade.GetCasasDecimais(), 0);
+}
+
+TEST_F(CQHAcessoLocalTest, PositionReadsWithCountZeroAnswerAtOnce) {
+    CQHBufferDados& fachada = Fachada();
+    CQHDadosEmissorECF emissor;
+    T_Lista<CQHDadosEmissorECF> emissores;
+    emissores.Adiciona(emissor);
+    EXPECT_EQ(fachada.LePonteirosEmissorECF(0, nullptr, &emissores, 0), 0);
+    EXPECT_EQ(emissores.GetQuantidade(), 0);
+    T_Lista<CQHDadosTrocaOperador> trocas;
+    trocas.Adiciona(CQHDadosTrocaOperador());
+    EXPECT_EQ(fachada.LePonteirosTrocaOperador(0, nullptr, &trocas, 0), 0);
+    EXPECT_EQ(trocas.GetQuantidade(), 0);
 }
 
 }  // namespace
