@@ -225,7 +225,11 @@ TEST_F(CQHAcessoLocalTest, ConversionIsReportedNotOfferedUntilTheMasterHasIt) {
     CQHBufferDados& fachada = Fachada();
     const long status = fachada.FazConversao(Inicializacao());
     if constexpr (TemFazConversao<CServidorMestre>) {
-        EXPECT_GE(status, 0);
+        // Forwarded: whatever the conversion answers, a failure names the master.
+        EXPECT_NE(status, kNaoImplementado);
+        if (status < 0) {
+            EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1151u);
+        }
     } else {
         EXPECT_EQ(status, kNaoImplementado);
         EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1151u);
