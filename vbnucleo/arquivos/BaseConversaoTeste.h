@@ -3,6 +3,7 @@
 // byte by byte from the old-layout tables, independently of the converter's
 // code, and reads records and digests back (digests through the md5sum tool).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "vbnucleo/arquivos/BaseTeste.h"
+#include "vbnucleo/arquivos/RegVersao.h"
 
 // One disk record being built.
 class Bytes {
@@ -127,6 +129,19 @@ protected:
         Grava(pasta + "/QHVERSAO.DAT", v.str());
     }
     Leitura Versao(const std::string& pasta) { return Leitura(Le(pasta + "/QHVERSAO.DAT")); }
+
+    // Runs one step (and the steps it inherits) over the stored version.
+    template <class Passo>
+    long ExecutaPasso(bool replicado = false, Passo* passo = nullptr) {
+        Passo proprio;
+        if (passo == nullptr) passo = &proprio;
+        passo->Replicado = replicado;
+        if (const long r = passo->Inicializa(kEmpresa, 1, 1); r < 0) return r;
+        REG_QH_VERSAO versao{};
+        const std::string bytes = Le((replicado ? Replicado("") : dados_ + "/") + "QHVERSAO.DAT");
+        std::memcpy(&versao, bytes.data(), std::min(bytes.size(), sizeof versao));
+        return passo->Converte(versao);
+    }
 
     // Old-layout records of each group, as the tables give them.
     static Bytes LogCOO(uint16_t tipoOperacao, uint32_t coo, const std::string& serie = "SERIE01") {
