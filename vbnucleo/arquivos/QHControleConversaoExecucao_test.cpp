@@ -228,3 +228,41 @@ TEST_F(CQHControleConversaoExecucao, RunKilledAtAnyFilePointIsFinishedByTheNextR
     }
     EXPECT_GT(pontos, 40);
 }
+
+TEST_F(CQHControleConversaoExecucao, ReplicatedRunKilledAroundTheSettingsWriteIsFinished) {
+    const auto prepara = [&] {
+        LimpaBases();
+        const std::string base = Replicado("");
+        GravaBaseVersao1(base);
+        GravaVersao(base, 5, {2, 5, 3, 1, 1, 2, 3, 1});
+        Bytes controle(72);
+        controle.u32(0, 20120105).u32(4, 2).texto(8, "SERIE01");
+        GravaArquivo(Replicado("QHCTRECF.DAT"), 72, {controle});
+        std::string embaralhada = "SERIE01";
+        for (char& c : embaralhada) c = static_cast<char>(c ^ 0xA5);
+        Grava(instalacao_ + "/VbPivo.ini",
+              "[ImpressoraFiscal]\r\nNumeroSerie=" + embaralhada + "\r\n");
+    };
+    prepara();
+    const std::string antes = Le(instalacao_ + "/VbPivo.ini");
+    ASSERT_EQ(Converte(true), 0);
+    const auto esperado = Retrato();
+    ASSERT_NE(Le(instalacao_ + "/VbPivo.ini"), antes);
+
+    for (int ponto = 1;; ++ponto) {
+        SCOPED_TRACE(ponto);
+        prepara();
+        Filho morto([&](Filho&) {
+            pontosRestantes = ponto;
+            conversao::DefineInterrupcao(MataNoPonto);
+            return Converte(true) == 0 ? 0 : 1;
+        });
+        const int saida = morto.Termina();
+        if (saida == 0) break;
+        ASSERT_EQ(saida, -1);
+        Filho novo([&](Filho&) { return Converte(true) == 0 ? 0 : 1; });
+        ASSERT_EQ(novo.Termina(), 0);
+        EXPECT_EQ(Retrato(), esperado);
+        ASSERT_LT(ponto, 200);
+    }
+}

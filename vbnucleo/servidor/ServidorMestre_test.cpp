@@ -435,7 +435,8 @@ TEST_F(CServidorMestreConversao, LocalBaseObjectConvertsTheReplicatedBaseOnly) {
     CServidorMestre local;
     local.SetBaseLocal(true);
     EXPECT_EQ(local.FazConversao(Inicializacao()), 0);
-    EXPECT_EQ(Registro<REG_QH_VERSAO>(instalacao_ + "/Replicado/QHVERSAO.DAT", 0).VersaoMapaResumo, 2);
+    EXPECT_EQ(Registro<REG_QH_VERSAO>(instalacao_ + "/Replicado/QHVERSAO.DAT", 0).VersaoMapaResumo,
+              2);
     EXPECT_EQ(Registro<REG_QH_VERSAO>(Dados("QHVERSAO.DAT"), 0).VersaoMapaResumo, 1);
     EXPECT_TRUE(Existe(instalacao_ + "/Replicado/XXMARCA9.DAT"));
     EXPECT_FALSE(Existe(Dados("XXMARCA1.DAT")));
