@@ -25,7 +25,8 @@ public:
     // Fills info (VersaoBaseDados, NecessitaConversao) from the stored record.
     // 0x800407BE when a group is newer than this build; engine codes
     // | 0x80040000 (a missing file gives 0x80043EB7). When only the base
-    // version differs the record is refreshed here.
+    // version differs the record is refreshed here, unless a run was cut
+    // short: then a conversion is needed to finish it.
     long VerificaVersao(_REG_QH_INF_VERSAOPS* info);
     // Stores base version 5 and today as the last conversion, and brings up
     // to this build's version the groups that no conversion step rewrites

@@ -224,6 +224,10 @@ TEST_F(CQHControleConversaoExecucao, RunKilledAtAnyFilePointIsFinishedByTheNextR
         ASSERT_EQ(novo.Termina(), 0);
         EXPECT_EQ(Retrato(), esperado);
         EXPECT_EQ(Grupos(dados_), kAtuais);
+        const std::string hash = Registro(Dados(CQHHashSenha::kNomeArquivo), 64, 1).bruto(0, 64);
+        REG_QH_USUARIO_HASH registro{};
+        std::memcpy(&registro, hash.data(), sizeof registro);
+        EXPECT_TRUE(CQHHashSenha::Confere(reinterpret_cast<const uint8_t*>("ABC"), 3, registro));
         ASSERT_LT(ponto, 1000);
     }
     EXPECT_GT(pontos, 40);
