@@ -69,11 +69,13 @@ long CQHControleConversao::VerificaVersao(_REG_QH_INF_VERSAOPS* info) {
         if (gravada != kVersoesGrupo[i]) iguais = false;
         if (gravada > kVersoesGrupo[i]) maisNova = true;
     }
-    if (iguais) {
+    if (maisNova) return QH_E_VERSAO_BASE;
+    // A run cut short after its last step still owes the base version, the
+    // cleaning and the replication copies.
+    if (iguais && !ConversaoInacabada()) {
         if (versao.VersaoECF != kVersaoBaseDados) return AtualizaArquivoVersao();
         return inicio;
     }
-    if (maisNova) return QH_E_VERSAO_BASE;
     info->NecessitaConversao = 1;
     return inicio;
 }

@@ -1,5 +1,6 @@
 #include "vbnucleo/arquivos/QHLimpaDepenciasBase.h"
 
+#include "vbnucleo/arquivos/QHConfirmaTransferencia.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHPastas.h"
 
@@ -14,7 +15,11 @@ long CQHLimpaDepenciasBase::OnInicializa() {
         m_arquivos.Finaliza();
         return QH_E_SEM_DIRETORIO_DADOS;
     }
-    if (!ApagaArquivosTransferencia(GetEmpresa(), false, true)) {
+    // Staged files under a commit record are finished by the run, never dropped.
+    if (CQHConfirmaTransferencia(m_arquivos.GetDiretorioTransferencia(),
+                                 m_arquivos.GetDiretorioDados())
+            .Pendente() ||
+        !ApagaArquivosTransferencia(GetEmpresa(), false, true)) {
         m_arquivos.Finaliza();
         return QH_E_TRANSFERENCIA;
     }
@@ -22,7 +27,10 @@ long CQHLimpaDepenciasBase::OnInicializa() {
 }
 
 long CQHLimpaDepenciasBase::OnFinaliza() {
-    const bool apagou = ApagaArquivosTransferencia(GetEmpresa(), false, true);
+    const bool apagou = !CQHConfirmaTransferencia(m_arquivos.GetDiretorioTransferencia(),
+                                                  m_arquivos.GetDiretorioDados())
+                             .Pendente() &&
+                        ApagaArquivosTransferencia(GetEmpresa(), false, true);
     m_arquivos.Finaliza();
     return apagou ? 0 : QH_E_TRANSFERENCIA;
 }

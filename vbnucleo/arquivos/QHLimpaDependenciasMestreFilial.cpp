@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plataforma/TiposWin.h"
+#include "vbnucleo/arquivos/QHConfirmaTransferencia.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqEx.h"
 #include "vbnucleo/base/QHPastas.h"
@@ -85,6 +86,10 @@ long CQHLimpaDependenciasMestreFilial::LimpaDependencias() {
     limiteVelho.Fecha();
     if (e = FechaNovo(filialNovo); e != 0) return StatusArquivo(e);
     if (e = FechaNovo(limiteNovo); e != 0) return StatusArquivo(e);
-    if (!CopiaArquivosTransferencia({}, GetEmpresa(), false)) return QH_E_TRANSFERENCIA;
-    return 0;
+    // The pair refers to each other: both are committed at once, so a run
+    // cut short between the two copies is finished, never cleaned twice.
+    CQHConfirmaTransferencia confirmacao(m_arquivos.GetDiretorioTransferencia(),
+                                         m_arquivos.GetDiretorioDados());
+    if (!confirmacao.Grava({}, CQHConfirmaTransferencia::kSemVersao, 0)) return QH_E_TRANSFERENCIA;
+    return confirmacao.Conclui({});
 }

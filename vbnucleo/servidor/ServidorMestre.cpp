@@ -9,10 +9,12 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/arquivos/QHArqBufferMestre.h"
+#include "vbnucleo/arquivos/QHControleConversao.h"
 #include "vbnucleo/arquivos/RegVersao.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/CodigosErroArquivo.h"
 #include "vbnucleo/base/QHArqMarca.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHTabelaAtalhos.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -80,6 +82,17 @@ long CServidorMestre::LeVersao(_REG_QH_INICIALIZAPS inicializa, _REG_QH_INF_VERS
     // A pending conversion is told in the record; only a newer base fails.
     if (status == QH_E_VERSAO_BASE && versao->NecessitaConversao == 1) return 0;
     return status;
+}
+
+long CServidorMestre::FazConversao(_REG_QH_INICIALIZAPS inicializa) {
+    CQHDadosInicializa dados;
+    dados.CopiarDe(&inicializa);
+    if (!CodigoEmpresaValido(dados.GetEmpresa())) return E_INVALIDARG;
+    CQHControleConversao controle;
+    controle.Replicado = GetBaseLocal();
+    const long r = controle.Inicializa(dados.GetEmpresa(), dados.GetUsuario(), dados.GetNumeroSessao());
+    if (r < 0) return r;
+    return controle.FazConversao();
 }
 
 long CServidorMestre::FuncaoGenerica(uint32_t, const _REG_QH_FUNCAO_GENERICAPS&,

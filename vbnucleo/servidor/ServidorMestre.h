@@ -76,6 +76,11 @@ public:
     // Needs no initialisation: the company, user and session come with the
     // call. A pending conversion is told in the result, not as a status.
     long LeVersao(_REG_QH_INICIALIZAPS inicializa, _REG_QH_INF_VERSAOPS* versao);
+    // Needs no initialisation either: converts the base this object serves
+    // (the replicated base on a local-base object) for the company of the
+    // call, which must be a safe folder name (else E_INVALIDARG). The caller
+    // has checked the user's right to convert.
+    long FazConversao(_REG_QH_INICIALIZAPS inicializa);
     long FuncaoGenerica(uint32_t funcao, const _REG_QH_FUNCAO_GENERICAPS& entrada,
                         _REG_QH_FUNCAO_GENERICAPS** saida);
     long LeVersaoSistema(_REG_QH_VERSAOPS* versao);

@@ -10,6 +10,7 @@
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/registros/PerfilPAF.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
@@ -235,17 +236,7 @@ long CServidorMestre::LeMestreFilial(uint32_t filial, _REG_QH_MESTRE_FILIALPS* m
     return QH_E_REGISTRO_INVALIDO;
 }
 
-uint8_t CServidorMestre::InicializaPerfilPAF(const std::string& uf) {
-    // Compared exactly: the conversion of the branch settings applies the
-    // same rule.
-    if (uf == "BA") return 4;
-    if (uf == "MG") return 2;
-    if (uf == "ES" || uf == "PB") return 3;
-    for (const char* sigla : {"AM", "DF", "GO", "MA", "MS", "PE", "RJ", "RR", "SC", "TO"}) {
-        if (uf == sigla) return 1;
-    }
-    return 0;
-}
+uint8_t CServidorMestre::InicializaPerfilPAF(const std::string& uf) { return PerfilPAFDaUF(uf); }
 
 long CServidorMestre::InicializaConfiguracaoPAF(int64_t indice, _REG_QH_MESTRE_FILIALPS* ps) {
     CQHArqBufferMestre buffer;

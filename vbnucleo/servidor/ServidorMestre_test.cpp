@@ -418,3 +418,33 @@ TEST_F(CServidorMestreConfiguracao, SynchronisationMonitorPerPrinter) {
     ASSERT_EQ(servidor.BuscaMonitoramentoSincronizacao(filtro, &lista), 0);
     EXPECT_EQ(lista.Quantidade, 0u);
 }
+
+using CServidorMestreConversao = ServidorMestreTeste;
+
+TEST_F(CServidorMestreConversao, CurrentBaseReturnsTheChecksStatusAndTakesNoLock) {
+    CServidorMestre servidor;
+    EXPECT_EQ(servidor.FazConversao(Inicializacao()), 0);
+    EXPECT_FALSE(Existe(Dados("XXMARCA1.DAT")));
+    EXPECT_FALSE(servidor.EstaInicializado());
+}
+
+TEST_F(CServidorMestreConversao, LocalBaseObjectConvertsTheReplicatedBaseOnly) {
+    const uint16_t antigos[8] = {4, 5, 3, 1, 1, 1, 3, 1};
+    GravaVersao(Dados("QHVERSAO.DAT"), antigos);
+    GravaVersao(instalacao_ + "/Replicado/QHVERSAO.DAT", antigos);
+    CServidorMestre local;
+    local.SetBaseLocal(true);
+    EXPECT_EQ(local.FazConversao(Inicializacao()), 0);
+    EXPECT_EQ(Registro<REG_QH_VERSAO>(instalacao_ + "/Replicado/QHVERSAO.DAT", 0).VersaoMapaResumo,
+              2);
+    EXPECT_EQ(Registro<REG_QH_VERSAO>(Dados("QHVERSAO.DAT"), 0).VersaoMapaResumo, 1);
+    EXPECT_TRUE(Existe(instalacao_ + "/Replicado/XXMARCA9.DAT"));
+    EXPECT_FALSE(Existe(Dados("XXMARCA1.DAT")));
+}
+
+TEST_F(CServidorMestreConversao, CompanyThatIsNoSafeFolderNameIsRefused) {
+    CServidorMestre servidor;
+    for (const char* empresa : {"../001", "a/b", ""}) {
+        EXPECT_EQ(servidor.FazConversao(Inicializacao(empresa)), E_INVALIDARG) << empresa;
+    }
+}
