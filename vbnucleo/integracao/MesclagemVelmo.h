@@ -4,6 +4,7 @@
 // one it no longer lists is marked deleted, new ones are appended. Records are
 // handled as bytes at the offsets of their layouts.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -35,6 +36,32 @@ inline int64_t Quantidade(CQHArqEx* arquivo) {
     return n < 0 ? 0 : n;
 }
 
+// Records read at a time before any of them is written back: every write
+// drops the engine's read caches, so reading one record, writing it and
+// reading the next would refill the cache window for every record.
+inline constexpr int64_t kLote = 512;
+
+// Calls visita(p, bytes) for the records 1..n of arquivo in position order;
+// visita may write the record it is shown (or any other file). The first
+// negative result, or a read failure as Status, ends the walk.
+template <class FVisita>
+int32_t PercorreEmLotes(CQHArqEx* arquivo, uint32_t tamanho, int64_t n, FVisita visita) {
+    std::vector<uint8_t> lote(static_cast<size_t>(tamanho) * static_cast<size_t>(kLote));
+    for (int64_t inicio = 1; inicio <= n; inicio += kLote) {
+        const int64_t fim = std::min(n, inicio + kLote - 1);
+        for (int64_t p = inicio; p <= fim; ++p) {
+            uint8_t* r = lote.data() + static_cast<size_t>(p - inicio) * tamanho;
+            std::fill(r, r + tamanho, 0);
+            if (const int e = arquivo->LeRegistro(p, r); e != 0) return Status(e);
+        }
+        for (int64_t p = inicio; p <= fim; ++p) {
+            uint8_t* r = lote.data() + static_cast<size_t>(p - inicio) * tamanho;
+            if (const int32_t v = visita(p, r); v < 0) return v;
+        }
+    }
+    return 0;
+}
+
 struct Tabela {
     uint32_t tamanho;
     size_t offsetExcluido;
@@ -61,28 +88,25 @@ int32_t Mescla(CQHArqEx* arquivo, int quantidade, const Tabela& tabela,
     for (int i = 0; i < quantidade; ++i) porChave[chaveElemento(i)].indices.push_back(i);
     std::vector<bool> feito(static_cast<size_t>(quantidade), false);
 
-    const int64_t n = Quantidade(arquivo);
-    std::vector<uint8_t> registro(tabela.tamanho);
-    for (int64_t p = 1; p <= n; ++p) {
-        std::fill(registro.begin(), registro.end(), 0);
-        if (const int e = arquivo->LeRegistro(p, registro.data()); e != 0) return Status(e);
-        if (!considera(registro.data())) continue;
-        int achado = -1;
-        if (auto it = porChave.find(chaveRegistro(registro.data())); it != porChave.end()) {
-            Fila& fila = it->second;
-            if (fila.proximo < fila.indices.size()) achado = fila.indices[fila.proximo++];
-        }
-        if (achado >= 0) {
-            feito[static_cast<size_t>(achado)] = true;
-            if (const int32_t r = grava(p, achado); r < 0) return r;
-        } else if (registro[tabela.offsetExcluido] == 0) {
+    const int32_t r = PercorreEmLotes(
+        arquivo, tabela.tamanho, Quantidade(arquivo), [&](int64_t p, uint8_t* registro) -> int32_t {
+            if (!considera(registro)) return 0;
+            int achado = -1;
+            if (auto it = porChave.find(chaveRegistro(registro)); it != porChave.end()) {
+                Fila& fila = it->second;
+                if (fila.proximo < fila.indices.size()) achado = fila.indices[fila.proximo++];
+            }
+            if (achado >= 0) {
+                feito[static_cast<size_t>(achado)] = true;
+                return grava(p, achado);
+            }
+            if (registro[tabela.offsetExcluido] != 0) return 0;
             registro[tabela.offsetExcluido] = 1;
-            if (tabela.carimbado) carimba(registro.data());
+            if (tabela.carimbado) carimba(registro);
             int64_t posicao = p;
-            if (const int e = arquivo->GravaRegistro(registro.data(), &posicao); e != 0)
-                return Status(e);
-        }
-    }
+            return Status(arquivo->GravaRegistro(registro, &posicao));
+        });
+    if (r < 0) return r;
     for (int i = 0; i < quantidade; ++i) {
         if (feito[static_cast<size_t>(i)]) continue;
         if (const int32_t r = grava(0, i); r < 0) return r;

@@ -268,6 +268,8 @@ private:
     // Product import: key -> key-record position; key position -> 1 while unconfirmed.
     std::unordered_map<ChaveProdutoVelmo, int64_t, HashChaveProdutoVelmo> m_mapaChaves;
     std::unordered_map<int64_t, uint8_t> m_mapaPosicoes;
+    // Key position -> product position its record held when the pass began.
+    std::vector<uint32_t> m_produtoDaChave;
     // Master customer code and the setting it is compared with, for one run.
     uint32_t m_codigoCliente = 0;
     bool m_codigoClienteLido = false;

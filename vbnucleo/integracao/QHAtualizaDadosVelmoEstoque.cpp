@@ -134,21 +134,22 @@ int32_t CQHAtualizaDadosVelmo::AtualizaSaldoEstoqueFilial(
     std::unordered_map<ChaveSaldo, int64_t, HashChaveSaldo> mapa;
     if (n > 0) mapa.reserve(static_cast<size_t>(n) * 121 / 100);
 
-    uint8_t registro[kTamanhoSaldo];
-    for (int64_t p = 1; p <= n; ++p) {
-        if (const int e = arquivo.LeRegistro(p, registro); e != 0) return Status(e);
-        if (Le<uint32_t>(registro, 32) == Le<uint32_t>(controle, 0) &&
-            Le<uint16_t>(registro, 40) == Le<uint16_t>(controle, 20)) {
-            mapa[ChaveDoRegistro(registro)] = p;
-            std::memset(registro + 8, 0, 16);
-            Carimba(registro, kTamanhoSaldo);
-        } else {
-            std::memset(registro, 0, sizeof registro);
-        }
-        int64_t posicao = p;
-        if (const int e = arquivo.GravaRegistro(registro, &posicao); e != 0) return Status(e);
-    }
+    const int32_t lidos =
+        PercorreEmLotes(&arquivo, kTamanhoSaldo, n, [&](int64_t p, uint8_t* registro) -> int32_t {
+            if (Le<uint32_t>(registro, 32) == Le<uint32_t>(controle, 0) &&
+                Le<uint16_t>(registro, 40) == Le<uint16_t>(controle, 20)) {
+                mapa[ChaveDoRegistro(registro)] = p;
+                std::memset(registro + 8, 0, 16);
+                Carimba(registro, kTamanhoSaldo);
+            } else {
+                std::memset(registro, 0, kTamanhoSaldo);
+            }
+            int64_t posicao = p;
+            return Status(arquivo.GravaRegistro(registro, &posicao));
+        });
+    if (lidos < 0) return lidos;
 
+    uint8_t registro[kTamanhoSaldo];
     for (const CQHVQDadosSaldoEstoque* saldo : saldos) {
         const ChaveSaldo chave{saldo->GetPonteiroProduto(), saldo->GetPonteiroFilial(),
                                saldo->GetPonteiroItemGrade1(), saldo->GetPonteiroItemGrade2(),

@@ -61,17 +61,13 @@ int32_t Carrega(CQHArqEx* arquivo, uint32_t tamanho, int offsetExcluido, FChave 
 // visit asks for, stamped when asked.
 template <class FVisita, class FCarimba>
 int32_t Percorre(CQHArqEx* arquivo, uint32_t tamanho, int64_t n, FVisita visita, FCarimba carimba) {
-    std::vector<uint8_t> registro(tamanho);
-    for (int64_t p = 1; p <= n; ++p) {
-        if (const int e = arquivo->LeRegistro(p, registro.data()); e != 0) return Status(e);
-        const Acao acao = visita(registro.data());
-        if (acao == Acao::Nada) continue;
-        if (acao == Acao::GravaCarimbado) carimba(registro.data());
+    return PercorreEmLotes(arquivo, tamanho, n, [&](int64_t p, uint8_t* registro) -> int32_t {
+        const Acao acao = visita(registro);
+        if (acao == Acao::Nada) return 0;
+        if (acao == Acao::GravaCarimbado) carimba(registro);
         int64_t posicao = p;
-        if (const int e = arquivo->GravaRegistro(registro.data(), &posicao); e != 0)
-            return Status(e);
-    }
-    return 0;
+        return Status(arquivo->GravaRegistro(registro, &posicao));
+    });
 }
 
 bool Busca(const MapaSimples& mapa, uint32_t chave, uint32_t* posicao) {

@@ -113,11 +113,15 @@ int32_t CQHAtualizaDadosVelmo::AtualizaProdutoServicoGenerico(
     char letra) {
     m_mapaChaves.clear();
     m_mapaPosicoes.clear();
+    m_produtoDaChave.clear();
     CQHArqEx& chaves = buffer->ArqProdutoServicoChave;
     const int64_t n = static_cast<int64_t>(chaves.GetLength() / kTamanhoChave) - 1;
     if (lista.GetQuantidade() > 0)
         m_mapaChaves.reserve(static_cast<size_t>(lista.GetQuantidade()) * 121 / 100);
-    if (n > 0) m_mapaPosicoes.reserve(static_cast<size_t>(n) * 121 / 100);
+    if (n > 0) {
+        m_mapaPosicoes.reserve(static_cast<size_t>(n) * 121 / 100);
+        m_produtoDaChave.resize(static_cast<size_t>(n) + 1);
+    }
 
     // Of two keys alike, one not deleted wins over a deleted one, else the last.
     std::unordered_map<int64_t, bool> excluida;
@@ -133,6 +137,7 @@ int32_t CQHAtualizaDadosVelmo::AtualizaProdutoServicoGenerico(
         if (!novo && (!apagada || excluida[it->second])) it->second = p;
         excluida[p] = apagada;
         m_mapaPosicoes[p] = 1;
+        m_produtoDaChave[p] = Le<uint32_t>(registro, 0);
     }
 
     for (int i = 0; i < lista.GetQuantidade(); ++i) {
@@ -229,22 +234,19 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServico(const CQHVQDadosProdutoServic
 
     CQHArqEx& arquivo = buffer->ArqProdutoServico;
     const bool ativo = elemento.GetInativo() == 0;
-    uint8_t chaveLida[kTamanhoChave];
     auto gravaProduto = [&](int64_t* posicao) -> int32_t {
         Carimba(produto, sizeof produto);
         return Status(arquivo.GravaRegistro(produto, posicao));
     };
-    auto busca = [&](const ChaveProdutoVelmo& chave, int64_t* k,
-                     int64_t* posicaoProduto) -> int32_t {
+    // The product position of a key found is the one its key record held
+    // when the pass began: this pass writes it back unchanged.
+    auto busca = [&](const ChaveProdutoVelmo& chave, int64_t* k, int64_t* posicaoProduto) {
         *k = 0;
         auto it = m_mapaChaves.find(chave);
-        if (it == m_mapaChaves.end()) return 0;
+        if (it == m_mapaChaves.end()) return;
         *k = it->second;
-        if (const int e = buffer->ArqProdutoServicoChave.LeRegistro(*k, chaveLida); e != 0)
-            return Status(e);
-        *posicaoProduto = Le<uint32_t>(chaveLida, 0);
+        *posicaoProduto = m_produtoDaChave[static_cast<size_t>(*k)];
         if (ativo) m_mapaPosicoes[*k] = 0;
-        return 0;
     };
 
     const uint32_t ponteiro = elemento.GetPonteiroProdutoServico();
@@ -253,7 +255,7 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServico(const CQHVQDadosProdutoServic
         const ChaveProdutoVelmo chave{ponteiro, 0, 0, 0, tipo};
         int64_t k = 0;
         int64_t posicao = 0;
-        if (const int32_t e = busca(chave, &k, &posicao); e < 0) return e;
+        busca(chave, &k, &posicao);
         if (const int32_t e = gravaProduto(&posicao); e < 0) return e;
         if (const int32_t e = GravaProdutoServicoChave(&k, posicao, chave, buffer); e < 0) return e;
         const struct {
@@ -283,7 +285,7 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServico(const CQHVQDadosProdutoServic
                                       tipo};
         int64_t k = 0;
         int64_t achada = 0;
-        if (const int32_t e = busca(chave, &k, &achada); e < 0) return e;
+        busca(chave, &k, &achada);
         if (k != 0) {
             if (!gravado) {
                 posicao = achada;
@@ -341,13 +343,8 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServicoChave(int64_t* posicaoChave,
                                                         int64_t posicaoProduto,
                                                         const ChaveProdutoVelmo& chave,
                                                         CQHArqBufferProdutoServico* buffer) {
+    // Every byte comes from the arguments: what the record held does not matter.
     uint8_t registro[kTamanhoChave] = {};
-    if (*posicaoChave > 0) {
-        if (const int e = buffer->ArqProdutoServicoChave.LeRegistro(*posicaoChave, registro);
-            e != 0)
-            return Status(e);
-    }
-    std::memset(registro, 0, sizeof registro);
     Poe<uint32_t>(registro, 0, static_cast<uint32_t>(posicaoProduto));
     Poe<uint32_t>(registro, 4, chave.ponteiro);
     Poe<uint16_t>(registro, 8, chave.grade1);
