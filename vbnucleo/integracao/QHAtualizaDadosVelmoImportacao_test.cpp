@@ -344,6 +344,22 @@ TEST_F(AtualizacaoVelmo, SecondRunKeepsPositionsMarksRemovedAndAppendsNew) {
     EXPECT_EQ(Registro("QHTABPRE.DAT", 120, 2)[82], 0);
     EXPECT_EQ(Registro("QHTABPRE.DAT", 120, 2)[80], 'S');
 
+    // A user beyond the end: the positions between are deleted zero records.
+    Sql("INSERT INTO usuarios (id, empresa_id, apelido, nome, senha) "
+        "VALUES (6, 1, 'NOVO', 'Novo', 'n6');"
+        "INSERT INTO usuario_filiais VALUES (6, 1)");
+    ASSERT_EQ(Executa(0x0002), 0);
+    EXPECT_EQ(Quantidade("QHUSUARI.DAT", 184), 6);
+    for (int p : {4, 5}) {
+        const std::string u = Registro("QHUSUARI.DAT", 184, p);
+        EXPECT_EQ(Le<uint32_t>(u, 0), 0u);
+        EXPECT_EQ(u[96], 1);
+        EXPECT_EQ(u.substr(152), Md5(u.substr(0, 152)));
+        EXPECT_EQ(Registro("QHUSUHSH.DAT", 64, p), std::string(64, '\0'));
+    }
+    EXPECT_EQ(Le<uint32_t>(Registro("QHUSUARI.DAT", 184, 6), 0), 6u);
+    EXPECT_EQ(Registro("QHUSUARI.DAT", 184, 6)[96], 0);
+
     Sql("INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
         "VALUES (5, 'C1005', 'Elisa Rocha', '', 'F')");
     ASSERT_EQ(Executa(0x0004), 0);
@@ -455,6 +471,13 @@ TEST_F(AtualizacaoVelmo, TaxedIcmsRatesBecome18PercentOnlyForTheSetCustomerCode)
 TEST_F(AtualizacaoVelmo, ABranchPointerBeyond16BitsFailsTheRunCleanly) {
     ASSERT_EQ(Executa(kTodas), 0);
     const Conteudos antes = Instantaneo();
+    // Even unused by any user, such a branch would make the 16-bit lookups
+    // of the stock records ambiguous.
+    Sql("INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "
+        "VALUES (70000, 1, '070', 'X', '')");
+    EXPECT_EQ(Executa(0x0001), HR_ATUALIZA_FILIAL_GRANDE);
+    EXPECT_TRUE(Diferencas(Instantaneo(), antes).empty()) << Diferencas(Instantaneo(), antes);
+    Sql("DELETE FROM filiais WHERE id = 70000");
     Sql("INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "
         "VALUES (70000, 1, '070', 'X', '');"
         "INSERT INTO usuario_filiais (usuario_id, filial_id) VALUES (2, 70000)");

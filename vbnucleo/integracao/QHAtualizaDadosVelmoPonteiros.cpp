@@ -220,6 +220,12 @@ int32_t CQHAtualizaDadosVelmo::AtualizaPonteirosECF(uint32_t flags) {
             return r;
     }
 
+    // User-branch, stock-control and balance records keep 16 bits of the
+    // branch pointer: with a wider pointer among the branches a lookup could
+    // land on the wrong branch, so the run stops instead.
+    bool filialLarga = false;
+    for (const auto& [ponteiro, posicao] : filiais) filialLarga = filialLarga || ponteiro > 0xFFFF;
+
     // Phase 2: the position fields, group by group.
     uint32_t mascara = flags;
     if (Tem(flags, 0x0001 | 0x0004)) {
@@ -239,6 +245,7 @@ int32_t CQHAtualizaDadosVelmo::AtualizaPonteirosECF(uint32_t flags) {
             return r;
     }
     if (Tem(flags, 0x0001 | 0x0002 | 0x0008)) {
+        if (filialLarga) return HR_ATUALIZA_FILIAL_GRANDE;
         mascara |= 0x0002;
         CQHArqBufferUsuario b;
         if (const int32_t r = abre(&b, 'G'); r < 0) return r;
@@ -327,6 +334,7 @@ int32_t CQHAtualizaDadosVelmo::AtualizaPonteirosECF(uint32_t flags) {
             return r;
     }
     if (Tem(flags, 0x0001 | 0x0200 | 0x0400)) {
+        if (filialLarga) return HR_ATUALIZA_FILIAL_GRANDE;
         mascara |= 0x0400;
         if (const int32_t r = AtualizaPonteirosEstoque(filiais, linhas); r < 0) return r;
     }
