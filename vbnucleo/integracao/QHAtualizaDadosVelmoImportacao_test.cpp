@@ -376,6 +376,47 @@ TEST_F(AtualizacaoVelmo, FlagWordZeroPutsTheFilesBackUnchanged) {
     EXPECT_TRUE(Diferencas(Instantaneo(), antes).empty()) << Diferencas(Instantaneo(), antes);
 }
 
+TEST_F(AtualizacaoVelmo, InactiveProductsLoseTheirKeysButNewOnesKeepThem) {
+    ASSERT_EQ(Executa(kTodas), 0);
+    Sql("UPDATE produtos SET inativo = 1 WHERE id = 1;"
+        "INSERT INTO produtos (id, tipo, codigo, nome, unidade_id, valor_unitario, inativo) "
+        "VALUES (900, 'P', 'P0900', 'Novo Inativo', 1, 100, 1)");
+    const int64_t chaves = Quantidade("QHPSCHAV.DAT", 16);
+    ASSERT_EQ(Executa(0x0200), 0);
+    EXPECT_EQ(Registro("QHPSCHAV.DAT", 16, 1)[15], 1);  // existing key, inactive product
+    EXPECT_EQ(Le<uint32_t>(Registro("QHPROSRV.DAT", 384, 1), 16), 1u);  // record still written
+    const std::string nova = Registro("QHPSCHAV.DAT", 16, chaves + 1);
+    EXPECT_EQ(Le<uint32_t>(nova, 4), 900u);
+    EXPECT_EQ(nova[15], 0);
+    EXPECT_EQ(Registro("QHPSCHAV.DAT", 16, 2)[15], 0);  // other products confirmed
+}
+
+TEST_F(AtualizacaoVelmo, BalancesKeepTheirInitialQuantityOnceTheFileExists) {
+    ASSERT_EQ(Executa(kTodas), 0);
+    const std::string antes = Registro("QHSLDES0001.DAT", 104, 1);
+    Sql("UPDATE saldos_estoque SET quantidade = 70000 WHERE produto_id = 1");
+    ASSERT_EQ(Executa(0x0400), 0);
+    const std::string depois = Registro("QHSLDES0001.DAT", 104, 1);
+    EXPECT_EQ(Le<int64_t>(depois, 8), 70000);
+    EXPECT_EQ(Le<int64_t>(depois, 0), Le<int64_t>(antes, 0));
+    EXPECT_EQ(depois.substr(32, 20), antes.substr(32, 20));  // positions and key kept
+    ConfereCarimbos("QHSLDES0001.DAT", 104);
+}
+
+TEST_F(AtualizacaoVelmo, PrintersKeepWhatTheTillStoredAndLeftoversOfAnOldRunGo) {
+    ASSERT_EQ(Executa(kTodas), 0);
+    std::string ecf = LeArquivo(Dados("QHECFCAB.DAT"));
+    for (size_t o : {248 + 28, 248 + 32, 248 + 42, 248 + 175, 248 + 187}) ecf[o] = 'K';
+    std::ofstream(Dados("QHECFCAB.DAT"), std::ios::binary) << ecf;
+    fs::create_directory(Dados("Transf"));
+    std::ofstream(Dados("Transf/QHLIXO.DAT"), std::ios::binary) << "resto";
+    ASSERT_EQ(Executa(0x0800), 0);
+    const std::string r = Registro("QHECFCAB.DAT", 248, 1);
+    for (size_t o : {28, 32, 42, 175, 187}) EXPECT_EQ(r[o], 'K') << o;
+    EXPECT_EQ(r.substr(216), Md5(r.substr(0, 216)));
+    EXPECT_FALSE(fs::exists(Dados("QHLIXO.DAT")));
+}
+
 // The products step fails after ten tables and the grades were rewritten in
 // the transfer folder: nothing of it reaches the data folder.
 TEST_F(AtualizacaoVelmo, AFailureMidRunLeavesTheDataFolderUntouched) {
