@@ -204,6 +204,9 @@ private:
     long AbreTransferencia(CQHArqBuffer* buffer, char modo);
     // Stamps a record of tamanho bytes (MD5 of all but the last 32).
     void Carimba(void* registro, uint32_t tamanho);
+    // HR_ATUALIZA_FILIAL_GRANDE, with the reason in the data connection's
+    // error record for the caller of the run.
+    int32_t FalhaFilialLarga();
 
     // Table steps of the master data (QHAtualizaDadosVelmoMesclagem.cpp).
     int32_t AtualizaEmpresa(uint32_t flags, CConexaoVelmo* conexao);

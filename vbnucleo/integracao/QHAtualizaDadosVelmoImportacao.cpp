@@ -20,6 +20,9 @@
 
 namespace {
 
+// Server code of the ERP master data in error records.
+constexpr uint32_t kServidorDadosVelmo = 1152;
+
 // The names of the transfer folder that the copy back takes ("QH*.*").
 std::vector<std::string> ArquivosQH(const std::string& pasta) {
     std::vector<std::string> nomes;
@@ -50,6 +53,15 @@ size_t HashChaveProdutoVelmo::operator()(const ChaveProdutoVelmo& c) const {
 
 void CQHAtualizaDadosVelmo::Carimba(void* registro, uint32_t tamanho) {
     m_md5.GravaMD5Registro(tamanho, registro);
+}
+
+int32_t CQHAtualizaDadosVelmo::FalhaFilialLarga() {
+    CQHDadosErro* erro = GetConexoes()->GetUltimoErro();
+    erro->SetErro(HR_ATUALIZA_FILIAL_GRANDE, kServidorDadosVelmo);
+    erro->SetMensagemErro(
+        "Filial do ERP com ponteiro acima de 65535: os registros locais guardam só 16 bits "
+        "da filial. A atualização foi interrompida.");
+    return HR_ATUALIZA_FILIAL_GRANDE;
 }
 
 long CQHAtualizaDadosVelmo::AbreTransferencia(CQHArqBuffer* buffer, char modo) {

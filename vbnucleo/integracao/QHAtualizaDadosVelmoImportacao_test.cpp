@@ -516,7 +516,14 @@ TEST_F(AtualizacaoVelmo, ABranchPointerBeyond16BitsFailsTheRunCleanly) {
     // of the stock records ambiguous.
     Sql("INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "
         "VALUES (70000, 1, '070', 'X', '')");
-    EXPECT_EQ(Executa(0x0001), HR_ATUALIZA_FILIAL_GRANDE);
+    {
+        CQHAtualizaDadosVelmo atualizacao;
+        ASSERT_EQ(atualizacao.Inicializa(kEmpresa, 1, 1), 0);
+        EXPECT_EQ(atualizacao.AtualizaDados(0x0001), HR_ATUALIZA_FILIAL_GRANDE);
+        const CQHDadosErro* erro = atualizacao.GetConexoes()->GetUltimoErro();
+        EXPECT_EQ(erro->GetHr(), HR_ATUALIZA_FILIAL_GRANDE);
+        EXPECT_NE(erro->GetMensagemErro().find("65535"), std::string::npos);
+    }
     EXPECT_TRUE(Diferencas(Instantaneo(), antes).empty()) << Diferencas(Instantaneo(), antes);
     Sql("DELETE FROM filiais WHERE id = 70000");
     Sql("INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "

@@ -142,7 +142,7 @@ int32_t CQHAtualizaDadosVelmo::AtualizaUsuarios(uint32_t flags, CConexaoVelmo* c
         for (int f = 0; f < elemento.GetQuantidadeFilialAtiva(); ++f) {
             const CQHVQDadosUsuarioFilial& filial = elemento.GetRefFilialAtiva(f);
             // The record keeps 16 bits: a wider pointer would name another branch.
-            if (filial.GetPonteiroFilial() > 0xFFFF) return HR_ATUALIZA_FILIAL_GRANDE;
+            if (filial.GetPonteiroFilial() > 0xFFFF) return FalhaFilialLarga();
             REG_QH_USUARIO_FILIAL registro;
             DadosToReg(&filial, &registro);
             int64_t posicao = 0;

@@ -245,7 +245,7 @@ int32_t CQHAtualizaDadosVelmo::AtualizaPonteirosECF(uint32_t flags) {
             return r;
     }
     if (Tem(flags, 0x0001 | 0x0002 | 0x0008)) {
-        if (filialLarga) return HR_ATUALIZA_FILIAL_GRANDE;
+        if (filialLarga) return FalhaFilialLarga();
         mascara |= 0x0002;
         CQHArqBufferUsuario b;
         if (const int32_t r = abre(&b, 'G'); r < 0) return r;
@@ -334,7 +334,7 @@ int32_t CQHAtualizaDadosVelmo::AtualizaPonteirosECF(uint32_t flags) {
             return r;
     }
     if (Tem(flags, 0x0001 | 0x0200 | 0x0400)) {
-        if (filialLarga) return HR_ATUALIZA_FILIAL_GRANDE;
+        if (filialLarga) return FalhaFilialLarga();
         mascara |= 0x0400;
         if (const int32_t r = AtualizaPonteirosEstoque(filiais, linhas); r < 0) return r;
     }
