@@ -2,8 +2,11 @@
 
 #include <string.h>
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "vbnucleo/base/QHPastas.h"
 
@@ -168,10 +171,15 @@ bool CConexaoVelmo::Lista(CQHDadosErro* erro, const char* nome, uint32_t codigoA
     const bool ok = Conclui(fn(m_sessao, argumentos..., &par, &erroVelmo), erroVelmo, erro);
     if (ok && lista != nullptr && par.Lista != nullptr) {
         auto* array = static_cast<const typename C::Dados*>(par.Lista);
+        // Sized once and filled in place: growing a list of deep records one
+        // step at a time copies them all over and over (100,000 products).
+        lista->Dimensiona(static_cast<int>(par.Quantidade));
         for (uint32_t i = 0; i < par.Quantidade; ++i) {
-            C elemento;
-            elemento.CopiarDe(&array[i]);
-            lista->Adiciona(elemento);
+            lista->GetRef(static_cast<int>(i)).CopiarDe(&array[i]);
+            // The passwords the ERP hands to the update run: one copy, in the list.
+            if constexpr (std::is_same_v<C, CQHVQDadosUsuario>) {
+                OPENSSL_cleanse(const_cast<char*>(array[i].Senha), sizeof array[i].Senha);
+            }
         }
     }
     LiberaLista<C>(par);
@@ -298,11 +306,9 @@ bool CConexaoVelmo::GetListaSaldoEstoque(CQHDadosErro* erro, uint32_t filial, ui
     const bool ok = Conclui(fn(m_sessao, filial, dia, &par, &erroVelmo), erroVelmo, erro);
     auto* array = static_cast<const REG_VQQH_SALDO_ESTOQUE_V03*>(par.Lista);
     if (ok && array != nullptr) {
-        for (uint32_t i = 0; i < par.Quantidade; ++i) {
-            CQHVQDadosSaldoEstoque saldo;
-            saldo.CopiarDe(&array[i]);
-            saldos->Adiciona(saldo);
-        }
+        saldos->Dimensiona(static_cast<int>(par.Quantidade));
+        for (uint32_t i = 0; i < par.Quantidade; ++i)
+            saldos->GetRef(static_cast<int>(i)).CopiarDe(&array[i]);
     }
     LiberaLista<CQHVQDadosSaldoEstoque>(par);
     return ok;
