@@ -80,6 +80,7 @@ protected:
     static constexpr uint32_t kOutro = 4;
     static constexpr uint32_t kSemImpressora = 5;
     static constexpr uint32_t kEstranho = 6;
+    static constexpr uint32_t kPromissoria = 7;
 
     class RelogioGerenciador : public RelogioFalso {
     public:
@@ -95,7 +96,10 @@ protected:
         EmissaoCupomTeste::SetUp();
         if (HasFatalFailure()) return;
         relogioTEF.aoDormir = [this] {
-            if (gerenciadorAtivo && gerenciador) gerenciador->Processa();
+            // A stop asked through the control leaves the manager gone.
+            if (gerenciadorAtivo && gerenciador && !gerenciador->Processa()) {
+                gerenciadorAtivo = false;
+            }
         };
         Relogio::Define(&relogioTEF);
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
@@ -116,6 +120,10 @@ protected:
         Forma(kOutro, 8, "Outros");
         Forma(kSemImpressora, 8, "Vale");
         Forma(kEstranho, 16, "Outros");
+        Forma(kPromissoria, 8, "Outros");
+        CQHDadosFormaPagto promissoria = dados.Armazem<CQHDadosFormaPagto>().porNumero.at(kPromissoria);
+        promissoria.SetEmitirCNFVinculado(1);
+        dados.DefineRegistro(kPromissoria, promissoria);
         // The till has card module 1.
         CQHDadosEmissorECF emissor = dados.Armazem<CQHDadosEmissorECF>().porCodigo.at(kSerie);
         emissor.SetFlagsTEF(1);

@@ -5,6 +5,8 @@
 // request, so a pass can be resumed after a crash.
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
+#include <set>
+
 #include "plataforma/ArquivoTroca.h"
 #include "plataforma/Registro.h"
 #include "plataforma/Relogio.h"
@@ -286,6 +288,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesPendentesTEF(CQHGeradorTEF
         m_tela->MostraTexto(texto, MB_OK | MB_ICONWARNING, nullptr);
         ApresentarMensagemUsuario(0, true);
     };
+    std::set<int64_t> lidos;
     for (bool reinicia = true; reinicia;) {
         reinicia = false;
         for (int p = DadosCupomFiscal.GetQuantidadePagamento() - 1; p >= 0 && !reinicia; --p) {
@@ -304,6 +307,20 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesPendentesTEF(CQHGeradorTEF
                          comando != CQHDadosCupomTEF::kComandoConsultaCheque) ||
                         registro.GetSituacaoTEF() != CQHDadosCupomTEF::kSituacaoPendente) {
                         continue;
+                    }
+                    // A request whose response was never read: the manager
+                    // may still owe it (it was stopped). One exchange gives it
+                    // the chance to deliver, so the undoing names the approval
+                    // and the response is not thrown away unread.
+                    if (registro.GetNSU().empty() &&
+                        lidos.insert(registro.GetNumeroIdentificacao()).second) {
+                        IniciaEsperaTEF();
+                        if (tef->VerificaGerenciadorAtivo(registro.GetFlagModuloTef()) &&
+                            tef->RecuperacaoPagamentoTEF(DadosCupomFiscal)) {
+                            GravarXML();
+                            reinicia = true;
+                            break;
+                        }
                     }
                     CQHDadosCupomTEF desfeito;
                     AntesTrocaTEF("NCN");

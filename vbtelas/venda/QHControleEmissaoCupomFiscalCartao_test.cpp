@@ -91,15 +91,63 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, PromissoriaQueFalhaPerguntaEDesisten
     cliente.SetNomeCliente("MARIA");
     cliente.SetCpfCnpj("123.456.789-09");
     C().AdicionaCliente(cliente);
+    ASSERT_TRUE(Paga(kPromissoria)) << Erro();
     ASSERT_TRUE(controle.FalhaNaChamada("AbrirRelatorioGerencial", 1, 79));
     apresentador.respostas = {IDNO};
     const uint32_t antes = relogioTEF.Ticks();
     ASSERT_TRUE(M().EmitirPromissoria());
     EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 53u);
-    if (!Caixas().empty()) {
-        EXPECT_EQ(Caixas(), (std::vector<int32_t>{722}));
-        EXPECT_GE(relogioTEF.Ticks() - antes, Op::kPausaPromissoriaMs);
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{722}));
+    EXPECT_GE(relogioTEF.Ticks() - antes, Op::kPausaPromissoriaMs);
+}
+
+// ---- Cheques ------------------------------------------------------------------
+
+TEST_F(CQHControleEmissaoCupomFiscalCartao, ChequeConsultadoAprovadoOuRecusado) {
+    CQHDadosFormaPagto forma = dados.Armazem<CQHDadosFormaPagto>().porNumero.at(kCheque);
+    forma.SetTipoConsultaCheque(1);
+    dados.DefineRegistro(kCheque, forma);
+    for (bool aprovado : {true, false}) {
+        SCOPED_TRACE(aprovado);
+        IniciaCartao();
+        VendeItem();
+        if (!aprovado) ASSERT_TRUE(Controle().Recusa());
+        CQHDadosCupomCheque cheque;
+        cheque.SetCodigoBanco("001");
+        cheque.SetNumeroAgencia("1234");
+        cheque.SetNumeroConta("5678");
+        cheque.SetNumeroCheque("000123");
+        cheque.SetDataEmissao(20261214);
+        cheque.SetDataVencimento(20261214);
+        cheque.SetVlrRecebido(V(199));
+        CQHDadosCupomFormaPagamento linha = Linha(kCheque);
+        linha.AdicionaDadosCheque(cheque);
+        const bool ok = M().ReceberChequeAdicionar(0, 0, &linha);
+        EXPECT_EQ(ok, aprovado) << Erro();
+        if (aprovado) {
+            EXPECT_EQ(M().GetOperacaoExecutada(), Op::OperacaoChequeIncluido);
+            ASSERT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 1);
+            EXPECT_EQ(C().GetRefPagamento(0).GetRefFormaPagamento(0).GetQuantidadeDadosTEF(), 1);
+            EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 12u);
+            // The query is confirmed with the sale.
+            ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
+            EXPECT_TRUE(NenhumPendente());
+            ASSERT_TRUE(M().FinalizaCupomFiscal());
+        } else {
+            EXPECT_EQ(M().GetConexoes()->GetUltimoErro()->GetMensagemErro(), "TRANSACAO NEGADA");
+            EXPECT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
+            EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 40u);
+            ASSERT_TRUE(Controle().Aprova());
+            ASSERT_TRUE(M().CancelarCupomFiscal());
+        }
     }
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalCartao, ChequeImpressaoQueFalhaDeixaOperacao15) {
+    IniciaCartao();
+    VendeItem();
+    EXPECT_FALSE(M().ImprimirCheque(0, 0));
+    EXPECT_EQ(M().GetOperacaoExecutada(), Op::OperacaoChequeImprimindo);
 }
 
 // ---- Administrative transactions --------------------------------------------
@@ -277,8 +325,12 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, EsperaDaRespostaInterrompidaDesfazOP
     IniciaCartao();
     VendeItem();
     ASSERT_TRUE(Controle().SemResposta("CRT"));
-    telaCartao.desiste = [](bool permitida) { return permitida; };
+    // The operator asks at once; the wait stops only after the delay.
+    telaCartao.desiste = [](bool) { return true; };
+    const uint32_t inicio = relogioTEF.Ticks();
     EXPECT_FALSE(Paga(kCartao));
+    EXPECT_GE(relogioTEF.Ticks() - inicio, Op::kSegundosDesistenciaTEFPadrao * 1000u);
+    EXPECT_GE(telaCartao.desistencias, 1);
     EXPECT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
     EXPECT_EQ(LeArquivo().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
     EXPECT_TRUE(NenhumPendente());
@@ -296,6 +348,31 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, PagamentoInterrompidoAntesDaConfirma
     EXPECT_EQ(Conta(S::desfeita), 1);
     EXPECT_TRUE(NenhumPendente());
     EXPECT_EQ(Registros(C())[0].GetSituacaoTEF(), 3);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalCartao, RespostaAguardadaQuandoOCaixaParouEDesfeitaNoReinicio) {
+    IniciaCartao();
+    VendeItem();
+    // The manager acknowledges, then stops before it answers; the till
+    // stops while it waits.
+    ASSERT_TRUE(Controle().ParaAposStatus("CRT"));
+    telaCartao.desiste = [this](bool) -> bool {
+        if (!gerenciadorAtivo) throw ProcessoInterrompido{};
+        return false;
+    };
+    EXPECT_THROW(Paga(kCartao), ProcessoInterrompido);
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 41u);
+    telaCartao.desiste = {};
+    // Both started again.
+    NovoGerenciador();
+    gerenciadorAtivo = true;
+    IniciaCartao();
+    ASSERT_EQ(M().GetOperacaoExecutada(), Op::OperacaoCupomRecarregado);
+    M().RecuperacaoCupomFiscal();
+    EXPECT_EQ(Conta(S::desfeita), 1);
+    EXPECT_TRUE(NenhumPendente());
+    EXPECT_FALSE(Drv().ExisteCupomFiscalAberto());
+    EXPECT_FALSE(ExisteArquivo());
 }
 
 TEST_F(CQHControleEmissaoCupomFiscalCartao, ConfirmacaoJaAceitaNaoEDesfeitaMasCancelada) {
