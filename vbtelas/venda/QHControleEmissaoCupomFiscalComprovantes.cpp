@@ -138,6 +138,9 @@ bool CQHControleEmissaoCupomFiscal::EmitirPromissoria() {
 
 bool CQHControleEmissaoCupomFiscal::RecuperacaoImpressaoCupomVinculado() {
     const uint32_t armazenada = DadosCupomFiscal.GetUltimaOperacaoRealizada();
+    // Stopped before the printer closed the sale: the coupon is still open
+    // there and no receipt can be printed; the ordinary recovery cancels it.
+    if (armazenada == OperacaoFechandoCupom && AcessoECF->ExisteCupomFiscalAberto()) return false;
     CQHGeradorTEF tef;
     if (!PreparaTEF(tef) || !tef.RecuperacaoPagamentoTEF(DadosCupomFiscal)) return false;
     // A confirmation acknowledged just before the crash is not undone.
