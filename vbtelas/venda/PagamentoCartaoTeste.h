@@ -121,7 +121,8 @@ protected:
         Forma(kSemImpressora, 8, "Vale");
         Forma(kEstranho, 16, "Outros");
         Forma(kPromissoria, 8, "Outros");
-        CQHDadosFormaPagto promissoria = dados.Armazem<CQHDadosFormaPagto>().porNumero.at(kPromissoria);
+        CQHDadosFormaPagto promissoria =
+            dados.Armazem<CQHDadosFormaPagto>().porNumero.at(kPromissoria);
         promissoria.SetEmitirCNFVinculado(1);
         dados.DefineRegistro(kPromissoria, promissoria);
         // The till has card module 1.
@@ -148,7 +149,8 @@ protected:
     }
 
     void NovoGerenciador() {
-        gerenciador = std::make_unique<GerenciadorTEF>(ConfiguracaoTEF{requisicao, resposta, estado});
+        gerenciador =
+            std::make_unique<GerenciadorTEF>(ConfiguracaoTEF{requisicao, resposta, estado});
         ASSERT_TRUE(gerenciador->Inicia());
     }
 
@@ -218,7 +220,8 @@ protected:
         std::vector<CQHDadosCupomTEF> r;
         for (int p = 0; p < c.GetQuantidadePagamento(); ++p)
             for (int f = 0; f < c.GetRefPagamento(p).GetQuantidadeFormaPagamento(); ++f)
-                for (int t = 0; t < c.GetRefPagamento(p).GetRefFormaPagamento(f).GetQuantidadeDadosTEF(); ++t)
+                for (int t = 0;
+                     t < c.GetRefPagamento(p).GetRefFormaPagamento(f).GetQuantidadeDadosTEF(); ++t)
                     r.push_back(c.GetRefPagamento(p).GetRefFormaPagamento(f).GetDadosTEF(t));
         return r;
     }

@@ -3,8 +3,6 @@
 // transactions, the start-up check and the recoveries of interrupted card
 // payments. Every step is written to the recovery file before the next
 // request, so a pass can be resumed after a crash.
-#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
-
 #include <set>
 
 #include "plataforma/ArquivoTroca.h"
@@ -16,6 +14,7 @@
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 namespace {
 
@@ -130,7 +129,8 @@ void CQHControleEmissaoCupomFiscal::ConcluiConfirmacoesInterrompidas(bool cancel
                                            comando == CQHDadosCupomTEF::kComandoConsultaCheque);
                 // A response never read (no NSU) is no confirmation.
                 if (!doTipo || r.GetSituacaoTEF() != CQHDadosCupomTEF::kSituacaoPendente ||
-                    r.GetNSU().empty() || !tef.GetNomeArquivoFromIdentificacao(r, true, true).empty()) {
+                    r.GetNSU().empty() ||
+                    !tef.GetNomeArquivoFromIdentificacao(r, true, true).empty()) {
                     continue;
                 }
                 TrataDados.AlteraSituacaoTEF(&DadosCupomFiscal, p, f, t,
@@ -210,8 +210,7 @@ bool CQHControleEmissaoCupomFiscal::ImprimeComprovanteTEFGerencial(CQHDadosCupom
     return AcessoECF->EmitirComprovanteTEF(registro, true, true, true);
 }
 
-bool CQHControleEmissaoCupomFiscal::ImprimirComprovanteTransacaoAdministrativa(
-    CQHGeradorTEF* tef) {
+bool CQHControleEmissaoCupomFiscal::ImprimirComprovanteTransacaoAdministrativa(CQHGeradorTEF* tef) {
     if (DadosCupomFiscal.GetQuantidadeTransacaoAdministrativaTEF() == 0) return false;
     CQHDadosCupomTEF registro = DadosCupomFiscal.GetTransacaoAdministrativaTEF(0);
     if (TemLinhasComprovante(registro)) {
@@ -279,7 +278,7 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoTransacaoAdministrativa() {
 // ---- Undoing and cancelling the coupon's card transactions ----------------
 
 bool CQHControleEmissaoCupomFiscal::CancelarTransacoesPendentesTEF(CQHGeradorTEF* tef,
-                                                                    int* pagamento, int* forma) {
+                                                                   int* pagamento, int* forma) {
     if (pagamento) *pagamento = -1;
     if (forma) *forma = -1;
     auto mostraOperador = [&](const std::string& texto) {
@@ -371,9 +370,9 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                 bool ok = true;
                 // Cancellations are appended behind the sales; every sale
                 // still to cancel is visited, whatever lies between.
-                for (int t = 0;
-                     ok && t < DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f)
-                                   .GetQuantidadeDadosTEF();
+                for (int t = 0; ok && t < DadosCupomFiscal.GetRefPagamento(p)
+                                              .GetRefFormaPagamento(f)
+                                              .GetQuantidadeDadosTEF();
                      ++t) {
                     const CQHDadosCupomTEF venda =
                         DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f).GetDadosTEF(t);
@@ -413,8 +412,8 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                         if (!tef->GetTransacaoRealizadaComSucesso()) {
                             EsconderMensagemUsuario(false);
                             SetFocoWndAtual(false);
-                            m_tela->MostraTexto(tef->GetMensagemOperador(),
-                                                MB_OK | MB_ICONWARNING, nullptr);
+                            m_tela->MostraTexto(tef->GetMensagemOperador(), MB_OK | MB_ICONWARNING,
+                                                nullptr);
                             ApresentarMensagemUsuario(0, true);
                             TrataDados.RemoveCancelamentoPendenteTEF(&DadosCupomFiscal, p, f, -1);
                             GravarXML();
@@ -553,6 +552,7 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCancelamentoTransacaoTEF() {
         ProximaAtividade = AtividadeNenhuma;
         return true;
     }
-    ProximaAtividade = ExisteValoresAReceber() ? AtividadeFinalizacaoVenda : AtividadeFinalizadoraVenda;
+    ProximaAtividade =
+        ExisteValoresAReceber() ? AtividadeFinalizacaoVenda : AtividadeFinalizadoraVenda;
     return true;
 }

@@ -37,7 +37,8 @@ protected:
 
 // ---- Receipts and promissory notes ------------------------------------------
 
-TEST_F(CQHControleEmissaoCupomFiscalCartao, ComprovanteVinculadoQueFalhaVaiParaORelatorioGerencial) {
+TEST_F(CQHControleEmissaoCupomFiscalCartao,
+       ComprovanteVinculadoQueFalhaVaiParaORelatorioGerencial) {
     VendaComCartao();
     ASSERT_TRUE(controle.FalhaNaChamada("AbrirComprovanteNaoFiscalVinculado", 1, 79));
     apresentador.respostas = {IDYES};
@@ -111,7 +112,9 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, ChequeConsultadoAprovadoOuRecusado) 
         SCOPED_TRACE(aprovado);
         IniciaCartao();
         VendeItem();
-        if (!aprovado) ASSERT_TRUE(Controle().Recusa());
+        if (!aprovado) {
+            ASSERT_TRUE(Controle().Recusa());
+        }
         CQHDadosCupomCheque cheque;
         cheque.SetCodigoBanco("001");
         cheque.SetNumeroAgencia("1234");
@@ -163,6 +166,32 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, TransacaoAdministrativaImprimeEConfi
     EXPECT_EQ(C().GetQuantidadeTransacaoAdministrativaTEF(), 0);
 }
 
+TEST_F(CQHControleEmissaoCupomFiscalCartao, BlocoDoComprovanteNoRelatorioGerencial) {
+    auto conta = [](const std::string& texto, const std::string& parte) {
+        int n = 0;
+        for (size_t i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1))
+            ++n;
+        return n;
+    };
+    // A single copy is printed as first and second copy.
+    IniciaCartao();
+    ASSERT_TRUE(Controle().DefineVias(ControleGerenciadorTEF::Vias::unica));
+    std::string antes = Bobina();
+    ASSERT_TRUE(M().EfetuaTransacaoAdministrativa()) << Erro();
+    std::string novo = Bobina().substr(antes.size());
+    EXPECT_EQ(conta(novo, "COMPROVANTE TEF SIMULADO"), 2);
+    // The reduced copy goes first, instead of the customer's.
+    ASSERT_TRUE(Controle().DefineVias(ControleGerenciadorTEF::Vias::reduzido));
+    antes = Bobina();
+    ASSERT_TRUE(M().EfetuaTransacaoAdministrativa()) << Erro();
+    novo = Bobina().substr(antes.size());
+    EXPECT_EQ(conta(novo, "TEF SIMULADO - CLIENTE"), 0);
+    EXPECT_EQ(conta(novo, "TEF SIMULADO - LOJA"), 1);
+    const size_t reduzido = novo.find("************1111 R$");
+    ASSERT_NE(reduzido, std::string::npos);
+    EXPECT_LT(reduzido, novo.find("TEF SIMULADO - LOJA"));
+}
+
 TEST_F(CQHControleEmissaoCupomFiscalCartao, TransacaoAdministrativaSemLinhasMostraAMensagem) {
     IniciaCartao();
     ASSERT_TRUE(Controle().SemCampo(29, "ADM"));
@@ -206,7 +235,8 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, TransacaoAdministrativaRecusadaPelaP
     EXPECT_TRUE(Livro().Lancamentos().empty());
 }
 
-TEST_F(CQHControleEmissaoCupomFiscalCartao, TransacaoAdministrativaInterrompidaEDesfeitaNoReinicio) {
+TEST_F(CQHControleEmissaoCupomFiscalCartao,
+       TransacaoAdministrativaInterrompidaEDesfeitaNoReinicio) {
     IniciaCartao();
     InterrompeEm("CNF");
     EXPECT_THROW(M().EfetuaTransacaoAdministrativa(), ProcessoInterrompido);

@@ -1,11 +1,10 @@
 // After the printer closed the sale: the card receipts (linked vouchers,
 // else management reports), the confirmation of the card transactions, the
 // promissory notes, and the recoveries of these steps.
-#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
-
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 namespace {
 

@@ -45,14 +45,22 @@ const std::map<Fluxo, int> kPassos = {
 
 const char* Nome(Fluxo f) {
     switch (f) {
-        case Fluxo::Cartao: return "Cartao";
-        case Fluxo::CartaoEDinheiro: return "CartaoEDinheiro";
-        case Fluxo::DoisCartoesRelatorio: return "DoisCartoesRelatorio";
-        case Fluxo::DoisCartoesDesistencia: return "DoisCartoesDesistencia";
-        case Fluxo::ConsultaCheque: return "ConsultaCheque";
-        case Fluxo::Administrativa: return "Administrativa";
-        case Fluxo::CancelamentoCupom: return "CancelamentoCupom";
-        case Fluxo::Promissoria: return "Promissoria";
+        case Fluxo::Cartao:
+            return "Cartao";
+        case Fluxo::CartaoEDinheiro:
+            return "CartaoEDinheiro";
+        case Fluxo::DoisCartoesRelatorio:
+            return "DoisCartoesRelatorio";
+        case Fluxo::DoisCartoesDesistencia:
+            return "DoisCartoesDesistencia";
+        case Fluxo::ConsultaCheque:
+            return "ConsultaCheque";
+        case Fluxo::Administrativa:
+            return "Administrativa";
+        case Fluxo::CancelamentoCupom:
+            return "CancelamentoCupom";
+        case Fluxo::Promissoria:
+            return "Promissoria";
     }
     return "";
 }
@@ -194,7 +202,8 @@ protected:
                         EXPECT_EQ(achado->second, CQHDadosCupomTEF::kSituacaoDesfeita);
                     }
                     break;
-                case S::pendente: break;
+                case S::pendente:
+                    break;
             }
         }
         // A stored coupon is never stored twice.
@@ -244,7 +253,8 @@ TEST_P(FalhasCartao, RecuperacaoDeixaOLivroEmOrdem) {
     M().antesTroca = [&](const char*) {
         if (++n != caso.passo) return;
         switch (caso.falha) {
-            case Falha::Morto: throw ProcessoInterrompido{};
+            case Falha::Morto:
+                throw ProcessoInterrompido{};
             case Falha::GerenciadorFora:
                 gerenciadorAtivo = false;
                 telaCartao.desiste = [](bool permitida) {
@@ -282,7 +292,8 @@ std::string NomeCaso(const ::testing::TestParamInfo<CasoFalha>& info) {
     const char* falha = info.param.falha == Falha::Morto             ? "Morto"
                         : info.param.falha == Falha::GerenciadorFora ? "GerenciadorFora"
                                                                      : "ImpressoraDesligada";
-    return std::string(Nome(info.param.fluxo)) + "_" + falha + "_" + std::to_string(info.param.passo);
+    return std::string(Nome(info.param.fluxo)) + "_" + falha + "_" +
+           std::to_string(info.param.passo);
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaPasso, FalhasCartao, ::testing::ValuesIn(Casos()), NomeCaso);

@@ -1,8 +1,6 @@
 // Payment forms of the coupon (money, cheque, card, other), the cheque
 // operations of the cheque dialog, the closing of the sale on the printer and
 // the store of the finished coupon.
-#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
-
 #include <cstring>
 
 #include "plataforma/Relogio.h"
@@ -14,6 +12,7 @@
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 namespace {
 
@@ -75,8 +74,9 @@ bool CQHControleEmissaoCupomFiscal::EfetivarFormaPagamento(int indicePagamento,
         if (GetConexoes()->LeBufferFormaPagto(forma.GetPonteiroFormaPagamento(), &registro) < 0) {
             return SetAviso(213, kCampoForma);
         }
-        const std::string nome = registro.GetTotalizadorTEF().empty() ? registro.GetDescricao()
-                                                                      : registro.GetTotalizadorTEF();
+        const std::string nome = registro.GetTotalizadorTEF().empty()
+                                     ? registro.GetDescricao()
+                                     : registro.GetTotalizadorTEF();
         if (!AcessoECF->VerificaFormaPagamentoValida(nome)) return SetAviso(63, kCampoForma);
         // A card form whose module the till lacks is taken as an other form.
         if (forma.GetFlagModuloTef() != 0 &&
@@ -102,11 +102,20 @@ bool CQHControleEmissaoCupomFiscal::EfetivarFormaPagamento(int indicePagamento,
     }
     bool ok = false;
     switch (forma.GetTipoPagamento()) {
-        case kTipoDinheiro: ok = FazPagamentoDinheiro(indicePagamento, &forma); break;
-        case kTipoCheque: ok = FazPagamentoCheque(indicePagamento, &forma); break;
-        case kTipoTEF: ok = FazPagamentoTEF(indicePagamento, &forma); break;
-        case kTipoOutro: ok = FazPagamentoOutro(indicePagamento, &forma); break;
-        default: return SetAviso(261, kCampoForma);
+        case kTipoDinheiro:
+            ok = FazPagamentoDinheiro(indicePagamento, &forma);
+            break;
+        case kTipoCheque:
+            ok = FazPagamentoCheque(indicePagamento, &forma);
+            break;
+        case kTipoTEF:
+            ok = FazPagamentoTEF(indicePagamento, &forma);
+            break;
+        case kTipoOutro:
+            ok = FazPagamentoOutro(indicePagamento, &forma);
+            break;
+        default:
+            return SetAviso(261, kCampoForma);
     }
     if (!ok) return false;
     if (ConectadoEquipamentoECF) GravarXML();
@@ -202,9 +211,8 @@ bool CQHControleEmissaoCupomFiscal::VerificaTransacaoNaoConfirmada(CQHGeradorTEF
     for (int p = 0; p < DadosCupomFiscal.GetQuantidadePagamento(); ++p) {
         const int formas = DadosCupomFiscal.GetRefPagamento(p).GetQuantidadeFormaPagamento();
         for (int f = 0; f < formas; ++f) {
-            const int registros = DadosCupomFiscal.GetRefPagamento(p)
-                                      .GetRefFormaPagamento(f)
-                                      .GetQuantidadeDadosTEF();
+            const int registros =
+                DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f).GetQuantidadeDadosTEF();
             for (int t = 0; t < registros; ++t) {
                 const CQHDadosCupomTEF registro =
                     DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f).GetDadosTEF(t);
@@ -317,7 +325,8 @@ bool CQHControleEmissaoCupomFiscal::FinalizarPagamento(bool semLimiteCredito) {
     OperacaoExecutada = OperacaoFechandoCupom;
     ApresentarMensagemUsuario(0, true);
     if (!TrataDados.EfetuaCalculosFinaisCupomFiscal(&DadosCupomFiscal) ||
-        (!semLimiteCredito && !VerificaLimiteCredito(DadosCupomFiscal.GetPonteiroCliente(), false))) {
+        (!semLimiteCredito &&
+         !VerificaLimiteCredito(DadosCupomFiscal.GetPonteiroCliente(), false))) {
         EsconderMensagemUsuario(false);
         return false;
     }

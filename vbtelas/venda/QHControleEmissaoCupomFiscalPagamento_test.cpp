@@ -27,7 +27,6 @@ TEST_F(CQHControleEmissaoCupomFiscalPagamento, VendaEmDinheiroComTroco) {
     EXPECT_TRUE(Livro().Lancamentos().empty());
 }
 
-
 TEST_F(CQHControleEmissaoCupomFiscalPagamento, VendaComCartaoConfirmadaAposComprovante) {
     IniciaCartao();
     VendeItem(1000);
@@ -93,7 +92,9 @@ TEST_F(CQHControleEmissaoCupomFiscalPagamento, CartaoSemModuloOuNotaManualViraOu
         const CQHDadosCupomFormaPagamento f = C().GetRefPagamento(0).GetFormaPagamento(0);
         EXPECT_EQ(f.GetTipoPagamento(), 8);
         EXPECT_EQ(f.GetQuantidadeDadosTEF(), 0);
-        if (notaManual) EXPECT_EQ(f.GetFlagModuloTef(), 0);
+        if (notaManual) {
+            EXPECT_EQ(f.GetFlagModuloTef(), 0);
+        }
         EXPECT_TRUE(Livro().Lancamentos().empty());
         ASSERT_TRUE(M().CancelarCupomFiscal()) << Erro();
     }
@@ -151,7 +152,8 @@ TEST_F(CQHControleEmissaoCupomFiscalPagamento, FechamentoQueFalhaSemCartaoMostra
     EXPECT_EQ(M().GetOperacaoExecutada(), Op::OperacaoPromissoriasEmitidas);
 }
 
-TEST_F(CQHControleEmissaoCupomFiscalPagamento, FechamentoQueFalhaComCartaoEDesistenciaDesfazOCartao) {
+TEST_F(CQHControleEmissaoCupomFiscalPagamento,
+       FechamentoQueFalhaComCartaoEDesistenciaDesfazOCartao) {
     IniciaCartao();
     VendeItem(1000);
     ASSERT_TRUE(Paga(kCartao)) << Erro();
