@@ -28,6 +28,8 @@ public:
     using CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF;
     using CQHControleEmissaoCupomFiscal::EmitirComprovantes;
     using CQHControleEmissaoCupomFiscal::EmitirPromissoria;
+    using CQHControleEmissaoCupomFiscal::GetCondPagtoPadrao;
+    using CQHControleEmissaoCupomFiscal::GetFormaPagtoPadrao;
     using CQHControleEmissaoCupomFiscal::PreparaTEF;
     std::function<void(const char*)> antesTroca;
 

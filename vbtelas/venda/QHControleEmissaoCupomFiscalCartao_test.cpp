@@ -424,6 +424,38 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, ConfirmacaoJaAceitaNaoEDesfeitaMasCa
     EXPECT_TRUE(NenhumPendente());
 }
 
+TEST_F(CQHControleEmissaoCupomFiscalCartao,
+       ConfirmacaoDoCancelamentoJaAceitaNaoRepeteOCancelamento) {
+    VendaComCartao();
+    ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
+    AcabaCom(Op::OperacaoComprovantesImpressos);
+    IniciaCartao();
+    InterrompeEm("CNF");
+    EXPECT_THROW(M().RecuperacaoCupomFiscal(), ProcessoInterrompido);
+    ASSERT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 37u);
+    // The cancellation's CNF went through just before the stop.
+    {
+        const std::vector<CQHDadosCupomTEF> r = Registros(LeArquivo());
+        ASSERT_EQ(r.size(), 2u);
+        ASSERT_EQ(r[1].GetComando(), CQHDadosCupomTEF::kComandoCancelamento);
+        CQHGeradorTEF tef;
+        tef.SetConexoes(M().GetConexoes());
+        ASSERT_EQ(tef.Inicializa("EMP01", kUsuario, 1), 0);
+        ASSERT_TRUE(tef.ConfirmarPagamentoTEF(LeArquivo(), r[1]));
+    }
+    ASSERT_EQ(Conta(S::cancelada), 1);
+    IniciaCartao();
+    M().RecuperacaoCupomFiscal();
+    EXPECT_EQ(Conta(S::cancelada), 1);
+    EXPECT_EQ(Conta(S::confirmada, "CNC"), 1);
+    EXPECT_TRUE(NenhumPendente());
+    const std::vector<CQHDadosCupomTEF> r = Registros(C());
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].GetSituacaoTEF(), 3);
+    EXPECT_EQ(r[1].GetSituacaoTEF(), 2);
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 38u);
+}
+
 TEST_F(CQHControleEmissaoCupomFiscalCartao, PagamentoAprovadoComCupomAbertoCancelaOCupom) {
     VendaComCartao();
     IniciaCartao();

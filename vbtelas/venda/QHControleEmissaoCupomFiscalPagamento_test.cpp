@@ -205,4 +205,21 @@ TEST_F(CQHControleEmissaoCupomFiscalPagamento, GravacaoQueFalhaGuardaOArquivoEOf
     EXPECT_EQ(Gravados().size(), 1u);
 }
 
+TEST_F(CQHControleEmissaoCupomFiscalPagamento, PadroesDaEmissaoDePreVendaPendente) {
+    IniciaCartao();
+    unsigned long condicao = 0, forma = 0;
+    ASSERT_TRUE(M().GetCondPagtoPadrao(condicao));
+    EXPECT_EQ(condicao, kCondicao);
+    ASSERT_TRUE(M().GetFormaPagtoPadrao(forma));
+    EXPECT_EQ(forma, kDinheiro);
+    // Nothing to choose from: 211 and 213 shown.
+    dados.RemoveRegistros<CQHDadosCondicaoPagto>();
+    dados.RemoveRegistros<CQHDadosFormaPagto>();
+    M().GetConexoes()->LimparBuffer();
+    apresentador.caixas.clear();
+    EXPECT_FALSE(M().GetCondPagtoPadrao(condicao));
+    EXPECT_FALSE(M().GetFormaPagtoPadrao(forma));
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{211, 213}));
+}
+
 }  // namespace
