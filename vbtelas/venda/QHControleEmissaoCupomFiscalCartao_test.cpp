@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "vbtelas/venda/PagamentoCartaoTeste.h"
@@ -225,12 +226,21 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, TransacaoAdministrativaRecusadaPelaP
         p.SetPermissao_EfetuarTransacaoAdministrativaTEF(1);
         return p;
     }());
+    M().GetConexoes()->LimparBuffer();
     telaCartao.admOk = false;
     ASSERT_TRUE(M().EfetuaTransacaoAdministrativa());
+    EXPECT_NE(std::find(telaCartao.chamadas.begin(), telaCartao.chamadas.end(), "dialogo:12177"),
+              telaCartao.chamadas.end());
     EXPECT_TRUE(Livro().Lancamentos().empty());
     EXPECT_FALSE(ExisteArquivo());
-    M().SetConectadoEquipamentoECF(false);
     telaCartao.admOk = true;
+    // A coupon open on the printer: refused before any request (the
+    // printer's checks come first, so the reason may be theirs).
+    VendeItem();
+    EXPECT_FALSE(M().EfetuaTransacaoAdministrativa());
+    EXPECT_NE(Erro(), 0u);
+    EXPECT_TRUE(Livro().Lancamentos().empty());
+    M().SetConectadoEquipamentoECF(false);
     ASSERT_TRUE(M().EfetuaTransacaoAdministrativa());
     EXPECT_TRUE(Livro().Lancamentos().empty());
 }
