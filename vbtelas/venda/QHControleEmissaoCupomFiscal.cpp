@@ -13,7 +13,7 @@
 #include "vbnucleo/registros/QHDadosMensagem.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/tef/QHGeradorXMLCupomFiscal.h"
-#include "vbtelas/venda/QHEtapasEmissaoPadrao.h"
+#include "vbtelas/venda/QHEtapasEmissaoCartao.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ public:
 
 CQHControleEmissaoCupomFiscal::CQHControleEmissaoCupomFiscal()
     : m_telaPadrao(std::make_unique<CQHTelaEmissaoCupomAusente>()),
-      m_etapasPadrao(std::make_unique<CQHEtapasEmissaoPadrao>()) {
+      m_etapasPadrao(std::make_unique<CQHEtapasEmissaoCartao>()) {
     m_tela = m_telaPadrao.get();
     m_etapas = m_etapasPadrao.get();
     DadosCupomFiscal.Limpar();

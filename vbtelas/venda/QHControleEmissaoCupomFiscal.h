@@ -22,6 +22,7 @@
 
 class CQHDadosProdutoServico;
 class CQHDadosLimiteCredito;
+class CQHGeradorTEF;
 
 class CQHControleEmissaoCupomFiscal : public CQHBaseParaRotinas {
 public:
@@ -258,6 +259,83 @@ private:
     // after the fourth failure.
     void RepeteAteConseguir(const char* oque, bool (*acao)(const std::string&, const CQHDadosCupom*),
                             const std::string& serie);
+
+    // Payments, closing and card transactions.
+public:
+    bool EfetivarFormaPagamento(int indicePagamento, CQHDadosCupomFormaPagamento forma,
+                                bool descontosValidados, bool ignorarVencimento);
+    bool RemoveFormaPagamento(int indicePagamento, int indiceForma);
+    bool ReceberChequeAdicionar(int indicePagamento, int indiceParcela,
+                                CQHDadosCupomFormaPagamento* forma);
+    bool ReceberChequeAlterar(int indicePagamento, int indiceForma,
+                              CQHDadosCupomFormaPagamento* forma);
+    bool ReceberChequeRemover(int indicePagamento, int indiceForma);
+    bool ImprimirCheque(int indicePagamento, int indiceForma);
+    bool FinalizarPagamento(bool semLimiteCredito);
+    // Stores the closed coupon; the recovery file goes only once it is
+    // stored, so a failed store is offered again at the next start.
+    bool FinalizaCupomFiscal();
+    bool EfetuaTransacaoAdministrativa();
+    bool VerificaTransacaoPendenteTEF();
+
+    // Machine setting (product key): seconds a wait for the card manager
+    // runs before the operator may stop it; stopped, it reads as not
+    // answered.
+    static constexpr const char* kValorSegundosDesistenciaTEF = "SegundosDesistenciaTEF";
+    static constexpr uint32_t kSegundosDesistenciaTEFPadrao = 30;
+    // Pause after a failed promissory-note report.
+    static constexpr uint32_t kPausaPromissoriaMs = 10000;
+
+protected:
+    bool GetCondPagtoPadrao(unsigned long& condicao);
+    bool GetFormaPagtoPadrao(unsigned long& forma);
+    bool FazPagamentoDinheiro(int indicePagamento, CQHDadosCupomFormaPagamento* forma);
+    bool FazPagamentoCheque(int indicePagamento, CQHDadosCupomFormaPagamento* forma);
+    bool FazPagamentoTEF(int indicePagamento, CQHDadosCupomFormaPagamento* forma);
+    bool FazPagamentoOutro(int indicePagamento, CQHDadosCupomFormaPagamento* forma);
+    bool EfetuaConsultaCheque(int indicePagamento, int indiceParcela,
+                              CQHDadosCupomFormaPagamento* forma);
+    bool VerificaTransacaoNaoConfirmada(CQHGeradorTEF* tef);
+    bool RemovePagamentoNoFechamentoCupomFiscal();
+
+    bool ImprimirComprovanteTransacaoAdministrativa(CQHGeradorTEF* tef);
+    bool CancelarTransacaoAdiministrativa(CQHGeradorTEF* tef);
+    bool RecuperacaoTransacaoAdministrativa();
+    // The TEF receipt block into the open management report.
+    bool ImprimeComprovanteTEFGerencial(CQHDadosCupomTEF* registro);
+
+    bool EmitirComprovantes(bool relatorioGerencial);
+    bool EmitirComprovantesVinculados();
+    bool EmitirComprovantesGerecial();
+    bool EmitirPromissoria();
+    bool RecuperacaoImpressaoCupomVinculado();
+    bool RecuperacaoEmissaoPromissoria();
+
+    bool CancelarTransacoesPendentesTEF(CQHGeradorTEF* tef, int* pagamento, int* forma);
+    bool CancelarTransacoesTEF(CQHGeradorTEF* tef);
+    bool RecuperacaoTransacaoVendaTEF();
+    bool RecuperacaoCancelamentoTransacaoTEF();
+
+    // A card exchange object with the engine's connections, its waits
+    // stoppable by the operator; false when it cannot be initialised.
+    bool PreparaTEF(CQHGeradorTEF& tef);
+    // A wait for the manager starts: the operator's delay counts from here.
+    void IniciaEsperaTEF();
+    bool ContinuaEsperaTEF();
+    // A response (or first backup) whose number no card record of the
+    // coupon holds is an approval nobody would settle: undone, once per call.
+    bool DesfazRespostaOrfaTEF();
+    // Records still pending whose response was read and whose backup is
+    // gone had their confirmation acknowledged: marked so, without an NCN.
+    void ConcluiConfirmacoesInterrompidas(bool cancelamentos);
+    // Called just before each request to the card manager (a point where
+    // tests stop the process); does nothing here.
+    virtual void AntesTrocaTEF(const char* etapa);
+
+private:
+    friend class CQHEtapasEmissaoCartao;
+    uint32_t m_inicioEsperaTEF = 0;
+    // Payments, closing and card transactions: end.
 
 protected:
     // Members, in the order the rest of the till knows them.

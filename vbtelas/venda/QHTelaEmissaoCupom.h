@@ -12,6 +12,7 @@
 
 class CQHControleEmissaoCupomFiscal;
 class CQHDadosErro;
+class CQHDadosCupomFormaPagamento;
 
 // An opaque window of the till (the head of the engine's window stack).
 using JanelaTela = void*;
@@ -63,4 +64,27 @@ public:
     // The recovery file cannot be written or removed; the engine keeps
     // trying. Told once per stubborn failure.
     virtual void AvisaFalhaArquivoRecuperacao(const std::string& motivo) = 0;
+
+    // Payments and card transactions (a screen without them answers as
+    // cancelled).
+    // Dialog 12177 given the till's card-manager flags: true on OK, with the
+    // manager chosen.
+    virtual bool FuncaoAdmTef(uint8_t flagsTEF, uint8_t& gerenciador) {
+        (void)flagsTEF;
+        (void)gerenciador;
+        return false;
+    }
+    // Dialog 12135, modal, over the form entry being paid by cheque; it
+    // works on the coupon through the engine.
+    virtual void RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
+                                   CQHDadosCupomFormaPagamento& forma) {
+        (void)motor;
+        (void)forma;
+    }
+    // Asked at each pause of a wait for the card manager; once `permitida`
+    // the waiting message offers to stop: true when the operator did.
+    virtual bool DesisteEsperaTEF(bool permitida) {
+        (void)permitida;
+        return false;
+    }
 };
