@@ -23,6 +23,22 @@ inline constexpr uint32_t VK_DELETE = 0x2E;
 inline constexpr uint32_t VK_F4 = 0x73;
 inline constexpr uint32_t VK_F11 = 0x7A;
 
+// Where the focus goes when it leaves an edit.
+enum class DestinoFoco {
+    Nenhum,    // no window of the program
+    Pai,       // the edit's own parent
+    Cancelar,  // a control captioned "Cancelar" or the parent's IDCANCEL
+    Outro,
+};
+
+// What the edit does when the focus leaves it.
+struct ResultadoFoco {
+    bool avisaPai = true;    // the parent hears of the focus loss
+    bool manterFoco = false; // the focus goes back to the edit, text selected
+    int32_t mensagem = 0;    // a numbered warning to show (0 none)
+    std::string texto;       // a warning text to show (empty none)
+};
+
 // What a clipboard key asks for.
 enum class AcaoClipboard { Nenhuma, Copiar, Colar, Recortar };
 
@@ -72,6 +88,16 @@ public:
     virtual bool Caractere(uint32_t caractere);
     // Focus gained: mouse says whether a mouse button was down.
     virtual void GanhaFoco(bool mouse);
+    // Focus lost; tab: the Tab key is held down.
+    virtual ResultadoFoco PerdeFoco(DestinoFoco /*destino*/, bool /*tab*/) {
+        temFoco = false;
+        return {};
+    }
+    // Takes the control's text and selection as they are now.
+    void Sincroniza(const std::string& texto, int inicio, int fim) {
+        m_texto = texto;
+        SetSelecao(inicio, fim);
+    }
 
     // The control's own handling, as the Windows edit would do it.
     void PadraoTecla(uint32_t tecla, bool shift);

@@ -10,22 +10,6 @@
 #include "vbtelas/kit/CriticaMascara.h"
 #include "vbtelas/kit/ModeloTecladoEdit.h"
 
-// Where the focus goes when it leaves an edit.
-enum class DestinoFoco {
-    Nenhum,    // no window of the program
-    Pai,       // the edit's own parent
-    Cancelar,  // a control captioned "Cancelar" or the parent's IDCANCEL
-    Outro,
-};
-
-// What the edit does when the focus leaves it.
-struct ResultadoFoco {
-    bool avisaPai = true;    // the parent hears of the focus loss
-    bool manterFoco = false; // the focus goes back to the edit, text selected
-    int32_t mensagem = 0;    // a numbered warning to show (0 none)
-    std::string texto;       // a warning text to show (empty none)
-};
-
 inline constexpr uint32_t MASCARA_MOSTRAR = 1;
 inline constexpr uint32_t MASCARA_MENSAGEM = 2;
 inline constexpr uint32_t MASCARA_COMPLETAR = 4;
@@ -74,7 +58,7 @@ public:
     void OnColar(std::string texto) override;
     bool Recortar(std::string& paraClipboard) override;
     // tab: the Tab key is held down.
-    virtual ResultadoFoco PerdeFoco(DestinoFoco destino, bool tab);
+    ResultadoFoco PerdeFoco(DestinoFoco destino, bool tab) override;
 
 protected:
     bool MostraMascara() const { return (m_opcoes & MASCARA_MOSTRAR) != 0; }

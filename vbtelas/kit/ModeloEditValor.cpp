@@ -94,7 +94,7 @@ void ModeloEditValor::GanhaFoco(bool) {
     SelecionaTudo();
 }
 
-void ModeloEditValor::PerdeFoco() {
+ResultadoFoco ModeloEditValor::PerdeFoco(DestinoFoco, bool) {
     temFoco = false;
     std::string t = m_texto;
     if (m_decimais > 0) {
@@ -111,6 +111,7 @@ void ModeloEditValor::PerdeFoco() {
     if (negativo) t = "-" + t;
     m_texto = FormataNumeroMilhar(t);
     SetSelecao(0, 0);
+    return {};
 }
 
 ModeloEditValor::Estado ModeloEditValor::Analisa() const {

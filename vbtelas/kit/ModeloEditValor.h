@@ -35,7 +35,7 @@ public:
     // Focus entering selects the whole text even after a mouse click.
     void GanhaFoco(bool mouse) override;
     // Focus leaving formats the text; the parent is always told.
-    void PerdeFoco();
+    ResultadoFoco PerdeFoco(DestinoFoco destino = DestinoFoco::Outro, bool tab = false) override;
 
     bool ProcessKeys(uint32_t mensagem, uint32_t codigo) override;
     void OnColar(std::string texto) override;
