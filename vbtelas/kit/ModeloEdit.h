@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 
-// Win32 messages and the virtual keys the edits compare.
-inline constexpr uint32_t WM_KEYDOWN = 0x0100;
+#include "vbnucleo/acesso/QHControleComandosBase.h"
+
+// Win32 messages (WM_KEYDOWN with the shortcut tables) and the virtual keys
+// the edits compare.
 inline constexpr uint32_t WM_CHAR = 0x0102;
 inline constexpr uint32_t VK_BACK = 0x08;
 inline constexpr uint32_t VK_END = 0x23;

@@ -13,6 +13,7 @@
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHCelulaValor.h"
+#include "vbtelas/kit/QHDialogoBase.h"
 #include "vbtelas/kit/TeclasWx.h"
 
 // The virtual table: column titles and styles by wx column, the row count,
@@ -336,6 +337,12 @@ void CQHBrowserWnd::OnTecla(wxKeyEvent& evento) {
     try {
         const int codigo = evento.GetKeyCode();
         if (codigo == WXK_TAB) {
+            // Tab belongs to the dialog: the kit's own focus walk.
+            for (wxWindow* j = GetParent(); j; j = j->GetParent())
+                if (auto* dialogo = dynamic_cast<CQHDialogoBase*>(j)) {
+                    dialogo->TrocarFoco(evento.ShiftDown());
+                    return;
+                }
             Navigate(evento.ShiftDown() ? wxNavigationKeyEvent::IsBackward
                                         : wxNavigationKeyEvent::IsForward);
             return;

@@ -9,12 +9,18 @@ CQHGridConsulta::CQHGridConsulta(wxWindow* pai, wxWindowID id, const wxPoint& po
     : CQHBrowserWnd(pai, id, posicao, tamanho) {}
 
 CQHGridConsulta::~CQHGridConsulta() {
+    GuardaLayout();
+    Finaliza();
+}
+
+void CQHGridConsulta::GuardaLayout() {
+    if (m_layoutGuardado) return;
+    m_layoutGuardado = true;
     try {
         GravaRegistry();
     } catch (const std::exception&) {
         // A layout that cannot be saved is simply not kept.
     }
-    Finaliza();
 }
 
 long CQHGridConsulta::GetPosicaoRegistroSelecionado() {

@@ -13,7 +13,6 @@ class CQHGridConsulta : public CQHBrowserWnd, public CQHBaseParaRotinas {
 public:
     CQHGridConsulta(wxWindow* pai, wxWindowID id, const wxPoint& posicao = wxDefaultPosition,
                     const wxSize& tamanho = wxDefaultSize);
-    // Saves the column layout while the grid is still whole.
     ~CQHGridConsulta() override;
 
     void SetTipoSelecaoGrid(CQHSelecaoGrid tipo) { m_tipoSelecaoGrid = tipo; }
@@ -36,6 +35,9 @@ public:
     static int GetColIndex(int coluna) { return coluna + 1; }
 
 protected:
+    // Saves the column layout once; the most derived grid calls it from its
+    // destructor, while its column descriptions still answer.
+    void GuardaLayout();
     bool OnGridChar(uint32_t caractere) override;
     void OnDuploClique() override;
     // The receiver: the given one, else the parent dialog.
@@ -47,4 +49,5 @@ private:
     CQHFormParaGrid* m_formParaGrid = nullptr;
     bool m_permiteDblClk = false;
     bool m_selecionarAoDigitar = true;
+    bool m_layoutGuardado = false;
 };

@@ -21,6 +21,7 @@ class CQHGridRegistros : public CQHGridConsulta {
 public:
     CQHGridRegistros(wxWindow* pai, wxWindowID id, const char* gridId,
                      const std::vector<ColunaRegistro>& colunas);
+    ~CQHGridRegistros() override { GuardaLayout(); }
 
     void OnInitialUpdate() override;
     void GetInformacaoColuna(unsigned long indice, CQHInformacaoColuna& info) override;
