@@ -15,6 +15,7 @@
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/kit/QHEditData.h"
@@ -201,6 +202,28 @@ TEST(EdicaoGradesXvfb, ComboFindsTheFirstItemOfANumber) {
     combo->AdicionaItem("três", 5);
     EXPECT_EQ(combo->GetItemIndex(5), 1);
     EXPECT_EQ(combo->GetItemIndex(9), -1);
+    delete quadro;
+}
+
+TEST(EdicaoGradesXvfb, LookupButtonTakesItsPlaceWithoutStockLabel) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Botao");
+    auto* edit = new wxTextCtrl(quadro, 11, "", wxPoint(10, 10), wxSize(120, 24));
+    auto* botao = new CQHBotaoConsulta();
+    ASSERT_TRUE(botao->Cria(quadro, edit));
+    EXPECT_EQ(botao->GetId(), 5000);
+    EXPECT_TRUE(botao->GetLabel().empty());
+    EXPECT_EQ(edit->GetSize().GetWidth(), 104);
+    EXPECT_EQ(botao->GetRect(), wxRect(111, 10, 19, 25));
+    int cliques = 0;
+    edit->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
+        if (e.GetId() == 5000) ++cliques;
+    });
+    wxCommandEvent clique(wxEVT_BUTTON, 5000);
+    clique.SetEventObject(botao);
+    botao->GetEventHandler()->ProcessEvent(clique);
+    EXPECT_EQ(cliques, 1);
+    botao->SetBuddy(nullptr);
+    EXPECT_EQ(edit->GetSize().GetWidth(), 120);
     delete quadro;
 }
 

@@ -178,6 +178,8 @@ private:
     CQHBrowserWnd& g_;
 };
 
+void InicializaGrid() {}
+
 CQHBrowserWnd::CQHBrowserWnd(wxWindow* pai, wxWindowID id, const wxPoint& posicao,
                              const wxSize& tamanho)
     : wxGrid(pai, id, posicao, tamanho, wxWANTS_CHARS | wxBORDER_SUNKEN),

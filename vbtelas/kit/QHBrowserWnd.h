@@ -17,6 +17,10 @@
 #include "vbtelas/kit/QHEstiloCelula.h"
 #include "vbtelas/kit/QHGrid.h"
 
+// The grid kit's global start-up. wxGrid needs none: there are no control
+// classes to register again and no kit status texts to translate.
+void InicializaGrid();
+
 class CQHBrowserWnd : public wxGrid, public CQHGrid {
 public:
     CQHBrowserWnd(wxWindow* pai, wxWindowID id, const wxPoint& posicao = wxDefaultPosition,

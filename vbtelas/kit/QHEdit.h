@@ -40,6 +40,8 @@ public:
 
 protected:
     CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<ModeloEdit> modelo);
+    // A key the edit handles before its model; true consumes it.
+    virtual bool TeclaEspecial(uint32_t /*tecla*/) { return false; }
     // Keyboard edits tell the parent of a change after every key.
     bool m_avisaMudanca = false;
 

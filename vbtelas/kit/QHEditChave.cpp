@@ -48,6 +48,16 @@ long CQHEditChave::OnInicializa() {
     return 0;
 }
 
+bool CQHEditChave::TeclaEspecial(uint32_t tecla) {
+    if (tecla != VK_F4) return false;
+    Sincroniza();
+    const bool mudou = Chave().DuploClique();
+    Aplica();
+    MostraRotulo();
+    if (mudou) Navigate();
+    return true;
+}
+
 void CQHEditChave::SetText(const std::string& texto) {
     Chave().SetText(texto);
     Aplica();

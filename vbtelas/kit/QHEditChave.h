@@ -41,6 +41,8 @@ public:
 
 protected:
     long OnInicializa() override;
+    // F4: the lookup, the focus moving on when it changed the text.
+    bool TeclaEspecial(uint32_t tecla) override;
 
 private:
     class ModeloLigado;
