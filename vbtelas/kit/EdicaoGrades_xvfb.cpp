@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 
@@ -224,6 +225,27 @@ TEST(EdicaoGradesXvfb, LookupButtonTakesItsPlaceWithoutStockLabel) {
     EXPECT_EQ(cliques, 1);
     botao->SetBuddy(nullptr);
     EXPECT_EQ(edit->GetSize().GetWidth(), 120);
+    delete quadro;
+}
+
+TEST(EdicaoGradesXvfb, ConfigurationMenuListsTheColumns) {
+    RegistroTeste registro;
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Lista");
+    auto* grade = new CQHGridCliente(quadro, 12);
+    EXPECT_FALSE(grade->CriaMenuConfiguracao(0, 700));  // no menu bar yet
+    auto* barra = new wxMenuBar;
+    barra->Append(new wxMenu, "&Exibir");
+    quadro->SetMenuBar(barra);
+    wxTheApp->SetTopWindow(quadro);
+    grade->OnInitialUpdate();
+    ASSERT_TRUE(grade->CriaMenuConfiguracao(0, 700));
+    wxMenuItem* sub = barra->GetMenu(0)->FindItemByPosition(0);
+    ASSERT_TRUE(sub->IsSubMenu());
+    EXPECT_EQ(sub->GetItemLabel(), "&Configurar Lista");
+    EXPECT_EQ(barra->GetLabel(701), "Nome");
+    EXPECT_EQ(barra->GetLabel(705), "Exibir Tudo");
+    quadro->UpdateWindowUI();
+    wxTheApp->SetTopWindow(nullptr);
     delete quadro;
 }
 

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHCelulaValor.h"
@@ -204,7 +205,15 @@ CQHBrowserWnd::CQHBrowserWnd(wxWindow* pai, wxWindowID id, const wxPoint& posica
     Bind(wxEVT_TIMER, &CQHBrowserWnd::OnTimer, this, TIMER_DIGITACAO);
 }
 
-CQHBrowserWnd::~CQHBrowserWnd() { m_timer.Stop(); }
+CQHBrowserWnd::~CQHBrowserWnd() {
+    m_timer.Stop();
+    if (m_quadroMenu) {
+        m_quadroMenu->Unbind(wxEVT_UPDATE_UI, &CQHBrowserWnd::OnAtualizaItemLista, this,
+                             m_primeiroIdMenu, m_idExibirTudo);
+        m_quadroMenu->Unbind(wxEVT_MENU, &CQHBrowserWnd::OnItemLista, this, m_primeiroIdMenu,
+                             m_idExibirTudo);
+    }
+}
 
 void CQHBrowserWnd::OnInitialUpdate() {
     BeginBatch();
@@ -435,17 +444,26 @@ bool CQHBrowserWnd::CriaMenuConfiguracao(int subMenu, uint32_t primeiroId, const
         sub->AppendSubMenu(popup, rotulo);
     else
         sub->Insert(posicao, wxID_ANY, rotulo, popup);
-    principal->Bind(
-        wxEVT_UPDATE_UI,
-        [this, primeiroId, exibirTudo](wxUpdateUIEvent& e) {
-            e.Check(OnUpdateCommandLista(TextoDeWx(e.GetText()), e.GetId(), primeiroId, exibirTudo));
-        },
-        primeiroId, primeiroId + GetNumeroColunas() - 1);
-    principal->Bind(
-        wxEVT_MENU,
-        [this, primeiroId, exibirTudo](wxCommandEvent& e) {
-            OnColunaLista(e.GetId(), primeiroId, exibirTudo, TextoDeWx(e.GetString()));
-        },
-        primeiroId, exibirTudo);
+    if (!m_quadroMenu) {
+        m_quadroMenu = principal;
+        m_primeiroIdMenu = primeiroId;
+        m_idExibirTudo = exibirTudo;
+        principal->Bind(wxEVT_UPDATE_UI, &CQHBrowserWnd::OnAtualizaItemLista, this, primeiroId,
+                        exibirTudo);
+        principal->Bind(wxEVT_MENU, &CQHBrowserWnd::OnItemLista, this, primeiroId, exibirTudo);
+    }
     return true;
+}
+
+void CQHBrowserWnd::OnAtualizaItemLista(wxUpdateUIEvent& evento) {
+    if (static_cast<uint32_t>(evento.GetId()) == m_idExibirTudo) return;
+    auto* barra = wxDynamicCast(m_quadroMenu, wxFrame) ? static_cast<wxFrame*>(m_quadroMenu)->GetMenuBar()
+                                                       : nullptr;
+    const wxString texto = barra ? barra->GetLabel(evento.GetId()) : wxString();
+    evento.Check(OnUpdateCommandLista(TextoDeWx(wxStripMenuCodes(texto)), evento.GetId(),
+                                      m_primeiroIdMenu, m_idExibirTudo));
+}
+
+void CQHBrowserWnd::OnItemLista(wxCommandEvent& evento) {
+    OnColunaLista(evento.GetId(), m_primeiroIdMenu, m_idExibirTudo, TextoDeWx(evento.GetString()));
 }

@@ -75,6 +75,8 @@ private:
     void OnRotulo(wxGridEvent& evento);
     void OnMoverColuna(wxGridEvent& evento);
     void OnTimer(wxTimerEvent& evento);
+    void OnAtualizaItemLista(wxUpdateUIEvent& evento);
+    void OnItemLista(wxCommandEvent& evento);
     void AplicaRegrasColunas();
 
     std::unique_ptr<Nucleo> m_nucleo;
@@ -85,4 +87,8 @@ private:
     int m_linhaPressionada = -1;
     int m_colunaPressionada = -1;
     int m_linhaArrasto = -1;
+    // The configuration menu's frame and command range, while bound.
+    wxWindow* m_quadroMenu = nullptr;
+    uint32_t m_primeiroIdMenu = 0;
+    uint32_t m_idExibirTudo = 0;
 };
