@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHControleComandosBase.h"
+#include "vbtelas/kit/QHFormParaGrid.h"
 #include "vbtelas/kit/TeclaNavegacao.h"
 
 class wxKeyEvent;
@@ -16,7 +16,7 @@ class wxWindow;
 class CQHTabCtrl;
 class NoFoco;
 
-class CQHDialogoBase : public CQHBaseParaRotinas {
+class CQHDialogoBase : public CQHFormParaGrid {
 public:
     CQHDialogoBase() = default;
     CQHDialogoBase(const CQHDialogoBase&) = delete;

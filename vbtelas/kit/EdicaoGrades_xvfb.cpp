@@ -1,0 +1,262 @@
+// Screen smoke tests of the edits and grids under Xvfb: a dialog with a
+// client grid over three records, and a dialog with a date and a value edit
+// fed synthesized keys.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/init.h>
+#include <wx/sizer.h>
+
+#include <fstream>
+#include <functional>
+
+#include "plataforma/Registro.h"
+#include "plataforma/TiposWin.h"
+#include "test/support/ApresentadorFalso.h"
+#include "vbtelas/kit/QHBotaoConsulta.h"
+#include "vbtelas/kit/QHComboBox.h"
+#include "vbtelas/kit/QHDialogEx.h"
+#include "vbtelas/kit/QHEditData.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/QHGridCliente.h"
+#include "vbtelas/kit/RegistroTeste.h"
+
+namespace {
+
+void Processa() {
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+void Foca(wxWindow* janela) {
+    janela->SetFocus();
+    Processa();
+}
+
+// A character typed into the focused window, as wx would send it.
+void Digita(wxWindow* janela, const wxString& texto) {
+    for (wxUniChar c : texto) {
+        wxKeyEvent baixo(wxEVT_KEY_DOWN);
+        baixo.m_keyCode = c.GetValue();
+        baixo.SetEventObject(janela);
+        baixo.SetId(janela->GetId());
+        if (!janela->GetEventHandler()->ProcessEvent(baixo) || baixo.GetSkipped()) {
+            wxKeyEvent car(wxEVT_CHAR);
+            car.m_keyCode = c.GetValue();
+            car.m_uniChar = c.GetValue();
+            car.SetEventObject(janela);
+            janela->GetEventHandler()->ProcessEvent(car);
+        }
+    }
+}
+
+class DialogoGrade : public CQHDialogEx {
+public:
+    explicit DialogoGrade(T_Lista<CQHDadosCliente>* lista) : CQHDialogEx(9100), lista_(lista) {}
+    CQHGridCliente* grade = nullptr;
+    wxButton* ok = nullptr;
+    std::vector<long> escolhidos;
+
+    void OnLinhaSelecionadaGrid(uint32_t id, long posicao) override {
+        if (id == 2001) escolhidos.push_back(posicao);
+    }
+
+protected:
+    void CriaControles() override {
+        auto* s = new wxBoxSizer(wxVERTICAL);
+        grade = new CQHGridCliente(this, 2001);
+        grade->SetMinSize(wxSize(600, 200));
+        grade->SetLista(lista_);
+        grade->OnInitialUpdate();
+        grade->AtualizaLinhas();
+        ok = new wxButton(this, IDOK, "OK");
+        s->Add(grade, 1, wxEXPAND);
+        s->Add(ok);
+        SetSizerAndFit(s);
+    }
+
+private:
+    T_Lista<CQHDadosCliente>* lista_;
+};
+
+int Executa(CQHDialogEx& d, std::function<void()> passos) {
+    d.InicializaDlgSemDoModal("EMP01", 1, 1, true);
+    d.Cria(true);
+    d.CallAfter([&d, passos] {
+        Processa();
+        passos();
+        if (d.IsModal()) d.EndModal(99);
+    });
+    return d.InicializaDlg();
+}
+
+T_Lista<CQHDadosCliente> TresClientes() {
+    T_Lista<CQHDadosCliente> lista;
+    const char* nomes[] = {"Ana", "Bruno", "Carla"};
+    for (int i = 0; i < 3; ++i) {
+        CQHDadosCliente c;
+        c.SetCodigo("C" + std::to_string(i + 1));
+        c.SetNome(nomes[i]);
+        lista.Adiciona(c);
+    }
+    return lista;
+}
+
+TEST(EdicaoGradesXvfb, ClientGridKeepsItsLayoutAndLeavesTabToTheDialog) {
+    RegistroTeste registro;
+    CQHGrid::SetPerfilPrograma("TesteKit");
+    T_Lista<CQHDadosCliente> lista = TresClientes();
+    {
+        auto* d = new DialogoGrade(&lista);
+        Executa(*d, [&] {
+            EXPECT_EQ(d->grade->GetNumberRows(), 3);
+            EXPECT_EQ(d->grade->GetCellValue(1, 1), "Bruno");
+            d->grade->SelecionaLinha(3, true);
+            EXPECT_EQ(d->escolhidos, std::vector<long>{2});
+            d->grade->SetColSize(d->grade->GetColAt(1), 321);
+            Foca(d->grade);
+            wxKeyEvent tab(wxEVT_KEY_DOWN);
+            tab.m_keyCode = WXK_TAB;
+            tab.SetEventObject(d->grade);
+            d->grade->GetEventHandler()->ProcessEvent(tab);
+            Processa();
+            EXPECT_NE(wxWindow::FindFocus(), d->grade);
+            EXPECT_NE(wxWindow::FindFocus(), d->grade->GetGridWindow());
+        });
+        delete d;
+    }
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Usuario, "Software\\ZV Revevuvo\\TesteKit\\GridCliente",
+                                "Coluna 1")
+                  .value_or("nada"),
+              "1, 321");
+    auto* d = new DialogoGrade(&lista);
+    Executa(*d, [&] { EXPECT_EQ(d->grade->GetColSize(d->grade->GetColAt(1)), 321); });
+    delete d;
+}
+
+class DialogoEdicao : public CQHDialogEx {
+public:
+    DialogoEdicao() : CQHDialogEx(9200) {}
+    CQHEditData* data = nullptr;
+    CQHEditValor* valor = nullptr;
+    wxButton* ok = nullptr;
+    int saidas = 0;  // of the date edit
+
+protected:
+    void CriaControles() override {
+        auto* s = new wxBoxSizer(wxVERTICAL);
+        data = new CQHEditData(this, 1001);
+        valor = new CQHEditValor(this, 1002);
+        ok = new wxButton(this, IDOK, "OK");
+        for (wxWindow* j : std::vector<wxWindow*>{data, valor, ok}) s->Add(j, 0, wxEXPAND);
+        SetSizerAndFit(s);
+        Bind(EVT_QH_EDIT_SAIU, [this](wxCommandEvent& e) {
+            if (e.GetId() == 1001) ++saidas;
+        });
+    }
+};
+
+TEST(EdicaoGradesXvfb, DateAndValueEditsFedKeys) {
+    RegistroTeste registro;
+    ApresentadorFalso apresentador;
+    const std::string pasta = registro.Pasta().Caminho();
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens", pasta));
+    std::ofstream(pasta + "/zvqhmens.txt") << "000109 Data inválida.\r\n";
+    DialogoEdicao d;
+    Executa(d, [&] {
+        d.data->ApagaConteudo();
+        Foca(d.data);
+        Digita(d.data, "31022015");
+        EXPECT_EQ(d.data->GetValue(), "31/02/2015");
+        Foca(d.valor);
+        Processa();
+        ASSERT_EQ(apresentador.caixas.size(), 1u);
+        EXPECT_EQ(apresentador.caixas[0].numero, 109);
+        EXPECT_EQ(wxWindow::FindFocus(), d.data);
+        EXPECT_EQ(d.saidas, 0);
+
+        d.data->SetData(20150228);
+        Foca(d.valor);
+        Processa();
+        EXPECT_EQ(apresentador.caixas.size(), 1u);
+        EXPECT_EQ(d.saidas, 1);
+        Digita(d.valor, "1234");
+        EXPECT_EQ(d.valor->GetValue(), "1234");
+        Foca(d.ok);
+        Processa();
+        EXPECT_EQ(d.valor->GetValue(), "1.234,00");
+        EXPECT_EQ(d.valor->GetValor().int64, 12340000);
+    });
+}
+
+TEST(EdicaoGradesXvfb, ComboFindsTheFirstItemOfANumber) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Combo");
+    auto* combo = new CQHComboBox(quadro, 10);
+    EXPECT_EQ(combo->GetItemIndex(5), -1);
+    combo->AdicionaItem("um", 7);
+    combo->AdicionaItem("dois", 5);
+    combo->AdicionaItem("três", 5);
+    EXPECT_EQ(combo->GetItemIndex(5), 1);
+    EXPECT_EQ(combo->GetItemIndex(9), -1);
+    delete quadro;
+}
+
+TEST(EdicaoGradesXvfb, LookupButtonTakesItsPlaceWithoutStockLabel) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Botao");
+    auto* edit = new wxTextCtrl(quadro, 11, "", wxPoint(10, 10), wxSize(120, 24));
+    auto* botao = new CQHBotaoConsulta();
+    ASSERT_TRUE(botao->Cria(quadro, edit));
+    EXPECT_EQ(botao->GetId(), 5000);
+    EXPECT_TRUE(botao->GetLabel().empty());
+    EXPECT_EQ(edit->GetSize().GetWidth(), 104);
+    EXPECT_EQ(botao->GetRect(), wxRect(111, 10, 19, 25));
+    int cliques = 0;
+    edit->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
+        if (e.GetId() == 5000) ++cliques;
+    });
+    wxCommandEvent clique(wxEVT_BUTTON, 5000);
+    clique.SetEventObject(botao);
+    botao->GetEventHandler()->ProcessEvent(clique);
+    EXPECT_EQ(cliques, 1);
+    botao->SetBuddy(nullptr);
+    EXPECT_EQ(edit->GetSize().GetWidth(), 120);
+    delete quadro;
+}
+
+TEST(EdicaoGradesXvfb, ConfigurationMenuListsTheColumns) {
+    RegistroTeste registro;
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Lista");
+    auto* grade = new CQHGridCliente(quadro, 12);
+    EXPECT_FALSE(grade->CriaMenuConfiguracao(0, 700));  // no menu bar yet
+    auto* barra = new wxMenuBar;
+    barra->Append(new wxMenu, "&Exibir");
+    quadro->SetMenuBar(barra);
+    wxTheApp->SetTopWindow(quadro);
+    grade->OnInitialUpdate();
+    ASSERT_TRUE(grade->CriaMenuConfiguracao(0, 700));
+    wxMenuItem* sub = barra->GetMenu(0)->FindItemByPosition(0);
+    ASSERT_TRUE(sub->IsSubMenu());
+    EXPECT_EQ(sub->GetItemLabel(), "&Configurar Lista");
+    EXPECT_EQ(barra->GetLabel(701), "Nome");
+    EXPECT_EQ(barra->GetLabel(705), "Exibir Tudo");
+    quadro->UpdateWindowUI();
+    wxTheApp->SetTopWindow(nullptr);
+    delete quadro;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    int r = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return r;
+}

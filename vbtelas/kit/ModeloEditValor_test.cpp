@@ -1,0 +1,194 @@
+#include "vbtelas/kit/ModeloEditValor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Digita(ModeloEdit& e, const std::string& texto) {
+    for (char c : texto)
+        if (e.Caractere(static_cast<unsigned char>(c)))
+            e.PadraoCaractere(static_cast<unsigned char>(c));
+}
+
+void Tecla(ModeloEdit& e, uint32_t tecla) {
+    if (e.TeclaPressionada(tecla, false, false)) e.PadraoTecla(tecla, false);
+}
+
+ModeloEditValor Vazio() {
+    ModeloEditValor v;
+    v.janelaExiste = true;
+    v.GanhaFoco(false);
+    return v;
+}
+
+CURRENCY Cy(int64_t v) {
+    CURRENCY c{};
+    c.int64 = v;
+    return c;
+}
+
+TEST(CQHEditValor, TypingExamples) {
+    struct Caso {
+        int decimais;
+        const char* digitado;
+        const char* texto;
+        const char* aoSair;
+    } casos[] = {
+        {2, "1234", "1234", "1.234,00"},
+        {2, ",", "0,", "0,00"},
+        {2, ",5", "0,5", "0,50"},
+        {2, "0", "0,0", "0,00"},
+        {2, "05", "0,05", "0,05"},
+        {2, "12,345", "12,34", "12,34"},
+        {0, "12,5", "125", "125"},
+        {0, "0", "0", "0"},
+        {2, "1234567890123456", "12345678901234,56", "12.345.678.901.234,56"},
+        {2, "057", "0,05", "0,05"},
+    };
+    for (const auto& c : casos) {
+        ModeloEditValor v = Vazio();
+        v.SetDecimais(c.decimais);
+        Digita(v, c.digitado);
+        EXPECT_EQ(v.GetText(), c.texto) << c.digitado;
+        v.PerdeFoco();
+        EXPECT_EQ(v.GetText(), c.aoSair) << c.digitado;
+    }
+}
+
+TEST(CQHEditValor, FocusInDropsGroupingAndSelectsAll) {
+    ModeloEditValor v = Vazio();
+    Digita(v, "1234");
+    v.PerdeFoco();
+    v.GanhaFoco(true);
+    EXPECT_EQ(v.GetText(), "1234,00");
+    EXPECT_EQ(v.Inicio(), 0);
+    EXPECT_EQ(v.Fim(), 7);
+}
+
+TEST(CQHEditValor, ExceedingDecimals) {
+    ModeloEditValor v = Vazio();
+    Digita(v, "12,34");
+    Digita(v, "5");
+    EXPECT_EQ(v.GetText(), "12,34");
+    v.SetExcederDecimais(true);
+    Digita(v, "0");
+    EXPECT_EQ(v.GetText(), "12,34");
+    Digita(v, "5");
+    EXPECT_EQ(v.GetText(), "12,345");
+}
+
+TEST(CQHEditValor, FullIntegerPartOverwrites) {
+    ModeloEditValor v = Vazio();
+    v.SetInteiros(4);
+    Digita(v, "1234");
+    Digita(v, "5");
+    EXPECT_EQ(v.GetText(), "1234,5");
+    ModeloEditValor w = Vazio();
+    w.SetInteiros(4);
+    Digita(w, "1234");
+    w.SetSelecao(1, 1);
+    Digita(w, "9");
+    EXPECT_EQ(w.GetText(), "1934");
+    EXPECT_EQ(w.Inicio(), 2);
+}
+
+TEST(CQHEditValor, SetValorCutsAndGetValorRounds) {
+    ModeloEditValor v;
+    v.SetDecimais(0);
+    v.SetValor(12.5);
+    EXPECT_EQ(v.GetText(), "12");
+    ModeloEditValor w;
+    w.SetValor(1.999);
+    EXPECT_EQ(w.GetText(), "1,99");
+    w.SetValor(Cy(12345678900));
+    EXPECT_EQ(w.GetText(), "1.234.567,89");
+    w.SetExcederDecimais(true);
+    w.SetTextoJanela("1,995");
+    EXPECT_EQ(w.GetValor().int64, 20000);
+    w.SetTextoJanela("1.234,50");
+    EXPECT_EQ(w.GetValorComoNumero(), 1234);
+    Digita(v, ",");
+    Digita(v, ".");
+    EXPECT_EQ(v.GetText(), "12");
+}
+
+TEST(CQHEditValor, MinusSign) {
+    ModeloEditValor v = Vazio();
+    v.SetPodeNegativo(true);
+    Digita(v, "123");
+    v.SetSelecao(1, 1);
+    Digita(v, "-");
+    EXPECT_EQ(v.GetText(), "-123");
+    EXPECT_EQ(v.Inicio(), 2);
+    Digita(v, "-");
+    EXPECT_EQ(v.GetText(), "-123");
+    ModeloEditValor w = Vazio();
+    Digita(w, "123");
+    w.SetSelecao(1, 1);
+    Digita(w, "-");
+    EXPECT_EQ(w.GetText(), "123");
+}
+
+TEST(CQHEditValor, BackspaceAfterTheComma) {
+    for (int limite : {4, 6}) {
+        ModeloEditValor v = Vazio();
+        v.SetInteiros(6);
+        Digita(v, "1234,56");
+        v.SetInteiros(limite);
+        v.SetSelecao(5, 5);
+        Digita(v, "\b");
+        EXPECT_EQ(v.GetText(), limite == 4 ? "1234,56" : "123456") << limite;
+    }
+}
+
+TEST(CQHEditValor, DeleteAtTheCommaJoinsOnlyWhenItFits) {
+    ModeloEditValor v = Vazio();
+    v.SetInteiros(4);
+    Digita(v, "1234,56");
+    v.SetSelecao(4, 4);
+    Tecla(v, VK_DELETE);
+    EXPECT_EQ(v.GetText(), "1234,56");
+    v.SetSelecao(2, 6);  // crossing
+    Tecla(v, VK_DELETE);
+    EXPECT_EQ(v.GetText(), "1234,56");
+}
+
+TEST(CQHEditValor, Paste) {
+    struct Caso {
+        const char* antes;
+        int s, e;
+        const char* colado;
+        bool negativos;
+        const char* depois;
+    } casos[] = {
+        {"", 0, 0, "1.234,567", false, "1234,56"},
+        {"", 0, 0, "-12,5", true, "-12,50"},
+        {"", 0, 0, "-12,5", false, "12,50"},
+        {"12,3", 4, 4, "4,5", false, "12,34"},
+        {"", 0, 0, "123456789012345678", false, "56789012345678"},
+    };
+    for (const auto& c : casos) {
+        ModeloEditValor v;
+        v.SetPodeNegativo(c.negativos);
+        v.SetTextoJanela(c.antes);
+        v.SetSelecao(c.s, c.e);
+        v.Colar(c.colado);
+        EXPECT_EQ(v.GetText(), c.depois) << c.colado;
+    }
+}
+
+TEST(CQHEditValor, SetDecimaisReshapesTheText) {
+    ModeloEditValor v;
+    v.janelaExiste = true;
+    v.SetTextoJanela("12,3456");
+    v.SetDecimais(2);
+    EXPECT_EQ(v.GetText(), "12,34");
+    v.SetDecimais(3);
+    EXPECT_EQ(v.GetText(), "12,340");
+    v.SetDecimais(0);
+    EXPECT_EQ(v.GetText(), "12");
+    v.SetOpcao(false, true, false);
+    EXPECT_TRUE(v.TemModoDuasQuatroCasas());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "vbtelas/kit/QHCelulaValor.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+
+#include "vbtelas/kit/ApresentadorWx.h"
+
+namespace {
+
+void Separa(const std::string& valor, std::string& inteira, std::string& decimal) {
+    const auto virgula = valor.rfind(',');
+    inteira = valor.substr(0, virgula);
+    decimal = virgula == std::string::npos ? std::string() : valor.substr(virgula);
+}
+
+}  // namespace
+
+int CQHCelulaValor::LarguraReservada(int casas, const MedeTexto& mede) {
+    if (casas <= 0) return 0;
+    static const std::string kReferencia = ",D8888888888";
+    return mede(kReferencia.substr(0, static_cast<size_t>(casas) + 1));
+}
+
+int CQHCelulaValor::LarguraNecessaria(const std::string& valor, int casas, const MedeTexto& mede) {
+    std::string inteira, decimal;
+    Separa(valor, inteira, decimal);
+    return mede(inteira) + (casas > 0 ? LarguraReservada(casas, mede) : 0);
+}
+
+CQHCelulaValor::Desenho CQHCelulaValor::Calcula(const std::string& valor, int casas, int esquerda,
+                                                int largura, int alinhamento,
+                                                const MedeTexto& mede) {
+    Desenho d;
+    Separa(valor, d.inteira, d.decimal);
+    const int necessaria = LarguraNecessaria(valor, casas, mede);
+    if (necessaria >= largura) {
+        d.cerquilhas = true;
+        const int quantas = std::max(0, (largura - 2) / (mede("#") + 1));
+        d.inteira = std::string(quantas, '#');
+        d.decimal.clear();
+        d.x = esquerda + (largura - mede(d.inteira)) / 2;
+        return d;
+    }
+    if (alinhamento == 1)
+        d.x = esquerda + (largura - necessaria) / 2;
+    else if (alinhamento == 2)
+        d.x = esquerda + largura - necessaria;
+    else
+        d.x = esquerda;
+    if (casas <= 0) {
+        if (d.decimal.size() > 1) d.decimal.clear();
+    } else if (d.decimal.size() > static_cast<size_t>(casas) + 1) {
+        d.decimal.resize(casas + 1);
+    }
+    return d;
+}
+
+void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
+                          const wxRect& retangulo, int linha, int coluna, bool selecionada) {
+    wxGridCellRenderer::Draw(grade, atributo, dc, retangulo, linha, coluna, selecionada);
+    SetTextColoursAndFont(grade, atributo, dc, selecionada);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxRect r = retangulo.Deflate(2, 1);
+    const std::string valor = TextoDeWx(grade.GetCellValue(linha, coluna));
+    int horizontal = 0, vertical = 0;
+    atributo.GetAlignment(&horizontal, &vertical);
+    const int alinhamento = horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
+    auto mede = [&dc](const std::string& t) { return dc.GetTextExtent(TextoParaWx(t)).GetWidth(); };
+    const Desenho d = Calcula(valor, m_casas, r.x, r.width, alinhamento, mede);
+    const int y = r.y + (r.height - dc.GetCharHeight()) / 2;
+    dc.DrawText(TextoParaWx(d.inteira), d.x, y);
+    if (!d.decimal.empty()) dc.DrawText(TextoParaWx(d.decimal), d.x + mede(d.inteira), y);
+}
+
+wxSize CQHCelulaValor::GetBestSize(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, int linha,
+                                   int coluna) {
+    dc.SetFont(atributo.GetFont());
+    auto mede = [&dc](const std::string& t) { return dc.GetTextExtent(TextoParaWx(t)).GetWidth(); };
+    const std::string valor = TextoDeWx(grade.GetCellValue(linha, coluna));
+    return wxSize(LarguraNecessaria(valor, m_casas, mede) + 1, dc.GetCharHeight());
+}

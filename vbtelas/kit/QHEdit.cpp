@@ -1,0 +1,225 @@
+#include "vbtelas/kit/QHEdit.h"
+
+#include <exception>
+
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/utils.h>
+
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/base/QHMensagens.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/RotinasTela.h"
+#include "vbtelas/kit/TeclasWx.h"
+
+wxDEFINE_EVENT(EVT_QH_EDIT_SAIU, wxCommandEvent);
+
+namespace {
+
+// Windows-1252 of a wx text, or nothing when a character has no byte there.
+bool ParaCp1252(const wxString& texto, std::string& saida) {
+    saida = TextoDeWx(texto);
+    return TextoParaWx(saida) == texto;
+}
+
+bool EhCancelar(wxWindow* janela, wxWindow* pai) {
+    if (!janela) return false;
+    if (janela->GetId() == wxID_CANCEL && janela->GetParent() == pai) return true;
+    auto* botao = wxDynamicCast(janela, wxButton);
+    return botao && botao->GetLabelText() == "Cancelar";
+}
+
+}  // namespace
+
+CQHEdit::CQHEdit(wxWindow* pai, wxWindowID id, long estilo)
+    : CQHEdit(pai, id, estilo, std::make_unique<ModeloEdit>()) {}
+
+CQHEdit::CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<ModeloEdit> modelo)
+    : wxTextCtrl(pai, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                 estilo & (wxTE_READONLY | wxTE_PASSWORD | wxTE_RIGHT | wxTE_CENTRE)),
+      m_modelo(std::move(modelo)) {
+    Liga(estilo);
+}
+
+CQHEdit::~CQHEdit() = default;
+
+void CQHEdit::Liga(long estilo) {
+    m_modelo->somenteLeitura = (estilo & wxTE_READONLY) != 0;
+    m_modelo->janelaExiste = true;
+    Bind(wxEVT_KEY_DOWN, &CQHEdit::OnTecla, this);
+    Bind(wxEVT_CHAR, &CQHEdit::OnCaractere, this);
+    Bind(wxEVT_SET_FOCUS, &CQHEdit::OnGanhaFoco, this);
+    Bind(wxEVT_KILL_FOCUS, &CQHEdit::OnPerdeFoco, this);
+    Bind(wxEVT_TEXT_PASTE, &CQHEdit::OnColarEvento, this);
+    Bind(wxEVT_TEXT_CUT, [this](wxClipboardTextEvent&) {
+        Sincroniza();
+        std::string texto;
+        if (m_modelo->Recortar(texto) && wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject(TextoParaWx(texto)));
+            wxTheClipboard->Close();
+        }
+        Aplica();
+    });
+    Aplica();
+}
+
+std::string CQHEdit::GetText() { return TextoDeWx(GetValue()); }
+
+void CQHEdit::SetText(const std::string& texto) {
+    m_modelo->SetTextBase(texto);
+    Aplica();
+}
+
+void CQHEdit::OnColar(std::string texto) {
+    Sincroniza();
+    m_modelo->Colar(texto);
+    Aplica();
+}
+
+void CQHEdit::DoPaste() {
+    if (m_modelo->somenteLeitura || !wxTheClipboard->Open()) return;
+    wxTextDataObject dados;
+    const bool tem = wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(dados);
+    wxTheClipboard->Close();
+    std::string texto;
+    if (!tem || !ParaCp1252(dados.GetText(), texto)) return;
+    OnColar(texto);
+}
+
+void CQHEdit::Sincroniza() {
+    long s = 0, e = 0;
+    GetSelection(&s, &e);
+    m_modelo->Sincroniza(TextoDeWx(GetValue()), static_cast<int>(s), static_cast<int>(e));
+}
+
+void CQHEdit::Aplica() {
+    const wxString texto = TextoParaWx(m_modelo->GetText());
+    if (GetValue() != texto) ChangeValue(texto);
+    SetMaxLength(static_cast<unsigned long>(m_modelo->limite));
+    SetSelection(m_modelo->Inicio(), m_modelo->Fim());
+}
+
+void CQHEdit::AvisaMudanca() {
+    if (!m_avisaMudanca) return;
+    wxCommandEvent aviso(wxEVT_TEXT, GetId());
+    aviso.SetEventObject(this);
+    aviso.SetString(GetValue());
+    ProcessWindowEvent(aviso);
+}
+
+void CQHEdit::OnTecla(wxKeyEvent& evento) {
+    try {
+        Sincroniza();
+        const bool shift = evento.ShiftDown(), ctrl = evento.ControlDown(), alt = evento.AltDown();
+        const uint32_t vk = TeclaVirtualDeWx(evento.GetKeyCode());
+        if (TeclaEspecial(vk)) return;
+        switch (ModeloEdit::ClassificaTeclaClipboard(vk, shift, ctrl, alt)) {
+            case AcaoClipboard::Copiar:
+                Copy();
+                return;
+            case AcaoClipboard::Colar:
+                DoPaste();
+                return;
+            case AcaoClipboard::Recortar: {
+                std::string texto;
+                if (m_modelo->Recortar(texto) && wxTheClipboard->Open()) {
+                    wxTheClipboard->SetData(new wxTextDataObject(TextoParaWx(texto)));
+                    wxTheClipboard->Close();
+                }
+                Aplica();
+                return;
+            }
+            case AcaoClipboard::Nenhuma:
+                break;
+        }
+        const bool padrao = m_modelo->TeclaPressionada(vk, shift, ctrl);
+        if (padrao && vk == VK_DELETE) {
+            m_modelo->PadraoTecla(vk, shift);
+            Aplica();
+            AvisaMudanca();
+            return;
+        }
+        Aplica();
+        AvisaMudanca();
+        if (padrao) evento.Skip();  // caret movement and the dialog's keys
+    } catch (const std::exception&) {
+    }
+}
+
+void CQHEdit::OnCaractere(wxKeyEvent& evento) {
+    try {
+        const wxChar c = evento.GetUnicodeKey();
+        if (c == WXK_NONE || evento.ControlDown() || evento.AltDown() ||
+            (c < 0x20 && c != WXK_BACK)) {
+            evento.Skip();
+            return;
+        }
+        std::string byte;
+        if (!ParaCp1252(wxString(c), byte) || byte.size() != 1) return;
+        Sincroniza();
+        const uint32_t codigo = static_cast<unsigned char>(byte[0]);
+        if (m_modelo->Caractere(codigo)) m_modelo->PadraoCaractere(codigo);
+        Aplica();
+        AvisaMudanca();
+    } catch (const std::exception&) {
+    }
+}
+
+void CQHEdit::OnGanhaFoco(wxFocusEvent& evento) {
+    evento.Skip();
+    if (m_validando) return;
+    const wxMouseState mouse = wxGetMouseState();
+    const bool clique = mouse.LeftIsDown() || mouse.RightIsDown();
+    CallAfter([this, clique] {
+        Sincroniza();
+        m_modelo->GanhaFoco(clique);
+        Aplica();
+    });
+}
+
+void CQHEdit::OnPerdeFoco(wxFocusEvent& evento) {
+    evento.Skip();
+    if (m_validando) return;
+    CallAfter([this] { ValidaSaida(); });
+}
+
+void CQHEdit::ValidaSaida() {
+    try {
+        wxWindow* foco = FindFocus();
+        if (foco == this || m_validando) return;
+        DestinoFoco destino = DestinoFoco::Outro;
+        if (!foco)
+            destino = DestinoFoco::Nenhum;
+        else if (foco == GetParent())
+            destino = DestinoFoco::Pai;
+        else if (EhCancelar(foco, GetParent()))
+            destino = DestinoFoco::Cancelar;
+        Sincroniza();
+        const ResultadoFoco r = m_modelo->PerdeFoco(destino, wxGetKeyState(WXK_TAB));
+        Aplica();
+        if (r.mensagem || !r.texto.empty()) {
+            // The box takes the focus: no second check while it shows.
+            m_validando = true;
+            if (r.mensagem)
+                MostraMensagem(nullptr, r.mensagem, MB_OK | MB_ICONWARNING);
+            else
+                MostraMensagemTexto(TIPO_MENSAGEM_AVISO, r.texto, this);
+            m_validando = false;
+        }
+        if (r.manterFoco) {
+            m_validando = true;
+            SetFocus();
+            SetSelection(-1, -1);
+            m_validando = false;
+        }
+        if (r.avisaPai) {
+            wxCommandEvent aviso(EVT_QH_EDIT_SAIU, GetId());
+            aviso.SetEventObject(this);
+            ProcessWindowEvent(aviso);
+        }
+    } catch (const std::exception&) {
+        m_validando = false;
+    }
+}
+
+void CQHEdit::OnColarEvento(wxClipboardTextEvent&) { DoPaste(); }

@@ -1,0 +1,60 @@
+#pragma once
+// The single-line edit of every screen: a thin wxTextCtrl over a typing
+// model (ModeloEdit and its descendants). Each key-down, character, paste,
+// cut and focus change is fed to the model and its outcome shown. The
+// focus-leave check runs after the focus event (GTK cannot refuse a focus
+// change): a warning is shown and the focus put back through CallAfter, and
+// the parent hears of a focus loss (EVT_QH_EDIT_SAIU) only when the model
+// says it is told.
+
+#include <memory>
+#include <string>
+
+#include <wx/textctrl.h>
+
+#include "vbtelas/kit/ModeloEdit.h"
+
+// The kit's notice of an edit's focus loss, sent to the parent.
+wxDECLARE_EVENT(EVT_QH_EDIT_SAIU, wxCommandEvent);
+
+class CQHEdit : public wxTextCtrl {
+public:
+    CQHEdit(wxWindow* pai, wxWindowID id, long estilo = 0);
+    ~CQHEdit() override;
+
+    std::string GetText();
+    virtual void SetText(const std::string& texto);
+    CQHEdit& operator=(const std::string& texto) {
+        SetText(texto);
+        return *this;
+    }
+    // Inserts a text at the selection, through the model's paste rules.
+    virtual void OnColar(std::string texto);
+    // The clipboard's text; one it cannot hold in Windows-1252 is refused.
+    void DoPaste();
+
+    ModeloEdit& Modelo() { return *m_modelo; }
+    // The control's text and selection into the model, and back.
+    void Sincroniza();
+    void Aplica();
+
+protected:
+    CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<ModeloEdit> modelo);
+    // A key the edit handles before its model; true consumes it.
+    virtual bool TeclaEspecial(uint32_t /*tecla*/) { return false; }
+    // Keyboard edits tell the parent of a change after every key.
+    bool m_avisaMudanca = false;
+
+private:
+    void Liga(long estilo);
+    void OnTecla(wxKeyEvent& evento);
+    void OnCaractere(wxKeyEvent& evento);
+    void OnGanhaFoco(wxFocusEvent& evento);
+    void OnPerdeFoco(wxFocusEvent& evento);
+    void OnColarEvento(wxClipboardTextEvent& evento);
+    void ValidaSaida();
+    void AvisaMudanca();
+
+    std::unique_ptr<ModeloEdit> m_modelo;
+    bool m_validando = false;
+};

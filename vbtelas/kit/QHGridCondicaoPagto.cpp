@@ -1,0 +1,22 @@
+#include "vbtelas/kit/QHGridCondicaoPagto.h"
+
+const std::vector<ColunaRegistro>& CQHGridCondicaoPagto::Colunas() {
+    static const std::vector<ColunaRegistro> colunas = {
+        {"Código", 0, 100, 3, 0},
+        {"Nome", 0, 350, 3, 0},
+    };
+    return colunas;
+}
+
+bool CQHGridCondicaoPagto::TextoColuna(const CQHDadosCondicaoPagto& r, int indice, std::string& texto) {
+    switch (indice) {
+        case 0:
+            texto = r.GetCodigo();
+            return true;
+        case 1:
+            texto = r.GetNome();
+            return true;
+        default:
+            return false;
+    }
+}
