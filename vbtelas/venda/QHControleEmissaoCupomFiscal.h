@@ -276,4 +276,14 @@ private:
     CQHEtapasEmissao* m_etapas;
     std::unique_ptr<CQHTelaEmissaoCupom> m_telaPadrao;
     std::unique_ptr<CQHEtapasEmissao> m_etapasPadrao;
+
+    // ---- Coupon cancellation steps and the activity dialogs ----------------
+protected:
+    // The coupon open on the printer cancelled there, stored, its file
+    // removed; the file records each step.
+    bool CancelaCupomEmAndamento();
+    // Whether the printer printed the cancellation of the last coupon
+    // issued, now held in the coupon: 1 yes, 0 no, -1 the printer is silent.
+    int UltimoCupomCanceladoNaImpressora();
+    // ---- end of the cancellation steps and activity dialogs ---------------
 };

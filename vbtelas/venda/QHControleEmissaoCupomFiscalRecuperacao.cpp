@@ -1,8 +1,7 @@
 // Activity dispatch (a loop: a chain of requests runs with constant stack
 // depth) and the recovery of a coupon reloaded with an unfinished step.
-#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
-
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 bool CQHControleEmissaoCupomFiscal::AcionaAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
     for (;;) {
@@ -55,6 +54,21 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
     // A coupon the printer already cancelled is only stored, once.
     if (ultima == OperacaoCupomCanceladoECF) {
         ConcluiCupomCanceladoECF();
+        return AcionaAtividade(AtividadeNenhuma);
+    }
+    // The cancellation of the last coupon issued was interrupted: stored as
+    // cancelled when the printer printed it, else the coupon stays as it was.
+    if (ultima == OperacaoCancelandoCupom &&
+        DadosCupomFiscal.GetSituacao() == CQHDadosCupom::kSituacaoCancelado) {
+        const int impresso = UltimoCupomCanceladoNaImpressora();
+        if (impresso < 0) return false;
+        if (impresso > 0) {
+            ConcluiCupomCanceladoECF();
+        } else {
+            RemoveXML();
+            DadosCupomFiscal.Limpar();
+            OperacaoExecutada = OperacaoNenhuma;
+        }
         return AcionaAtividade(AtividadeNenhuma);
     }
     // Interrupted while the printer cancelled it: with nothing open there the
