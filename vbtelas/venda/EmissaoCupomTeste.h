@@ -106,7 +106,7 @@ protected:
     void Mensagens() {
         std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary);
         for (int n : {43, 46, 60, 122, 130, 131, 158, 159, 160, 198, 199, 201, 202, 203, 204, 206,
-                      223, 398, 426, 427, 475, 653, 654, 720, 735, 736}) {
+                      223, 286, 398, 426, 427, 475, 653, 654, 720, 735, 736}) {
             char linha[32];
             std::snprintf(linha, sizeof linha, "%06d Mensagem %d\r\n", n, n);
             f << linha;
@@ -249,7 +249,9 @@ protected:
         ArmazemECF armazem(pasta.Arquivo("ecf"), kSerie);
         EstadoECF estado;
         EXPECT_EQ(armazem.Carrega(estado, [](EstadoECF&) {}), 0u);
-        if (documentos) EXPECT_TRUE(armazem.LeMFD(*documentos));
+        if (documentos) {
+            EXPECT_TRUE(armazem.LeMFD(*documentos));
+        }
         return estado;
     }
     std::string Bobina() {

@@ -1,7 +1,8 @@
 // Cancellation of the coupon in progress, of a coupon the engine does not
 // know, of the last coupon issued, and of one item.
-#include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+
+#include "vbnucleo/registros/QHDadosErro.h"
 
 namespace {
 constexpr unsigned long kUltimoCupomQualquer = 0xFFFFFFFFul;

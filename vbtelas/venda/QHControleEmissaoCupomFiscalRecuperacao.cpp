@@ -1,7 +1,8 @@
 // Activity dispatch (a loop: a chain of requests runs with constant stack
 // depth) and the recovery of a coupon reloaded with an unfinished step.
-#include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+
+#include "vbnucleo/registros/QHDadosErro.h"
 
 bool CQHControleEmissaoCupomFiscal::AcionaAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
     for (;;) {
@@ -30,10 +31,14 @@ CQHControleEmissaoCupomFiscal::PassoAtividade CQHControleEmissaoCupomFiscal::Exe
             return {m_tela->AbreDialogo(D::CpfCnpj, *this), true};
         case AtividadeDadosNotaManual:
             return {m_tela->AbreDialogo(D::DadosNotaManual, *this), false};
-        default:
-            // The panels, payment, cash and PV/DAV activities come with
-            // their dialogs.
+        case AtividadeVerificaLimiteSangria:
+            // Comes with the day operations, which know the cash in hand.
             return {false, false};
+        default:
+            // Declined by the supervisor: the chain ends with true.
+            if (!PermiteAtividade(atividade)) return {true, false};
+            if (!AbreTelaAtividade(atividade)) return {false, false};
+            return {true, true};
     }
 }
 

@@ -321,7 +321,9 @@ TEST_P(BalancaRespostasDialogo, Tabela) {
     const CasoBalanca& caso = GetParam();
     ConfiguraBalanca();
     ControleBalanca::DefineFalhaInicio(caso.falhaInicio);
-    if (!caso.semLeitura) ASSERT_TRUE(ControleBalanca::DefineLeitura(CyDe(5000)));
+    if (!caso.semLeitura) {
+        ASSERT_TRUE(ControleBalanca::DefineLeitura(CyDe(5000)));
+    }
     Inicia();
     for (int r : caso.respostas) tela.balanca.push_back({r, CyDe(7000)});
     // Asked to read again, the operator fixed the scale and loaded the pan.
@@ -331,7 +333,9 @@ TEST_P(BalancaRespostasDialogo, Tabela) {
     };
     CQHDadosCupomItem item = Item();
     EXPECT_EQ(motor->VerificaProdutoBalanca(&item, &produto), caso.resultado) << caso.nome;
-    if (caso.resultado) EXPECT_EQ(item.GetQuantidade().int64, caso.quantidade) << caso.nome;
+    if (caso.resultado) {
+        EXPECT_EQ(item.GetQuantidade().int64, caso.quantidade) << caso.nome;
+    }
     EXPECT_EQ(tela.chamadas.size(), caso.respostas.size()) << caso.nome;
     ASSERT_FALSE(tela.textosBalanca.empty()) << caso.nome;
     EXPECT_EQ(tela.textosBalanca[0], caso.texto) << caso.nome;
