@@ -1,6 +1,7 @@
 // Coupon and item cancellation, and the recovery of a reloaded coupon.
 #include <gtest/gtest.h>
 
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
 
 namespace {
@@ -278,10 +279,17 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, ValorRecebidoVoltaAoPagame
     Cupom().SetVlrTotalRecebido(V(100));
     motor->GravarXML();
     Reinicia();
-    // The payment dialog comes with its part: the dispatch of 11 fails.
-    EXPECT_FALSE(motor->RecuperacaoCupomFiscal());
+    int pagamentos = 0;
+    CFabricaTelas::Registra(12133, [&pagamentos](const ContextoTela&) {
+        ++pagamentos;
+        return 1;
+    });
+    EXPECT_TRUE(motor->RecuperacaoCupomFiscal());
+    CFabricaTelas::Registra(12133, {});
+    EXPECT_EQ(pagamentos, 1);
     EXPECT_TRUE(AbertoNaImpressora());
     EXPECT_TRUE(ExisteArquivo());
+    EXPECT_TRUE(Gravados().empty());
 }
 
 }  // namespace
