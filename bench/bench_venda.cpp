@@ -3,8 +3,8 @@
 // in-memory test back end), at coupon sizes 1, 100 and 500 items. The
 // printer stand-in runs in this process: its own CPU time is measured around
 // each command (the fault points it announces) and taken off. Apart, the
-// CPU of one rewrite of the recovery file at the smallest and largest
-// coupon, and the share of the sale that those rewrites take.
+// CPU of the recovery-file rewrite at each coupon size, per item over the
+// coupon, which is its share of the engine's figure.
 //
 // Run by hand: bench_venda [products, default 100000]. Folders live under
 // TMPDIR and are removed at exit; the printer syncs its state file after
@@ -24,6 +24,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plataforma/PontosFalha.h"
 #include "plataforma/Registro.h"
@@ -235,24 +237,46 @@ Medida Vende(Motor& motor, uint32_t produtos, int tamanho, int cupons, std::mt19
     return m;
 }
 
-// CPU of one rewrite of the recovery file for a coupon of `tamanho` items.
-double Regravacao(Motor& motor, uint32_t produtos, int tamanho, std::mt19937& aleatorio) {
+// CPU of the recovery-file rewrites a coupon of `tamanho` items costs per
+// item: each item rewrites the file at the coupon's size so far; that cost
+// is sampled at five sizes and averaged over the coupon (trapezoids). Also
+// the cost of one rewrite at the full size.
+struct Regravacoes {
+    double porItem = 0, cheio = 0;
+};
+Regravacoes Regravacao(Motor& motor, uint32_t produtos, int tamanho, std::mt19937& aleatorio) {
     std::uniform_int_distribution<uint32_t> escolhe(0, produtos - 1);
-    for (int i = 0; i < tamanho; ++i) {
+    constexpr int kVezes = 5;
+    std::vector<std::pair<int, double>> amostras;
+    const int pontos[] = {1, tamanho / 4, tamanho / 2, 3 * tamanho / 4, tamanho};
+    for (int i = 1; i <= tamanho; ++i) {
         CQHDadosCupomItem item;
         item.SetTipoProdutoServico('P');
         item.SetPonteiroProdutoServicoChave(kPrimeiroProduto + escolhe(aleatorio));
         item.SetQuantidade(V(100));
         item.SetVlrUnitario(V(199));
         motor.VenderItem(&item, true);
+        bool amostra = false;
+        for (int p : pontos) {
+            amostra = amostra || (p == i && (amostras.empty() || amostras.back().first != i));
+        }
+        if (!amostra) continue;
+        const double antes = CpuProcesso();
+        for (int v = 0; v < kVezes; ++v) motor.GravarXML();
+        amostras.push_back({i, (CpuProcesso() - antes) / kVezes});
     }
-    constexpr int kVezes = 20;
-    const double antes = CpuProcesso();
-    for (int i = 0; i < kVezes; ++i) motor.GravarXML();
-    const double cada = (CpuProcesso() - antes) / kVezes;
+    Regravacoes r;
+    r.cheio = amostras.back().second;
+    // The sum over the sizes 1..tamanho: the first, then trapezoids.
+    double area = amostras.front().second;
+    for (size_t i = 1; i < amostras.size(); ++i) {
+        area += (amostras[i].first - amostras[i - 1].first) *
+                (amostras[i].second + amostras[i - 1].second) / 2;
+    }
+    r.porItem = area / tamanho;
     motor.CancelarCupomFiscal();
     motor.CarregarDadosInicializacao();
-    return cada;
+    return r;
 }
 
 }  // namespace
@@ -289,13 +313,11 @@ int main(int argc, char** argv) {
                     1000.0 * m.impressora / m.itens);
     }
     for (int tamanho : {1, 100, 500}) {
-        const double cada = Regravacao(motor, produtos, tamanho, aleatorio);
-        // Each item rewrites the file at the coupon's size so far: on
-        // average about half the last size.
+        const Regravacoes r = Regravacao(motor, produtos, tamanho, aleatorio);
         std::printf(
-            "recovery-file rewrite at %d items: %.3f ms (about %.3f ms per item over the "
-            "coupon)\n",
-            tamanho, 1000.0 * cada, tamanho == 1 ? 1000.0 * cada : 500.0 * cada);
+            "recovery-file rewrite, coupon of %d items: %.3f ms at full size, %.3f ms "
+            "per item over the coupon\n",
+            tamanho, 1000.0 * r.cheio, 1000.0 * r.porItem);
     }
     pontosfalha::DefineObservador(nullptr);
     return 0;
