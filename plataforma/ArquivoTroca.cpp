@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/PontosFalha.h"
 #include "plataforma/SistemaArquivos.h"
 
 namespace arquivotroca {
@@ -75,6 +76,8 @@ bool Existe(const std::string& caminho) {
 }
 
 int Grava(const std::string& caminho, std::string_view conteudo, mode_t modo) {
+    // Each exchange with the card manager is a crash-injection step.
+    if (!pontosfalha::Passo(pontosfalha::Ponto::TrocaCartao, caminho.c_str())) return EIO;
     Descritor d(
         ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, modo));
     if (d.fd() < 0) return errno;

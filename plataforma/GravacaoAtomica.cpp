@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "plataforma/PontosFalha.h"
 #include "plataforma/SistemaArquivos.h"
 
 namespace gravacao {
@@ -55,12 +56,20 @@ bool Grava(const std::string& caminho, const std::function<bool(int fd)>& escrit
         }
         modo = atual.st_mode & 07777;
     }
+    if (!pontosfalha::Passo(pontosfalha::Ponto::GravaArquivo, caminho.c_str())) {
+        errno = EIO;
+        return false;
+    }
     std::string temporario = caminho + ".XXXXXX";
     int fd = ::mkostemp(temporario.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, modo) == 0 && escritor(fd) && ::fsync(fd) == 0;
     int erro = errno;
     ok = (::close(fd) == 0) && ok;
+    if (ok && !pontosfalha::Passo(pontosfalha::Ponto::RenomeiaArquivo, caminho.c_str())) {
+        ok = false;
+        erro = EIO;
+    }
     if (ok && ::rename(temporario.c_str(), caminho.c_str()) == 0) {
         SincronizaPasta(PastaDe(caminho));
         return true;

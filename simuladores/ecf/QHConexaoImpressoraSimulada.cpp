@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "plataforma/PontosFalha.h"
 #include "plataforma/Relogio.h"
 #include "simuladores/ecf/ArmazemECF.h"
 #include "simuladores/ecf/ArquivosFiscaisECF.h"
@@ -74,6 +75,10 @@ bool CQHConexaoImpressoraSimulada::Erro(uint32_t codigo) {
 
 bool CQHConexaoImpressoraSimulada::Executa(const char* operacao, const Comando& comando,
                                            bool exigeLigada) {
+    // Crash-injection tests stop or fail the till around each command.
+    if (!pontosfalha::Passo(pontosfalha::Ponto::ComandoImpressora, operacao)) {
+        return Erro(ErroECF::ImpressoraDesligada);
+    }
     if (!armazem_) return Erro(ErroECF::NaoInstanciada);
     if (!ArquivosSimulador::CriaPasta(armazem_->Pasta())) return Erro(ErroECF::FalhaGravacaoEstado);
     TravaArquivo trava(armazem_->ArquivoTrava());
@@ -116,6 +121,7 @@ bool CQHConexaoImpressoraSimulada::Executa(const char* operacao, const Comando& 
     }
     if (resultado == 0 || saida.confirmar) {
         if (uint32_t erro = armazem_->Confirma(copia, saida)) return Erro(erro);
+        pontosfalha::Passo(pontosfalha::Ponto::ComandoFeito, operacao);
     } else if (mudou) {
         armazem_->Confirma(estado, SaidaECF{});
     }

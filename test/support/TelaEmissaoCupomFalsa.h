@@ -61,8 +61,10 @@ public:
         return a;
     }
     RespostaBalanca MensagemBalanca(CQHControleEmissaoCupomFiscal&,
-                                    const std::string&) override {
+                                    const std::string& texto) override {
         chamadas.push_back("balanca");
+        textosBalanca.push_back(texto);
+        if (aoPerguntarBalanca) aoPerguntarBalanca();
         if (balanca.empty()) return {};
         RespostaBalanca r = balanca.front();
         balanca.pop_front();
@@ -89,6 +91,7 @@ public:
     std::vector<uint32_t> erros;
     std::vector<int> dialogos;
     std::vector<std::string> falhasArquivo;
+    std::vector<std::string> textosBalanca;
     bool mensagemVisivel = false;
     bool entradaBloqueada = false;
 
@@ -99,4 +102,6 @@ public:
     // Runs when the engine reports a stubborn recovery-file failure (the
     // harness ends the process there).
     std::function<void()> aoFalharArquivo;
+    // Runs as the scale dialog is shown (the operator loads the pan...).
+    std::function<void()> aoPerguntarBalanca;
 };

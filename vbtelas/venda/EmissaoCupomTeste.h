@@ -12,11 +12,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "plataforma/Registro.h"
+#include "simuladores/ecf/ArmazemECF.h"
 #include "simuladores/ecf/ConfiguracaoDriver.h"
 #include "simuladores/ecf/ControleSimulador.h"
 #include "test/support/AcessoVendaTeste.h"
@@ -102,7 +106,7 @@ protected:
     void Mensagens() {
         std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary);
         for (int n : {43, 46, 60, 122, 130, 131, 158, 159, 160, 198, 199, 201, 202, 203, 204, 206,
-                      223, 398, 426, 427, 475, 720, 735, 736}) {
+                      223, 286, 398, 426, 427, 475, 653, 654, 720, 735, 736}) {
             char linha[32];
             std::snprintf(linha, sizeof linha, "%06d Mensagem %d\r\n", n, n);
             f << linha;
@@ -200,6 +204,59 @@ protected:
         }
         dados.DefineRegistro(numero, p);
         return p;
+    }
+
+    // A kit of three units of the product.
+    void DefineKit() {
+        CQHDadosProdutoServico kit = Produto(kKit, 'P');
+        kit.SetEhKitProduto(1);
+        CQHDadosProdutoServicoComposicao parte;
+        parte.SetPonteiroFilial(kFilial);
+        parte.SetPonteiroProdutoServicoChave(kProduto);
+        parte.SetQuantidade(V(100));
+        for (int i = 0; i < 3; ++i) kit.AdicionaComposicao(parte);
+        dados.DefineRegistro(kKit, kit);
+    }
+
+    // An earlier customer's sale of one item, closed on the printer (its
+    // last document) and stored; its COO. Leaves no engine.
+    uint32_t CupomAnterior() {
+        Inicia();
+        CQHDadosCupomItem item = Item();
+        EXPECT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+        REG_VBDRIVER_CUPOM_FORMA_PAGTO p{};
+        p.Valor = V(200);
+        p.Parcelas = 1;
+        std::memcpy(p.Totalizador, "Dinheiro", 8);
+        std::memcpy(p.Descricao, "Dinheiro", 8);
+        REG_VBDRIVER_LISTA_CUPOM_FORMA_PAGTO lista{1, &p};
+        EXPECT_TRUE(Driver().FecharCupom(REG_VBDRIVER_CUPOM_FISCAL{}, lista, ""));
+        // As the closing does: the PAF copy of the Grand Total follows.
+        CY gt{};
+        EXPECT_TRUE(Driver().GrandeTotal(gt));
+        EXPECT_TRUE(Driver().SetRegistryPAF_GT(gt));
+        CQHDadosCupom anterior = Cupom();
+        anterior.SetSituacao(CQHDadosCupom::kSituacaoEmitido);
+        anterior.SetPosicao(1);
+        dados.Armazem<CQHDadosCupom>().gravados.push_back(anterior);
+        motor->RemoveXML();
+        motor.reset();
+        return anterior.GetNumeroCOO();
+    }
+
+    // The printer's kept state and detail tape, as its files hold them.
+    EstadoECF EstadoImpressora(std::vector<DocumentoMFD>* documentos = nullptr) {
+        ArmazemECF armazem(pasta.Arquivo("ecf"), kSerie);
+        EstadoECF estado;
+        EXPECT_EQ(armazem.Carrega(estado, [](EstadoECF&) {}), 0u);
+        if (documentos) {
+            EXPECT_TRUE(armazem.LeMFD(*documentos));
+        }
+        return estado;
+    }
+    std::string Bobina() {
+        std::ifstream f(controle.ArquivoBobina(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
     // The printer's day opened, its PAF copy made, as a till that sold

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "plataforma/PontosFalha.h"
 #include "plataforma/Relogio.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
@@ -224,6 +225,11 @@ bool GravaArquivo(const std::string& serie, const CQHDadosCupom* cupom) {
 }
 
 bool RemoveArquivo(const std::string& serie, const CQHDadosCupom*) {
+    const std::string nome = CQHGeradorXMLCupomFiscal::GetNomeArquivo(serie);
+    if (!pontosfalha::Passo(pontosfalha::Ponto::RemoveArquivo, nome.c_str())) {
+        errno = EIO;
+        return false;
+    }
     CQHGeradorXMLCupomFiscal xml;
     return xml.RemoveCupomFiscal(serie);
 }

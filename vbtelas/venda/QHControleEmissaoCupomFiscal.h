@@ -354,4 +354,38 @@ private:
     CQHEtapasEmissao* m_etapas;
     std::unique_ptr<CQHTelaEmissaoCupom> m_telaPadrao;
     std::unique_ptr<CQHEtapasEmissao> m_etapasPadrao;
+
+    // ---- Coupon cancellation steps and the activity dialogs ----------------
+protected:
+    // The coupon open on the printer cancelled there, stored, its file
+    // removed; the file records each step.
+    bool CancelaCupomEmAndamento();
+    // Whether the printer printed the cancellation of the last coupon
+    // issued, now held in the coupon: 1 yes, 0 no, -1 the printer is silent.
+    int UltimoCupomCanceladoNaImpressora();
+
+public:
+    // What an activity's screen gets from the engine while the kit's screen
+    // factory runs it (the factory hands every screen the same context).
+    struct TelaAtividade {
+        CQHControleEmissaoCupomFiscal* motor = nullptr;
+        QHAtividadeEmissaoCupomFiscal atividade = AtividadeNenhuma;
+        // The connections the screen works on: the engine's, or the server
+        // database's for the PV/DAV screens.
+        CQHBufferDados* conexoes = nullptr;
+    };
+    // The activity screen being run, or null outside one.
+    static const TelaAtividade* GetTelaAtividade();
+    // The dialog id of the screen of an activity the factory opens; 0 for
+    // the others.
+    static uint32_t IdDialogoAtividade(QHAtividadeEmissaoCupomFiscal atividade);
+
+protected:
+    // The permission gate of an activity: true to go on; declined leaves
+    // ProximaAtividade at 0.
+    bool PermiteAtividade(QHAtividadeEmissaoCupomFiscal atividade);
+    // Runs the activity's screen through the factory; false when it could
+    // not be offered (the chain then stops).
+    bool AbreTelaAtividade(QHAtividadeEmissaoCupomFiscal atividade);
+    // ---- end of the cancellation steps and activity dialogs ---------------
 };

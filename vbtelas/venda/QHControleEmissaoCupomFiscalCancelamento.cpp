@@ -17,28 +17,10 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
     if (cancelado.GetNumeroCOO() == 0) cancelado.SetNumeroCOO(static_cast<uint32_t>(cooAtual));
     const bool aberto = AcessoECF->ExisteCupomFiscalAberto();
 
-    if (aberto && DadosCupomFiscal.GetNumeroCOO() == cooAtual) {
-        OperacaoExecutada = OperacaoCancelandoCupom;
-        GravarXML();
-        DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
-        if (!TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0) ||
-            !AcessoECF->CancelarCupomFiscal(&DadosCupomFiscal)) {
-            return false;
-        }
-        OperacaoExecutada = OperacaoCupomCanceladoECF;
-        GravarXML();
-        if (DadosCupomFiscal.GetChaveCompostaPVDAV() != 0) {
-            if (!LiberaPVDAV(DadosCupomFiscal.GetChaveCompostaPVDAV())) return false;
-            DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
-            DadosCupomFiscal.SetChaveCompostaPVDAV(0);
-            DadosCupomFiscal.SetNumeroSequencialPVDAV(0);
-            GravarXML();
-        }
-        if (!m_etapas->CancelarTransacoesTEF(*this)) return false;
-        return ConcluiCupomCanceladoECF();
-    }
-
-    if (aberto) {
+    if (aberto && DadosCupomFiscal.GetNumeroCOO() != cooAtual) {
+        // A coupon open on the printer that the engine does not know: taken
+        // over from the printer's control log, then cancelled as the coupon
+        // in progress, so that the recovery file covers the printer step.
         CQHDadosControleEmissorECF controle;
         if (!AcessoECF->GetDadosUltimoControle(&controle)) return false;
         if (controle.GetNumeroCOO() != cooAtual) {
@@ -53,32 +35,70 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
         DadosCupomFiscal.SetDataMovimentacao(controle.GetDataMovimentacao());
         DadosCupomFiscal.SetDataEmissao(controle.GetDataRegistro());
         DadosCupomFiscal.SetHoraEmissao(controle.GetHoraRegistro());
-        DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
         DadosCupomFiscal.SetSituacao(0);
         if (DadosCupomFiscal.GetTipoOrigem() == 0) {
             DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
         }
-        cancelado = DadosCupomFiscal;
-        if (!TrataDados.CancelarCupomFiscal(&cancelado, 0) ||
-            !AcessoECF->CancelarCupomFiscal(&cancelado)) {
-            return false;
-        }
-    } else {
-        // Consistencies of use, then the day: warning 46 when it is still to
-        // be opened.
-        if (!AcessoECF->AplicarConsistenciaAberturaDia(false)) return false;
-        if (!TrataDados.CancelarCupomFiscal(&cancelado, static_cast<uint32_t>(cooAtual)) ||
-            !AcessoECF->CancelarCupomFiscal(&cancelado)) {
+    }
+    if (aberto) return CancelaCupomEmAndamento();
+
+    // Nothing open: the last coupon issued. Consistencies of use, then the
+    // day: warning 46 when it is still to be opened.
+    if (!AcessoECF->AplicarConsistenciaAberturaDia(false)) return false;
+    if (!TrataDados.CancelarCupomFiscal(&cancelado, static_cast<uint32_t>(cooAtual))) return false;
+    // The recovery file holds the cancellation while the printer prints it:
+    // a crash before the store leaves it for the next start.
+    DadosCupomFiscal = cancelado;
+    OperacaoExecutada = OperacaoCancelandoCupom;
+    GravarXML();
+    if (!AcessoECF->CancelarCupomFiscal(&DadosCupomFiscal)) {
+        // Refused, or printed with a later step failing: the printer's COO
+        // tells; a silent printer leaves the file to the next start.
+        const CQHDadosErro erro = *GetConexoes()->GetUltimoErro();
+        const int impresso = UltimoCupomCanceladoNaImpressora();
+        if (impresso <= 0) {
+            if (impresso == 0) {
+                RemoveXML();
+                DadosCupomFiscal.Limpar();
+                OperacaoExecutada = OperacaoNenhuma;
+            }
+            *GetConexoes()->GetUltimoErro() = erro;
             return false;
         }
     }
-    // Stored first: the file is removed only once the cancelled coupon is
-    // safe, so a failed store leaves it for the next start.
-    if (GravaCupomFiscal(&cancelado) < 0) return SetAviso(223);
-    RemoveXML();
-    DadosCupomFiscal.Limpar();
-    OperacaoExecutada = OperacaoCupomCancelado;
-    return true;
+    OperacaoExecutada = OperacaoCupomCanceladoECF;
+    GravarXML();
+    return ConcluiCupomCanceladoECF();
+}
+
+int CQHControleEmissaoCupomFiscal::UltimoCupomCanceladoNaImpressora() {
+    CQHConexaoImpressora* driver = AcessoECF ? AcessoECF->GetConexaoImpressora() : nullptr;
+    unsigned long coo = 0;
+    if (!driver || !driver->NumeroOrdemOperacao(coo)) return -1;
+    // The coupon had to be the printer's last document to be cancelled, and
+    // nothing else runs in between: a later COO is the cancellation's.
+    return coo > DadosCupomFiscal.GetNumeroCOO() ? 1 : 0;
+}
+
+bool CQHControleEmissaoCupomFiscal::CancelaCupomEmAndamento() {
+    OperacaoExecutada = OperacaoCancelandoCupom;
+    GravarXML();
+    DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
+    if (!TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0) ||
+        !AcessoECF->CancelarCupomFiscal(&DadosCupomFiscal)) {
+        return false;
+    }
+    OperacaoExecutada = OperacaoCupomCanceladoECF;
+    GravarXML();
+    if (DadosCupomFiscal.GetChaveCompostaPVDAV() != 0) {
+        if (!LiberaPVDAV(DadosCupomFiscal.GetChaveCompostaPVDAV())) return false;
+        DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
+        DadosCupomFiscal.SetChaveCompostaPVDAV(0);
+        DadosCupomFiscal.SetNumeroSequencialPVDAV(0);
+        GravarXML();
+    }
+    if (!m_etapas->CancelarTransacoesTEF(*this)) return false;
+    return ConcluiCupomCanceladoECF();
 }
 
 bool CQHControleEmissaoCupomFiscal::ConcluiCupomCanceladoECF() {

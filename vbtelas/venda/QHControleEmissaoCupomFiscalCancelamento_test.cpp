@@ -1,6 +1,7 @@
 // Coupon and item cancellation, and the recovery of a reloaded coupon.
 #include <gtest/gtest.h>
 
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
 
 namespace {
@@ -66,19 +67,98 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, GravacaoQueFalhaGuardaArqu
 }
 
 TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, SemCupomAbertoCancelaOUltimoEmitido) {
+    const uint32_t anterior = CupomAnterior();
     Inicia();
-    const uint32_t ultimo = dados.Armazem<CQHDadosCupom>().porNumero.at(kEmissor).GetNumeroCOO();
+    const uint32_t cooAntes = EstadoImpressora().coo;
+    ASSERT_EQ(cooAntes, anterior);
+    ASSERT_TRUE(motor->CancelarCupomFiscal()) << Aviso();
+    // The printer printed the cancellation of that coupon (a new COO) ...
+    std::vector<DocumentoMFD> documentos;
+    const EstadoECF estado = EstadoImpressora(&documentos);
+    EXPECT_EQ(estado.coo, cooAntes + 1);
+    ASSERT_FALSE(documentos.empty());
+    EXPECT_EQ(documentos.back().tipo, "CA");
+    EXPECT_TRUE(estado.ultimoCupom.cancelado);
+    EXPECT_EQ(estado.ultimoCupom.coo, anterior);
+    // ... and the base holds it once, now cancelled.
+    ASSERT_EQ(Gravados().size(), 1u);
+    EXPECT_EQ(Gravados()[0].GetNumeroCOO(), anterior);
+    EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoCancelado);
+    EXPECT_FALSE(ExisteArquivo());
+    EXPECT_EQ(motor->GetOperacaoExecutada(), C::OperacaoCupomCancelado);
+    // Nothing is left to cancel: the printer refuses the next try and the
+    // base keeps what it had.
+    EXPECT_FALSE(motor->CancelarCupomFiscal());
+    EXPECT_EQ(EstadoImpressora().coo, cooAntes + 1);
+    EXPECT_EQ(Gravados().size(), 1u);
+    EXPECT_FALSE(ExisteArquivo());
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest,
+       UltimoCupomCanceladoSemGravarEGravadoNoProximoInicio) {
+    const uint32_t anterior = CupomAnterior();
+    Inicia();
+    dados.DefineFalha("GravaCupomFiscal", -1, 0, 1);
+    EXPECT_FALSE(motor->CancelarCupomFiscal());
+    EXPECT_EQ(Aviso(), 223u);
+    EXPECT_TRUE(EstadoImpressora().ultimoCupom.cancelado);
+    EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoEmitido);
+    ASSERT_TRUE(ExisteArquivo());
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 26u);
+
+    Reinicia();
+    ASSERT_EQ(motor->GetOperacaoExecutada(), C::OperacaoCupomRecarregado);
+    EXPECT_TRUE(motor->RecuperacaoCupomFiscal());
+    ASSERT_EQ(Gravados().size(), 1u);
+    EXPECT_EQ(Gravados()[0].GetNumeroCOO(), anterior);
+    EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoCancelado);
+    EXPECT_FALSE(ExisteArquivo());
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, CancelamentoLiberaAReservaDoPVDAV) {
+    Inicia();
+    Vende(1);
+    Cupom().SetChaveCompostaPVDAV(0x0102030405ull);
+    Cupom().SetTipoOrigem(CQHDadosCupom::kOrigemPV);
+    motor->GravarXML();
+    const uint32_t coo = Cupom().GetNumeroCOO();
+    ASSERT_TRUE(motor->CancelarCupomFiscal()) << Aviso();
+    EXPECT_EQ(dados.Chamadas("AlteraSituacaoPVDAV"), 1);
+    EXPECT_EQ(dados.UltimosNumeros("AlteraSituacaoPVDAV"),
+              (std::vector<uint64_t>{0x0102030405ull, 8, 0}));
+    EXPECT_EQ(CanceladosPorCOO(), (std::vector<uint32_t>{coo}));
+    EXPECT_EQ(Gravados()[0].GetChaveCompostaPVDAV(), 0u);
+    EXPECT_EQ(Gravados()[0].GetTipoOrigem(), CQHDadosCupom::kOrigemCaixa);
+    EXPECT_FALSE(ExisteArquivo());
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, LiberacaoRecusadaGuardaOCupomCanceladoNoArquivo) {
+    Inicia();
+    Vende(1);
+    Cupom().SetChaveCompostaPVDAV(77);
+    motor->GravarXML();
+    dados.DefineFalha("AlteraSituacaoPVDAV", -1, 0, 1);
+    EXPECT_FALSE(motor->CancelarCupomFiscal());
     EXPECT_FALSE(AbertoNaImpressora());
-    // The printer's last document must be a coupon for it to cancel; here it
-    // refuses, and nothing is stored.
-    const bool r = motor->CancelarCupomFiscal();
-    if (r) {
-        ASSERT_EQ(Gravados().size(), 1u);
-        EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoCancelado);
-        EXPECT_EQ(Gravados()[0].GetNumeroCOO(), ultimo);
-    } else {
-        EXPECT_TRUE(Gravados().empty());
-    }
+    EXPECT_TRUE(Gravados().empty());
+    ASSERT_TRUE(ExisteArquivo());
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 26u);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, RecuperacaoSemImpressoraLiberaOPVDAV) {
+    Inicia();
+    CQHDadosCupom salvo = Cupom();
+    salvo.SetChaveCompostaPVDAV(99);
+    salvo.SetTipoOrigem(CQHDadosCupom::kOrigemDAV);
+    salvo.SetUltimaOperacaoRealizada(C::OperacaoReservaPVDAV);
+    Salva(salvo);
+    Reinicia();
+    ASSERT_EQ(motor->GetOperacaoExecutada(), C::OperacaoCupomRecarregado);
+    EXPECT_TRUE(motor->RecuperacaoCupomFiscal());
+    EXPECT_EQ(dados.UltimosNumeros("AlteraSituacaoPVDAV"), (std::vector<uint64_t>{99, 8, 0}));
+    EXPECT_TRUE(Gravados().empty());  // the earlier sale is not touched
+    EXPECT_FALSE(ExisteArquivo());
+    EXPECT_FALSE(AbertoNaImpressora());
 }
 
 TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, CupomDesconhecidoNaImpressoraEReconstruido) {
@@ -158,6 +238,23 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, ImpressoraUmItemAFrenteCan
     EXPECT_FALSE(ExisteArquivo());
 }
 
+// The item check reads the subtotal up to five times, 500 ms apart.
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, CincoLeiturasDoSubtotalFalhamMostra735) {
+    Inicia();
+    Vende(2);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(controle.FalhaNaChamada("SubTotal", 1, 5));
+    const int dormidas = relogio.chamadasDorme;
+    EXPECT_FALSE(motor->VerificaIntegridadeItens());
+    EXPECT_EQ(tela.mensagens.back(), "Mensagem 735");
+    // Five waits of 500 ms, then the two seconds of the message.
+    EXPECT_EQ(relogio.chamadasDorme - dormidas, 6);
+
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(controle.FalhaNaChamada("SubTotal", 1, 5));
+    tela.mensagens.clear();
+    EXPECT_TRUE(motor->VerificaIntegridadeItens());
+    EXPECT_TRUE(tela.mensagens.empty());
+}
+
 TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, NadaAbertoNaImpressoraNaoCancelaClienteAnterior) {
     Inicia();
     // A coupon interrupted before the printer opened it.
@@ -182,10 +279,17 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, ValorRecebidoVoltaAoPagame
     Cupom().SetVlrTotalRecebido(V(100));
     motor->GravarXML();
     Reinicia();
-    // The payment dialog comes with its part: the dispatch of 11 fails.
-    EXPECT_FALSE(motor->RecuperacaoCupomFiscal());
+    int pagamentos = 0;
+    CFabricaTelas::Registra(12133, [&pagamentos](const ContextoTela&) {
+        ++pagamentos;
+        return 1;
+    });
+    EXPECT_TRUE(motor->RecuperacaoCupomFiscal());
+    CFabricaTelas::Registra(12133, {});
+    EXPECT_EQ(pagamentos, 1);
     EXPECT_TRUE(AbertoNaImpressora());
     EXPECT_TRUE(ExisteArquivo());
+    EXPECT_TRUE(Gravados().empty());
 }
 
 }  // namespace

@@ -31,10 +31,14 @@ CQHControleEmissaoCupomFiscal::PassoAtividade CQHControleEmissaoCupomFiscal::Exe
             return {m_tela->AbreDialogo(D::CpfCnpj, *this), true};
         case AtividadeDadosNotaManual:
             return {m_tela->AbreDialogo(D::DadosNotaManual, *this), false};
-        default:
-            // The panels, payment, cash and PV/DAV activities come with
-            // their dialogs.
+        case AtividadeVerificaLimiteSangria:
+            // Comes with the day operations, which know the cash in hand.
             return {false, false};
+        default:
+            // Declined by the supervisor: the chain ends with true.
+            if (!PermiteAtividade(atividade)) return {true, false};
+            if (!AbreTelaAtividade(atividade)) return {false, false};
+            return {true, true};
     }
 }
 
@@ -55,6 +59,21 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
     // A coupon the printer already cancelled is only stored, once.
     if (ultima == OperacaoCupomCanceladoECF) {
         ConcluiCupomCanceladoECF();
+        return AcionaAtividade(AtividadeNenhuma);
+    }
+    // The cancellation of the last coupon issued was interrupted: stored as
+    // cancelled when the printer printed it, else the coupon stays as it was.
+    if (ultima == OperacaoCancelandoCupom &&
+        DadosCupomFiscal.GetSituacao() == CQHDadosCupom::kSituacaoCancelado) {
+        const int impresso = UltimoCupomCanceladoNaImpressora();
+        if (impresso < 0) return false;
+        if (impresso > 0) {
+            ConcluiCupomCanceladoECF();
+        } else {
+            RemoveXML();
+            DadosCupomFiscal.Limpar();
+            OperacaoExecutada = OperacaoNenhuma;
+        }
         return AcionaAtividade(AtividadeNenhuma);
     }
     // Interrupted while the printer cancelled it: with nothing open there the

@@ -1,7 +1,9 @@
 // Item sale through the software printer and the recovery file.
 #include <gtest/gtest.h>
 
+#include "plataforma/DriverBalanca.h"
 #include "plataforma/TiposWin.h"
+#include "simuladores/balanca/ControleBalanca.h"
 #include "vbnucleo/registros/QHDadosLimiteCredito.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
@@ -152,6 +154,34 @@ TEST_F(CQHControleEmissaoCupomFiscalVendaTest, PrimeiroItemRecusadoDescartaECanc
     EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoCancelado);
 }
 
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, KitCujaTerceiraParteFalhaDesfazAsOutrasDaMaisNova) {
+    DefineKit();
+    Inicia();
+    ASSERT_TRUE(controle.FalhaNaChamada("VenderItem", 3, 5));
+    CQHDadosCupomItem kit = Item(kKit, 100, 0);
+    // Kept as the till always did: true after the kit was undone.
+    EXPECT_TRUE(motor->VenderItem(&kit, true));
+    EXPECT_EQ(tela.erros, (std::vector<uint32_t>{5}));
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(Cupom().GetItem(i).GetSituacaoItem(), CQHDadosCupomItem::kSituacaoItemVendido);
+    }
+    // On the printer: both parts cancelled, the second before the first.
+    const EstadoECF estado = EstadoImpressora();
+    ASSERT_EQ(estado.cupom.itens.size(), 2u);
+    EXPECT_TRUE(estado.cupom.itens[0].cancelado);
+    EXPECT_TRUE(estado.cupom.itens[1].cancelado);
+    const std::string bobina = Bobina();
+    const auto segundo = bobina.find("cancelamento item 002");
+    const auto primeiro = bobina.find("cancelamento item 001");
+    ASSERT_NE(segundo, std::string::npos);
+    ASSERT_NE(primeiro, std::string::npos);
+    EXPECT_LT(segundo, primeiro);
+    EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 29u);
+    EXPECT_TRUE(AbertoNaImpressora());
+}
+
 TEST_F(CQHControleEmissaoCupomFiscalVendaTest, DescontoNoItemVaiAImpressoraEAoArquivo) {
     Inicia();
     CQHDadosCupomItem item = Item(kProduto, 200, 1000);
@@ -215,6 +245,129 @@ TEST_F(CQHControleEmissaoCupomFiscalVendaTest, BalancaRespostas) {
     CQHDadosProdutoServico servico = Produto(kServico, 'S');
     EXPECT_FALSE(motor->GetMedidaBalanca(&servico, medida));
     EXPECT_EQ(Caixas(), (std::vector<int32_t>{122}));
+}
+
+// ---- The scale, through the scale stand-in -------------------------------------
+
+class CQHControleEmissaoCupomFiscalBalancaTest : public EmissaoCupomTeste {
+protected:
+    void SetUp() override {
+        EmissaoCupomTeste::SetUp();
+        ControleBalanca::Restaura();
+        CQHDadosProdutoServico p = Produto(kProduto, 'P');
+        CQHDadosProdutoServicoInfoExtra extra;
+        extra.SetPonteiroFilial(kFilial);
+        extra.SetUtilizaBalancaVenda(1);
+        p.AdicionaInfoExtra(extra);
+        dados.DefineRegistro(kProduto, p);
+        produto = p;
+    }
+    void TearDown() override {
+        ControleBalanca::Restaura();
+        EmissaoCupomTeste::TearDown();
+    }
+    // A weighing scale in use (model 1); model 0 leaves it unconfigured.
+    void ConfiguraBalanca(uint8_t modelo = 1) {
+        REG_VBPESAGEM_CONFIGURACOES c{};
+        c.Modelo = modelo;
+        c.BitsPorSegundo = 9600;
+        c.BitsDeDados = 8;
+        c.Timeout = 500;
+        c.EmUso = modelo != 0;
+        c.Porta = 1;
+        PtrConexaoBalanca conexao = DriverBalanca::CriaConexao();
+        ASSERT_TRUE(conexao->SetConfiguracoes(&c)) << conexao->GetCodigoUltimoErro();
+    }
+    CQHDadosProdutoServico produto;
+};
+
+TEST_F(CQHControleEmissaoCupomFiscalBalancaTest, PesoLidoViraAQuantidade) {
+    ConfiguraBalanca();
+    ASSERT_TRUE(ControleBalanca::DefineLeitura(CyDe(12300)));
+    Inicia();
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VerificaProdutoBalanca(&item, &produto)) << Aviso();
+    EXPECT_EQ(item.GetQuantidade().int64, CyDe(12300).int64);
+    EXPECT_TRUE(tela.chamadas.empty());
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalBalancaTest, SemModeloConfiguradoNaoPesa) {
+    ConfiguraBalanca(0);
+    ASSERT_TRUE(ControleBalanca::DefineLeitura(CyDe(12345)));
+    Inicia();
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VerificaProdutoBalanca(&item, &produto));
+    EXPECT_EQ(item.GetQuantidade().int64, V(100).int64);
+    EXPECT_TRUE(tela.chamadas.empty());
+}
+
+// What the scale answers and what the operator does in the scale dialog.
+struct CasoBalanca {
+    const char* nome;
+    bool falhaInicio;   // the scale does not open
+    bool semLeitura;    // nothing on the pan
+    std::vector<int> respostas;
+    bool resultado;
+    int64_t quantidade;  // the item's quantity after it
+    std::string texto;   // the dialog's text
+};
+
+class BalancaRespostasDialogo : public CQHControleEmissaoCupomFiscalBalancaTest,
+                                public ::testing::WithParamInterface<CasoBalanca> {};
+
+TEST_P(BalancaRespostasDialogo, Tabela) {
+    const CasoBalanca& caso = GetParam();
+    ConfiguraBalanca();
+    ControleBalanca::DefineFalhaInicio(caso.falhaInicio);
+    if (!caso.semLeitura) {
+        ASSERT_TRUE(ControleBalanca::DefineLeitura(CyDe(5000)));
+    }
+    Inicia();
+    for (int r : caso.respostas) tela.balanca.push_back({r, CyDe(7000)});
+    // Asked to read again, the operator fixed the scale and loaded the pan.
+    tela.aoPerguntarBalanca = [] {
+        ControleBalanca::DefineFalhaInicio(false);
+        ControleBalanca::DefineLeitura(CyDe(5000));
+    };
+    CQHDadosCupomItem item = Item();
+    EXPECT_EQ(motor->VerificaProdutoBalanca(&item, &produto), caso.resultado) << caso.nome;
+    if (caso.resultado) {
+        EXPECT_EQ(item.GetQuantidade().int64, caso.quantidade) << caso.nome;
+    }
+    EXPECT_EQ(tela.chamadas.size(), caso.respostas.size()) << caso.nome;
+    ASSERT_FALSE(tela.textosBalanca.empty()) << caso.nome;
+    EXPECT_EQ(tela.textosBalanca[0], caso.texto) << caso.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CQHControleEmissaoCupomFiscalVenda, BalancaRespostasDialogo,
+    ::testing::Values(
+        CasoBalanca{"nao abre e desiste", true, false, {2}, false, 0, "Mensagem 653"},
+        CasoBalanca{"nao abre e digita", true, false, {1}, true, CyDe(7000).int64, "Mensagem 653"},
+        CasoBalanca{"sem leitura e digita", false, true, {1}, true, CyDe(7000).int64, "Mensagem 654"},
+        CasoBalanca{"nao abre e le de novo", true, false, {0}, true, CyDe(5000).int64, "Mensagem 653"}),
+    [](const auto& info) {
+        std::string n = info.param.nome;
+        for (auto& c : n) if (c == ' ') c = '_';
+        return n;
+    });
+
+TEST_F(CQHControleEmissaoCupomFiscalBalancaTest, BalancaFicaAbertaAteSerLiberada) {
+    ConfiguraBalanca();
+    ASSERT_TRUE(ControleBalanca::DefineLeitura(CyDe(5000)));
+    Inicia();
+    CY medida{};
+    Cupom().SetPonteiroTabelaPrecoProduto(kTabela);
+    ASSERT_TRUE(motor->GetMedidaBalanca(&produto, medida));
+    // Opened once: a scale that would not open again is not asked to.
+    ControleBalanca::DefineFalhaInicio(true);
+    EXPECT_TRUE(motor->GetMedidaBalanca(&produto, medida));
+    motor->LiberaBalanca();
+    tela.balanca = {{2, {}}};
+    EXPECT_FALSE(motor->GetMedidaBalanca(&produto, medida));
+    EXPECT_EQ(tela.chamadas, (std::vector<std::string>{"balanca"}));
 }
 
 }  // namespace

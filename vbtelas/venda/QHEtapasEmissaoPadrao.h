@@ -2,14 +2,20 @@
 // CQHEtapasEmissaoPadrao: what the engine's outside steps do until their
 // parts land. Recovery steps report failure, so the sale recovery falls
 // through to its own checks; the card cancellation of a coupon without card
-// payments has nothing to do; one with card payments is refused.
+// payments has nothing to do; one with card payments is refused. The scale
+// is read through the scale access, opened on first use and kept until
+// LiberaBalanca.
+
+#include <memory>
 
 #include "vbtelas/venda/QHEtapasEmissao.h"
 
+class CQHAcessoBalanca;
+
 class CQHEtapasEmissaoPadrao : public CQHEtapasEmissao {
 public:
-    // No scale access yet: no message number of its own.
-    static constexpr uint32_t kSemBalanca = 0;
+    CQHEtapasEmissaoPadrao();
+    ~CQHEtapasEmissaoPadrao() override;
 
     bool VerificaTransacaoPendenteTEF(CQHControleEmissaoCupomFiscal&) override { return true; }
     bool CancelarTransacoesTEF(CQHControleEmissaoCupomFiscal& motor) override;
@@ -27,8 +33,15 @@ public:
     bool RecuperacaoTransacaoVendaTEF(CQHControleEmissaoCupomFiscal&) override { return false; }
     bool LeMedidaBalanca(CQHControleEmissaoCupomFiscal& motor, uint32_t produto,
                          CY& medida) override;
-    void LiberaBalanca() override {}
+    void LiberaBalanca() override;
     bool VerificarAtualizacaoAutomaticaBaseLocal(CQHControleEmissaoCupomFiscal&) override {
         return true;
     }
+
+    // The open scale, opened now when there is none; null when it cannot be
+    // opened (the scale's error is then the last error).
+    CQHAcessoBalanca* GetAcessoBalanca(CQHControleEmissaoCupomFiscal& motor);
+
+private:
+    std::unique_ptr<CQHAcessoBalanca> m_balanca;
 };
