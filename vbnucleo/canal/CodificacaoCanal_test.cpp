@@ -179,7 +179,7 @@ TEST(CodificacaoCanal, SoNaoCruzamAsOperacoesDeEstruturasSemLeiaute) {
         "GerarArquivoConvenio5795", "GerarArquivoCotepe0908", "GeraIntegracaoPVDAV",
         "GeraIntegracaoMapaResumo", "GeraIntegracaoCupomFiscal", "BuscaListaNotaFiscal",
         "GetLimiteCredito", "InicializaRelatorio", "InicializaGerador", "GetConfiguracaoGerador",
-        "AdicionaDetalheGerador", "BuscaProdutoServico", "BuscaPonteirosProdutoServico"};
+        "AdicionaDetalheGerador"};
     std::set<std::string> naoCruzam;
     for (int i = 0; i < QuantidadeOperacoesAcesso; ++i) {
         if (!canal::EhTransmitida(static_cast<EOperacaoAcesso>(i)))

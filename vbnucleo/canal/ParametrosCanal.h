@@ -197,6 +197,44 @@ struct Parametro<D, T*> {
     }
 };
 
+// The product filter: its name words travel as a text after the struct's
+// other bytes; on the server the filter points at the decoded text.
+template <class D>
+struct Parametro<D, const _REG_QH_FILTRO_PRODUTO_SERVICOPS&> {
+    using V = _REG_QH_FILTRO_PRODUTO_SERVICOPS;
+    static constexpr bool kTransmissivel = true;
+    static constexpr std::size_t kPonteiros[] = {offsetof(V, NomeProdutoServico)};
+    struct Suporte {
+        V valor{};
+        std::string nome;
+    };
+    static void CodificaPedido(CEscritorCanal& w, const V& filtro) {
+        CodificaSemPonteiros(w, filtro, kPonteiros);
+        const bool temNome = filtro.NomeProdutoServico != nullptr;
+        w.Inteiro<uint8_t>(temNome ? 1 : 0);
+        if (temNome) w.Texto(filtro.NomeProdutoServico);
+    }
+    static bool DecodificaPedido(CLeitorCanal& r, Suporte& s) {
+        uint8_t temNome = 0;
+        if (!DecodificaSemPonteiros(r, s.valor, kPonteiros) || !r.LeInteiro(temNome) ||
+            temNome > 1) {
+            return false;
+        }
+        s.valor.NomeProdutoServico = nullptr;
+        if (temNome == 0) return true;
+        if (!DecodificaTexto(r, s.nome, MaximoDe<decltype(V::TamanhoNome)>() - 1) ||
+            s.nome.find('\0') != std::string::npos) {
+            return false;
+        }
+        s.valor.NomeProdutoServico = s.nome.data();
+        return true;
+    }
+    static const V& Argumento(Suporte& s) { return s.valor; }
+    static void CodificaResposta(CEscritorCanal&, Suporte&) {}
+    static bool DecodificaResposta(CLeitorCanal&, const V&, ModoLista) { return true; }
+    static void EsvaziaSaida(const V&, ModoLista) {}
+};
+
 // ---- both ends of one operation ----
 
 template <class... Ps>

@@ -147,6 +147,18 @@ TEST_F(QHAcessoServidor, RemotoIgualALocal) {
              return st;
          },
          nullptr},
+        {"BuscaProdutoServico with name words",
+         [](CQHAcesso& f, auto& s) {
+             _REG_QH_FILTRO_PRODUTO_SERVICOPS filtro{};
+             std::string nome = "parafuso";
+             filtro.NomeProdutoServico = nome.data();
+             filtro.TamanhoNome = static_cast<uint16_t>(nome.size() + 1);
+             T_Lista<CQHDadosProdutoServico> lista;
+             const long st = f.BuscaProdutoServico(filtro, &lista, 1);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         nullptr},
         {"BuscaCupomFiscal",
          [](CQHAcesso& f, auto& s) {
              _REG_QH_FILTRO_CUPOMPS filtro{};
