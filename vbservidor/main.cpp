@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
         return 2;
     }
+    CProgramaServidor::RegistraBackEnds();
     CProgramaServidor programa;
     if (!programa.Inicia(opcoes, CProgramaServidor::FabricaBackEnd(), &erro)) {
         std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());

@@ -10,6 +10,7 @@
 #include "plataforma/Relogio.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
@@ -185,6 +186,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         {
             std::lock_guard<std::mutex> trava(travaBackEnds);
             sessao->backEnd = std::make_unique<CQHAcessoSessao>(fabrica());
+            CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
             const long status =
                 sessao->backEnd->Inicializa(sessao->empresa, sessao->usuario, sessao->numero);
             if (status < 0) return Recusa(resposta, status, EServidorAcesso::Velmo);
@@ -263,6 +265,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 if (!anonimo) anonimo = std::make_unique<CQHAcessoSessao>(fabrica());
                 backEnd = anonimo.get();
             }
+            CQHAcessoEncaminhado::CChamadaAtual atual(backEnd);
             resultado =
                 canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito, &erro);
         }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/acesso/QHAcessoBase.h"
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbservidor/logica/ProgramaServidor.h"
@@ -28,4 +30,13 @@ protected:
 
 CServidorCanal::FabricaBackEnd CProgramaServidor::FabricaBackEnd() {
     return [] { return std::make_unique<CSemServidores>(); };
+}
+
+void CProgramaServidor::RegistraBackEnds() {
+    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        if (local) return nullptr;
+        CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual();
+        if (atual == nullptr) return nullptr;
+        return std::make_unique<CQHAcessoEncaminhado>(*atual);
+    });
 }

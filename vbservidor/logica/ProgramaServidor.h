@@ -24,6 +24,10 @@ public:
 
     // The server objects of one session (FabricaServidor.cpp).
     static CServidorCanal::FabricaBackEnd FabricaBackEnd();
+    // The facades the server objects open: in server mode, the back end of
+    // the session whose call runs on the thread; in local mode, the local
+    // back end (FabricaServidor.cpp).
+    static void RegistraBackEnds();
 
     bool Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBackEnd fabrica, std::string* motivo);
     int Porta() const;

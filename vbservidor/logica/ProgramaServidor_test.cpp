@@ -38,7 +38,9 @@ TEST(ProgramaServidor, ArgumentosAceitosERecusados) {
         CProgramaServidor::Opcoes opcoes;
         std::string erro;
         EXPECT_EQ(CProgramaServidor::LeArgumentos(caso.argumentos, &opcoes, &erro), caso.aceito);
-        if (caso.aceito) EXPECT_EQ(opcoes.porta, caso.porta);
+        if (caso.aceito) {
+            EXPECT_EQ(opcoes.porta, caso.porta);
+        }
     }
 }
 
@@ -124,6 +126,54 @@ TEST_F(ProgramaServidorProcesso, UmaChaveQueOutrosLeemERecusada) {
     waitpid(pid, &estado, 0);
     pid = -1;
     EXPECT_EQ(WEXITSTATUS(estado), 1);
+}
+
+}  // namespace
+
+#include <map>
+
+#include "test/support/AcessoLoginTeste.h"
+#include "test/support/ServidorCanalTeste.h"
+
+namespace {
+
+// A server object that reads the branch through a facade of its own.
+class CAcessoAninhadoTeste : public CAcessoLoginTeste {
+public:
+    using CAcessoLoginTeste::CAcessoLoginTeste;
+    int LeMestre(CQHDadosMestre* mestre, CQHDadosErro* erro) override {
+        CFachadaTeste interna;
+        interna.Inicializa(DadosInicializa("01", 7, 1), false);
+        CQHDadosFilial filial;
+        statusInterno = interna.LeFilial(5, &filial);
+        return CAcessoLoginTeste::LeMestre(mestre, erro);
+    }
+    static long statusInterno;
+};
+long CAcessoAninhadoTeste::statusInterno = 1;
+
+TEST(ProgramaServidor, UmaFachadaDeServidorAbertaNoServidorUsaOBackEndDaSessao) {
+    auto dados = std::make_shared<CDadosAcessoTeste>();
+    dados->DefineRegistro(0, CQHDadosMestre());
+    dados->DefineRegistro(5, CQHDadosFilial());
+    auto usuarios = std::make_shared<std::map<std::string, UsuarioTeste>>();
+    (*usuarios)["ana"] = {"s1", 7, false};
+    CServidorCanalTeste servidor(
+        [=] { return std::make_unique<CAcessoAninhadoTeste>(dados, usuarios); });
+    CFachadaTeste fachada;
+    {
+        CInstalaRemoto remoto;
+        ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    }
+    // Inside the server program, as main installs it; the client's facade
+    // keeps the remote back end it already holds.
+    CProgramaServidor::RegistraBackEnds();
+    CQHDadosMestre mestre;
+    EXPECT_EQ(fachada.LeMestre(&mestre), 0);
+    EXPECT_EQ(CAcessoAninhadoTeste::statusInterno, 0);
+    EXPECT_EQ(dados->Chamadas("LeFilial"), 1);
+    EXPECT_EQ(servidor.Servidor().SessoesAbertas(), 1);
+    CQHAcesso::DefineFabricaBackEnd(nullptr);
 }
 
 }  // namespace
