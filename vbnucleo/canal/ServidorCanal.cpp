@@ -157,7 +157,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         int feito = 0;
         {
             std::lock_guard<std::mutex> trava(travaBackEnds);
+            // The login runs on server objects of the company asked for.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
+            if (backEnd && !empresa.empty()) backEnd->Inicializa(empresa, 0, 0);
             feito = backEnd ? backEnd->FazLogin(inicializa, &usuario, &erro) : 0;
         }
         senha.assign(senha.size(), '\0');
