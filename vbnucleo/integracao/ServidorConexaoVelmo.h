@@ -1,0 +1,299 @@
+#pragma once
+// CServidorConexaoVelmo: server object of the ERP master data (server code
+// 1152). Reads the companies, branches, users, sellers, clients, price tables,
+// products, payment forms and conditions, fiscal printers, stock, messages,
+// equipment, brands and models and categories that the ERP update run wrote
+// into the local files, and forwards the live questions to the ERP through a
+// CQHAtualizaDadosVelmo. Sources are split by area (ServidorConexaoVelmo*.cpp).
+//
+// Every operation returns 0 (or a positive status) on success and a negative
+// status on failure: engine code | 0x80040000 for a record file, 0x800407C6
+// when not initialised, 0x800407D4 when not offered on the local base,
+// 0x8007000E when memory fails. Result lists are arrays of array new that the
+// receiver frees with the release routines of LiberaListas.h (and
+// LiberaListasVelmo below); nested arrays and texts of an element too.
+// Codes arrive as Windows-1252 text; the UTF-16 overloads convert first.
+// No record that leaves this object carries a password.
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/acesso/ListasServidor.h"
+#include "vbnucleo/acesso/TiposAcesso.h"
+#include "vbnucleo/arquivos/RegCadastrosClientes.h"
+#include "vbnucleo/arquivos/RegCadastrosEmpresa.h"
+#include "vbnucleo/arquivos/RegCadastrosEquipamentos.h"
+#include "vbnucleo/arquivos/RegCadastrosProdutos.h"
+#include "vbnucleo/arquivos/RegCadastrosProdutosChave.h"
+#include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
+#include "vbnucleo/registros/QHDadosAtualizacaoInicialEstoque.h"
+#include "vbnucleo/registros/QHDadosBaseDados.h"
+#include "vbnucleo/registros/QHDadosCategoria.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosCondicaoPagto.h"
+#include "vbnucleo/registros/QHDadosConfiguracoes.h"
+#include "vbnucleo/registros/QHDadosCtrlEstoque.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/registros/QHDadosEmpresa.h"
+#include "vbnucleo/registros/QHDadosEquipamento.h"
+#include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
+#include "vbnucleo/registros/QHDadosInventario.h"
+#include "vbnucleo/registros/QHDadosKeyLoteEstoque.h"
+#include "vbnucleo/registros/QHDadosLoteEstoque.h"
+#include "vbnucleo/registros/QHDadosMarcaModelo.h"
+#include "vbnucleo/registros/QHDadosMensagem.h"
+#include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosSaldoEstoque.h"
+#include "vbnucleo/registros/QHDadosSaldoLoteEstoque.h"
+#include "vbnucleo/registros/QHDadosTabelaPreco.h"
+#include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbnucleo/registros/QHDadosVendedor.h"
+#include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
+#include "vbnucleo/registros/QHFuncaoGenerica.h"
+#include "vbnucleo/registros/QHInfoEmissorECF.h"
+#include "vbnucleo/servidor/Servidor.h"
+
+class CQHArqBufferProdutoServico;
+class CQHArqBufferUsuario;
+class CQHArqBufferCtrlEstoque;
+class CQHGeradorMD5;
+
+using _REG_QH_LISTA_FILIALPS = REG_QH_LISTA<_REG_QH_FILIALPS>;
+using _REG_QH_LISTA_VENDEDORPS = REG_QH_LISTA<_REG_QH_VENDEDORPS>;
+using _REG_QH_LISTA_CLIENTEPS = REG_QH_LISTA<_REG_QH_CLIENTEPS>;
+using _REG_QH_LISTA_FORMA_PAGAMENTOPS = REG_QH_LISTA<_REG_QH_FORMA_PAGAMENTOPS>;
+using _REG_QH_LISTA_MENSAGEMPS = REG_QH_LISTA<_REG_QH_MENSAGEMPS>;
+using _REG_QH_LISTA_CATEGORIAPS = REG_QH_LISTA<_REG_QH_CATEGORIAPS>;
+using _REG_QH_LISTA_SALDO_ESTOQUEPS = REG_QH_LISTA<_REG_QH_SALDO_ESTOQUEPS>;
+using _REG_QH_LISTA_SALDO_LOTE_ESTOQUEPS = REG_QH_LISTA<_REG_QH_SALDO_LOTE_ESTOQUEPS>;
+using _REG_QH_LISTA_INVENTARIOPS = REG_QH_LISTA<_REG_QH_INVENTARIOPS>;
+
+#pragma pack(push, 1)
+// A product as the ERP names it: product pointer and the items of its grades.
+struct _REG_QH_KEY_PRODUTO_SERVICOSPS {
+    uint32_t PonteiroVelmoProdutoServico;
+    uint16_t PonteiroVelmoItemGrade1;
+    uint16_t PonteiroVelmoItemGrade2;
+    uint16_t PonteiroVelmoItemGrade3;
+    uint8_t TipoProdutoServico;
+    uint8_t Reservado11;
+};
+#pragma pack(pop)
+VB_TAMANHO(_REG_QH_KEY_PRODUTO_SERVICOSPS, 12);
+
+// The ERP master-data operations' own statuses.
+inline constexpr long QH_E_SOMENTE_SERVIDOR = static_cast<int32_t>(0x800407D4u);
+inline constexpr long QH_E_NAO_IMPLEMENTADO = static_cast<int32_t>(0x80004001u);
+inline constexpr long QH_E_ACESSO_NEGADO = static_cast<int32_t>(0x80070005u);
+
+class CServidorConexaoVelmo : public CServidor {
+public:
+    static constexpr uint32_t kCodigoServidor = 1152;
+
+    // Read flags of the product reads: the sub-lists they fill.
+    static constexpr uint16_t kLeICMS = 0x0002;
+    static constexpr uint16_t kLeIPI = 0x0004;
+    static constexpr uint16_t kLeISS = 0x0008;
+    static constexpr uint16_t kLePIS = 0x0010;
+    static constexpr uint16_t kLeCOFINS = 0x0020;
+    static constexpr uint16_t kLeComposicao = 0x0040;
+    static constexpr uint16_t kLeInfoFiscal = 0x0080;
+    static constexpr uint16_t kLeInfoExtra = 0x0100;
+    static constexpr uint16_t kLeCodigos = 0x0200;
+    // Price tables, conditions, printers: flag value 2 asks for the items.
+    static constexpr uint8_t kLeItens = 2;
+
+    CServidorConexaoVelmo();
+    ~CServidorConexaoVelmo() override;
+
+    using CZVInicializador::Inicializa;
+
+    // Life cycle and the generic entry.
+    long Inicializa(const _REG_QH_INICIALIZAPS& inicializa);
+    long FuncaoGenerica(uint32_t funcao, const _REG_QH_FUNCAO_GENERICAPS& entrada,
+                        _REG_QH_FUNCAO_GENERICAPS** saida);
+    // The ERP update run for the table flag bits (0x0001 branches ... 0x4000
+    // configurations). Not on the local base. The object's user must be a
+    // supervisor or hold the import right. On failure erro gets the run's
+    // last error (its text an array the caller frees).
+    long AtualizaDados(_REG_QH_RETORNO_ERROPS* erro, uint32_t tabelas);
+    // The error record as the interface struct; false when the text's copy
+    // cannot be had.
+    static bool DadosToPs(const CQHDadosErro& dados, _REG_QH_RETORNO_ERROPS* ps);
+    CQHGeradorMD5* GetGeradorMD5() const { return m_md5.get(); }
+
+    // Companies, login, branches.
+    long BuscaListaBaseDados(_REG_QH_LISTA_BASE_DADOSPS* lista);
+    long FazLogin(const _REG_QH_INICIALIZAPS& inicializa, const _REG_QH_USUARIOPS& entrada,
+                  _REG_QH_USUARIOPS* saida);
+    long RazaoSocial(const _REG_QH_INICIALIZACAO_INPS& entrada, _REG_QH_INICIALIZACAO_OUTPS* saida);
+    long LeEmpresa(_REG_QH_EMPRESAPS* empresa);
+    long LeFilial(uint32_t posicao, _REG_QH_FILIALPS* filial);
+    long ExisteFilial(const std::string& codigo, _REG_QH_FILIALPS* filial);
+    long ExisteFilial(const std::u16string& codigo, _REG_QH_FILIALPS* filial);
+    long BuscaFiliais(const _REG_QH_FILTRO_FILIALPS& filtro, _REG_QH_LISTA_FILIALPS* lista);
+    long GetLogoFilial(uint32_t posicao, _REG_QH_LISTA_BYTESPS* bytes);
+
+    // Users and permissions.
+    long LeUsuario(uint32_t posicao, _REG_QH_USUARIOPS* usuario,
+                   CQHArqBufferUsuario* buffer = nullptr);
+    long BuscaUsuario(const _REG_QH_FILTRO_USUARIOPS& filtro, _REG_QH_LISTA_USUARIOPS* lista);
+    long LePermissaoUsuario(uint32_t usuario, _REG_QH_USUARIO_PERMISSAOPS* permissao);
+    long GravaPermissaoUsuario(uint32_t usuario, _REG_QH_USUARIO_PERMISSAOPS* permissao);
+
+    // Sellers, clients, suppliers.
+    long ExisteVendedor(const std::string& codigo, _REG_QH_VENDEDORPS* vendedor);
+    long ExisteVendedor(const std::u16string& codigo, _REG_QH_VENDEDORPS* vendedor);
+    long LeVendedor(uint32_t posicao, _REG_QH_VENDEDORPS* vendedor);
+    long BuscaVendedores(const _REG_QH_FILTRO_VENDEDORPS& filtro, _REG_QH_LISTA_VENDEDORPS* lista);
+    long ExisteCliente(const std::string& codigo, _REG_QH_CLIENTEPS* cliente);
+    long ExisteCliente(const std::u16string& codigo, _REG_QH_CLIENTEPS* cliente);
+    long LeCliente(uint32_t posicao, _REG_QH_CLIENTEPS* cliente);
+    long BuscaClientes(const _REG_QH_FILTRO_CLIENTEPS& filtro, _REG_QH_LISTA_CLIENTEPS* lista);
+    long GetFornecedor(uint32_t ponteiroVelmo, _REG_QH_CLIENTEPS* fornecedor);
+
+    // Price tables and the unit sale price.
+    long ExisteTabelaPreco(uint8_t tipo, const std::string& codigo, _REG_QH_TABELA_PRECOPS* tabela,
+                           uint8_t flags);
+    long ExisteTabelaPreco(uint8_t tipo, const std::u16string& codigo,
+                           _REG_QH_TABELA_PRECOPS* tabela, uint8_t flags);
+    long LeTabelaPreco(uint32_t posicao, _REG_QH_TABELA_PRECOPS* tabela, uint8_t flags);
+    long BuscaTabelasPreco(const _REG_QH_FILTRO_TABELA_PRECOPS& filtro,
+                           _REG_QH_LISTA_TABELA_PRECOPS* lista, uint8_t flags);
+    long GetPrecoUnitarioVenda(uint32_t filial, uint32_t chave, uint32_t tabela,
+                               _REG_QH_TABELA_PRECO_VALORPS* valor,
+                               CQHArqBufferProdutoServico* buffer = nullptr);
+
+    // Products and services. chave: the key position in "QHPSCHAV.DAT".
+    long LeProdutoServico(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
+                          CQHArqBufferProdutoServico* buffer = nullptr);
+    long ExisteProdutoServico(uint8_t tipo, const std::string& codigo,
+                              _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
+                              CQHArqBufferProdutoServico* buffer = nullptr);
+    long ExisteProdutoServico(uint8_t tipo, const std::u16string& codigo,
+                              _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
+                              CQHArqBufferProdutoServico* buffer = nullptr);
+    long LeChaveProdutoServico(uint32_t chave, REG_QH_PRODUTO_SERVICO_CHAVE* registro,
+                               CQHArqBufferProdutoServico* buffer = nullptr);
+    long BuscaProdutoServico(const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro,
+                             _REG_QH_LISTA_PRODUTO_SERVICOPS* lista, uint16_t flags);
+    long BuscaPonteirosProdutoServico(const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro,
+                                      _REG_QH_PONTEIROSPS* ponteiros);
+    // categorias is sorted in place.
+    long BuscaProdutoServicoPorCategoria(uint32_t filial, _REG_QH_PONTEIROSPS* categorias,
+                                         _REG_QH_LISTA_PRODUTO_SERVICOPS* lista, uint16_t flags);
+
+    // The grade routines (grade 1, 2 or 3; any other gives null or 0).
+    static uint32_t* GetPonteiroVelmoGrade(REG_QH_PRODUTO_SERVICO* cabecalho, int grade);
+    static uint16_t* GetPonteiroVelmoItemGrade(REG_QH_PRODUTO_SERVICO_CHAVE* chave, int grade);
+    static uint32_t GetChaveItemGrade(const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                      const REG_QH_PRODUTO_SERVICO_CHAVE& chave, int grade);
+    static char* GetCodigoItemGrade(_REG_QH_PRODUTO_SERVICOPS* produto, int grade);
+
+    // Payment forms and conditions.
+    long LeFormaPagto(uint32_t posicao, _REG_QH_FORMA_PAGAMENTOPS* forma);
+    long ExisteFormaPagto(const std::string& codigo, _REG_QH_FORMA_PAGAMENTOPS* forma);
+    long ExisteFormaPagto(const std::u16string& codigo, _REG_QH_FORMA_PAGAMENTOPS* forma);
+    long BuscaFormasPagto(const _REG_QH_FILTRO_FORMA_PAGAMENTOPS& filtro,
+                          _REG_QH_LISTA_FORMA_PAGAMENTOPS* lista);
+    long LeCondicaoPagto(uint32_t posicao, _REG_QH_CONDICAO_PAGAMENTOPS* condicao, uint16_t flags);
+    long ExisteCondicaoPagto(const std::string& codigo, _REG_QH_CONDICAO_PAGAMENTOPS* condicao,
+                             uint16_t flags);
+    long ExisteCondicaoPagto(const std::u16string& codigo, _REG_QH_CONDICAO_PAGAMENTOPS* condicao,
+                             uint16_t flags);
+    long BuscaCondicaoPagto(const _REG_QH_FILTRO_CONDICAO_PAGAMENTOPS& filtro,
+                            _REG_QH_LISTA_CONDICAO_PAGAMENTOPS* lista, uint16_t flags);
+
+    // Fiscal printers.
+    long LeEmissorECF(uint32_t posicao, _REG_QH_EMISSOR_ECFPS* emissor, uint16_t flags);
+    long LeEmissorECFFromSerial(const std::string& serie, _REG_QH_EMISSOR_ECFPS* emissor,
+                                uint16_t flags);
+    long LeEmissorECFFromSerial(const std::u16string& serie, _REG_QH_EMISSOR_ECFPS* emissor,
+                                uint16_t flags);
+    long BuscaPonteirosEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro,
+                                  _REG_QH_PONTEIROSPS* ponteiros);
+    long LePonteirosEmissorECF(uint32_t quantidade, const uint32_t* posicoes,
+                               _REG_QH_EMISSOR_ECFPS* emissores, uint16_t flags);
+    long BuscaEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro,
+                         _REG_QH_LISTA_EMISSOR_ECFPS* lista, uint16_t flags);
+    long AtualizaEmissorECF(const _REG_QH_INFO_EMISSOR_ECFPS* informacao,
+                            _REG_QH_EMISSOR_ECFPS* emissor);
+
+    // Units, messages, equipment, brands and models, categories, settings.
+    long LeUnidadeMedida(uint32_t posicao, _REG_QH_UNIDADE_MEDIDAPS* unidade);
+    long LeMensagem(uint32_t posicao, _REG_QH_MENSAGEMPS* mensagem);
+    long ExisteMensagem(const std::string& codigo, _REG_QH_MENSAGEMPS* mensagem);
+    long ExisteMensagem(const std::u16string& codigo, _REG_QH_MENSAGEMPS* mensagem);
+    long BuscaMensagem(_REG_QH_LISTA_MENSAGEMPS* lista);
+    long LeEquipamento(uint32_t posicao, _REG_QH_EQUIPAMENTOPS* equipamento);
+    long ExisteEquipamento(const std::string& codigo, _REG_QH_EQUIPAMENTOPS* equipamento);
+    long ExisteEquipamento(const std::u16string& codigo, _REG_QH_EQUIPAMENTOPS* equipamento);
+    long BuscaEquipamentos(const _REG_QH_FILTRO_EQUIPAMENTOPS& filtro,
+                           _REG_QH_LISTA_EQUIPAMENTOPS* lista);
+    long LeMarcaModelo(uint32_t posicao, _REG_QH_MARCA_MODELOPS* marcaModelo);
+    long ExisteMarcaModelo(uint8_t tipos, const std::string& codigo,
+                           _REG_QH_MARCA_MODELOPS* marcaModelo);
+    long ExisteMarcaModelo(uint8_t tipos, const std::u16string& codigo,
+                           _REG_QH_MARCA_MODELOPS* marcaModelo);
+    long BuscaMarcaModelo(const _REG_QH_FILTRO_MARCA_MODELOPS& filtro,
+                          _REG_QH_LISTA_MARCA_MODELOPS* lista);
+    long LeCategoriaProduto(uint32_t posicao, _REG_QH_CATEGORIAPS* categoria);
+    long ExisteCategoriaProduto(const std::string& codigo, _REG_QH_CATEGORIAPS* categoria);
+    long ExisteCategoriaProduto(const std::u16string& codigo, _REG_QH_CATEGORIAPS* categoria);
+    long BuscaCategoriaProduto(const _REG_QH_FILTRO_CATEGORIAPS& filtro,
+                               _REG_QH_LISTA_CATEGORIAPS* lista);
+    long LeConfiguracoes(_REG_QH_CONFIGURACOESPS* configuracoes);
+
+    // Live ERP queries and the pointer translations (true: found).
+    long LeNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS& filtro,
+                            _REG_QH_NATUREZA_OPERACAOPS* natureza);
+    long BuscaListaNotaFiscal(const _REG_QH_FILTRO_NOTA_FISCALPS& filtro,
+                              _REG_QH_LISTA_NOTA_FISCALPS* lista);
+    long GetDadosAtoCotepe(uint32_t filial, _REG_QH_DADOS_ATO_COTEPEPS* dados);
+    long GetPosicaoFinanceira(const _REG_QH_FILTRO_POSICAO_FINANCEIRAPS& filtro,
+                              _REG_QH_POSICAO_FINANCEIRAPS* posicao);
+    long GetLimiteCredito(const _REG_QH_FILTRO_LIMITE_CREDITOPS& filtro,
+                          _REG_QH_LIMITE_CREDITOPS* limite);
+    bool GetPonteiroClienteFromPonteiroVelmo(uint32_t ponteiroVelmo, uint32_t* posicao);
+    bool GetPonteiroProdServFromChave(const _REG_QH_KEY_PRODUTO_SERVICOSPS& chave,
+                                      uint32_t* posicao);
+    bool GetPonteiroFormaPagamentoFromPonteiroVelmo(uint32_t ponteiroVelmo, uint32_t* posicao);
+
+    // Stock balances and lots.
+    long BuscaSaldoEstoque(const _REG_QH_FILTRO_SALDO_ESTOQUEPS& filtro,
+                           _REG_QH_LISTA_SALDO_ESTOQUEPS* lista);
+    long BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS& filtro,
+                               _REG_QH_LISTA_SALDO_LOTE_ESTOQUEPS* lista);
+    // Both arrays hold quantidade elements and belong to the caller.
+    long BuscaLoteEstoque(uint32_t quantidade, _REG_QH_KEY_LOTE_ESTOQUEPS* chaves,
+                          _REG_QH_LOTE_ESTOQUEPS* lotes);
+    long MovimentaSaldoEstoque(uint32_t quantidade, _REG_QH_MOVIMENTACAO_ESTOQUEPS* movimentos,
+                               uint32_t filial);
+    long AtualizaSaldoEstoque(const _REG_QH_ATUALIZACAO_INICIAL_ESTOQUEPS& atualizacao);
+    long LeCtrlEstoque(uint32_t filial, _REG_QH_CTRL_ESTOQUEPS* controle);
+    long BuscaSaldoEstoquePeriodo(uint32_t filial, uint32_t data, _REG_QH_LISTA_INVENTARIOPS* lista);
+
+protected:
+    long OnInicializa() override;
+    long OnFinaliza() override;
+
+private:
+    friend struct AcessoServidorConexaoVelmo;  // the tests reach the internals
+
+    std::unique_ptr<CQHGeradorMD5> m_md5;
+    // Branch positions of the current user (mark 0), rebuilt before the
+    // printer searches filter by branch.
+    std::unordered_map<uint32_t, uint8_t> m_mapaFiliais;
+};

@@ -1,0 +1,91 @@
+// Operations not built yet: each answers E_NOTIMPL (0x80004001) until its
+// area's source takes it over.
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+
+long CServidorConexaoVelmo::AtualizaDados(_REG_QH_RETORNO_ERROPS*, uint32_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::FazLogin(const _REG_QH_INICIALIZAPS&, const _REG_QH_USUARIOPS&, _REG_QH_USUARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::RazaoSocial(const _REG_QH_INICIALIZACAO_INPS&, _REG_QH_INICIALIZACAO_OUTPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeEmpresa(_REG_QH_EMPRESAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeFilial(uint32_t, _REG_QH_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteFilial(const std::string&, _REG_QH_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteFilial(const std::u16string&, _REG_QH_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaFiliais(const _REG_QH_FILTRO_FILIALPS&, _REG_QH_LISTA_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GetLogoFilial(uint32_t, _REG_QH_LISTA_BYTESPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeUsuario(uint32_t, _REG_QH_USUARIOPS*, CQHArqBufferUsuario*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaUsuario(const _REG_QH_FILTRO_USUARIOPS&, _REG_QH_LISTA_USUARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LePermissaoUsuario(uint32_t, _REG_QH_USUARIO_PERMISSAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GravaPermissaoUsuario(uint32_t, _REG_QH_USUARIO_PERMISSAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteVendedor(const std::string&, _REG_QH_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteVendedor(const std::u16string&, _REG_QH_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeVendedor(uint32_t, _REG_QH_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaVendedores(const _REG_QH_FILTRO_VENDEDORPS&, _REG_QH_LISTA_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteCliente(const std::string&, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteCliente(const std::u16string&, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeCliente(uint32_t, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaClientes(const _REG_QH_FILTRO_CLIENTEPS&, _REG_QH_LISTA_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GetFornecedor(uint32_t, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteTabelaPreco(uint8_t, const std::string&, _REG_QH_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteTabelaPreco(uint8_t, const std::u16string&, _REG_QH_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeTabelaPreco(uint32_t, _REG_QH_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaTabelasPreco(const _REG_QH_FILTRO_TABELA_PRECOPS&, _REG_QH_LISTA_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GetPrecoUnitarioVenda(uint32_t, uint32_t, uint32_t, _REG_QH_TABELA_PRECO_VALORPS*, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeProdutoServico(uint32_t, _REG_QH_PRODUTO_SERVICOPS*, uint16_t, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t, const std::string&, _REG_QH_PRODUTO_SERVICOPS*, uint16_t, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t, const std::u16string&, _REG_QH_PRODUTO_SERVICOPS*, uint16_t, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeChaveProdutoServico(uint32_t, REG_QH_PRODUTO_SERVICO_CHAVE*, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaProdutoServico(const _REG_QH_FILTRO_PRODUTO_SERVICOPS&, _REG_QH_LISTA_PRODUTO_SERVICOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaPonteirosProdutoServico(const _REG_QH_FILTRO_PRODUTO_SERVICOPS&, _REG_QH_PONTEIROSPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaProdutoServicoPorCategoria(uint32_t, _REG_QH_PONTEIROSPS*, _REG_QH_LISTA_PRODUTO_SERVICOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+uint32_t* CServidorConexaoVelmo::GetPonteiroVelmoGrade(REG_QH_PRODUTO_SERVICO*, int) { return nullptr; }
+uint16_t* CServidorConexaoVelmo::GetPonteiroVelmoItemGrade(REG_QH_PRODUTO_SERVICO_CHAVE*, int) { return nullptr; }
+uint32_t CServidorConexaoVelmo::GetChaveItemGrade(const REG_QH_PRODUTO_SERVICO&, const REG_QH_PRODUTO_SERVICO_CHAVE&, int) { return 0; }
+char* CServidorConexaoVelmo::GetCodigoItemGrade(_REG_QH_PRODUTO_SERVICOPS*, int) { return nullptr; }
+long CServidorConexaoVelmo::LeFormaPagto(uint32_t, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteFormaPagto(const std::string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteFormaPagto(const std::u16string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaFormasPagto(const _REG_QH_FILTRO_FORMA_PAGAMENTOPS&, _REG_QH_LISTA_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeCondicaoPagto(uint32_t, _REG_QH_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteCondicaoPagto(const std::string&, _REG_QH_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteCondicaoPagto(const std::u16string&, _REG_QH_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaCondicaoPagto(const _REG_QH_FILTRO_CONDICAO_PAGAMENTOPS&, _REG_QH_LISTA_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeEmissorECF(uint32_t, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeEmissorECFFromSerial(const std::string&, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeEmissorECFFromSerial(const std::u16string&, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaPonteirosEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS&, _REG_QH_PONTEIROSPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LePonteirosEmissorECF(uint32_t, const uint32_t*, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS&, _REG_QH_LISTA_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::AtualizaEmissorECF(const _REG_QH_INFO_EMISSOR_ECFPS*, _REG_QH_EMISSOR_ECFPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeUnidadeMedida(uint32_t, _REG_QH_UNIDADE_MEDIDAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeMensagem(uint32_t, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteMensagem(const std::string&, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteMensagem(const std::u16string&, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaMensagem(_REG_QH_LISTA_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeEquipamento(uint32_t, _REG_QH_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteEquipamento(const std::string&, _REG_QH_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteEquipamento(const std::u16string&, _REG_QH_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaEquipamentos(const _REG_QH_FILTRO_EQUIPAMENTOPS&, _REG_QH_LISTA_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeMarcaModelo(uint32_t, _REG_QH_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteMarcaModelo(uint8_t, const std::string&, _REG_QH_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteMarcaModelo(uint8_t, const std::u16string&, _REG_QH_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaMarcaModelo(const _REG_QH_FILTRO_MARCA_MODELOPS&, _REG_QH_LISTA_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeCategoriaProduto(uint32_t, _REG_QH_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteCategoriaProduto(const std::string&, _REG_QH_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::ExisteCategoriaProduto(const std::u16string&, _REG_QH_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaCategoriaProduto(const _REG_QH_FILTRO_CATEGORIAPS&, _REG_QH_LISTA_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeConfiguracoes(_REG_QH_CONFIGURACOESPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS&, _REG_QH_NATUREZA_OPERACAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaListaNotaFiscal(const _REG_QH_FILTRO_NOTA_FISCALPS&, _REG_QH_LISTA_NOTA_FISCALPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GetDadosAtoCotepe(uint32_t, _REG_QH_DADOS_ATO_COTEPEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GetPosicaoFinanceira(const _REG_QH_FILTRO_POSICAO_FINANCEIRAPS&, _REG_QH_POSICAO_FINANCEIRAPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::GetLimiteCredito(const _REG_QH_FILTRO_LIMITE_CREDITOPS&, _REG_QH_LIMITE_CREDITOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+bool CServidorConexaoVelmo::GetPonteiroClienteFromPonteiroVelmo(uint32_t, uint32_t*) { return false; }
+bool CServidorConexaoVelmo::GetPonteiroProdServFromChave(const _REG_QH_KEY_PRODUTO_SERVICOSPS&, uint32_t*) { return false; }
+bool CServidorConexaoVelmo::GetPonteiroFormaPagamentoFromPonteiroVelmo(uint32_t, uint32_t*) { return false; }
+long CServidorConexaoVelmo::BuscaSaldoEstoque(const _REG_QH_FILTRO_SALDO_ESTOQUEPS&, _REG_QH_LISTA_SALDO_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS&, _REG_QH_LISTA_SALDO_LOTE_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaLoteEstoque(uint32_t, _REG_QH_KEY_LOTE_ESTOQUEPS*, _REG_QH_LOTE_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::MovimentaSaldoEstoque(uint32_t, _REG_QH_MOVIMENTACAO_ESTOQUEPS*, uint32_t) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::AtualizaSaldoEstoque(const _REG_QH_ATUALIZACAO_INICIAL_ESTOQUEPS&) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::LeCtrlEstoque(uint32_t, _REG_QH_CTRL_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaSaldoEstoquePeriodo(uint32_t, uint32_t, _REG_QH_LISTA_INVENTARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
+long CServidorConexaoVelmo::BuscaListaBaseDados(_REG_QH_LISTA_BASE_DADOSPS*) { return QH_E_NAO_IMPLEMENTADO; }

@@ -1,0 +1,13 @@
+#include "vbnucleo/local/RegistraBackEnds.h"
+
+#include <memory>
+
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+
+void RegistraBackEnds() {
+    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        if (local) return std::make_unique<CQHAcessoLocal>();
+        return nullptr;
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The one call that every program (and every test that wants real files)
+// makes at start: it installs the maker of the facades' back ends, so that a
+// facade initialised for the local base reaches the server objects of this
+// process. A facade initialised for the server gets no back end until the
+// remote back end is linked in.
+
+void RegistraBackEnds();
