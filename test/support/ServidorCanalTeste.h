@@ -1,8 +1,9 @@
 #pragma once
 // A server of the channel on loopback for one test: a fresh self-signed
-// certificate, a free port, the settings folder (VB_REGISTRY) pointed at the
-// test's own folder with the client's settings for that server, and the
-// process's session token cleared. Stopped with the object.
+// certificate, a free port, the settings folder (VB_REGISTRY; the test's own
+// folder unless the test already set one) with the client's settings for
+// that server, and the process's session token cleared. Stopped with the
+// object.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,8 @@ class CServidorCanalTeste {
 public:
     explicit CServidorCanalTeste(CServidorCanal::FabricaBackEnd fabrica,
                                  ConfiguracaoCanal configuracao = ConfiguracaoCanal()) {
-        setenv("VB_REGISTRY", m_pasta.Arquivo("registro").c_str(), 1);
+        m_proprioRegistro = std::getenv("VB_REGISTRY") == nullptr;
+        if (m_proprioRegistro) setenv("VB_REGISTRY", m_pasta.Arquivo("registro").c_str(), 1);
         configuracao.endereco = "127.0.0.1";
         configuracao.porta = 0;
         m_servidor = std::make_unique<CServidorCanal>(configuracao, m_certificado.certificado,
@@ -40,7 +42,7 @@ public:
     ~CServidorCanalTeste() {
         m_servidor->Encerra();
         CSessaoCanal::Limpa();
-        unsetenv("VB_REGISTRY");
+        if (m_proprioRegistro) unsetenv("VB_REGISTRY");
     }
 
     CServidorCanal& Servidor() { return *m_servidor; }
@@ -52,4 +54,5 @@ private:
     PastaTemporaria m_pasta;
     CertificadoTeste m_certificado;
     std::unique_ptr<CServidorCanal> m_servidor;
+    bool m_proprioRegistro = true;
 };

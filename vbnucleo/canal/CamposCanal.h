@@ -99,12 +99,14 @@ VB_CANAL_REGISTRO(CQHDadosCupomPagamento, VB_CANAL_PONTEIRO(ListaParcela),
 
 VB_CANAL_REGISTRO(CQHDadosCupom, VB_CANAL_PONTEIRO(ListaItem), VB_CANAL_PONTEIRO(ListaPagamento),
                   VB_CANAL_PONTEIRO(ListaCliente), VB_CANAL_PONTEIRO(ListaNotaFiscal),
-                  VB_CANAL_PONTEIRO(ListaItemEspelho), VB_CANAL_PONTEIRO(Mensagem)) {
+                  VB_CANAL_PONTEIRO(ListaItemEspelho), VB_CANAL_PONTEIRO(Mensagem),
+                  VB_CANAL_PONTEIRO(MD5_Emissor)) {
     return VB_CANAL_LISTA(Item, QuantidadeItem) && VB_CANAL_LISTA(Pagamento, QuantidadePagamento) &&
            VB_CANAL_LISTA(Cliente, QuantidadeCliente) &&
            VB_CANAL_LISTA(NotaFiscal, QuantidadeNotaFiscal) &&
            VB_CANAL_LISTA(ItemEspelho, QuantidadeItemEspelho) &&
-           VB_CANAL_TEXTO(Mensagem, TamanhoMensagem);
+           VB_CANAL_TEXTO(Mensagem, TamanhoMensagem) &&
+           VB_CANAL_TEXTO(MD5_Emissor, TamanhoMD5_Emissor);
 }
 
 VB_CANAL_REGISTRO(CQHDadosEmissorECF, VB_CANAL_PONTEIRO(ListaAliquota)) {

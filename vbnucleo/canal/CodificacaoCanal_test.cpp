@@ -28,6 +28,7 @@ CQHDadosCupom CupomCompleto() {
     cupom.SetDataEmissao(20261214);
     cupom.SetTipoOrigem(8);
     cupom.SetMensagem("obrigado pela preferencia");
+    cupom.SetMD5_Emissor("0123456789abcdef");
     CQHDadosCupomItem item;
     item.SetComplemento("sem cebola");
     CQHDadosCupomItemLote lote;
@@ -62,6 +63,7 @@ TEST(CodificacaoCanal, UmCupomComListasETextosAninhadosVoltaIgual) {
               "Fulano de Tal");
     EXPECT_EQ(lido.GetRefCliente(0).GetMunicipioCliente(), "Sao Paulo");
     EXPECT_EQ(lido.GetMensagem(), "obrigado pela preferencia");
+    EXPECT_EQ(lido.GetMD5_Emissor(), "0123456789abcdef");
 }
 
 TEST(CodificacaoCanal, OsPonteirosDaEstruturaNuncaViajam) {
