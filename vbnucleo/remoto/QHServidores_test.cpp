@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
+
 namespace {
 
 // A server object whose initialisation answers the statuses in turn.
@@ -17,6 +21,7 @@ class CInterfaceFalsa : public CInterfaceRemota {
 public:
     CInterfaceFalsa(EServidorAcesso servidor, Roteiro& roteiro)
         : CInterfaceRemota(nullptr, servidor), m_roteiro(roteiro) {}
+    long Chama(int32_t, const std::string&, vbcanal::Quadro*) override { return -77; }
     long Inicializa() override {
         if (m_roteiro.inicializacoes.empty()) return 0;
         const long status = m_roteiro.inicializacoes.front();
@@ -91,6 +96,24 @@ TEST_F(QHServidores, UmaCriacaoQueFalhaDeixaOStatusEOCodigo) {
     EXPECT_EQ(servidores.GetIQHPVDAV(), nullptr);
     EXPECT_EQ(servidores.GetUltimoErro().GetHr(), -2);
     EXPECT_EQ(servidores.GetUltimoErro().GetCodigoServidor(), 1157u);
+}
+
+// The start-up registration gives server-mode facades the remote back end.
+class CFachadaRegistro : public CQHAcesso {
+protected:
+    long OnInicializa() override { return 0; }
+};
+
+TEST_F(QHServidores, ARegistroDeInicioDaOBackEndRemotoNoModoServidor) {
+    RegistraBackEndsRemotos();
+    CFachadaRegistro fachada;
+    EXPECT_EQ(fachada.Inicializa(CQHDadosInicializa(), false), 0);
+    EXPECT_FALSE(fachada.EhConexaoLocal());
+    CQHDadosMestre mestre;
+    // The fake objects answer no call: the failure is the remote one.
+    EXPECT_EQ(fachada.LeMestre(&mestre), -77);
+    EXPECT_GE(roteiro.criadas, 1);
+    CQHAcesso::DefineFabricaBackEnd(nullptr);
 }
 
 }  // namespace
