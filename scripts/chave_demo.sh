@@ -11,6 +11,8 @@ pasta=${1:-${VB_REGISTRY:-$HOME/.config/vbqh}}
 chave="$pasta/ChaveEAD.pem"
 publica="$pasta/ChaveEAD_publica.pem"
 complemento="$pasta/ComplementoMD5.bin"
+certificado="$pasta/ServidorCertificado.pem"
+chave_servidor="$pasta/ServidorChave.pem"
 
 command -v openssl >/dev/null || { echo "chave_demo: openssl not found" >&2; exit 1; }
 umask 077
@@ -43,7 +45,18 @@ if [ ! -e "$complemento" ]; then
   echo "chave_demo: created demo digest salt $complemento"
 fi
 
-for segredo in "$chave" "$complemento"; do
+# The server program's TLS key and self-signed certificate (name
+# "vbservidor"); clients trust exactly this certificate, copied to them.
+if [ ! -e "$chave_servidor" ]; then
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 3650 \
+    -subj "/CN=vbservidor" -addext "subjectAltName=DNS:vbservidor" \
+    -keyout "$temporario" -out "$certificado" 2>/dev/null
+  chmod 600 "$temporario"
+  mv -n "$temporario" "$chave_servidor"
+  echo "chave_demo: created demo server key $chave_servidor and certificate $certificado"
+fi
+
+for segredo in "$chave" "$complemento" "$chave_servidor"; do
   modo=$(stat -c %a "$segredo")
   if [ "$modo" != "600" ] && [ "$modo" != "400" ]; then
     echo "chave_demo: warning: $segredo has mode $modo; the program refuses it until it is 0600" >&2

@@ -6,6 +6,7 @@ pacotes=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libssl-dev openssl zlib1g-dev libtinyxml2-dev libsqlite3-dev
   libwxgtk3.2-dev xvfb xauth xdg-utils python3 libxml2-utils sqlite3
+  libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
 )
 faltando=()
 for p in "${pacotes[@]}"; do

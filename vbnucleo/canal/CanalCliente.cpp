@@ -1,0 +1,124 @@
+#include "vbnucleo/canal/CanalCliente.h"
+
+#include <chrono>
+#include <map>
+#include <utility>
+
+#include <grpcpp/grpcpp.h>
+
+#include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/canal/canal.grpc.pb.h"
+
+namespace {
+
+std::mutex& TravaSessao() {
+    static std::mutex trava;
+    return trava;
+}
+std::string& TokenProcesso() {
+    static std::string token;
+    return token;
+}
+
+long StatusDe(const grpc::Status& status) {
+    switch (status.error_code()) {
+        case grpc::StatusCode::OK:
+            return 0;
+        case grpc::StatusCode::DEADLINE_EXCEEDED:
+            return canal::kPrazoEsgotado;
+        case grpc::StatusCode::UNAUTHENTICATED:
+        case grpc::StatusCode::PERMISSION_DENIED:
+            return canal::kAcessoNegado;
+        case grpc::StatusCode::INVALID_ARGUMENT:
+        case grpc::StatusCode::RESOURCE_EXHAUSTED:
+        case grpc::StatusCode::OUT_OF_RANGE:
+            return canal::kArgumentoInvalido;
+        case grpc::StatusCode::UNIMPLEMENTED:
+            return canal::kNaoImplementado;
+        case grpc::StatusCode::UNAVAILABLE:
+            return canal::kServidorIndisponivel;
+        default:
+            return canal::kFalha;
+    }
+}
+
+}  // namespace
+
+struct CCanalCliente::Stub {
+    std::unique_ptr<vbcanal::Canal::Stub> stub;
+};
+
+void CSessaoCanal::Define(const std::string& token) {
+    std::lock_guard<std::mutex> trava(TravaSessao());
+    TokenProcesso() = token;
+}
+
+std::string CSessaoCanal::Token() {
+    std::lock_guard<std::mutex> trava(TravaSessao());
+    return TokenProcesso();
+}
+
+void CSessaoCanal::Limpa() { Define(std::string()); }
+
+std::shared_ptr<CCanalCliente> CCanalCliente::Obtem(const ConfiguracaoCanal& configuracao,
+                                                    long* status) {
+    *status = 0;
+    std::string certificado;
+    if (configuracao.arquivoCertificado.empty() ||
+        !sistemaarquivos::LeArquivoInteiro(configuracao.arquivoCertificado, &certificado, 1u << 20)) {
+        *status = canal::kArquivoAusente;
+        return nullptr;
+    }
+    static std::mutex trava;
+    static std::map<std::string, std::weak_ptr<CCanalCliente>> canais;
+    const std::string chave = configuracao.endereco + '\n' + std::to_string(configuracao.porta) +
+                              '\n' + configuracao.nomeCertificado + '\n' + certificado;
+    std::lock_guard<std::mutex> guarda(trava);
+    if (auto existente = canais[chave].lock()) return existente;
+    auto novo = std::make_shared<CCanalCliente>(configuracao, certificado);
+    canais[chave] = novo;
+    return novo;
+}
+
+CCanalCliente::CCanalCliente(const ConfiguracaoCanal& configuracao, const std::string& certificado)
+    : m_configuracao(configuracao), m_stub(std::make_unique<Stub>()) {
+    grpc::SslCredentialsOptions opcoes;
+    // The server's own certificate is the only root: nothing else is trusted.
+    opcoes.pem_root_certs = certificado;
+    grpc::ChannelArguments argumentos;
+    argumentos.SetSslTargetNameOverride(configuracao.nomeCertificado);
+    argumentos.SetMaxReceiveMessageSize(static_cast<int>(configuracao.tamanhoMaximo));
+    argumentos.SetMaxSendMessageSize(static_cast<int>(configuracao.tamanhoMaximo));
+    const std::string alvo = configuracao.endereco + ":" + std::to_string(configuracao.porta);
+    m_canal = grpc::CreateCustomChannel(alvo, grpc::SslCredentials(opcoes), argumentos);
+    m_stub->stub = vbcanal::Canal::NewStub(m_canal);
+}
+
+CCanalCliente::~CCanalCliente() = default;
+
+long CCanalCliente::Chama(int32_t numero, const std::string& dados, vbcanal::Quadro* resposta) {
+    return Envia(false, numero, dados, resposta);
+}
+
+long CCanalCliente::Login(const std::string& dados, vbcanal::Quadro* resposta) {
+    return Envia(true, 0, dados, resposta);
+}
+
+long CCanalCliente::Envia(bool login, int32_t numero, const std::string& dados,
+                          vbcanal::Quadro* resposta) {
+    grpc::ClientContext contexto;
+    contexto.set_deadline(std::chrono::system_clock::now() +
+                          std::chrono::milliseconds(m_configuracao.prazoMs));
+    if (!login) {
+        const std::string token = CSessaoCanal::Token();
+        if (!token.empty()) contexto.AddMetadata(canal::kMetadadoSessao, token);
+    }
+    vbcanal::Quadro pedido;
+    pedido.set_numero(numero);
+    pedido.set_dados(dados);
+    resposta->Clear();
+    const grpc::Status status = login ? m_stub->stub->Login(&contexto, pedido, resposta)
+                                      : m_stub->stub->Chama(&contexto, pedido, resposta);
+    return StatusDe(status);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// CCanalCliente: the client end of the server channel. One gRPC channel per
+// server and certificate, shared by every back end of the process; TLS that
+// trusts only the server certificate named in the settings; every call with
+// the settings' deadline and the process's session token in its metadata.
+// Transport failures come back as statuses (StatusCanal.h).
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "vbnucleo/canal/ConfiguracaoCanal.h"
+
+namespace grpc {
+class Channel;
+}
+namespace vbcanal {
+class Quadro;
+}
+
+class CCanalCliente {
+public:
+    // The channel of these settings: made once per process and server.
+    // Null with *status set when the certificate cannot be read.
+    static std::shared_ptr<CCanalCliente> Obtem(const ConfiguracaoCanal& configuracao,
+                                                long* status);
+
+    // One data call or a server object's initialisation.
+    long Chama(int32_t numero, const std::string& dados, vbcanal::Quadro* resposta);
+    // The login: sent without a token.
+    long Login(const std::string& dados, vbcanal::Quadro* resposta);
+
+    explicit CCanalCliente(const ConfiguracaoCanal& configuracao, const std::string& certificado);
+    ~CCanalCliente();
+    CCanalCliente(const CCanalCliente&) = delete;
+    CCanalCliente& operator=(const CCanalCliente&) = delete;
+
+private:
+    long Envia(bool login, int32_t numero, const std::string& dados, vbcanal::Quadro* resposta);
+
+    ConfiguracaoCanal m_configuracao;
+    std::shared_ptr<grpc::Channel> m_canal;
+    struct Stub;
+    std::unique_ptr<Stub> m_stub;
+};
+
+// The session token of this process: set by a login (or a hand-over) and
+// sent by every back end and facade the process opens.
+class CSessaoCanal {
+public:
+    static void Define(const std::string& token);
+    static std::string Token();
+    static void Limpa();
+};

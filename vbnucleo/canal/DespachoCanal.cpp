@@ -1,0 +1,62 @@
+#include "vbnucleo/canal/DespachoCanal.h"
+
+#include <tuple>
+
+#include "vbnucleo/canal/ParametrosCanal.h"
+
+namespace canal {
+
+namespace {
+
+using Atendente = ResultadoDespacho (*)(CQHAcessoBase&, CLeitorCanal&, CEscritorCanal&, int*,
+                                        CQHDadosErro*);
+
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                     \
+    ResultadoDespacho Atende_##Nome(CQHAcessoBase& backEnd, CLeitorCanal& r, CEscritorCanal& w, \
+                                    int* resposta, CQHDadosErro* erro) {                        \
+        if constexpr (!OperacaoTransmissivel<QH_CANAL_PARAMETROS(__VA_ARGS__)>()) {             \
+            return ResultadoDespacho::NaoTransmitida;                                           \
+        } else {                                                                                \
+            const bool lido = Despacha<QH_CANAL_PARAMETROS(__VA_ARGS__)>(                       \
+                r, w, *resposta,                                                                \
+                [&](auto&&... argumentos) { return backEnd.Nome(argumentos..., erro); });       \
+            return lido ? ResultadoDespacho::Feito : ResultadoDespacho::DadosInvalidos;         \
+        }                                                                                       \
+    }
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+constexpr Atendente kAtendentes[] = {
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...) &Atende_##Nome,
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+};
+static_assert(std::size(kAtendentes) == QuantidadeOperacoesAcesso);
+
+constexpr bool kTransmitidas[] = {
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...) \
+    OperacaoTransmissivel<QH_CANAL_PARAMETROS(__VA_ARGS__)>(),
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+};
+
+}  // namespace
+
+bool EhTransmitida(EOperacaoAcesso operacao) {
+    return operacao < QuantidadeOperacoesAcesso && kTransmitidas[operacao];
+}
+
+ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
+                           const std::string& dados, std::string* resultados, int* resposta,
+                           CQHDadosErro* erro) {
+    if (operacao >= QuantidadeOperacoesAcesso) return ResultadoDespacho::DadosInvalidos;
+    CLeitorCanal leitor(dados.data(), dados.size());
+    CEscritorCanal escritor;
+    *resposta = 0;
+    const ResultadoDespacho resultado =
+        kAtendentes[operacao](backEnd, leitor, escritor, resposta, erro);
+    *resultados = std::move(escritor.Saida());
+    return resultado;
+}
+
+}  // namespace canal

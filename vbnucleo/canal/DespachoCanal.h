@@ -1,0 +1,27 @@
+#pragma once
+// The server end of a data call: the operation's arguments decoded from the
+// call's bytes, the operation run on a back end, the results encoded. One
+// table built from OperacoesAcesso.def.
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/acesso/QHAcessoBase.h"
+#include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+
+namespace canal {
+
+enum class ResultadoDespacho {
+    Feito,           // run; resposta, the error record and the results are set
+    DadosInvalidos,  // the call's bytes were short, long or inconsistent: nothing run
+    NaoTransmitida,  // an operation whose types do not cross the channel
+};
+
+ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
+                           const std::string& dados, std::string* resultados, int* resposta,
+                           CQHDadosErro* erro);
+
+// True for operations whose types all cross the channel.
+bool EhTransmitida(EOperacaoAcesso operacao);
+
+}  // namespace canal

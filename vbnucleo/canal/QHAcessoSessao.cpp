@@ -1,0 +1,89 @@
+#include "vbnucleo/canal/QHAcessoSessao.h"
+
+#include <utility>
+
+#include "vbnucleo/canal/StatusCanal.h"
+
+#define QH_PROPRIA_LeVersao ~, 1
+#define QH_PROPRIA_FazConversao ~, 1
+#define QH_PROPRIA_EnviaArquivoServidor ~, 1
+#define QH_PROPRIA_BuscaArquivoServidor ~, 1
+#define QH_PROPRIA_RemoveArquivoServidor ~, 1
+
+CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
+    : m_interno(std::move(interno)) {}
+
+CQHAcessoSessao::~CQHAcessoSessao() {
+    if (EstaInicializado()) Finaliza();
+}
+
+long CQHAcessoSessao::OnInicializa() {
+    m_dados = GetDadosInicializa();
+    const long status = m_interno->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+    return status < 0 ? status : 0;
+}
+
+long CQHAcessoSessao::OnFinaliza() { return m_interno->Finaliza(); }
+
+const CQHDadosInicializa& CQHAcessoSessao::Dados(const CQHDadosInicializa& doCliente) const {
+    return EstaInicializado() ? m_dados : doCliente;
+}
+
+bool CQHAcessoSessao::NomeAceito(const std::string& nome) {
+    if (nome.empty() || nome.find('\0') != std::string::npos ||
+        nome.find('/') != std::string::npos || nome.find('\\') != std::string::npos) {
+        return false;
+    }
+    return nome != "." && nome != "..";
+}
+
+#define QH_SESSAO_ENCAMINHA(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)               \
+    int CQHAcessoSessao::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {         \
+        return m_interno->Nome(QH_ARGUMENTOS(__VA_ARGS__), erro);                       \
+    }
+#define QH_OP(Nome, ...) \
+    QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_PROPRIA_, Nome)))(QH_SESSAO_ENCAMINHA(Nome, __VA_ARGS__))
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+int CQHAcessoSessao::LeVersao(const CQHDadosInicializa& dadosInicializa, CQHDadosInfVersao* versao,
+                              CQHDadosErro* erro) {
+    return m_interno->LeVersao(Dados(dadosInicializa), versao, erro);
+}
+
+int CQHAcessoSessao::FazConversao(const CQHDadosInicializa& dadosInicializa, CQHDadosErro* erro) {
+    return m_interno->FazConversao(Dados(dadosInicializa), erro);
+}
+
+int CQHAcessoSessao::EnviaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                                          uint32_t opcoes, const std::vector<uint8_t>& conteudo,
+                                          CQHDadosErro* erro) {
+    if (!NomeAceito(nomeArquivo) || tipo == TipoArquivoInstalacao) {
+        Falha(erro, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        if (erro != nullptr) erro->SetTipoErro(CQHDadosErro::kErro);
+        return 0;
+    }
+    return m_interno->EnviaArquivoServidor(tipo, nomeArquivo, opcoes, conteudo, erro);
+}
+
+int CQHAcessoSessao::BuscaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                                          std::vector<uint8_t>* conteudo, uint32_t opcoes,
+                                          CQHDadosErro* erro) {
+    if (!NomeAceito(nomeArquivo)) {
+        if (conteudo != nullptr) conteudo->clear();
+        Falha(erro, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        if (erro != nullptr) erro->SetTipoErro(CQHDadosErro::kErro);
+        return 0;
+    }
+    return m_interno->BuscaArquivoServidor(tipo, nomeArquivo, conteudo, opcoes, erro);
+}
+
+int CQHAcessoSessao::RemoveArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                                           uint32_t opcoes, CQHDadosErro* erro) {
+    if (!NomeAceito(nomeArquivo) || tipo == TipoArquivoInstalacao) {
+        Falha(erro, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        if (erro != nullptr) erro->SetTipoErro(CQHDadosErro::kErro);
+        return 0;
+    }
+    return m_interno->RemoveArquivoServidor(tipo, nomeArquivo, opcoes, erro);
+}

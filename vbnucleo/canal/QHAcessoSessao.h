@@ -1,0 +1,36 @@
+#pragma once
+// CQHAcessoSessao: the back end of one session on the server. It forwards
+// every operation to the session's own back end (the server objects of that
+// session), after the checks that a peer's call must pass whatever the server
+// objects do: the version and conversion calls take the session's company,
+// user and session instead of the ones the client sent, and file transfer
+// names a file with a plain name only and never writes or removes in the
+// installation folder.
+
+#include <memory>
+
+#include "vbnucleo/acesso/QHAcessoBase.h"
+
+class CQHAcessoSessao : public CQHAcessoBase {
+public:
+    explicit CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno);
+    ~CQHAcessoSessao() override;
+
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...) \
+    int Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) override;
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+    // A name a peer may give a file transfer: not empty, no "/", "\", NUL and
+    // no ".." part.
+    static bool NomeAceito(const std::string& nome);
+
+protected:
+    long OnInicializa() override;
+    long OnFinaliza() override;
+
+private:
+    const CQHDadosInicializa& Dados(const CQHDadosInicializa& doCliente) const;
+    std::unique_ptr<CQHAcessoBase> m_interno;
+    CQHDadosInicializa m_dados;
+};

@@ -1,0 +1,337 @@
+#include "vbnucleo/canal/ServidorCanal.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include <grpcpp/grpcpp.h>
+#include <openssl/rand.h>
+
+#include "plataforma/Relogio.h"
+#include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/canal/DespachoCanal.h"
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/canal/QHAcessoSessao.h"
+#include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/canal/canal.grpc.pb.h"
+
+namespace {
+
+struct Sessao {
+    std::string empresa;
+    uint32_t usuario = 0;
+    int32_t numero = 0;
+    bool supervisor = false;
+    uint32_t ultimoUso = 0;
+    std::unique_ptr<CQHAcessoSessao> backEnd;
+};
+
+struct Tentativas {
+    uint32_t falhas = 0;
+    bool bloqueado = false;
+    uint32_t desde = 0;
+};
+
+std::string TokenNovo() {
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return std::string();
+    static const char kHex[] = "0123456789abcdef";
+    std::string token;
+    for (unsigned char b : bytes) {
+        token.push_back(kHex[b >> 4]);
+        token.push_back(kHex[b & 15]);
+    }
+    return token;
+}
+
+std::string Minusculas(std::string texto) {
+    for (char& c : texto)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return texto;
+}
+
+// The right an operation needs beyond a valid session.
+enum class Direito { Sessao, ManterPermissao, ImportarCadastros, Supervisor };
+
+Direito DireitoDe(EOperacaoAcesso operacao) {
+    switch (operacao) {
+        case OperacaoAcesso_GravaPermissaoUsuario:
+            return Direito::ManterPermissao;
+        case OperacaoAcesso_AtualizarBaseDados:
+            return Direito::ImportarCadastros;
+        case OperacaoAcesso_FazConversao:
+        case OperacaoAcesso_EnviaArquivoServidor:
+        case OperacaoAcesso_RemoveArquivoServidor:
+            return Direito::Supervisor;
+        default:
+            return Direito::Sessao;
+    }
+}
+
+bool SemToken(EOperacaoAcesso operacao) {
+    return operacao == OperacaoAcesso_GetListaEmpresas || operacao == OperacaoAcesso_LeVersao;
+}
+
+}  // namespace
+
+struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
+    ConfiguracaoCanal configuracao;
+    std::string certificado;
+    std::string chave;
+    FabricaBackEnd fabrica;
+    std::set<EServidorAcesso> ausentes;
+
+    std::unique_ptr<grpc::Server> servidor;
+    int porta = 0;
+
+    mutable std::mutex travaSessoes;
+    std::map<std::string, std::shared_ptr<Sessao>> sessoes;
+    std::map<std::string, Tentativas> tentativas;
+    int32_t ultimaSessao = 0;
+
+    // Back ends run one call at a time: the server objects of all sessions
+    // share the company's files.
+    std::mutex travaBackEnds;
+    std::unique_ptr<CQHAcessoBase> anonimo;
+
+    uint32_t Agora() const { return Relogio::Atual().Ticks(); }
+
+    static grpc::Status Responde(vbcanal::Quadro* resposta, int numero, const CQHDadosErro& erro,
+                                 std::string dados = std::string()) {
+        CEscritorCanal w;
+        canal::CodificaErro(w, erro);
+        resposta->set_numero(numero);
+        resposta->set_erro(w.Saida());
+        resposta->set_dados(std::move(dados));
+        return grpc::Status::OK;
+    }
+    static grpc::Status Recusa(vbcanal::Quadro* resposta, long status, EServidorAcesso servidor) {
+        CQHDadosErro erro;
+        CQHAcessoBase::Falha(&erro, status, servidor);
+        return Responde(resposta, 0, erro);
+    }
+
+    std::shared_ptr<Sessao> SessaoDe(const grpc::ServerContext* contexto, bool* semToken) {
+        *semToken = true;
+        auto achado = contexto->client_metadata().find(canal::kMetadadoSessao);
+        if (achado == contexto->client_metadata().end()) return nullptr;
+        *semToken = false;
+        const std::string token(achado->second.data(), achado->second.size());
+        std::lock_guard<std::mutex> trava(travaSessoes);
+        auto sessao = sessoes.find(token);
+        if (sessao == sessoes.end()) return nullptr;
+        const uint32_t limite = configuracao.sessaoMinutos * 60000u;
+        if (Agora() - sessao->second->ultimoUso > limite) {
+            sessoes.erase(sessao);
+            return nullptr;
+        }
+        sessao->second->ultimoUso = Agora();
+        return sessao->second;
+    }
+
+    grpc::Status Login(grpc::ServerContext* /*contexto*/, const vbcanal::Quadro* pedido,
+                       vbcanal::Quadro* resposta) override {
+        CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
+        std::string empresa, apelido, senha;
+        if (!canal::DecodificaTexto(leitor, empresa, 64) ||
+            !canal::DecodificaTexto(leitor, apelido, 18) ||
+            !canal::DecodificaTexto(leitor, senha, 18) || leitor.GetRestante() != 0) {
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad login");
+        }
+        const std::string chaveTentativa = Minusculas(apelido);
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            Tentativas& t = tentativas[chaveTentativa];
+            if (t.bloqueado && Agora() - t.desde < configuracao.esperaLoginSegundos * 1000u) {
+                return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
+            }
+            if (t.bloqueado) t = Tentativas{};
+        }
+
+        CQHDadosInicializa inicializa;
+        inicializa.SetEmpresa(empresa);
+        CQHDadosUsuario usuario;
+        usuario.SetApelido(apelido);
+        usuario.SetSenha(senha);
+        CQHDadosErro erro;
+        int feito = 0;
+        {
+            std::lock_guard<std::mutex> trava(travaBackEnds);
+            // The login runs on server objects of the company asked for.
+            std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
+            if (backEnd && !empresa.empty()) backEnd->Inicializa(empresa, 0, 0);
+            feito = backEnd ? backEnd->FazLogin(inicializa, &usuario, &erro) : 0;
+        }
+        senha.assign(senha.size(), '\0');
+        if (feito == 0 || erro.GetHr() < 0 || usuario.GetPonteiroUsuario() == 0) {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            Tentativas& t = tentativas[chaveTentativa];
+            if (++t.falhas >= configuracao.tentativasLogin) {
+                t.bloqueado = true;
+                t.desde = Agora();
+            }
+            // One answer for an unknown user and a wrong password.
+            return Recusa(resposta, canal::kLoginRecusado, EServidorAcesso::Velmo);
+        }
+
+        auto sessao = std::make_shared<Sessao>();
+        sessao->empresa = empresa;
+        sessao->usuario = usuario.GetPonteiroUsuario();
+        sessao->supervisor = usuario.GetUsuarioSupervisor() != 0;
+        std::string token = TokenNovo();
+        if (token.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            tentativas.erase(chaveTentativa);
+            sessao->numero = ++ultimaSessao;
+        }
+        {
+            std::lock_guard<std::mutex> trava(travaBackEnds);
+            sessao->backEnd = std::make_unique<CQHAcessoSessao>(fabrica());
+            CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
+            const long status =
+                sessao->backEnd->Inicializa(sessao->empresa, sessao->usuario, sessao->numero);
+            if (status < 0) return Recusa(resposta, status, EServidorAcesso::Velmo);
+        }
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            sessao->ultimoUso = Agora();
+            sessoes[token] = sessao;
+        }
+        CEscritorCanal dados;
+        dados.Texto(token);
+        canal::Codifica(dados, usuario);
+        return Responde(resposta, 1, erro, std::move(dados.Saida()));
+    }
+
+    bool Permite(Sessao& sessao, EOperacaoAcesso operacao) {
+        switch (DireitoDe(operacao)) {
+            case Direito::Sessao:
+                return true;
+            case Direito::Supervisor:
+                return sessao.supervisor;
+            case Direito::ManterPermissao:
+            case Direito::ImportarCadastros: {
+                CQHDadosUsuarioPermissao permissao;
+                CQHDadosErro erro;
+                if (sessao.backEnd->LePermissaoUsuario(sessao.usuario, &permissao, &erro) == 0)
+                    return false;
+                return DireitoDe(operacao) == Direito::ManterPermissao
+                           ? permissao.GetPermissao_ManterPermissaoUsuario() != 0
+                           : permissao.GetPermissao_ImportarCadatros() != 0;
+            }
+        }
+        return false;
+    }
+
+    grpc::Status Chama(grpc::ServerContext* contexto, const vbcanal::Quadro* pedido,
+                       vbcanal::Quadro* resposta) override {
+        const int32_t numero = pedido->numero();
+        bool semToken = true;
+        std::shared_ptr<Sessao> sessao = SessaoDe(contexto, &semToken);
+
+        if (numero == canal::kInicializaServidor) {
+            if (!sessao) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
+            CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
+            uint32_t codigo = 0;
+            if (!leitor.LeInteiro(codigo) || leitor.GetRestante() != 0)
+                return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
+            const auto servidor = static_cast<EServidorAcesso>(codigo);
+            if (ausentes.count(servidor) != 0)
+                return Recusa(resposta, canal::kNaoImplementado, servidor);
+            return Responde(resposta, 1, CQHDadosErro());
+        }
+        if (numero < 0 || numero >= QuantidadeOperacoesAcesso ||
+            numero == OperacaoAcesso_FazLogin) {
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "unknown operation");
+        }
+        const auto operacao = static_cast<EOperacaoAcesso>(numero);
+        const EServidorAcesso servidor = kOperacoesAcesso[operacao].servidor;
+        if (!sessao && !(semToken && SemToken(operacao)))
+            return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
+        if (ausentes.count(servidor) != 0 || servidor == EServidorAcesso::Gerador)
+            return Recusa(resposta, canal::kNaoImplementado, servidor);
+
+        std::string resultados;
+        int feito = 0;
+        CQHDadosErro erro;
+        canal::ResultadoDespacho resultado;
+        {
+            std::lock_guard<std::mutex> trava(travaBackEnds);
+            CQHAcessoBase* backEnd = nullptr;
+            if (sessao) {
+                if (!Permite(*sessao, operacao))
+                    return Recusa(resposta, canal::kAcessoNegado, servidor);
+                backEnd = sessao->backEnd.get();
+            } else {
+                if (!anonimo) anonimo = std::make_unique<CQHAcessoSessao>(fabrica());
+                backEnd = anonimo.get();
+            }
+            CQHAcessoEncaminhado::CChamadaAtual atual(backEnd);
+            resultado =
+                canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito, &erro);
+        }
+        switch (resultado) {
+            case canal::ResultadoDespacho::DadosInvalidos:
+                return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");
+            case canal::ResultadoDespacho::NaoTransmitida:
+                return Recusa(resposta, canal::kNaoImplementado, servidor);
+            case canal::ResultadoDespacho::Feito:
+                break;
+        }
+        return Responde(resposta, feito, erro, std::move(resultados));
+    }
+};
+
+CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::string certificadoPem,
+                               std::string chavePem, FabricaBackEnd fabrica)
+    : m_impl(std::make_unique<Implementacao>()) {
+    m_impl->configuracao = configuracao;
+    m_impl->certificado = std::move(certificadoPem);
+    m_impl->chave = std::move(chavePem);
+    m_impl->fabrica = std::move(fabrica);
+}
+
+CServidorCanal::~CServidorCanal() { Encerra(); }
+
+void CServidorCanal::DefineAusentes(std::set<EServidorAcesso> ausentes) {
+    m_impl->ausentes = std::move(ausentes);
+}
+
+bool CServidorCanal::Inicia(std::string* motivo) {
+    grpc::SslServerCredentialsOptions opcoes;
+    opcoes.pem_key_cert_pairs.push_back({m_impl->chave, m_impl->certificado});
+    grpc::ServerBuilder construtor;
+    const std::string endereco =
+        m_impl->configuracao.endereco + ":" + std::to_string(m_impl->configuracao.porta);
+    construtor.AddListeningPort(endereco, grpc::SslServerCredentials(opcoes), &m_impl->porta);
+    construtor.SetMaxReceiveMessageSize(static_cast<int>(m_impl->configuracao.tamanhoMaximo));
+    construtor.SetMaxSendMessageSize(static_cast<int>(m_impl->configuracao.tamanhoMaximo));
+    construtor.RegisterService(m_impl.get());
+    m_impl->servidor = construtor.BuildAndStart();
+    if (!m_impl->servidor || m_impl->porta == 0) {
+        m_impl->servidor.reset();
+        if (motivo != nullptr) *motivo = "cannot listen on " + endereco;
+        return false;
+    }
+    return true;
+}
+
+int CServidorCanal::Porta() const { return m_impl->porta; }
+
+void CServidorCanal::Encerra() {
+    if (m_impl && m_impl->servidor) {
+        m_impl->servidor->Shutdown();
+        m_impl->servidor->Wait();
+        m_impl->servidor.reset();
+    }
+}
+
+void CServidorCanal::Espera() {
+    if (m_impl->servidor) m_impl->servidor->Wait();
+}
+
+int CServidorCanal::SessoesAbertas() const {
+    std::lock_guard<std::mutex> trava(m_impl->travaSessoes);
+    return static_cast<int>(m_impl->sessoes.size());
+}

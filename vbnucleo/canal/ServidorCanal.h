@@ -1,0 +1,52 @@
+#pragma once
+// CServidorCanal: the server end of the channel, on gRPC with TLS. A login
+// checks company, nickname and password through a back end (the server
+// objects decide) and opens a session: a random 256-bit token bound to the
+// company, the user and a session number, with the session's own back end.
+// Every other call names its session by the token in its metadata (only the
+// company list and the version read go without one); the server takes
+// company, user and session from it, checks the user's right for the
+// operation, runs the operation on the session's back end and answers the
+// back end's answer, error record and results. Calls on back ends run one at
+// a time. A nickname that fails to log in too often is refused for a while.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "vbnucleo/acesso/QHAcessoBase.h"
+#include "vbnucleo/canal/ConfiguracaoCanal.h"
+
+class CServidorCanal {
+public:
+    // Makes an uninitialised back end: the server objects of one session.
+    using FabricaBackEnd = std::function<std::unique_ptr<CQHAcessoBase>()>;
+
+    CServidorCanal(const ConfiguracaoCanal& configuracao, std::string certificadoPem,
+                   std::string chavePem, FabricaBackEnd fabrica);
+    ~CServidorCanal();
+    CServidorCanal(const CServidorCanal&) = delete;
+    CServidorCanal& operator=(const CServidorCanal&) = delete;
+
+    // Server objects not hosted yet: their initialisation and operations
+    // answer E_NOTIMPL with their server code.
+    void DefineAusentes(std::set<EServidorAcesso> ausentes);
+
+    // Listens on the settings' address and port (0: a free one); false with
+    // the reason when it cannot.
+    bool Inicia(std::string* motivo);
+    int Porta() const;
+    // Stops taking calls and waits for the running ones.
+    void Encerra();
+    // Blocks until Encerra.
+    void Espera();
+
+    int SessoesAbertas() const;
+
+    struct Implementacao;
+
+private:
+    std::unique_ptr<Implementacao> m_impl;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Statuses (HRESULT style) that the channel itself answers, and the numbers
+// of the channel's own calls beside the data operations.
+
+#include <cstdint>
+
+namespace canal {
+
+constexpr long Status(uint32_t hresult) { return static_cast<int32_t>(hresult); }
+
+inline constexpr long kNaoImplementado = Status(0x80004001u);   // E_NOTIMPL
+inline constexpr long kFalha = Status(0x80004005u);             // E_FAIL
+inline constexpr long kAcessoNegado = Status(0x80070005u);      // E_ACCESSDENIED
+inline constexpr long kArquivoAusente = Status(0x80070002u);    // no certificate file
+inline constexpr long kArgumentoInvalido = Status(0x80070057u); // E_INVALIDARG
+inline constexpr long kPrazoEsgotado = Status(0x800705B4u);     // ERROR_TIMEOUT
+inline constexpr long kLoginRecusado = Status(0x8007052Eu);     // ERROR_LOGON_FAILURE
+inline constexpr long kContaBloqueada = Status(0x80070775u);    // ERROR_ACCOUNT_LOCKED_OUT
+inline constexpr long kServidorIndisponivel = Status(0x800706BAu);  // RPC_S_SERVER_UNAVAILABLE
+
+// Call number of a server object's initialisation (data operations are
+// numbered from 0 in the order of OperacoesAcesso.def).
+inline constexpr int32_t kInicializaServidor = 0x10000;
+
+// Metadata key of the session token.
+inline constexpr const char* kMetadadoSessao = "vb-sessao";
+
+}  // namespace canal

@@ -1,0 +1,58 @@
+#pragma once
+// CQHAcessoServidor: the back end of the facade in server mode. Every data
+// operation becomes one call on the server channel to the server object that
+// answers it (taken from the CQHServidores member, made and initialised on
+// first use): the arguments encoded field by field, the server's answer,
+// error record and results decoded into the caller's records and lists. The
+// operations with logic of their own are in QHAcessoServidorProprias.cpp.
+// Nothing is cached between operations.
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/acesso/QHAcessoBase.h"
+#include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+#include "vbnucleo/remoto/QHServidores.h"
+
+// How a remote operation meets an empty input list (no call, before or after
+// its server object is taken), and whether it takes its object uninitialised.
+enum class VazioRemoto { Nenhum, AntesDaInterface, DepoisDaInterface };
+struct ComoChamarRemoto {
+    VazioRemoto politica = VazioRemoto::Nenhum;
+    bool vazio = false;
+    bool semInicializa = false;
+};
+
+class CQHAcessoServidor : public CQHAcessoBase {
+public:
+    CQHAcessoServidor();
+    ~CQHAcessoServidor() override;
+
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...) \
+    int Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) override;
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+    CQHServidores& Servidores() { return m_servidores; }
+
+    // The flag word of the ERP update and of the file list: 0 stays 0, any
+    // other value also asks for the company and the configuration.
+    static uint32_t AlargaFlags(uint32_t flags) { return flags == 0 ? 0 : flags | 0x5000; }
+
+protected:
+    long OnInicializa() override;
+
+private:
+    using Vazio = VazioRemoto;
+    using ComoChamar = ComoChamarRemoto;
+
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...) \
+    int Remoto_##Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro, ComoChamar como = {});
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+    template <EOperacaoAcesso Op, class... Ps, class... A>
+    int Executa(CQHDadosErro* erro, ComoChamar como, A&&... argumentos);
+
+    CQHServidores m_servidores;
+};

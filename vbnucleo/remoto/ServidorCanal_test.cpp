@@ -1,0 +1,271 @@
+#include "vbnucleo/canal/ServidorCanal.h"
+
+#include <gtest/gtest.h>
+#include <grpcpp/grpcpp.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "plataforma/GravacaoAtomica.h"
+#include "test/support/AcessoLoginTeste.h"
+#include "test/support/FachadaRemotaTeste.h"
+#include "test/support/RelogioFalso.h"
+#include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/canal/canal.grpc.pb.h"
+
+namespace {
+
+constexpr uint32_t kUsuarioAna = 7;
+constexpr uint32_t kUsuarioChefe = 9;
+
+class ServidorCanal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Relogio::Define(&relogio);
+        (*usuarios)["ana"] = {"s1", kUsuarioAna, false};
+        (*usuarios)["chefe"] = {"s2", kUsuarioChefe, true};
+        ConfiguracaoCanal configuracao;
+        configuracao.tamanhoMaximo = 64 * 1024;
+        servidor = std::make_unique<CServidorCanalTeste>(
+            [d = dados, u = usuarios] { return std::make_unique<CAcessoLoginTeste>(d, u); },
+            configuracao);
+        CQHDadosMestre mestre;
+        mestre.SetPonteiroTabPrecoProduto(42);
+        dados->DefineRegistro(0, mestre);
+    }
+    void TearDown() override {
+        servidor.reset();
+        Relogio::Define(nullptr);
+    }
+
+    // A call straight on the channel, with the process's token.
+    long ChamaBruto(int32_t numero, const std::string& bytes, vbcanal::Quadro* resposta) {
+        long status = 0;
+        auto canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
+        if (!canal) return status;
+        return canal->Chama(numero, bytes, resposta);
+    }
+
+    // The second client: a read that must keep working.
+    void SegundoClienteFunciona() {
+        CQHDadosMestre mestre;
+        EXPECT_EQ(segundo.LeMestre(&mestre), 0);
+        EXPECT_EQ(mestre.GetPonteiroTabPrecoProduto(), 42u);
+    }
+
+    RelogioFalso relogio;
+    std::shared_ptr<CDadosAcessoTeste> dados = std::make_shared<CDadosAcessoTeste>();
+    std::shared_ptr<std::map<std::string, UsuarioTeste>> usuarios =
+        std::make_shared<std::map<std::string, UsuarioTeste>>();
+    std::unique_ptr<CServidorCanalTeste> servidor;
+    CInstalaRemoto remoto;
+    CFachadaTeste fachada;
+    CFachadaTeste segundo;
+};
+
+TEST_F(ServidorCanal, OLoginAbreUmaSessaoEOUsuarioVoltaSemSenha) {
+    fachada.Inicializa(DadosInicializa(""), false);
+    CQHDadosUsuario usuario;
+    usuario.SetApelido("ana");
+    usuario.SetSenha("s1");
+    usuario.SetNome("nao vai");
+    ASSERT_EQ(fachada.FazLogin(DadosInicializa("01"), &usuario), 0);
+    EXPECT_EQ(usuario.GetPonteiroUsuario(), kUsuarioAna);
+    EXPECT_EQ(usuario.GetSenha(), "");
+    EXPECT_EQ(usuario.GetNome(), "Usuario ana");
+    EXPECT_EQ(CSessaoCanal::Token().size(), 64u);
+    EXPECT_EQ(servidor->Servidor().SessoesAbertas(), 1);
+    // The session's back end holds the login's company and user.
+    EXPECT_EQ(dados->ultimaEmpresa, "01");
+    EXPECT_EQ(dados->ultimoUsuario, kUsuarioAna);
+}
+
+TEST_F(ServidorCanal, SenhaErradaEUsuarioDesconhecidoDaoOMesmoErroECincoFalhasBloqueiam) {
+    fachada.Inicializa(DadosInicializa(""), false);
+    auto login = [&](const std::string& apelido, const std::string& senha) {
+        CQHDadosUsuario usuario;
+        usuario.SetApelido(apelido);
+        usuario.SetSenha(senha);
+        const long status = fachada.FazLogin(DadosInicializa("01"), &usuario);
+        return std::make_pair(status, fachada.GetUltimoErro()->GetCodigoErro());
+    };
+    EXPECT_EQ(login("ninguem", "x"), login("ana", "errada"));
+    EXPECT_EQ(login("ana", "errada").first, canal::kLoginRecusado);
+    login("ana", "errada");
+    login("ana", "errada");
+    login("ana", "errada");  // the fifth failure of "ana"
+    EXPECT_EQ(login("ana", "s1").first, canal::kContaBloqueada);
+    EXPECT_EQ(login("chefe", "s2").first, 0) << "another nickname is not held back";
+    relogio.Avanca(300 * 1000 + 1);
+    EXPECT_EQ(login("ana", "s1").first, 0);
+}
+
+TEST_F(ServidorCanal, SemTokenSoAListaDeEmpresasEAVersao) {
+    dados->DefineRegistro(0, CQHDadosInfVersao());
+    fachada.Inicializa(DadosInicializa(""), false);
+    T_Lista<CQHDadosBaseDados> empresas;
+    EXPECT_EQ(fachada.GetListaEmpresas(&empresas), 0);
+    CQHDadosInfVersao versao;
+    EXPECT_EQ(fachada.LeVersao(DadosInicializa(""), &versao), 0);
+    CQHDadosMestre mestre;
+    EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
+    EXPECT_EQ(dados->Chamadas("LeMestre"), 0);
+}
+
+TEST_F(ServidorCanal, UmTokenDesconhecidoOuVencidoERecusado) {
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    const std::string token = CSessaoCanal::Token();
+    CQHDadosMestre mestre;
+    EXPECT_EQ(fachada.LeMestre(&mestre), 0);
+    CSessaoCanal::Define(std::string(64, 'f'));
+    EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
+    CSessaoCanal::Define(token);
+    relogio.Avanca(480u * 60000u + 1);
+    EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
+    EXPECT_EQ(servidor->Servidor().SessoesAbertas(), 0);
+}
+
+// One row per operation that needs a right: who may, who may not.
+struct LinhaDireito {
+    const char* operacao;
+    std::function<long(CQHAcesso&)> chama;
+    std::function<void(CDadosAcessoTeste&)> concede;  // gives "ana" the right
+};
+
+TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
+    const LinhaDireito linhas[] = {
+        {"GravaPermissaoUsuario",
+         [](CQHAcesso& f) {
+             CQHDadosUsuarioPermissao permissao;
+             return f.GravaPermissaoUsuario(3, &permissao);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterPermissaoUsuario(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"AtualizarBaseDados", [](CQHAcesso& f) { return f.AtualizarBaseDados(4); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ImportarCadatros(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },
+         nullptr},
+        {"EnviaArquivoServidor",
+         [](CQHAcesso& f) {
+             return f.EnviaArquivoServidor(TipoArquivoDadosEmpresa, "a.txt", 0, {1, 2, 3});
+         },
+         nullptr},
+        {"RemoveArquivoServidor",
+         [](CQHAcesso& f) { return f.RemoveArquivoServidor(TipoArquivoDadosEmpresa, "a.txt", 0); },
+         nullptr},
+    };
+    for (const auto& linha : linhas) {
+        SCOPED_TRACE(linha.operacao);
+        dados->RemoveRegistros<CQHDadosUsuarioPermissao>();
+        CFachadaTeste ana;
+        ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+        EXPECT_EQ(linha.chama(ana), canal::kAcessoNegado);
+        EXPECT_EQ(dados->Chamadas(linha.operacao), 0) << "nothing reached the server objects";
+        if (linha.concede) {
+            linha.concede(*dados);
+            EXPECT_EQ(linha.chama(ana), 0);
+            EXPECT_EQ(dados->Chamadas(linha.operacao), 1);
+        } else {
+            CFachadaTeste chefe;
+            ASSERT_EQ(Entra(chefe, "chefe", "s2"), 0);
+            EXPECT_EQ(linha.chama(chefe), 0);
+            EXPECT_EQ(dados->Chamadas(linha.operacao), 1);
+        }
+    }
+    EXPECT_TRUE(dados->Gravados<CQHDadosUsuarioPermissao>().size() == 1);
+}
+
+TEST_F(ServidorCanal, EntradasRuinsNaoDerrubamOServidor) {
+    ASSERT_EQ(Entra(segundo, "chefe", "s2"), 0);
+    CEscritorCanal filialValida;
+    filialValida.Inteiro<uint32_t>(5);
+    filialValida.Inteiro<uint8_t>(1);  // the out record is wanted
+    const std::string valida = filialValida.Saida();
+    struct Caso {
+        const char* nome;
+        int32_t numero;
+        std::string bytes;
+    };
+    // LePonteirosEmissorECF: count 3, then an array that says 1000.
+    CEscritorCanal mente;
+    mente.Inteiro<uint32_t>(3);
+    mente.Contagem(1000);
+    mente.Inteiro<uint32_t>(1);
+    const Caso casos[] = {
+        {"unknown operation", 99999, valida},
+        {"negative operation", -1, valida},
+        {"one past the last", QuantidadeOperacoesAcesso, valida},
+        {"cut short", OperacaoAcesso_LeFilial, valida.substr(0, 3)},
+        {"bytes left over", OperacaoAcesso_LeFilial, valida + "lixo"},
+        {"garbage presence byte", OperacaoAcesso_LeFilial, valida.substr(0, 4) + "\x07"},
+        {"empty", OperacaoAcesso_LeFilial, std::string()},
+        {"count that lies", OperacaoAcesso_LePonteirosEmissorECF, mente.Saida()},
+        {"over the size limit", OperacaoAcesso_LeFilial, std::string(100 * 1024, 'x')},
+        {"login through Chama", OperacaoAcesso_FazLogin, valida},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        vbcanal::Quadro resposta;
+        EXPECT_EQ(ChamaBruto(caso.numero, caso.bytes, &resposta), canal::kArgumentoInvalido);
+        SegundoClienteFunciona();
+    }
+    EXPECT_EQ(dados->Chamadas("LeFilial"), 0);
+    EXPECT_EQ(dados->Chamadas("LePonteirosEmissorECF"), 0);
+    vbcanal::Quadro resposta;
+    EXPECT_EQ(ChamaBruto(OperacaoAcesso_LeFilial, valida, &resposta), 0) << "a sound call passes";
+    EXPECT_EQ(dados->Chamadas("LeFilial"), 1);
+}
+
+TEST_F(ServidorCanal, UmaConexaoSemTLSOuComOutroCertificadoNaoChega) {
+    ASSERT_EQ(Entra(segundo, "chefe", "s2"), 0);
+    const std::string alvo = "127.0.0.1:" + std::to_string(servidor->Porta());
+    {
+        auto inseguro = grpc::CreateChannel(alvo, grpc::InsecureChannelCredentials());
+        auto stub = vbcanal::Canal::NewStub(inseguro);
+        grpc::ClientContext contexto;
+        contexto.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(5));
+        vbcanal::Quadro pedido, resposta;
+        pedido.set_numero(OperacaoAcesso_GetListaEmpresas);
+        EXPECT_FALSE(stub->Chama(&contexto, pedido, &resposta).ok());
+    }
+    SegundoClienteFunciona();
+    {
+        CertificadoTeste outro;
+        grpc::SslCredentialsOptions opcoes;
+        opcoes.pem_root_certs = outro.certificado;
+        grpc::ChannelArguments argumentos;
+        argumentos.SetSslTargetNameOverride("vbservidor");
+        auto canal = grpc::CreateCustomChannel(alvo, grpc::SslCredentials(opcoes), argumentos);
+        auto stub = vbcanal::Canal::NewStub(canal);
+        grpc::ClientContext contexto;
+        contexto.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(5));
+        vbcanal::Quadro pedido, resposta;
+        pedido.set_numero(OperacaoAcesso_GetListaEmpresas);
+        EXPECT_FALSE(stub->Chama(&contexto, pedido, &resposta).ok());
+    }
+    SegundoClienteFunciona();
+}
+
+TEST_F(ServidorCanal, OsObjetosAindaAusentesRespondemNaoImplementadoComSeuCodigo) {
+    servidor->Servidor().DefineAusentes({EServidorAcesso::Integracao, EServidorAcesso::Relatorios});
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    EXPECT_EQ(fachada.GeraNotaFiscal(1), canal::kNaoImplementado);
+    EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1154u);
+    CQHDadosFiltroRelLogCOO filtro;
+    EXPECT_EQ(fachada.EmiteRelatorioLogCOO("a", "b", "c", &filtro), canal::kNaoImplementado);
+    EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1158u);
+    EXPECT_EQ(dados->Chamadas("EmiteRelatorioLogCOO"), 0);
+}
+
+}  // namespace

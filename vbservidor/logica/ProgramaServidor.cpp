@@ -1,0 +1,65 @@
+#include "vbservidor/logica/ProgramaServidor.h"
+
+#include <cstring>
+#include <utility>
+
+#include "plataforma/SistemaArquivos.h"
+
+bool CProgramaServidor::LeArgumentos(const std::vector<std::string>& argumentos, Opcoes* opcoes,
+                                     std::string* erro) {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i] == "--porta" && i + 1 < argumentos.size()) {
+            const std::string& valor = argumentos[++i];
+            if (valor.empty() || valor.size() > 5 ||
+                valor.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoul(valor) > 65535) {
+                *erro = "invalid port: " + valor;
+                return false;
+            }
+            opcoes->porta = static_cast<uint32_t>(std::stoul(valor));
+        } else {
+            *erro = "unknown argument: " + argumentos[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CProgramaServidor::Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBackEnd fabrica,
+                               std::string* motivo) {
+    ConfiguracaoCanal configuracao = ConfiguracaoCanal::Le();
+    if (opcoes.porta) configuracao.porta = *opcoes.porta;
+    std::string certificado;
+    if (!sistemaarquivos::LeArquivoInteiro(configuracao.arquivoCertificado, &certificado,
+                                           1u << 20)) {
+        *motivo = "cannot read the certificate " + configuracao.arquivoCertificado;
+        return false;
+    }
+    std::vector<uint8_t> chave;
+    int erro = 0;
+    using sistemaarquivos::FalhaSegredo;
+    switch (sistemaarquivos::LeSegredo(configuracao.arquivoChave, 1u << 16, &chave, &erro)) {
+        case FalhaSegredo::nenhuma:
+            break;
+        case FalhaSegredo::acessivelOutros:
+            *motivo = "the private key must be readable by its owner only (mode 0600): " +
+                      configuracao.arquivoChave;
+            return false;
+        default:
+            *motivo = "cannot read the private key " + configuracao.arquivoChave;
+            return false;
+    }
+    std::string chavePem(chave.begin(), chave.end());
+    std::memset(chave.data(), 0, chave.size());
+    m_servidor = std::make_unique<CServidorCanal>(configuracao, std::move(certificado),
+                                                  std::move(chavePem), std::move(fabrica));
+    // Not hosted yet: their operations answer E_NOTIMPL with their codes.
+    m_servidor->DefineAusentes({EServidorAcesso::Integracao, EServidorAcesso::Relatorios});
+    return m_servidor->Inicia(motivo);
+}
+
+int CProgramaServidor::Porta() const { return m_servidor ? m_servidor->Porta() : 0; }
+
+void CProgramaServidor::Encerra() {
+    if (m_servidor) m_servidor->Encerra();
+}

@@ -1,0 +1,187 @@
+// The same operations through the facade in local mode and in server mode,
+// on two copies of one company base (the till's replicated base and the
+// company's data folder that the server program serves), give the same
+// statuses, error records, records and lists.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "test/support/FachadaRemotaTeste.h"
+#include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/local/AcessoLocalTeste.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+
+namespace {
+
+// The server's back end with a login of its own while the ERP login is not
+// built: "ana" with "s1" is user 7.
+class CQHAcessoLocalComLogin : public CQHAcessoLocal {
+public:
+    CQHAcessoLocalComLogin() : CQHAcessoLocal(false) {}
+    int FazLogin(const CQHDadosInicializa&, CQHDadosUsuario* usuario, CQHDadosErro* erro) override {
+        if (usuario->GetApelido() != "ana" || usuario->GetSenha() != "s1")
+            return Falha(erro, -1, EServidorAcesso::Velmo);
+        usuario->SetPonteiroUsuario(7);
+        return 1;
+    }
+};
+
+template <class R>
+std::string Bytes(const R& registro) {
+    CEscritorCanal w;
+    canal::Codifica(w, registro);
+    return w.Saida();
+}
+
+class RemotoIgualLocal : public AcessoLocalTeste {
+protected:
+    void SetUp() override {
+        AcessoLocalTeste::SetUp();
+        servidor_ = std::make_unique<CServidorCanalTeste>(
+            [] { return std::make_unique<CQHAcessoLocalComLogin>(); });
+        CQHBufferDados& local = Fachada();
+        local_ = &local;
+        // The server objects' own facades, on both sides, are the in-memory
+        // ones; the client's facade in server mode reaches the server.
+        auto dados = acesso_->PtrDados();
+        CQHAcesso::DefineFabricaBackEnd([dados](bool modoLocal) -> std::unique_ptr<CQHAcessoBase> {
+            if (modoLocal || CQHAcessoEncaminhado::DaChamadaAtual() != nullptr)
+                return std::make_unique<CQHAcessoTeste>(dados);
+            return std::make_unique<CQHAcessoServidor>();
+        });
+        ASSERT_EQ(Entra(remoto_, "ana", "s1", kEmpresa), 0);
+    }
+    void TearDown() override {
+        servidor_.reset();
+        AcessoLocalTeste::TearDown();
+    }
+
+    std::unique_ptr<CServidorCanalTeste> servidor_;
+    CQHAcesso* local_ = nullptr;
+    CFachadaTeste remoto_;
+};
+
+// Coupons read back: their records, and apart the one flag where the two
+// modes differ on purpose.
+std::string Cupons(T_Lista<CQHDadosCupom> lista, std::vector<std::string>& s) {
+    std::string marcas;
+    for (int i = 0; i < lista.GetQuantidade(); ++i) {
+        marcas += std::to_string(lista.GetRef(i).GetIntegradoBaseCentral());
+        lista.GetRef(i).SetIntegradoBaseCentral(0);
+    }
+    s.push_back(Bytes(lista));
+    return marcas;
+}
+
+struct Linha {
+    const char* nome;
+    std::function<long(CQHAcesso&, std::vector<std::string>&)> executa;
+    // Outputs that differ on purpose, and why.
+    std::vector<int> diferentes;
+    const char* motivo;
+};
+constexpr const char* kCentral =
+    "a coupon stored by the server program is marked as stored on the central base";
+
+TEST_F(RemotoIgualLocal, AsMesmasOperacoesDaoOMesmoResultado) {
+    _REG_QH_FILTRO_CUPOMPS filtro;
+    std::memset(&filtro, 0, sizeof filtro);
+    const Linha linhas[] = {
+        {"GravaCupomFiscal",
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosCupom cupom = Cupom(501);
+             const long st = f.GravaCupomFiscal(&cupom);
+             s.push_back(Bytes(cupom));
+             return st;
+         },
+         {}, nullptr},
+        {"GravaCupomFiscal again",
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosCupom cupom = Cupom(501);
+             const long st = f.GravaCupomFiscal(&cupom);
+             s.push_back(Bytes(cupom));
+             return st;
+         },
+         {}, nullptr},
+        {"BuscaCupomFiscal",
+         [&](CQHAcesso& f, auto& s) {
+             T_Lista<CQHDadosCupom> lista;
+             lista.Adiciona(CQHDadosCupom());
+             const long st = f.BuscaCupomFiscal(filtro, &lista, CServidorCupomFiscal::kLeTudo);
+             s.push_back(Cupons(lista, s));
+             return st;
+         },
+         {0, 1},
+         "the local base appends the coupons found to the caller's list, the server's answer "
+         "replaces it; and"
+         " a coupon stored by the server program is marked as stored on the central base"},
+        {"LeUltimoCupomFiscal",
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosCupom ultimo;
+             const long st =
+                 f.LeUltimoCupomFiscal(kECF, kDia, &ultimo, CServidorCupomFiscal::kLeTudo);
+             T_Lista<CQHDadosCupom> lista;
+             lista.Adiciona(ultimo);
+             s.push_back(Cupons(lista, s));
+             return st;
+         },
+         {1}, kCentral},
+        {"BuscaPonteirosCupomFiscal and LePonteirosCupomFiscal",
+         [&](CQHAcesso& f, auto& s) {
+             _REG_QH_LISTA_POSICAO_CUPOMPS posicoes{};
+             const long st = f.BuscaPonteirosCupomFiscal(filtro, &posicoes);
+             T_Lista<CQHDadosCupom> lidos;
+             s.push_back(std::to_string(
+                 f.LePonteirosCupomFiscal(posicoes.Quantidade, posicoes.Lista, &lidos, 0)));
+             s.push_back(Cupons(lidos, s));
+             LiberaLista(&posicoes);
+             return st;
+         },
+         {2}, kCentral},
+        {"LeMestre",
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosMestre mestre;
+             const long st = f.LeMestre(&mestre);
+             s.push_back(Bytes(mestre));
+             return st;
+         },
+         {}, nullptr},
+        {"LeUltimoCupomFiscal of another printer",
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosCupom ultimo;
+             const long st = f.LeUltimoCupomFiscal(99, kDia, &ultimo, 0);
+             s.push_back(Bytes(ultimo));
+             return st;
+         },
+         {}, nullptr},
+    };
+    for (const Linha& linha : linhas) {
+        SCOPED_TRACE(linha.nome);
+        std::vector<std::string> local, remota;
+        const long stLocal = linha.executa(*local_, local);
+        const long stRemoto = linha.executa(remoto_, remota);
+        EXPECT_EQ(stLocal, stRemoto);
+        EXPECT_TRUE(*local_->GetUltimoErro() == *remoto_.GetUltimoErro())
+            << local_->GetUltimoErro()->GetHr() << " " << remoto_.GetUltimoErro()->GetHr();
+        ASSERT_EQ(local.size(), remota.size());
+        for (size_t i = 0; i < local.size(); ++i) {
+            if (std::count(linha.diferentes.begin(), linha.diferentes.end(), static_cast<int>(i))) {
+                EXPECT_NE(local[i], remota[i]) << linha.motivo;
+            } else {
+                EXPECT_EQ(local[i], remota[i]) << i;
+            }
+        }
+    }
+    EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia, true)), 1u);
+    EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia, false)), 1u);
+}
+
+}  // namespace

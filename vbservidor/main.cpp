@@ -1,0 +1,33 @@
+// vbservidor: the server program of the tills and offices. Reads the machine
+// hive of VB_REGISTRY; "--porta 0" takes a free port. Prints the port it
+// listens on once it is ready; SIGTERM or SIGINT end it cleanly.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plataforma/ControleProcesso.h"
+#include "plataforma/Relogio.h"
+#include "vbservidor/logica/ProgramaServidor.h"
+
+int main(int argc, char** argv) {
+    controleprocesso::InstalaTermino();
+    CProgramaServidor::Opcoes opcoes;
+    std::string erro;
+    if (!CProgramaServidor::LeArgumentos(std::vector<std::string>(argv + 1, argv + argc), &opcoes,
+                                         &erro)) {
+        std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+        return 2;
+    }
+    CProgramaServidor::RegistraBackEnds();
+    CProgramaServidor programa;
+    if (!programa.Inicia(opcoes, CProgramaServidor::FabricaBackEnd(), &erro)) {
+        std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+        return 1;
+    }
+    std::printf("vbservidor: porta %d\n", programa.Porta());
+    std::fflush(stdout);
+    while (!controleprocesso::TerminoPedido()) Relogio::Atual().Dorme(100);
+    programa.Encerra();
+    return 0;
+}
