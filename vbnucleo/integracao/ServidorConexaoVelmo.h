@@ -15,6 +15,7 @@
 // Codes arrive as Windows-1252 text; the UTF-16 overloads convert first.
 // No record that leaves this object carries a password.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -31,6 +32,7 @@
 #include "vbnucleo/arquivos/RegCadastrosProdutos.h"
 #include "vbnucleo/arquivos/RegCadastrosProdutosChave.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
+#include "vbnucleo/integracao/QHIndiceProdutoVelmo.h"
 #include "vbnucleo/registros/QHDadosAtualizacaoInicialEstoque.h"
 #include "vbnucleo/registros/QHDadosBaseDados.h"
 #include "vbnucleo/registros/QHDadosCategoria.h"
@@ -65,7 +67,9 @@
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
 #include "vbnucleo/servidor/Servidor.h"
 
+class CQHArqBuffer;
 class CQHArqBufferProdutoServico;
+class CQHArqBufferTabPreco;
 class CQHArqBufferUsuario;
 class CQHArqBufferCtrlEstoque;
 class CQHGeradorMD5;
@@ -97,10 +101,15 @@ VB_TAMANHO(_REG_QH_KEY_PRODUTO_SERVICOSPS, 12);
 inline constexpr long QH_E_SOMENTE_SERVIDOR = static_cast<int32_t>(0x800407D4u);
 inline constexpr long QH_E_NAO_IMPLEMENTADO = static_cast<int32_t>(0x80004001u);
 inline constexpr long QH_E_ACESSO_NEGADO = static_cast<int32_t>(0x80070005u);
+// A kit that holds itself, directly or through other kits (message 091018).
+inline constexpr long QH_E_COMPOSICAO_CIRCULAR = static_cast<int32_t>(0x80040000u + 91018u);
 
 class CServidorConexaoVelmo : public CServidor {
 public:
     static constexpr uint32_t kCodigoServidor = 1152;
+
+    // Message of a kit that holds itself; its text names the product.
+    static constexpr int32_t kMensagemComposicaoCircular = 91018;
 
     // Read flags of the product reads: the sub-lists they fill.
     static constexpr uint16_t kLeICMS = 0x0002;
@@ -175,6 +184,8 @@ public:
     long GetPrecoUnitarioVenda(uint32_t filial, uint32_t chave, uint32_t tabela,
                                _REG_QH_TABELA_PRECO_VALORPS* valor,
                                CQHArqBufferProdutoServico* buffer = nullptr);
+    // The error of the last GetPrecoUnitarioVenda (message and its text).
+    const CQHDadosErro& GetErroPreco() const { return m_erroPreco; }
 
     // Products and services. chave: the key position in "QHPSCHAV.DAT".
     long LeProdutoServico(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
@@ -292,7 +303,100 @@ protected:
 private:
     friend struct AcessoServidorConexaoVelmo;  // the tests reach the internals
 
+    // Search priority of each code type (1, 2, 4, 8); 255 is never chosen.
+    using PrioridadesCodigo = CQHIndiceProdutoVelmo::Prioridades;
+    using CacheCabecalhos = std::unordered_map<uint32_t, REG_QH_PRODUTO_SERVICO>;
+    struct GradeItem {
+        uint8_t bytes[64];
+    };
+    struct HasherParkMiller {
+        size_t operator()(uint32_t chave) const { return HashParkMiller(chave); }
+    };
+    using CacheGradeItens = std::unordered_map<uint32_t, GradeItem, HasherParkMiller>;
+    using CacheCodigos = std::unordered_map<uint32_t, _REG_QH_PRODUTO_SERVICO_CODIGOPS>;
+
+    // Readies and opens a buffer for reading ('L').
+    long AbreBuffer(CQHArqBuffer* buffer);
+    long InicializaConsulta(CQHAtualizaDadosVelmo* consulta) const;
+    static uint32_t Hoje();
+
+    // Products.
+    long LePrioridades(PrioridadesCodigo* prioridades);
+    static bool TipoCodigoValido(uint8_t tipo);
+    static void RegToPs(uint32_t chave, const REG_QH_PRODUTO_SERVICO& cabecalho,
+                        const REG_QH_PRODUTO_SERVICO_CHAVE& registroChave,
+                        _REG_QH_PRODUTO_SERVICOPS* ps, char* nome);
+    static long AcrescentaDescricaoGrade(_REG_QH_PRODUTO_SERVICOPS* ps, const char* descricao);
+    long LeProdutoDescricaoGradeItem(int grade, const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                     _REG_QH_PRODUTO_SERVICOPS* ps,
+                                     const REG_QH_PRODUTO_SERVICO_CHAVE& chave,
+                                     CQHArqBufferProdutoServico* buffer);
+    static long LeProdutoServicoListas(const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                       _REG_QH_PRODUTO_SERVICOPS* ps,
+                                       CQHArqBufferProdutoServico* buffer, uint16_t flags);
+    static void GuardaCodigo(const uint8_t* registroCodigo,
+                             _REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos);
+    long LeProdutoServicoCodigos(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* ps,
+                                 CQHArqBufferProdutoServico* buffer, uint16_t flags,
+                                 const PrioridadesCodigo& prioridades);
+    long LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
+                             CQHArqBufferProdutoServico* buffer,
+                             const PrioridadesCodigo& prioridades);
+    // The in-memory index of the code and grade files, (re)loaded when they
+    // were replaced; none when m_usaIndice is false (the files are scanned).
+    long PreparaIndice(CQHArqBufferProdutoServico* buffer);
+
+    // Product searches.
+    static uint32_t HashParkMiller(uint32_t chave);
+    static int OrdenaNomeProdutoServico(const _REG_QH_PRODUTO_SERVICOPS& a,
+                                        const _REG_QH_PRODUTO_SERVICOPS& b);
+    static long LeProdutoServicoCabecalho(CacheCabecalhos* cache,
+                                          CQHArqBufferProdutoServico* buffer);
+    static long LeGradesProduto(CacheGradeItens* cache, CQHArqBufferProdutoServico* buffer);
+    static long LeCodigos(CacheCodigos* cache, CQHArqBufferProdutoServico* buffer, uint16_t flags);
+    static long LeProdutoServicoFromChave(uint32_t chave,
+                                          const REG_QH_PRODUTO_SERVICO_CHAVE& registroChave,
+                                          const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                          _REG_QH_PRODUTO_SERVICOPS* ps,
+                                          const CacheGradeItens& grades);
+    static bool VerificaFiltroProdutoServicoChave(uint32_t chave,
+                                                  const REG_QH_PRODUTO_SERVICO_CHAVE& registro,
+                                                  const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro);
+    static bool VerificaFiltroProdutoServico(const _REG_QH_PRODUTO_SERVICOPS& ps,
+                                             const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro);
+    long SelecionaProdutos(const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro,
+                           CQHArqBufferProdutoServico* buffer, CacheCabecalhos* cabecalhos,
+                           std::vector<_REG_QH_PRODUTO_SERVICOPS>* mantidos);
+
+    // Sellers, clients, price tables (disk records as bytes).
+    static void RegToPsVendedor(uint32_t posicao, const uint8_t* r, _REG_QH_VENDEDORPS* ps);
+    static bool VerificaFiltroVendedor(uint32_t posicao, const uint8_t* r,
+                                       const _REG_QH_FILTRO_VENDEDORPS& filtro);
+    static int OrdenaNomeVendedor(const _REG_QH_VENDEDORPS& a, const _REG_QH_VENDEDORPS& b);
+    static void RegToPsCliente(uint32_t posicao, const uint8_t* r, _REG_QH_CLIENTEPS* ps);
+    static bool VerificaFiltroCliente(uint32_t posicao, const uint8_t* r,
+                                      const _REG_QH_FILTRO_CLIENTEPS& filtro);
+    static int OrdenaNomeCliente(const _REG_QH_CLIENTEPS& a, const _REG_QH_CLIENTEPS& b);
+    static void RegToPsTabelaPreco(uint32_t posicao, const uint8_t* r, _REG_QH_TABELA_PRECOPS* ps);
+    static bool VerificaFiltroTabelaPreco(uint32_t posicao, const uint8_t* r,
+                                          const _REG_QH_FILTRO_TABELA_PRECOPS& filtro);
+    static long LeTabelaPrecoItem(const uint8_t* tabela, _REG_QH_TABELA_PRECOPS* ps,
+                                  CQHArqBufferTabPreco* buffer, uint8_t flags);
+
+    // Unit price; caminho holds the kits on the current pricing path.
+    long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,
+                       _REG_QH_TABELA_PRECO_VALORPS* valor, CQHArqBufferProdutoServico* buffer,
+                       std::set<uint32_t>* caminho);
+    long PrecoDoProduto(uint32_t filial, uint32_t chave, uint32_t tabela, uint8_t considerarIPI,
+                        const _REG_QH_PRODUTO_SERVICOPS& produto,
+                        _REG_QH_TABELA_PRECO_VALORPS* valor, CQHArqBufferProdutoServico* buffer,
+                        std::set<uint32_t>* caminho);
+    long ComposicaoCircular(const _REG_QH_PRODUTO_SERVICOPS& produto);
+
     std::unique_ptr<CQHGeradorMD5> m_md5;
+    std::unique_ptr<CQHIndiceProdutoVelmo> m_indice;
+    bool m_usaIndice = true;
+    CQHDadosErro m_erroPreco;
     // Branch positions of the current user (mark 0), rebuilt before the
     // printer searches filter by branch.
     std::unordered_map<uint32_t, uint8_t> m_mapaFiliais;

@@ -15,31 +15,6 @@ long CServidorConexaoVelmo::LeUsuario(uint32_t, _REG_QH_USUARIOPS*, CQHArqBuffer
 long CServidorConexaoVelmo::BuscaUsuario(const _REG_QH_FILTRO_USUARIOPS&, _REG_QH_LISTA_USUARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::LePermissaoUsuario(uint32_t, _REG_QH_USUARIO_PERMISSAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::GravaPermissaoUsuario(uint32_t, _REG_QH_USUARIO_PERMISSAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteVendedor(const std::string&, _REG_QH_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteVendedor(const std::u16string&, _REG_QH_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeVendedor(uint32_t, _REG_QH_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaVendedores(const _REG_QH_FILTRO_VENDEDORPS&, _REG_QH_LISTA_VENDEDORPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteCliente(const std::string&, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteCliente(const std::u16string&, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeCliente(uint32_t, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaClientes(const _REG_QH_FILTRO_CLIENTEPS&, _REG_QH_LISTA_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GetFornecedor(uint32_t, _REG_QH_CLIENTEPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteTabelaPreco(uint8_t, const std::string&, _REG_QH_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteTabelaPreco(uint8_t, const std::u16string&, _REG_QH_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeTabelaPreco(uint32_t, _REG_QH_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaTabelasPreco(const _REG_QH_FILTRO_TABELA_PRECOPS&, _REG_QH_LISTA_TABELA_PRECOPS*, uint8_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GetPrecoUnitarioVenda(uint32_t, uint32_t, uint32_t, _REG_QH_TABELA_PRECO_VALORPS*, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeProdutoServico(uint32_t, _REG_QH_PRODUTO_SERVICOPS*, uint16_t, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t, const std::string&, _REG_QH_PRODUTO_SERVICOPS*, uint16_t, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t, const std::u16string&, _REG_QH_PRODUTO_SERVICOPS*, uint16_t, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeChaveProdutoServico(uint32_t, REG_QH_PRODUTO_SERVICO_CHAVE*, CQHArqBufferProdutoServico*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaProdutoServico(const _REG_QH_FILTRO_PRODUTO_SERVICOPS&, _REG_QH_LISTA_PRODUTO_SERVICOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaPonteirosProdutoServico(const _REG_QH_FILTRO_PRODUTO_SERVICOPS&, _REG_QH_PONTEIROSPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaProdutoServicoPorCategoria(uint32_t, _REG_QH_PONTEIROSPS*, _REG_QH_LISTA_PRODUTO_SERVICOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-uint32_t* CServidorConexaoVelmo::GetPonteiroVelmoGrade(REG_QH_PRODUTO_SERVICO*, int) { return nullptr; }
-uint16_t* CServidorConexaoVelmo::GetPonteiroVelmoItemGrade(REG_QH_PRODUTO_SERVICO_CHAVE*, int) { return nullptr; }
-uint32_t CServidorConexaoVelmo::GetChaveItemGrade(const REG_QH_PRODUTO_SERVICO&, const REG_QH_PRODUTO_SERVICO_CHAVE&, int) { return 0; }
-char* CServidorConexaoVelmo::GetCodigoItemGrade(_REG_QH_PRODUTO_SERVICOPS*, int) { return nullptr; }
 long CServidorConexaoVelmo::LeFormaPagto(uint32_t, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::ExisteFormaPagto(const std::string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::ExisteFormaPagto(const std::u16string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
