@@ -43,7 +43,8 @@ inline void CopiaTexto(char* destino, size_t largura, const void* origem, size_t
     std::memcpy(destino, texto, n);
     std::memset(destino + n, 0, largura - n);
 }
-inline void CopiaTexto(char* destino, size_t largura, const uint8_t* registro, size_t offset) {
+// The same for a field of a disk record at its byte offset.
+inline void CopiaTextoEm(char* destino, size_t largura, const uint8_t* registro, size_t offset) {
     CopiaTexto(destino, largura, static_cast<const void*>(registro + offset), largura);
 }
 

@@ -215,9 +215,9 @@ void CServidorConexaoVelmo::RegToPs(uint32_t chave, const REG_QH_PRODUTO_SERVICO
     ps->PonteiroVelmoItemGrade2 = registroChave.PonteiroVelmoItemGrade2;
     ps->PonteiroVelmoItemGrade3 = registroChave.PonteiroVelmoItemGrade3;
     CopiaCampo(&ps->CodigoTIPI, r, 106);
-    CopiaTexto(ps->CodigoProdutoServicoVelmo, 16, r, 108);
-    CopiaTexto(ps->ReferenciaPrincipal, 18, r, 124);
-    CopiaTexto(ps->CodigoNCM, 18, r, 262);
+    CopiaTextoEm(ps->CodigoProdutoServicoVelmo, 16, r, 108);
+    CopiaTextoEm(ps->ReferenciaPrincipal, 18, r, 124);
+    CopiaTextoEm(ps->CodigoNCM, 18, r, 262);
     CopiaCampo(&ps->CodigoExImpostoImportacao, r, 280);
     ps->TipoProdutoServico = r[284];
     ps->CasasDecimaisValorUnitario = r[285];
@@ -357,7 +357,9 @@ void CServidorConexaoVelmo::GuardaCodigo(const uint8_t* registroCodigo,
                                          _REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos) {
     size_t largura = 0;
     char* slot = SlotCodigo(codigos, registroCodigo[22], &largura);
-    if (slot != nullptr) CopiaTexto(slot, largura, registroCodigo + 4, kLarguraCodigo);
+    if (slot != nullptr) {
+        CopiaTexto(slot, largura, static_cast<const void*>(registroCodigo + 4), kLarguraCodigo);
+    }
 }
 
 long CServidorConexaoVelmo::LeProdutoServicoCodigos(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* ps,

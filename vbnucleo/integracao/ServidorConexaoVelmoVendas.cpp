@@ -42,8 +42,8 @@ void CServidorConexaoVelmo::RegToPsVendedor(uint32_t posicao, const uint8_t* r,
     ps->PonteiroVendedor = posicao;
     CopiaCampo(&ps->PonteiroFilial, r, 0);
     CopiaCampo(&ps->PonteiroVelmoVendedor, r, 8);
-    CopiaTexto(ps->Codigo, sizeof ps->Codigo, r, 12);
-    CopiaTexto(ps->Nome, sizeof ps->Nome, r, 24);
+    CopiaTextoEm(ps->Codigo, sizeof ps->Codigo, r, 12);
+    CopiaTextoEm(ps->Nome, sizeof ps->Nome, r, 24);
 }
 
 bool CServidorConexaoVelmo::VerificaFiltroVendedor(uint32_t posicao, const uint8_t* r,
@@ -129,23 +129,23 @@ void CServidorConexaoVelmo::RegToPsCliente(uint32_t posicao, const uint8_t* r,
     CopiaCampo(&ps->PonteiroFormaPagamento, r, 40);
     CopiaCampo(&ps->PonteiroCondicaoPagamento, r, 44);
     // Every text lies 16 bytes further on disk.
-    CopiaTexto(ps->CnpjCpf, sizeof ps->CnpjCpf, r, 48);
-    CopiaTexto(ps->Codigo, sizeof ps->Codigo, r, 68);
-    CopiaTexto(ps->Nome, sizeof ps->Nome, r, 80);
-    CopiaTexto(ps->Endereco, sizeof ps->Endereco, r, 132);
-    CopiaTexto(ps->Bairro, sizeof ps->Bairro, r, 174);
-    CopiaTexto(ps->Complemento, sizeof ps->Complemento, r, 196);
-    CopiaTexto(ps->NomeCidade, sizeof ps->NomeCidade, r, 218);
-    CopiaTexto(ps->SiglaEstado, sizeof ps->SiglaEstado, r, 260);
-    CopiaTexto(ps->InscricaoEstadual, sizeof ps->InscricaoEstadual, r, 264);
-    CopiaTexto(ps->InscricaoSuframa, sizeof ps->InscricaoSuframa, r, 286);
-    CopiaTexto(ps->CEP, sizeof ps->CEP, r, 296);
-    CopiaTexto(ps->InscricaoMunicipal, sizeof ps->InscricaoMunicipal, r, 314);
-    CopiaTexto(ps->CEI, sizeof ps->CEI, r, 336);
-    CopiaTexto(ps->InscricaoEstadualSub, sizeof ps->InscricaoEstadualSub, r, 350);
-    CopiaTexto(ps->Fone1, sizeof ps->Fone1, r, 370);
-    CopiaTexto(ps->Fax, sizeof ps->Fax, r, 382);
-    CopiaTexto(ps->Email, sizeof ps->Email, r, 394);
+    CopiaTextoEm(ps->CnpjCpf, sizeof ps->CnpjCpf, r, 48);
+    CopiaTextoEm(ps->Codigo, sizeof ps->Codigo, r, 68);
+    CopiaTextoEm(ps->Nome, sizeof ps->Nome, r, 80);
+    CopiaTextoEm(ps->Endereco, sizeof ps->Endereco, r, 132);
+    CopiaTextoEm(ps->Bairro, sizeof ps->Bairro, r, 174);
+    CopiaTextoEm(ps->Complemento, sizeof ps->Complemento, r, 196);
+    CopiaTextoEm(ps->NomeCidade, sizeof ps->NomeCidade, r, 218);
+    CopiaTextoEm(ps->SiglaEstado, sizeof ps->SiglaEstado, r, 260);
+    CopiaTextoEm(ps->InscricaoEstadual, sizeof ps->InscricaoEstadual, r, 264);
+    CopiaTextoEm(ps->InscricaoSuframa, sizeof ps->InscricaoSuframa, r, 286);
+    CopiaTextoEm(ps->CEP, sizeof ps->CEP, r, 296);
+    CopiaTextoEm(ps->InscricaoMunicipal, sizeof ps->InscricaoMunicipal, r, 314);
+    CopiaTextoEm(ps->CEI, sizeof ps->CEI, r, 336);
+    CopiaTextoEm(ps->InscricaoEstadualSub, sizeof ps->InscricaoEstadualSub, r, 350);
+    CopiaTextoEm(ps->Fone1, sizeof ps->Fone1, r, 370);
+    CopiaTextoEm(ps->Fax, sizeof ps->Fax, r, 382);
+    CopiaTextoEm(ps->Email, sizeof ps->Email, r, 394);
     ps->VendaBloqueada = r[460];
     ps->TipoPessoa = r[462];
     ps->Brasil = r[463];
@@ -252,8 +252,8 @@ void CServidorConexaoVelmo::RegToPsTabelaPreco(uint32_t posicao, const uint8_t* 
     ps->PonteiroTabelaPreco = posicao;
     CopiaCampo(&ps->PonteiroVelmoTabelaPreco, r, 0);
     CopiaCampo(&ps->DataValidadeLimite, r, 8);
-    CopiaTexto(ps->CodigoTabelaPreco, sizeof ps->CodigoTabelaPreco, r, 16);
-    CopiaTexto(ps->NomeTabelaPreco, sizeof ps->NomeTabelaPreco, r, 28);
+    CopiaTextoEm(ps->CodigoTabelaPreco, sizeof ps->CodigoTabelaPreco, r, 16);
+    CopiaTextoEm(ps->NomeTabelaPreco, sizeof ps->NomeTabelaPreco, r, 28);
     ps->TipoProdutoServico = r[80];
     ps->ConsiderarIPI = r[81];
 }
