@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoComum.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -31,6 +32,11 @@ long CServidorConexaoVelmo::OnInicializa() {
 
 long CServidorConexaoVelmo::OnFinaliza() {
     m_md5.reset();
+    {
+        std::lock_guard<std::mutex> trava(m_mutexProdutos);
+        m_bufferProdutos.reset();
+    }
+    m_indice.reset();
     return CServidor::OnFinaliza();
 }
 

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -317,6 +318,17 @@ private:
 
     // Readies and opens a buffer for reading ('L').
     long AbreBuffer(CQHArqBuffer* buffer);
+    // The product files opened for one call: the object's own buffer, kept
+    // initialised (closed) between calls so that finding the company's
+    // folders is not paid on every look-up, or a fresh one while another
+    // thread holds it. Closed at the end of the call.
+    struct ProdutosAbertos {
+        CQHArqBufferProdutoServico* buffer = nullptr;
+        std::unique_ptr<CQHArqBufferProdutoServico> proprio;
+        std::unique_lock<std::mutex> trava;
+        ~ProdutosAbertos();
+    };
+    long AbreProdutos(ProdutosAbertos* abertos);
     long InicializaConsulta(CQHAtualizaDadosVelmo* consulta) const;
     static uint32_t Hoje();
 
@@ -396,6 +408,9 @@ private:
     std::unique_ptr<CQHGeradorMD5> m_md5;
     std::unique_ptr<CQHIndiceProdutoVelmo> m_indice;
     bool m_usaIndice = true;
+    std::mutex m_mutexProdutos;
+    std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;
+    std::vector<IdentidadeArquivo> m_identidadesProdutos;
     CQHDadosErro m_erroPreco;
     // Branch positions of the current user (mark 0), rebuilt before the
     // printer searches filter by branch.

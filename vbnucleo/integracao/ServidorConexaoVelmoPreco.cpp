@@ -49,10 +49,10 @@ long CServidorConexaoVelmo::PrecoUnitario(uint32_t filial, uint32_t chave, uint3
                                           CQHArqBufferProdutoServico* buffer,
                                           std::set<uint32_t>* caminho) {
     std::memset(valor, 0, sizeof *valor);
-    CQHArqBufferProdutoServico proprio;
+    ProdutosAbertos proprio;
     if (buffer == nullptr) {
-        if (const long r = AbreBuffer(&proprio); r < 0) return r;
-        buffer = &proprio;
+        if (const long r = AbreProdutos(&proprio); r < 0) return r;
+        buffer = proprio.buffer;
     }
     REG_QH_PRODUTO_SERVICO_CHAVE registroChave{};
     if (const long r = StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(chave, &registroChave));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "plataforma/IdentidadeArquivo.h"
 #include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoComum.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
@@ -142,6 +143,53 @@ char* SlotCodigo(_REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos, uint8_t tipo, size_t
 long CServidorConexaoVelmo::AbreBuffer(CQHArqBuffer* buffer) {
     if (const long r = InicializaBuffer(buffer); r < 0) return r;
     return buffer->Abrir('L');
+}
+
+CServidorConexaoVelmo::ProdutosAbertos::~ProdutosAbertos() {
+    if (buffer != nullptr && !proprio) buffer->Fechar();
+}
+
+namespace {
+
+// The identities of the product files, in the buffer's order.
+std::vector<IdentidadeArquivo> Identidades(CQHArqBufferProdutoServico* b) {
+    CQHArqEx* const arquivos[] = {
+        &b->ArqProdutoServico,          &b->ArqProdutoServicoChave,      &b->ArqProdutoServicoCodigo,
+        &b->ArqProdutoServicoICMS,      &b->ArqProdutoServicoISS,        &b->ArqProdutoServicoIPI,
+        &b->ArqProdutoServicoPisCofins, &b->ArqProdutoServicoComposicao, &b->ArqProdutoServicoInfoFiscal,
+        &b->ArqProdutoGrade,            &b->ArqProdutoGradeItem,         &b->ArqProdutoServicoInfoExtra};
+    std::vector<IdentidadeArquivo> ids;
+    for (CQHArqEx* a : arquivos) ids.push_back(LeIdentidadeArquivo(a->GetFilePath()));
+    return ids;
+}
+
+}  // namespace
+
+long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
+    std::unique_lock<std::mutex> trava(m_mutexProdutos, std::try_to_lock);
+    if (!trava.owns_lock()) {
+        abertos->proprio = std::make_unique<CQHArqBufferProdutoServico>();
+        const long r = AbreBuffer(abertos->proprio.get());
+        abertos->buffer = abertos->proprio.get();
+        return r;
+    }
+    // The kept buffer's read windows hold the files as they were: a file
+    // changed or replaced since makes a new buffer, as a new call would.
+    if (m_bufferProdutos && Identidades(m_bufferProdutos.get()) != m_identidadesProdutos) {
+        m_bufferProdutos.reset();
+    }
+    if (!m_bufferProdutos || !m_bufferProdutos->EstaInicializado()) {
+        m_bufferProdutos = std::make_unique<CQHArqBufferProdutoServico>();
+        if (const long r = InicializaBuffer(m_bufferProdutos.get()); r < 0) {
+            m_bufferProdutos.reset();
+            return r;
+        }
+    }
+    abertos->trava = std::move(trava);
+    abertos->buffer = m_bufferProdutos.get();
+    const long r = m_bufferProdutos->Abrir('L');
+    m_identidadesProdutos = Identidades(m_bufferProdutos.get());
+    return r;
 }
 
 long CServidorConexaoVelmo::LePrioridades(PrioridadesCodigo* prioridades) {
@@ -403,10 +451,10 @@ long CServidorConexaoVelmo::LeChaveProdutoServico(uint32_t chave,
                                                   REG_QH_PRODUTO_SERVICO_CHAVE* registro,
                                                   CQHArqBufferProdutoServico* buffer) {
     std::memset(registro, 0, sizeof *registro);
-    CQHArqBufferProdutoServico proprio;
+    ProdutosAbertos proprio;
     if (buffer == nullptr) {
-        if (const long r = AbreBuffer(&proprio); r < 0) return r;
-        buffer = &proprio;
+        if (const long r = AbreProdutos(&proprio); r < 0) return r;
+        buffer = proprio.buffer;
     }
     return StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(chave, registro));
 }
@@ -423,10 +471,10 @@ long CServidorConexaoVelmo::LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_
                                                 uint16_t flags,
                                                 CQHArqBufferProdutoServico* buffer,
                                                 const PrioridadesCodigo& prioridades) {
-    CQHArqBufferProdutoServico proprio;
+    ProdutosAbertos proprio;
     if (buffer == nullptr) {
-        if (const long r = AbreBuffer(&proprio); r < 0) return r;
-        buffer = &proprio;
+        if (const long r = AbreProdutos(&proprio); r < 0) return r;
+        buffer = proprio.buffer;
     }
     REG_QH_PRODUTO_SERVICO_CHAVE registroChave{};
     if (const long r = StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(chave, &registroChave));
@@ -471,12 +519,12 @@ long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t tipo, const std::string
     std::memset(produto, 0, sizeof *produto);
     PrioridadesCodigo prioridades{};
     if (const long r = LePrioridades(&prioridades); r < 0) return r;
-    CQHArqBufferProdutoServico proprio;
+    ProdutosAbertos proprio;
     long abertura = 0;
     if (buffer == nullptr) {
-        abertura = AbreBuffer(&proprio);
+        abertura = AbreProdutos(&proprio);
         if (abertura < 0) return abertura;
-        buffer = &proprio;
+        buffer = proprio.buffer;
     }
     char procurado[kLarguraCodigo] = {};
     std::memcpy(procurado, codigo.data(), std::min(codigo.size(), kLarguraCodigo));
