@@ -290,4 +290,53 @@ inline void GravaTabelasPreco(const std::string& pasta, const std::vector<Tabela
     i.Grava(pasta + "/QHTPRITM.DAT");
 }
 
+struct Filial {
+    uint32_t velmo = 0;
+    std::string codigo, razao;
+    uint8_t excluida = 0;
+};
+inline void GravaFiliais(const std::string& pasta, const std::vector<Filial>& filiais) {
+    Arquivo a(752);
+    for (const Filial& f : filiais) {
+        a.Acrescenta(Registro(752).Poe(0, f.velmo).Texto(32, f.codigo, 6).Texto(38, f.razao, 150).Poe(672, f.excluida));
+    }
+    a.Grava(pasta + "/QHFILIAL.DAT");
+}
+
+struct Usuario {
+    uint32_t velmo = 0;
+    std::string apelido, nome;
+    std::vector<uint32_t> filiais;  // branch positions, in link order
+    uint8_t supervisor = 0, excluido = 0;
+    std::string senhaGravada;  // bytes of the stored password field (should stay empty)
+};
+// A permission record: the user's position and the bytes at disk offsets.
+struct Permissao {
+    uint32_t usuario = 0;
+    std::vector<std::pair<size_t, uint8_t>> bytes;
+};
+inline void GravaUsuarios(const std::string& pasta, const std::vector<Usuario>& usuarios,
+                          const std::vector<Permissao>& permissoes = {}) {
+    Arquivo u(184), l(8), p(256);
+    for (const Usuario& us : usuarios) {
+        Registro r(184);
+        r.Poe(0, us.velmo);
+        if (!us.filiais.empty()) r.Poe(12, l.Proxima());
+        r.Poe(16, static_cast<uint16_t>(us.filiais.size()));
+        r.Texto(18, us.apelido, 18).Texto(36, us.nome, 40).Texto(76, us.senhaGravada, 18);
+        r.Poe(95, us.supervisor).Poe(96, us.excluido);
+        u.Acrescenta(r);
+        for (uint32_t f : us.filiais) l.Acrescenta(Registro(8).Poe(0, f).Poe(4, static_cast<uint16_t>(f * 10)));
+    }
+    for (const Permissao& pe : permissoes) {
+        Registro r(256);
+        r.Poe(0, pe.usuario);
+        for (const auto& [offset, valor] : pe.bytes) r.Poe(offset, valor);
+        p.Acrescenta(r);
+    }
+    u.Grava(pasta + "/QHUSUARI.DAT");
+    l.Grava(pasta + "/QHUSUFIL.DAT");
+    p.Grava(pasta + "/QHUSUPRM.DAT");
+}
+
 }  // namespace escritor_velmo

@@ -1,5 +1,7 @@
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -43,6 +45,35 @@ long CServidorConexaoVelmo::OnFinaliza() {
 long CServidorConexaoVelmo::FuncaoGenerica(uint32_t, const _REG_QH_FUNCAO_GENERICAPS&,
                                            _REG_QH_FUNCAO_GENERICAPS**) {
     return QH_E_NAO_IMPLEMENTADO;
+}
+
+namespace {
+std::atomic<CServidorConexaoVelmo::ImportadorDados> g_importador{nullptr};
+}  // namespace
+
+void CServidorConexaoVelmo::DefineImportadorDados(ImportadorDados importador) {
+    g_importador.store(importador);
+}
+
+long CServidorConexaoVelmo::AtualizaDados(_REG_QH_RETORNO_ERROPS* erro, uint32_t tabelas) {
+    if (GetBaseLocal()) return QH_E_SOMENTE_SERVIDOR;
+    if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
+    m_erroAcesso = CQHDadosErro();
+    // An import is asked for by a user: a supervisor or one with the right.
+    if (const long r =
+            VerificaDireito(offsetof(_REG_QH_USUARIO_PERMISSAOPS, Permissao_ImportarCadatros));
+        r < 0) {
+        return r;
+    }
+    CQHAtualizaDadosVelmo importacao;
+    if (const long r = InicializaConsulta(&importacao); r < 0) return r;
+    const ImportadorDados importador = g_importador.load();
+    if (importador == nullptr) return QH_E_NAO_IMPLEMENTADO;
+    const long r = importador(importacao, tabelas);
+    if (r < 0 && !DadosToPs(*importacao.GetConexoes()->GetUltimoErro(), erro)) {
+        return E_OUTOFMEMORY;
+    }
+    return r;
 }
 
 bool CServidorConexaoVelmo::DadosToPs(const CQHDadosErro& dados, _REG_QH_RETORNO_ERROPS* ps) {

@@ -95,8 +95,22 @@ struct _REG_QH_KEY_PRODUTO_SERVICOSPS {
     uint8_t TipoProdutoServico;
     uint8_t Reservado11;
 };
+// The user search's filter: position, ERP key, branch (0 = any), login name
+// and the password to check when VerificaSenha is set.
+struct _REG_QH_FILTRO_USUARIOPS {
+    uint32_t PonteiroUsuario;
+    uint32_t PonteiroVelmoUsuario;
+    uint32_t PonteiroFilial;
+    char Apelido[18];
+    char Senha[18];
+    uint8_t VerificaSenha;
+    uint8_t Reservado49[15];
+};
 #pragma pack(pop)
 VB_TAMANHO(_REG_QH_KEY_PRODUTO_SERVICOSPS, 12);
+VB_TAMANHO(_REG_QH_FILTRO_USUARIOPS, 64);
+VB_OFFSET(_REG_QH_FILTRO_USUARIOPS, Senha, 30);
+VB_OFFSET(_REG_QH_FILTRO_USUARIOPS, VerificaSenha, 48);
 
 // The ERP master-data operations' own statuses.
 inline constexpr long QH_E_SOMENTE_SERVIDOR = static_cast<int32_t>(0x800407D4u);
@@ -111,6 +125,19 @@ public:
 
     // Message of a kit that holds itself; its text names the product.
     static constexpr int32_t kMensagemComposicaoCircular = 91018;
+    // Message of a write or import refused for want of the right.
+    static constexpr int32_t kMensagemSemPermissao = 91019;
+
+    // Checks a user's password against its stored salted hash (the update
+    // run's hash store); set once by the hash store's owner. Without one,
+    // no password passes.
+    using VerificadorSenha = bool (*)(const CServidorConexaoVelmo& servidor, uint32_t usuario,
+                                      const std::string& apelido, const std::string& senha);
+    static void DefineVerificadorSenha(VerificadorSenha verificador);
+    // The ERP update run for the table flags; set by the update run's owner.
+    // Without one, AtualizaDados answers E_NOTIMPL.
+    using ImportadorDados = long (*)(CQHAtualizaDadosVelmo& importacao, uint32_t tabelas);
+    static void DefineImportadorDados(ImportadorDados importador);
 
     // Read flags of the product reads: the sub-lists they fill.
     static constexpr uint16_t kLeICMS = 0x0002;
@@ -162,6 +189,8 @@ public:
     long BuscaUsuario(const _REG_QH_FILTRO_USUARIOPS& filtro, _REG_QH_LISTA_USUARIOPS* lista);
     long LePermissaoUsuario(uint32_t usuario, _REG_QH_USUARIO_PERMISSAOPS* permissao);
     long GravaPermissaoUsuario(uint32_t usuario, _REG_QH_USUARIO_PERMISSAOPS* permissao);
+    // The error of the last refused write or import (message 091019).
+    const CQHDadosErro& GetErroAcesso() const { return m_erroAcesso; }
 
     // Sellers, clients, suppliers.
     long ExisteVendedor(const std::string& codigo, _REG_QH_VENDEDORPS* vendedor);
@@ -395,6 +424,27 @@ private:
     static long LeTabelaPrecoItem(const uint8_t* tabela, _REG_QH_TABELA_PRECOPS* ps,
                                   CQHArqBufferTabPreco* buffer, uint8_t flags);
 
+    // Company, branches, users.
+    static void RegToPsFilial(uint32_t posicao, const uint8_t* r, _REG_QH_FILIALPS* ps);
+    static bool VerificaFiltroFilial(uint32_t posicao, const uint8_t* r,
+                                     const _REG_QH_FILTRO_FILIALPS& filtro);
+    long LeRegFilial(uint32_t posicao, std::vector<uint8_t>* registro);
+    void AtualizaListaFiliais();
+    static void RegToPsUsuario(uint32_t posicao, const uint8_t* r, _REG_QH_USUARIOPS* ps);
+    static long LeUsuarioFilial(const uint8_t* usuario, _REG_QH_USUARIOPS* ps,
+                                CQHArqBufferUsuario* buffer);
+    bool VerificaFiltroUsuario(uint32_t posicao, const uint8_t* r,
+                               const _REG_QH_FILTRO_USUARIOPS& filtro) const;
+    static void RegToPsPermissao(uint32_t usuario, const uint8_t* disco,
+                                 _REG_QH_USUARIO_PERMISSAOPS* ps, bool todas);
+    static void PsToRegPermissao(uint32_t usuario, const _REG_QH_USUARIO_PERMISSAOPS& ps,
+                                 uint8_t* disco);
+    static long ProcuraPermissao(CQHArqBufferUsuario* buffer, uint32_t usuario, int64_t* posicao,
+                                 std::vector<uint8_t>* registro);
+    // 0 when this object's user is a supervisor or holds the permission at
+    // that offset of the interface record; else E_ACCESSDENIED (message 091019).
+    long VerificaDireito(size_t offsetPermissao);
+
     // Unit price; caminho holds the kits on the current pricing path.
     long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,
                        _REG_QH_TABELA_PRECO_VALORPS* valor, CQHArqBufferProdutoServico* buffer,
@@ -412,6 +462,7 @@ private:
     std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;
     std::vector<IdentidadeArquivo> m_identidadesProdutos;
     CQHDadosErro m_erroPreco;
+    CQHDadosErro m_erroAcesso;
     // Branch positions of the current user (mark 0), rebuilt before the
     // printer searches filter by branch.
     std::unordered_map<uint32_t, uint8_t> m_mapaFiliais;

@@ -2,19 +2,6 @@
 // area's source takes it over.
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 
-long CServidorConexaoVelmo::AtualizaDados(_REG_QH_RETORNO_ERROPS*, uint32_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::FazLogin(const _REG_QH_INICIALIZAPS&, const _REG_QH_USUARIOPS&, _REG_QH_USUARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::RazaoSocial(const _REG_QH_INICIALIZACAO_INPS&, _REG_QH_INICIALIZACAO_OUTPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeEmpresa(_REG_QH_EMPRESAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeFilial(uint32_t, _REG_QH_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteFilial(const std::string&, _REG_QH_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteFilial(const std::u16string&, _REG_QH_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaFiliais(const _REG_QH_FILTRO_FILIALPS&, _REG_QH_LISTA_FILIALPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GetLogoFilial(uint32_t, _REG_QH_LISTA_BYTESPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeUsuario(uint32_t, _REG_QH_USUARIOPS*, CQHArqBufferUsuario*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaUsuario(const _REG_QH_FILTRO_USUARIOPS&, _REG_QH_LISTA_USUARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LePermissaoUsuario(uint32_t, _REG_QH_USUARIO_PERMISSAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GravaPermissaoUsuario(uint32_t, _REG_QH_USUARIO_PERMISSAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::LeFormaPagto(uint32_t, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::ExisteFormaPagto(const std::string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::ExisteFormaPagto(const std::u16string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
@@ -63,4 +50,3 @@ long CServidorConexaoVelmo::MovimentaSaldoEstoque(uint32_t, _REG_QH_MOVIMENTACAO
 long CServidorConexaoVelmo::AtualizaSaldoEstoque(const _REG_QH_ATUALIZACAO_INICIAL_ESTOQUEPS&) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::LeCtrlEstoque(uint32_t, _REG_QH_CTRL_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::BuscaSaldoEstoquePeriodo(uint32_t, uint32_t, _REG_QH_LISTA_INVENTARIOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaListaBaseDados(_REG_QH_LISTA_BASE_DADOSPS*) { return QH_E_NAO_IMPLEMENTADO; }
