@@ -339,4 +339,61 @@ inline void GravaUsuarios(const std::string& pasta, const std::vector<Usuario>& 
     p.Grava(pasta + "/QHUSUPRM.DAT");
 }
 
+struct FormaPagto {
+    uint32_t velmo = 0;
+    std::string codigo, descricao;
+    uint8_t tipo = 1, excluida = 0;
+};
+inline void GravaFormasPagto(const std::string& pasta, const std::vector<FormaPagto>& formas) {
+    Arquivo a(144);
+    for (const FormaPagto& f : formas) {
+        a.Acrescenta(Registro(144).Poe(0, f.velmo).Texto(12, f.codigo, 12).Texto(24, f.descricao, 52).Poe(93, f.tipo).Poe(96, f.excluida));
+    }
+    a.Grava(pasta + "/QHFRMPGT.DAT");
+}
+
+struct CondicaoPagto {
+    uint32_t velmo = 0, validade = 0;
+    std::string codigo, nome;
+    std::vector<std::pair<int64_t, uint32_t>> parcelas;  // percentage, days
+    uint8_t excluida = 0;
+};
+inline void GravaCondicoesPagto(const std::string& pasta, const std::vector<CondicaoPagto>& condicoes) {
+    Arquivo c(128), p(16);
+    for (const CondicaoPagto& cp : condicoes) {
+        Registro r(128);
+        r.Poe(8, cp.velmo).Poe(12, cp.parcelas.empty() ? 0u : p.Proxima()).Poe(16, cp.validade);
+        r.Poe(20, static_cast<uint32_t>(cp.parcelas.size())).Texto(24, cp.codigo, 12).Texto(36, cp.nome, 52);
+        r.Poe(95, cp.excluida);
+        c.Acrescenta(r);
+        for (const auto& [percentual, dias] : cp.parcelas) p.Acrescenta(Registro(16).Poe(0, percentual).Poe(8, dias));
+    }
+    c.Grava(pasta + "/QHCNDPGT.DAT");
+    p.Grava(pasta + "/QHCNDPCL.DAT");
+}
+
+struct EmissorECF {
+    uint32_t velmo = 0, filial = 0;
+    std::string codigo, marca, serie;
+    std::vector<std::pair<int64_t, std::string>> aliquotas;
+    uint8_t excluido = 0;
+    uint8_t flags[6] = {0, 0, 0, 0, 0, 0};
+};
+inline void GravaEmissoresECF(const std::string& pasta, const std::vector<EmissorECF>& emissores) {
+    Arquivo e(248), a(16);
+    for (const EmissorECF& ecf : emissores) {
+        Registro r(248);
+        r.Poe(0, ecf.velmo).Poe(8, ecf.filial).Poe(12, ecf.aliquotas.empty() ? 0u : a.Proxima());
+        r.Poe(16, static_cast<uint32_t>(ecf.aliquotas.size())).Poe(40, uint16_t{7});
+        r.Texto(43, ecf.codigo, 10).Texto(53, ecf.marca, 30).Texto(83, "MODELO", 22).Texto(105, ecf.serie, 30);
+        r.Texto(135, "RESERVADO", 40).Texto(175, "01.00", 12).Texto(187, "ECF-IF", 8);
+        for (int i = 0; i < 6; ++i) r.Poe(195 + i, ecf.flags[i]);
+        r.Poe(201, ecf.excluido).Poe(210, uint8_t{0x5A});
+        e.Acrescenta(r);
+        for (const auto& [valor, codigo] : ecf.aliquotas) a.Acrescenta(Registro(16).Poe(0, valor).Texto(8, codigo, 6).Poe(14, uint8_t{'T'}));
+    }
+    e.Grava(pasta + "/QHECFCAB.DAT");
+    a.Grava(pasta + "/QHECFALI.DAT");
+}
+
 }  // namespace escritor_velmo

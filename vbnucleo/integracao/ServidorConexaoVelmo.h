@@ -71,6 +71,8 @@
 class CQHArqBuffer;
 class CQHArqBufferProdutoServico;
 class CQHArqBufferTabPreco;
+class CQHArqBufferCondicaoPagto;
+class CQHArqBufferECF;
 class CQHArqBufferUsuario;
 class CQHArqBufferCtrlEstoque;
 class CQHGeradorMD5;
@@ -444,6 +446,24 @@ private:
     // 0 when this object's user is a supervisor or holds the permission at
     // that offset of the interface record; else E_ACCESSDENIED (message 091019).
     long VerificaDireito(size_t offsetPermissao);
+
+    // Payment forms and conditions.
+    static int OrdenaNomeFormaPagamento(const _REG_QH_FORMA_PAGAMENTOPS& a,
+                                        const _REG_QH_FORMA_PAGAMENTOPS& b);
+    static long LeCondicaoPagamentoParcela(const uint8_t* registro, _REG_QH_CONDICAO_PAGAMENTOPS* ps,
+                                           CQHArqBufferCondicaoPagto* buffer, uint16_t flags);
+    static bool VerificaFiltroCondicaoPagto(uint32_t posicao, const uint8_t* r,
+                                            const _REG_QH_FILTRO_CONDICAO_PAGAMENTOPS& filtro);
+
+    // Fiscal printers (the filter's code at 12, serial at 22, all-branches
+    // flag at 53).
+    bool VerificaFiltroEmissorECF(uint32_t posicao, const uint8_t* r,
+                                  const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro) const;
+    long BuscaPonteirosEmissorECFGeral(const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro,
+                                       CQHArqBufferECF* buffer, std::vector<uint32_t>* posicoes);
+    static long LePonteirosEmissorECFGeral(uint32_t quantidade, const uint32_t* posicoes,
+                                           _REG_QH_EMISSOR_ECFPS* emissores, CQHArqBufferECF* buffer,
+                                           uint16_t flags);
 
     // Unit price; caminho holds the kits on the current pricing path.
     long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,

@@ -2,21 +2,6 @@
 // area's source takes it over.
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 
-long CServidorConexaoVelmo::LeFormaPagto(uint32_t, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteFormaPagto(const std::string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteFormaPagto(const std::u16string&, _REG_QH_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaFormasPagto(const _REG_QH_FILTRO_FORMA_PAGAMENTOPS&, _REG_QH_LISTA_FORMA_PAGAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeCondicaoPagto(uint32_t, _REG_QH_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteCondicaoPagto(const std::string&, _REG_QH_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteCondicaoPagto(const std::u16string&, _REG_QH_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaCondicaoPagto(const _REG_QH_FILTRO_CONDICAO_PAGAMENTOPS&, _REG_QH_LISTA_CONDICAO_PAGAMENTOPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeEmissorECF(uint32_t, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeEmissorECFFromSerial(const std::string&, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeEmissorECFFromSerial(const std::u16string&, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaPonteirosEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS&, _REG_QH_PONTEIROSPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LePonteirosEmissorECF(uint32_t, const uint32_t*, _REG_QH_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaEmissorECF(const _REG_QH_FILTRO_EMISSOR_ECFPS&, _REG_QH_LISTA_EMISSOR_ECFPS*, uint16_t) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::AtualizaEmissorECF(const _REG_QH_INFO_EMISSOR_ECFPS*, _REG_QH_EMISSOR_ECFPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::LeUnidadeMedida(uint32_t, _REG_QH_UNIDADE_MEDIDAPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::LeMensagem(uint32_t, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::ExisteMensagem(const std::string&, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
