@@ -108,7 +108,23 @@ struct _REG_QH_FILTRO_USUARIOPS {
     uint8_t VerificaSenha;
     uint8_t Reservado49[15];
 };
+// The equipment search's filter: ERP pointer and code text (0 / empty = any).
+struct _REG_QH_FILTRO_EQUIPAMENTOPS {
+    uint32_t PonteiroVelmoEquipamento;
+    char Codigo[36];
+};
+// The brand and model search's filter: ERP pointer, the kind mask (a record
+// passes when its kind shares a bit with it) and the code text.
+struct _REG_QH_FILTRO_MARCA_MODELOPS {
+    uint32_t PonteiroVelmo;
+    uint16_t TamanhoCodigo;
+    uint8_t Tipos;
+    uint8_t Reservado7[25];
+    char* Codigo;
+};
 #pragma pack(pop)
+VB_TAMANHO(_REG_QH_FILTRO_EQUIPAMENTOPS, 40);
+VB_OFFSET(_REG_QH_FILTRO_MARCA_MODELOPS, Codigo, 32);
 VB_TAMANHO(_REG_QH_KEY_PRODUTO_SERVICOSPS, 12);
 VB_TAMANHO(_REG_QH_FILTRO_USUARIOPS, 64);
 VB_OFFSET(_REG_QH_FILTRO_USUARIOPS, Senha, 30);
@@ -464,6 +480,11 @@ private:
     static long LePonteirosEmissorECFGeral(uint32_t quantidade, const uint32_t* posicoes,
                                            _REG_QH_EMISSOR_ECFPS* emissores, CQHArqBufferECF* buffer,
                                            uint16_t flags);
+
+    // Categories: the filter test with the group position to compare.
+    static bool VerificaFiltroCategoriaProduto(const _REG_QH_CATEGORIAPS& ps,
+                                               const _REG_QH_FILTRO_CATEGORIAPS& filtro,
+                                               uint32_t grupo);
 
     // Unit price; caminho holds the kits on the current pricing path.
     long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,

@@ -2,24 +2,6 @@
 // area's source takes it over.
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 
-long CServidorConexaoVelmo::LeUnidadeMedida(uint32_t, _REG_QH_UNIDADE_MEDIDAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeMensagem(uint32_t, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteMensagem(const std::string&, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteMensagem(const std::u16string&, _REG_QH_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaMensagem(_REG_QH_LISTA_MENSAGEMPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeEquipamento(uint32_t, _REG_QH_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteEquipamento(const std::string&, _REG_QH_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteEquipamento(const std::u16string&, _REG_QH_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaEquipamentos(const _REG_QH_FILTRO_EQUIPAMENTOPS&, _REG_QH_LISTA_EQUIPAMENTOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeMarcaModelo(uint32_t, _REG_QH_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteMarcaModelo(uint8_t, const std::string&, _REG_QH_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteMarcaModelo(uint8_t, const std::u16string&, _REG_QH_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaMarcaModelo(const _REG_QH_FILTRO_MARCA_MODELOPS&, _REG_QH_LISTA_MARCA_MODELOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeCategoriaProduto(uint32_t, _REG_QH_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteCategoriaProduto(const std::string&, _REG_QH_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::ExisteCategoriaProduto(const std::u16string&, _REG_QH_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaCategoriaProduto(const _REG_QH_FILTRO_CATEGORIAPS&, _REG_QH_LISTA_CATEGORIAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::LeConfiguracoes(_REG_QH_CONFIGURACOESPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::LeNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS&, _REG_QH_NATUREZA_OPERACAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::BuscaListaNotaFiscal(const _REG_QH_FILTRO_NOTA_FISCALPS&, _REG_QH_LISTA_NOTA_FISCALPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::GetDadosAtoCotepe(uint32_t, _REG_QH_DADOS_ATO_COTEPEPS*) { return QH_E_NAO_IMPLEMENTADO; }
