@@ -134,6 +134,14 @@ int RemoveArquivo(const std::string& caminho) { return ::unlink(caminho.c_str())
 
 int RemovePasta(const std::string& caminho) { return ::rmdir(caminho.c_str()) == 0 ? 0 : errno; }
 
+int SincronizaPasta(const std::string& pasta) {
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int r = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return r;
+}
+
 bool TamanhoArquivo(const std::string& caminho, int64_t* tamanho) {
     *tamanho = 0;
     struct stat st {};

@@ -46,6 +46,9 @@ bool ListaPasta(const std::string& pasta, std::vector<std::string>* nomes);
 int RemoveArquivo(const std::string& caminho);
 // Removes an empty folder; 0 or the errno.
 int RemovePasta(const std::string& caminho);
+// Makes the creations, renames and removals of names in the folder durable
+// (fsync of the folder); 0 or the errno.
+int SincronizaPasta(const std::string& pasta);
 
 // The length of a regular file (links followed); false for a missing file
 // or anything that is not a regular file.

@@ -2,11 +2,12 @@
 
 CQHArqBufferUsuario::~CQHArqBufferUsuario() { Finaliza(); }
 
-std::array<CQHArqBuffer::ArquivoDoGrupo, 3> CQHArqBufferUsuario::Grupo() {
+std::array<CQHArqBuffer::ArquivoDoGrupo, 4> CQHArqBufferUsuario::Grupo() {
     return {{
         {&ArqUsuario, nullptr, &CQHArquivos::GetArqUsuario, 184, 0x1},
         {&ArqUsuarioFilial, nullptr, &CQHArquivos::GetArqUsuarioFilial, 8, 0x2},
         {&ArqUsuarioPermissao, nullptr, &CQHArquivos::GetArqUsuarioPermissao, 256, 0x4},
+        {&ArqUsuarioHash, nullptr, &CQHArquivos::GetArqUsuarioHash, 64, 0x8},
     }};
 }
 

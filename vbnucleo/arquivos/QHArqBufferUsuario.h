@@ -17,11 +17,13 @@ public:
     CQHArqEx ArqUsuario;
     CQHArqEx ArqUsuarioFilial;
     CQHArqEx ArqUsuarioPermissao;
+    // One REG_QH_USUARIO_HASH per user position (QHSenhaUsuario.h).
+    CQHArqEx ArqUsuarioHash;
 
 protected:
     long OnAbrir() override;
     long OnFechar() override;
 
 private:
-    std::array<ArquivoDoGrupo, 3> Grupo();
+    std::array<ArquivoDoGrupo, 4> Grupo();
 };

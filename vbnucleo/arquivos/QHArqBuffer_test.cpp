@@ -211,7 +211,10 @@ const Classe kClasses[] = {
      Cria<CQHArqBufferUsuario>,
      Abertura::Plana,
      true,
-     {{"QHUSUARI.DAT", 184, 0x1}, {"QHUSUFIL.DAT", 8, 0x2}, {"QHUSUPRM.DAT", 256, 0x4}}},
+     {{"QHUSUARI.DAT", 184, 0x1},
+      {"QHUSUFIL.DAT", 8, 0x2},
+      {"QHUSUPRM.DAT", 256, 0x4},
+      {"QHUSUHSH.DAT", 64, 0x8}}},
     {"Vendedor", Cria<CQHArqBufferVendedor>, Abertura::Plana, true, {{"QHVENDED.DAT", 112, 0x1}}},
 };
 
@@ -323,7 +326,7 @@ TEST_F(CQHArqBufferTeste, EveryClassCreatesItsFilesWithTheirRecordLength) {
         EXPECT_EQ(buffer->Fechar(), 0);
         EXPECT_FALSE(buffer->EstaAberto());
     }
-    EXPECT_EQ(arquivos, 79u);
+    EXPECT_EQ(arquivos, 80u);
 }
 
 TEST_F(CQHArqBufferTeste, EveryClassOpensItsFilesInItsOrderAndStopsAtTheFirstFailure) {

@@ -162,6 +162,9 @@ std::string CQHArquivos::GetArqUsuarioFilial(bool replicado, bool transferencia)
 std::string CQHArquivos::GetArqUsuarioPermissao(bool replicado, bool transferencia) const {
     return GetPath("QHUSUPRM.DAT", replicado, transferencia);
 }
+std::string CQHArquivos::GetArqUsuarioHash(bool replicado, bool transferencia) const {
+    return GetPath("QHUSUHSH.DAT", replicado, transferencia);
+}
 std::string CQHArquivos::GetArqCliente(bool replicado, bool transferencia) const {
     return GetPath("QHCLIENT.DAT", replicado, transferencia);
 }

@@ -52,6 +52,8 @@ public:
     std::string GetArqUsuario(bool replicado, bool transferencia) const;
     std::string GetArqUsuarioFilial(bool replicado, bool transferencia) const;
     std::string GetArqUsuarioPermissao(bool replicado, bool transferencia) const;
+    // Password hashes of the users (QHSenhaUsuario.h).
+    std::string GetArqUsuarioHash(bool replicado, bool transferencia) const;
     std::string GetArqCliente(bool replicado, bool transferencia) const;
     std::string GetArqVendedor(bool replicado, bool transferencia) const;
     std::string GetArqFormaPagto(bool replicado, bool transferencia) const;

@@ -38,6 +38,7 @@ TEST_F(CQHArquivosTeste, EveryGetterNamesItsFileInTheFolderOfTheFlags) {
         {&CQHArquivos::GetArqFilial, "QHFILIAL.DAT"},
         {&CQHArquivos::GetArqUsuario, "QHUSUARI.DAT"},
         {&CQHArquivos::GetArqUsuarioFilial, "QHUSUFIL.DAT"},
+        {&CQHArquivos::GetArqUsuarioHash, "QHUSUHSH.DAT"},
         {&CQHArquivos::GetArqUsuarioPermissao, "QHUSUPRM.DAT"},
         {&CQHArquivos::GetArqCliente, "QHCLIENT.DAT"},
         {&CQHArquivos::GetArqVendedor, "QHVENDED.DAT"},
@@ -103,7 +104,7 @@ TEST_F(CQHArquivosTeste, EveryGetterNamesItsFileInTheFolderOfTheFlags) {
         {&CQHArquivos::GetArqMapaResumoImpressao, "QHMRIMP"},
         {&CQHArquivos::GetArqIntegracao, "QHITG"},
     };
-    ASSERT_EQ(std::size(casos), 79u);
+    ASSERT_EQ(std::size(casos), 80u);
     CQHArquivos arquivos;
     ASSERT_EQ(arquivos.Inicializa(kEmpresa, 1, 1), 0);
     for (const Caso& c : casos) {

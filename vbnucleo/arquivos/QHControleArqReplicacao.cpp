@@ -32,7 +32,9 @@ constexpr uint32_t kGrupoEstoque = 0x0400;
 const GrupoArquivos kGrupos[] = {
     {0x1000, {&CQHArquivos::GetArqEmpresa}},
     {0x0001, {&CQHArquivos::GetArqFilial}},
-    {0x0002, {&CQHArquivos::GetArqUsuario, &CQHArquivos::GetArqUsuarioFilial}},
+    {0x0002,
+     {&CQHArquivos::GetArqUsuario, &CQHArquivos::GetArqUsuarioFilial,
+      &CQHArquivos::GetArqUsuarioHash}},
     {0x0004, {&CQHArquivos::GetArqCliente}},
     {0x0008, {&CQHArquivos::GetArqVendedor}},
     {0x0010, {&CQHArquivos::GetArqFormaPagto}},

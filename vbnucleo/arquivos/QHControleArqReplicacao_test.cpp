@@ -207,7 +207,7 @@ TEST_F(CQHControleArqReplicacaoTeste, GroupMasksListTheirFilesInOrder) {
     } casos[] = {
         {0x1000, {"QHEMPRES.DAT"}},
         {0x0001, {"QHFILIAL.DAT"}},
-        {0x0002, {"QHUSUARI.DAT", "QHUSUFIL.DAT"}},
+        {0x0002, {"QHUSUARI.DAT", "QHUSUFIL.DAT", "QHUSUHSH.DAT"}},
         {0x0004, {"QHCLIENT.DAT"}},
         {0x0008, {"QHVENDED.DAT"}},
         {0x0010, {"QHFRMPGT.DAT"}},
@@ -234,7 +234,7 @@ TEST_F(CQHControleArqReplicacaoTeste, GroupMasksListTheirFilesInOrder) {
         EXPECT_EQ(Nomes(arquivos), c.nomes);
         for (const auto& a : arquivos) EXPECT_EQ(std::filesystem::path(a).parent_path(), dados_);
     }
-    EXPECT_EQ(Lista(CQHControleArqReplicacao::kTodosGrupos).size(), 33u);
+    EXPECT_EQ(Lista(CQHControleArqReplicacao::kTodosGrupos).size(), 34u);
 }
 
 TEST_F(CQHControleArqReplicacaoTeste, StockGroupFindsItsPeriodFilesFirst) {

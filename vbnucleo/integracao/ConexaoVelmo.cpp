@@ -2,8 +2,11 @@
 
 #include <string.h>
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "vbnucleo/base/QHPastas.h"
 
@@ -172,6 +175,11 @@ bool CConexaoVelmo::Lista(CQHDadosErro* erro, const char* nome, uint32_t codigoA
             C elemento;
             elemento.CopiarDe(&array[i]);
             lista->Adiciona(elemento);
+            // The passwords the ERP hands to the update run: one copy, in the list.
+            if constexpr (std::is_same_v<C, CQHVQDadosUsuario>) {
+                OPENSSL_cleanse(elemento.GetDados().Senha, sizeof elemento.GetDados().Senha);
+                OPENSSL_cleanse(const_cast<char*>(array[i].Senha), sizeof array[i].Senha);
+            }
         }
     }
     LiberaLista<C>(par);

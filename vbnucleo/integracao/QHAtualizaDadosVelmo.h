@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <string>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/LiberaListas.h"
@@ -68,6 +71,41 @@
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
 #include "vbnucleo/registros/T_Lista.h"
+#include "vbnucleo/base/QHArqMarca.h"
+#include "vbnucleo/base/QHGeradorMD5.h"
+
+class CQHArqBuffer;
+class CQHArqBufferProdutoServico;
+class CQHArqBufferCtrlEstoque;
+class CQHArqBufferSaldoEstoque;
+class CQHArqEx;
+
+// The table flag word of an update run: one bit per table group.
+using FlagsAtualizaDadosVelmo = uint32_t;
+
+// The key of a product line: ERP product pointer, three grade items, type letter.
+struct ChaveProdutoVelmo {
+    uint32_t ponteiro = 0;
+    uint16_t grade1 = 0;
+    uint16_t grade2 = 0;
+    uint16_t grade3 = 0;
+    uint8_t tipo = 0;
+    bool operator==(const ChaveProdutoVelmo&) const = default;
+};
+struct HashChaveProdutoVelmo {
+    // (p << 16) | ((g1 & 0x1FF) << 8) | ((g2 & 0xF) << 4) | ((g3 & 7) << 1) | (t != 'P').
+    size_t operator()(const ChaveProdutoVelmo& c) const;
+};
+
+// Failures of the update run that have no code of their own elsewhere.
+inline constexpr int32_t HR_ATUALIZA_ARQUIVO = static_cast<int32_t>(0x80043F10);  // 16144
+inline constexpr int32_t HR_ATUALIZA_COMPACTACAO = static_cast<int32_t>(0x800407D3);
+// A branch pointer above 0xFFFF: the 16-bit branch fields cannot hold it.
+inline constexpr int32_t HR_ATUALIZA_FILIAL_GRANDE = static_cast<int32_t>(0x80040216);
+// Machine setting (product key): the company customer code whose taxed ICMS
+// rates are stored as 18%.
+inline constexpr const char* kNomeClienteAliquota18 = "CodigoClienteAliquota18";
+inline constexpr uint32_t kClienteAliquota18Padrao = 227;
 
 using _REG_QH_LISTA_BASE_DADOSPS = REG_QH_LISTA<_REG_QH_BASE_DADOSPS>;
 
@@ -118,6 +156,14 @@ public:
     CQHAtualizaDadosVelmo() = default;
     ~CQHAtualizaDadosVelmo() override;
 
+    // One update run: refreshes the tables that flags selects from the ERP.
+    // Takes the eight folder locks of the company (in the order 1, 5, 2, 4,
+    // 6, 8, 7, 3), works on copies in the transfer folder and puts them back
+    // all at once (a run killed at any point leaves the old files or the new
+    // ones, never a mix). 0, or a negative status; some failures leave their
+    // details in the data connection's last error record.
+    int32_t AtualizaDados(FlagsAtualizaDadosVelmo flags);
+
     // Live queries: 0 (or a non-negative value) on success, the error
     // record's negative result otherwise. The output is cleared first.
     int32_t BuscaListaBaseDados(_REG_QH_LISTA_BASE_DADOSPS* lista);
@@ -142,8 +188,91 @@ public:
     int32_t GetLimiteCredito(const _REG_QH_FILTRO_LIMITE_CREDITOPS& filtro,
                              _REG_QH_LIMITE_CREDITOPS* limite);
 
+    // Copy-back attempts, and the wait between two of them (sleep seam).
+    static constexpr int kTentativasCopia = 25;
+    static constexpr uint32_t kEsperaTentativaMs = 200;
+
 private:
     friend struct AcessoAtualizaDadosVelmo;  // the tests reach the conversions
+
+    // The update run (QHAtualizaDadosVelmoImportacao.cpp).
+    int32_t MarcaArquivos();
+    int32_t DesmarcaArquivos();
+    int32_t CopiarQHparaTransferencia();
+    int32_t CopiarTransferenciaParaQH();
+    // Opens a buffer on the transfer copies: Inicializa, Transferencia, Abrir(modo).
+    long AbreTransferencia(CQHArqBuffer* buffer, char modo);
+    // Stamps a record of tamanho bytes (MD5 of all but the last 32).
+    void Carimba(void* registro, uint32_t tamanho);
+
+    // Table steps of the master data (QHAtualizaDadosVelmoMesclagem.cpp).
+    int32_t AtualizaEmpresa(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaFiliais(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaUsuarios(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaClientes(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaVendedores(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaFormasPagto(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaCondicaoPagto(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaMensagem(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaTabelaPreco(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaUnidadeMedida(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaTabelaPrecoGenerico(CQHArqBuffer* buffer, CQHArqEx* tabelas, CQHArqEx* itens,
+                                        const T_Lista<CQHVQDadosTabelaPreco>& lista, char letra);
+
+    // Products and services (QHAtualizaDadosVelmoProdutoServico.cpp).
+    int32_t AtualizaProdutoServico(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaProdutoGrade(CConexaoVelmo* conexao, CQHArqBufferProdutoServico* buffer);
+    int32_t AtualizaProduto(CConexaoVelmo* conexao, CQHArqBufferProdutoServico* buffer);
+    int32_t AtualizaServico(CConexaoVelmo* conexao, CQHArqBufferProdutoServico* buffer);
+    int32_t AtualizaProdutoServicoGenerico(CQHArqBufferProdutoServico* buffer,
+                                           const T_Lista<CQHVQDadosProdutoServico>& lista,
+                                           char letra);
+    int32_t GravaProdutoServico(const CQHVQDadosProdutoServico& elemento,
+                                CQHArqBufferProdutoServico* buffer);
+    int32_t GravaProdutoGrade(int64_t posicao, const CQHVQDadosProdutoGrade& grade,
+                              CQHArqBufferProdutoServico* buffer);
+    int32_t GravaProdutoServicoChave(int64_t* posicaoChave, int64_t posicaoProduto,
+                                     const ChaveProdutoVelmo& chave,
+                                     CQHArqBufferProdutoServico* buffer);
+    int32_t GravaProdutoServicoCodigo(int64_t posicaoProduto, const char* codigo, size_t limite,
+                                      uint8_t tipo, CQHArqBufferProdutoServico* buffer);
+
+    // Stock, printers, equipment, categories, configuration
+    // (QHAtualizaDadosVelmoEstoque.cpp).
+    int32_t AtualizaSaldoEstoque(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaControleEstoque(uint16_t filial, int64_t* posicao,
+                                    CQHArqBufferCtrlEstoque* buffer);
+    int32_t AtualizaSaldoEstoqueFilial(int64_t posicaoControle,
+                                       const std::vector<const CQHVQDadosSaldoEstoque*>& saldos,
+                                       CQHArqBufferSaldoEstoque* buffer);
+    int32_t AtualizaEmissorECF(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaEquipamento(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaMarcaModelo(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaCategoria(uint32_t flags, CConexaoVelmo* conexao);
+    int32_t AtualizaConfiguracoes(uint32_t flags, CConexaoVelmo* conexao);
+
+    // The pointer update (QHAtualizaDadosVelmoPonteiros.cpp).
+    int32_t AtualizaPonteirosECF(uint32_t flags);
+    int32_t AtualizaPonteirosProdutos(
+        const std::unordered_map<uint32_t, uint32_t>& filiais,
+        const std::unordered_map<ChaveProdutoVelmo, uint32_t, HashChaveProdutoVelmo>& unidades,
+        const std::unordered_map<ChaveProdutoVelmo, uint32_t, HashChaveProdutoVelmo>& linhas,
+        const std::unordered_map<uint32_t, uint32_t>& categorias);
+    int32_t AtualizaPonteirosEstoque(
+        const std::unordered_map<uint32_t, uint32_t>& filiais,
+        const std::unordered_map<ChaveProdutoVelmo, uint32_t, HashChaveProdutoVelmo>& linhas);
+    int32_t GerarArquivosCompactados(uint32_t mascara);
+
+    std::vector<std::unique_ptr<CQHArqMarca>> m_marcas;
+    CQHGeradorMD5 m_md5;
+    // Product import: key -> key-record position; key position -> 1 while unconfirmed.
+    std::unordered_map<ChaveProdutoVelmo, int64_t, HashChaveProdutoVelmo> m_mapaChaves;
+    std::unordered_map<int64_t, uint8_t> m_mapaPosicoes;
+    // Key position -> product position its record held when the pass began.
+    std::vector<uint32_t> m_produtoDaChave;
+    // Master customer code and the setting it is compared with, for one run.
+    uint32_t m_codigoCliente = 0;
+    bool m_codigoClienteLido = false;
 
     // Conversions of one ERP record each; the destination is zeroed first.
     void DadosToReg(const CQHVQDadosInicializacaoOut* origem, REG_QH_EMPRESA* destino);

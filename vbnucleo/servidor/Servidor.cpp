@@ -5,6 +5,7 @@
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 #include "vbnucleo/arquivos/QHControleConversao.h"
+#include "vbnucleo/arquivos/QHCopiaAtomica.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
 
@@ -32,6 +33,16 @@ long CServidor::VerificaConversaoPendente(const CServidor& servidor,
         return servidor.GetBaseLocal() ? QH_E_SEM_DIRETORIO_REPLICADO : QH_E_SEM_DIRETORIO_DADOS;
     }
 
+    // A replacement of the base that a crash cut short is finished (or
+    // undone) before anything reads it, under the locks that keep writers out.
+    {
+        CQHArquivos arquivos;
+        arquivos.Inicializa(dados.GetEmpresa(), dados.GetUsuario(), dados.GetNumeroSessao());
+        const std::string pasta = arquivos.GetDiretorioMarca(servidor.GetBaseLocal());
+        if (!pasta.empty() && CQHCopiaAtomica::Pendente(pasta)) {
+            if (const int32_t r = CQHCopiaAtomica::RecuperaSobMarcas(pasta); r < 0) return r;
+        }
+    }
     const long status = controle.VerificaVersao(info);
     if (status < 0) return status;
     if (info->NecessitaConversao == 1) return QH_E_VERSAO_BASE;

@@ -11,6 +11,7 @@
 #include "plataforma/Registro.h"
 #include "vbnucleo/arquivos/BaseTeste.h"
 #include "vbnucleo/arquivos/QHArqBufferCtrlEstoque.h"
+#include "vbnucleo/arquivos/QHCopiaAtomica.h"
 #include "vbnucleo/arquivos/RegVersao.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
@@ -115,6 +116,25 @@ TEST_F(CServidorBase, StartRunsTheVersionCheckOfTheBase) {
         EXPECT_EQ(servidor.Inicializa(kEmpresa, 1, 1), c.status);
         EXPECT_EQ(servidor.EstaInicializado(), c.status == 0);
     }
+}
+
+// An update run killed during its copy back leaves a commit record and
+// temporaries: the next start finishes that copy (or drops temporaries that
+// never got their record) before the version check reads the base.
+TEST_F(CServidorBase, StartFinishesACopyBackThatACrashCutShort) {
+    Grava(Dados("QHCLIENT.DAT"), "velho");
+    Grava(Dados(CQHCopiaAtomica::NomeTemporario("QHCLIENT.DAT")), "novo");
+    Grava(Dados(CQHCopiaAtomica::kNomeRegistro), "ZVCOPIA 1\nQHCLIENT.DAT\nFIM\n");
+    CServidorTeste servidor;
+    EXPECT_EQ(servidor.Inicializa(kEmpresa, 1, 1), 0);
+    EXPECT_EQ(Le(Dados("QHCLIENT.DAT")), "novo");
+    EXPECT_FALSE(CQHCopiaAtomica::Pendente(dados_));
+
+    Grava(Dados(CQHCopiaAtomica::NomeTemporario("QHCLIENT.DAT")), "meio");
+    CServidorTeste outro;
+    EXPECT_EQ(outro.Inicializa(kEmpresa, 1, 1), 0);
+    EXPECT_EQ(Le(Dados("QHCLIENT.DAT")), "novo");
+    EXPECT_FALSE(CQHCopiaAtomica::Pendente(dados_));
 }
 
 TEST_F(CServidorBase, FailedStartAnswersNotInitialisedAndTouchesNoFile) {
