@@ -68,8 +68,8 @@ long CServidorConexaoVelmo::AtualizaDados(_REG_QH_RETORNO_ERROPS* erro, uint32_t
     CQHAtualizaDadosVelmo importacao;
     if (const long r = InicializaConsulta(&importacao); r < 0) return r;
     const ImportadorDados importador = g_importador.load();
-    if (importador == nullptr) return QH_E_NAO_IMPLEMENTADO;
-    const long r = importador(importacao, tabelas);
+    const long r = importador != nullptr ? importador(importacao, tabelas)
+                                         : importacao.AtualizaDados(tabelas);
     if (r < 0 && !DadosToPs(*importacao.GetConexoes()->GetUltimoErro(), erro)) {
         return E_OUTOFMEMORY;
     }

@@ -146,14 +146,14 @@ public:
     // Message of a write or import refused for want of the right.
     static constexpr int32_t kMensagemSemPermissao = 91019;
 
-    // Checks a user's password against its stored salted hash (the update
-    // run's hash store); set once by the hash store's owner. Without one,
-    // no password passes.
+    // Checks a user's password against its stored salted hash. The default
+    // reads the user's record of the hash store ("QHUSUHSH.DAT") that the
+    // update run writes; tests may set their own (null restores the default).
     using VerificadorSenha = bool (*)(const CServidorConexaoVelmo& servidor, uint32_t usuario,
                                       const std::string& apelido, const std::string& senha);
     static void DefineVerificadorSenha(VerificadorSenha verificador);
-    // The ERP update run for the table flags; set by the update run's owner.
-    // Without one, AtualizaDados answers E_NOTIMPL.
+    // The ERP update run for the table flags; null (the default) runs
+    // CQHAtualizaDadosVelmo::AtualizaDados. Tests may set their own.
     using ImportadorDados = long (*)(CQHAtualizaDadosVelmo& importacao, uint32_t tabelas);
     static void DefineImportadorDados(ImportadorDados importador);
 
@@ -457,6 +457,10 @@ private:
                                  _REG_QH_USUARIO_PERMISSAOPS* ps, bool todas);
     static void PsToRegPermissao(uint32_t usuario, const _REG_QH_USUARIO_PERMISSAOPS& ps,
                                  uint8_t* disco);
+    // The default password check: the user's hash record, compared in
+    // constant time; a user without a hash never passes.
+    static bool ConfereSenhaArmazenada(const CServidorConexaoVelmo& servidor, uint32_t usuario,
+                                       const std::string& apelido, const std::string& senha);
     static long ProcuraPermissao(CQHArqBufferUsuario* buffer, uint32_t usuario, int64_t* posicao,
                                  std::vector<uint8_t>* registro);
     // 0 when this object's user is a supervisor or holds the permission at

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "vbnucleo/arquivos/QHArqBufferUsuario.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoComum.h"
@@ -34,6 +35,19 @@ std::atomic<CServidorConexaoVelmo::VerificadorSenha> g_verificador{nullptr};
 
 void CServidorConexaoVelmo::DefineVerificadorSenha(VerificadorSenha verificador) {
     g_verificador.store(verificador);
+}
+
+bool CServidorConexaoVelmo::ConfereSenhaArmazenada(const CServidorConexaoVelmo& servidor,
+                                                   uint32_t usuario, const std::string&,
+                                                   const std::string& senha) {
+    CQHArqBufferUsuario buffer;
+    if (servidor.InicializaBuffer(&buffer) < 0 || buffer.Abrir('L') < 0) return false;
+    REG_QH_USUARIO_HASH hash{};
+    // A user without a hash record (or with an empty one) never passes.
+    if (buffer.ArqUsuarioHash.LeRegistro(usuario, &hash) != 0) return false;
+    const bool confere = CQHSenhaUsuario::ConfereSenha(senha.data(), senha.size(), hash);
+    CQHSenhaUsuario::Apaga(&hash, sizeof hash);
+    return confere;
 }
 
 void CServidorConexaoVelmo::RegToPsUsuario(uint32_t posicao, const uint8_t* r,
@@ -94,10 +108,9 @@ bool CServidorConexaoVelmo::VerificaFiltroUsuario(uint32_t posicao, const uint8_
     if (filtro.VerificaSenha != 0) {
         // The name first, so that only the named user's hash is derived.
         if (!TextoIgual(filtro.Apelido, apelido, sizeof filtro.Apelido)) return false;
-        const VerificadorSenha verificador = g_verificador.load();
-        // A user without a stored hash, or no hash store at all, never passes.
-        return verificador != nullptr &&
-               verificador(*this, posicao, Texto(apelido, 18),
+        VerificadorSenha verificador = g_verificador.load();
+        if (verificador == nullptr) verificador = &ConfereSenhaArmazenada;
+        return verificador(*this, posicao, Texto(apelido, 18),
                            Texto(filtro.Senha, sizeof filtro.Senha));
     }
     if (filtro.Apelido[0] == '\0') return true;
