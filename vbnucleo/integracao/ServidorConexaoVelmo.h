@@ -122,7 +122,20 @@ struct _REG_QH_FILTRO_MARCA_MODELOPS {
     uint8_t Reservado7[25];
     char* Codigo;
 };
+// The invoice list's filter: a movement's composite key whose integration
+// record limits the search, a branch position, the first and last dates
+// (yyyymmdd) and six option bytes handed to the ERP (0 = none).
+struct _REG_QH_FILTRO_NOTA_FISCALPS {
+    uint64_t ChaveMovimento;
+    uint32_t PonteiroFilial;
+    uint32_t DataInicial;
+    uint32_t DataFinal;
+    uint8_t Opcoes[6];
+    uint8_t Reservado26[6];
+};
 #pragma pack(pop)
+VB_TAMANHO(_REG_QH_FILTRO_NOTA_FISCALPS, 32);
+VB_OFFSET(_REG_QH_FILTRO_NOTA_FISCALPS, Opcoes, 20);
 VB_TAMANHO(_REG_QH_FILTRO_EQUIPAMENTOPS, 40);
 VB_OFFSET(_REG_QH_FILTRO_MARCA_MODELOPS, Codigo, 32);
 VB_TAMANHO(_REG_QH_KEY_PRODUTO_SERVICOSPS, 12);

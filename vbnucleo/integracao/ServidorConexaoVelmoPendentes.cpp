@@ -2,14 +2,6 @@
 // area's source takes it over.
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 
-long CServidorConexaoVelmo::LeNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS&, _REG_QH_NATUREZA_OPERACAOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::BuscaListaNotaFiscal(const _REG_QH_FILTRO_NOTA_FISCALPS&, _REG_QH_LISTA_NOTA_FISCALPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GetDadosAtoCotepe(uint32_t, _REG_QH_DADOS_ATO_COTEPEPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GetPosicaoFinanceira(const _REG_QH_FILTRO_POSICAO_FINANCEIRAPS&, _REG_QH_POSICAO_FINANCEIRAPS*) { return QH_E_NAO_IMPLEMENTADO; }
-long CServidorConexaoVelmo::GetLimiteCredito(const _REG_QH_FILTRO_LIMITE_CREDITOPS&, _REG_QH_LIMITE_CREDITOPS*) { return QH_E_NAO_IMPLEMENTADO; }
-bool CServidorConexaoVelmo::GetPonteiroClienteFromPonteiroVelmo(uint32_t, uint32_t*) { return false; }
-bool CServidorConexaoVelmo::GetPonteiroProdServFromChave(const _REG_QH_KEY_PRODUTO_SERVICOSPS&, uint32_t*) { return false; }
-bool CServidorConexaoVelmo::GetPonteiroFormaPagamentoFromPonteiroVelmo(uint32_t, uint32_t*) { return false; }
 long CServidorConexaoVelmo::BuscaSaldoEstoque(const _REG_QH_FILTRO_SALDO_ESTOQUEPS&, _REG_QH_LISTA_SALDO_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS&, _REG_QH_LISTA_SALDO_LOTE_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
 long CServidorConexaoVelmo::BuscaLoteEstoque(uint32_t, _REG_QH_KEY_LOTE_ESTOQUEPS*, _REG_QH_LOTE_ESTOQUEPS*) { return QH_E_NAO_IMPLEMENTADO; }
