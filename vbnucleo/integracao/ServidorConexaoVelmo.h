@@ -73,6 +73,8 @@ class CQHArqBufferProdutoServico;
 class CQHArqBufferTabPreco;
 class CQHArqBufferCondicaoPagto;
 class CQHArqBufferECF;
+class CQHArqBufferCtrlEstoque;
+class CQHArqBufferSaldoEstoque;
 class CQHArqBufferUsuario;
 class CQHArqBufferCtrlEstoque;
 class CQHGeradorMD5;
@@ -502,6 +504,16 @@ private:
     static bool VerificaFiltroCategoriaProduto(const _REG_QH_CATEGORIAPS& ps,
                                                const _REG_QH_FILTRO_CATEGORIAPS& filtro,
                                                uint32_t grupo);
+
+    // Stock (control and balance records as bytes).
+    long LeRegCtrlEstoque(uint32_t filial, std::vector<uint8_t>* registro, int64_t* posicao,
+                          CQHArqBufferCtrlEstoque* buffer);
+    static void AgrupaSaldoEstoqueProdutoVelmo(std::vector<_REG_QH_SALDO_ESTOQUEPS>* lista);
+    long MovimentaSaldos(uint32_t quantidade, const _REG_QH_MOVIMENTACAO_ESTOQUEPS* movimentos,
+                         uint32_t filial, uint32_t controle, CQHArqBufferSaldoEstoque* saldos);
+    long AtualizaSaldoInicial(uint32_t posicaoCtrl, const std::vector<uint8_t>& controle);
+    // The key position of the ERP product with those grade items (kind 'P'), 0 when none.
+    uint32_t ChaveProdutoVelmo(uint32_t produto, const uint16_t (&grades)[3]);
 
     // Unit price; caminho holds the kits on the current pricing path.
     long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,
