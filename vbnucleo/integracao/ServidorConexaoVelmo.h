@@ -15,8 +15,10 @@
 // Codes arrive as Windows-1252 text; the UTF-16 overloads convert first.
 // No record that leaves this object carries a password.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -31,6 +33,7 @@
 #include "vbnucleo/arquivos/RegCadastrosProdutos.h"
 #include "vbnucleo/arquivos/RegCadastrosProdutosChave.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
+#include "vbnucleo/integracao/QHIndiceProdutoVelmo.h"
 #include "vbnucleo/registros/QHDadosAtualizacaoInicialEstoque.h"
 #include "vbnucleo/registros/QHDadosBaseDados.h"
 #include "vbnucleo/registros/QHDadosCategoria.h"
@@ -65,7 +68,13 @@
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
 #include "vbnucleo/servidor/Servidor.h"
 
+class CQHArqBuffer;
 class CQHArqBufferProdutoServico;
+class CQHArqBufferTabPreco;
+class CQHArqBufferCondicaoPagto;
+class CQHArqBufferECF;
+class CQHArqBufferCtrlEstoque;
+class CQHArqBufferSaldoEstoque;
 class CQHArqBufferUsuario;
 class CQHArqBufferCtrlEstoque;
 class CQHGeradorMD5;
@@ -90,17 +99,78 @@ struct _REG_QH_KEY_PRODUTO_SERVICOSPS {
     uint8_t TipoProdutoServico;
     uint8_t Reservado11;
 };
+// The user search's filter: position, ERP key, branch (0 = any), login name
+// and the password to check when VerificaSenha is set.
+struct _REG_QH_FILTRO_USUARIOPS {
+    uint32_t PonteiroUsuario;
+    uint32_t PonteiroVelmoUsuario;
+    uint32_t PonteiroFilial;
+    char Apelido[18];
+    char Senha[18];
+    uint8_t VerificaSenha;
+    uint8_t Reservado49[15];
+};
+// The equipment search's filter: ERP pointer and code text (0 / empty = any).
+struct _REG_QH_FILTRO_EQUIPAMENTOPS {
+    uint32_t PonteiroVelmoEquipamento;
+    char Codigo[36];
+};
+// The brand and model search's filter: ERP pointer, the kind mask (a record
+// passes when its kind shares a bit with it) and the code text.
+struct _REG_QH_FILTRO_MARCA_MODELOPS {
+    uint32_t PonteiroVelmo;
+    uint16_t TamanhoCodigo;
+    uint8_t Tipos;
+    uint8_t Reservado7[25];
+    char* Codigo;
+};
+// The invoice list's filter: a movement's composite key whose integration
+// record limits the search, a branch position, the first and last dates
+// (yyyymmdd) and six option bytes handed to the ERP (0 = none).
+struct _REG_QH_FILTRO_NOTA_FISCALPS {
+    uint64_t ChaveMovimento;
+    uint32_t PonteiroFilial;
+    uint32_t DataInicial;
+    uint32_t DataFinal;
+    uint8_t Opcoes[6];
+    uint8_t Reservado26[6];
+};
 #pragma pack(pop)
+VB_TAMANHO(_REG_QH_FILTRO_NOTA_FISCALPS, 32);
+VB_OFFSET(_REG_QH_FILTRO_NOTA_FISCALPS, Opcoes, 20);
+VB_TAMANHO(_REG_QH_FILTRO_EQUIPAMENTOPS, 40);
+VB_OFFSET(_REG_QH_FILTRO_MARCA_MODELOPS, Codigo, 32);
 VB_TAMANHO(_REG_QH_KEY_PRODUTO_SERVICOSPS, 12);
+VB_TAMANHO(_REG_QH_FILTRO_USUARIOPS, 64);
+VB_OFFSET(_REG_QH_FILTRO_USUARIOPS, Senha, 30);
+VB_OFFSET(_REG_QH_FILTRO_USUARIOPS, VerificaSenha, 48);
 
 // The ERP master-data operations' own statuses.
 inline constexpr long QH_E_SOMENTE_SERVIDOR = static_cast<int32_t>(0x800407D4u);
 inline constexpr long QH_E_NAO_IMPLEMENTADO = static_cast<int32_t>(0x80004001u);
 inline constexpr long QH_E_ACESSO_NEGADO = static_cast<int32_t>(0x80070005u);
+// A kit that holds itself, directly or through other kits (message 091018).
+inline constexpr long QH_E_COMPOSICAO_CIRCULAR = static_cast<int32_t>(0x80040000u + 91018u);
 
 class CServidorConexaoVelmo : public CServidor {
 public:
     static constexpr uint32_t kCodigoServidor = 1152;
+
+    // Message of a kit that holds itself; its text names the product.
+    static constexpr int32_t kMensagemComposicaoCircular = 91018;
+    // Message of a write or import refused for want of the right.
+    static constexpr int32_t kMensagemSemPermissao = 91019;
+
+    // Checks a user's password against its stored salted hash. The default
+    // reads the user's record of the hash store ("QHUSUHSH.DAT") that the
+    // update run writes; tests may set their own (null restores the default).
+    using VerificadorSenha = bool (*)(const CServidorConexaoVelmo& servidor, uint32_t usuario,
+                                      const std::string& apelido, const std::string& senha);
+    static void DefineVerificadorSenha(VerificadorSenha verificador);
+    // The ERP update run for the table flags; null (the default) runs
+    // CQHAtualizaDadosVelmo::AtualizaDados. Tests may set their own.
+    using ImportadorDados = long (*)(CQHAtualizaDadosVelmo& importacao, uint32_t tabelas);
+    static void DefineImportadorDados(ImportadorDados importador);
 
     // Read flags of the product reads: the sub-lists they fill.
     static constexpr uint16_t kLeICMS = 0x0002;
@@ -152,6 +222,8 @@ public:
     long BuscaUsuario(const _REG_QH_FILTRO_USUARIOPS& filtro, _REG_QH_LISTA_USUARIOPS* lista);
     long LePermissaoUsuario(uint32_t usuario, _REG_QH_USUARIO_PERMISSAOPS* permissao);
     long GravaPermissaoUsuario(uint32_t usuario, _REG_QH_USUARIO_PERMISSAOPS* permissao);
+    // The error of the last refused write or import (message 091019).
+    const CQHDadosErro& GetErroAcesso() const { return m_erroAcesso; }
 
     // Sellers, clients, suppliers.
     long ExisteVendedor(const std::string& codigo, _REG_QH_VENDEDORPS* vendedor);
@@ -175,6 +247,8 @@ public:
     long GetPrecoUnitarioVenda(uint32_t filial, uint32_t chave, uint32_t tabela,
                                _REG_QH_TABELA_PRECO_VALORPS* valor,
                                CQHArqBufferProdutoServico* buffer = nullptr);
+    // The error of the last GetPrecoUnitarioVenda (message and its text).
+    const CQHDadosErro& GetErroPreco() const { return m_erroPreco; }
 
     // Products and services. chave: the key position in "QHPSCHAV.DAT".
     long LeProdutoServico(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
@@ -292,7 +366,173 @@ protected:
 private:
     friend struct AcessoServidorConexaoVelmo;  // the tests reach the internals
 
+    // Search priority of each code type (1, 2, 4, 8); 255 is never chosen.
+    using PrioridadesCodigo = CQHIndiceProdutoVelmo::Prioridades;
+    using CacheCabecalhos = std::unordered_map<uint32_t, REG_QH_PRODUTO_SERVICO>;
+    struct GradeItem {
+        uint8_t bytes[64];
+    };
+    struct HasherParkMiller {
+        size_t operator()(uint32_t chave) const { return HashParkMiller(chave); }
+    };
+    using CacheGradeItens = std::unordered_map<uint32_t, GradeItem, HasherParkMiller>;
+    using CacheCodigos = std::unordered_map<uint32_t, _REG_QH_PRODUTO_SERVICO_CODIGOPS>;
+
+    // Readies and opens a buffer for reading ('L').
+    long AbreBuffer(CQHArqBuffer* buffer);
+    // The product files opened for one call: the object's own buffer, kept
+    // initialised (closed) between calls so that finding the company's
+    // folders is not paid on every look-up, or a fresh one while another
+    // thread holds it. Closed at the end of the call.
+    struct ProdutosAbertos {
+        CQHArqBufferProdutoServico* buffer = nullptr;
+        std::unique_ptr<CQHArqBufferProdutoServico> proprio;
+        std::unique_lock<std::mutex> trava;
+        ~ProdutosAbertos();
+    };
+    long AbreProdutos(ProdutosAbertos* abertos);
+    long InicializaConsulta(CQHAtualizaDadosVelmo* consulta) const;
+    static uint32_t Hoje();
+
+    // Products.
+    long LePrioridades(PrioridadesCodigo* prioridades);
+    static bool TipoCodigoValido(uint8_t tipo);
+    static void RegToPs(uint32_t chave, const REG_QH_PRODUTO_SERVICO& cabecalho,
+                        const REG_QH_PRODUTO_SERVICO_CHAVE& registroChave,
+                        _REG_QH_PRODUTO_SERVICOPS* ps, char* nome);
+    static long AcrescentaDescricaoGrade(_REG_QH_PRODUTO_SERVICOPS* ps, const char* descricao);
+    long LeProdutoDescricaoGradeItem(int grade, const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                     _REG_QH_PRODUTO_SERVICOPS* ps,
+                                     const REG_QH_PRODUTO_SERVICO_CHAVE& chave,
+                                     CQHArqBufferProdutoServico* buffer);
+    static long LeProdutoServicoListas(const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                       _REG_QH_PRODUTO_SERVICOPS* ps,
+                                       CQHArqBufferProdutoServico* buffer, uint16_t flags);
+    static void GuardaCodigo(const uint8_t* registroCodigo,
+                             _REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos);
+    long LeProdutoServicoCodigos(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* ps,
+                                 CQHArqBufferProdutoServico* buffer, uint16_t flags,
+                                 const PrioridadesCodigo& prioridades);
+    long LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
+                             CQHArqBufferProdutoServico* buffer,
+                             const PrioridadesCodigo& prioridades);
+    // The in-memory index of the code and grade files, (re)loaded when they
+    // were replaced; none when m_usaIndice is false (the files are scanned).
+    long PreparaIndice(CQHArqBufferProdutoServico* buffer);
+
+    // Product searches.
+    static uint32_t HashParkMiller(uint32_t chave);
+    static int OrdenaNomeProdutoServico(const _REG_QH_PRODUTO_SERVICOPS& a,
+                                        const _REG_QH_PRODUTO_SERVICOPS& b);
+    static long LeProdutoServicoCabecalho(CacheCabecalhos* cache,
+                                          CQHArqBufferProdutoServico* buffer);
+    static long LeGradesProduto(CacheGradeItens* cache, CQHArqBufferProdutoServico* buffer);
+    static long LeCodigos(CacheCodigos* cache, CQHArqBufferProdutoServico* buffer, uint16_t flags);
+    static long LeProdutoServicoFromChave(uint32_t chave,
+                                          const REG_QH_PRODUTO_SERVICO_CHAVE& registroChave,
+                                          const REG_QH_PRODUTO_SERVICO& cabecalho,
+                                          _REG_QH_PRODUTO_SERVICOPS* ps,
+                                          const CacheGradeItens& grades);
+    static bool VerificaFiltroProdutoServicoChave(uint32_t chave,
+                                                  const REG_QH_PRODUTO_SERVICO_CHAVE& registro,
+                                                  const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro);
+    static bool VerificaFiltroProdutoServico(const _REG_QH_PRODUTO_SERVICOPS& ps,
+                                             const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro);
+    long SelecionaProdutos(const _REG_QH_FILTRO_PRODUTO_SERVICOPS& filtro,
+                           CQHArqBufferProdutoServico* buffer, CacheCabecalhos* cabecalhos,
+                           std::vector<_REG_QH_PRODUTO_SERVICOPS>* mantidos);
+
+    // Sellers, clients, price tables (disk records as bytes).
+    static void RegToPsVendedor(uint32_t posicao, const uint8_t* r, _REG_QH_VENDEDORPS* ps);
+    static bool VerificaFiltroVendedor(uint32_t posicao, const uint8_t* r,
+                                       const _REG_QH_FILTRO_VENDEDORPS& filtro);
+    static int OrdenaNomeVendedor(const _REG_QH_VENDEDORPS& a, const _REG_QH_VENDEDORPS& b);
+    static void RegToPsCliente(uint32_t posicao, const uint8_t* r, _REG_QH_CLIENTEPS* ps);
+    static bool VerificaFiltroCliente(uint32_t posicao, const uint8_t* r,
+                                      const _REG_QH_FILTRO_CLIENTEPS& filtro);
+    static int OrdenaNomeCliente(const _REG_QH_CLIENTEPS& a, const _REG_QH_CLIENTEPS& b);
+    static void RegToPsTabelaPreco(uint32_t posicao, const uint8_t* r, _REG_QH_TABELA_PRECOPS* ps);
+    static bool VerificaFiltroTabelaPreco(uint32_t posicao, const uint8_t* r,
+                                          const _REG_QH_FILTRO_TABELA_PRECOPS& filtro);
+    static long LeTabelaPrecoItem(const uint8_t* tabela, _REG_QH_TABELA_PRECOPS* ps,
+                                  CQHArqBufferTabPreco* buffer, uint8_t flags);
+
+    // Company, branches, users.
+    static void RegToPsFilial(uint32_t posicao, const uint8_t* r, _REG_QH_FILIALPS* ps);
+    static bool VerificaFiltroFilial(uint32_t posicao, const uint8_t* r,
+                                     const _REG_QH_FILTRO_FILIALPS& filtro);
+    long LeRegFilial(uint32_t posicao, std::vector<uint8_t>* registro);
+    void AtualizaListaFiliais();
+    static void RegToPsUsuario(uint32_t posicao, const uint8_t* r, _REG_QH_USUARIOPS* ps);
+    static long LeUsuarioFilial(const uint8_t* usuario, _REG_QH_USUARIOPS* ps,
+                                CQHArqBufferUsuario* buffer);
+    bool VerificaFiltroUsuario(uint32_t posicao, const uint8_t* r,
+                               const _REG_QH_FILTRO_USUARIOPS& filtro) const;
+    static void RegToPsPermissao(uint32_t usuario, const uint8_t* disco,
+                                 _REG_QH_USUARIO_PERMISSAOPS* ps, bool todas);
+    static void PsToRegPermissao(uint32_t usuario, const _REG_QH_USUARIO_PERMISSAOPS& ps,
+                                 uint8_t* disco);
+    // The default password check: the user's hash record, compared in
+    // constant time; a user without a hash never passes.
+    static bool ConfereSenhaArmazenada(const CServidorConexaoVelmo& servidor, uint32_t usuario,
+                                       const std::string& apelido, const std::string& senha);
+    static long ProcuraPermissao(CQHArqBufferUsuario* buffer, uint32_t usuario, int64_t* posicao,
+                                 std::vector<uint8_t>* registro);
+    // 0 when this object's user is a supervisor or holds the permission at
+    // that offset of the interface record; else E_ACCESSDENIED (message 091019).
+    long VerificaDireito(size_t offsetPermissao);
+
+    // Payment forms and conditions.
+    static int OrdenaNomeFormaPagamento(const _REG_QH_FORMA_PAGAMENTOPS& a,
+                                        const _REG_QH_FORMA_PAGAMENTOPS& b);
+    static long LeCondicaoPagamentoParcela(const uint8_t* registro, _REG_QH_CONDICAO_PAGAMENTOPS* ps,
+                                           CQHArqBufferCondicaoPagto* buffer, uint16_t flags);
+    static bool VerificaFiltroCondicaoPagto(uint32_t posicao, const uint8_t* r,
+                                            const _REG_QH_FILTRO_CONDICAO_PAGAMENTOPS& filtro);
+
+    // Fiscal printers (the filter's code at 12, serial at 22, all-branches
+    // flag at 53).
+    bool VerificaFiltroEmissorECF(uint32_t posicao, const uint8_t* r,
+                                  const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro) const;
+    long BuscaPonteirosEmissorECFGeral(const _REG_QH_FILTRO_EMISSOR_ECFPS& filtro,
+                                       CQHArqBufferECF* buffer, std::vector<uint32_t>* posicoes);
+    static long LePonteirosEmissorECFGeral(uint32_t quantidade, const uint32_t* posicoes,
+                                           _REG_QH_EMISSOR_ECFPS* emissores, CQHArqBufferECF* buffer,
+                                           uint16_t flags);
+
+    // Categories: the filter test with the group position to compare.
+    static bool VerificaFiltroCategoriaProduto(const _REG_QH_CATEGORIAPS& ps,
+                                               const _REG_QH_FILTRO_CATEGORIAPS& filtro,
+                                               uint32_t grupo);
+
+    // Stock (control and balance records as bytes).
+    long LeRegCtrlEstoque(uint32_t filial, std::vector<uint8_t>* registro, int64_t* posicao,
+                          CQHArqBufferCtrlEstoque* buffer);
+    static void AgrupaSaldoEstoqueProdutoVelmo(std::vector<_REG_QH_SALDO_ESTOQUEPS>* lista);
+    long MovimentaSaldos(uint32_t quantidade, const _REG_QH_MOVIMENTACAO_ESTOQUEPS* movimentos,
+                         uint32_t filial, uint32_t controle, CQHArqBufferSaldoEstoque* saldos);
+    long AtualizaSaldoInicial(uint32_t posicaoCtrl, const std::vector<uint8_t>& controle);
+    // The key position of the ERP product with those grade items (kind 'P'), 0 when none.
+    uint32_t ChaveProdutoVelmo(uint32_t produto, const uint16_t (&grades)[3]);
+
+    // Unit price; caminho holds the kits on the current pricing path.
+    long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,
+                       _REG_QH_TABELA_PRECO_VALORPS* valor, CQHArqBufferProdutoServico* buffer,
+                       std::set<uint32_t>* caminho);
+    long PrecoDoProduto(uint32_t filial, uint32_t chave, uint32_t tabela, uint8_t considerarIPI,
+                        const _REG_QH_PRODUTO_SERVICOPS& produto,
+                        _REG_QH_TABELA_PRECO_VALORPS* valor, CQHArqBufferProdutoServico* buffer,
+                        std::set<uint32_t>* caminho);
+    long ComposicaoCircular(const _REG_QH_PRODUTO_SERVICOPS& produto);
+
     std::unique_ptr<CQHGeradorMD5> m_md5;
+    std::unique_ptr<CQHIndiceProdutoVelmo> m_indice;
+    bool m_usaIndice = true;
+    std::mutex m_mutexProdutos;
+    std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;
+    std::vector<IdentidadeArquivo> m_identidadesProdutos;
+    CQHDadosErro m_erroPreco;
+    CQHDadosErro m_erroAcesso;
     // Branch positions of the current user (mark 0), rebuilt before the
     // printer searches filter by branch.
     std::unordered_map<uint32_t, uint8_t> m_mapaFiliais;

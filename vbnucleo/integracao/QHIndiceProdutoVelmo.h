@@ -1,0 +1,58 @@
+#pragma once
+// CQHIndiceProdutoVelmo: the product code file ("QHPSCODI.DAT") and grade
+// file ("QHPRGRAD.DAT") held in memory in file order, so that a look-up by
+// code or by key gives what a scan of the files gives without reading them.
+// It keeps only candidates: the key records' deleted flag and type and the
+// master's search priorities are applied at each look-up. It knows the files'
+// identities when loaded; Atual tells whether they were replaced since.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "plataforma/IdentidadeArquivo.h"
+#include "vbnucleo/registros/QHDadosProdutoServicoCodigo.h"
+
+class CQHArqBufferProdutoServico;
+
+class CQHIndiceProdutoVelmo {
+public:
+    using Prioridades = std::array<uint8_t, 9>;  // by code type 1, 2, 4, 8; 255 never
+
+    // Reads both files of the open buffer. 0 or the read's status.
+    long Carrega(CQHArqBufferProdutoServico* buffer);
+    // True while both files are the ones loaded.
+    bool Atual(CQHArqBufferProdutoServico* buffer) const;
+
+    // The key whose code equals the text (case-insensitive, 18 characters),
+    // not deleted, of the type, by the lowest priority (first on equal; 0
+    // ends). 0 when none. The key records are read from the buffer.
+    long Procura(const char (&codigo)[18], uint8_t tipo, const Prioridades& prioridades,
+                 CQHArqBufferProdutoServico* buffer, uint32_t* chave) const;
+    // The codes element of a key (null: not wanted) and its chosen code.
+    long CodigosDaChave(uint32_t chave, _REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos,
+                        const Prioridades& prioridades, char (&escolhido)[18]) const;
+    // The first grade with that ERP pointer: its first item and item count.
+    bool Grade(uint32_t ponteiroVelmo, uint32_t* primeiroItem, uint16_t* itens) const;
+
+private:
+    struct Codigo {
+        uint32_t chave;
+        char texto[18];
+        uint8_t tipo;
+    };
+    struct EntradaGrade {
+        uint32_t primeiro;
+        uint16_t itens;
+    };
+    static std::string Normaliza(const char* texto);
+
+    std::vector<Codigo> m_codigos;                                     // file order
+    std::unordered_map<std::string, std::vector<uint32_t>> m_porTexto;  // indexes into m_codigos
+    std::unordered_map<uint32_t, std::vector<uint32_t>> m_porChave;
+    std::unordered_map<uint16_t, EntradaGrade> m_grades;
+    IdentidadeArquivo m_idCodigos;
+    IdentidadeArquivo m_idGrades;
+};
