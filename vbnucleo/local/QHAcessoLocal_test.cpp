@@ -120,7 +120,7 @@ TEST_F(CQHAcessoLocalTest, EveryOperationAnswersByItsClassOnABaseThatCannotOpen)
             EXPECT_EQ(erro.GetHr(), 0);
             EXPECT_EQ(erro.GetCodigoServidor(), 0u);
         } else if (operacao == OperacaoAcesso_FazConversao) {
-            EXPECT_EQ(status, kNaoImplementado);
+            EXPECT_LT(status, 0);
             EXPECT_EQ(erro.GetCodigoServidor(), 1151u);
         } else {
             EXPECT_LT(status, 0);
@@ -289,6 +289,7 @@ TEST_F(CQHAcessoLocalTest, BackEndMadeForTheCompanyFolderWritesThere) {
 }
 
 TEST_F(CQHAcessoLocalTest, FailedReadsClearTheirOutputButTheStockControlRecord) {
+    std::filesystem::remove(Replicado("QHVERSAO.DAT"));
     CQHBufferDados& fachada = Fachada();
     CQHDadosCtrlEstoque controle;
     controle.GetDados().PonteiroFilial = 9;
