@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <sstream>
 #include <utility>
 
 #include "plataforma/ArquivoPosix.h"
-#include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/arquivos/QHCopiaAtomica.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
