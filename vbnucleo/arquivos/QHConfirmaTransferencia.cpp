@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <sstream>
 #include <utility>
 
 #include "plataforma/ArquivoPosix.h"
-#include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/arquivos/QHCopiaAtomica.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 
 namespace {
@@ -26,10 +25,7 @@ bool ComecaComQH(const std::string& nome) {
 }
 
 // A record names files of its own two folders only.
-bool NomeNu(const std::string& nome) {
-    return !nome.empty() && nome != "." && nome != ".." &&
-           nome.find_first_of("/\n\r") == std::string::npos;
-}
+bool NomeNu(const std::string& nome) { return CQHCopiaAtomica::NomeAceito(nome); }
 
 bool SincronizaArquivo(const std::string& caminho) {
     ArquivoPosix arquivo;
@@ -76,40 +72,33 @@ bool CQHConfirmaTransferencia::Grava(const std::vector<std::string>& remocoes, i
     std::vector<std::string> nomes;
     sistemaarquivos::ListaPasta(pastaTransferencia_, &nomes);
     std::sort(nomes.begin(), nomes.end());
-    std::ostringstream texto;
-    texto << kCabecalho << '\n' << "VERSAO " << indiceVersao << ' ' << versao << '\n';
+    std::vector<std::string> linhas{"VERSAO " + std::to_string(indiceVersao) + ' ' +
+                                    std::to_string(versao)};
     for (const std::string& nome : nomes) {
         if (!ComecaComQH(nome) || !NomeNu(nome)) continue;
         if (!sistemaarquivos::ArquivoComum(Transferencia(nome))) continue;
         if (!SincronizaArquivo(Transferencia(nome))) return false;
-        texto << "COPIA " << nome << '\n';
+        linhas.push_back("COPIA " + nome);
     }
     for (const std::string& nome : remocoes) {
         if (!NomeNu(nome)) return false;
-        texto << "APAGA " << nome << '\n';
+        linhas.push_back("APAGA " + nome);
     }
-    texto << "FIM\n";
     // The rename of the record also syncs the folder, and so the staged names.
-    if (!gravacao::Grava(Transferencia(kNomeRegistro), texto.str())) return false;
+    if (!CQHCopiaAtomica::GravaRegistro(Transferencia(kNomeRegistro), kCabecalho, linhas)) {
+        return false;
+    }
     conversao::PontoInterrupcao("registro de confirmacao");
     return true;
 }
 
 bool CQHConfirmaTransferencia::Le(Registro* registro) const {
     *registro = Registro{};
-    std::string conteudo;
-    if (!sistemaarquivos::LeArquivoInteiro(Transferencia(kNomeRegistro), &conteudo, 1 << 20)) {
+    std::vector<std::string> linhas;
+    if (!CQHCopiaAtomica::LeRegistro(Transferencia(kNomeRegistro), kCabecalho, &linhas)) {
         return false;
     }
-    std::istringstream linhas(conteudo);
-    std::string linha;
-    if (!std::getline(linhas, linha) || linha != kCabecalho) return false;
-    bool fim = false;
-    while (std::getline(linhas, linha)) {
-        if (linha == "FIM") {
-            fim = true;
-            break;
-        }
+    for (const std::string& linha : linhas) {
         const size_t espaco = linha.find(' ');
         if (espaco == std::string::npos) return false;
         const std::string tipo = linha.substr(0, espaco);
@@ -129,15 +118,18 @@ bool CQHConfirmaTransferencia::Le(Registro* registro) const {
             return false;
         }
     }
-    return fim;
+    return true;
 }
 
 long CQHConfirmaTransferencia::Conclui(const std::function<long(int32_t, uint16_t)>& gravaVersao) {
     Registro registro;
     if (!Le(&registro)) return QH_E_TRANSFERENCIA;
-    for (const std::string& nome : registro.copias) {
-        if (!gravacao::Copia(Transferencia(nome), Dados(nome))) return QH_E_TRANSFERENCIA;
-        conversao::PontoInterrupcao("copia");
+    // All the staged files reach the data folder at once, through the same
+    // commit the ERP update run uses (a start or this rerun finishes it).
+    std::vector<std::string> origens;
+    for (const std::string& nome : registro.copias) origens.push_back(Transferencia(nome));
+    if (!origens.empty() && !CQHCopiaAtomica::Copia(origens, pastaDados_)) {
+        return QH_E_TRANSFERENCIA;
     }
     for (const std::string& nome : registro.remocoes) {
         const std::string caminho = Dados(nome);

@@ -2,10 +2,10 @@
 // The commit of a transfer folder. Files staged there (every regular "QH*"
 // file) reach the data folder only after a commit record, written whole,
 // names them, the data files to delete and the group version to write. The
-// copies are whole-file rewrites and the staged files stay until the record
-// goes, so a run that finds the record finishes it however often it was cut
-// short. Names of the record never match "QH*", which transfer routines list
-// and delete.
+// staged files go in all at once through CQHCopiaAtomica (whose record has
+// the same form) and stay until this record goes, so a run that finds the
+// record finishes it however often it was cut short. Names of the record
+// never match "QH*", which transfer routines list and delete.
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +33,8 @@ public:
     // files to delete and the version. False when a file cannot be synced
     // or the record cannot be written (nothing is committed then).
     bool Grava(const std::vector<std::string>& remocoes, int32_t indiceVersao, uint16_t versao);
-    // Finishes a written record: copies, deletions, the version through
+    // Finishes a written record: the all-or-nothing copy into the data
+    // folder (finishing one cut short first), deletions, the version through
     // gravaVersao (index and version), then the record is removed. 0; 0x80043F10
     // when a copy, a deletion or the record fails; gravaVersao's negative
     // status. Whatever fails, the record stays for the next run.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "test/support/PastaTemporaria.h"
+#include "vbnucleo/arquivos/QHCopiaAtomica.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 
 namespace fs = std::filesystem;
@@ -93,4 +94,33 @@ TEST_F(CQHConfirmaTransferenciaTeste, MalformedRecordsAreRefusedWithNothingCopie
         EXPECT_EQ(c.Conclui({}), QH_E_TRANSFERENCIA);
         EXPECT_EQ(Le(dados_ + "/QHA.DAT"), "velho");
     }
+}
+
+// The staged files reach the data folder through the all-or-nothing copy: a
+// conclusion cut between two renames leaves that copy's record, and the next
+// run finishes both commits with every file new and the version written.
+TEST_F(CQHConfirmaTransferenciaTeste, AConclusionCutMidCopyIsFinishedByTheNextRun) {
+    Grava(transf_ + "/QHA.DAT", "novo A");
+    Grava(transf_ + "/QHB.DAT", "novo B");
+    Grava(dados_ + "/QHA.DAT", "velho A");
+    Grava(dados_ + "/QHB.DAT", "velho B");
+    CQHConfirmaTransferencia c(transf_, dados_);
+    ASSERT_TRUE(c.Grava({}, 2, 5));
+    CQHCopiaAtomica::DefineObservador([](CQHCopiaAtomica::Etapa e, size_t i) {
+        if (e == CQHCopiaAtomica::Etapa::Renomeado && i == 1) throw 1;
+    });
+    int versoes = 0;
+    const auto gravaVersao = [&](int32_t, uint16_t) -> long { return ++versoes, 0; };
+    EXPECT_THROW(c.Conclui(gravaVersao), int);
+    CQHCopiaAtomica::DefineObservador({});
+    EXPECT_TRUE(CQHCopiaAtomica::Pendente(dados_));
+    EXPECT_TRUE(c.Pendente());
+    EXPECT_EQ(versoes, 0);
+
+    ASSERT_EQ(c.Conclui(gravaVersao), 0);
+    EXPECT_EQ(Le(dados_ + "/QHA.DAT"), "novo A");
+    EXPECT_EQ(Le(dados_ + "/QHB.DAT"), "novo B");
+    EXPECT_EQ(versoes, 1);
+    EXPECT_FALSE(c.Pendente());
+    EXPECT_FALSE(CQHCopiaAtomica::Pendente(dados_));
 }

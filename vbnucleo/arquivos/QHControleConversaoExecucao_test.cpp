@@ -13,7 +13,7 @@
 #include "vbnucleo/arquivos/BaseConversaoTeste.h"
 #include "vbnucleo/arquivos/QHConfirmaTransferencia.h"
 #include "vbnucleo/arquivos/QHControleConversao.h"
-#include "vbnucleo/arquivos/QHHashSenha.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
 
@@ -48,7 +48,8 @@ protected:
             for (const auto& e : fs::recursive_directory_iterator(raiz)) {
                 const std::string nome = e.path().filename().string();
                 if (!e.is_regular_file() || nome.rfind("XXMARCA", 0) == 0) continue;
-                if (nome == CQHHashSenha::kNomeArquivo) continue;
+                // The hash file and its replication copy.
+                if (nome.rfind("QHUSUHSH.", 0) == 0) continue;
                 retrato[fs::relative(e.path(), pasta_.Caminho()).string()] = Le(e.path().string());
             }
         }
@@ -224,10 +225,10 @@ TEST_F(CQHControleConversaoExecucao, RunKilledAtAnyFilePointIsFinishedByTheNextR
         ASSERT_EQ(novo.Termina(), 0);
         EXPECT_EQ(Retrato(), esperado);
         EXPECT_EQ(Grupos(dados_), kAtuais);
-        const std::string hash = Registro(Dados(CQHHashSenha::kNomeArquivo), 64, 1).bruto(0, 64);
+        const std::string hash = Registro(Dados("QHUSUHSH.DAT"), 64, 1).bruto(0, 64);
         REG_QH_USUARIO_HASH registro{};
         std::memcpy(&registro, hash.data(), sizeof registro);
-        EXPECT_TRUE(CQHHashSenha::Confere(reinterpret_cast<const uint8_t*>("ABC"), 3, registro));
+        EXPECT_TRUE(CQHSenhaUsuario::ConfereSenha("ABC", 3, registro));
         ASSERT_LT(ponto, 1000);
     }
     EXPECT_GT(pontos, 40);

@@ -1,13 +1,11 @@
 #include "vbnucleo/arquivos/QHConversaoConexaoVelmoV03pV04.h"
 
-#include <openssl/crypto.h>
-
 #include <cstring>
 
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/arquivos/QHConfirmaTransferencia.h"
-#include "vbnucleo/arquivos/QHHashSenha.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqEx.h"
 #include "vbnucleo/base/QHCaminhos.h"
@@ -47,7 +45,7 @@ long CQHConversaoConexaoVelmoV03pV04::Converte(const REG_QH_VERSAO& versao) {
     if (!EsvaziaTransferencia()) return QH_E_TRANSFERENCIA;
 
     CQHArqEx hashes;
-    int e = hashes.Abre(ConcatenaCaminho(CQHHashSenha::kNomeArquivo, PastaTransferencia()), 'G',
+    int e = hashes.Abre(NaTransferencia(Arquivos().GetArqUsuarioHash(Replicado, false)), 'G',
                         sizeof(REG_QH_USUARIO_HASH), true, true);
     if (e != 0) return StatusArquivo(e);
     const uint8_t chave = GetByteSenhaAntiga();
@@ -57,15 +55,17 @@ long CQHConversaoConexaoVelmoV03pV04::Converte(const REG_QH_VERSAO& versao) {
             uint8_t senha[kBytesSenha];
             long status = ConverteUsuario(antigo, novo, chave, senha);
             REG_QH_USUARIO_HASH hash{};
-            if (status == 0 && senha[0] != 0 && !CQHHashSenha::Gera(senha, kBytesSenha, &hash)) {
+            if (status == 0 && senha[0] != 0 &&
+                !CQHSenhaUsuario::GeraHash(reinterpret_cast<const char*>(senha), kBytesSenha,
+                                           &hash)) {
                 status = E_OUTOFMEMORY;
             }
-            OPENSSL_cleanse(senha, sizeof senha);
+            CQHSenhaUsuario::Apaga(senha, sizeof senha);
             if (status < 0) return status;
             // Record i of the hash file belongs to user record i.
             int64_t indice = 0;
             const int g = hashes.GravaBloco(&hash, &indice, sizeof hash);
-            OPENSSL_cleanse(&hash, sizeof hash);
+            CQHSenhaUsuario::Apaga(&hash, sizeof hash);
             return g == 0 ? 0 : StatusArquivo(g);
         });
     if (r >= 0 && (e = hashes.Flush()) != 0) r = StatusArquivo(e);

@@ -10,7 +10,7 @@
 
 #include "plataforma/Registro.h"
 #include "vbnucleo/arquivos/BaseConversaoTeste.h"
-#include "vbnucleo/arquivos/QHHashSenha.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 
 namespace fs = std::filesystem;
@@ -139,21 +139,18 @@ TEST_F(CQHConversaoConexaoVelmo, PasswordsBecomeHashesAndLeaveTheUserFile) {
     EXPECT_TRUE(usuario.zeros(97, 55));
     ConfereDigest(usuario);
 
-    ASSERT_EQ(Quantidade(Dados(CQHHashSenha::kNomeArquivo), 64), 3u);
+    ASSERT_EQ(Quantidade(Dados("QHUSUHSH.DAT"), 64), 3u);
     REG_QH_USUARIO_HASH hash{};
     const auto leHash = [&](size_t i) {
-        const std::string b = Registro(Dados(CQHHashSenha::kNomeArquivo), 64, i).bruto(0, 64);
+        const std::string b = Registro(Dados("QHUSUHSH.DAT"), 64, i).bruto(0, 64);
         std::memcpy(&hash, b.data(), 64);
         return hash;
     };
-    const auto bytes = [](const std::string& s) {
-        return reinterpret_cast<const uint8_t*>(s.data());
-    };
-    EXPECT_TRUE(CQHHashSenha::Confere(bytes("ABC"), 3, leHash(1)));
-    EXPECT_TRUE(CQHHashSenha::Confere(bytes("abc"), 3, leHash(1)));
-    EXPECT_FALSE(CQHHashSenha::Confere(bytes("abd"), 3, leHash(1)));
+    EXPECT_TRUE(CQHSenhaUsuario::ConfereSenha("ABC", 3, leHash(1)));
+    EXPECT_TRUE(CQHSenhaUsuario::ConfereSenha("abc", 3, leHash(1)));
+    EXPECT_FALSE(CQHSenhaUsuario::ConfereSenha("abd", 3, leHash(1)));
     EXPECT_EQ(leHash(2).Iteracoes, 0u);  // no password
-    EXPECT_TRUE(CQHHashSenha::Confere(bytes("A"), 1, leHash(3)));
+    EXPECT_TRUE(CQHSenhaUsuario::ConfereSenha("A", 1, leHash(3)));
     // The user file holds no trace of the old scrambled bytes.
     EXPECT_EQ(
         Le(Dados("QHUSUARI.DAT")).find(std::string(1, 'a' ^ 0x5A) + std::string(1, 'b' ^ 0x5A)),
@@ -169,10 +166,10 @@ TEST_F(CQHConversaoConexaoVelmo, ScrambleByteComesFromTheMachineSettings) {
         usuario.u8(68 + i, static_cast<uint8_t>((i < 2 ? "xy"[i] : 0) ^ 0x33));
     GravaArquivo(Dados("QHUSUARI.DAT"), 128, {usuario});
     ASSERT_EQ(ExecutaPasso<CQHConversaoConexaoVelmoV04pV05>(), 0);
-    const std::string b = Registro(Dados(CQHHashSenha::kNomeArquivo), 64, 1).bruto(0, 64);
+    const std::string b = Registro(Dados("QHUSUHSH.DAT"), 64, 1).bruto(0, 64);
     REG_QH_USUARIO_HASH hash{};
     std::memcpy(&hash, b.data(), 64);
-    EXPECT_TRUE(CQHHashSenha::Confere(reinterpret_cast<const uint8_t*>("XY"), 2, hash));
+    EXPECT_TRUE(CQHSenhaUsuario::ConfereSenha("XY", 2, hash));
 }
 
 TEST_F(CQHConversaoConexaoVelmo, BaseWithoutBrandFilesOnlyWritesVersionTwo) {

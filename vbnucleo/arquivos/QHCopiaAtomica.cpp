@@ -10,6 +10,7 @@
 #include "plataforma/ArquivoTroca.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/arquivos/QHConfirmaTransferencia.h"
 #include "vbnucleo/base/QHArqMarca.h"
 
 namespace {
@@ -21,6 +22,8 @@ CQHCopiaAtomica::Observador& ObservadorAtual() {
 
 void Observa(CQHCopiaAtomica::Etapa etapa, size_t indice) {
     if (ObservadorAtual()) ObservadorAtual()(etapa, indice);
+    // The version conversion commits through this copy too.
+    conversao::PontoInterrupcao("copia atomica");
 }
 
 std::string NomeDe(const std::string& caminho) {
@@ -40,12 +43,6 @@ bool ComecaCom(const std::string& texto, const char* inicio) {
 bool TerminaCom(const std::string& texto, const char* fim) {
     const size_t n = std::strlen(fim);
     return texto.size() >= n && texto.compare(texto.size() - n, n, fim) == 0;
-}
-
-// A name of the record may only be a bare data-file name.
-bool NomeAceito(const std::string& nome) {
-    return !nome.empty() && nome.find('/') == std::string::npos && nome != "." && nome != ".." &&
-           nome.find('\0') == std::string::npos;
 }
 
 // Writes a copy of origem to destino (created or emptied) and syncs it.
@@ -71,21 +68,14 @@ bool CopiaSincronizada(const std::string& origem, const std::string& destino) {
 }
 
 // The names of a whole record; false when there is none or it is not whole.
-bool LeRegistro(const std::string& pasta, std::vector<std::string>* nomes) {
-    nomes->clear();
-    std::string conteudo;
-    if (!sistemaarquivos::LeArquivoInteiro(Junta(pasta, CQHCopiaAtomica::kNomeRegistro), &conteudo,
-                                           1 << 20))
+bool LeNomes(const std::string& pasta, std::vector<std::string>* nomes) {
+    if (!CQHCopiaAtomica::LeRegistro(Junta(pasta, CQHCopiaAtomica::kNomeRegistro),
+                                     CQHCopiaAtomica::kCabecalhoRegistro, nomes))
         return false;
-    std::istringstream linhas(conteudo);
-    std::string linha;
-    if (!std::getline(linhas, linha) || linha != CQHCopiaAtomica::kCabecalhoRegistro) return false;
-    while (std::getline(linhas, linha)) {
-        if (linha == CQHCopiaAtomica::kFimRegistro) return true;
-        if (!NomeAceito(linha)) return false;
-        nomes->push_back(linha);
+    for (const std::string& nome : *nomes) {
+        if (!CQHCopiaAtomica::NomeAceito(nome)) return false;
     }
-    return false;
+    return true;
 }
 
 void RemoveTemporarios(const std::string& pasta) {
@@ -129,6 +119,38 @@ std::string CQHCopiaAtomica::NomeTemporario(const std::string& nome) {
     return std::string(kPrefixoTemporario) + nome + kSufixoTemporario;
 }
 
+bool CQHCopiaAtomica::NomeAceito(const std::string& nome) {
+    return !nome.empty() && nome != "." && nome != ".." &&
+           nome.find_first_of(std::string("/\n\r\0", 4)) == std::string::npos;
+}
+
+bool CQHCopiaAtomica::GravaRegistro(const std::string& caminho, const char* cabecalho,
+                                    const std::vector<std::string>& linhas) {
+    std::string registro = std::string(cabecalho) + "\n";
+    for (const std::string& linha : linhas) {
+        if (linha.find_first_of("\n\r") != std::string::npos) return false;
+        registro += linha + "\n";
+    }
+    registro += std::string(kFimRegistro) + "\n";
+    return gravacao::Grava(caminho, registro, 0600);
+}
+
+bool CQHCopiaAtomica::LeRegistro(const std::string& caminho, const char* cabecalho,
+                                 std::vector<std::string>* linhas) {
+    linhas->clear();
+    std::string conteudo;
+    if (!sistemaarquivos::LeArquivoInteiro(caminho, &conteudo, 1 << 20)) return false;
+    std::istringstream entrada(conteudo);
+    std::string linha;
+    if (!std::getline(entrada, linha) || linha != cabecalho) return false;
+    while (std::getline(entrada, linha)) {
+        if (linha == kFimRegistro) return true;
+        linhas->push_back(linha);
+    }
+    linhas->clear();
+    return false;
+}
+
 bool CQHCopiaAtomica::Copia(const std::vector<std::string>& origens, const std::string& pasta) {
     // Leftovers of an earlier copy would be taken for this one's.
     if (!Recupera(pasta)) return false;
@@ -151,10 +173,7 @@ bool CQHCopiaAtomica::Copia(const std::vector<std::string>& origens, const std::
         RemoveTemporarios(pasta);
         return false;
     }
-    std::string registro = std::string(kCabecalhoRegistro) + "\n";
-    for (const std::string& nome : nomes) registro += nome + "\n";
-    registro += std::string(kFimRegistro) + "\n";
-    if (!gravacao::Grava(Junta(pasta, kNomeRegistro), registro, 0600)) {
+    if (!GravaRegistro(Junta(pasta, kNomeRegistro), kCabecalhoRegistro, nomes)) {
         RemoveTemporarios(pasta);
         return false;
     }
@@ -164,7 +183,7 @@ bool CQHCopiaAtomica::Copia(const std::vector<std::string>& origens, const std::
 
 bool CQHCopiaAtomica::Recupera(const std::string& pasta) {
     std::vector<std::string> nomes;
-    if (LeRegistro(pasta, &nomes)) {
+    if (LeNomes(pasta, &nomes)) {
         if (!Conclui(pasta, nomes, false)) return false;
     } else if (ArquivoPosix::Existe(Junta(pasta, kNomeRegistro))) {
         // Not a record this code wrote whole: nothing in it can be trusted.

@@ -56,6 +56,17 @@ public:
 
     static std::string NomeTemporario(const std::string& nome);
 
+    // Commit records of this and of the transfer commit share one form: a
+    // header line, one line per entry, a closing kFimRegistro line, written
+    // atomically (a record is whole or absent). LeRegistro is false when the
+    // file is missing, has another header or no closing line.
+    static bool GravaRegistro(const std::string& caminho, const char* cabecalho,
+                              const std::vector<std::string>& linhas);
+    static bool LeRegistro(const std::string& caminho, const char* cabecalho,
+                           std::vector<std::string>* linhas);
+    // A bare file name a record may hold: no folder part, no line break.
+    static bool NomeAceito(const std::string& nome);
+
     // The folder locks that keep every writer of a base out, in the order
     // every taker of all of them uses (the version conversion's): a coupon
     // store holds 5 and then takes 3, so 3 comes last.

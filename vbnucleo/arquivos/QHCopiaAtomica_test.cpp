@@ -101,6 +101,21 @@ TEST_F(CQHCopiaAtomicaTeste, AForeignRecordIsDroppedAndTheTemporariesWithIt) {
     EXPECT_EQ(Le(), Velhos());
 }
 
+// A line break in a name would split the commit record into other names.
+TEST_F(CQHCopiaAtomicaTeste, ANameWithALineBreakIsRefusedBeforeAnythingIsWritten) {
+    const std::string estranho = novos_ + "/QHA.DAT\nQHB.DAT";
+    ASSERT_TRUE(gravacao::Grava(estranho, std::string("injetado")));
+    EXPECT_FALSE(CQHCopiaAtomica::Copia({novos_ + "/QHC.DAT", estranho}, dados_));
+    EXPECT_EQ(Le(), Velhos());
+    EXPECT_FALSE(CQHCopiaAtomica::Pendente(dados_));
+    std::vector<std::string> linhas;
+    EXPECT_FALSE(CQHCopiaAtomica::GravaRegistro(dados_ + "/R", "CAB", {"A", "B\nC"}));
+    ASSERT_TRUE(CQHCopiaAtomica::GravaRegistro(dados_ + "/R", "CAB", {"A", "B C"}));
+    ASSERT_TRUE(CQHCopiaAtomica::LeRegistro(dados_ + "/R", "CAB", &linhas));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"A", "B C"}));
+    EXPECT_FALSE(CQHCopiaAtomica::LeRegistro(dados_ + "/R", "OUTRO", &linhas));
+}
+
 TEST_F(CQHCopiaAtomicaTeste, NamesOfTheCopyNeverMatchTheDataPattern) {
     for (const std::string& nome : {std::string(CQHCopiaAtomica::kNomeRegistro),
                                     CQHCopiaAtomica::NomeTemporario("QHA.DAT")}) {
