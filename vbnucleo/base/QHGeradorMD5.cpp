@@ -181,10 +181,20 @@ bool CQHGeradorMD5::CalculaMD5TextoComplemento(const std::string& texto, uint8_t
     ArrayBytes complemento;
     Apagador apagaComplemento(complemento);
     if (!LeComplemento(complemento)) return false;
-    ArrayBytes dados(texto.begin(), texto.end());
-    Apagador apagaDados(dados);
-    dados.insert(dados.end(), complemento.begin(), complemento.end());
-    return CalculaMD5(digest, dados);
+    // Text and salt go to the digest one after the other: the recovery file
+    // signs megabytes, and a joined copy of them cost more than the digest.
+    EVP_MD_CTX* contexto = EVP_MD_CTX_new();
+    unsigned int tamanho = 0;
+    uint8_t resultado[EVP_MAX_MD_SIZE];
+    const bool ok = contexto && EVP_DigestInit_ex(contexto, EVP_md5(), nullptr) == 1 &&
+                    EVP_DigestUpdate(contexto, texto.data(), texto.size()) == 1 &&
+                    EVP_DigestUpdate(contexto, complemento.data(), complemento.size()) == 1 &&
+                    EVP_DigestFinal_ex(contexto, resultado, &tamanho) == 1 &&
+                    tamanho == kTamanhoDigest;
+    EVP_MD_CTX_free(contexto);
+    if (!ok) return Falha("Falha no cálculo do MD5.");
+    std::memcpy(digest, resultado, kTamanhoDigest);
+    return true;
 }
 
 bool CQHGeradorMD5::LeComplemento(ArrayBytes& complemento) {

@@ -2,7 +2,6 @@
 
 #include <tinyxml2.h>
 
-#include <cstdio>
 
 namespace impressaoxml {
 
@@ -11,12 +10,51 @@ namespace {
 constexpr const char* kFimLinha = "\r\n";
 constexpr const char* kRecuo = "    ";
 
+// Appends in place: a rewrite escapes every text of the coupon, and a
+// temporary string per text cost more than the escaping itself.
+void EscapaEm(std::string_view texto, std::string& r) {
+    static constexpr char kHexa[] = "0123456789ABCDEF";
+    size_t inicio = 0;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(texto[i]);
+        const char* entidade = nullptr;
+        switch (c) {
+            case '&':
+                entidade = "&amp;";
+                break;
+            case '<':
+                entidade = "&lt;";
+                break;
+            case '>':
+                entidade = "&gt;";
+                break;
+            case '"':
+                entidade = "&quot;";
+                break;
+            case '\'':
+                entidade = "&apos;";
+                break;
+            default:
+                if (!(c < 32 || (c == ' ' && i == 0))) continue;
+        }
+        r.append(texto.data() + inicio, i - inicio);
+        inicio = i + 1;
+        if (entidade) {
+            r += entidade;
+        } else {
+            const char ref[] = {'&', '#', 'x', kHexa[c >> 4], kHexa[c & 0xF], ';'};
+            r.append(ref, sizeof ref);
+        }
+    }
+    r.append(texto.data() + inicio, texto.size() - inicio);
+}
+
 void Atributos(const tinyxml2::XMLElement* e, std::string& saida) {
     for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
         saida += ' ';
         saida += a->Name();
         saida += "=\"";
-        saida += Escapa(a->Value());
+        EscapaEm(a->Value(), saida);
         saida += '"';
     }
 }
@@ -24,7 +62,7 @@ void Atributos(const tinyxml2::XMLElement* e, std::string& saida) {
 // A node that is not an element, in the form the parser reads back.
 void Folha(const tinyxml2::XMLNode* no, std::string& saida) {
     if (no->ToText()) {
-        saida += Escapa(no->Value());
+        EscapaEm(no->Value(), saida);
     } else if (no->ToComment()) {
         saida += "<!--";
         saida += no->Value();
@@ -89,34 +127,7 @@ void IndentaEm(const tinyxml2::XMLNode* no, int nivel, std::string& saida) {
 std::string Escapa(std::string_view texto) {
     std::string r;
     r.reserve(texto.size());
-    for (size_t i = 0; i < texto.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(texto[i]);
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            case '\'':
-                r += "&apos;";
-                break;
-            default:
-                if (c < 32 || (c == ' ' && i == 0)) {
-                    char ref[8];
-                    std::snprintf(ref, sizeof ref, "&#x%02X;", c);
-                    r += ref;
-                } else {
-                    r += static_cast<char>(c);
-                }
-        }
-    }
+    EscapaEm(texto, r);
     return r;
 }
 
@@ -126,8 +137,9 @@ std::string Compacta(const tinyxml2::XMLNode* no) {
     return saida;
 }
 
-std::string Arquivo(const tinyxml2::XMLDocument& documento) {
+std::string Arquivo(const tinyxml2::XMLDocument& documento, size_t reserva) {
     std::string saida;
+    saida.reserve(reserva);
     for (const tinyxml2::XMLNode* f = documento.FirstChild(); f; f = f->NextSibling())
         IndentaEm(f, 0, saida);
     return saida;

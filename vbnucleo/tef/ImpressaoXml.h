@@ -26,7 +26,8 @@ std::string Compacta(const tinyxml2::XMLNode* no);
 
 // The file: each top-level node on its own line, nested levels indented by
 // four spaces, lines ending in CR LF, an element whose only child is a text
-// on one line, an element without children as "<a/>".
-std::string Arquivo(const tinyxml2::XMLDocument& documento);
+// on one line, an element without children as "<a/>". reserva: the
+// expected size, so a long file is not copied over as it grows.
+std::string Arquivo(const tinyxml2::XMLDocument& documento, size_t reserva = 0);
 
 }  // namespace impressaoxml

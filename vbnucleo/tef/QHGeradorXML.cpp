@@ -170,11 +170,12 @@ void CQHGeradorXML::ToString(const tinyxml2::XMLNode* no, std::string& saida) {
     saida = impressaoxml::Compacta(no);
 }
 
-bool CQHGeradorXML::GerarMD5(std::string& saida) {
+bool CQHGeradorXML::GerarMD5(std::string& saida, size_t* tamanhoTexto) {
     const tinyxml2::XMLElement* raiz = m_documento.FirstChildElement();
     if (!raiz) return false;
     std::string texto;
     ToString(raiz, texto);
+    if (tamanhoTexto) *tamanhoTexto = texto.size();
     char md5[40] = {};
     CQHGeradorMD5 gerador;
     if (!gerador.GerarMD5TextoComplemento(texto, md5)) return false;
@@ -182,10 +183,10 @@ bool CQHGeradorXML::GerarMD5(std::string& saida) {
     return true;
 }
 
-bool CQHGeradorXML::AdicionarMD5() {
+bool CQHGeradorXML::AdicionarMD5(size_t* tamanhoTexto) {
     tinyxml2::XMLElement* raiz = m_documento.FirstChildElement();
     std::string md5;
-    if (!raiz || !GerarMD5(md5)) return false;
+    if (!raiz || !GerarMD5(md5, tamanhoTexto)) return false;
     AdicionarElementoEx(kElementoMD5, md5, raiz, nullptr);
     return true;
 }
@@ -207,9 +208,12 @@ bool CQHGeradorXML::ValidarMD5() {
 }
 
 bool CQHGeradorXML::GravarArquivo(const std::string& caminho) {
-    if (!AdicionarMD5()) return false;
+    size_t compacto = 0;
+    if (!AdicionarMD5(&compacto)) return false;
     gravacao::RemoveTemporarios(caminho);
-    return gravacao::Grava(caminho, impressaoxml::Arquivo(m_documento), kModoArquivo);
+    // The indented print runs about a third longer than the compact one.
+    const size_t reserva = compacto + compacto / 2 + 4096;
+    return gravacao::Grava(caminho, impressaoxml::Arquivo(m_documento, reserva), kModoArquivo);
 }
 
 bool CQHGeradorXML::LerArquivo(const std::string& caminho, tinyxml2::XMLElement** raiz) {

@@ -83,8 +83,8 @@ protected:
     tinyxml2::XMLDocument& Documento() { return m_documento; }
 
 private:
-    bool GerarMD5(std::string& saida);
-    bool AdicionarMD5();
+    bool GerarMD5(std::string& saida, size_t* tamanhoTexto = nullptr);
+    bool AdicionarMD5(size_t* tamanhoTexto = nullptr);
     bool RemoverMD5(std::string& saida);
     bool ValidarMD5();
     tinyxml2::XMLElement* NovoElemento(const std::string& nome, const std::string& texto);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/tef/CupomRecuperacaoTeste.h"
 
 using X = CQHGeradorXMLCupomFiscal;
@@ -138,4 +139,28 @@ TEST_F(CQHGeradorXMLCupomFiscalTeste, ElementNamesComeFromTheCodeTable) {
     EXPECT_EQ(X::GetCampoXml(static_cast<X::CampoXml>(704)), "IndiceParcela");
     EXPECT_EQ(X::GetCampoXml(static_cast<X::CampoXml>(99)), "");
     EXPECT_EQ(X::GetCampoXml(static_cast<X::CampoXml>(1605)), "");
+}
+
+// A long coupon's file, byte for byte: the digest of the file as written
+// before the serialisation was reworked for long coupons.
+TEST_F(CQHGeradorXMLCupomFiscalTeste, LongCouponFileKeepsItsBytes) {
+    CQHDadosCupom cupom = CupomCompleto();
+    const CQHDadosCupomItem modelo = cupom.GetRefItem(1);
+    for (int i = cupom.GetQuantidadeItem(); i < 500; ++i) {
+        CQHDadosCupomItem item = modelo;
+        item.SetNumeroItem(static_cast<uint32_t>(i + 1));
+        item.SetPonteiroProdutoServicoChave(static_cast<uint32_t>(1000 + 7 * i));
+        item.SetVlrTotalItem(CyDe(199 * (i + 1)));
+        item.SetComplemento(i % 3 ? "item <" + std::to_string(i) + "> & \"x\"" : std::string());
+        cupom.AdicionaItem(item);
+    }
+    ASSERT_EQ(cupom.GetQuantidadeItem(), 500);
+    ASSERT_TRUE(Grava(cupom));
+    char md5[40] = {};
+    CQHGeradorMD5 gerador;
+    ASSERT_TRUE(gerador.GerarMD5Arquivo(Caminho(), md5));
+    EXPECT_STREQ(md5, "db41431d9ad8931b724e77077a8c46b3");
+    CQHDadosCupom lido;
+    ASSERT_TRUE(Le(lido));
+    EXPECT_TRUE(lido == cupom);
 }
