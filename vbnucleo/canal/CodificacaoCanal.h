@@ -25,6 +25,7 @@
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
+#include "vbnucleo/registros/QHFiltrosVelmo.h"
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 #include "vbnucleo/registros/QHIntegracaoMapaResumo.h"
@@ -103,6 +104,10 @@ VB_CANAL_PLANA(_REG_QH_FILTRO_TABELA_PRECOPS);
 VB_CANAL_PLANA(_REG_QH_FILTRO_TROCA_OPERADORPS);
 VB_CANAL_PLANA(_REG_QH_FILTRO_VALOR_FORMA_PAGAMENTOPS);
 VB_CANAL_PLANA(_REG_QH_FILTRO_VENDEDORPS);
+VB_CANAL_PLANA(_REG_QH_FILTRO_USUARIOPS);
+VB_CANAL_PLANA(_REG_QH_FILTRO_EQUIPAMENTOPS);
+VB_CANAL_PLANA(_REG_QH_FILTRO_NOTA_FISCALPS);
+VB_CANAL_PLANA(_REG_QH_KEY_PRODUTO_SERVICOSPS);
 VB_CANAL_PLANA(_REG_QH_INFO_EMISSOR_ECFPS);
 VB_CANAL_PLANA(_REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS);
 VB_CANAL_PLANA(_REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS);

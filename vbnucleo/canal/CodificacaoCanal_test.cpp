@@ -165,6 +165,61 @@ TEST(CodificacaoCanal, UmArrayQueNaoBateComSuaContagemERecusado) {
     EXPECT_FALSE(P2::DecodificaPedido(r, s2));
 }
 
+// The brand and model filter's code travels after its other bytes; the
+// server's filter points at the code it read, sized by it.
+TEST(CodificacaoCanal, OFiltroDeMarcaEModeloLevaOCodigo) {
+    using P = canal::Parametro<canal::DirE, const _REG_QH_FILTRO_MARCA_MODELOPS&>;
+    std::string codigo("mod1", 5);
+    _REG_QH_FILTRO_MARCA_MODELOPS filtro{};
+    filtro.PonteiroVelmo = 9;
+    filtro.Tipos = 2;
+    filtro.Codigo = codigo.data();
+    filtro.TamanhoCodigo = static_cast<uint16_t>(codigo.size());
+    for (const bool comCodigo : {true, false}) {
+        SCOPED_TRACE(comCodigo);
+        _REG_QH_FILTRO_MARCA_MODELOPS enviado = filtro;
+        if (!comCodigo) enviado.Codigo = nullptr;
+        CEscritorCanal w;
+        P::CodificaPedido(w, enviado);
+        const std::string bytes = w.Saida();
+        CLeitorCanal r(bytes.data(), bytes.size());
+        P::Suporte s;
+        ASSERT_TRUE(P::DecodificaPedido(r, s));
+        EXPECT_EQ(r.GetRestante(), 0u);
+        const _REG_QH_FILTRO_MARCA_MODELOPS& lido = P::Argumento(s);
+        EXPECT_EQ(lido.PonteiroVelmo, 9u);
+        EXPECT_EQ(lido.Tipos, 2);
+        if (comCodigo) {
+            ASSERT_NE(lido.Codigo, nullptr);
+            EXPECT_EQ(std::string(lido.Codigo, lido.TamanhoCodigo), codigo);
+        } else {
+            EXPECT_EQ(lido.Codigo, nullptr);
+            EXPECT_EQ(lido.TamanhoCodigo, 0);
+        }
+        // Cut anywhere, the filter is refused.
+        for (std::size_t n = 0; n < bytes.size(); ++n) {
+            CLeitorCanal curto(bytes.data(), n);
+            P::Suporte t;
+            EXPECT_FALSE(P::DecodificaPedido(curto, t)) << n;
+        }
+    }
+}
+
+// The user search's answer never carries a password, even when the search
+// checked one.
+TEST(CodificacaoCanal, UmaListaDeUsuariosNaoLevaSenhas) {
+    T_Lista<CQHDadosUsuario> lista;
+    lista.Adiciona(CQHDadosUsuario());
+    lista.GetRef(0).SetApelido("ana");
+    lista.GetRef(0).SetSenha("segredo");
+    T_Lista<CQHDadosUsuario> lida;
+    ASSERT_TRUE(Decodificado(Codificado(lista), lida));
+    ASSERT_EQ(lida.GetQuantidade(), 1);
+    EXPECT_EQ(lida.GetRef(0).GetApelido(), "ana");
+    EXPECT_EQ(lida.GetRef(0).GetSenha(), "");
+    EXPECT_EQ(Codificado(lista).find("segredo"), std::string::npos);
+}
+
 }  // namespace
 
 #include "vbnucleo/canal/DespachoCanal.h"
@@ -176,10 +231,9 @@ namespace {
 // caller's process.
 TEST(CodificacaoCanal, SoNaoCruzamAsOperacoesDeEstruturasSemLeiaute) {
     const std::set<std::string> esperadas = {
-        "BuscaUsuarios", "BuscaEquipamentos", "BuscaMarcaModelo", "ExecutaCheck",
-        "ImprimeMapaResumo", "BuscaNumeroRelatorioMap", "GravaImpressaoMapaResumo",
-        "GerarArquivoConvenio5795", "GerarArquivoCotepe0908", "GeraIntegracaoPVDAV",
-        "GeraIntegracaoMapaResumo", "GeraIntegracaoCupomFiscal", "BuscaListaNotaFiscal",
+        "ExecutaCheck", "ImprimeMapaResumo", "BuscaNumeroRelatorioMap",
+        "GravaImpressaoMapaResumo", "GerarArquivoConvenio5795", "GerarArquivoCotepe0908",
+        "GeraIntegracaoPVDAV", "GeraIntegracaoMapaResumo", "GeraIntegracaoCupomFiscal",
         "GetLimiteCredito", "InicializaRelatorio", "InicializaGerador", "GetConfiguracaoGerador",
         "AdicionaDetalheGerador"};
     std::set<std::string> naoCruzam;

@@ -235,6 +235,46 @@ struct Parametro<D, const _REG_QH_FILTRO_PRODUTO_SERVICOPS&> {
     static void EsvaziaSaida(const V&, ModoLista) {}
 };
 
+// The brand and model filter: its code travels as a text after the struct's
+// other bytes; on the server the filter points at the decoded text and its
+// length is the text's.
+template <class D>
+struct Parametro<D, const _REG_QH_FILTRO_MARCA_MODELOPS&> {
+    using V = _REG_QH_FILTRO_MARCA_MODELOPS;
+    static constexpr bool kTransmissivel = true;
+    static constexpr std::size_t kPonteiros[] = {offsetof(V, Codigo)};
+    struct Suporte {
+        V valor{};
+        std::string codigo;
+    };
+    static void CodificaPedido(CEscritorCanal& w, const V& filtro) {
+        CodificaSemPonteiros(w, filtro, kPonteiros);
+        const bool temCodigo = filtro.Codigo != nullptr;
+        w.Inteiro<uint8_t>(temCodigo ? 1 : 0);
+        if (temCodigo) w.Texto(std::string(filtro.Codigo, filtro.TamanhoCodigo));
+    }
+    static bool DecodificaPedido(CLeitorCanal& r, Suporte& s) {
+        uint8_t temCodigo = 0;
+        if (!DecodificaSemPonteiros(r, s.valor, kPonteiros) || !r.LeInteiro(temCodigo) ||
+            temCodigo > 1) {
+            return false;
+        }
+        s.valor.Codigo = nullptr;
+        if (temCodigo == 0) {
+            s.valor.TamanhoCodigo = 0;
+            return true;
+        }
+        if (!DecodificaTexto(r, s.codigo, MaximoDe<decltype(V::TamanhoCodigo)>())) return false;
+        s.valor.TamanhoCodigo = static_cast<uint16_t>(s.codigo.size());
+        s.valor.Codigo = s.codigo.data();
+        return true;
+    }
+    static const V& Argumento(Suporte& s) { return s.valor; }
+    static void CodificaResposta(CEscritorCanal&, Suporte&) {}
+    static bool DecodificaResposta(CLeitorCanal&, const V&, ModoLista) { return true; }
+    static void EsvaziaSaida(const V&, ModoLista) {}
+};
+
 // ---- both ends of one operation ----
 
 template <class... Ps>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/registros/QHFiltrosVelmo.h"
 
 namespace {
 
@@ -53,6 +55,18 @@ void Preenche(CDadosAcessoTeste& d) {
     usuario.SetSenha("guardada");
     usuario.AdicionaFilialAtiva(CQHDadosUsuarioFilial());
     d.DefineRegistro(kUsuario, usuario);
+    CQHDadosEquipamento equipamento;
+    equipamento.SetCodigo("EQ1");
+    equipamento.SetDescricao("Balanca do acougue");
+    d.DefineRegistro(3, equipamento);
+    CQHDadosMarcaModelo marca;
+    marca.SetCodigo("mod1");
+    marca.SetDescricao("Modelo");
+    d.DefineRegistro(2, marca);
+    CQHDadosNotaFiscal nota;
+    nota.SetNumeroNotaFiscal(4410);
+    nota.AdicionaItem(CQHDadosNotaFiscalItem());
+    d.DefineRegistro(6, nota);
 }
 
 class QHAcessoServidor : public ::testing::Test {
@@ -206,6 +220,53 @@ TEST_F(QHAcessoServidor, RemotoIgualALocal) {
              return st;
          },
          "the password never leaves the server"},
+        {"BuscaUsuarios checking a password",
+         [](CQHAcesso& f, auto& s) {
+             _REG_QH_FILTRO_USUARIOPS filtro{};
+             std::strcpy(filtro.Apelido, "ana");
+             std::strcpy(filtro.Senha, "s1");
+             filtro.VerificaSenha = 1;
+             T_Lista<CQHDadosUsuario> lista;
+             const long st = f.BuscaUsuarios(filtro, &lista);
+             s.push_back(Bytes(lista));
+             for (int i = 0; i < lista.GetQuantidade(); ++i) s.push_back(lista.GetRef(i).GetSenha());
+             return st;
+         },
+         "the password never leaves the server"},
+        {"BuscaEquipamentos",
+         [](CQHAcesso& f, auto& s) {
+             _REG_QH_FILTRO_EQUIPAMENTOPS filtro{};
+             std::strcpy(filtro.Codigo, "EQ1");
+             T_Lista<CQHDadosEquipamento> lista;
+             const long st = f.BuscaEquipamentos(filtro, &lista);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         nullptr},
+        {"BuscaMarcaModelo with its code",
+         [](CQHAcesso& f, auto& s) {
+             std::string codigo = "mod1";
+             _REG_QH_FILTRO_MARCA_MODELOPS filtro{};
+             filtro.Tipos = 3;
+             filtro.Codigo = codigo.data();
+             filtro.TamanhoCodigo = static_cast<uint16_t>(codigo.size() + 1);
+             T_Lista<CQHDadosMarcaModelo> lista;
+             const long st = f.BuscaMarcaModelo(filtro, &lista);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         nullptr},
+        {"BuscaListaNotaFiscal",
+         [](CQHAcesso& f, auto& s) {
+             _REG_QH_FILTRO_NOTA_FISCALPS filtro{};
+             filtro.DataInicial = 20120101;
+             filtro.DataFinal = 20121231;
+             T_Lista<CQHDadosNotaFiscal> lista;
+             const long st = f.BuscaListaNotaFiscal(&filtro, &lista);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         nullptr},
     };
     for (const Linha& linha : linhas) {
         SCOPED_TRACE(linha.nome);
