@@ -15,6 +15,7 @@
 #include "simuladores/erp/DemoVelmo.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "test/support/EmpresaDemoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
 #include "test/support/ServidorCanalTeste.h"
@@ -38,27 +39,7 @@ protected:
         setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
         Relogio::Define(&relogio_);
         const std::string dados = pasta_.Arquivo("dados");
-        fs::create_directory(dados);
-        fs::create_directory(pasta_.Arquivo("inst"));
-        const std::string paf = "SOFTWARE\\ZV Revevuvo\\RE RUR";
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, paf, "Path", pasta_.Arquivo("inst")));
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
-                                         std::string(VB_SOURCE_DIR) + "/dados"));
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\DEMO",
-                                         "QH", dados));
-        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, paf, CQHSenhaUsuario::kNomeIteracoes,
-                                          CQHSenhaUsuario::kIteracoesMinimas));
-        const std::string erp = velmo_erp::kChaveVelmo;
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, erp, "Path",
-                                         std::string(VB_VBINTEGRA_DIR) + "/"));
-        ASSERT_TRUE(
-            Registro::GravaTexto(Colmeia::Maquina, erp, "BaseDados", pasta_.Arquivo("velmo.db")));
-        ASSERT_TRUE(
-            Registro::GravaTexto(Colmeia::Maquina, erp, "PastaArquivos", pasta_.Arquivo("erp")));
-        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, erp, "TempoEsperaBase", 0));
-        ASSERT_EQ(velmo_erp::CriaBaseDemo(pasta_.Arquivo("velmo.db"), {"sup123", "cx456", "vd789"},
-                                          false),
-                  velmo_erp::ResultadoDemo::Criada);
+        ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
         CQHDadosMestre mestre;
         const uint32_t codigoCliente = 1;
         std::memcpy(mestre.GetDados().Reservado0, &codigoCliente, sizeof codigoCliente);
