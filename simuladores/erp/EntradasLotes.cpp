@@ -33,8 +33,8 @@ std::optional<uint16_t> DiaDe(const std::string& texto) {
 }
 
 // The three dates of a lot, in the order fabrication, validity, entry.
-bool Datas(const std::string& fabricacao, const std::string& validade,
-           const std::string& entrada, uint16_t (&dias)[3]) {
+bool Datas(const std::string& fabricacao, const std::string& validade, const std::string& entrada,
+           uint16_t (&dias)[3]) {
     const std::optional<uint16_t> d[3] = {DiaDe(fabricacao), DiaDe(validade), DiaDe(entrada)};
     for (int i = 0; i < 3; ++i) {
         if (!d[i]) return false;

@@ -91,9 +91,12 @@ long CServidorConexaoVelmo::BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOT
     lista->Lista = nullptr;
     _REG_QH_PRODUTO_SERVICOPS produto{};
     const long lido = LeProdutoServico(filtro.PonteiroProdutoServicoChave, &produto, 1);
-    const REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 pedido{
-        produto.PonteiroVelmoProdutoServico, produto.PonteiroVelmoItemGrade1,
-        produto.PonteiroVelmoItemGrade2, produto.PonteiroVelmoItemGrade3, 0, {}};
+    const REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 pedido{produto.PonteiroVelmoProdutoServico,
+                                                   produto.PonteiroVelmoItemGrade1,
+                                                   produto.PonteiroVelmoItemGrade2,
+                                                   produto.PonteiroVelmoItemGrade3,
+                                                   0,
+                                                   {}};
     LiberaProdutoServico(&produto, false);
     if (lido < 0) return lido;
     _REG_QH_FILIALPS filial{};
@@ -108,7 +111,8 @@ long CServidorConexaoVelmo::BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOT
 
     // The local key of each ERP product and grade items, looked up once.
     std::map<std::tuple<uint32_t, uint16_t, uint16_t, uint16_t>, uint32_t> chaves;
-    std::vector<_REG_QH_SALDO_LOTE_ESTOQUEPS> elementos(static_cast<size_t>(saldos.GetQuantidade()));
+    std::vector<_REG_QH_SALDO_LOTE_ESTOQUEPS> elementos(
+        static_cast<size_t>(saldos.GetQuantidade()));
     for (int i = 0; i < saldos.GetQuantidade(); ++i) {
         const REG_VQQH_SALDO_ESTOQUE_V03& e = saldos.GetRef(i).GetDados();
         const uint16_t g[3] = {e.PonteiroItemGrade1, e.PonteiroItemGrade2, e.PonteiroItemGrade3};
@@ -120,10 +124,12 @@ long CServidorConexaoVelmo::BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOT
     return EntregaLista(&elementos, lista);
 }
 
-long CServidorConexaoVelmo::BuscaLoteEstoque(uint32_t quantidade, _REG_QH_KEY_LOTE_ESTOQUEPS* chaves,
+long CServidorConexaoVelmo::BuscaLoteEstoque(uint32_t quantidade,
+                                             _REG_QH_KEY_LOTE_ESTOQUEPS* chaves,
                                              _REG_QH_LOTE_ESTOQUEPS* lotes) {
     if (quantidade != 0 && (chaves == nullptr || lotes == nullptr)) return E_INVALIDARG;
-    if (quantidade != 0) std::memset(static_cast<void*>(lotes), 0, size_t{quantidade} * sizeof *lotes);
+    if (quantidade != 0)
+        std::memset(static_cast<void*>(lotes), 0, size_t{quantidade} * sizeof *lotes);
     CConexaoVelmo conexao;
     CQHDadosErro erro;
     if (!conexao.Inicializa(&erro, GetDadosInicializa())) {
