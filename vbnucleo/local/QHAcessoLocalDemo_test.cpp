@@ -12,6 +12,7 @@
 #include "simuladores/erp/DemoVelmo.h"
 #include "vbnucleo/local/AcessoLocalDemoTeste.h"
 #include "vbnucleo/local/RotasAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosVelmo.h"
@@ -416,6 +417,65 @@ TEST_F(CQHAcessoLocalDemoTest, PrinterUpdateIsReadBackBySerial) {
     EXPECT_EQ(lido.GetPonteiroECF(), emissor.GetPonteiroECF());
     EXPECT_EQ(lido.GetDataSB(), 20261201u);
     EXPECT_EQ(lido.GetHoraSB(), 101500u);
+}
+
+// A coupon of the demo printer, stored twice, is one record read back by its
+// position; the rice it sold leaves the branch's balance.
+TEST_F(CQHAcessoLocalDemoTest, CouponIsReadBackByPositionAndMovesTheStock) {
+    CQHBufferDados& f = Fachada();
+    CQHDadosEmissorECF emissor;
+    ASSERT_EQ(f.LeEmissorECFFromSerial("ZV2026ECF00000000001", &emissor, 0), 0);
+    const uint32_t arroz = PosicaoArroz(f);
+    constexpr uint32_t kDia = 20261210;
+    CQHDadosCupom cupom;
+    cupom.SetNumeroCOO(41);
+    cupom.SetNumeroCCF(12);
+    cupom.SetPonteiroEmissorECF(emissor.GetPonteiroECF());
+    cupom.SetPonteiroFilial(1);
+    cupom.SetDataMovimentacao(kDia);
+    cupom.SetDataEmissao(kDia);
+    cupom.SetHoraEmissao(101500);
+    cupom.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
+    cupom.SetSituacao(CQHDadosCupom::kSituacaoEmitido);
+    CY total;
+    total.int64 = 73000;
+    cupom.SetVlrTotalItens(total);
+    cupom.SetVlrTotalAPagar(total);
+    cupom.SetVlrTotalRecebido(total);
+    CQHDadosCupomItem item;
+    item.SetNumeroItem(1);
+    item.SetPonteiroProdutoServicoChave(arroz);
+    item.SetTipoProdutoServico('P');
+    CY quantidade;
+    quantidade.int64 = 20000;
+    item.SetQuantidade(quantidade);
+    CY preco;
+    preco.int64 = 36500;
+    item.SetVlrUnitario(preco);
+    item.SetCodigoAliquota("T1800");
+    cupom.AdicionaItem(item);
+    ASSERT_EQ(f.GravaCupomFiscal(&cupom), 0) << f.GetUltimoErro()->GetCodigoServidor();
+    ASSERT_EQ(f.GravaCupomFiscal(&cupom), 0);
+
+    _REG_QH_FILTRO_CUPOMPS filtro;
+    std::memset(&filtro, 0, sizeof filtro);
+    _REG_QH_LISTA_POSICAO_CUPOMPS posicoes{};
+    ASSERT_EQ(f.BuscaPonteirosCupomFiscal(filtro, &posicoes), 0);
+    ASSERT_EQ(posicoes.Quantidade, 1u);
+    T_Lista<CQHDadosCupom> lidos;
+    ASSERT_EQ(f.LePonteirosCupomFiscal(1, posicoes.Lista, &lidos, 0x7FFE), 0);
+    LiberaLista(&posicoes);
+    ASSERT_EQ(lidos.GetQuantidade(), 1);
+    EXPECT_EQ(lidos.GetRef(0).GetNumeroCOO(), 41u);
+    ASSERT_EQ(lidos.GetRef(0).GetQuantidadeItem(), 1);
+    EXPECT_EQ(lidos.GetRef(0).GetRefItem(0).GetPonteiroProdutoServicoChave(), arroz);
+
+    _REG_QH_FILTRO_SALDO_ESTOQUEPS saldo{};
+    saldo.PonteiroProdutoServicoChave = arroz;
+    T_Lista<CQHDadosSaldoEstoque> saldos;
+    ASSERT_EQ(f.BuscaSaldoEstoque(saldo, &saldos), 0);
+    ASSERT_EQ(saldos.GetQuantidade(), 1);
+    EXPECT_EQ(saldos.GetRef(0).GetQuantidadeBaixada().int64, 20000);
 }
 
 }  // namespace
