@@ -125,6 +125,37 @@ CREATE TABLE relatorio_linhas (
     id INTEGER PRIMARY KEY, sessao INTEGER NOT NULL, tipo TEXT NOT NULL, texto TEXT NOT NULL);
 )SQL";
 
+// Version 2: stock places, lots and their balances. A volume or FCI control
+// of 0 means none; a lot's supplier is a client record.
+constexpr const char* kEsquemaLotes = R"SQL(
+CREATE TABLE locais_estoque (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    codigo TEXT NOT NULL, nome TEXT NOT NULL);
+CREATE TABLE volumes (id INTEGER PRIMARY KEY, nome TEXT NOT NULL);
+CREATE TABLE controles_fci (
+    id INTEGER PRIMARY KEY, numero TEXT NOT NULL, conteudo_importado INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE lotes (
+    id INTEGER PRIMARY KEY, produto_id INTEGER NOT NULL REFERENCES produtos(id),
+    fornecedor_id INTEGER REFERENCES clientes(id), numero TEXT NOT NULL,
+    data_fabricacao TEXT NOT NULL DEFAULT '', data_validade TEXT NOT NULL DEFAULT '',
+    data_entrada TEXT NOT NULL DEFAULT '', numero_dias INTEGER NOT NULL DEFAULT 0,
+    tipo_producao INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE saldos_lote (
+    filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), item1 INTEGER NOT NULL DEFAULT 0,
+    item2 INTEGER NOT NULL DEFAULT 0, item3 INTEGER NOT NULL DEFAULT 0,
+    local_id INTEGER NOT NULL REFERENCES locais_estoque(id),
+    lote_id INTEGER NOT NULL REFERENCES lotes(id), volume_id INTEGER NOT NULL DEFAULT 0,
+    fci_id INTEGER NOT NULL DEFAULT 0, quantidade INTEGER NOT NULL,
+    custo_unitario INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (filial_id, produto_id, item1, item2, item3, local_id, lote_id, volume_id));
+)SQL";
+
+bool MarcaVersao(sqlite3* db) {
+    const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
+    return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 uint32_t EsperaMs() {
     return Registro::LeNumero(Colmeia::Maquina, kChaveVelmo, "TempoEsperaBase")
         .value_or(kEsperaPadraoMs);
@@ -191,9 +222,9 @@ std::string PastaArquivosGerados() {
 }
 
 bool CriaEsquema(sqlite3* db) {
-    if (sqlite3_exec(db, kEsquema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
-    return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db, kEsquema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           MarcaVersao(db);
 }
 
 Erro ErroSqlite(int resultado) {
@@ -233,10 +264,25 @@ Erro Base::Abre(const std::string& caminho) {
         if (rc != SQLITE_ROW) return ErroSqlite(rc);
         if (check.Texto(0) != "ok") return ERRO_BASE_DANIFICADA;
     }
-    Comando versao(m_db, "PRAGMA user_version");
-    rc = versao.Passo();
-    if (rc != SQLITE_ROW) return ErroSqlite(rc);
-    if (versao.Inteiro(0) != kVersaoEsquema) return ERRO_BASE_VERSAO;
+    int64_t lida = 0;
+    {
+        Comando versao(m_db, "PRAGMA user_version");
+        rc = versao.Passo();
+        if (rc != SQLITE_ROW) return ErroSqlite(rc);
+        lida = versao.Inteiro(0);
+    }
+    if (lida == 1) {
+        // A base of the first version gains the lot tables, all at once.
+        if (const Erro e = Inicia(); e != ERRO_NENHUM) return e;
+        if (sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) != SQLITE_OK ||
+            !MarcaVersao(m_db)) {
+            Desfaz();
+            return ERRO_GRAVACAO;
+        }
+        if (const Erro e = Confirma(); e != ERRO_NENHUM) return e;
+    } else if (lida != kVersaoEsquema) {
+        return ERRO_BASE_VERSAO;
+    }
     sqlite3_exec(m_db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     return ERRO_NENHUM;
 }
@@ -288,6 +334,14 @@ Comando& Comando::Liga(int indice, std::string_view texto) {
 
 Comando& Comando::LigaBytes(int indice, const void* bytes, int tamanho) {
     if (m_stmt != nullptr) sqlite3_bind_blob(m_stmt, indice, bytes, tamanho, SQLITE_TRANSIENT);
+    return *this;
+}
+
+Comando& Comando::Reinicia() {
+    if (m_stmt != nullptr) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
     return *this;
 }
 

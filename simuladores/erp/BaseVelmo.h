@@ -15,7 +15,7 @@
 namespace velmo_erp {
 
 inline constexpr const char* kChaveVelmo = "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial";
-inline constexpr int kVersaoEsquema = 1;
+inline constexpr int kVersaoEsquema = 2;
 
 // The stand-in's own message codes (dados/zvqhmens.txt, kind 2).
 enum Erro : uint32_t {
@@ -87,6 +87,8 @@ public:
     Comando& Liga(int indice, int64_t valor);
     Comando& Liga(int indice, std::string_view texto);
     Comando& LigaBytes(int indice, const void* bytes, int tamanho);
+    // Back to before the first row, every parameter unbound.
+    Comando& Reinicia();
     // SQLITE_ROW, SQLITE_DONE or the failure.
     int Passo();
     // Runs to the end: true on SQLITE_DONE.

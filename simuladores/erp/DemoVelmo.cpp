@@ -334,6 +334,27 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, 'M01', 'Obrigado pela preferencia!'), (2, 'M02', 'Trocas somente com o cupom fiscal.')",
       {});
 
+    // Lots: milk (product 43) in two places, one lot good until 2027, and a
+    // T-shirt made in-house with its FCI control.
+    S("INSERT INTO locais_estoque (id, filial_id, codigo, nome) VALUES "
+      "(1, 1, 'DEP01', 'Deposito Central'), (2, 1, 'LOJA01', 'Area de Vendas')",
+      {});
+    S("INSERT INTO volumes (id, nome) VALUES (1, 'CX12')", {});
+    S("INSERT INTO controles_fci (id, numero, conteudo_importado) VALUES "
+      "(1, '3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D', 35)",
+      {});
+    S("INSERT INTO lotes (id, produto_id, fornecedor_id, numero, data_fabricacao, data_validade, "
+      "data_entrada, numero_dias, tipo_producao) VALUES "
+      "(1, 43, 7, 'L2026-0142', '2026-01-05', '2026-07-05', '2026-01-10', 181, 0), "
+      "(2, 43, 7, 'L2026-0388', '2026-09-15', '2027-03-15', '2026-09-20', 181, 0), "
+      "(3, ?, NULL, 'CAM-2026-01', '2026-02-01', '', '2026-02-03', 0, 1)",
+      {N(camiseta)});
+    S("INSERT INTO saldos_lote (filial_id, produto_id, item1, item2, local_id, lote_id, "
+      "volume_id, fci_id, quantidade, custo_unitario) VALUES "
+      "(1, 43, 0, 0, 1, 1, 1, 0, 120000, 30000), (1, 43, 0, 0, 2, 2, 0, 0, 60000, 31000), "
+      "(1, ?, 1, 1, 1, 3, 0, 1, 50000, 199000)",
+      {N(camiseta)});
+
     S("INSERT INTO emissores_ecf (id, filial_id, codigo, marca, modelo, numero_serie, "
       "numero_caixa) "
       "VALUES (1, 1, 'ECF01', 'SIMULADOR', 'ECF SIMULADO', ?, 1)",

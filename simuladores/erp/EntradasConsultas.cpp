@@ -1,6 +1,6 @@
 // Entry points of the stand-in for what it keeps no table of: equipment,
-// brands and models, invoices, natures of operation, financial position,
-// credit limit and stock lots. They check the session and the records like
+// brands and models, invoices, natures of operation, financial position and
+// credit limit. They check the session and the records like
 // the others and answer empty, or "not found" where a key is asked.
 
 #include <cstring>
@@ -11,9 +11,6 @@
 using namespace velmo_erp;
 
 namespace {
-
-// The most lot keys one call may ask.
-constexpr uint32_t kMaiorQuantidadeLotes = 10000;
 
 int32_t ListaVazia(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro) {
     if (lista == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
@@ -80,17 +77,4 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetLimiteCredito_V05(uint32_t* sessao, con
     if (filtro == nullptr || limite == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     Chamada chamada(sessao, erro);
     return chamada.Ok() ? 1 : 0;
-}
-
-// No lots are kept: any key asked is unknown.
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaLoteEstoque_V03(
-    uint32_t* sessao, uint32_t quantidade, const REG_VQQH_KEY_LOTE_ES_V03* chaves,
-    REG_VQQH_LOTE_ES_V03* lotes, REG_VQQH_ERRO* erro) {
-    if (quantidade != 0 && (chaves == nullptr || lotes == nullptr)) {
-        return Falha(erro, ERRO_REGISTRO_NULO);
-    }
-    if (quantidade > kMaiorQuantidadeLotes) return Falha(erro, ERRO_QUANTIDADE);
-    Chamada chamada(sessao, erro);
-    if (!chamada.Ok()) return 0;
-    return quantidade == 0 ? 1 : chamada.Falha(ERRO_CHAVE);
 }

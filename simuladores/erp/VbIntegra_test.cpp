@@ -280,7 +280,7 @@ TEST_P(VbIntegraBase, BadDatabaseGivesItsCode) {
     } else if (nome == "versao") {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
-        Executa(db, "PRAGMA user_version = 2");
+        Executa(db, "PRAGMA user_version = 99");
         sqlite3_close(db);
     } else if (nome == "ocupada") {
         ASSERT_EQ(sqlite3_open(Base().c_str(), &trava), SQLITE_OK);
@@ -383,18 +383,182 @@ TEST_F(VbIntegra, ReportGeneratorWorksOnTheSecondWord) {
     EXPECT_EQ(erro_.GetCodigoErro(), 91007u);
 }
 
-TEST_F(VbIntegra, LotKeysAreCheckedAndCounted) {
+// Lots of product 1 in branch 1: one in the shop good until 2027, one in the
+// store room with volume and FCI control; branch 2 has one of its own.
+void GravaLotes(sqlite3* db, const char* validade2027 = "2027-03-15") {
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "INSERT INTO lotes (id, produto_id, fornecedor_id, numero, "
+                                 "data_fabricacao, data_validade, data_entrada, numero_dias) "
+                                 "VALUES (2, 1, NULL, 'L2', '2026-09-15', ?, '2026-09-20', 181)",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(stmt, 1, validade2027, -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+    char* erro = nullptr;
+    ASSERT_EQ(sqlite3_exec(
+                  db,
+                  "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
+                  "VALUES (5, 'F5', 'Fornecedor Ltda', '11444777000161', 2);"
+                  "INSERT INTO locais_estoque VALUES (1, 1, 'LOJA', 'Area de Vendas'), "
+                  "(2, 1, 'DEP', 'Deposito'), (3, 2, 'DEP2', 'Deposito 2');"
+                  "INSERT INTO volumes VALUES (1, 'CX12');"
+                  "INSERT INTO controles_fci VALUES (1, '3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D', 40);"
+                  "INSERT INTO lotes (id, produto_id, fornecedor_id, numero, data_fabricacao, "
+                  "data_validade, data_entrada, numero_dias, tipo_producao) "
+                  "VALUES (1, 1, 5, 'L1', '2026-01-05', '2026-07-05', '2026-01-10', 181, 1);"
+                  "INSERT INTO saldos_lote (filial_id, produto_id, local_id, lote_id, volume_id, "
+                  "fci_id, quantidade, custo_unitario) VALUES "
+                  "(1, 1, 2, 1, 1, 1, 120000, 30000), (1, 1, 1, 2, 0, 0, 60000, 31000), "
+                  "(2, 1, 3, 1, 0, 0, 5000, 30000);",
+                  nullptr, nullptr, &erro),
+              SQLITE_OK)
+        << (erro ? erro : "");
+}
+
+REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 FiltroLote(uint32_t produto, uint16_t filial) {
+    REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 f{};
+    f.PonteiroProduto = produto;
+    f.PonteiroFilial = filial;
+    return f;
+}
+
+TEST_F(VbIntegra, LotBalancesOfAProductInABranch) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    GravaLotes(db);
+    sqlite3_close(db);
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosSaldoEstoque> saldos;
+    ASSERT_TRUE(conexao.GetListaSaldoLoteEstoque(&erro_, FiltroLote(1, 1), &saldos));
+    ASSERT_EQ(saldos.GetQuantidade(), 2);
+    // Ordered by place code: the store room first.
+    const REG_VQQH_SALDO_ESTOQUE_V03& dep = saldos.GetRef(0).GetDados();
+    EXPECT_EQ(dep.Quantidade, 120000);
+    EXPECT_EQ(dep.PIUnitario, 30000);
+    EXPECT_EQ(dep.PonteiroLocal, 2u);
+    EXPECT_EQ(dep.PonteiroLote, 1u);
+    EXPECT_EQ(dep.PonteiroVolume, 1u);
+    EXPECT_EQ(dep.PonteiroVelmoControleFCI, 1u);
+    EXPECT_EQ(dep.PonteiroFornecedor, 5u);
+    EXPECT_EQ(dep.PonteiroProduto, 1u);
+    EXPECT_EQ(dep.PonteiroFilial, 1u);
+    EXPECT_EQ(dep.LoteDataFabricacao, Dia(2026, 1, 5));
+    EXPECT_EQ(dep.LoteDataValidade, Dia(2026, 7, 5));
+    EXPECT_EQ(dep.LoteNumeroDias, 181);
+    EXPECT_STREQ(dep.CodigoLocal, "DEP");
+    EXPECT_STREQ(dep.NomeLocal, "Deposito");
+    EXPECT_STREQ(dep.NumeroLote, "L1");
+    EXPECT_STREQ(dep.NomeVolume, "CX12");
+    EXPECT_STREQ(dep.NomeForLote, "Fornecedor Ltda");
+    EXPECT_STREQ(dep.CodigoForLote, "F5");
+    // The FCI number fills its 36 characters.
+    EXPECT_EQ(std::string(dep.NumeroFCI, 36), "3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D");
+    EXPECT_EQ(dep.TipoProducao, 1);
+    EXPECT_EQ(dep.ConteudoImportado, 40);
+    const REG_VQQH_SALDO_ESTOQUE_V03& loja = saldos.GetRef(1).GetDados();
+    EXPECT_EQ(loja.PonteiroLote, 2u);
+    EXPECT_EQ(loja.LoteDataValidade, Dia(2027, 3, 15));
+    EXPECT_EQ(loja.PonteiroFornecedor, 0u);
+
+    // Grade items must match; another company's branch and an unknown product fail.
+    REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 grade = FiltroLote(1, 1);
+    grade.PonteiroItemGrade1 = 1;
+    ASSERT_TRUE(conexao.GetListaSaldoLoteEstoque(&erro_, grade, &saldos));
+    EXPECT_EQ(saldos.GetQuantidade(), 0);
+    EXPECT_FALSE(conexao.GetListaSaldoLoteEstoque(&erro_, FiltroLote(1, 3), &saldos));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91003u);
+    EXPECT_FALSE(conexao.GetListaSaldoLoteEstoque(&erro_, FiltroLote(9, 1), &saldos));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91005u);
+}
+
+TEST_F(VbIntegra, LotDateOutsideTheWindowFailsTheCall) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    GravaLotes(db, "1800-01-01");
+    sqlite3_close(db);
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosSaldoEstoque> saldos;
+    EXPECT_FALSE(conexao.GetListaSaldoLoteEstoque(&erro_, FiltroLote(1, 1), &saldos));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91015u);
+    EXPECT_EQ(saldos.GetQuantidade(), 0);
+    T_Lista<CQHVQDadosKeyLoteEstoque> chaves;
+    chaves.Adiciona(CQHVQDadosKeyLoteEstoque());
+    chaves.GetRef(0).GetDados().PonteiroLote = 2;
+    T_Lista<CQHVQDadosLoteEstoque> lotes;
+    EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91015u);
+}
+
+TEST_F(VbIntegra, LotDataByKeyUnknownLotsStayZero) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    GravaLotes(db);
+    sqlite3_close(db);
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
     T_Lista<CQHVQDadosKeyLoteEstoque> chaves;
     T_Lista<CQHVQDadosLoteEstoque> lotes;
     EXPECT_TRUE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
-    chaves.Adiciona(CQHVQDadosKeyLoteEstoque());
-    EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
-    EXPECT_EQ(erro_.GetCodigoErro(), 91006u);
+    EXPECT_EQ(lotes.GetQuantidade(), 0);
+    chaves.Dimensiona(3);
+    REG_VQQH_KEY_LOTE_ES_V03& k = chaves.GetRef(0).GetDados();
+    k.PonteiroLocal = 2;
+    k.PonteiroForLote = 5;
+    k.PonteiroLote = 1;
+    k.PonteiroVolume = 1;
+    k.PonteiroControleFCI = 1;
+    chaves.GetRef(1).GetDados().PonteiroLote = 77;  // no such lot
+    chaves.GetRef(2).GetDados().PonteiroLote = 2;
+    chaves.GetRef(2).GetDados().PonteiroLocal = 3;  // another branch's place: same company
+    ASSERT_TRUE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
+    ASSERT_EQ(lotes.GetQuantidade(), 3);
+    const REG_VQQH_LOTE_ES_V03& l = lotes.GetRef(0).GetDados();
+    EXPECT_EQ(l.LoteDataFabricacao, Dia(2026, 1, 5));
+    EXPECT_EQ(l.LoteDataValidade, Dia(2026, 7, 5));
+    EXPECT_EQ(l.LoteDataEntrada, Dia(2026, 1, 10));
+    EXPECT_EQ(l.LoteNumeroDias, 181);
+    EXPECT_STREQ(l.CodigoLocal, "DEP");
+    EXPECT_STREQ(l.NomeLocal, "Deposito");
+    EXPECT_STREQ(l.CodigoForLote, "F5");
+    EXPECT_STREQ(l.NomeForLote, "Fornecedor Ltda");
+    EXPECT_STREQ(l.NumeroLote, "L1");
+    EXPECT_STREQ(l.NumeroVolume, "CX12");
+    EXPECT_EQ(std::string(l.NumeroFCI, 36), "3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D");
+    const auto* vazio = reinterpret_cast<const uint8_t*>(&lotes.GetRef(1).GetDados());
+    for (std::size_t i = 0; i < sizeof(REG_VQQH_LOTE_ES_V03); ++i) EXPECT_EQ(vazio[i], 0) << i;
+    EXPECT_EQ(lotes.GetRef(2).GetDados().LoteDataValidade, Dia(2027, 3, 15));
+    EXPECT_STREQ(lotes.GetRef(2).GetDados().CodigoLocal, "DEP2");
+    EXPECT_STREQ(lotes.GetRef(2).GetDados().CodigoForLote, "");
+
     chaves.Dimensiona(10001);
     EXPECT_FALSE(conexao.GetListaLoteEstoque(&erro_, chaves, &lotes));
     EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
+}
+
+// A base of the first schema gains the lot tables when first opened.
+TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    Executa(db,
+            "DROP TABLE saldos_lote; DROP TABLE lotes; DROP TABLE controles_fci; "
+            "DROP TABLE volumes; DROP TABLE locais_estoque; PRAGMA user_version = 1;");
+    sqlite3_close(db);
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosSaldoEstoque> saldos;
+    ASSERT_TRUE(conexao.GetListaSaldoLoteEstoque(&erro_, FiltroLote(1, 1), &saldos));
+    EXPECT_EQ(saldos.GetQuantidade(), 0);
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), velmo_erp::kVersaoEsquema);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
 }
 
 TEST(VbIntegraMensagens, OwnCodesHaveTheirTextsInTheMessagesFile) {

@@ -314,6 +314,27 @@ bool CConexaoVelmo::GetListaSaldoEstoque(CQHDadosErro* erro, uint32_t filial, ui
     return ok;
 }
 
+bool CConexaoVelmo::GetListaSaldoLoteEstoque(CQHDadosErro* erro,
+                                             const REG_VQQH_FILTRO_SALDO_ESTOQUE_V02& filtro,
+                                             T_Lista<CQHVQDadosSaldoEstoque>* saldos) {
+    saldos->RemoveTodos();
+    Limpa(erro);
+    auto fn = Busca<VQQH_FnGetListaSaldoLoteEstoque>(
+        erro, "VQQH_INTEGRACAO_GetListaSaldoLoteEstoque_V03", 368474, false);
+    if (fn == nullptr) return false;
+    REG_VQQH_PAR_LISTA par{};
+    REG_VQQH_ERRO erroVelmo{};
+    const bool ok = Conclui(fn(m_sessao, filtro, &par, &erroVelmo), erroVelmo, erro);
+    auto* array = static_cast<const REG_VQQH_SALDO_ESTOQUE_V03*>(par.Lista);
+    if (ok && array != nullptr) {
+        saldos->Dimensiona(static_cast<int>(par.Quantidade));
+        for (uint32_t i = 0; i < par.Quantidade; ++i)
+            saldos->GetRef(static_cast<int>(i)).CopiarDe(&array[i]);
+    }
+    LiberaLista<CQHVQDadosSaldoEstoque>(par);
+    return ok;
+}
+
 bool CConexaoVelmo::GetListaLoteEstoque(CQHDadosErro* erro,
                                         const T_Lista<CQHVQDadosKeyLoteEstoque>& chaves,
                                         T_Lista<CQHVQDadosLoteEstoque>* lotes) {

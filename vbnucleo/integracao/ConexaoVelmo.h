@@ -87,6 +87,9 @@ public:
     // dia: an ERP day number; filial 0 and dia 0 ask for every balance.
     bool GetListaSaldoEstoque(CQHDadosErro* erro, uint32_t filial, uint16_t dia,
                               T_Lista<CQHVQDadosSaldoEstoque>* saldos);
+    // The balances per lot of one product in one branch.
+    bool GetListaSaldoLoteEstoque(CQHDadosErro* erro, const REG_VQQH_FILTRO_SALDO_ESTOQUE_V02& filtro,
+                                  T_Lista<CQHVQDadosSaldoEstoque>* saldos);
     bool GetListaLoteEstoque(CQHDadosErro* erro, const T_Lista<CQHVQDadosKeyLoteEstoque>& chaves,
                              T_Lista<CQHVQDadosLoteEstoque>* lotes);
     bool GetListaEmissorECF(CQHDadosErro* erro, T_Lista<CQHVQDadosEmissorECF>* emissores);

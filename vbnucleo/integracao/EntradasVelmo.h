@@ -41,6 +41,9 @@ using VQQH_FnGetListaTabelaPreco = int32_t (*)(uint32_t* sessao,
                                                REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro);
 using VQQH_FnGetListaSaldoEstoque = int32_t (*)(uint32_t* sessao, uint32_t filial, uint32_t dia,
                                                 REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro);
+using VQQH_FnGetListaSaldoLoteEstoque = int32_t (*)(uint32_t* sessao,
+                                                    REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 filtro,
+                                                    REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro);
 using VQQH_FnGetListaLoteEstoque = int32_t (*)(uint32_t* sessao, uint32_t quantidade,
                                                const REG_VQQH_KEY_LOTE_ES_V03* chaves,
                                                REG_VQQH_LOTE_ES_V03* lotes, REG_VQQH_ERRO* erro);

@@ -173,6 +173,10 @@ public:
     // conexao: an open session to reuse, or null for one of its own.
     int32_t GetListaSaldoEstoque(uint32_t filial, uint16_t dia,
                                  T_Lista<CQHVQDadosSaldoEstoque>* saldos, CConexaoVelmo* conexao);
+    // The balances per lot of one ERP product (and grade items) in one ERP
+    // branch, in the ERP's order; a session of its own.
+    int32_t GetListaSaldoLoteEstoque(const REG_VQQH_FILTRO_SALDO_ESTOQUE_V02& filtro,
+                                     T_Lista<CQHVQDadosSaldoEstoque>* saldos);
     int32_t GetLogoFilial(uint32_t filial, _REG_QH_LISTA_BYTESPS* bytes);
     // filtro: the ERP's invoice filter, its flag byte at
     // kOffsetParcialFiltroNotaFiscal. The list counts whole invoices only.

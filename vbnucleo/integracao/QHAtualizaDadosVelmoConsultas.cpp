@@ -109,6 +109,16 @@ int32_t CQHAtualizaDadosVelmo::GetListaSaldoEstoque(uint32_t filial, uint16_t di
     return erro.GetHr();
 }
 
+int32_t CQHAtualizaDadosVelmo::GetListaSaldoLoteEstoque(
+    const REG_VQQH_FILTRO_SALDO_ESTOQUE_V02& filtro, T_Lista<CQHVQDadosSaldoEstoque>* saldos) {
+    saldos->RemoveTodos();
+    CConexaoVelmo conexao;
+    CQHDadosErro erro;
+    if (!conexao.Inicializa(&erro, GetDadosInicializa())) return Falha(erro);
+    if (!conexao.GetListaSaldoLoteEstoque(&erro, filtro, saldos)) return Falha(erro);
+    return erro.GetHr();
+}
+
 int32_t CQHAtualizaDadosVelmo::GetLogoFilial(uint32_t filial, _REG_QH_LISTA_BYTESPS* bytes) {
     Zera(bytes);
     CConexaoVelmo conexao;

@@ -121,6 +121,17 @@ struct REG_VQQH_FILIAL_V01 {
     uint8_t Reservado686[34];
 };
 
+// The lot-balance question of one product (and its grade items) in one
+// branch; passed by value, no record class.
+struct REG_VQQH_FILTRO_SALDO_ESTOQUE_V02 {
+    uint32_t PonteiroProduto;
+    uint16_t PonteiroItemGrade1;
+    uint16_t PonteiroItemGrade2;
+    uint16_t PonteiroItemGrade3;
+    uint16_t PonteiroFilial;
+    uint8_t Reservado12[20];
+};
+
 struct REG_VQQH_KEY_LOTE_ES_V03 {
     uint32_t PonteiroLocal;
     uint32_t PonteiroForLote;
@@ -311,6 +322,11 @@ VQQH_OFFSET(REG_VQQH_FILIAL_V01, UtilizaNFeZV, 683);
 VQQH_OFFSET(REG_VQQH_FILIAL_V01, IncProgConcessaoCreditosLei415908, 684);
 VQQH_OFFSET(REG_VQQH_FILIAL_V01, ExerceComercioAtacadistaVarejista, 685);
 VQQH_OFFSET(REG_VQQH_FILIAL_V01, Reservado686, 686);
+
+VQQH_TAMANHO(REG_VQQH_FILTRO_SALDO_ESTOQUE_V02, 32);
+VQQH_OFFSET(REG_VQQH_FILTRO_SALDO_ESTOQUE_V02, PonteiroItemGrade1, 4);
+VQQH_OFFSET(REG_VQQH_FILTRO_SALDO_ESTOQUE_V02, PonteiroItemGrade3, 8);
+VQQH_OFFSET(REG_VQQH_FILTRO_SALDO_ESTOQUE_V02, PonteiroFilial, 10);
 
 VQQH_TAMANHO(REG_VQQH_KEY_LOTE_ES_V03, 36);
 VQQH_OFFSET(REG_VQQH_KEY_LOTE_ES_V03, PonteiroLocal, 0);

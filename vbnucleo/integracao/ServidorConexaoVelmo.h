@@ -459,6 +459,12 @@ private:
     long AtualizaSaldoInicial(uint32_t posicaoCtrl, const std::vector<uint8_t>& controle);
     // The key position of the ERP product with those grade items (kind 'P'), 0 when none.
     uint32_t ChaveProdutoVelmo(uint32_t produto, const uint16_t (&grades)[3]);
+    // Lots: an ERP lot balance with its local product key; the lots answered
+    // into the caller's quantidade elements (those not answered stay zero).
+    static void RegToPsSaldoLote(const CQHVQDadosSaldoEstoque& saldo, uint32_t chave,
+                                 _REG_QH_SALDO_LOTE_ESTOQUEPS* ps);
+    static long DadosToPsLotes(const T_Lista<CQHVQDadosLoteEstoque>& respostas,
+                               uint32_t quantidade, _REG_QH_LOTE_ESTOQUEPS* lotes);
 
     // Unit price; caminho holds the kits on the current pricing path.
     long PrecoUnitario(uint32_t filial, uint32_t chave, uint32_t tabela,

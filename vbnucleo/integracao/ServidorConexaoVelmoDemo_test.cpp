@@ -1,6 +1,7 @@
 // End to end: the ERP stand-in's demo company, the update run, then the sale's
 // look-ups through the master-data server object.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <filesystem>
@@ -50,8 +51,39 @@ protected:
         unsetenv("VB_REGISTRY");
     }
 
+    // The demo company imported, and a server object on it.
+    void Importa() {
+        {
+            CQHAtualizaDadosVelmo atualizacao;
+            ASSERT_EQ(atualizacao.Inicializa("DEMO", 1, 1), 0);
+            ASSERT_EQ(atualizacao.AtualizaDados(0x7FFF), 0);
+        }
+        CQHDadosInicializa ini;
+        ini.SetEmpresa("DEMO");
+        ini.SetUsuario(1);
+        ini.SetNumeroSessao(1);
+        ASSERT_EQ(servidor_.Inicializa(ini.GetDados()), 0);
+    }
+    // The local key of a demo product by its barcode (12 digits given).
+    uint32_t Chave(const std::string& doze, uint8_t tipo = 'P') {
+        _REG_QH_PRODUTO_SERVICOPS produto{};
+        EXPECT_EQ(servidor_.ExisteProdutoServico(tipo, velmo_erp::CompletaEAN13(doze), &produto, 0),
+                  0);
+        LiberaProdutoServico(&produto, false);
+        return produto.PonteiroProdutoServicoChave;
+    }
+    void ExecutaErp(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(pasta_.Arquivo("velmo.db").c_str(), &db), SQLITE_OK);
+        char* erro = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
+        sqlite3_free(erro);
+        sqlite3_close(db);
+    }
+
     PastaTemporaria pasta_;
     RelogioFalso relogio_;
+    CServidorConexaoVelmo servidor_;
     CInstalaAcessoTeste acesso_;
     std::string dados_;
 };
@@ -108,6 +140,154 @@ TEST_F(ServidorVelmoDemo, ImportacaoDepoisCodigoDeBarrasEPreco) {
     // The import asked by the supervisor runs.
     _REG_QH_RETORNO_ERROPS erro{};
     EXPECT_EQ(servidor.AtualizaDados(&erro, 0x0001), 0);
+}
+
+struct ListaSaldosLote {
+    ~ListaSaldosLote() { delete[] lista.Lista; }
+    _REG_QH_LISTA_SALDO_LOTE_ESTOQUEPS lista{};
+};
+
+TEST_F(ServidorVelmoDemo, LotBalancesOfTheDemoMilkAndShirt) {
+    Importa();
+    const uint32_t leite = Chave("789123400043");
+    ASSERT_NE(leite, 0u);
+    _REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS filtro{};
+    filtro.PonteiroProdutoServicoChave = leite;
+    filtro.PonteiroFilial = 1;
+    ListaSaldosLote saldos;
+    ASSERT_EQ(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
+    ASSERT_EQ(saldos.lista.Quantidade, 2u);
+    const _REG_QH_SALDO_LOTE_ESTOQUEPS& dep = saldos.lista.Lista[0];
+    EXPECT_EQ(dep.Quantidade.int64, 120000);
+    EXPECT_EQ(dep.PIUnitario.int64, 30000);
+    EXPECT_EQ(dep.ChaveProduto, leite);
+    EXPECT_EQ(dep.PonteiroVelmoLocal, 1u);
+    EXPECT_EQ(dep.PonteiroVelmoLote, 1u);
+    EXPECT_EQ(dep.PonteiroVelmoVolume, 1u);
+    EXPECT_EQ(dep.PonteiroVelmoForLote, 7u);
+    EXPECT_EQ(dep.LoteDataFabricacao, 20260105u);
+    EXPECT_EQ(dep.LoteDataValidade, 20260705u);
+    EXPECT_EQ(dep.LoteDataEntrada, 20260110u);
+    EXPECT_EQ(dep.LoteNumeroDias, 181);
+    EXPECT_STREQ(dep.CodigoVelmoLocal, "DEP01");
+    EXPECT_STREQ(dep.NomeLocal, "Deposito Central");
+    EXPECT_STREQ(dep.NumeroLote, "L2026-0142");
+    EXPECT_STREQ(dep.NomeVolume, "CX12");
+    EXPECT_STREQ(dep.NomeForLote, "Padaria Boa Massa Ltda");
+    // A lot good until 2027 keeps its year.
+    EXPECT_EQ(saldos.lista.Lista[1].LoteDataValidade, 20270315u);
+    EXPECT_STREQ(saldos.lista.Lista[1].CodigoVelmoLocal, "LOJA01");
+
+    // The shirt's size and colour pick its lot; the FCI fills its field.
+    const uint32_t camiseta = Chave("789123460001");
+    ASSERT_NE(camiseta, 0u);
+    filtro.PonteiroProdutoServicoChave = camiseta;
+    ASSERT_EQ(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
+    ASSERT_EQ(saldos.lista.Quantidade, 1u);
+    EXPECT_EQ(saldos.lista.Lista[0].ChaveProduto, camiseta);
+    EXPECT_EQ(saldos.lista.Lista[0].TipoProducao, 1);
+    EXPECT_EQ(saldos.lista.Lista[0].ConteudoImportado, 35);
+    EXPECT_EQ(std::string(saldos.lista.Lista[0].NumeroFCI, 36),
+              "3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D");
+    EXPECT_EQ(saldos.lista.Lista[0].LoteDataValidade, 0u);
+
+    // A product without lots, and an unknown branch.
+    filtro.PonteiroProdutoServicoChave = Chave("789123400001");
+    ASSERT_EQ(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
+    EXPECT_EQ(saldos.lista.Quantidade, 0u);
+    EXPECT_EQ(saldos.lista.Lista, nullptr);
+    filtro.PonteiroFilial = 99;
+    EXPECT_LT(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
+}
+
+// A lot balance whose product has no local product record: the key is 0.
+TEST_F(ServidorVelmoDemo, LotOfAnErpItemWithoutLocalProductHasKeyZero) {
+    // A service with a lot: no product of kind 'P' answers for it locally.
+    // The demo's first service is the ERP's product 201.
+    ExecutaErp(
+        "INSERT INTO lotes (id, produto_id, numero) VALUES (9, 201, 'LS');"
+        "INSERT INTO saldos_lote (filial_id, produto_id, local_id, lote_id, quantidade) "
+        "VALUES (1, 201, 1, 9, 10000)");
+    Importa();
+    _REG_QH_FILTRO_PRODUTO_SERVICOPS busca{};
+    busca.PonteiroVelmoProdutoServico = 201;
+    busca.TipoProdutoServico = 'S';
+    _REG_QH_LISTA_PRODUTO_SERVICOPS servicos{};
+    ASSERT_EQ(servidor_.BuscaProdutoServico(busca, &servicos, 0), 0);
+    ASSERT_EQ(servicos.Quantidade, 1u);
+    const uint32_t servico = servicos.Lista[0].PonteiroProdutoServicoChave;
+    LiberaListaProdutoServico(&servicos);
+    ASSERT_NE(servico, 0u);
+    _REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS filtro{};
+    filtro.PonteiroProdutoServicoChave = servico;
+    filtro.PonteiroFilial = 1;
+    ListaSaldosLote saldos;
+    ASSERT_EQ(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
+    ASSERT_EQ(saldos.lista.Quantidade, 1u);
+    EXPECT_EQ(saldos.lista.Lista[0].ChaveProduto, 0u);
+    EXPECT_EQ(saldos.lista.Lista[0].Quantidade.int64, 10000);
+}
+
+TEST_F(ServidorVelmoDemo, LotDataByKeyUnknownLotsStayZero) {
+    Importa();
+    _REG_QH_KEY_LOTE_ESTOQUEPS chaves[3]{};
+    chaves[0].PonteiroVelmoLocal = 2;
+    chaves[0].PonteiroVelmoForLote = 7;
+    chaves[0].PonteiroVelmoLote = 2;
+    chaves[1].PonteiroVelmoLote = 404;
+    chaves[2].PonteiroVelmoLote = 1;
+    chaves[2].PonteiroVelmoVolume = 1;
+    _REG_QH_LOTE_ESTOQUEPS lotes[3];
+    std::memset(lotes, 0xEE, sizeof lotes);
+    ASSERT_EQ(servidor_.BuscaLoteEstoque(3, chaves, lotes), 0);
+    EXPECT_EQ(lotes[0].LoteDataFabricacao, 20260915u);
+    EXPECT_EQ(lotes[0].LoteDataValidade, 20270315u);
+    EXPECT_EQ(lotes[0].LoteDataEntrada, 20260920u);
+    EXPECT_STREQ(lotes[0].CodigoLocal, "LOJA01");
+    EXPECT_STREQ(lotes[0].NomeLocal, "Area de Vendas");
+    EXPECT_STREQ(lotes[0].NomeForLote, "Padaria Boa Massa Ltda");
+    EXPECT_STREQ(lotes[0].NumeroLote, "L2026-0388");
+    const auto* vazio = reinterpret_cast<const uint8_t*>(&lotes[1]);
+    for (size_t i = 0; i < sizeof lotes[1]; ++i) ASSERT_EQ(vazio[i], 0) << i;
+    EXPECT_STREQ(lotes[2].NumeroLote, "L2026-0142");
+    EXPECT_STREQ(lotes[2].NumeroVolume, "CX12");
+    EXPECT_EQ(lotes[2].LoteDataValidade, 20260705u);
+    EXPECT_EQ(servidor_.BuscaLoteEstoque(0, nullptr, nullptr), 0);
+}
+
+// The period query's date reaches the ERP as its day number: a balance dated
+// in 2027 counts from that day on, and a date the window cannot hold fails.
+TEST_F(ServidorVelmoDemo, PeriodBalanceOf2027ReachesTheErpAsItsDay) {
+    Importa();
+    ExecutaErp(
+        "INSERT INTO saldos_estoque (filial_id, produto_id, data, quantidade) "
+        "VALUES (1, 1, '2027-03-10', 777)");
+    auto quantidade = [&](uint32_t data, long* status) {
+        _REG_QH_LISTA_INVENTARIOPS lista{};
+        *status = servidor_.BuscaSaldoEstoquePeriodo(1, data, &lista);
+        int64_t q = -1;
+        const uint32_t arroz = Chave("789123400001");
+        _REG_QH_PRODUTO_SERVICOPS p{};
+        servidor_.LeProdutoServico(arroz, &p, 0);
+        for (uint32_t i = 0; i < lista.Quantidade; ++i) {
+            if (lista.Lista[i].PonteiroProdutoServico == p.PonteiroProdutoServico ||
+                lista.Lista[i].PonteiroProdutoServico == arroz) {
+                q = lista.Lista[i].Quantidade.int64;
+            }
+        }
+        LiberaProdutoServico(&p, false);
+        delete[] lista.Lista;
+        return q;
+    };
+    long status = 0;
+    EXPECT_EQ(quantidade(20270310, &status), 777);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(quantidade(20270309, &status), 1000000);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(quantidade(20251231, &status), -1);
+    EXPECT_EQ(status, 0);
+    quantidade(18000101, &status);
+    EXPECT_EQ(status, E_INVALIDARG);
 }
 
 }  // namespace

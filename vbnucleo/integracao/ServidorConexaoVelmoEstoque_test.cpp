@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "test/support/ProcessoFilho.h"
+#include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoTeste.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -164,6 +165,42 @@ TEST_F(ServidorVelmoEstoque, AgrupadoPorProdutoDoERP) {
     ASSERT_EQ(lista.Quantidade, 1u);
     EXPECT_EQ(lista.Lista[0].QuantidadeBaixada.int64, 100000);
     LiberaLista(&lista);
+}
+
+// The ERP answering fewer lots than keys: the answered ones are filled, the
+// rest stay zero, and nothing reaches past the answer.
+TEST(ServidorVelmoLotes, FewerLotsThanKeysLeaveTheRestZero) {
+    T_Lista<CQHVQDadosLoteEstoque> respostas;
+    CQHVQDadosLoteEstoque lote;
+    REG_VQQH_LOTE_ES_V03& d = lote.GetDados();
+    d.LoteDataValidade = *JanelaDatas(2026).DiaCompacto(2027, 3, 15);
+    d.LoteNumeroDias = 30;
+    std::memcpy(d.NumeroLote, "L1", 3);
+    std::memset(d.NumeroFCI, 'F', sizeof d.NumeroFCI);  // full, no zero
+    respostas.Adiciona(lote);
+    _REG_QH_LOTE_ESTOQUEPS lotes[3];
+    std::memset(lotes, 0xEE, sizeof lotes);
+    ASSERT_EQ(AcessoServidorConexaoVelmo::DadosToPsLotes(respostas, 3, lotes), 0);
+    EXPECT_EQ(lotes[0].LoteDataValidade, 20270315u);
+    EXPECT_EQ(lotes[0].LoteDataFabricacao, 0u);
+    EXPECT_EQ(lotes[0].LoteNumeroDias, 30);
+    EXPECT_STREQ(lotes[0].NumeroLote, "L1");
+    EXPECT_EQ(std::string(lotes[0].NumeroFCI, 36), std::string(36, 'F'));
+    const auto* resto = reinterpret_cast<const uint8_t*>(&lotes[1]);
+    for (size_t i = 0; i < 2 * sizeof(_REG_QH_LOTE_ESTOQUEPS); ++i) ASSERT_EQ(resto[i], 0) << i;
+
+    // More answers than keys: only the keys' elements are written.
+    respostas.Adiciona(lote);
+    std::memset(lotes, 0xEE, sizeof lotes);
+    ASSERT_EQ(AcessoServidorConexaoVelmo::DadosToPsLotes(respostas, 1, lotes), 0);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&lotes[1])[0], 0xEE);
+
+    // A 32-bit lot date no day number can be is an error, nothing filled.
+    respostas.GetRef(0).GetDados().LoteDataEntrada = 0x10000;
+    std::memset(lotes, 0xEE, sizeof lotes);
+    EXPECT_EQ(AcessoServidorConexaoVelmo::DadosToPsLotes(respostas, 2, lotes), E_INVALIDARG);
+    EXPECT_EQ(lotes[0].LoteDataValidade, 0u);
+    EXPECT_EQ(lotes[1].LoteNumeroDias, 0);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ struct AcessoServidorConexaoVelmo {
     static uint32_t HashParkMiller(uint32_t chave) {
         return CServidorConexaoVelmo::HashParkMiller(chave);
     }
+    static long DadosToPsLotes(const T_Lista<CQHVQDadosLoteEstoque>& respostas,
+                               uint32_t quantidade, _REG_QH_LOTE_ESTOQUEPS* lotes) {
+        return CServidorConexaoVelmo::DadosToPsLotes(respostas, quantidade, lotes);
+    }
 };
 
 class ServidorConexaoVelmoTeste : public ServidorMestreTeste {
