@@ -44,7 +44,8 @@ CSincronizacaoCaixa::Parametros CSincronizacaoCaixa::MontaParametros(
 }
 
 bool CSincronizacaoCaixa::Vencido(uint32_t agora, uint32_t ultimo, uint32_t intervalo) {
-    const int64_t decorrido = std::llabs(static_cast<int64_t>(agora) - static_cast<int64_t>(ultimo));
+    const int64_t decorrido =
+        std::llabs(static_cast<int64_t>(agora) - static_cast<int64_t>(ultimo));
     return decorrido > static_cast<int64_t>(intervalo);
 }
 
@@ -85,9 +86,9 @@ bool CSincronizacaoCaixa::Parar() {
 
 void CSincronizacaoCaixa::ThreadSincronizacao(Parametros parametros) {
     Relogio& relogio = Relogio::Atual();
-    const uint32_t intervaloEnvio =
-        std::max<uint32_t>(1, parametros.minutosEnvio) * kMinutoMs;
-    const uint32_t intervaloDownload = static_cast<uint32_t>(parametros.minutosDownload) * kMinutoMs;
+    const uint32_t intervaloEnvio = std::max<uint32_t>(1, parametros.minutosEnvio) * kMinutoMs;
+    const uint32_t intervaloDownload =
+        static_cast<uint32_t>(parametros.minutosDownload) * kMinutoMs;
     uint32_t ultimoEnvio = 0;
     uint32_t ultimoDownload = relogio.Ticks();
 

@@ -63,8 +63,8 @@ private:
 // passed in its sleeps.
 class RelogioComLimite : public RelogioFalso {
 public:
-    RelogioComLimite(uint32_t ticks, uint32_t duracao) : RelogioFalso({2026, 12, 14, 10, 0, 0}, ticks),
-                                                         duracao_(duracao) {}
+    RelogioComLimite(uint32_t ticks, uint32_t duracao)
+        : RelogioFalso({2026, 12, 14, 10, 0, 0}, ticks), duracao_(duracao) {}
     void Dorme(uint32_t ms) override {
         RelogioFalso::Dorme(ms);
         passado_ += ms;
@@ -133,15 +133,20 @@ TEST_F(SincronizacaoCaixa, TabelaDeTempos) {
         // 0 minutes is 1: the first upload at once (last upload 0 is long
         // past), then one interval and one pause apart.
         {"envio 0", 0, 0, kInicio, 200000, {0, 60250, 120500, 180750}, {}},
-        {"envio 2, download 3", 2, 3, kInicio, 400000, {0, 120250, 240500, 360750},
+        {"envio 2, download 3",
+         2,
+         3,
+         kInicio,
+         400000,
+         {0, 120250, 240500, 360750},
          {180250, 360500}},
         // Up for less than the upload interval: the first upload waits.
         {"maquina recem ligada", 1, 0, 1000, 130000, {59250, 119500}, {}},
     };
     for (const Caso& caso : casos) {
         registro_.eventos.clear();
-        const std::vector<Evento> eventos = Executa(caso.envio, caso.download, caso.inicio,
-                                                    caso.duracao);
+        const std::vector<Evento> eventos =
+            Executa(caso.envio, caso.download, caso.inicio, caso.duracao);
         std::vector<uint32_t> envios, downloads;
         for (uint32_t t : Ticks(eventos, 'E')) envios.push_back(t - caso.inicio);
         for (uint32_t t : Ticks(eventos, 'B')) downloads.push_back(t - caso.inicio);
@@ -230,8 +235,8 @@ TEST_F(SincronizacaoCaixa, ParametrosDaFilial) {
         uint32_t grupos;
     };
     const Caso casos[] = {
-        {0, 0, 10, 0, 0},           // disabled: never
-        {3, 1, 0, 0, 0xFFFFFFFF},   // enabled with 0 minutes: never (0 interval)
+        {0, 0, 10, 0, 0},          // disabled: never
+        {3, 1, 0, 0, 0xFFFFFFFF},  // enabled with 0 minutes: never (0 interval)
         {3, 1, 15, 15, 0xFFFFFFFF},
     };
     for (const Caso& c : casos) {

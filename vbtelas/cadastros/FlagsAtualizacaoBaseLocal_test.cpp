@@ -10,9 +10,9 @@ TEST(FlagsAtualizacaoBaseLocal, TabelaDeCaixas) {
         uint32_t flags;
     };
     const Caso casos[] = {
-        {{}, 0x0},                                             // nothing ticked
-        {{true}, 0x47},                                        // clients only
-        {{false, false, false, false, false, true}, 0x343},    // products and services
+        {{}, 0x0},                                                         // nothing ticked
+        {{true}, 0x47},                                                    // clients only
+        {{false, false, false, false, false, true}, 0x343},                // products and services
         {{false, false, false, false, false, false, false, true}, 0x443},  // stock
         {{true, true, true, true, true, true, true, true}, 0xFFF},         // all ticked
     };

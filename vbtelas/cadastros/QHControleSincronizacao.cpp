@@ -30,7 +30,8 @@ using namespace arquivos_sincronizacao;
 namespace {
 
 long Codigo(int engine) {
-    return engine == 0 ? 0 : static_cast<long>(CQHControleSincronizacao::kFacilidadeArquivo | engine);
+    return engine == 0 ? 0
+                       : static_cast<long>(CQHControleSincronizacao::kFacilidadeArquivo | engine);
 }
 
 void DataHoraAgora(uint32_t* data, uint32_t* hora) {
@@ -113,7 +114,7 @@ std::string CQHControleSincronizacao::LeSerialControle(const REG_QH_CTRL_REPLICA
 }
 
 void CQHControleSincronizacao::GravaSerialControle(REG_QH_CTRL_REPLICADO* registro,
-                                               const std::string& serie) {
+                                                   const std::string& serie) {
     std::memset(registro->NumeroSerial, 0, sizeof registro->NumeroSerial);
     std::memcpy(registro->NumeroSerial, serie.data(),
                 std::min(serie.size(), sizeof registro->NumeroSerial));
@@ -127,8 +128,8 @@ bool CQHControleSincronizacao::ArquivoControleValido(const std::string& serie) c
 long CQHControleSincronizacao::LerArquivoControle() {
     m_regCtrlReplicado = REG_QH_CTRL_REPLICADO{};
     CQHArqEx arquivo;
-    if (const int e = arquivo.Abre(GetArqCtrlReplicacao(), 'L', sizeof m_regCtrlReplicado, false,
-                                   true);
+    if (const int e =
+            arquivo.Abre(GetArqCtrlReplicacao(), 'L', sizeof m_regCtrlReplicado, false, true);
         e != 0) {
         return Codigo(e);
     }
@@ -142,8 +143,8 @@ long CQHControleSincronizacao::LerArquivoControle() {
 
 long CQHControleSincronizacao::GravarArquivoReplicacao() {
     CQHArqEx arquivo;
-    if (const int e = arquivo.Abre(GetArqCtrlReplicacao(), 'G', sizeof m_regCtrlReplicado, true,
-                                   true);
+    if (const int e =
+            arquivo.Abre(GetArqCtrlReplicacao(), 'G', sizeof m_regCtrlReplicado, true, true);
         e != 0) {
         return Codigo(e);
     }
@@ -262,8 +263,8 @@ bool CQHControleSincronizacao::NomeArquivoServidorValido(const std::string& nome
     if (ponto == std::string::npos || ponto == 0 || ponto > 64) return false;
     for (size_t i = 0; i < ponto; ++i) {
         const unsigned char c = static_cast<unsigned char>(nome[i]);
-        const bool valido = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                            (c >= '0' && c <= '9') || c == '_';
+        const bool valido =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         if (!valido) return false;
     }
     const std::string extensao = nome.substr(ponto + 1);
@@ -376,9 +377,7 @@ long CQHControleSincronizacao::GetBaseLocalFromServidor(const std::string& serie
 
     std::unique_ptr<CQHBaseParaRotinas> servidor = CriaObjetoDados(false);
     if (!servidor) return FalhaDownload(E_FAIL);
-    if (const long r = servidor->Inicializa(GetEmpresa(), GetUsuario(),
-                                            GetNumeroSessao());
-        r < 0) {
+    if (const long r = servidor->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0) {
         return FalhaDownload(r);
     }
     if (!segundoPlano) {
@@ -398,15 +397,12 @@ long CQHControleSincronizacao::GetBaseLocalFromServidor(const std::string& serie
 
     CQHTrocaArquivos troca;
     troca.SetConexoes(servidor->GetConexoes());
-    if (const long r = troca.Inicializa(GetEmpresa(), GetUsuario(),
-                                        GetNumeroSessao());
-        r < 0) {
+    if (const long r = troca.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0) {
         return FalhaDownload(r);
     }
     CQHControleArqReplicacao replicacao;
     replicacao.SetConexoes(servidor->GetConexoes());
-    if (const long r = replicacao.Inicializa(GetEmpresa(), GetUsuario(),
-                                             GetNumeroSessao());
+    if (const long r = replicacao.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         r < 0) {
         return SetErroControleTransferencia(r);
     }
@@ -415,7 +411,8 @@ long CQHControleSincronizacao::GetBaseLocalFromServidor(const std::string& serie
     const std::string transferencia = GetPastaTransferencia();
     for (const std::string& nome : nomes) {
         // A data file already in the local base stays, but the settings files.
-        if (ExtensaoDados(nome) && sistemaarquivos::ArquivoComum(ConcatenaCaminho(nome, replicado)) &&
+        if (ExtensaoDados(nome) &&
+            sistemaarquivos::ArquivoComum(ConcatenaCaminho(nome, replicado)) &&
             !PodeAtualizarArquivoDados(nome)) {
             continue;
         }
@@ -470,8 +467,7 @@ long CQHControleSincronizacao::VerificarAtualizacaoAutomaticaBaseLocal() {
         GravaTrace("Falha alterar status do arquivo de controle!\n");
     }
     std::unique_ptr<CQHBaseParaRotinas> servidor = CriaObjetoDados(false);
-    if (servidor && servidor->Inicializa(GetEmpresa(), GetUsuario(),
-                                         GetNumeroSessao()) >= 0) {
+    if (servidor && servidor->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) >= 0) {
         InformaSincronizacao(servidor.get(), registro.FlagsAtualizacao & kMascaraGrupos, 0,
                              leiaute::LeTexto(registro.NumeroSerial));
     }

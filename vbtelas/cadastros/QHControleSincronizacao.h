@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "plataforma/TiposWin.h"
-#include "vbtelas/cadastros/RegCtrlSincronizacao.h"
 #include "vbnucleo/registros/ZVInicializador.h"
+#include "vbtelas/cadastros/RegCtrlSincronizacao.h"
 
 class CQHBaseParaRotinas;
 class CQHBufferDados;
@@ -137,8 +137,7 @@ private:
     long TransferirLogoFilial(CQHBaseParaRotinas* servidor, const std::string& serie);
     // 0, or negative with the control file at 3 (failure before any rename)
     // or left at 4 (a rename failed).
-    long TransferirTodosArquivos(const std::string& origem, const std::string& destino,
-                                 bool trava);
+    long TransferirTodosArquivos(const std::string& origem, const std::string& destino, bool trava);
     bool DeletarTodosArquivosTransferencia();
     bool DeletarArquivoControleTransferencia();
     void InformaSincronizacao(CQHBaseParaRotinas* servidor, uint32_t flags, uint32_t data,

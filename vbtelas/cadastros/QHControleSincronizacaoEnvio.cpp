@@ -9,14 +9,14 @@
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/TiposAcesso.h"
-#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
-#include "vbnucleo/registros/QHFiltrosCupom.h"
-#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/arquivos/QHArquivos.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbtelas/cadastros/ArquivosSincronizacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
@@ -55,8 +55,7 @@ long GetListaLogsPendentes(CQHBufferDados* dados, T_Lista<CQHDadosControleEmisso
     return dados->BuscaLogCOO(filtro, lista);
 }
 
-long GetListaTrocaOperadorPendentes(CQHBufferDados* dados,
-                                    T_Lista<CQHDadosTrocaOperador>* lista) {
+long GetListaTrocaOperadorPendentes(CQHBufferDados* dados, T_Lista<CQHDadosTrocaOperador>* lista) {
     lista->RemoveTodos();
     _REG_QH_FILTRO_TROCA_OPERADORPS filtro{};
     filtro.SomenteNaoIntegrados = 1;
@@ -70,19 +69,17 @@ long GetListaMapasResumoPendentes(CQHBufferDados* dados, T_Lista<CQHDadosMapaRes
     return dados->BuscaMapaResumo(filtro, lista);
 }
 
-// Sends a pending list and marks it sent in the local base. The mark uses
-// the records as the local base gave them and runs only after the server
+// Sends a pending list and marks it sent in the local base. The server's
+// write flags the records it stored; the mark runs only after the server
 // took the list, so a refused list stays pending. False (with the kind's
 // trace line) stops the upload.
 template <class R, class Grava, class Marca>
 bool EnviaLista(T_Lista<R>* lista, Grava grava, Marca marca, const char* texto) {
-    const T_Lista<R> locais(*lista);
     const long hr1 = grava(lista);
     long hr2 = 0;
     if (hr1 == 0) {
         pontosfalha::Passo(pontosfalha::Ponto::Sincronizacao, texto);
-        T_Lista<R> marcados(locais);
-        hr2 = marca(&marcados);
+        hr2 = marca(lista);
     }
     if (hr1 != 0 || hr2 != 0) {
         GravaTrace(texto, static_cast<int>(hr1), static_cast<int>(hr2));

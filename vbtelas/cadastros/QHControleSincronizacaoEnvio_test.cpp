@@ -43,9 +43,8 @@ TEST_F(QHControleSincronizacaoEnvio, CuponsETrocaDeOperador) {
     local_.cupons.Adiciona(CQHDadosCupom());
     local_.trocas.Adiciona(CQHDadosTrocaOperador());
     controle_.SetBaseServidorFromLocal(kSerie);
-    EXPECT_EQ(Escritas(servidor_),
-              (Chamadas{"GravaListaCupomFiscal 2", "GravaListaTrocaOperador 1",
-                        "AtualizaDataSincronizacao"}));
+    EXPECT_EQ(Escritas(servidor_), (Chamadas{"GravaListaCupomFiscal 2", "GravaListaTrocaOperador 1",
+                                             "AtualizaDataSincronizacao"}));
     EXPECT_EQ(Escritas(local_), (Chamadas{"SetIntegracaoBaseServidorCupomFiscal 2",
                                           "SetIntegracaoBaseServidorTrocaOperador 1"}));
     ASSERT_EQ(servidor_.sincronizacoes.size(), 1u);
@@ -53,10 +52,10 @@ TEST_F(QHControleSincronizacaoEnvio, CuponsETrocaDeOperador) {
     EXPECT_EQ(servidor_.sincronizacoes[0].GetDataUltimoMovimento(), 0u);
     EXPECT_EQ(servidor_.sincronizacoes[0].GetNumeroSerial(), kSerie);
     // The filters of the six queries, in the table's order.
-    EXPECT_EQ(local_.Chamadas("Busca"),
-              (Chamadas{"BuscaCupomFiscal 1", "BuscaListaMovimentoCaixa 1",
-                        "BuscaListaChequeRecebido 11", "BuscaLogCOO 11", "BuscaTrocaOperador 1",
-                        "BuscaMapaResumo 1"}));
+    EXPECT_EQ(
+        local_.Chamadas("Busca"),
+        (Chamadas{"BuscaCupomFiscal 1", "BuscaListaMovimentoCaixa 1", "BuscaListaChequeRecebido 11",
+                  "BuscaLogCOO 11", "BuscaTrocaOperador 1", "BuscaMapaResumo 1"}));
 }
 
 TEST_F(QHControleSincronizacaoEnvio, FalhaParaNoTipoEMarcaSoOQueOServidorAceitou) {
@@ -71,12 +70,25 @@ TEST_F(QHControleSincronizacaoEnvio, FalhaParaNoTipoEMarcaSoOQueOServidorAceitou
     };
     const Caso casos[] = {
         // A positive status is a failure too; the refused list is not marked.
-        {"movimentos recusados", "GravaListaMovimentoCaixa", 5, "", 0,
+        {"movimentos recusados",
+         "GravaListaMovimentoCaixa",
+         5,
+         "",
+         0,
          "Falha na sincronização dos movimentos de caixa. HR1=5 - HR2=0",
          {"SetIntegracaoBaseServidorCupomFiscal 1"}},
-        {"cupons recusados", "GravaListaCupomFiscal", E_FAIL, "", 0,
-         "Falha na sincronização dos CF emitidos. HR1=-2147467259 - HR2=0", {}},
-        {"marca dos movimentos falha", "", 0, "SetIntegracaoBaseServidorMovimentoCaixa", -7,
+        {"cupons recusados",
+         "GravaListaCupomFiscal",
+         E_FAIL,
+         "",
+         0,
+         "Falha na sincronização dos CF emitidos. HR1=-2147467259 - HR2=0",
+         {}},
+        {"marca dos movimentos falha",
+         "",
+         0,
+         "SetIntegracaoBaseServidorMovimentoCaixa",
+         -7,
          "Falha na sincronização dos movimentos de caixa. HR1=0 - HR2=-7",
          {"SetIntegracaoBaseServidorCupomFiscal 1", "SetIntegracaoBaseServidorMovimentoCaixa 1"}},
     };
@@ -210,9 +222,9 @@ TEST_F(QHControleSincronizacaoEncerramento, NadaApagadoComPendencias) {
     };
     // A refused coupon, and an operator change or a summary map that the
     // server refused: the close-down checks all six kinds.
-    for (const Caso& caso : {Caso{"cupom", "GravaListaCupomFiscal"},
-                             Caso{"troca", "GravaListaTrocaOperador"},
-                             Caso{"mapa", "GravaListaMapaResumo"}}) {
+    for (const Caso& caso :
+         {Caso{"cupom", "GravaListaCupomFiscal"}, Caso{"troca", "GravaListaTrocaOperador"},
+          Caso{"mapa", "GravaListaMapaResumo"}}) {
         local_.cupons.RemoveTodos();
         local_.trocas.RemoveTodos();
         local_.mapas.RemoveTodos();

@@ -162,8 +162,7 @@ TEST_F(QHControleSincronizacao, CopiaCompactadaDescompactadaNaTransferencia) {
 TEST_F(QHControleSincronizacao, CopiaCompactadaDanificada) {
     Oferece("QHCLIENT.DAT", "clientes");
     Oferece("QHPROSRV.ZVZ", "isto nao e zlib");
-    EXPECT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0x204, false),
-              Sinc::kFalhaDescompactacao);
+    EXPECT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0x204, false), Sinc::kFalhaDescompactacao);
     const REG_QH_CTRL_TRANSFERENCIA r = Controle();
     EXPECT_EQ(r.Status, Sinc::kStatusFalha);
     EXPECT_EQ(r.CodigoErro, Sinc::kFalhaDescompactacao);
@@ -295,7 +294,7 @@ TEST_F(QHControleSincronizacao, SaidaDeFalha) {
 TEST_F(QHControleSincronizacao, NomesDoServidorRecusados) {
     for (const std::string& nome : std::vector<std::string>{
              "../QHCLIENT.DAT", "QH/CLIENT.DAT", "/etc/QHCLIENT.DAT", "QHCLIENT.EXE", "", ".DAT",
-          "QH CLIENT.DAT", "QHCLIENT.DAT.ZVZ", "QHCLIENT", "QH-CLIENT.DAT",
+             "QH CLIENT.DAT", "QHCLIENT.DAT.ZVZ", "QHCLIENT", "QH-CLIENT.DAT",
              std::string(65, 'Q') + ".DAT", "QHCLIENT.DAT\\x"}) {
         servidor_.Limpa();
         servidor_.nomes = {"QHVENDED.DAT", nome};
@@ -321,8 +320,7 @@ TEST_F(QHControleSincronizacao, CopiaQueFalhaDeixaBaseComoEstava) {
     std::filesystem::create_directories(Replicado("QHVENDED.DAT.sinc"));
     int avisos = 0;
     controle_.SetAvisoTrocaArquivos([&](bool) { ++avisos; });
-    EXPECT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0x8, false),
-              Sinc::kFalhaCopiaBaseLocal);
+    EXPECT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0x8, false), Sinc::kFalhaCopiaBaseLocal);
     EXPECT_EQ(Le(Replicado("QHCLIENT.DAT")), "cliente velho");
     EXPECT_EQ(Le(Replicado("QHMESTRE.DAT")), "mestre velho");
     EXPECT_FALSE(Existe(Replicado("QHVENDED.DAT")));

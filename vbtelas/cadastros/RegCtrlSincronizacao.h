@@ -20,10 +20,10 @@ struct REG_QH_CTRL_REPLICADO {
 };
 
 struct REG_QH_CTRL_TRANSFERENCIA {
-    uint32_t Data;            // last change, local clock, yyyymmdd
-    uint32_t Hora;            // hhmmss
+    uint32_t Data;              // last change, local clock, yyyymmdd
+    uint32_t Hora;              // hhmmss
     uint32_t FlagsAtualizacao;  // data groups of the download
-    int32_t CodigoErro;       // last failure, 0 when none
+    int32_t CodigoErro;         // last failure, 0 when none
     char NumeroSerial[30];
     uint8_t Status;
     uint8_t Reservado47[209];

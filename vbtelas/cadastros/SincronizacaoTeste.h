@@ -87,17 +87,17 @@ public:
         return 0;
     }
 
-#define VB_GRAVA_FALSA(Operacao, Tipo)                                             \
-    long Operacao(T_Lista<Tipo>* lista) override {                                 \
+#define VB_GRAVA_FALSA(Operacao, Tipo)                                              \
+    long Operacao(T_Lista<Tipo>* lista) override {                                  \
         chamadas.push_back(#Operacao " " + std::to_string(lista->GetQuantidade())); \
-        return statusGravacao[#Operacao];                                          \
+        return statusGravacao[#Operacao];                                           \
     }
-#define VB_MARCA_FALSA(Operacao, Tipo, Membro)                                     \
-    long Operacao(T_Lista<Tipo>* lista) override {                                 \
+#define VB_MARCA_FALSA(Operacao, Tipo, Membro)                                      \
+    long Operacao(T_Lista<Tipo>* lista) override {                                  \
         chamadas.push_back(#Operacao " " + std::to_string(lista->GetQuantidade())); \
-        const long status = statusMarca[#Operacao];                              \
-        if (status == 0) Membro.RemoveTodos();                                     \
-        return status;                                                             \
+        const long status = statusMarca[#Operacao];                                 \
+        if (status == 0) Membro.RemoveTodos();                                      \
+        return status;                                                              \
     }
     VB_GRAVA_FALSA(GravaListaCupomFiscal, CQHDadosCupom)
     VB_GRAVA_FALSA(GravaListaMovimentoCaixa, CQHDadosCupomMovimentoCaixa)
@@ -110,8 +110,7 @@ public:
         return statusGravacao["GravaListaMapaResumo"];
     }
     VB_MARCA_FALSA(SetIntegracaoBaseServidorCupomFiscal, CQHDadosCupom, cupons)
-    VB_MARCA_FALSA(SetIntegracaoBaseServidorMovimentoCaixa, CQHDadosCupomMovimentoCaixa,
-                   movimentos)
+    VB_MARCA_FALSA(SetIntegracaoBaseServidorMovimentoCaixa, CQHDadosCupomMovimentoCaixa, movimentos)
     VB_MARCA_FALSA(SetIntegracaoBaseServidorCheque, CQHDadosChequeRecebido, cheques)
     VB_MARCA_FALSA(SetIntegracaoBaseServidorControleECF, CQHDadosControleEmissorECF, logs)
     VB_MARCA_FALSA(SetIntegracaoBaseServidorTrocaOperador, CQHDadosTrocaOperador, trocas)
@@ -133,7 +132,8 @@ public:
 
     long BuscaCupomFiscal(const _REG_QH_FILTRO_CUPOMPS& filtro, T_Lista<CQHDadosCupom>* lista,
                           uint32_t) override {
-        chamadas.push_back("BuscaCupomFiscal " + std::to_string(filtro.SomenteNaoIntegradoBaseCentral));
+        chamadas.push_back("BuscaCupomFiscal " +
+                           std::to_string(filtro.SomenteNaoIntegradoBaseCentral));
         if (statusBusca < 0) return statusBusca;
         *lista = cupons;
         return 0;
@@ -199,8 +199,7 @@ public:
 // A data object on a borrowed facade whose initialisation answers as scripted.
 class ObjetoDadosFalso : public CQHBaseParaRotinas {
 public:
-    ObjetoDadosFalso(CQHBufferDados* fachada, long statusInicializa)
-        : m_status(statusInicializa) {
+    ObjetoDadosFalso(CQHBufferDados* fachada, long statusInicializa) : m_status(statusInicializa) {
         SetConexoes(fachada);
     }
     ~ObjetoDadosFalso() override { Finaliza(); }
