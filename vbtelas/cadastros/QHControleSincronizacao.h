@@ -78,6 +78,7 @@ public:
     long LerArquivoControle();
     long GravarArquivoReplicacao();
     REG_QH_CTRL_REPLICADO& GetRegCtrlReplicado() { return m_regCtrlReplicado; }
+    const REG_QH_CTRL_REPLICADO& GetRegCtrlReplicado() const { return m_regCtrlReplicado; }
     // The record's texts; the company may fill all 50 bytes.
     static std::string LeEmpresaControle(const REG_QH_CTRL_REPLICADO& registro);
     static void GravaEmpresaControle(REG_QH_CTRL_REPLICADO* registro, const std::string& empresa);
