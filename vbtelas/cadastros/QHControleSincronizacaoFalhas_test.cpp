@@ -13,8 +13,7 @@
 #include "test/support/InjecaoFalhas.h"
 #include "test/support/ProcessoFilho.h"
 #include "vbnucleo/local/AcessoLocalTeste.h"
-#include "vbnucleo/local/QHAcessoLocal.h"
-#include "vbnucleo/local/QHAcessoLocalPadroes.h"
+#include "vbnucleo/local/QHAcessoLocalCentral.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
@@ -23,34 +22,6 @@
 namespace {
 
 using Sinc = CQHControleSincronizacao;
-
-// The server's back end: the real server objects on the company's data
-// folder (the central base), taking a till's coupon list and flagging what
-// was stored as the remote back end does.
-class AcessoServidorTeste : public CQHAcessoLocal {
-public:
-    AcessoServidorTeste() : CQHAcessoLocal(false) {}
-
-    int GravaListaCupomFiscal(T_Lista<CQHDadosCupom>* lista, CQHDadosErro* erro) override {
-        acessolocal::LimpaErro(erro);
-        CServidorCupomFiscal* servidor = GetServidores().GetServidorCupomFiscal();
-        if (servidor == nullptr) return Falha(erro, E_FAIL, EServidorAcesso::Cupom);
-        uint32_t quantidade = 0;
-        _REG_QH_CUPOMPS* cupons = nullptr;
-        lista->CopiarPara(&quantidade, &cupons);
-        std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes(quantidade);
-        const long status = servidor->GravaLista(quantidade, cupons, posicoes.data());
-        T_Lista<CQHDadosCupom>::LiberaArray(cupons, quantidade);
-        // As the remote back end does: the caller's records that were
-        // stored get their stored mark.
-        for (uint32_t i = 0; i < quantidade; ++i) {
-            if (posicoes[i].Posicao != 0)
-                lista->GetRef(static_cast<int>(i)).SetIntegradoBaseCentral(1);
-        }
-        if (status >= 0) return 1;
-        return Falha(erro, status, EServidorAcesso::Cupom);
-    }
-};
 
 class QHControleSincronizacaoFalhas : public AcessoLocalTeste {
 protected:
@@ -75,13 +46,14 @@ protected:
         AcessoLocalTeste::TearDown();
     }
 
-    // New facades for the till's local base and for the server, so nothing
+    // New facades for the till's local base and for the server (the server
+    // program's back end on the company's data folder), so nothing
     // read before a crash is served from memory afterwards.
     void CriaFachadas() {
         Fachada();
         auto dados = acesso_->PtrDados();
         CQHAcesso::DefineFabricaBackEnd(
-            [](bool) { return std::make_unique<AcessoServidorTeste>(); });
+            [](bool) { return std::make_unique<CQHAcessoLocalCentral>(); });
         servidor_ = std::make_unique<CQHBufferDados>();
         ASSERT_EQ(servidor_->Inicializa(Inicializacao(), false), 0);
         CQHAcesso::DefineFabricaBackEnd(
