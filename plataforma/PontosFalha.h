@@ -15,6 +15,7 @@ enum class Ponto : int {
     ComandoImpressora = 3,  // a printer command is about to run (nome: the command)
     ComandoFeito = 4,       // the printer kept what the command did
     TrocaCartao = 5,        // a card-manager exchange file is about to be written
+    Sincronizacao = 6,      // a step of a till's movement upload (nome: the step)
 };
 
 // False makes the step fail as an I/O error would.

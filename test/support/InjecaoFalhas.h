@@ -94,6 +94,8 @@ public:
                 return "feito";
             case P::TrocaCartao:
                 return "troca";
+            case P::Sincronizacao:
+                return "sincronizacao";
         }
         return "?";
     }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "plataforma/PontosFalha.h"
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/QHControleArqReplicacao.h"
@@ -108,6 +109,8 @@ long CServidorCupomFiscal::GravaLista(uint32_t quantidade, _REG_QH_CUPOMPS* cupo
             status = GravaCupomFiscal(zero, &cupom, &resultado, &buffer);
             if (status < 0) return status;
             resultados[i] = resultado;
+            // A till's upload may die between two coupons; it sends them all again.
+            pontosfalha::Passo(pontosfalha::Ponto::Sincronizacao, "cupom gravado");
         }
         if (const long r = buffer.Fechar(); r < 0) return r;
         marca.LiberaMarca();

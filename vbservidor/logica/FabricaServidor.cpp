@@ -9,14 +9,15 @@
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/local/QHAcessoLocalCentral.h"
 #include "vbnucleo/local/QHServidoresLocais.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 
 namespace {
 
-class CQHAcessoServidorLocal : public CQHAcessoLocal {
+class CQHAcessoServidorLocal : public CQHAcessoLocalCentral {
 public:
-    CQHAcessoServidorLocal() : CQHAcessoLocal(false) {}
+    CQHAcessoServidorLocal() = default;
 
     int FazLogin(const CQHDadosInicializa& inicializa, CQHDadosUsuario* usuario,
                  CQHDadosErro* erro) override {

@@ -1,0 +1,84 @@
+#pragma once
+// CSincronizacaoCaixa: the till's synchronisation worker. One thread uploads
+// the movements not yet sent every N minutes and, when the branch enables
+// it, stages a download of the data groups every M minutes; the coupon
+// engine moves a staged download in between sales. The worker never touches
+// the screen or the printer. Its stop flag lives in the object, before any
+// thread exists, so a stop asked at any moment is never lost; the stop waits
+// for the task running to finish.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class CQHDadosMestreFilial;
+
+class CSincronizacaoCaixa {
+public:
+    static constexpr uint32_t kPausaMs = 250;
+    static constexpr uint32_t kMinutoMs = 60000;
+    static constexpr uint32_t kTodosGrupos = 0xFFFFFFFF;
+
+    // What the worker runs; the default drives a CQHControleSincronizacao of
+    // its own (which also resets a download that a dead process left marked
+    // in progress).
+    class Tarefas {
+    public:
+        virtual ~Tarefas() = default;
+        virtual void Inicializa(const std::string& empresa, uint32_t usuario) = 0;
+        virtual void Envia(const std::string& serie) = 0;
+        virtual void Baixa(const std::string& serie, uint32_t grupos) = 0;
+        virtual void Finaliza() = 0;
+    };
+    using FabricaTarefas = std::function<std::unique_ptr<Tarefas>()>;
+
+    struct Parametros {
+        std::string empresa;
+        uint32_t usuario = 0;
+        uint16_t minutosEnvio = 0;     // 0 taken as 1
+        uint16_t minutosDownload = 0;  // 0 never
+        uint32_t grupos = 0;
+        std::string serie;  // the till's printer
+    };
+    // The worker's settings from the branch: uploads every
+    // MinutosEntreSincronizacoes; downloads of every group every
+    // CupomFiscalMinutosAtualizacaoDados when CupomFiscalHabilitarAtualizacaoDados.
+    static Parametros MontaParametros(const std::string& empresa, uint32_t usuario,
+                                      const CQHDadosMestreFilial& filial, const std::string& serie);
+
+    // Whether more than intervalo ticks passed since ultimo: the absolute
+    // signed 64-bit difference of the two 32-bit tick counts, so a wrapped
+    // counter makes the task due at once.
+    static bool Vencido(uint32_t agora, uint32_t ultimo, uint32_t intervalo);
+
+    explicit CSincronizacaoCaixa(FabricaTarefas fabrica = {});
+    ~CSincronizacaoCaixa();
+    CSincronizacaoCaixa(const CSincronizacaoCaixa&) = delete;
+    CSincronizacaoCaixa& operator=(const CSincronizacaoCaixa&) = delete;
+
+    // Stops a running worker first, then starts one.
+    void OnStartSincronizacao(const Parametros& parametros);
+    // Asks the worker to stop and waits for its end, without time limit.
+    void OnStopSincronizacao();
+    // Only asks: the worker ends at its next look at the flag.
+    void SolicitaParada();
+    bool EmExecucao() const { return m_thread.joinable(); }
+    // The download groups the next download takes.
+    void SetGruposDownload(uint32_t grupos) { m_grupos = grupos; }
+
+private:
+    void ThreadSincronizacao(Parametros parametros);
+    bool Parar();
+
+    FabricaTarefas m_fabrica;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_condicao;
+    bool m_parar = false;
+    std::atomic<uint32_t> m_grupos{0};
+};

@@ -1,0 +1,295 @@
+// Upload of the till's movements, the pending check and the close-downs,
+// over the fake facades.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "vbnucleo/arquivos/QHArquivos.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbtelas/cadastros/ArquivosSincronizacao.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/cadastros/SincronizacaoTeste.h"
+
+namespace {
+
+using Sinc = CQHControleSincronizacao;
+using Chamadas = std::vector<std::string>;
+
+class QHControleSincronizacaoEnvio : public SincronizacaoTeste {
+protected:
+    static CQHDadosMapaResumo Mapa(uint32_t dia) {
+        CQHDadosMapaResumo mapa;
+        mapa.SetDataMovimentacao(dia);
+        return mapa;
+    }
+    // The server's writes and the local marks, in order.
+    static Chamadas Escritas(const FachadaFalsa& f) {
+        Chamadas c;
+        for (const std::string& s : f.chamadas) {
+            if (s.rfind("Grava", 0) == 0 || s.rfind("SetIntegracao", 0) == 0 ||
+                s.rfind("Atualiza", 0) == 0) {
+                c.push_back(s);
+            }
+        }
+        return c;
+    }
+};
+
+TEST_F(QHControleSincronizacaoEnvio, CuponsETrocaDeOperador) {
+    local_.cupons.Adiciona(CQHDadosCupom());
+    local_.cupons.Adiciona(CQHDadosCupom());
+    local_.trocas.Adiciona(CQHDadosTrocaOperador());
+    controle_.SetBaseServidorFromLocal(kSerie);
+    EXPECT_EQ(Escritas(servidor_), (Chamadas{"GravaListaCupomFiscal 2", "GravaListaTrocaOperador 1",
+                                             "AtualizaDataSincronizacao"}));
+    EXPECT_EQ(Escritas(local_), (Chamadas{"SetIntegracaoBaseServidorCupomFiscal 2",
+                                          "SetIntegracaoBaseServidorTrocaOperador 1"}));
+    ASSERT_EQ(servidor_.sincronizacoes.size(), 1u);
+    EXPECT_EQ(servidor_.sincronizacoes[0].GetFlagsAtualizacao(), 0x40000000u);
+    EXPECT_EQ(servidor_.sincronizacoes[0].GetDataUltimoMovimento(), 0u);
+    EXPECT_EQ(servidor_.sincronizacoes[0].GetNumeroSerial(), kSerie);
+    // The filters of the six queries, in the table's order.
+    EXPECT_EQ(
+        local_.Chamadas("Busca"),
+        (Chamadas{"BuscaCupomFiscal 1", "BuscaListaMovimentoCaixa 1", "BuscaListaChequeRecebido 11",
+                  "BuscaLogCOO 11", "BuscaTrocaOperador 1", "BuscaMapaResumo 1"}));
+}
+
+TEST_F(QHControleSincronizacaoEnvio, FalhaParaNoTipoEMarcaSoOQueOServidorAceitou) {
+    struct Caso {
+        const char* nome;
+        const char* grava;
+        long statusGrava;
+        const char* marca;
+        long statusMarca;
+        const char* trace;
+        Chamadas marcas;
+    };
+    const Caso casos[] = {
+        // A positive status is a failure too; the refused list is not marked.
+        {"movimentos recusados",
+         "GravaListaMovimentoCaixa",
+         5,
+         "",
+         0,
+         "Falha na sincronização dos movimentos de caixa. HR1=5 - HR2=0",
+         {"SetIntegracaoBaseServidorCupomFiscal 1"}},
+        {"cupons recusados",
+         "GravaListaCupomFiscal",
+         E_FAIL,
+         "",
+         0,
+         "Falha na sincronização dos CF emitidos. HR1=-2147467259 - HR2=0",
+         {}},
+        {"marca dos movimentos falha",
+         "",
+         0,
+         "SetIntegracaoBaseServidorMovimentoCaixa",
+         -7,
+         "Falha na sincronização dos movimentos de caixa. HR1=0 - HR2=-7",
+         {"SetIntegracaoBaseServidorCupomFiscal 1", "SetIntegracaoBaseServidorMovimentoCaixa 1"}},
+    };
+    for (const Caso& caso : casos) {
+        servidor_.Limpa();
+        local_.chamadas.clear();
+        local_.statusMarca.clear();
+        local_.cupons.RemoveTodos();
+        local_.cupons.Adiciona(CQHDadosCupom());
+        local_.movimentos.RemoveTodos();
+        local_.movimentos.Adiciona(CQHDadosCupomMovimentoCaixa());
+        local_.cheques.RemoveTodos();
+        local_.cheques.Adiciona(CQHDadosChequeRecebido());
+        local_.trocas.RemoveTodos();
+        local_.trocas.Adiciona(CQHDadosTrocaOperador());
+        if (*caso.grava) servidor_.statusGravacao[caso.grava] = caso.statusGrava;
+        if (*caso.marca) local_.statusMarca[caso.marca] = caso.statusMarca;
+        std::filesystem::remove(Replicado("QHTrace.log"));
+        LigaTrace();
+
+        controle_.SetBaseServidorFromLocal(kSerie);
+        EXPECT_NE(Trace().find(caso.trace), std::string::npos) << caso.nome << ": " << Trace();
+        EXPECT_EQ(Escritas(local_), caso.marcas) << caso.nome;
+        // The kinds after it wait, and the upload is not reported.
+        EXPECT_TRUE(servidor_.Chamadas("GravaListaRetiradaCheque").empty()) << caso.nome;
+        EXPECT_TRUE(servidor_.Chamadas("GravaListaTrocaOperador").empty()) << caso.nome;
+        EXPECT_TRUE(servidor_.sincronizacoes.empty()) << caso.nome;
+    }
+}
+
+TEST_F(QHControleSincronizacaoEnvio, ServidorInalcancavelNadaEnviaNemRegistra) {
+    LigaTrace();
+    local_.cupons.Adiciona(CQHDadosCupom());
+    statusServidor_ = E_FAIL;
+    controle_.SetBaseServidorFromLocal(kSerie);
+    EXPECT_TRUE(servidor_.chamadas.empty());
+    EXPECT_TRUE(local_.chamadas.empty());
+    EXPECT_EQ(Trace(), "");
+}
+
+TEST_F(QHControleSincronizacaoEnvio, MapasResumo) {
+    local_.mapas.Adiciona(Mapa(20261210));
+    local_.mapas.Adiciona(Mapa(20261211));
+    // Maps that arrive while the first list is sent go in a second round.
+    local_.mapasDepois.Adiciona(Mapa(20261212));
+    local_.mapasDepois.Adiciona(Mapa(20261213));
+    controle_.SetBaseServidorFromLocal(kSerie);
+    ASSERT_EQ(servidor_.mapasGravados.size(), 2u);
+    EXPECT_EQ(servidor_.mapasGravados[0].GetRef(0).GetIntegradoEstoque(), 1);
+    EXPECT_EQ(servidor_.mapasGravados[0].GetRef(1).GetIntegradoEstoque(), 0);
+    EXPECT_EQ(servidor_.mapasGravados[1].GetQuantidade(), 2);
+    EXPECT_EQ(servidor_.mapasGravados[1].GetRef(0).GetIntegradoEstoque(), 0);
+    ASSERT_EQ(servidor_.sincronizacoes.size(), 1u);
+    EXPECT_EQ(servidor_.sincronizacoes[0].GetDataUltimoMovimento(), 20261213u);
+    EXPECT_EQ(local_.Chamadas("SetIntegracaoBaseServidorMapaResumo").size(), 2u);
+}
+
+TEST_F(QHControleSincronizacaoEnvio, PendenciaSoOlhaQuatroTipos) {
+    bool pendente = true;
+    local_.trocas.Adiciona(CQHDadosTrocaOperador());
+    local_.mapas.Adiciona(Mapa(20261210));
+    EXPECT_EQ(controle_.ExisteSincronizacaoPendente(&pendente), 0);
+    EXPECT_FALSE(pendente);
+
+    local_.logs.Adiciona(CQHDadosControleEmissorECF());
+    EXPECT_EQ(controle_.ExisteSincronizacaoPendente(&pendente), 0);
+    EXPECT_TRUE(pendente);
+
+    local_.chamadas.clear();
+    local_.cupons.Adiciona(CQHDadosCupom());
+    EXPECT_EQ(controle_.ExisteSincronizacaoPendente(&pendente), 0);
+    EXPECT_TRUE(pendente);
+    EXPECT_EQ(local_.Chamadas("Busca"), Chamadas{"BuscaCupomFiscal 1"});  // stops at the first
+
+    local_.statusBusca = E_FAIL;
+    EXPECT_EQ(controle_.ExisteSincronizacaoPendente(&pendente), E_FAIL);
+    EXPECT_FALSE(pendente);
+    localDisponivel_ = false;
+    EXPECT_LT(controle_.ExisteSincronizacaoPendente(&pendente), 0);
+}
+
+class QHControleSincronizacaoEncerramento : public QHControleSincronizacaoEnvio {
+protected:
+    void SetUp() override {
+        QHControleSincronizacaoEnvio::SetUp();
+        Grava(Replicado("QHCTRREP.DAT"), std::string(512, '\0'));
+        Grava(Replicado("QHOUTRO.DAT"), "fica");
+        std::filesystem::create_directories(Replicado("Transf"));
+        Grava(Replicado("Transf/QHCLIENT.DAT"), "etapa");
+        CQHArquivos arquivos;
+        ASSERT_EQ(arquivos.Inicializa(kEmpresa, 7, 1), 0);
+        std::vector<std::string> lista;
+        arquivos.GetListaArqMestre(&lista, true);
+        ASSERT_FALSE(lista.empty());
+        mestre_ = lista.front();
+        Grava(mestre_, "mestre");
+        arquivos.GetListaArqCupom(&lista, true);
+        for (const std::string& caminho : lista) {
+            // A period-file prefix: every file that starts with it goes.
+            if (ExtraiNome(caminho).find('.') == std::string::npos) {
+                periodo_ = caminho + "20261210.DAT";
+                break;
+            }
+        }
+        ASSERT_FALSE(periodo_.empty());
+        Grava(periodo_, "cupons do dia");
+        emissor_.SetNumeroSerial(kSerie);
+    }
+    static std::string ExtraiNome(const std::string& caminho) {
+        return caminho.substr(caminho.rfind('/') + 1);
+    }
+
+    std::string mestre_;
+    std::string periodo_;
+    CQHDadosEmissorECF emissor_;
+};
+
+TEST_F(QHControleSincronizacaoEncerramento, ExecutaSemPendencias) {
+    EXPECT_TRUE(controle_.ExecutaEncerramentoECF(emissor_));
+    EXPECT_EQ(servidor_.sincronizacoes.size(), 1u);  // everything went first
+    EXPECT_FALSE(Existe(Replicado("QHCTRREP.DAT")));
+    EXPECT_FALSE(Existe(mestre_));
+    EXPECT_FALSE(Existe(periodo_));
+    EXPECT_EQ(Le(Replicado("QHOUTRO.DAT")), "fica");
+}
+
+TEST_F(QHControleSincronizacaoEncerramento, NadaApagadoComPendencias) {
+    struct Caso {
+        const char* nome;
+        const char* grava;
+    };
+    // A refused coupon, and an operator change or a summary map that the
+    // server refused: the close-down checks all six kinds.
+    for (const Caso& caso :
+         {Caso{"cupom", "GravaListaCupomFiscal"}, Caso{"troca", "GravaListaTrocaOperador"},
+          Caso{"mapa", "GravaListaMapaResumo"}}) {
+        local_.cupons.RemoveTodos();
+        local_.trocas.RemoveTodos();
+        local_.mapas.RemoveTodos();
+        local_.cupons.Adiciona(CQHDadosCupom());
+        local_.trocas.Adiciona(CQHDadosTrocaOperador());
+        local_.mapas.Adiciona(Mapa(20261210));
+        servidor_.Limpa();
+        servidor_.statusGravacao[caso.grava] = E_FAIL;
+        EXPECT_FALSE(controle_.ExecutaEncerramentoECF(emissor_)) << caso.nome;
+        EXPECT_TRUE(Existe(Replicado("QHCTRREP.DAT"))) << caso.nome;
+        EXPECT_TRUE(Existe(mestre_)) << caso.nome;
+        EXPECT_TRUE(Existe(periodo_)) << caso.nome;
+    }
+    local_.statusBusca = E_FAIL;  // the check itself fails
+    servidor_.Limpa();
+    local_.cupons.RemoveTodos();
+    EXPECT_FALSE(controle_.ExecutaEncerramentoECF(emissor_));
+    EXPECT_TRUE(Existe(mestre_));
+}
+
+TEST_F(QHControleSincronizacaoEncerramento, ForcadoComArquivoDeControle) {
+    REG_QH_CTRL_REPLICADO& r = controle_.GetRegCtrlReplicado();
+    Sinc::GravaEmpresaControle(&r, kEmpresa);
+    Sinc::GravaSerialControle(&r, "ZV0202");
+    r.PonteiroUsuario = 9;
+    ASSERT_EQ(controle_.GravarArquivoReplicacao(), 0);
+
+    Sinc forcado;
+    forcado.SetFabricaObjetoDados([this](bool local) -> std::unique_ptr<CQHBaseParaRotinas> {
+        return std::make_unique<ObjetoDadosFalso>(local ? &local_ : &servidor_, 0);
+    });
+    local_.trocas.Adiciona(CQHDadosTrocaOperador());
+    servidor_.statusGravacao["GravaListaTrocaOperador"] = E_FAIL;
+    EXPECT_FALSE(forcado.ForcarEncerramentoECF());
+    EXPECT_EQ(forcado.GetEmpresa(), kEmpresa);
+    EXPECT_EQ(forcado.GetUsuario(), 9u);
+    EXPECT_TRUE(Existe(mestre_));
+
+    servidor_.Limpa();
+    EXPECT_TRUE(forcado.ForcarEncerramentoECF());
+    ASSERT_EQ(servidor_.sincronizacoes.size(), 1u);
+    EXPECT_EQ(servidor_.sincronizacoes[0].GetNumeroSerial(), "ZV0202");
+    // Every file of the replicated folder goes; the transfer folder is not entered.
+    EXPECT_TRUE(arquivos_sincronizacao::ArquivosPasta(Replicado("")).empty());
+    EXPECT_EQ(Le(Replicado("Transf/QHCLIENT.DAT")), "etapa");
+}
+
+TEST_F(QHControleSincronizacaoEncerramento, ForcadoSemArquivoDeControle) {
+    std::filesystem::remove(Replicado("QHCTRREP.DAT"));
+    // Movements wait: nothing goes, though the control file is missing.
+    local_.mapas.Adiciona(Mapa(20261210));
+    EXPECT_FALSE(controle_.ForcarEncerramentoECF());
+    EXPECT_TRUE(Existe(mestre_));
+
+    Sinc semEmpresa;  // no company to check with: refused
+    semEmpresa.SetFabricaObjetoDados([this](bool local) -> std::unique_ptr<CQHBaseParaRotinas> {
+        return std::make_unique<ObjetoDadosFalso>(local ? &local_ : &servidor_, 0);
+    });
+    local_.mapas.RemoveTodos();
+    EXPECT_FALSE(semEmpresa.ForcarEncerramentoECF());
+    EXPECT_TRUE(Existe(mestre_));
+
+    EXPECT_TRUE(controle_.ForcarEncerramentoECF());
+    EXPECT_FALSE(Existe(mestre_));
+    EXPECT_FALSE(Existe(Replicado("QHOUTRO.DAT")));
+}
+
+}  // namespace
