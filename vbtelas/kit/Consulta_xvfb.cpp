@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -15,6 +16,8 @@
 #include "test/support/ApresentadorFalso.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
+#include "vbtelas/kit/QHCheckedTreeCtrl.h"
+#include "vbtelas/kit/QHTreeView.h"
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/kit/QHEditCliente.h"
 #include "vbtelas/kit/RegistroTeste.h"
@@ -94,6 +97,35 @@ TEST(ConsultaXvfb, ClientEditAnswersF4ThroughTheLookupDialog) {
     });
     d.InicializaDlg();
     CFabricaTelas::Registra(IDD_CONSULTA_CLIENTE, {});
+}
+
+TEST(ConsultaXvfb, CheckedTreeKeepsParentsAndChildrenInStep) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Arvore");
+    auto* arvore = new CQHCheckedTreeCtrl(quadro, 10);
+    const wxTreeItemId raiz = arvore->AddRoot("oculta");
+    const wxTreeItemId pai = arvore->AppendItem(raiz, "Opções");
+    const wxTreeItemId a = arvore->AppendItem(pai, "A");
+    const wxTreeItemId b = arvore->AppendItem(pai, "B");
+    EXPECT_EQ(arvore->GetCheck(a), 0);
+    arvore->SetCheck(a, 1);
+    EXPECT_EQ(arvore->GetCheck(pai), 2);
+    arvore->SelectItem(b);
+    wxKeyEvent espaco(wxEVT_CHAR);
+    espaco.m_keyCode = WXK_SPACE;
+    arvore->GetEventHandler()->ProcessEvent(espaco);
+    EXPECT_EQ(arvore->GetCheck(b), 1);
+    EXPECT_EQ(arvore->GetCheck(pai), 1);
+    arvore->AppendItem(pai, "C");
+    EXPECT_EQ(arvore->GetCheck(pai), 2);
+
+    CQHTreeView vista;
+    vista.Cria(quadro);
+    vista.SetUtilizaMecanismoBusca(1);
+    vista.IncluiDatas("Notas", 1, 20261230, 20270102, 1);
+    EXPECT_FALSE(vista.SelectItem("03/01/27"));
+    EXPECT_TRUE(vista.SelectItem("01/01/27"));
+    EXPECT_EQ(vista.GetTreeCtrl()->GetItemText(vista.GetTreeCtrl()->GetSelection()), "01/01/27");
+    delete quadro;
 }
 
 }  // namespace
