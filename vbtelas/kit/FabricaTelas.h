@@ -10,6 +10,7 @@
 
 class CQHBufferDados;
 class wxWindow;
+struct ConsultaTela;
 
 // Dialog ids of screens opened from the kit.
 inline constexpr uint32_t IDD_MENU_FISCAL = 12118;
@@ -22,6 +23,8 @@ struct ContextoTela {
     uint32_t usuario = 0;
     int32_t sessao = 0;
     CQHBufferDados* conexoes = nullptr;
+    // Lookup dialogs: the list in, the choice out (ConsultaTela.h); else null.
+    ConsultaTela* consulta = nullptr;
 };
 
 // Builds the screen, runs it modally and returns what ShowModal returned.

@@ -41,6 +41,8 @@ public:
     uint32_t GetEstado() const { return m_estado; }
     // The control's text changed by the user (EN_UPDATE).
     void TextoAlterado() { m_estado = Alterado; }
+    // Set by the subclass's SetChave.
+    void SetEstado(uint32_t estado) { m_estado = estado; }
 
     uint64_t GetChaveAtual() const { return m_chaveAtual; }
     void SetChaveAtual(uint64_t chave) { m_chaveAtual = chave; }

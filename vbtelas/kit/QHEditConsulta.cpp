@@ -1,0 +1,139 @@
+#include "vbtelas/kit/QHEditConsulta.h"
+
+#include <exception>
+
+#include <wx/bitmap.h>
+#include <wx/stattext.h>
+
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/ImagensKit.h"
+#include "vbtelas/kit/QHBotaoConsulta.h"
+#include "vbtelas/kit/QHTabCtrl.h"
+
+CQHEditConsulta::CQHEditConsulta(wxWindow* pai, wxWindowID id, long estilo,
+                                 std::unique_ptr<ModeloEditConsulta> modelo)
+    : CQHEdit(pai, id, estilo, std::move(modelo)) {
+    Consulta().estaVisivel = [this] { return IsShownOnScreen(); };
+    // The page that holds the edit, when the grandparent is the tab control.
+    Consulta().mostraPasta = [this] {
+        wxWindow* pagina = GetParent();
+        wxWindow* avo = pagina ? pagina->GetParent() : nullptr;
+        if (auto* tab = wxDynamicCast(avo, CQHTabCtrl)) tab->SelecionaPastaWnd(pagina);
+    };
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+        try {
+            Sincroniza();
+            const bool mudou = Consulta().DuploClique();
+            Aplica();
+            DepoisDaConsulta(mudou);
+        } catch (const std::exception&) {
+        }
+        e.Skip();
+    });
+    Bind(EVT_QH_EDIT_SAIU, [this](wxCommandEvent& e) {
+        MostraRotulo();
+        e.Skip();
+    });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) {
+        if (e.GetId() != CQHBotaoConsulta::ID_BOTAO) {
+            e.Skip();
+            return;
+        }
+        try {
+            if (IsEnabled()) FazConsulta();
+            SetFocus();
+            SetStaticText();
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+// The button goes first: it narrows and widens this edit through its pointer.
+CQHEditConsulta::~CQHEditConsulta() {
+    if (m_botao) m_botao->Destroy();
+}
+
+long CQHEditConsulta::Inicializa(const std::string& empresa, uint32_t usuario, int32_t sessao) {
+    const long r = Consulta().Inicializa(empresa, usuario, sessao);
+    if (Consulta().GetCriaBotao() && !m_botao) CriaBotao();
+    Aplica();
+    return r;
+}
+
+void CQHEditConsulta::CriaBotao() {
+    if (!GetParent()) return;
+    m_botao = new CQHBotaoConsulta();
+    m_botao->SetBtnArrayInfo(0, 0);
+    const wxImage imagem = ImagemKit(IMAGEM_CONSULTA);
+    const wxBitmap normal(imagem);
+    m_botao->Inicializa(normal, wxBitmap(imagem.ConvertToGreyscale()));
+    m_botao->Cria(GetParent(), this);
+    m_botao->Enable(IsEnabled());
+}
+
+bool CQHEditConsulta::Enable(bool habilita) {
+    const bool r = CQHEdit::Enable(habilita);
+    if (m_botao) m_botao->Enable(habilita);
+    return r;
+}
+
+bool CQHEditConsulta::Show(bool mostra) {
+    const bool r = CQHEdit::Show(mostra);
+    if (m_botao) m_botao->Show(mostra);
+    return r;
+}
+
+bool CQHEditConsulta::TeclaEspecial(uint32_t tecla) {
+    if (tecla != VK_F4) return false;
+    Sincroniza();
+    if (m_botao) m_botao->SetFocus();
+    Consulta().TeclaPressionada(VK_F4, false, false);
+    Aplica();
+    DepoisDaConsulta(Consulta().F4Consultou());
+    return true;
+}
+
+void CQHEditConsulta::DepoisDaConsulta(bool mudou) {
+    SetFocus();
+    MostraRotulo();
+    if (mudou) Navigate();
+}
+
+void CQHEditConsulta::SetText(const std::string& texto) {
+    Consulta().SetText(texto);
+    Aplica();
+    MostraRotulo();
+}
+
+void CQHEditConsulta::SetStaticText() {
+    Sincroniza();
+    Consulta().SetStaticText();
+    MostraRotulo();
+}
+
+void CQHEditConsulta::SetPosicao(uint32_t ponteiro) {
+    Altera([&] { Consulta().SetPosicao(ponteiro); });
+}
+
+void CQHEditConsulta::FazConsulta() {
+    Sincroniza();
+    const bool mudou = Consulta().FazConsulta();
+    Aplica();
+    DepoisDaConsulta(mudou);
+}
+
+bool CQHEditConsulta::ValidaValor() {
+    Sincroniza();
+    return Consulta().ValidaValor();
+}
+
+void CQHEditConsulta::MostraRotulo() {
+    const uint32_t id = Consulta().GetStatic();
+    if (!id || !GetParent()) return;
+    auto* rotulo = wxDynamicCast(GetParent()->FindWindow(static_cast<int>(id)), wxStaticText);
+    const wxString texto = TextoParaWx(Consulta().GetTextoRotulo());
+    if (rotulo && rotulo->GetLabel() != texto) {
+        rotulo->SetLabel(texto);
+        rotulo->Show();
+    }
+}
