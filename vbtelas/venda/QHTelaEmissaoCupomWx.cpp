@@ -7,6 +7,7 @@
 
 #include "plataforma/Apresentador.h"
 #include "plataforma/TiposWin.h"
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/venda/BloqueioEntrada.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
@@ -107,10 +108,35 @@ CQHTelaEmissaoCupom::RespostaBalanca CQHTelaEmissaoCupomWx::MensagemBalanca(
     return {};
 }
 
-bool CQHTelaEmissaoCupomWx::AbreDialogo(Dialogo, CQHControleEmissaoCupomFiscal& motor) {
-    MostraMensagemTexto(TIPO_MENSAGEM_AVISO, "Esta tela não está disponível nesta versão.",
-                        Janela(motor.GetWndAtual()));
-    return false;
+uint32_t CQHTelaEmissaoCupomWx::IdDialogo(Dialogo dialogo) {
+    switch (dialogo) {
+        case Dialogo::ParametrosVenda:
+        case Dialogo::ParametrosVendaCliente:
+            return 12124;
+        case Dialogo::CpfCnpj:
+            return 12125;
+        case Dialogo::DadosNotaManual:
+            return 12210;
+    }
+    return 0;
+}
+
+bool CQHTelaEmissaoCupomWx::AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) {
+    using C = CQHControleEmissaoCupomFiscal;
+    C::TelaAtividade tela{&motor, static_cast<C::QHAtividadeEmissaoCupomFiscal>(dialogo),
+                          motor.GetConexoes()};
+    ContextoTela contexto;
+    contexto.pai = Janela(motor.GetWndAtual());
+    contexto.empresa = motor.GetEmpresa();
+    contexto.usuario = motor.GetUsuario();
+    contexto.sessao = motor.GetNumeroSessao();
+    contexto.conexoes = motor.GetConexoes();
+    int r = IDCANCEL;
+    C::ExecutaTelaAtividade(tela, [&] {
+        r = CFabricaTelas::AbreOuAvisa(IdDialogo(dialogo), contexto);
+        return true;
+    });
+    return r == IDOK;
 }
 
 void CQHTelaEmissaoCupomWx::AvisaFalhaArquivoRecuperacao(const std::string& motivo) {

@@ -2,8 +2,9 @@
 // CQHTelaEmissaoCupomWx: the engine's screen seam on wxWidgets. The waiting
 // message is dialog 12147, the input block an application-wide one (every
 // window but the message), the supervisor's sign-in dialog 12163, and the
-// activity dialogs those registered in CQHDialogosVenda. The engine is
-// borrowed and must outlive the screen.
+// activity dialogs those the kit's screen factory holds under their dialog
+// ids (a plain warning when none is). The engine is borrowed and must
+// outlive the screen.
 
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
                                     const std::string& texto) override;
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override;
     void AvisaFalhaArquivoRecuperacao(const std::string& motivo) override;
+
+    // The dialog id of the screen of AbreDialogo; 0 for none.
+    static uint32_t IdDialogo(Dialogo dialogo);
 
     // The message window shown now, or null.
     CQHMensagemCupomFiscalDlg* GetMensagem() const { return m_mensagem; }
