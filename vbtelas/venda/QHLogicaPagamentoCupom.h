@@ -1,0 +1,106 @@
+#pragma once
+// CQHLogicaPagamentoCupom: the cashier's payment screen (12133) without its
+// window. It holds what the screen shows, reads the engine's coupon, asks the
+// business rules and the engine for every change, and answers the enabling
+// rules; the dialog only moves values between its controls and `Campos`.
+// Money is CURRENCY throughout.
+
+#include <cstdint>
+
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbtelas/venda/QHTelaEmissaoCupom.h"
+
+class CQHControleEmissaoCupomFiscal;
+class CQHBufferDados;
+
+class CQHLogicaPagamentoCupom {
+public:
+    // What the screen shows; the dialog writes back what the cashier typed
+    // or chose (special discount, "%", condition, "Entrada", form, amount
+    // received) before each action.
+    struct Campos {
+        CY totalVenda{};
+        CY descontoEspecial{};
+        bool percentual = false;
+        unsigned long condicao = 0;
+        CY descontoCondicao{};
+        CY subtotal{};
+        CY acrescimoCondicao{};
+        CY totalAPagar{};
+        bool entrada = false;
+        unsigned long forma = 0;
+        CY saldo{};
+        CY recebimento{};
+        CY recebido{};
+        CY troco{};
+    };
+    struct Botoes {
+        bool efetivar = true;
+        bool remover = false;
+        bool finalizar = false;
+        bool finalizarVisivel = false;
+    };
+    enum class Resultado {
+        Falhou,      // error shown, the screen stays as it was
+        Feito,       // values reloaded
+        Finalizado,  // payment closed: next activity 13, the dialog ends with OK
+    };
+    // Controls enabled by the idle update.
+    struct Habilitacao {
+        bool condicao = false;
+        bool desconto = false;  // special discount and "%"
+        bool efetuar = false;   // "Entrada", form, balance, amount received, "Efetivar"
+        bool recebimento = false;
+        bool entrada = false;
+    };
+
+    CQHLogicaPagamentoCupom(CQHControleEmissaoCupomFiscal& motor, CQHBufferDados* conexoes,
+                            uint32_t usuario)
+        : m_motor(motor), m_conexoes(conexoes), m_usuario(usuario) {}
+
+    // Opening: operation 7, the window on the stack, "Finalizar" shown by
+    // the settings and disabled, fields cleared and the coupon loaded.
+    // Returns the field to focus (0 discount, 1 condition, 2 form, 3 amount
+    // received, other: none).
+    int Abre(JanelaTela janela);
+    // Whether "Finalizar" must confirm the end of the payment (settings).
+    bool ConfirmaFinalizacao();
+
+    // Shows the coupon; false when the suggestion failed (error shown).
+    bool CarregarValores();
+    // Proposes the next form for payment `indice`.
+    bool SugerirFormaPagamento(int indice);
+    // Special discount and condition into the coupon through the rules.
+    bool AlterarCondicaoPagamento();
+
+    // Handlers; false: the error was shown and the focus goes back to the
+    // control concerned.
+    bool CondicaoAlterada();
+    bool PercentualAlterado();
+    bool DescontoEspecialSaiu();
+    void AlternaPercentual() { m_campos.percentual = !m_campos.percentual; }
+    Resultado Efetivar();
+    // `linhaGrade` is the grid's selected row, 1 for the first form.
+    Resultado Remover(long linhaGrade);
+    Resultado FinalizarPagamento();
+    // ESC: back to the control panel, the coupon unchanged.
+    void Cancela();
+    // The grid selected a record (negative: none).
+    void LinhaSelecionada(long registro) { m_botoes.remover = registro >= 0; }
+
+    Habilitacao GetHabilitacao();
+
+    Campos& GetCampos() { return m_campos; }
+    const Botoes& GetBotoes() const { return m_botoes; }
+
+private:
+    bool SemFormaPagamento() const;
+    void LimparCampos();
+    JanelaTela Dono() const;
+
+    CQHControleEmissaoCupomFiscal& m_motor;
+    CQHBufferDados* m_conexoes;  // the dialog's (not owned)
+    uint32_t m_usuario;
+    Campos m_campos;
+    Botoes m_botoes;
+};

@@ -1,0 +1,144 @@
+#include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "plataforma/Apresentador.h"
+#include "plataforma/TiposWin.h"
+#include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/RotinasTela.h"
+#include "vbtelas/venda/BloqueioEntrada.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+#include "vbtelas/venda/QHMensagemCupomFiscalDlg.h"
+#include "vbtelas/venda/QHSolicitacaoAutorizacaoDlg.h"
+#include "vbtelas/venda/RotinasVenda.h"
+
+namespace {
+
+wxWindow* Janela(JanelaTela j) { return static_cast<wxWindow*>(j); }
+
+// The block in force; the message window shown while it is made stays
+// usable (it takes no input anyway).
+std::unique_ptr<wxWindowDisabler>& Desabilitador() {
+    static std::unique_ptr<wxWindowDisabler> desabilitador;
+    return desabilitador;
+}
+
+void AplicaBloqueioWx(bool bloquear) {
+    if (bloquear) {
+        if (!Desabilitador()) Desabilitador() = std::make_unique<wxWindowDisabler>(true);
+    } else {
+        Desabilitador().reset();
+    }
+}
+
+}  // namespace
+
+void CQHTelaEmissaoCupomWx::InstalaBloqueio() { CQHBloqueioEntrada::DefineAplicador(AplicaBloqueioWx); }
+
+CQHTelaEmissaoCupomWx::CQHTelaEmissaoCupomWx(CQHControleEmissaoCupomFiscal& motor)
+    : m_motor(motor) {
+    InstalaBloqueio();
+}
+
+CQHTelaEmissaoCupomWx::~CQHTelaEmissaoCupomWx() {
+    EscondeMensagem();
+    CQHBloqueioEntrada::Bloqueia(false);
+}
+
+void CQHTelaEmissaoCupomWx::MostraMensagem(const std::string& texto, JanelaTela dono) {
+    CQHBloqueioEntrada::Escopo escopo;
+    if (!m_mensagem) m_mensagem = new CQHMensagemCupomFiscalDlg(Janela(dono));
+    m_mensagem->ApresentarMensagem(texto, Janela(dono), CQHBloqueioEntrada::Bloqueado());
+}
+
+void CQHTelaEmissaoCupomWx::EscondeMensagem() {
+    if (!m_mensagem) return;
+    m_mensagem->Hide();
+    m_mensagem->Destroy();
+    m_mensagem = nullptr;
+}
+
+void CQHTelaEmissaoCupomWx::BloqueiaEntrada(bool bloquear) { CQHBloqueioEntrada::Bloqueia(bloquear); }
+
+void CQHTelaEmissaoCupomWx::PreApresentacao(bool manterBloqueio) {
+    CQHBloqueioEntrada::Escopo escopo;
+    CQHMensagemCupomFiscalDlg mensagem(Janela(m_motor.GetWndAtual()));
+    mensagem.SetMensagemTemporizada(true);
+    mensagem.SetManterEntradaBloqueada(manterBloqueio);
+    mensagem.DoModal();
+}
+
+void CQHTelaEmissaoCupomWx::TrazParaFrente(JanelaTela janela) {
+    if (wxWindow* j = Janela(janela)) j->Raise();
+}
+
+void CQHTelaEmissaoCupomWx::MostraErro(const CQHDadosErro& erro, JanelaTela dono) {
+    MostraErroRegistro(erro, Janela(dono));
+}
+
+int CQHTelaEmissaoCupomWx::MostraTexto(const std::string& texto, uint32_t estilo, JanelaTela dono) {
+    CaixaMensagem caixa;
+    caixa.texto = texto;
+    caixa.estilo = estilo;
+    caixa.dono = dono;
+    return Apresentador::Atual().Mostra(caixa);
+}
+
+CQHTelaEmissaoCupom::Autorizacao CQHTelaEmissaoCupomWx::SolicitaAutorizacao() {
+    Autorizacao a;
+    CQHSolicitacaoAutorizacaoDlg dialogo(Janela(m_motor.GetWndAtual()));
+    dialogo.SetConexoes(m_motor.GetConexoes());
+    dialogo.InicializaDlgSemDoModal(m_motor.GetEmpresa(), m_motor.GetUsuario(),
+                                    m_motor.GetNumeroSessao(), false);
+    a.inicializado = dialogo.EstaInicializado();
+    if (!a.inicializado) return a;
+    a.ok = dialogo.InicializaDlg() == IDOK;
+    if (a.ok) a.usuario = dialogo.GetDadosUsuario().GetPonteiroUsuario();
+    return a;
+}
+
+CQHTelaEmissaoCupom::RespostaBalanca CQHTelaEmissaoCupomWx::MensagemBalanca(
+    CQHControleEmissaoCupomFiscal&, const std::string&) {
+    // The scale message dialog is not part of this screen set: given up.
+    MostraMensagemTexto(TIPO_MENSAGEM_AVISO, "Esta tela não está disponível nesta versão.",
+                        Janela(m_motor.GetWndAtual()));
+    return {};
+}
+
+uint32_t CQHTelaEmissaoCupomWx::IdDialogo(Dialogo dialogo) {
+    switch (dialogo) {
+        case Dialogo::ParametrosVenda:
+        case Dialogo::ParametrosVendaCliente:
+            return 12124;
+        case Dialogo::CpfCnpj:
+            return 12125;
+        case Dialogo::DadosNotaManual:
+            return 12210;
+    }
+    return 0;
+}
+
+bool CQHTelaEmissaoCupomWx::AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) {
+    using C = CQHControleEmissaoCupomFiscal;
+    C::TelaAtividade tela{&motor, static_cast<C::QHAtividadeEmissaoCupomFiscal>(dialogo),
+                          motor.GetConexoes()};
+    ContextoTela contexto;
+    contexto.pai = Janela(motor.GetWndAtual());
+    contexto.empresa = motor.GetEmpresa();
+    contexto.usuario = motor.GetUsuario();
+    contexto.sessao = motor.GetNumeroSessao();
+    contexto.conexoes = motor.GetConexoes();
+    int r = IDCANCEL;
+    C::ExecutaTelaAtividade(tela, [&] {
+        r = CFabricaTelas::AbreOuAvisa(IdDialogo(dialogo), contexto);
+        return true;
+    });
+    return r == IDOK;
+}
+
+void CQHTelaEmissaoCupomWx::AvisaFalhaArquivoRecuperacao(const std::string& motivo) {
+    MostraMensagemTexto(TIPO_MENSAGEM_AVISO, motivo, Janela(m_motor.GetWndAtual()));
+}
