@@ -433,7 +433,9 @@ long CQHControleSincronizacao::GetBaseLocalFromServidor(const std::string& serie
     }
 
     long resultado = AlterarStatusControleTransferencia(kStatusPronto, 0, true);
-    if (resultado >= 0 && !segundoPlano) {
+    // Never left marked in progress: that would block every later download.
+    if (resultado < 0) return FalhaDownload(resultado);
+    if (!segundoPlano) {
         if (const long r = TransferirTodosArquivos(transferencia, replicado, false); r < 0) {
             return r;
         }

@@ -170,6 +170,15 @@ TEST_F(QHControleSincronizacao, CopiaCompactadaDanificada) {
     EXPECT_FALSE(Existe(Replicado("QHCLIENT.DAT")));
 }
 
+TEST_F(QHControleSincronizacao, CopiaCompactadaAcimaDoLimite) {
+    Registro::GravaNumero(Colmeia::Maquina, CQHControleArqReplicacao::kChaveRegistro,
+                          CQHControleArqReplicacao::kNomeTamanhoMaximo, 1000);
+    Oferece("QHPROSRV.ZVZ", Compacta(std::string(5000, 'p')));
+    EXPECT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0x200, true), Sinc::kFalhaDescompactacao);
+    EXPECT_EQ(Controle().Status, Sinc::kStatusFalha);
+    EXPECT_FALSE(Existe(Transferencia("QHPROSRV.DAT")));
+}
+
 TEST_F(QHControleSincronizacao, ServidorSemArquivos) {
     EXPECT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0xFFFFFFFF, false), 0);
     EXPECT_EQ(Controle().Status, Sinc::kStatusCopiado);
