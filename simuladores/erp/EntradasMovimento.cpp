@@ -9,6 +9,7 @@
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
+#include "simuladores/erp/IntegracaoVelmo.h"
 #include "simuladores/erp/SessaoVelmo.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
@@ -30,19 +31,6 @@ bool RegistraIntegracao(Chamada& chamada, const char* tipo, int64_t quantidade,
     c.Liga(1, chamada.GetSessao().empresaId).Liga(2, tipo).Liga(3, quantidade).Liga(4, referencia);
     if (!c.Executa()) return false;
     return chamada.GetBase().Confirma() == ERRO_NENHUM;
-}
-
-int32_t Integra(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros, const char* tipo,
-                bool lista) {
-    if (registro == nullptr || erros == nullptr) return 0;
-    erros->Quantidade = 0;
-    erros->Lista = nullptr;
-    Chamada chamada(sessao, nullptr);
-    if (!chamada.Ok()) return 0;
-    // A list starts with its 32-bit count; a single record counts one.
-    uint32_t quantidade = 1;
-    if (lista) std::memcpy(&quantidade, registro, sizeof quantidade);
-    return RegistraIntegracao(chamada, tipo, quantidade, {}) ? 1 : 0;
 }
 
 // Records a generated file and writes it whole, in one transaction: a file
@@ -118,17 +106,17 @@ int32_t LinhaRelatorio(Chamada& chamada, const char* tipo, const std::string& te
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraCupomFiscal_V03(uint32_t* sessao, void* cupons,
                                                              REG_VQQH_PAR_LISTA* erros) {
-    return Integra(sessao, cupons, erros, "C", true);
+    return IntegraDocumentos(sessao, cupons, erros, 'C');
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraMapaResumo_V03(uint32_t* sessao, void* mapas,
                                                             REG_VQQH_PAR_LISTA* erros) {
-    return Integra(sessao, mapas, erros, "M", true);
+    return IntegraDocumentos(sessao, mapas, erros, 'M');
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraPVDAV_V04(uint32_t* sessao, void* pvdav,
                                                        REG_VQQH_PAR_LISTA* erros) {
-    return Integra(sessao, pvdav, erros, "D", false);
+    return IntegraDocumentos(sessao, pvdav, erros, 'D');
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint32_t posicao,
@@ -141,6 +129,7 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
                          ? std::nullopt
                          : JanelaDatas::Atual().DecompoeMes(static_cast<uint16_t>(mesAno));
     if (!mes) return chamada.Falha(ERRO_DATA);
+    if (EntradaRecusada(chamada, 'N')) return chamada.Falha(ERRO_CHAVE);
     char referencia[48];
     std::snprintf(referencia, sizeof referencia, "%u/%u/%04d-%02d", posicao, operacao & 0xFF,
                   mes->ano, mes->mes);

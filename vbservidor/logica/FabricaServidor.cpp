@@ -10,7 +10,9 @@
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/local/QHServidoresLocais.h"
+#include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
+#include "vbservidor/logica/ServidorIntegracao.h"
 
 namespace {
 
@@ -65,6 +67,81 @@ public:
         if (status < 0) return Falha(erro, status, EServidorAcesso::Velmo);
         return 1;
     }
+
+    // The hand-overs to the ERP: only this program hosts the integration object.
+    int LeRegistroIntegracao(uint64_t chave, CQHDadosIntegracaoVelmo* integracao,
+                             CQHDadosErro* erro) override {
+        return Integra(erro, [&](CServidorIntegracao* s) {
+            _REG_QH_INTEGRACAO_VELMOPS dados{};
+            const long status = s->LeRegistroIntegracao(chave, &dados);
+            if (status >= 0 && integracao != nullptr) integracao->CopiarDe(&dados);
+            return status;
+        });
+    }
+    int GeraNotaFiscal(uint64_t chave, CQHDadosErro* erro) override {
+        return Integra(erro, [&](CServidorIntegracao* s) { return s->GeraNotaFiscal(chave); });
+    }
+    int GeraIntegracaoCupomFiscal(_REG_QH_INTEGRACAO_CUPOM_FISCALPS* integracao,
+                                  _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                                  CQHDadosErro* erro) override {
+        if (integracao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
+        return Integra(erro, [&](CServidorIntegracao* s) {
+            return s->GeraIntegracaoCupomFiscal(*integracao, erros);
+        });
+    }
+    int GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUMOPS* integracao,
+                                 _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                                 CQHDadosErro* erro) override {
+        if (integracao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
+        return Integra(erro, [&](CServidorIntegracao* s) {
+            return s->GeraIntegracaoMapaResumo(*integracao, erros);
+        });
+    }
+    int GeraIntegracaoPVDAV(uint64_t, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                            CQHDadosErro* erro) override {
+        if (erros != nullptr) *erros = {};
+        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+    }
+    int GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS*, std::string*, bool,
+                                 CQHDadosErro* erro) override {
+        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+    }
+    int GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS*, std::string*, bool,
+                               CQHDadosErro* erro) override {
+        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+    }
+
+    // The session's integration object, made and initialised on first use.
+    CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro) {
+        if (!m_integracao) {
+            m_integracao = std::make_unique<CServidorIntegracao>();
+            m_integracao->SetBaseLocal(false);
+        }
+        if (!m_integracao->EstaInicializado()) {
+            const CQHDadosInicializa dados = GetDadosInicializa();
+            const long status = m_integracao->Inicializa(dados.GetEmpresa(), dados.GetUsuario(),
+                                                         dados.GetNumeroSessao());
+            if (status < 0 || !m_integracao->EstaInicializado()) {
+                Falha(erro, status < 0 ? status : QH_E_NAO_INICIALIZADO,
+                      EServidorAcesso::Integracao);
+                return nullptr;
+            }
+        }
+        return m_integracao.get();
+    }
+
+private:
+    template <class F>
+    int Integra(CQHDadosErro* erro, F&& chamada) {
+        if (erro != nullptr) erro->Limpar();
+        CServidorIntegracao* integracao = GetServidorIntegracao(erro);
+        if (integracao == nullptr) return 0;
+        const long status = chamada(integracao);
+        if (status < 0) return Falha(erro, status, EServidorAcesso::Integracao);
+        return 1;
+    }
+
+    std::unique_ptr<CServidorIntegracao> m_integracao;
 };
 
 }  // namespace
