@@ -3,6 +3,7 @@
 // the ERP master-data object, which the local base does not offer.
 
 #include <memory>
+#include <type_traits>
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHAcesso.h"
@@ -10,6 +11,10 @@
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/local/QHServidoresLocais.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
+#include "vbnucleo/servidor/ServidorMapaResumo.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/ServidorIntegracao.h"
@@ -111,6 +116,39 @@ public:
         return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
     }
 
+    // The ERP's answers written back: the central base's coupon and
+    // summary-map services, which the local base does not offer.
+    int AtualizaStatusIntegracaoCupomFiscal(uint32_t quantidade,
+                                            _REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS* status,
+                                            CQHDadosErro* erro) override {
+        return Servico<CServidorCupomFiscal>(
+            erro, EServidorAcesso::Cupom,
+            [&](CServidorCupomFiscal* s) { return s->AtualizaStatusIntegracao(quantidade, status); });
+    }
+    int AtualizaStatusIntegracaoMapaResumo(uint32_t quantidade,
+                                           _REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS* status,
+                                           CQHDadosErro* erro) override {
+        return Servico<CServidorMapaResumo>(
+            erro, EServidorAcesso::MapaResumo,
+            [&](CServidorMapaResumo* s) { return s->AtualizaStatusIntegracao(quantidade, status); });
+    }
+    int GravaIntegracaoNotaFiscal(uint64_t chave, CQHDadosCupomNotaFiscal* nota,
+                                  CQHDadosErro* erro) override {
+        if (nota == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Cupom);
+        return Servico<CServidorCupomFiscal>(erro, EServidorAcesso::Cupom,
+                                             [&](CServidorCupomFiscal* s) {
+                                                 _REG_QH_POSICAO_CUPOMPS posicao{};
+                                                 posicao.DataPosicao = static_cast<uint32_t>(
+                                                     CQHChaveComposta::GetPeriodo(chave));
+                                                 posicao.Posicao = static_cast<uint32_t>(
+                                                     CQHChaveComposta::GetPosicao(chave));
+                                                 _REG_QH_CUPOM_NOTA_FISCALPS dados{};
+                                                 nota->CopiarPara(&dados);
+                                                 return s->GravaIntegracaoNotaFiscal(posicao,
+                                                                                     dados);
+                                             });
+    }
+
     // The session's integration object, made and initialised on first use.
     CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro) {
         if (!m_integracao) {
@@ -131,6 +169,23 @@ public:
     }
 
 private:
+    template <class S, class F>
+    int Servico(CQHDadosErro* erro, EServidorAcesso codigo, F&& chamada) {
+        if (erro != nullptr) erro->Limpar();
+        S* servidor = nullptr;
+        if constexpr (std::is_same_v<S, CServidorCupomFiscal>) {
+            servidor = GetServidores().GetServidorCupomFiscal();
+        } else {
+            servidor = GetServidores().GetServidorMapaResumo();
+        }
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        const long status = chamada(servidor);
+        return status < 0 ? Falha(erro, status, codigo) : 1;
+    }
+
     template <class F>
     int Integra(CQHDadosErro* erro, F&& chamada) {
         if (erro != nullptr) erro->Limpar();

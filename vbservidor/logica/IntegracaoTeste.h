@@ -24,6 +24,8 @@
 #include "test/support/RelogioFalso.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/RegVersao.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
@@ -172,7 +174,19 @@ protected:
     // Stores a coupon on the company's base (which hands it to the ERP); its key.
     uint64_t GravaCupom(CQHDadosCupom cupom) {
         EXPECT_GE(fachada_.GravaCupomFiscal(&cupom), 0);
-        return cupom.GetChaveCompostaCupomFiscal();
+        // Found again by its COO on its day.
+        _REG_QH_FILTRO_CUPOMPS filtro{};
+        filtro.NumeroCOOInicial = filtro.NumeroCOOFinal = cupom.GetNumeroCOO();
+        filtro.DataEmissaoInicial = filtro.DataEmissaoFinal = cupom.GetDataEmissao();
+        _REG_QH_LISTA_POSICAO_CUPOMPS posicoes{};
+        EXPECT_GE(fachada_.BuscaPonteirosCupomFiscal(filtro, &posicoes), 0);
+        uint64_t chave = 0;
+        if (posicoes.Quantidade > 0) {
+            chave = CQHChaveComposta::CreateChaveComposta(
+                TipoChaveDiaria, 514, posicoes.Lista[0].DataPosicao, posicoes.Lista[0].Posicao);
+        }
+        LiberaLista(&posicoes);
+        return chave;
     }
 
     CQHDadosCupom LeCupom(uint64_t chave) {
