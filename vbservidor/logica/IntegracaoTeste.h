@@ -62,6 +62,8 @@ protected:
         std::memcpy(&v.VersaoMestre, kVersoesGrupo, sizeof kVersoesGrupo);
         std::ofstream(Dados("QHVERSAO.DAT"), std::ios::binary)
             .write(reinterpret_cast<const char*>(&v), sizeof v);
+        // An empty master file, as a new company base has.
+        std::ofstream(Dados("QHMESTRE.DAT"), std::ios::binary) << std::string(512, '\0');
         {
             CInstalaAcessoTeste memoria;
             CQHDadosMestre mestre;
