@@ -99,7 +99,7 @@ bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* regi
                      const Resposta& r) {
     if (tipo == 'C') {
         auto* lista = static_cast<REG_VQ_LISTA_CUPOM_V03*>(registro);
-        for (uint32_t i = 0; i < lista->Quantidade; ++i) {
+        for (uint32_t i = 0; i < lista->Quantidade && lista->Cupons != nullptr; ++i) {
             REG_VQ_CUPOM_V03& c = lista->Cupons[i];
             if (!GravaDocumento(chamada, integracao, tipo, c.PosicaoVelmo, c.OperacaoVelmo,
                                 c.MesAnoVelmo, c.ChaveCompostaCupomFiscal,
@@ -114,7 +114,7 @@ bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* regi
     }
     if (tipo == 'M') {
         auto* lista = static_cast<REG_VQQH_LISTA_MAPA_RESUMO_V03*>(registro);
-        for (uint32_t i = 0; i < lista->Quantidade; ++i) {
+        for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
             REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
             if (!GravaDocumento(chamada, integracao, tipo, m.PosicaoVelmo, m.OperacaoVelmo,
                                 m.MesAnoVelmo, m.ChaveCompostaMapaResumo,
@@ -133,6 +133,46 @@ bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* regi
 }
 
 }  // namespace
+
+namespace {
+
+std::string LinhasMapas(const void* mapas) {
+    std::string corpo;
+    if (mapas == nullptr) return corpo;
+    const auto* lista = static_cast<const REG_VQQH_LISTA_MAPA_RESUMO_V03*>(mapas);
+    for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
+        const REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
+        corpo += "Mapa: crz=" + std::to_string(m.CRZ) + " ecf=" + std::to_string(m.PonteiroVelmoECF) +
+                 " " + DetalheMapa(m) + "\r\n";
+    }
+    return corpo;
+}
+
+}  // namespace
+
+std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons) {
+    const auto* p = static_cast<const REG_VQ_PARAMETROS_CONVENIO_5795*>(parametros);
+    std::string corpo = "Parametros: " + std::to_string(p->DataInicial) + " " +
+                        std::to_string(p->DataFinal) + " " + std::to_string(p->CodigoFilial) +
+                        " " + std::to_string(p->CodigoEstrutura) + " " +
+                        std::to_string(p->CodigoNatureza) + " " +
+                        std::to_string(p->CodigoFinalidade) + "\r\n" + LinhasMapas(mapas);
+    if (cupons != nullptr) {
+        const auto* lista = static_cast<const REG_VQ_LISTA_CUPOM_V03*>(cupons);
+        for (uint32_t i = 0; i < lista->Quantidade && lista->Cupons != nullptr; ++i) {
+            corpo += "Cupom: coo=" + std::to_string(lista->Cupons[i].NumeroCOO) +
+                     " origem=" + std::to_string(lista->Cupons[i].TipoOrigem) + "\r\n";
+        }
+    }
+    return corpo;
+}
+
+std::string CorpoCotepe0908(const void* parametros, const void* mapas) {
+    const auto* p = static_cast<const REG_VQ_PARAMETROS_COTEPE_0908*>(parametros);
+    return "Parametros: " + std::to_string(p->DataInicial) + " " + std::to_string(p->DataFinal) +
+           " " + std::to_string(p->CodigoFilial) + " " + std::to_string(p->Perfil) + " " +
+           std::to_string(p->Finalidade) + "\r\n" + LinhasMapas(mapas);
+}
 
 bool EntradaRecusada(Chamada& chamada, char tipo) {
     return LeResposta(chamada.Db(), tipo).recusa;

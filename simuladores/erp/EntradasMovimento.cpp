@@ -146,22 +146,24 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, co
     return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA");
 }
 
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao, uint32_t p1,
-                                                                  uint32_t p2, uint32_t p3,
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao,
+                                                                  const void* parametros,
+                                                                  const void* mapas,
+                                                                  const void* cupons,
                                                                   REG_VQQH_PAR_LISTA* nome,
                                                                   REG_VQQH_ERRO* erro) {
-    const std::string corpo = "Parametros: " + std::to_string(p1) + " " + std::to_string(p2) + " " +
-                              std::to_string(p3) + "\r\n";
-    return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795", corpo);
+    if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795",
+                   CorpoConvenio5795(parametros, mapas, cupons));
 }
 
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao, uint32_t p1,
-                                                                uint32_t p2,
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao,
+                                                                const void* parametros,
+                                                                const void* mapas,
                                                                 REG_VQQH_PAR_LISTA* nome,
                                                                 REG_VQQH_ERRO* erro) {
-    const std::string corpo =
-        "Parametros: " + std::to_string(p1) + " " + std::to_string(p2) + "\r\n";
-    return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", corpo);
+    if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", CorpoCotepe0908(parametros, mapas));
 }
 
 // The report generator receives only the session's second word.

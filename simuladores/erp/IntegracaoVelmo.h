@@ -5,6 +5,7 @@
 // answer bytes, one error entry).
 
 #include <cstdint>
+#include <string>
 
 #include "simuladores/erp/SessaoVelmo.h"
 
@@ -16,5 +17,10 @@ int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* 
 // True when the answers of the entry point (tipo as above, 'N' the invoice)
 // say to refuse it.
 bool EntradaRecusada(Chamada& chamada, char tipo);
+
+// The text of a generated tax file: the parameters, then one line per
+// summary map and per loose coupon handed in.
+std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons);
+std::string CorpoCotepe0908(const void* parametros, const void* mapas);
 
 }  // namespace velmo_erp

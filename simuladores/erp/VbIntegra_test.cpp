@@ -12,6 +12,7 @@
 #include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
+#include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
 
 using velmo_erp::kChaveVelmo;
 
@@ -316,7 +317,8 @@ TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     EXPECT_EQ(conteudo, "DAV 1\r\nDocumento impresso pelo ERP.\r\n");
 
     std::string nome;
-    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, 5, 6, &nome));
+    REG_VQ_PARAMETROS_COTEPE_0908 cotepe{};
+    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, &cotepe, nullptr, &nome));
     EXPECT_EQ(nome, pasta_.Arquivo("arquivos") + "/COTEPE_000002.TXT");
 }
 
@@ -329,7 +331,8 @@ TEST_F(VbIntegra, WriteFailingMidwayLeavesTheDatabaseAsBefore) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
     std::string nome;
-    EXPECT_FALSE(conexao.GeraArquivoConvenio5795(&erro_, 1, 2, 3, &nome));
+    REG_VQ_PARAMETROS_CONVENIO_5795 convenio{};
+    EXPECT_FALSE(conexao.GeraArquivoConvenio5795(&erro_, &convenio, nullptr, nullptr, &nome));
     EXPECT_EQ(erro_.GetCodigoErro(), 91017u);
     EXPECT_TRUE(nome.empty());
     std::string depois;

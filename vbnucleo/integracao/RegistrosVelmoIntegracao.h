@@ -288,7 +288,90 @@ struct REG_VQQH_INTEGRACAO_ERRO {
     char* Texto;
 };
 
+// The parameters of the tax files the ERP writes (day numbers of the ERP).
+struct REG_VQ_PARAMETROS_CONVENIO_5795 {
+    uint32_t DataInicial;
+    uint32_t DataFinal;
+    uint32_t CodigoFilial;
+    uint16_t CodigoEstrutura;
+    uint16_t CodigoNatureza;
+    uint16_t CodigoFinalidade;
+    char NumeroLaudo[12];
+    uint8_t Reservado30[2];
+};
+
+struct REG_VQ_PARAMETROS_COTEPE_0908 {
+    uint32_t DataInicial;
+    uint32_t DataFinal;
+    uint32_t CodigoFilial;
+    uint8_t Perfil;
+    uint8_t Finalidade;
+    char NumeroLaudo[12];
+    uint8_t Reservado26[2];
+};
+
+// The ERP's requests to the server program.
+struct REG_VQ_GERADOR_ARQUIVO_PARAMETROS {
+    uint32_t DataInicial;  // ERP day numbers
+    uint32_t DataFinal;
+    uint8_t Reservado8[4];
+    uint32_t Codigo;  // high 16 bits the kind of file, low 16 bits the branch's code
+    uint8_t Opcao1;
+    uint8_t Opcao2;
+    uint8_t Reservado18[502];
+};
+
+struct REG_VQ_GERADOR_ARQUIVO_NOME_GERADO {
+    char Nome[256];
+};
+
+struct REG_VQ_FILTRO_CUPOM {
+    uint32_t Posicao;
+    uint32_t DataPosicao;  // ERP day numbers, here and below
+    uint32_t NumeroCOOInicial;
+    uint32_t NumeroCOOFinal;
+    uint32_t CodigoECF;
+    uint32_t CodigoCliente;
+    uint32_t CodigoVendedor;
+    uint32_t CodigoFilial;
+    uint32_t CodigoServico;
+    uint32_t CodigoProduto;
+    uint32_t DataEmissaoInicial;
+    uint32_t DataEmissaoFinal;
+    uint32_t DataMovimentacaoInicial;
+    uint32_t DataMovimentacaoFinal;
+    uint16_t ItemGrade[3];
+    uint8_t Reservado62[2];
+    uint8_t TipoOrigem;  // masks
+    uint8_t Situacao;
+    uint8_t Reservado66[2];
+};
+
+struct REG_VQ_PONTEIRO_CUPOM_FISCAL {
+    uint32_t Posicao;
+    uint32_t DataPosicao;  // ERP day number of the coupon's file day
+};
+
+struct REG_VQ_LISTA_PONTEIROS_CUPOM_FISCAL {
+    uint32_t Quantidade;
+    REG_VQ_PONTEIRO_CUPOM_FISCAL* Ponteiros;  // array new
+};
+
 #pragma pack(pop)
+
+VQQH_TAMANHO(REG_VQ_PARAMETROS_CONVENIO_5795, 32);
+VQQH_OFFSET(REG_VQ_PARAMETROS_CONVENIO_5795, NumeroLaudo, 18);
+VQQH_TAMANHO(REG_VQ_PARAMETROS_COTEPE_0908, 28);
+VQQH_OFFSET(REG_VQ_PARAMETROS_COTEPE_0908, NumeroLaudo, 14);
+VQQH_TAMANHO(REG_VQ_GERADOR_ARQUIVO_PARAMETROS, 520);
+VQQH_OFFSET(REG_VQ_GERADOR_ARQUIVO_PARAMETROS, Codigo, 12);
+VQQH_OFFSET(REG_VQ_GERADOR_ARQUIVO_PARAMETROS, Opcao2, 17);
+VQQH_TAMANHO(REG_VQ_FILTRO_CUPOM, 68);
+VQQH_OFFSET(REG_VQ_FILTRO_CUPOM, CodigoProduto, 36);
+VQQH_OFFSET(REG_VQ_FILTRO_CUPOM, ItemGrade, 56);
+VQQH_OFFSET(REG_VQ_FILTRO_CUPOM, TipoOrigem, 64);
+VQQH_TAMANHO(REG_VQ_PONTEIRO_CUPOM_FISCAL, 8);
+VQQH_TAMANHO(REG_VQ_LISTA_PONTEIROS_CUPOM_FISCAL, 12);  // 8
 
 VQQH_TAMANHO(REG_VQ_CUPOM_ITEM_LOTE_V03, 64);
 VQQH_OFFSET(REG_VQ_CUPOM_ITEM_LOTE_V03, TipoProducao, 28);

@@ -7,11 +7,11 @@
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/local/QHServidoresLocais.h"
-#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/ServidorMapaResumo.h"
@@ -107,13 +107,19 @@ public:
         if (erros != nullptr) *erros = {};
         return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
     }
-    int GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS*, std::string*, bool,
-                                 CQHDadosErro* erro) override {
-        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+    int GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
+                                 std::string* nomeArquivo, bool, CQHDadosErro* erro) override {
+        return Arquivo(erro, parametros, nomeArquivo,
+                       [](CServidorIntegracao* s, const auto& p, std::string* n, CQHDadosErro* e) {
+                           return s->GerarArquivoConvenio5795(p, n, e);
+                       });
     }
-    int GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS*, std::string*, bool,
-                               CQHDadosErro* erro) override {
-        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+    int GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* parametros,
+                               std::string* nomeArquivo, bool, CQHDadosErro* erro) override {
+        return Arquivo(erro, parametros, nomeArquivo,
+                       [](CServidorIntegracao* s, const auto& p, std::string* n, CQHDadosErro* e) {
+                           return s->GerarArquivoCotepe0908(p, n, e);
+                       });
     }
 
     // The ERP's answers written back: the central base's coupon and
@@ -184,6 +190,20 @@ private:
         }
         const long status = chamada(servidor);
         return status < 0 ? Falha(erro, status, codigo) : 1;
+    }
+
+    // A tax file: a refusal leaves the ERP's or the facade's own error record.
+    template <class P, class F>
+    int Arquivo(CQHDadosErro* erro, P* parametros, std::string* nomeArquivo, F&& gera) {
+        if (nomeArquivo != nullptr) nomeArquivo->clear();
+        if (parametros == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
+        CQHDadosErro motivo;
+        std::string nome;
+        const int resposta = Integra(
+            erro, [&](CServidorIntegracao* s) { return gera(s, *parametros, &nome, &motivo); });
+        if (resposta == 0 && erro != nullptr && motivo.GetHr() != 0) *erro = motivo;
+        if (nomeArquivo != nullptr) *nomeArquivo = nome;
+        return resposta;
     }
 
     template <class F>

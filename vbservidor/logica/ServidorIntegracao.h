@@ -15,7 +15,9 @@
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
 #include "vbnucleo/registros/QHDadosIntegracaoVelmo.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
+#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHIntegracaoMapaResumo.h"
+#include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
 #include "vbnucleo/servidor/Servidor.h"
 
 class CQHDadosCupom;
@@ -70,6 +72,22 @@ public:
     long GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUMOPS pedido,
                                   _REG_QH_LISTA_INTEGRACAO_ERROPS* erros);
     long GeraNotaFiscal(uint64_t chaveCupomFiscal);
+
+    // Tax files written by the ERP for a period and branch; nome gets the
+    // file's name, erro the reason of a refusal.
+    long GerarArquivoConvenio5795(const _REG_QH_PARAMETROS_CONVENIO_5795PS& parametros,
+                                  std::string* nome, CQHDadosErro* erro);
+    long GerarArquivoCotepe0908(const _REG_QH_PARAMETROS_COTEPE_0908PS& parametros,
+                                std::string* nome, CQHDadosErro* erro);
+    // The ERP's requests: a tax file (kind 1 Sped, 2 Sintegra) or a branch's
+    // start date (kind 999), and coupons by an ERP filter or ERP positions.
+    long GeradorArquivo(REG_VQ_GERADOR_ARQUIVO_PARAMETROS parametros,
+                        REG_VQ_GERADOR_ARQUIVO_NOME_GERADO* nome);
+    long BuscaPonteirosCupomFiscal(REG_VQ_FILTRO_CUPOM filtro,
+                                   REG_VQ_LISTA_PONTEIROS_CUPOM_FISCAL* lista);
+    // The caller frees each coupon with Libera.
+    long LePonteirosCupomFiscal(uint32_t quantidade, const REG_VQ_PONTEIRO_CUPOM_FISCAL* ponteiros,
+                                REG_VQ_CUPOM_V03* cupons, uint32_t flags);
 
     // The ERP's own requests: the automatic import of master data and the
     // program identification for a branch's ERP code.
@@ -141,6 +159,14 @@ private:
     long Identifica(uint64_t chaveIntegracaoAtual, uint8_t operacaoIntegracaoECF,
                     uint64_t chaveDocumento, uint8_t operacaoVelmo, uint64_t* chaveIntegracao,
                     REG_QH_INTEGRACAO_VELMO* registro);
+
+    long GeradorArquivoSped(const REG_VQ_GERADOR_ARQUIVO_PARAMETROS& parametros,
+                            REG_VQ_GERADOR_ARQUIVO_NOME_GERADO* nome);
+    long GeradorArquivoSintegra(const REG_VQ_GERADOR_ARQUIVO_PARAMETROS& parametros,
+                                REG_VQ_GERADOR_ARQUIVO_NOME_GERADO* nome);
+    // The maps of the filter as ERP-side records; the facade's error into erro.
+    long ConverteMapas(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro,
+                       REG_VQQH_LISTA_MAPA_RESUMO_V03* lista, CQHDadosErro* erro);
 
     long DadosToReg(const CQHDadosCupomItem& item, REG_VQ_CUPOM_ITEM_V03* reg);
     long DadosToReg(const CQHDadosCupomItemLote& lote, REG_VQ_CUPOM_ITEM_LOTE_V03* reg);
