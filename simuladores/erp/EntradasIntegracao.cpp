@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
+#include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 
 namespace velmo_erp {
 
@@ -172,6 +173,24 @@ std::string CorpoCotepe0908(const void* parametros, const void* mapas) {
     return "Parametros: " + std::to_string(p->DataInicial) + " " + std::to_string(p->DataFinal) +
            " " + std::to_string(p->CodigoFilial) + " " + std::to_string(p->Perfil) + " " +
            std::to_string(p->Finalidade) + "\r\n" + LinhasMapas(mapas);
+}
+
+std::string CorpoDAV(const void* pedido) {
+    const auto* p = static_cast<const REG_VQQH_IMPRESSAO_DAV_V01*>(pedido);
+    const auto texto = [](const char* campo, std::size_t n) {
+        return std::string(campo, strnlen(campo, n));
+    };
+    std::string corpo = "Tipo: " + std::to_string(p->TipoImpressao) +
+                        " Numero: " + std::to_string(p->NumeroSequencial) +
+                        " Cliente: " + texto(p->NomeCliente, sizeof p->NomeCliente) +
+                        " Placa: " + texto(p->Placa, sizeof p->Placa) +
+                        " Objeto: " + texto(p->Objeto, sizeof p->Objeto) +
+                        " Substituidos: " + std::to_string(p->QuantidadeSubstituidos) + "\r\n";
+    for (uint32_t i = 0; i < p->QuantidadeItens && p->Itens != nullptr; ++i) {
+        corpo += "Item: " + texto(p->Itens[i].NomeProduto, sizeof p->Itens[i].NomeProduto) +
+                 " cancelado=" + std::to_string(p->Itens[i].Cancelado) + "\r\n";
+    }
+    return corpo;
 }
 
 bool EntradaRecusada(Chamada& chamada, char tipo) {

@@ -61,13 +61,13 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
 }
 
 int32_t Imprime(uint32_t* sessao, const void* pedido, char* resposta, REG_VQQH_ERRO* erro,
-                const char* tipo, const char* prefixo) {
+                const char* tipo, const char* prefixo, const std::string& detalhe = {}) {
     if (pedido == nullptr || resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     Chamada chamada(sessao, erro);
     if (!chamada.Ok()) return 0;
     std::string caminho;
     const Erro e =
-        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n", &caminho);
+        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n" + detalhe, &caminho);
     if (e != ERRO_NENHUM) return chamada.Falha(e);
     if (caminho.size() > kTamanhoResposta) return chamada.Falha(ERRO_TEXTO_LONGO);
     std::memset(resposta, 0, kTamanhoResposta);
@@ -138,7 +138,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const void* pedido,
                                                      char* resposta, REG_VQQH_ERRO* erro) {
-    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV");
+    if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV", CorpoDAV(pedido));
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,

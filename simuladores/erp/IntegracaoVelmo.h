@@ -22,5 +22,7 @@ bool EntradaRecusada(Chamada& chamada, char tipo);
 // summary map and per loose coupon handed in.
 std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons);
 std::string CorpoCotepe0908(const void* parametros, const void* mapas);
+// The lines of a printed DAV: kind, number, client, object and each item.
+std::string CorpoDAV(const void* pedido);
 
 }  // namespace velmo_erp

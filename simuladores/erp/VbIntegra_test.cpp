@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "plataforma/BibliotecaDinamica.h"
@@ -13,6 +14,7 @@
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
+#include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 
 using velmo_erp::kChaveVelmo;
 
@@ -308,13 +310,15 @@ INSTANTIATE_TEST_SUITE_P(Tabela, VbIntegraBase,
 TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
-    const char pedido[16] = "../../etc/x";
+    REG_VQQH_IMPRESSAO_DAV_V01 pedido{};
+    std::memcpy(pedido.Titulo, "../../etc/x", 11);
     std::string resposta;
-    ASSERT_TRUE(conexao.ImprimeDAV(&erro_, pedido, &resposta)) << erro_.GetMensagemErro();
+    ASSERT_TRUE(conexao.ImprimeDAV(&erro_, &pedido, &resposta)) << erro_.GetMensagemErro();
     EXPECT_EQ(resposta, pasta_.Arquivo("arquivos") + "/DAV_000001.TXT");
     std::string conteudo;
     ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(resposta, &conteudo));
-    EXPECT_EQ(conteudo, "DAV 1\r\nDocumento impresso pelo ERP.\r\n");
+    EXPECT_EQ(conteudo.rfind("DAV 1\r\nDocumento impresso pelo ERP.\r\nTipo: 0 Numero: 0", 0), 0u)
+        << conteudo;
 
     std::string nome;
     REG_VQ_PARAMETROS_COTEPE_0908 cotepe{};

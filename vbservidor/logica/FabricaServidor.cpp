@@ -15,7 +15,9 @@
 #include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/ServidorMapaResumo.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbnucleo/servidor/StatusServidor.h"
+#include "vbservidor/logica/ImpressaoVelmoServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/ServidorIntegracao.h"
 
@@ -155,6 +157,22 @@ public:
                                              });
     }
 
+    // The DAV print through the ERP, which the local base does not offer.
+    int ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDadosErro* erro) override {
+        if (nomeArquivo != nullptr) nomeArquivo->clear();
+        if (erro != nullptr) erro->Limpar();
+        CServidorPVDAV* servidor = GetServidores().GetServidorPVDAV();
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        std::string resposta;
+        const long status = servidor->ImprimeDAV(chave, &resposta);
+        if (status < 0) return Falha(erro, status, EServidorAcesso::PVDAV);
+        if (nomeArquivo != nullptr) *nomeArquivo = resposta;
+        return 1;
+    }
+
     // The session's integration object, made and initialised on first use.
     CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro) {
         if (!m_integracao) {
@@ -226,6 +244,7 @@ CServidorCanal::FabricaBackEnd CProgramaServidor::FabricaBackEnd() {
 }
 
 void CProgramaServidor::RegistraBackEnds() {
+    CImpressaoVelmoServidor::Registra();
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         if (local) return std::make_unique<CQHAcessoLocal>();
         CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual();

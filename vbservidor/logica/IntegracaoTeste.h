@@ -30,6 +30,7 @@
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/servidor/ImpressaoVelmo.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/ServidorIntegracao.h"
 
@@ -85,6 +86,7 @@ protected:
         chamada_.reset();
         backEnd_.reset();
         CQHAcesso::DefineFabricaBackEnd(nullptr);
+        DefineFabricaImpressaoVelmo(nullptr);
         Relogio::Define(nullptr);
         unsetenv("VB_REGISTRY");
     }
