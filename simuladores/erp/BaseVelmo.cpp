@@ -123,6 +123,18 @@ CREATE TABLE arquivos_gerados (
     tipo TEXT NOT NULL, nome TEXT NOT NULL UNIQUE);
 CREATE TABLE relatorio_linhas (
     id INTEGER PRIMARY KEY, sessao INTEGER NOT NULL, tipo TEXT NOT NULL, texto TEXT NOT NULL);
+-- The documents of each hand-over, with the identity the system gave them.
+CREATE TABLE integracao_documentos (
+    id INTEGER PRIMARY KEY, integracao_id INTEGER NOT NULL REFERENCES integracoes(id),
+    tipo TEXT NOT NULL, posicao_velmo INTEGER NOT NULL, operacao_velmo INTEGER NOT NULL,
+    mes_ano_velmo INTEGER NOT NULL, chave INTEGER NOT NULL, chave_integracao INTEGER NOT NULL,
+    numero INTEGER NOT NULL, filhos INTEGER NOT NULL, detalhe TEXT NOT NULL DEFAULT '');
+-- How the ERP answers an entry point ('C' coupons, 'M' daily summaries,
+-- 'D' pre-sale or DAV, 'N' invoice): refusal, the answer bytes it sets
+-- (NULL leaves one as sent) and one error entry's text.
+CREATE TABLE respostas_integracao (
+    entrada TEXT PRIMARY KEY, recusa INTEGER NOT NULL DEFAULT 0, resposta1 INTEGER,
+    resposta2 INTEGER, resposta3 INTEGER, resposta4 INTEGER, erro TEXT);
 )SQL";
 
 // Version 2: stock places, lots and their balances. A volume or FCI control

@@ -9,6 +9,7 @@
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
+#include "simuladores/erp/IntegracaoVelmo.h"
 #include "simuladores/erp/SessaoVelmo.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
@@ -30,19 +31,6 @@ bool RegistraIntegracao(Chamada& chamada, const char* tipo, int64_t quantidade,
     c.Liga(1, chamada.GetSessao().empresaId).Liga(2, tipo).Liga(3, quantidade).Liga(4, referencia);
     if (!c.Executa()) return false;
     return chamada.GetBase().Confirma() == ERRO_NENHUM;
-}
-
-int32_t Integra(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros, const char* tipo,
-                bool lista) {
-    if (registro == nullptr || erros == nullptr) return 0;
-    erros->Quantidade = 0;
-    erros->Lista = nullptr;
-    Chamada chamada(sessao, nullptr);
-    if (!chamada.Ok()) return 0;
-    // A list starts with its 32-bit count; a single record counts one.
-    uint32_t quantidade = 1;
-    if (lista) std::memcpy(&quantidade, registro, sizeof quantidade);
-    return RegistraIntegracao(chamada, tipo, quantidade, {}) ? 1 : 0;
 }
 
 // Records a generated file and writes it whole, in one transaction: a file
@@ -73,13 +61,13 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
 }
 
 int32_t Imprime(uint32_t* sessao, const void* pedido, char* resposta, REG_VQQH_ERRO* erro,
-                const char* tipo, const char* prefixo) {
+                const char* tipo, const char* prefixo, const std::string& detalhe = {}) {
     if (pedido == nullptr || resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     Chamada chamada(sessao, erro);
     if (!chamada.Ok()) return 0;
     std::string caminho;
     const Erro e =
-        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n", &caminho);
+        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n" + detalhe, &caminho);
     if (e != ERRO_NENHUM) return chamada.Falha(e);
     if (caminho.size() > kTamanhoResposta) return chamada.Falha(ERRO_TEXTO_LONGO);
     std::memset(resposta, 0, kTamanhoResposta);
@@ -118,17 +106,17 @@ int32_t LinhaRelatorio(Chamada& chamada, const char* tipo, const std::string& te
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraCupomFiscal_V03(uint32_t* sessao, void* cupons,
                                                              REG_VQQH_PAR_LISTA* erros) {
-    return Integra(sessao, cupons, erros, "C", true);
+    return IntegraDocumentos(sessao, cupons, erros, 'C');
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraMapaResumo_V03(uint32_t* sessao, void* mapas,
                                                             REG_VQQH_PAR_LISTA* erros) {
-    return Integra(sessao, mapas, erros, "M", true);
+    return IntegraDocumentos(sessao, mapas, erros, 'M');
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_IntegraPVDAV_V04(uint32_t* sessao, void* pvdav,
                                                        REG_VQQH_PAR_LISTA* erros) {
-    return Integra(sessao, pvdav, erros, "D", false);
+    return IntegraDocumentos(sessao, pvdav, erros, 'D');
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint32_t posicao,
@@ -141,6 +129,7 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
                          ? std::nullopt
                          : JanelaDatas::Atual().DecompoeMes(static_cast<uint16_t>(mesAno));
     if (!mes) return chamada.Falha(ERRO_DATA);
+    if (EntradaRecusada(chamada, 'N')) return chamada.Falha(ERRO_CHAVE);
     char referencia[48];
     std::snprintf(referencia, sizeof referencia, "%u/%u/%04d-%02d", posicao, operacao & 0xFF,
                   mes->ano, mes->mes);
@@ -149,7 +138,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const void* pedido,
                                                      char* resposta, REG_VQQH_ERRO* erro) {
-    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV");
+    if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV", CorpoDAV(pedido));
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,
@@ -157,22 +147,24 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, co
     return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA");
 }
 
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao, uint32_t p1,
-                                                                  uint32_t p2, uint32_t p3,
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao,
+                                                                  const void* parametros,
+                                                                  const void* mapas,
+                                                                  const void* cupons,
                                                                   REG_VQQH_PAR_LISTA* nome,
                                                                   REG_VQQH_ERRO* erro) {
-    const std::string corpo = "Parametros: " + std::to_string(p1) + " " + std::to_string(p2) + " " +
-                              std::to_string(p3) + "\r\n";
-    return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795", corpo);
+    if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795",
+                   CorpoConvenio5795(parametros, mapas, cupons));
 }
 
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao, uint32_t p1,
-                                                                uint32_t p2,
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao,
+                                                                const void* parametros,
+                                                                const void* mapas,
                                                                 REG_VQQH_PAR_LISTA* nome,
                                                                 REG_VQQH_ERRO* erro) {
-    const std::string corpo =
-        "Parametros: " + std::to_string(p1) + " " + std::to_string(p2) + "\r\n";
-    return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", corpo);
+    if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", CorpoCotepe0908(parametros, mapas));
 }
 
 // The report generator receives only the session's second word.

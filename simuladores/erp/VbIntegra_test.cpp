@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "plataforma/BibliotecaDinamica.h"
@@ -12,6 +13,8 @@
 #include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
+#include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
+#include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 
 using velmo_erp::kChaveVelmo;
 
@@ -307,16 +310,19 @@ INSTANTIATE_TEST_SUITE_P(Tabela, VbIntegraBase,
 TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
-    const char pedido[16] = "../../etc/x";
+    REG_VQQH_IMPRESSAO_DAV_V01 pedido{};
+    std::memcpy(pedido.Titulo, "../../etc/x", 11);
     std::string resposta;
-    ASSERT_TRUE(conexao.ImprimeDAV(&erro_, pedido, &resposta)) << erro_.GetMensagemErro();
+    ASSERT_TRUE(conexao.ImprimeDAV(&erro_, &pedido, &resposta)) << erro_.GetMensagemErro();
     EXPECT_EQ(resposta, pasta_.Arquivo("arquivos") + "/DAV_000001.TXT");
     std::string conteudo;
     ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(resposta, &conteudo));
-    EXPECT_EQ(conteudo, "DAV 1\r\nDocumento impresso pelo ERP.\r\n");
+    EXPECT_EQ(conteudo.rfind("DAV 1\r\nDocumento impresso pelo ERP.\r\nTipo: 0 Numero: 0", 0), 0u)
+        << conteudo;
 
     std::string nome;
-    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, 5, 6, &nome));
+    REG_VQ_PARAMETROS_COTEPE_0908 cotepe{};
+    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, &cotepe, nullptr, &nome));
     EXPECT_EQ(nome, pasta_.Arquivo("arquivos") + "/COTEPE_000002.TXT");
 }
 
@@ -329,7 +335,8 @@ TEST_F(VbIntegra, WriteFailingMidwayLeavesTheDatabaseAsBefore) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
     std::string nome;
-    EXPECT_FALSE(conexao.GeraArquivoConvenio5795(&erro_, 1, 2, 3, &nome));
+    REG_VQ_PARAMETROS_CONVENIO_5795 convenio{};
+    EXPECT_FALSE(conexao.GeraArquivoConvenio5795(&erro_, &convenio, nullptr, nullptr, &nome));
     EXPECT_EQ(erro_.GetCodigoErro(), 91017u);
     EXPECT_TRUE(nome.empty());
     std::string depois;

@@ -443,8 +443,8 @@ bool CConexaoVelmo::TextoDevolvido(int32_t resultado, REG_VQQH_ERRO& erroVelmo,
     return ok;
 }
 
-bool CConexaoVelmo::GeraArquivoConvenio5795(CQHDadosErro* erro, uint32_t p1, uint32_t p2,
-                                            uint32_t p3, std::string* nomeArquivo) {
+bool CConexaoVelmo::GeraArquivoConvenio5795(CQHDadosErro* erro, const void* p1, const void* p2,
+                                            const void* p3, std::string* nomeArquivo) {
     nomeArquivo->clear();
     Limpa(erro);
     auto fn = Busca<VQQH_FnGeraArquivo3>(erro, "VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03",
@@ -456,7 +456,7 @@ bool CConexaoVelmo::GeraArquivoConvenio5795(CQHDadosErro* erro, uint32_t p1, uin
                           nomeArquivo);
 }
 
-bool CConexaoVelmo::GeraArquivoCotepe0908(CQHDadosErro* erro, uint32_t p1, uint32_t p2,
+bool CConexaoVelmo::GeraArquivoCotepe0908(CQHDadosErro* erro, const void* p1, const void* p2,
                                           std::string* nomeArquivo) {
     nomeArquivo->clear();
     Limpa(erro);

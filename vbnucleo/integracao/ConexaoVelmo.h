@@ -103,9 +103,10 @@ public:
     bool IntegraPVDAV(CQHDadosErro* erro, void* pvdav, REG_VQQH_PAR_LISTA* erros);
     bool IntegraMapaResumo(CQHDadosErro* erro, void* mapas, REG_VQQH_PAR_LISTA* erros);
     bool IntegraCupomFiscal(CQHDadosErro* erro, void* cupons, REG_VQQH_PAR_LISTA* erros);
-    bool GeraArquivoConvenio5795(CQHDadosErro* erro, uint32_t p1, uint32_t p2, uint32_t p3,
-                                 std::string* nomeArquivo);
-    bool GeraArquivoCotepe0908(CQHDadosErro* erro, uint32_t p1, uint32_t p2,
+    // The ERP-side parameters and lists are built by the callers.
+    bool GeraArquivoConvenio5795(CQHDadosErro* erro, const void* parametros, const void* mapas,
+                                 const void* cupons, std::string* nomeArquivo);
+    bool GeraArquivoCotepe0908(CQHDadosErro* erro, const void* parametros, const void* mapas,
                                std::string* nomeArquivo);
     bool CampoEscolhidoGerador(CQHDadosErro* erro, uint16_t codigoCampo, uint16_t* resposta);
     bool ExecutaComandoGerador(CQHDadosErro* erro, uint32_t comando);

@@ -365,7 +365,7 @@ TEST_F(CConexaoVelmoTeste, AnswersAndReturnedTexts) {
     ASSERT_TRUE(conexao.ImprimeDAV(&erro, nullptr, &resposta));
     EXPECT_EQ(resposta, std::string(260, 'D'));
     std::string nome;
-    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro, 1, 2, &nome));
+    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro, nullptr, nullptr, &nome));
     EXPECT_EQ(nome, "COTEPE.TXT");
     T_Lista<unsigned char> logo;
     ASSERT_TRUE(conexao.GetLogoFilial(&erro, 4, &logo));

@@ -57,10 +57,14 @@ using VQQH_FnGeraNotaFiscal = int32_t (*)(uint32_t* sessao, uint32_t posicao, ui
 // IntegraPVDAV, IntegraMapaResumo, IntegraCupomFiscal: the record or list
 // handed over and the pair of the ERP's error entries; no error record.
 using VQQH_FnIntegra = int32_t (*)(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros);
-using VQQH_FnGeraArquivo3 = int32_t (*)(uint32_t* sessao, uint32_t p1, uint32_t p2, uint32_t p3,
+// GeraArquivoConvenio5795: the parameters, the summary-map list and the
+// coupon list; GeraArquivoCotepe0908: the parameters and the summary-map list.
+using VQQH_FnGeraArquivo3 = int32_t (*)(uint32_t* sessao, const void* parametros,
+                                        const void* mapas, const void* cupons,
                                         REG_VQQH_PAR_LISTA* nome, REG_VQQH_ERRO* erro);
-using VQQH_FnGeraArquivo2 = int32_t (*)(uint32_t* sessao, uint32_t p1, uint32_t p2,
-                                        REG_VQQH_PAR_LISTA* nome, REG_VQQH_ERRO* erro);
+using VQQH_FnGeraArquivo2 = int32_t (*)(uint32_t* sessao, const void* parametros,
+                                        const void* mapas, REG_VQQH_PAR_LISTA* nome,
+                                        REG_VQQH_ERRO* erro);
 
 // Report generator: the session's second word first.
 using VQQH_FnRelInicializa = int32_t (*)(uint32_t* tag, REG_VQQH_REL_INICIALIZACAO* rel,

@@ -249,7 +249,7 @@ int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t*, const void*, char* resposta,
     return 1;
 }
 
-int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t*, uint32_t, uint32_t,
+int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t*, const void*, const void*,
                                                   REG_VQQH_PAR_LISTA* nome, REG_VQQH_ERRO* erro) {
     FALHA_SE_PEDIDA(erro);
     nome->Lista = Texto("COTEPE.TXT");

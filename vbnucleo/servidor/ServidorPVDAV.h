@@ -24,6 +24,7 @@
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/registros/QHFuncaoGenerica.h"
 #include "vbnucleo/registros/T_Lista.h"
+#include "vbnucleo/servidor/ImpressaoVelmo.h"
 #include "vbnucleo/servidor/ServidorDocumentos.h"
 
 class CQHArqBufferPVDAV;
@@ -99,6 +100,10 @@ public:
     // one back to the first. A chain that loops ends at the first key
     // already listed.
     long BuscaListaDAVsSubstituidos(uint64_t chave, _REG_QH_LISTA_NUMEROS_SEQUENCIAIS* resultado);
+    // Prints a pending (or already produced) DAV or service order through the
+    // ERP library (ImpressaoVelmo.h), hands back the library's answer and
+    // marks the document produced (0x04).
+    long ImprimeDAV(uint64_t chave, std::string* resposta);
     // Product quantities of the matching documents (not cancelled product
     // items; a kit counts its lines), one element per product.
     long BuscaQuantidadesPreBaixadas(_REG_QH_FILTRO_PVDAVPS filtro,
@@ -117,6 +122,9 @@ public:
     static uint8_t SerieDoTipo(uint8_t tipoPVDAV) { return tipoPVDAV == 1 ? kSeriePV : kSerieDAV; }
 
 private:
+    long CarregaDadosImpressao(REG_VQQH_IMPRESSAO_DAV_V01* pedido, const CQHDadosPVDAV& documento);
+    static void LiberaDadosImpressao(REG_VQQH_IMPRESSAO_DAV_V01* pedido);
+
     // Storage.
     long GravaGeral(uint64_t chave, const _REG_QH_PVDAVPS& documento, uint64_t* resultado,
                     CQHArqBufferPVDAV* buffer);

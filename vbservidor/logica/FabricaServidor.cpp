@@ -3,15 +3,24 @@
 // the ERP master-data object, which the local base does not offer.
 
 #include <memory>
+#include <type_traits>
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/local/QHAcessoLocalCentral.h"
 #include "vbnucleo/local/QHServidoresLocais.h"
+#include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
+#include "vbnucleo/servidor/ServidorMapaResumo.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
+#include "vbnucleo/servidor/StatusServidor.h"
+#include "vbservidor/logica/ImpressaoVelmoServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
+#include "vbservidor/logica/ServidorIntegracao.h"
 
 namespace {
 
@@ -66,6 +75,167 @@ public:
         if (status < 0) return Falha(erro, status, EServidorAcesso::Velmo);
         return 1;
     }
+
+    // The hand-overs to the ERP: only this program hosts the integration object.
+    int LeRegistroIntegracao(uint64_t chave, CQHDadosIntegracaoVelmo* integracao,
+                             CQHDadosErro* erro) override {
+        return Integra(erro, [&](CServidorIntegracao* s) {
+            _REG_QH_INTEGRACAO_VELMOPS dados{};
+            const long status = s->LeRegistroIntegracao(chave, &dados);
+            if (status >= 0 && integracao != nullptr) integracao->CopiarDe(&dados);
+            return status;
+        });
+    }
+    int GeraNotaFiscal(uint64_t chave, CQHDadosErro* erro) override {
+        return Integra(erro, [&](CServidorIntegracao* s) { return s->GeraNotaFiscal(chave); });
+    }
+    int GeraIntegracaoCupomFiscal(_REG_QH_INTEGRACAO_CUPOM_FISCALPS* integracao,
+                                  _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                                  CQHDadosErro* erro) override {
+        if (integracao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
+        return Integra(erro, [&](CServidorIntegracao* s) {
+            return s->GeraIntegracaoCupomFiscal(*integracao, erros);
+        });
+    }
+    int GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUMOPS* integracao,
+                                 _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                                 CQHDadosErro* erro) override {
+        if (integracao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
+        return Integra(erro, [&](CServidorIntegracao* s) {
+            return s->GeraIntegracaoMapaResumo(*integracao, erros);
+        });
+    }
+    int GeraIntegracaoPVDAV(uint64_t, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                            CQHDadosErro* erro) override {
+        if (erros != nullptr) *erros = {};
+        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+    }
+    int GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
+                                 std::string* nomeArquivo, bool, CQHDadosErro* erro) override {
+        return Arquivo(erro, parametros, nomeArquivo,
+                       [](CServidorIntegracao* s, const auto& p, std::string* n, CQHDadosErro* e) {
+                           return s->GerarArquivoConvenio5795(p, n, e);
+                       });
+    }
+    int GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* parametros,
+                               std::string* nomeArquivo, bool, CQHDadosErro* erro) override {
+        return Arquivo(erro, parametros, nomeArquivo,
+                       [](CServidorIntegracao* s, const auto& p, std::string* n, CQHDadosErro* e) {
+                           return s->GerarArquivoCotepe0908(p, n, e);
+                       });
+    }
+
+    // The ERP's answers written back: the central base's coupon and
+    // summary-map services, which the local base does not offer.
+    int AtualizaStatusIntegracaoCupomFiscal(uint32_t quantidade,
+                                            _REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS* status,
+                                            CQHDadosErro* erro) override {
+        return Servico<CServidorCupomFiscal>(
+            erro, EServidorAcesso::Cupom,
+            [&](CServidorCupomFiscal* s) { return s->AtualizaStatusIntegracao(quantidade, status); });
+    }
+    int AtualizaStatusIntegracaoMapaResumo(uint32_t quantidade,
+                                           _REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS* status,
+                                           CQHDadosErro* erro) override {
+        return Servico<CServidorMapaResumo>(
+            erro, EServidorAcesso::MapaResumo,
+            [&](CServidorMapaResumo* s) { return s->AtualizaStatusIntegracao(quantidade, status); });
+    }
+    int GravaIntegracaoNotaFiscal(uint64_t chave, CQHDadosCupomNotaFiscal* nota,
+                                  CQHDadosErro* erro) override {
+        if (nota == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Cupom);
+        return Servico<CServidorCupomFiscal>(erro, EServidorAcesso::Cupom,
+                                             [&](CServidorCupomFiscal* s) {
+                                                 _REG_QH_POSICAO_CUPOMPS posicao{};
+                                                 posicao.DataPosicao = static_cast<uint32_t>(
+                                                     CQHChaveComposta::GetPeriodo(chave));
+                                                 posicao.Posicao = static_cast<uint32_t>(
+                                                     CQHChaveComposta::GetPosicao(chave));
+                                                 _REG_QH_CUPOM_NOTA_FISCALPS dados{};
+                                                 nota->CopiarPara(&dados);
+                                                 return s->GravaIntegracaoNotaFiscal(posicao,
+                                                                                     dados);
+                                             });
+    }
+
+    // The DAV print through the ERP, which the local base does not offer.
+    int ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDadosErro* erro) override {
+        if (nomeArquivo != nullptr) nomeArquivo->clear();
+        if (erro != nullptr) erro->Limpar();
+        CServidorPVDAV* servidor = GetServidores().GetServidorPVDAV();
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        std::string resposta;
+        const long status = servidor->ImprimeDAV(chave, &resposta);
+        if (status < 0) return Falha(erro, status, EServidorAcesso::PVDAV);
+        if (nomeArquivo != nullptr) *nomeArquivo = resposta;
+        return 1;
+    }
+
+    // The session's integration object, made and initialised on first use.
+    CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro) {
+        if (!m_integracao) {
+            m_integracao = std::make_unique<CServidorIntegracao>();
+            m_integracao->SetBaseLocal(false);
+        }
+        if (!m_integracao->EstaInicializado()) {
+            const CQHDadosInicializa dados = GetDadosInicializa();
+            const long status = m_integracao->Inicializa(dados.GetEmpresa(), dados.GetUsuario(),
+                                                         dados.GetNumeroSessao());
+            if (status < 0 || !m_integracao->EstaInicializado()) {
+                Falha(erro, status < 0 ? status : QH_E_NAO_INICIALIZADO,
+                      EServidorAcesso::Integracao);
+                return nullptr;
+            }
+        }
+        return m_integracao.get();
+    }
+
+private:
+    template <class S, class F>
+    int Servico(CQHDadosErro* erro, EServidorAcesso codigo, F&& chamada) {
+        if (erro != nullptr) erro->Limpar();
+        S* servidor = nullptr;
+        if constexpr (std::is_same_v<S, CServidorCupomFiscal>) {
+            servidor = GetServidores().GetServidorCupomFiscal();
+        } else {
+            servidor = GetServidores().GetServidorMapaResumo();
+        }
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        const long status = chamada(servidor);
+        return status < 0 ? Falha(erro, status, codigo) : 1;
+    }
+
+    // A tax file: a refusal leaves the ERP's or the facade's own error record.
+    template <class P, class F>
+    int Arquivo(CQHDadosErro* erro, P* parametros, std::string* nomeArquivo, F&& gera) {
+        if (nomeArquivo != nullptr) nomeArquivo->clear();
+        if (parametros == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
+        CQHDadosErro motivo;
+        std::string nome;
+        const int resposta = Integra(
+            erro, [&](CServidorIntegracao* s) { return gera(s, *parametros, &nome, &motivo); });
+        if (resposta == 0 && erro != nullptr && motivo.GetHr() != 0) *erro = motivo;
+        if (nomeArquivo != nullptr) *nomeArquivo = nome;
+        return resposta;
+    }
+
+    template <class F>
+    int Integra(CQHDadosErro* erro, F&& chamada) {
+        if (erro != nullptr) erro->Limpar();
+        CServidorIntegracao* integracao = GetServidorIntegracao(erro);
+        if (integracao == nullptr) return 0;
+        const long status = chamada(integracao);
+        if (status < 0) return Falha(erro, status, EServidorAcesso::Integracao);
+        return 1;
+    }
+
+    std::unique_ptr<CServidorIntegracao> m_integracao;
 };
 
 }  // namespace
@@ -75,6 +245,7 @@ CServidorCanal::FabricaBackEnd CProgramaServidor::FabricaBackEnd() {
 }
 
 void CProgramaServidor::RegistraBackEnds() {
+    CImpressaoVelmoServidor::Registra();
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         if (local) return std::make_unique<CQHAcessoLocal>();
         CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual();

@@ -54,7 +54,7 @@ bool CProgramaServidor::Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBack
     m_servidor = std::make_unique<CServidorCanal>(configuracao, std::move(certificado),
                                                   std::move(chavePem), std::move(fabrica));
     // Not hosted yet: their operations answer E_NOTIMPL with their codes.
-    m_servidor->DefineAusentes({EServidorAcesso::Integracao, EServidorAcesso::Relatorios});
+    m_servidor->DefineAusentes({EServidorAcesso::Relatorios});
     return m_servidor->Inicia(motivo);
 }
 

@@ -1,0 +1,227 @@
+#include "simuladores/erp/IntegracaoVelmo.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
+#include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
+
+namespace velmo_erp {
+
+namespace {
+
+// More documents than this in one hand-over are refused.
+constexpr uint32_t kMaiorLista = 100000;
+
+struct Resposta {
+    bool recusa = false;
+    int64_t bytes[4] = {-1, -1, -1, -1};  // -1: left as sent
+    std::optional<std::string> erro;
+};
+
+// The configured answer of an entry point; none configured answers plainly.
+Resposta LeResposta(sqlite3* db, char tipo) {
+    Resposta r;
+    Comando c(db,
+              "SELECT recusa, IFNULL(resposta1, -1), IFNULL(resposta2, -1), "
+              "IFNULL(resposta3, -1), IFNULL(resposta4, -1), erro IS NOT NULL, IFNULL(erro, '') "
+              "FROM respostas_integracao WHERE entrada = ?");
+    if (!c.Valido()) return r;
+    c.Liga(1, std::string_view(&tipo, 1));
+    if (c.Passo() != SQLITE_ROW) return r;
+    r.recusa = c.Inteiro(0) != 0;
+    for (int i = 0; i < 4; ++i) r.bytes[i] = c.Inteiro(1 + i);
+    if (c.Inteiro(5) != 0) r.erro = c.Texto(6);
+    return r;
+}
+
+void AplicaByte(uint8_t* campo, int64_t valor) {
+    if (valor >= 0) *campo = static_cast<uint8_t>(valor);
+}
+
+// One error entry with the configured text.
+void PreencheErro(const Resposta& r, REG_VQQH_PAR_LISTA* erros) {
+    if (!r.erro) return;
+    auto* entrada = NovaLista<REG_VQQH_INTEGRACAO_ERRO>(erros, 1);
+    entrada->Campo0 = 1;
+    entrada->Byte12 = 2;
+    if (!r.erro->empty()) {
+        auto* texto = static_cast<char*>(VQQH_Aloca(r.erro->size() + 1));
+        std::memcpy(texto, r.erro->c_str(), r.erro->size() + 1);
+        entrada->Texto = texto;
+    }
+}
+
+bool GravaDocumento(Chamada& chamada, int64_t integracao, char tipo, uint32_t posicao,
+                    uint32_t operacao, uint32_t mesAno, uint64_t chave, uint64_t chaveIntegracao,
+                    int64_t numero, int64_t filhos, const std::string& detalhe) {
+    Comando c(chamada.Db(),
+              "INSERT INTO integracao_documentos (integracao_id, tipo, posicao_velmo, "
+              "operacao_velmo, mes_ano_velmo, chave, chave_integracao, numero, filhos, detalhe) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    c.Liga(1, integracao)
+        .Liga(2, std::string_view(&tipo, 1))
+        .Liga(3, posicao)
+        .Liga(4, operacao)
+        .Liga(5, mesAno)
+        .Liga(6, static_cast<int64_t>(chave))
+        .Liga(7, static_cast<int64_t>(chaveIntegracao))
+        .Liga(8, numero)
+        .Liga(9, filhos)
+        .Liga(10, detalhe);
+    return c.Executa();
+}
+
+std::string DetalheCupom(const REG_VQ_CUPOM_V03& c) {
+    std::string mensagem;
+    if (c.Mensagem != nullptr && c.TamanhoMensagem > 0) {
+        mensagem.assign(c.Mensagem, strnlen(c.Mensagem, c.TamanhoMensagem));
+    }
+    return "ecf=" + std::to_string(c.PonteiroVelmoECF) +
+           ";filial=" + std::to_string(c.PonteiroVelmoFilial) +
+           ";minuto=" + std::to_string(c.MinutoEmissao) +
+           ";cancelado=" + std::to_string(c.Cancelado) +
+           ";origem=" + std::to_string(c.TipoOrigem) +
+           ";tamanho_mensagem=" + std::to_string(c.TamanhoMensagem) + ";mensagem=" + mensagem;
+}
+
+std::string DetalheMapa(const REG_VQQH_MAPA_RESUMO_V03& m) {
+    std::string origens;
+    for (uint32_t i = 0; i < m.QuantidadeCupons && m.Cupons != nullptr; ++i) {
+        origens += (i == 0 ? "" : ",") + std::to_string(m.Cupons[i].TipoOrigem);
+    }
+    return "ecf=" + std::to_string(m.PonteiroVelmoECF) +
+           ";filial=" + std::to_string(m.PonteiroVelmoFilial) + ";origens=" + origens;
+}
+
+// Stores every document of the hand-over and sets its answer bytes.
+bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* registro,
+                     const Resposta& r) {
+    if (tipo == 'C') {
+        auto* lista = static_cast<REG_VQ_LISTA_CUPOM_V03*>(registro);
+        for (uint32_t i = 0; i < lista->Quantidade && lista->Cupons != nullptr; ++i) {
+            REG_VQ_CUPOM_V03& c = lista->Cupons[i];
+            if (!GravaDocumento(chamada, integracao, tipo, c.PosicaoVelmo, c.OperacaoVelmo,
+                                c.MesAnoVelmo, c.ChaveCompostaCupomFiscal,
+                                c.ChaveCompostaIntegracao, c.NumeroCOO, c.QuantidadeItens,
+                                DetalheCupom(c))) {
+                return false;
+            }
+            AplicaByte(&c.IntegradoFinanceiro, r.bytes[0]);
+            AplicaByte(&c.IntegradoEstoque, r.bytes[1]);
+        }
+        return true;
+    }
+    if (tipo == 'M') {
+        auto* lista = static_cast<REG_VQQH_LISTA_MAPA_RESUMO_V03*>(registro);
+        for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
+            REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
+            if (!GravaDocumento(chamada, integracao, tipo, m.PosicaoVelmo, m.OperacaoVelmo,
+                                m.MesAnoVelmo, m.ChaveCompostaMapaResumo,
+                                m.ChaveCompostaIntegracao, m.CRZ, m.QuantidadeCupons,
+                                DetalheMapa(m))) {
+                return false;
+            }
+            AplicaByte(&m.IntegradoFiscal, r.bytes[0]);
+            AplicaByte(&m.IntegradoContabil, r.bytes[1]);
+            AplicaByte(&m.IntegradoFinanceiro, r.bytes[2]);
+            AplicaByte(&m.IntegradoEstoque, r.bytes[3]);
+        }
+        return true;
+    }
+    return GravaDocumento(chamada, integracao, tipo, 0, 0, 0, 0, 0, 0, 0, {});
+}
+
+}  // namespace
+
+namespace {
+
+std::string LinhasMapas(const void* mapas) {
+    std::string corpo;
+    if (mapas == nullptr) return corpo;
+    const auto* lista = static_cast<const REG_VQQH_LISTA_MAPA_RESUMO_V03*>(mapas);
+    for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
+        const REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
+        corpo += "Mapa: crz=" + std::to_string(m.CRZ) + " ecf=" + std::to_string(m.PonteiroVelmoECF) +
+                 " " + DetalheMapa(m) + "\r\n";
+    }
+    return corpo;
+}
+
+}  // namespace
+
+std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons) {
+    const auto* p = static_cast<const REG_VQ_PARAMETROS_CONVENIO_5795*>(parametros);
+    std::string corpo = "Parametros: " + std::to_string(p->DataInicial) + " " +
+                        std::to_string(p->DataFinal) + " " + std::to_string(p->CodigoFilial) +
+                        " " + std::to_string(p->CodigoEstrutura) + " " +
+                        std::to_string(p->CodigoNatureza) + " " +
+                        std::to_string(p->CodigoFinalidade) + "\r\n" + LinhasMapas(mapas);
+    if (cupons != nullptr) {
+        const auto* lista = static_cast<const REG_VQ_LISTA_CUPOM_V03*>(cupons);
+        for (uint32_t i = 0; i < lista->Quantidade && lista->Cupons != nullptr; ++i) {
+            corpo += "Cupom: coo=" + std::to_string(lista->Cupons[i].NumeroCOO) +
+                     " origem=" + std::to_string(lista->Cupons[i].TipoOrigem) + "\r\n";
+        }
+    }
+    return corpo;
+}
+
+std::string CorpoCotepe0908(const void* parametros, const void* mapas) {
+    const auto* p = static_cast<const REG_VQ_PARAMETROS_COTEPE_0908*>(parametros);
+    return "Parametros: " + std::to_string(p->DataInicial) + " " + std::to_string(p->DataFinal) +
+           " " + std::to_string(p->CodigoFilial) + " " + std::to_string(p->Perfil) + " " +
+           std::to_string(p->Finalidade) + "\r\n" + LinhasMapas(mapas);
+}
+
+std::string CorpoDAV(const void* pedido) {
+    const auto* p = static_cast<const REG_VQQH_IMPRESSAO_DAV_V01*>(pedido);
+    const auto texto = [](const char* campo, std::size_t n) {
+        return std::string(campo, strnlen(campo, n));
+    };
+    std::string corpo = "Tipo: " + std::to_string(p->TipoImpressao) +
+                        " Numero: " + std::to_string(p->NumeroSequencial) +
+                        " Cliente: " + texto(p->NomeCliente, sizeof p->NomeCliente) +
+                        " Placa: " + texto(p->Placa, sizeof p->Placa) +
+                        " Objeto: " + texto(p->Objeto, sizeof p->Objeto) +
+                        " Substituidos: " + std::to_string(p->QuantidadeSubstituidos) + "\r\n";
+    for (uint32_t i = 0; i < p->QuantidadeItens && p->Itens != nullptr; ++i) {
+        corpo += "Item: " + texto(p->Itens[i].NomeProduto, sizeof p->Itens[i].NomeProduto) +
+                 " cancelado=" + std::to_string(p->Itens[i].Cancelado) + "\r\n";
+    }
+    return corpo;
+}
+
+bool EntradaRecusada(Chamada& chamada, char tipo) {
+    return LeResposta(chamada.Db(), tipo).recusa;
+}
+
+int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros,
+                          char tipo) {
+    if (registro == nullptr || erros == nullptr) return 0;
+    erros->Quantidade = 0;
+    erros->Lista = nullptr;
+    Chamada chamada(sessao, nullptr);
+    if (!chamada.Ok()) return 0;
+    // A list starts with its 32-bit count; a single record counts one.
+    uint32_t quantidade = 1;
+    if (tipo != 'D') std::memcpy(&quantidade, registro, sizeof quantidade);
+    if (quantidade > kMaiorLista) return 0;
+    const Resposta r = LeResposta(chamada.Db(), tipo);
+    PreencheErro(r, erros);
+    if (r.recusa) return 0;
+
+    if (chamada.GetBase().Inicia() != ERRO_NENHUM) return 0;
+    const char texto[2] = {tipo, '\0'};
+    Comando c(chamada.Db(),
+              "INSERT INTO integracoes (empresa_id, tipo, quantidade, referencia) "
+              "VALUES (?, ?, ?, '')");
+    c.Liga(1, chamada.GetSessao().empresaId).Liga(2, texto).Liga(3, quantidade);
+    if (!c.Executa()) return 0;
+    const int64_t integracao = sqlite3_last_insert_rowid(chamada.Db());
+    if (!GravaDocumentos(chamada, integracao, tipo, registro, r)) return 0;
+    return chamada.GetBase().Confirma() == ERRO_NENHUM ? 1 : 0;
+}
+
+}  // namespace velmo_erp

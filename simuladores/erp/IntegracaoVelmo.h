@@ -1,0 +1,28 @@
+#pragma once
+// The hand-overs as the stand-in takes them: each coupon, daily summary or
+// pre-sale/DAV is stored with the identity the system gave it, and the
+// answer configured in "respostas_integracao" is applied (a refusal, the
+// answer bytes, one error entry).
+
+#include <cstdint>
+#include <string>
+
+#include "simuladores/erp/SessaoVelmo.h"
+
+namespace velmo_erp {
+
+// tipo 'C' a coupon list, 'M' a summary-map list, 'D' one pre-sale/DAV.
+int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros,
+                          char tipo);
+// True when the answers of the entry point (tipo as above, 'N' the invoice)
+// say to refuse it.
+bool EntradaRecusada(Chamada& chamada, char tipo);
+
+// The text of a generated tax file: the parameters, then one line per
+// summary map and per loose coupon handed in.
+std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons);
+std::string CorpoCotepe0908(const void* parametros, const void* mapas);
+// The lines of a printed DAV: kind, number, client, object and each item.
+std::string CorpoDAV(const void* pedido);
+
+}  // namespace velmo_erp

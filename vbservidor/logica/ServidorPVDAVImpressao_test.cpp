@@ -1,0 +1,164 @@
+// The DAV print through the ERP stand-in, as the server program hosts it.
+#include "vbnucleo/servidor/ServidorPVDAV.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosMarcaModelo.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/servidor/StatusServidor.h"
+#include "vbservidor/logica/IntegracaoTeste.h"
+
+namespace {
+
+std::string LeArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+const long kSemMarca = static_cast<int32_t>(0x80043E95u);
+
+// The session's facade, but brands and models cannot be read.
+class CFachadaSemMarca : public CQHBufferDados {
+public:
+    long LeMarcaModelo(uint32_t, CQHDadosMarcaModelo*) override { return kSemMarca; }
+};
+
+class CServidorPVDAVImpressao : public IntegracaoTeste {
+protected:
+    void SetUp() override {
+        IntegracaoTeste::SetUp();
+        REG_QH_PVDAV_CTRL ctrl{};
+        ctrl.UltimoNumeroSequencial = 40;
+        ctrl.PonteiroFilial = Filial();
+        ctrl.TiposPVDAV = 0x07;
+        std::string bytes(sizeof ctrl, '\0');
+        bytes.append(reinterpret_cast<const char*>(&ctrl), sizeof ctrl);
+        std::ofstream(Dados("QHPVDAVC.DAT"), std::ios::binary) << bytes;
+        pv_.SetBaseLocal(false);
+        ASSERT_EQ(pv_.Inicializa(kEmpresa, 1, 1), 0);
+        T_Lista<CQHDadosCliente> clientes;
+        ASSERT_GE(fachada_.BuscaClientes(_REG_QH_FILTRO_CLIENTEPS{}, &clientes), 0);
+        ASSERT_GT(clientes.GetQuantidade(), 0);
+        cliente_ = clientes.Get(0);
+        T_Lista<CQHDadosProdutoServico> produtos;
+        ASSERT_GE(fachada_.BuscaProdutoServico(_REG_QH_FILTRO_PRODUTO_SERVICOPS{}, &produtos, 1), 0);
+        ASSERT_GT(produtos.GetQuantidade(), 0);
+        produto_ = produtos.Get(0);
+    }
+
+    CQHDadosPVDAV Documento(uint8_t tipo) {
+        CQHDadosPVDAV d;
+        d.SetTipoPVDAV(tipo);
+        d.SetPonteiroFilial(Filial());
+        d.SetPonteiroCliente(cliente_.GetPonteiroCliente());
+        d.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+        d.SetVlrTotalAPagar(Moeda(150000));
+        for (uint8_t situacao : {1, 4 | 1}) {
+            CQHDadosPVDAVItem item;
+            item.SetPonteiroProdutoServicoChave(produto_.GetPonteiroProdutoServicoChave());
+            item.SetTipoProdutoServico('P');
+            item.SetQuantidade(Moeda(10000));
+            item.SetVlrUnitario(Moeda(75000));
+            item.SetSituacaoItem(situacao);
+            d.AdicionaItem(item);
+        }
+        return d;
+    }
+
+    uint64_t Grava(const CQHDadosPVDAV& documento) {
+        _REG_QH_PVDAVPS ps{};
+        documento.CopiarPara(&ps);
+        uint64_t chave = 0;
+        EXPECT_EQ(pv_.Grava(0, ps, &chave), 0);
+        CQHDadosPVDAV::LiberaCopia(ps);
+        return chave;
+    }
+
+    uint8_t Situacao(uint64_t chave) {
+        _REG_QH_PVDAVPS ps{};
+        EXPECT_GE(pv_.LePonteiros(1, &chave, &ps, 0), 0);
+        const uint8_t s = ps.Situacao;
+        LiberaPVDAV(&ps, true);
+        return s;
+    }
+
+    CServidorPVDAV pv_;
+    CQHDadosCliente cliente_;
+    CQHDadosProdutoServico produto_;
+};
+
+TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
+    const uint64_t chave = Grava(Documento(CQHDadosPVDAV::kTipoDAV));
+    EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, 0);
+    std::string resposta;
+    ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0) << fachada_.GetUltimoErro()->GetHr();
+    EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, CQHDadosPVDAV::kSituacaoPDF);
+    const std::string texto = LeArquivo(resposta);
+    EXPECT_NE(texto.find("Tipo: 1 Numero: 41 Cliente: " + cliente_.GetNome()), std::string::npos)
+        << texto;
+    const std::string nome = produto_.GetNomeProdutoServico().substr(0, 52);
+    EXPECT_NE(texto.find("Item: " + nome + " cancelado=0\r\nItem: " + nome), std::string::npos)
+        << "one line per item\n"
+        << texto;
+    // Printed again: allowed, the situation stays.
+    ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0);
+    EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, CQHDadosPVDAV::kSituacaoPDF);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM arquivos_gerados WHERE tipo = 'DAV'"), "2");
+}
+
+TEST_F(CServidorPVDAVImpressao, ClosedDocumentsAreNotPrinted) {
+    for (uint8_t situacao : {CQHDadosPVDAV::kSituacaoImpresso, CQHDadosPVDAV::kSituacaoCupomFiscal}) {
+        const uint64_t chave = Grava(Documento(CQHDadosPVDAV::kTipoDAV));
+        ASSERT_EQ(pv_.AlteraSituacao(chave, situacao, 1), 0);
+        std::string resposta;
+        EXPECT_EQ(pv_.ImprimeDAV(chave, &resposta), QH_E_REGISTRO_INVALIDO);
+    }
+    EXPECT_EQ(pv_.ImprimeDAV(0, nullptr), E_FAIL);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM arquivos_gerados"), "0");
+}
+
+TEST_F(CServidorPVDAVImpressao, ServiceOrdersCarryTheirObject) {
+    CQHDadosPVDAV carro = Documento(CQHDadosPVDAV::kTipoDAVOS);
+    CQHDadosPVDAVInfoOS info;
+    info.SetTipoItemConserto(4);
+    info.SetAno(2019);
+    info.SetPlaca("ABC1D23");
+    carro.AdicionaInfoOS(info);
+    std::string resposta;
+    ASSERT_EQ(pv_.ImprimeDAV(Grava(carro), &resposta), 0);
+    EXPECT_NE(LeArquivo(resposta).find("Tipo: 3 Numero: 41 Cliente: " + cliente_.GetNome() +
+                                       " Placa: ABC1D23"),
+              std::string::npos);
+
+    // A brand that cannot be read stops the print before the library.
+    CQHDadosPVDAV produto = Documento(CQHDadosPVDAV::kTipoDAVOS);
+    CQHDadosPVDAVInfoOS semMarca;
+    semMarca.SetTipoItemConserto(1);
+    semMarca.SetPonteiroMarca(9999);
+    produto.AdicionaInfoOS(semMarca);
+    const uint64_t chave = Grava(produto);
+    CFachadaSemMarca fachada;
+    ASSERT_EQ(fachada.Inicializa(DadosInicializa(kEmpresa, 1, 1), false), 0);
+    pv_.SetConexoes(&fachada);
+    EXPECT_EQ(pv_.ImprimeDAV(chave, &resposta), kSemMarca);
+    pv_.SetConexoes(nullptr);
+    EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM arquivos_gerados"), "1");
+}
+
+TEST_F(CServidorPVDAVImpressao, WithoutThePrintBindingTheLibraryIsMissing) {
+    DefineFabricaImpressaoVelmo(nullptr);
+    const uint64_t chave = Grava(Documento(CQHDadosPVDAV::kTipoDAV));
+    std::string resposta;
+    EXPECT_EQ(pv_.ImprimeDAV(chave, &resposta), static_cast<long>(static_cast<int32_t>(0x800407C1u)));
+    EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoPendente);
+}
+
+}  // namespace
