@@ -188,6 +188,7 @@ public:
     CInstalaAcessoVendaTeste(const CInstalaAcessoVendaTeste&) = delete;
     CInstalaAcessoVendaTeste& operator=(const CInstalaAcessoVendaTeste&) = delete;
     CDadosAcessoTeste& Dados() { return m_instala.Dados(); }
+    std::shared_ptr<CDadosAcessoTeste> PtrDados() { return m_instala.PtrDados(); }
 
     // From now on the back ends made journal their writes in pasta.
     void DefineDiario(const std::string& pasta) {
