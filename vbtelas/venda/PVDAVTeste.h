@@ -6,17 +6,61 @@
 // pending bit and a situation left empty is pending again; the search
 // applies its filter). Calls still count, and scripted failures still answer.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "test/support/AcessoVendaTeste.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
+#include "vbnucleo/registros/QHDadosTrocaOperador.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 
 struct CDocumentosPVDAVTeste {
     std::map<uint64_t, CQHDadosPVDAV> documentos;
+    // Shift records stored (the new operator of each).
+    std::vector<uint32_t> trocas;
+    // With a file set (the crash tests), every situation change and shift
+    // record is appended there before the call returns, and every call first
+    // takes what other processes appended: the server outlives a till.
+    std::string arquivo;
+
+    void Sincroniza() {
+        if (arquivo.empty()) return;
+        std::ifstream f(arquivo);
+        std::string linha;
+        trocas.clear();
+        while (std::getline(f, linha)) {
+            std::istringstream in(linha);
+            char tipo = 0;
+            uint64_t chave = 0;
+            unsigned valor = 0;
+            in >> tipo >> chave >> valor;
+            if (tipo == 'S' && documentos.count(chave)) {
+                documentos[chave].SetSituacao(static_cast<uint8_t>(valor));
+            } else if (tipo == 'T') {
+                trocas.push_back(static_cast<uint32_t>(chave));
+            }
+        }
+    }
+    void Anota(char tipo, uint64_t chave, unsigned valor) {
+        if (arquivo.empty()) return;
+        const std::string l =
+            std::string(1, tipo) + " " + std::to_string(chave) + " " + std::to_string(valor) + "\n";
+        const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, l.data(), l.size()) != static_cast<ssize_t>(l.size())) std::abort();
+        ::close(fd);
+    }
+    void MudaSituacao(CQHDadosPVDAV& doc, uint8_t situacao) {
+        doc.SetSituacao(situacao);
+        Anota('S', doc.GetChaveCompostaPVDAV(), situacao);
+    }
     // Situation after a change, as the server stores it.
     static uint8_t Atualiza(uint8_t situacao, uint8_t bits, uint8_t valor) {
         situacao = static_cast<uint8_t>(situacao & ~1u);
@@ -41,6 +85,7 @@ public:
             return 0;
         }
         if (lista) lista->RemoveTodos();
+        m_docs->Sincroniza();
         for (uint32_t i = 0; i < quantidade; ++i) {
             auto achado = m_docs->documentos.find(chaves[i]);
             if (achado == m_docs->documentos.end()) continue;
@@ -48,7 +93,7 @@ public:
             if (detalhe == 0x400) {
                 if ((doc.GetSituacao() & kFechado) != 0) return Recusa(erro);
                 if (lista) lista->Adiciona(doc);
-                doc.SetSituacao(CDocumentosPVDAVTeste::Atualiza(doc.GetSituacao(), 8, 1));
+                m_docs->MudaSituacao(doc, CDocumentosPVDAVTeste::Atualiza(doc.GetSituacao(), 8, 1));
             } else if (lista) {
                 lista->Adiciona(doc);
             }
@@ -58,28 +103,31 @@ public:
     int AlteraSituacaoPVDAV(uint64_t chave, uint8_t situacao, uint8_t opcao,
                             CQHDadosErro* erro) override {
         if (CQHAcessoVendaTeste::AlteraSituacaoPVDAV(chave, situacao, opcao, erro) == 0) return 0;
+        m_docs->Sincroniza();
         auto achado = m_docs->documentos.find(chave);
         if (achado == m_docs->documentos.end()) return Recusa(erro);
-        achado->second.SetSituacao(
-            CDocumentosPVDAVTeste::Atualiza(achado->second.GetSituacao(), situacao, opcao));
+        m_docs->MudaSituacao(achado->second, CDocumentosPVDAVTeste::Atualiza(
+                                                 achado->second.GetSituacao(), situacao, opcao));
         return 1;
     }
     int RelacionaPVDAVCupom(CQHDadosPVDAVRelacaoCupom* relacao, CQHDadosErro* erro) override {
         if (CQHAcessoVendaTeste::RelacionaPVDAVCupom(relacao, erro) == 0) return 0;
+        m_docs->Sincroniza();
         auto achado = m_docs->documentos.find(relacao->GetChaveCompostaPVDAV());
         if (achado == m_docs->documentos.end()) return Recusa(erro);
         CQHDadosPVDAV& doc = achado->second;
         doc.SetNumeroCOOCNF(relacao->GetNumeroCOOCNF());
         doc.SetDataEmissaoCNF(relacao->GetDataEmissaoCupom());
-        doc.SetSituacao(CDocumentosPVDAVTeste::Atualiza(
-            doc.GetSituacao(), relacao->GetFlagAlteracaoSituacao(),
-            relacao->GetValorAlteracaoSituacao()));
+        m_docs->MudaSituacao(doc, CDocumentosPVDAVTeste::Atualiza(
+                                      doc.GetSituacao(), relacao->GetFlagAlteracaoSituacao(),
+                                      relacao->GetValorAlteracaoSituacao()));
         return 1;
     }
     int BuscaPonteirosPVDAV(const _REG_QH_FILTRO_PVDAVPS& filtro,
                             _REG_QH_LISTA_CHAVE_COMPOSTAPS* chaves, CQHDadosErro* erro) override {
         if (CQHAcessoVendaTeste::BuscaPonteirosPVDAV(filtro, chaves, erro) == 0) return 0;
         ultimoFiltro = filtro;
+        m_docs->Sincroniza();
         std::vector<uint64_t> achadas;
         for (const auto& [chave, doc] : m_docs->documentos) {
             if (filtro.DataFinalGravacao != 0 && doc.GetDataGravacao() > filtro.DataFinalGravacao)
@@ -108,6 +156,16 @@ public:
         return CQHAcessoVendaTeste::GravaCupomFiscal(&copia, erro);
     }
 
+    int GravaTrocaOperador(uint64_t chave, CQHDadosTrocaOperador* troca, uint64_t* gravada,
+                           CQHDadosErro* erro) override {
+        const int r = CQHAcessoVendaTeste::GravaTrocaOperador(chave, troca, gravada, erro);
+        if (r != 0 && troca) {
+            m_docs->trocas.push_back(troca->GetPonteiroUsuarioAtual());
+            m_docs->Anota('T', troca->GetPonteiroUsuarioAtual(), 0);
+        }
+        return r;
+    }
+
     static inline _REG_QH_FILTRO_PVDAVPS ultimoFiltro{};
 
 private:
@@ -120,12 +178,14 @@ private:
 };
 
 // From construction on, every back end made serves these documents.
-inline std::shared_ptr<CDocumentosPVDAVTeste> InstalaPVDAVTeste(
-    std::shared_ptr<CDadosAcessoTeste> dados) {
+inline std::shared_ptr<CDocumentosPVDAVTeste> InstalaPVDAVTeste(CInstalaAcessoVendaTeste& base) {
     auto docs = std::make_shared<CDocumentosPVDAVTeste>();
-    CQHAcesso::DefineFabricaBackEnd([dados, docs](bool local) -> std::unique_ptr<CQHAcessoBase> {
-        dados->ultimoLocal = local;
-        return std::make_unique<CQHAcessoPVDAVTeste>(dados, nullptr, docs);
-    });
+    auto dados = base.PtrDados();
+    auto diario = base.PtrDiario();
+    CQHAcesso::DefineFabricaBackEnd(
+        [dados, diario, docs](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            dados->ultimoLocal = local;
+            return std::make_unique<CQHAcessoPVDAVTeste>(dados, *diario, docs);
+        });
     return docs;
 }

@@ -386,6 +386,15 @@ bool CQHControleEmissaoCupomFiscal::ImprimirDAV(CQHBufferDados* conexoes, uint64
 }
 
 bool CQHControleEmissaoCupomFiscal::DesfazReservaPVDAV() {
+    // The import had already opened its coupon on the printer when it was
+    // interrupted (an item is written to the file only once registered):
+    // that coupon is cancelled, which gives the reservation back; clearing
+    // the file alone would leave it open with nothing that knows it.
+    if (AcessoECF && AcessoECF->ExisteCupomFiscalAberto()) {
+        if (!CancelarCupomFiscal()) return false;
+        ProximaAtividade = AtividadeNenhuma;
+        return true;
+    }
     CQHBaseParaRotinas servidor;
     servidor.SetBaseLocal(false);
     if (servidor.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) return false;

@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         EmissaoCupomTeste::SetUp();
-        docs = InstalaPVDAVTeste(instala.PtrDados());
+        docs = InstalaPVDAVTeste(instala);
         CQHDadosUnidadeMedida inteira;
         inteira.SetCodigo("PC");
         inteira.SetCasasDecimais(0);
