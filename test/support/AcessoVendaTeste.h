@@ -188,6 +188,9 @@ public:
     CInstalaAcessoVendaTeste(const CInstalaAcessoVendaTeste&) = delete;
     CInstalaAcessoVendaTeste& operator=(const CInstalaAcessoVendaTeste&) = delete;
     CDadosAcessoTeste& Dados() { return m_instala.Dados(); }
+    std::shared_ptr<CDadosAcessoTeste> PtrDados() { return m_instala.PtrDados(); }
+    // The journal the back ends made from now on get (empty until set).
+    std::shared_ptr<std::shared_ptr<CDiarioAcessoVenda>> PtrDiario() { return m_diario; }
 
     // From now on the back ends made journal their writes in pasta.
     void DefineDiario(const std::string& pasta) {

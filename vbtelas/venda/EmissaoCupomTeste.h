@@ -54,6 +54,7 @@ public:
     using CQHControleEmissaoCupomFiscal::RemoveXML;
     using CQHControleEmissaoCupomFiscal::VerificaIntegridadeItens;
     using CQHControleEmissaoCupomFiscal::VerificarParametrosAberturaNovoCupom;
+    using CQHControleEmissaoCupomFiscal::EmitirDocumentosPendentes;
 };
 
 class EmissaoCupomTeste : public ::testing::Test {
@@ -106,9 +107,17 @@ protected:
     void Mensagens() {
         std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary);
         for (int n : {43, 46, 60, 122, 130, 131, 158, 159, 160, 198, 199, 201, 202, 203, 204, 206,
-                      223, 286, 398, 426, 427, 475, 653, 654, 720, 735, 736}) {
+                      223, 286, 398, 426, 427, 475, 653, 654, 720, 735, 736,
+                      // day operations, operator change, PV/DAV
+                      190, 277, 394, 399, 417, 643, 644}) {
             char linha[32];
             std::snprintf(linha, sizeof linha, "%06d Mensagem %d\r\n", n, n);
+            f << linha;
+        }
+        // Messages that take a value.
+        for (int n : {191, 415, 602}) {
+            char linha[40];
+            std::snprintf(linha, sizeof linha, "%06d Mensagem %d [%%s]\r\n", n, n);
             f << linha;
         }
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",

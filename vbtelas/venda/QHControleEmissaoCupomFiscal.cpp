@@ -35,7 +35,9 @@ public:
     RespostaBalanca MensagemBalanca(CQHControleEmissaoCupomFiscal&, const std::string&) override {
         return {};
     }
-    bool AbreDialogo(Dialogo, CQHControleEmissaoCupomFiscal&) override { return false; }
+    bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override {
+        return CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(dialogo, motor);
+    }
     void AvisaFalhaArquivoRecuperacao(const std::string&) override {}
 };
 

@@ -18,12 +18,21 @@
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/regras/QHTrataDadosCupomFiscal.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
+#include "vbnucleo/registros/T_Lista.h"
+#include "vbtelas/venda/QHArquivoRegistrosPAF.h"
 #include "vbtelas/venda/QHEtapasEmissao.h"
+#include "vbtelas/venda/QHRelatorioDAV.h"
+#include "vbtelas/venda/QHReplicacaoOperador.h"
 #include "vbtelas/venda/QHTelaEmissaoCupom.h"
 
 class CQHDadosProdutoServico;
 class CQHDadosLimiteCredito;
 class CQHGeradorTEF;
+class CQHDadosChequeRecebido;
+class CQHDadosPVDAV;
+class CQHDadosUsuario;
+class CQHDadosUsuarioPermissao;
+class CQHDadosControleEmissorECF;
 
 class CQHControleEmissaoCupomFiscal : public CQHBaseParaRotinas {
 public:
@@ -384,12 +393,114 @@ public:
     // the others.
     static uint32_t IdDialogoAtividade(QHAtividadeEmissaoCupomFiscal atividade);
 
+    // A screen seam without dialogs of its own runs them through the kit's
+    // screen factory by their dialog id; true when the screen ended with OK.
+    static bool AbreDialogoFabrica(CQHTelaEmissaoCupom::Dialogo dialogo,
+                                   CQHControleEmissaoCupomFiscal& motor);
+
 protected:
     // The permission gate of an activity: true to go on; declined leaves
     // ProximaAtividade at 0.
     bool PermiteAtividade(QHAtividadeEmissaoCupomFiscal atividade);
-    // Runs the activity's screen through the factory; false when it could
-    // not be offered (the chain then stops).
-    bool AbreTelaAtividade(QHAtividadeEmissaoCupomFiscal atividade);
     // ---- end of the cancellation steps and activity dialogs ---------------
+
+    // ---- Day operations, operator change, activities, PV/DAV at the till ---
+public:
+    // Day opening and closing, cash in and out.
+    bool ExecutaAberturaDoDia();
+    bool ExecutaFechamentoDoDia();
+    bool EfetuaSuprimento(CY valor);
+    bool EfetuaSangria(CY valor);
+    bool EfetuaSangriaCheque(T_Lista<CQHDadosChequeRecebido>* cheques);
+    // ecf 0: this till's printer; data 0: the printer's last movement date.
+    bool GetValorEmCaixaDinheiro(CY& valor, unsigned long ecf, unsigned long data);
+    bool GetValorEmCaixaCheque(CY& valor, unsigned long ecf, unsigned long data);
+    bool VerificaLimiteSangria();
+    bool TemPermissaoDescontoServico();
+
+    // Operator change.
+    bool EfetuaTrocaOperador();
+
+    // PV/DAV documents on the server database; conexoes gets every failure.
+    bool EmitePVDAV(CQHBufferDados* conexoes, CQHDadosPVDAV& pvdav, bool automatico);
+    bool VenderPreVenda(CQHBufferDados* conexoes, uint64_t chave, bool automatico);
+    bool VenderDAV(CQHBufferDados* conexoes, uint64_t chave);
+    // The import of the PV/DAV dialog in emission mode.
+    bool EmitirPVDAVDialogo(CQHBufferDados* conexoes, uint64_t chave);
+    bool ImprimirDAV(CQHBufferDados* conexoes, uint64_t chave);
+
+    // Seams of what other parts of the system write (borrowed; null: the
+    // registered implementation).
+    void SetReplicacaoOperador(CQHReplicacaoOperador* replicacao) { m_replicacao = replicacao; }
+    void SetArquivoRegistrosPAF(CQHArquivoRegistrosPAF* arquivo) { m_registrosPAF = arquivo; }
+    void SetRelatorioDAV(CQHRelatorioDAV* relatorio) { m_relatorioDAV = relatorio; }
+
+    // The amount the supply dialog took in its day-opening mode.
+    void SetValorAberturaDia(CY valor) { m_valorAberturaDia = valor; }
+    CY GetValorAberturaDia() const { return m_valorAberturaDia; }
+
+    // While the activity 17 dialog runs: it accepts the Menu Fiscal hot key.
+    bool GetDialogoComMenuFiscal() const { return m_dialogoMenuFiscal; }
+    // The PV/DAV dialog being run (activities 9, 10, 18): the kinds it lists
+    // (1 pre-sale, 6 DAV and DAV-OS), whether it prints, and the server
+    // connections it works on; null outside it.
+    struct DialogoPVDAV {
+        uint8_t tipos = 0;
+        bool impressao = false;
+        CQHBufferDados* conexoes = nullptr;
+    };
+    const DialogoPVDAV* GetDialogoPVDAV() const { return m_dialogoPVDAV; }
+
+    // The permission gate: the user's flag, else a supervisor's through the
+    // authorisation dialog; false (ProximaAtividade 0) when declined.
+    using FlagPermissao = bool (*)(const CQHDadosUsuarioPermissao&);
+    bool VerificaPermissao(FlagPermissao flag);
+
+protected:
+    bool EmitirDocumentosPendentes(bool automatico);
+    bool EmitirPreVendasPendentes(bool automatico, CQHBaseParaRotinas* rotinas);
+    bool DesfazReservaPVDAV();
+    void GerarArquivoRegistrosPAF();
+    bool GravaTrocaOperador(CQHDadosControleEmissorECF* controle, unsigned long anterior,
+                            CQHDadosUsuario* novo);
+
+    // Activities.
+    bool AcionaPainelControle();
+    bool AcionaPainelAdministrativo();
+    bool AcionaPainelControleCancelamentoCupomFical();
+    bool AcionaPainelControleCancelamentoItem();
+    bool AcionaPainelControleFinalizacaoVenda();
+    bool AcionaPainelControleDescontoItem();
+    bool AcionaDialogFinalizadoraVenda();
+    bool AcionaInformacoesImpressora();
+    bool AcionaSuprimento();
+    bool AcionaSangriaDinheiro();
+    bool AcionaSangriaCheque();
+    bool AcionaPainelControlePreVenda();
+    bool AcionaPainelControleDAV();
+    bool AcionaImpressaoDAV();
+
+    // A numbered box whose text takes one value in place of its "%s".
+    int MostraMensagemComValor(int32_t numero, uint32_t estilo, const std::string& valor);
+
+private:
+    enum class ModoImportacao { Dialogo, PreVenda, DAV };
+    bool ImportaPVDAV(CQHBufferDados* conexoes, uint64_t chave, bool automatico,
+                      ModoImportacao modo);
+    // After a failed EmitePVDAV: cancels what is open, else releases the
+    // reservation and clears the coupon. 1 cancelled, 0 released, -1 the
+    // cancellation failed.
+    int DesfazImportacao(CQHBufferDados* conexoes, uint64_t chave);
+    bool AcionaDialogoPVDAV(QHAtividadeEmissaoCupomFiscal atividade, FlagPermissao flag,
+                            uint8_t tipos, bool impressao);
+    bool AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade, FlagPermissao flag);
+    bool PreparaCupomPendente();
+
+    CQHReplicacaoOperador* m_replicacao = nullptr;
+    CQHArquivoRegistrosPAF* m_registrosPAF = nullptr;
+    CQHRelatorioDAV* m_relatorioDAV = nullptr;
+    bool m_dialogoMenuFiscal = false;
+    CY m_valorAberturaDia{};
+    const DialogoPVDAV* m_dialogoPVDAV = nullptr;
+    // ---- end of the day operations, operator change, activities, PV/DAV ---
 };

@@ -1,6 +1,6 @@
-// The activity screens opened through the kit's screen factory: the panels,
-// cancellations, payment and finalisation, cash and printer screens and the
-// PV/DAV screen, each behind its permission gate.
+// The activities of the till: each opens its dialog through the screen seam
+// behind its permission gate; the dispatch loop chains what the dialog asks
+// for next. A seam without dialogs runs them through the kit's screen factory.
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
@@ -9,21 +9,27 @@
 
 namespace {
 
-using Permissao = bool (*)(const CQHDadosUsuarioPermissao&);
+using C = CQHControleEmissaoCupomFiscal;
+using P = CQHDadosUsuarioPermissao;
+using D = CQHTelaEmissaoCupom::Dialogo;
 
 struct Atividade {
     uint32_t dialogo;
-    Permissao permissao;  // null: none asked
+    C::FlagPermissao permissao;  // null: none asked
 };
 
-Atividade Tabela(CQHControleEmissaoCupomFiscal::QHAtividadeEmissaoCupomFiscal a) {
-    using C = CQHControleEmissaoCupomFiscal;
-    using P = CQHDadosUsuarioPermissao;
+Atividade Tabela(C::QHAtividadeEmissaoCupomFiscal a) {
     switch (a) {
         case C::AtividadePainelControle:
             return {12123, nullptr};
         case C::AtividadePainelAdministrativo:
             return {12162, nullptr};
+        case C::AtividadeParametrosVenda:
+        case C::AtividadeParametrosVendaCliente:
+        case C::AtividadeParametrosVendaVendedor:
+            return {12124, nullptr};
+        case C::AtividadeCpfCnpj:
+            return {12125, nullptr};
         case C::AtividadeCancelamentoCupom:
             return {12141, [](const P& p) { return p.GetPermissao_CancelarCupomFiscal() != 0; }};
         case C::AtividadeCancelamentoItem:
@@ -50,25 +56,20 @@ Atividade Tabela(CQHControleEmissaoCupomFiscal::QHAtividadeEmissaoCupomFiscal a)
             return {12153, [](const P& p) { return p.GetPermissao_EfetuarSangria() != 0; }};
         case C::AtividadeImpressaoDAV:
             return {12178, [](const P& p) { return p.GetPermissao_ImprimirDAV() != 0; }};
+        case C::AtividadeDadosNotaManual:
+            return {12210, nullptr};
         default:
             return {0, nullptr};
     }
 }
 
-bool EhPVDAV(CQHControleEmissaoCupomFiscal::QHAtividadeEmissaoCupomFiscal a) {
-    return a == CQHControleEmissaoCupomFiscal::AtividadePreVenda ||
-           a == CQHControleEmissaoCupomFiscal::AtividadeDAV ||
-           a == CQHControleEmissaoCupomFiscal::AtividadeImpressaoDAV;
-}
-
 // The screen being run; a screen may run another activity, so each run
 // restores the one before.
-const CQHControleEmissaoCupomFiscal::TelaAtividade* g_telaAtual = nullptr;
+const C::TelaAtividade* g_telaAtual = nullptr;
 
 class TelaEmExecucao {
 public:
-    explicit TelaEmExecucao(const CQHControleEmissaoCupomFiscal::TelaAtividade* tela)
-        : anterior_(g_telaAtual) {
+    explicit TelaEmExecucao(const C::TelaAtividade* tela) : anterior_(g_telaAtual) {
         g_telaAtual = tela;
     }
     ~TelaEmExecucao() { g_telaAtual = anterior_; }
@@ -76,7 +77,20 @@ public:
     TelaEmExecucao& operator=(const TelaEmExecucao&) = delete;
 
 private:
-    const CQHControleEmissaoCupomFiscal::TelaAtividade* anterior_;
+    const C::TelaAtividade* anterior_;
+};
+
+// Sets a flag for the life of a dialog.
+class Marca {
+public:
+    explicit Marca(bool& flag, bool valor) : flag_(flag), anterior_(flag) { flag_ = valor; }
+    ~Marca() { flag_ = anterior_; }
+    Marca(const Marca&) = delete;
+    Marca& operator=(const Marca&) = delete;
+
+private:
+    bool& flag_;
+    bool anterior_;
 };
 
 }  // namespace
@@ -97,56 +111,125 @@ uint32_t CQHControleEmissaoCupomFiscal::IdDialogoAtividade(
     return Tabela(atividade).dialogo;
 }
 
-bool CQHControleEmissaoCupomFiscal::PermiteAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
-    const Permissao permissao = Tabela(atividade).permissao;
-    if (!permissao) return true;
+bool CQHControleEmissaoCupomFiscal::VerificaPermissao(FlagPermissao flag) {
+    if (!flag) return true;
     CQHDadosUsuarioPermissao usuario;
-    if (GetConexoes()->LeBufferUsuarioPermissao(GetUsuario(), &usuario) >= 0 &&
-        permissao(usuario)) {
+    if (GetConexoes()->LeBufferUsuarioPermissao(GetUsuario(), &usuario) >= 0 && flag(usuario)) {
         return true;
     }
     const CQHTelaEmissaoCupom::Autorizacao a = m_tela->SolicitaAutorizacao();
     CQHDadosUsuarioPermissao supervisor;
     if (a.inicializado && a.ok &&
-        GetConexoes()->LeBufferUsuarioPermissao(a.usuario, &supervisor) >= 0 &&
-        permissao(supervisor)) {
+        GetConexoes()->LeBufferUsuarioPermissao(a.usuario, &supervisor) >= 0 && flag(supervisor)) {
         return true;
     }
     ProximaAtividade = AtividadeNenhuma;
     return false;
 }
 
-bool CQHControleEmissaoCupomFiscal::AbreTelaAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
-    TelaAtividade tela{this, atividade, GetConexoes()};
-    ContextoTela contexto;
-    contexto.pai = static_cast<wxWindow*>(GetWndAtual());
-    contexto.empresa = GetEmpresa();
-    contexto.usuario = GetUsuario();
-    contexto.sessao = GetNumeroSessao();
-    contexto.conexoes = GetConexoes();
+bool CQHControleEmissaoCupomFiscal::PermiteAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
+    return VerificaPermissao(Tabela(atividade).permissao);
+}
 
-    // PV/DAV documents live on the server database: the screen works on a
-    // routine object of its own there.
-    CQHBaseParaRotinas servidor;
-    if (EhPVDAV(atividade)) {
-        servidor.SetBaseLocal(false);
-        if (servidor.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) {
-            *GetConexoes()->GetUltimoErro() = *servidor.GetConexoes()->GetUltimoErro();
-            return false;
-        }
-        CQHDadosMestre mestre;
-        if (servidor.GetConexoes()->LeMestre(&mestre) < 0) {
-            MostraAviso(286);
-            return false;
-        }
-        tela.conexoes = servidor.GetConexoes();
-        contexto.conexoes = servidor.GetConexoes();
+bool CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(CQHTelaEmissaoCupom::Dialogo dialogo,
+                                                       CQHControleEmissaoCupomFiscal& motor) {
+    const auto atividade = dialogo == D::SuprimentoAberturaDia
+                               ? AtividadeSuprimento
+                               : static_cast<QHAtividadeEmissaoCupomFiscal>(dialogo);
+    TelaAtividade tela{&motor, atividade, motor.GetConexoes()};
+    if (motor.m_dialogoPVDAV && motor.m_dialogoPVDAV->conexoes) {
+        tela.conexoes = motor.m_dialogoPVDAV->conexoes;
     }
+    ContextoTela contexto;
+    contexto.pai = static_cast<wxWindow*>(motor.GetWndAtual());
+    contexto.empresa = motor.GetEmpresa();
+    contexto.usuario = motor.GetUsuario();
+    contexto.sessao = motor.GetNumeroSessao();
+    contexto.conexoes = tela.conexoes;
+    TelaEmExecucao emExecucao(&tela);
+    const int r = CFabricaTelas::AbreOuAvisa(Tabela(atividade).dialogo, contexto);
+    return r == 1 || r == 5100;  // IDOK, wxID_OK
+}
+
+bool CQHControleEmissaoCupomFiscal::AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade,
+                                                  FlagPermissao flag) {
+    // Declined: the chain ends with true (ProximaAtividade is 0).
+    if (!VerificaPermissao(flag)) return true;
     if (atividade == AtividadeFinalizadoraVenda) SetFocoWndAtual(false);
     {
-        TelaEmExecucao emExecucao(&tela);
-        CFabricaTelas::AbreOuAvisa(Tabela(atividade).dialogo, contexto);
+        Marca menuFiscal(m_dialogoMenuFiscal, atividade == AtividadeSangriaCheque);
+        m_tela->AbreDialogo(static_cast<D>(atividade), *this);
     }
     if (atividade == AtividadeFinalizadoraVenda) AtualizarDadosBaseLocal();
+    return true;
+}
+
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControle() {
+    return AcionaDialogo(AtividadePainelControle, nullptr);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelAdministrativo() {
+    return AcionaDialogo(AtividadePainelAdministrativo, nullptr);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleCancelamentoCupomFical() {
+    return AcionaDialogo(AtividadeCancelamentoCupom, Tabela(AtividadeCancelamentoCupom).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleCancelamentoItem() {
+    return AcionaDialogo(AtividadeCancelamentoItem, Tabela(AtividadeCancelamentoItem).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleFinalizacaoVenda() {
+    return AcionaDialogo(AtividadeFinalizacaoVenda, nullptr);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleDescontoItem() {
+    return AcionaDialogo(AtividadeDescontoItem, Tabela(AtividadeDescontoItem).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaDialogFinalizadoraVenda() {
+    return AcionaDialogo(AtividadeFinalizadoraVenda, nullptr);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaInformacoesImpressora() {
+    return AcionaDialogo(AtividadeInformacoesImpressora,
+                         Tabela(AtividadeInformacoesImpressora).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaSuprimento() {
+    return AcionaDialogo(AtividadeSuprimento, Tabela(AtividadeSuprimento).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaSangriaDinheiro() {
+    return AcionaDialogo(AtividadeSangriaDinheiro, Tabela(AtividadeSangriaDinheiro).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaSangriaCheque() {
+    return AcionaDialogo(AtividadeSangriaCheque, Tabela(AtividadeSangriaCheque).permissao);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControlePreVenda() {
+    return AcionaDialogoPVDAV(AtividadePreVenda, Tabela(AtividadePreVenda).permissao, 1, false);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaPainelControleDAV() {
+    return AcionaDialogoPVDAV(AtividadeDAV, Tabela(AtividadeDAV).permissao, 6, false);
+}
+bool CQHControleEmissaoCupomFiscal::AcionaImpressaoDAV() {
+    return AcionaDialogoPVDAV(AtividadeImpressaoDAV, Tabela(AtividadeImpressaoDAV).permissao, 6,
+                              true);
+}
+
+bool CQHControleEmissaoCupomFiscal::AcionaDialogoPVDAV(QHAtividadeEmissaoCupomFiscal atividade,
+                                                       FlagPermissao flag, uint8_t tipos,
+                                                       bool impressao) {
+    if (!VerificaPermissao(flag)) return true;
+    // PV/DAV documents live on the server database: the dialog works on a
+    // routine object of its own there.
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    if (servidor.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) {
+        *GetConexoes()->GetUltimoErro() = *servidor.GetConexoes()->GetUltimoErro();
+        return false;
+    }
+    CQHDadosMestre mestre;
+    if (servidor.GetConexoes()->LeMestre(&mestre) < 0) {
+        MostraAviso(286);
+        return false;
+    }
+    DialogoPVDAV dialogo{tipos, impressao, servidor.GetConexoes()};
+    const DialogoPVDAV* anterior = m_dialogoPVDAV;
+    m_dialogoPVDAV = &dialogo;
+    m_tela->AbreDialogo(static_cast<D>(atividade), *this);
+    m_dialogoPVDAV = anterior;
     return true;
 }

@@ -279,14 +279,9 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, ValorRecebidoVoltaAoPagame
     Cupom().SetVlrTotalRecebido(V(100));
     motor->GravarXML();
     Reinicia();
-    int pagamentos = 0;
-    CFabricaTelas::Registra(12133, [&pagamentos](const ContextoTela&) {
-        ++pagamentos;
-        return 1;
-    });
     EXPECT_TRUE(motor->RecuperacaoCupomFiscal());
-    CFabricaTelas::Registra(12133, {});
-    EXPECT_EQ(pagamentos, 1);
+    // The payment dialog, through the screen.
+    EXPECT_EQ(tela.dialogos, (std::vector<int>{C::AtividadeFinalizacaoVenda}));
     EXPECT_TRUE(AbertoNaImpressora());
     EXPECT_TRUE(ExisteArquivo());
     EXPECT_TRUE(Gravados().empty());

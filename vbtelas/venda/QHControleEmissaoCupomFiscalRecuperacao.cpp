@@ -21,7 +21,13 @@ bool CQHControleEmissaoCupomFiscal::AcionaAtividade(QHAtividadeEmissaoCupomFisca
 CQHControleEmissaoCupomFiscal::PassoAtividade CQHControleEmissaoCupomFiscal::ExecutaAtividade(
     QHAtividadeEmissaoCupomFiscal atividade) {
     using D = CQHTelaEmissaoCupom::Dialogo;
+    // Each member runs its dialog; true goes on with what it asked for next.
+    auto encadeia = [](bool r) { return PassoAtividade{r, r}; };
     switch (atividade) {
+        case AtividadePainelControle:
+            return encadeia(AcionaPainelControle());
+        case AtividadePainelAdministrativo:
+            return encadeia(AcionaPainelAdministrativo());
         case AtividadeParametrosVenda:
         case AtividadeParametrosVendaVendedor:
             return {m_tela->AbreDialogo(D::ParametrosVenda, *this), true};
@@ -29,16 +35,36 @@ CQHControleEmissaoCupomFiscal::PassoAtividade CQHControleEmissaoCupomFiscal::Exe
             return {m_tela->AbreDialogo(D::ParametrosVendaCliente, *this), true};
         case AtividadeCpfCnpj:
             return {m_tela->AbreDialogo(D::CpfCnpj, *this), true};
+        case AtividadeCancelamentoCupom:
+            return encadeia(AcionaPainelControleCancelamentoCupomFical());
+        case AtividadeCancelamentoItem:
+            return encadeia(AcionaPainelControleCancelamentoItem());
+        case AtividadePreVenda:
+            return encadeia(AcionaPainelControlePreVenda());
+        case AtividadeDAV:
+            return encadeia(AcionaPainelControleDAV());
+        case AtividadeFinalizacaoVenda:
+            return encadeia(AcionaPainelControleFinalizacaoVenda());
+        case AtividadeDescontoItem:
+            return encadeia(AcionaPainelControleDescontoItem());
+        case AtividadeFinalizadoraVenda:
+            return encadeia(AcionaDialogFinalizadoraVenda());
+        case AtividadeInformacoesImpressora:
+            return encadeia(AcionaInformacoesImpressora());
+        case AtividadeSuprimento:
+            return encadeia(AcionaSuprimento());
+        case AtividadeSangriaDinheiro:
+            return encadeia(AcionaSangriaDinheiro());
+        case AtividadeSangriaCheque:
+            return encadeia(AcionaSangriaCheque());
+        case AtividadeImpressaoDAV:
+            return encadeia(AcionaImpressaoDAV());
+        case AtividadeVerificaLimiteSangria:
+            return {VerificaLimiteSangria(), false};
         case AtividadeDadosNotaManual:
             return {m_tela->AbreDialogo(D::DadosNotaManual, *this), false};
-        case AtividadeVerificaLimiteSangria:
-            // Comes with the day operations, which know the cash in hand.
-            return {false, false};
         default:
-            // Declined by the supervisor: the chain ends with true.
-            if (!PermiteAtividade(atividade)) return {true, false};
-            if (!AbreTelaAtividade(atividade)) return {false, false};
-            return {true, true};
+            return {false, false};
     }
 }
 
@@ -107,7 +133,7 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
             passo = m_etapas->RecuperacaoEmissaoPromissoria(*this);
             break;
         case OperacaoReservaPVDAV:
-            passo = m_etapas->DesfazReservaPVDAV(*this);
+            passo = DesfazReservaPVDAV();
             break;
         default:
             break;

@@ -24,7 +24,6 @@ public:
     virtual bool RecuperacaoCancelamentoTransacaoTEF(CQHControleEmissaoCupomFiscal& motor) = 0;
     virtual bool RecuperacaoTransacaoAdministrativa(CQHControleEmissaoCupomFiscal& motor) = 0;
     virtual bool RecuperacaoEmissaoPromissoria(CQHControleEmissaoCupomFiscal& motor) = 0;
-    virtual bool DesfazReservaPVDAV(CQHControleEmissaoCupomFiscal& motor) = 0;
     virtual bool RecuperacaoTransacaoVendaTEF(CQHControleEmissaoCupomFiscal& motor) = 0;
 
     // The scale (its access object comes with the printer documents): reads

@@ -29,7 +29,6 @@ public:
         return false;
     }
     bool RecuperacaoEmissaoPromissoria(CQHControleEmissaoCupomFiscal&) override { return false; }
-    bool DesfazReservaPVDAV(CQHControleEmissaoCupomFiscal&) override { return false; }
     bool RecuperacaoTransacaoVendaTEF(CQHControleEmissaoCupomFiscal&) override { return false; }
     bool LeMedidaBalanca(CQHControleEmissaoCupomFiscal& motor, uint32_t produto,
                          CY& medida) override;

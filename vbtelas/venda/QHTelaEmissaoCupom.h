@@ -34,10 +34,25 @@ public:
     };
     // The dialogs an activity opens; the engine passes the activity number.
     enum class Dialogo : int32_t {
+        PainelControle = 1,           // 12123
+        PainelAdministrativo = 2,     // 12162
         ParametrosVenda = 3,          // 12124, focus on the seller
         ParametrosVendaCliente = 4,   // the same, focus on the customer
         CpfCnpj = 6,
+        CancelamentoCupom = 7,        // 12141
+        CancelamentoItem = 8,         // 12142
+        PreVenda = 9,                 // 12178, pre-sales, emission
+        DAV = 10,                     // 12178, DAVs and DAV-OS, emission
+        FinalizacaoVenda = 11,        // 12133
+        DescontoItem = 12,            // 12164
+        FinalizadoraVenda = 13,       // 12136
+        InformacoesImpressora = 14,   // 12145
+        Suprimento = 15,              // 12144
+        SangriaDinheiro = 16,         // 12148
+        SangriaCheque = 17,           // 12153, accepts the Menu Fiscal hot key
+        ImpressaoDAV = 18,            // 12178, DAVs and DAV-OS, printing
         DadosNotaManual = 20,
+        SuprimentoAberturaDia = 1015,  // 12144 in day-opening mode (no activity)
     };
 
     virtual ~CQHTelaEmissaoCupom() = default;
@@ -87,4 +102,6 @@ public:
         (void)permitida;
         return false;
     }
+    // Sign-in of a new operator: dialog 12163 with the caption "Usuário".
+    virtual Autorizacao SolicitaUsuario() { return SolicitaAutorizacao(); }
 };
