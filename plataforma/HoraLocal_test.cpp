@@ -91,7 +91,7 @@ TEST(HoraLocal, LocalDateOfSeconds) {
     EXPECT_EQ(d.mes, 1);
     EXPECT_EQ(d.dia, 15);
     EXPECT_EQ(d.hora, 13);
-    ASSERT_TRUE(horalocal::DataHoraLocal(10800, &d));
-    EXPECT_EQ(d.ano, 1970);
-    EXPECT_EQ(d.hora, 0);
+    ASSERT_TRUE(horalocal::DataHoraLocal(1436972400, &d));  // standard time
+    EXPECT_EQ(d.mes, 7);
+    EXPECT_EQ(d.hora, 12);
 }
