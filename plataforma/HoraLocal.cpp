@@ -22,4 +22,19 @@ bool SegundosHoraPadrao(const DataHora& data, int64_t* segundos) {
     return true;
 }
 
+bool DataHoraLocal(int64_t segundos, DataHora* data) {
+    const time_t s = static_cast<time_t>(segundos);
+    tm t{};
+    if (!localtime_r(&s, &t)) return false;
+    *data = DataHora{};
+    data->ano = t.tm_year + 1900;
+    data->mes = t.tm_mon + 1;
+    data->dia = t.tm_mday;
+    data->hora = t.tm_hour;
+    data->minuto = t.tm_min;
+    data->segundo = t.tm_sec;
+    data->diaSemana = t.tm_wday;
+    return true;
+}
+
 }  // namespace horalocal

@@ -13,5 +13,8 @@ namespace horalocal {
 // of range carry over as mktime does; milliseconds and weekday are ignored.
 // False when the result cannot be represented.
 bool SegundosHoraPadrao(const DataHora& data, int64_t* segundos);
+// The local date and time (daylight saving applied) of seconds since the
+// epoch; false when they cannot be represented.
+bool DataHoraLocal(int64_t segundos, DataHora* data);
 
 }  // namespace horalocal

@@ -82,3 +82,16 @@ TEST(HoraLocal, UnrepresentableTimeFails) {
     EXPECT_FALSE(horalocal::SegundosHoraPadrao(Data(INT_MAX, 12, INT_MAX, 23, 59, 59), &segundos));
     EXPECT_EQ(segundos, 7);
 }
+
+TEST(HoraLocal, LocalDateOfSeconds) {
+    FusoTemporario fuso("BRT3BRST,M10.3.0/0,M2.3.0/0");
+    DataHora d;
+    ASSERT_TRUE(horalocal::DataHoraLocal(1421334000, &d));  // in daylight saving
+    EXPECT_EQ(d.ano, 2015);
+    EXPECT_EQ(d.mes, 1);
+    EXPECT_EQ(d.dia, 15);
+    EXPECT_EQ(d.hora, 13);
+    ASSERT_TRUE(horalocal::DataHoraLocal(1436972400, &d));  // standard time
+    EXPECT_EQ(d.mes, 7);
+    EXPECT_EQ(d.hora, 12);
+}

@@ -15,6 +15,7 @@
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHAboutBoxDlg.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHCheckedTreeCtrl.h"
 #include "vbtelas/kit/QHTreeView.h"
@@ -126,6 +127,32 @@ TEST(ConsultaXvfb, CheckedTreeKeepsParentsAndChildrenInStep) {
     EXPECT_TRUE(vista.SelectItem("01/01/27"));
     EXPECT_EQ(vista.GetTreeCtrl()->GetItemText(vista.GetTreeCtrl()->GetSelection()), "01/01/27");
     delete quadro;
+}
+
+TEST(ConsultaXvfb, AboutBoxOpensWithItsCaptionAndClosesOnEnter) {
+    RegistroTeste registro;
+    ApresentadorFalso apresentador;
+    CQHAboutBoxDlg d("Caixa", 0);
+    d.InicializaDlgSemDoModal("EMP01", 1, 1, false);
+    d.Cria(false);
+    wxString caption, versao;
+    d.CallAfter([&] {
+        Processa();
+        caption = d.GetTitle();
+        versao = d.FindWindow(IDC_SOBRE_VERSAO)->GetLabel();
+        wxWindow* foco = wxWindow::FindFocus();
+        EXPECT_EQ(foco, d.FindWindow(IDOK));
+        wxKeyEvent e(wxEVT_CHAR_HOOK);
+        e.m_keyCode = WXK_RETURN;
+        e.SetEventObject(foco);
+        if (foco) foco->GetEventHandler()->ProcessEvent(e);
+        Processa();
+        if (d.IsModal()) d.EndModal(99);
+    });
+    EXPECT_EQ(d.InicializaDlg(), IDOK);
+    EXPECT_TRUE(caption.StartsWith("Sobre ")) << caption;
+    EXPECT_TRUE(caption.EndsWith(" - Caixa")) << caption;
+    EXPECT_TRUE(versao.StartsWith(wxString::FromUTF8("Caixa - Versão "))) << versao;
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ bool ModeloEditConsulta::DuploClique() {
     return mudou;
 }
 
+void ModeloEditConsulta::GanhaFoco(bool) {
+    temFoco = true;
+    SelecionaTudo();
+}
+
 ResultadoFoco ModeloEditConsulta::PerdeFoco(DestinoFoco destino, bool) {
     temFoco = false;
     ResultadoFoco r;

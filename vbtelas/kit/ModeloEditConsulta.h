@@ -56,6 +56,8 @@ public:
     bool F4Consultou() const { return m_mudouNaConsulta; }
     // A double click: as F4; true when the text changed.
     bool DuploClique();
+    // The whole text is selected, also after a mouse click.
+    void GanhaFoco(bool mouse) override;
     ResultadoFoco PerdeFoco(DestinoFoco destino, bool tab) override;
     // The window's side, set by the adapter: whether the edit shows (false
     // on a tab page not shown; unset: shown), and bringing its page forward.

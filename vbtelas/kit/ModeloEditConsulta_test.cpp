@@ -353,3 +353,15 @@ TEST_F(ModeloEditConsultaTest, PriceTableKindChangeEmptiesOnlyWhenDifferent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModeloEditConsultaTest, FocusSelectsTheWholeTextAlsoAfterAClick) {
+    auto m = Novo<ModeloEditCliente>();
+    m->SetTextoJanela("C12");
+    m->GanhaFoco(true);
+    EXPECT_EQ(m->Inicio(), 0);
+    EXPECT_EQ(m->Fim(), 3);
+}
+
+}  // namespace

@@ -30,6 +30,15 @@ CQHEditConsulta::CQHEditConsulta(wxWindow* pai, wxWindowID id, long estilo,
         }
         e.Skip();
     });
+    // The button follows the edit.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        if (m_botao) m_botao->AtualizaPosicao();
+        e.Skip();
+    });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
+        if (m_botao) m_botao->AtualizaPosicao();
+        e.Skip();
+    });
     Bind(EVT_QH_EDIT_SAIU, [this](wxCommandEvent& e) {
         MostraRotulo();
         e.Skip();
@@ -96,7 +105,22 @@ bool CQHEditConsulta::TeclaEspecial(uint32_t tecla) {
 void CQHEditConsulta::DepoisDaConsulta(bool mudou) {
     SetFocus();
     MostraRotulo();
-    if (mudou) Navigate();
+    if (mudou && !UltimoDaOrdem()) Navigate();
+}
+
+bool CQHEditConsulta::UltimoDaOrdem() const {
+    if (!GetParent()) return true;
+    const wxWindowList& irmaos = GetParent()->GetChildren();
+    bool depois = false;
+    for (const wxWindow* w : irmaos) {
+        if (w == this) {
+            depois = true;
+            continue;
+        }
+        if (depois && w != m_botao && w->IsShown() && w->IsEnabled() && w->CanAcceptFocus())
+            return false;
+    }
+    return true;
 }
 
 void CQHEditConsulta::SetText(const std::string& texto) {

@@ -56,6 +56,8 @@ private:
     void MostraRotulo();
     // After a lookup: focus back, label, focus on when the text changed.
     void DepoisDaConsulta(bool mudou);
+    // No enabled control follows this edit in the parent's tab order.
+    bool UltimoDaOrdem() const;
 
     CQHBotaoConsulta* m_botao = nullptr;  // a child of the parent, destroyed with the edit
 };

@@ -54,3 +54,5 @@ CQHInformacoesSistema::QHTipoRelatorioGerencial GetTipoRelatorioGerencial(const 
 std::string GetIdentificacaoAplicativo() {
     return GetNomePAF() + " V" + GetVersaoPAF() + " - " + VB_PAF_SITE;
 }
+
+std::string GetSiteDesenvolvedor() { return VB_PAF_SITE; }

@@ -37,3 +37,5 @@ CQHInformacoesSistema::QHTipoRelatorioGerencial GetTipoRelatorioGerencial(const 
 
 // "<program> V<version> - <developer's web address>".
 std::string GetIdentificacaoAplicativo();
+// The developer's web address of the build configuration.
+std::string GetSiteDesenvolvedor();
