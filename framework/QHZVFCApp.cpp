@@ -45,7 +45,7 @@ CQHZVFCApp::~CQHZVFCApp() {
 
 bool CQHZVFCApp::OnInit() {
     // 1-2. The data layer's back ends (local and the server channel).
-    RegistraBackEndsRemotos();
+    RegistraBackEnds();
     // 3. The kit: presenter, key state, grids.
     InicializaKit();
     InicializaGrid();
@@ -85,6 +85,8 @@ bool CQHZVFCApp::OnInit() {
     m_moldura->ActivateFrame(SW_SHOWNORMAL_);
     return true;
 }
+
+void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
 
 int CQHZVFCApp::OnExit() {
     delete m_gerenciador;

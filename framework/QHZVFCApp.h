@@ -36,6 +36,8 @@ protected:
     virtual CQHZVFCDocument* CriaDocumento() = 0;
     virtual wxView* CriaVisao() = 0;
     virtual CQHZVFCMainFrame* CriaMoldura(wxDocManager* gerenciador) = 0;
+    // The data layer's back ends: local, and the server program's channel.
+    virtual void RegistraBackEnds();
     // The summary-map program leaves the identification file out.
     virtual bool GeraIdentificacao() const { return true; }
     // Step 7: what the program takes from its command line.

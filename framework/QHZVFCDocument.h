@@ -15,12 +15,17 @@
 #include "framework/QHZVFCDados.h"
 #include "framework/QHZVFCThread.h"
 
-// Commands of the programs' documents.
-inline constexpr int ID_ABRIR_EMPRESA = 32771;
-inline constexpr int ID_FECHAR_EMPRESA = 32772;
-inline constexpr int ID_INCLUIR = 32773;
-inline constexpr int ID_LIMPAR = 32775;
-inline constexpr int ID_ATUALIZAR = 32777;
+// wx menu ids stop below 0x7FFF: a command id of 0x8000 or more (all the
+// menu commands of the programs) is the wx id less 0x8000.
+constexpr int IdMenuWx(int comando) { return comando >= 0x8000 ? comando - 0x8000 : comando; }
+
+// Commands of the programs' documents (wx ids of 32771, 32772, 32773,
+// 32775 and 32777).
+inline constexpr int ID_ABRIR_EMPRESA = IdMenuWx(32771);
+inline constexpr int ID_FECHAR_EMPRESA = IdMenuWx(32772);
+inline constexpr int ID_INCLUIR = IdMenuWx(32773);
+inline constexpr int ID_LIMPAR = IdMenuWx(32775);
+inline constexpr int ID_ATUALIZAR = IdMenuWx(32777);
 
 class CQHZVFCDocument : public wxDocument {
 public:

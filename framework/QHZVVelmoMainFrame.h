@@ -3,14 +3,15 @@
 // bar with user and company, the title "<application> - <company>", the
 // close that asks the document first, the help commands and About.
 
+#include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCMainFrame.h"
 
 class CQHZVStatusBar;
 
-// Help and About commands of the frame.
-inline constexpr int ID_AJUDA_PRODUTO = 57670;
-inline constexpr int ID_AJUDA_INDICE = 57666;
-inline constexpr int ID_SOBRE = 57664;
+// Help and About commands of the frame (wx ids of 57670, 57666, 57664).
+inline constexpr int ID_AJUDA_PRODUTO = IdMenuWx(57670);
+inline constexpr int ID_AJUDA_INDICE = IdMenuWx(57666);
+inline constexpr int ID_SOBRE = IdMenuWx(57664);
 
 class CQHZVVelmoMainFrame : public CQHZVFCMainFrame {
 public:
