@@ -4,6 +4,7 @@
 // the person at the machine; each case runs in its own process.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/listbox.h>
@@ -17,11 +18,15 @@
 #include <vector>
 
 #include "framework/PosicaoJanela.h"
+#include "framework/QHZVFCPrograma.h"
+#include "vbnucleo/canal/CanalCliente.h"
 #include "framework/QHZVVelmoMainFrame.h"
+#include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "test/smoke/programa_minimo/ProgramaMinimo.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/EmpresaDemoTeste.h"
+#include "test/support/FachadaRemotaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ProcessoFilho.h"
 #include "test/support/ServidorCanalTeste.h"
@@ -55,9 +60,12 @@ public:
 // The person at the machine: one step per state of the screens.
 struct Roteiro {
     std::vector<std::string> senhas;  // tried in order
+    bool linhaComando = false;        // -E, -U and -L of a real login's session
+    bool comToken = false;            // ... with the launcher's token file
     bool cancelaLogin = false;
     std::size_t tentativas = 0;
     int cancelamentos = 0;
+    int dialogos = 0;  // login boxes seen
 };
 
 class AppTeste : public CProgramaMinimoApp {
@@ -108,6 +116,10 @@ private:
     }
 
     void Login(CQHUsuarioDlg& login) {
+        if (&login != m_ultimoLogin) {
+            m_ultimoLogin = &login;
+            ++roteiro.dialogos;
+        }
         if (roteiro.cancelaLogin || roteiro.tentativas >= roteiro.senhas.size()) {
             ++roteiro.cancelamentos;
             Clica(login, IDCANCEL);
@@ -118,6 +130,8 @@ private:
             ->ChangeValue(roteiro.senhas[roteiro.tentativas++]);
         Clica(login, IDOK);
     }
+
+    CQHUsuarioDlg* m_ultimoLogin = nullptr;
 
     static void Clica(wxWindow& janela, int id) {
         wxCommandEvent clique(wxEVT_BUTTON, id);
@@ -166,17 +180,44 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
         relatorio << "ambiente\n";
         return 10;
     }
+    std::vector<std::string> argumentos = {"ProgramaMinimo"};
+    if (roteiro.linhaComando) {
+        // The launcher's part: a login, its token in a 0600 file.
+        CQHAcesso::DefineFabricaBackEnd([](bool) -> std::unique_ptr<CQHAcessoBase> {
+            if (CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual())
+                return std::make_unique<CQHAcessoEncaminhado>(*atual);
+            return std::make_unique<CQHAcessoServidor>();
+        });
+        CFachadaTeste fachada;
+        fachada.Inicializa(DadosInicializa(""), false);
+        CQHDadosUsuario usuario;
+        usuario.SetApelido("SUPERVISOR");
+        usuario.SetSenha("SUP123");
+        if (fachada.FazLogin(DadosInicializa("DEMO"), &usuario) < 0) return 12;
+        const std::string arquivo = pasta.Arquivo("sessao");
+        if (roteiro.comToken) {
+            if (!gravacao::Grava(arquivo, CSessaoCanal::Token())) return 13;
+            chmod(arquivo.c_str(), 0600);
+            setenv(kVariavelTokenLancador, arquivo.c_str(), 1);
+        }
+        CSessaoCanal::Limpa();
+        argumentos.push_back("-EDEMO");
+        argumentos.push_back("-U" + std::to_string(usuario.GetPonteiroUsuario()));
+        argumentos.push_back("-L1");
+    }
     auto* app = new AppTeste();
     app->roteiro = roteiro;
     ApresentadorRegistro apresentador;
     app->apresentador = &apresentador;
     wxApp::SetInstance(app);
-    int argc = 1;
-    char nome[] = "ProgramaMinimo";
-    char* argv[] = {nome, nullptr};
-    if (!wxEntryStart(argc, argv)) return 11;
+    std::vector<char*> argv;
+    for (std::string& a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(argumentos.size());
+    if (!wxEntryStart(argc, argv.data())) return 11;
     const bool iniciou = app->CallOnInit();
     relatorio << "iniciou " << iniciou << "\n";
+    relatorio << "dialogo " << app->roteiro.dialogos << "\n";
     for (int32_t n : apresentador.numeros) relatorio << "mensagem " << n << "\n";
     for (const std::string& f : apresentador.fatais) relatorio << "fatal " << f << "\n";
     if (iniciou) {
@@ -265,6 +306,33 @@ TEST(ProgramaMinimo, CancelledCompanyDialogEndsWithoutWindow) {
     EXPECT_EQ(Valor(linhas, "iniciou"), "0");
     EXPECT_FALSE(Tem(linhas, "titulo"));
     EXPECT_FALSE(Tem(linhas, "fatal")) << Valor(linhas, "fatal");
+}
+
+TEST(ProgramaMinimo, CommandLineIdentityWithTheLaunchersTokenSkipsTheDialog) {
+    PastaTemporaria pasta;
+    Roteiro roteiro;
+    roteiro.linhaComando = true;
+    roteiro.comToken = true;
+    roteiro.cancelaLogin = true;
+    Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
+    ASSERT_EQ(filho.Termina(), 0);
+    const auto linhas = Linhas(pasta);
+    EXPECT_EQ(Valor(linhas, "iniciou"), "1");
+    EXPECT_EQ(Valor(linhas, "dialogo"), "0");
+    EXPECT_FALSE(Tem(linhas, "fatal")) << Valor(linhas, "fatal");
+}
+
+// A user number on a command line alone logs nobody in: the login runs.
+TEST(ProgramaMinimo, CommandLineIdentityWithoutTokenAsksForTheLogin) {
+    PastaTemporaria pasta;
+    Roteiro roteiro;
+    roteiro.linhaComando = true;
+    roteiro.cancelaLogin = true;
+    Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
+    ASSERT_EQ(filho.Termina(), 0);
+    const auto linhas = Linhas(pasta);
+    EXPECT_EQ(Valor(linhas, "iniciou"), "0");
+    EXPECT_EQ(Valor(linhas, "dialogo"), "1");
 }
 
 }  // namespace
