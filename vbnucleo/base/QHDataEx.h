@@ -51,6 +51,8 @@ public:
     // COleException: E_FAIL unless year >= 1900, month 1..12 and day 1..31;
     // E_INVALIDARG when the date or the result is past the year 3000.
     void SomaDias(int32_t dias);
+    // One day back (Gregorian calendar); time 0. Throws as SomaDias.
+    void SubtraiUmDia() { SomaDias(-1); }
     // Day 1 of the next month; time 0.
     void SetPrimeiroDiaProximoMes();
     // |this - outra| in whole minutes; without horas both times count as

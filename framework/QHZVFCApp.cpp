@@ -1,0 +1,103 @@
+#include "framework/QHZVFCApp.h"
+
+#include <functional>
+#include <vector>
+
+#include "framework/PosicaoJanela.h"
+#include "framework/QHZVFCDocument.h"
+#include "framework/QHZVFCMainFrame.h"
+#include "framework/QHZVFCParametros.h"
+#include "framework/RotinasFramework.h"
+#include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHBrowserWnd.h"
+
+namespace {
+
+// The one template: document and view from the program's makers.
+class ModeloDocumento : public wxDocTemplate {
+public:
+    ModeloDocumento(wxDocManager* gerenciador, std::function<wxDocument*()> documento,
+                    std::function<wxView*()> visao)
+        : wxDocTemplate(gerenciador, "Documento", "*.*", "", "", "Documento", "Visao", nullptr,
+                        nullptr),
+          m_documento(std::move(documento)),
+          m_visao(std::move(visao)) {}
+
+    wxDocument* DoCreateDocument() override { return m_documento(); }
+    wxView* DoCreateView() override { return m_visao(); }
+
+private:
+    std::function<wxDocument*()> m_documento;
+    std::function<wxView*()> m_visao;
+};
+
+}  // namespace
+
+CQHZVFCApp::CQHZVFCApp(std::unique_ptr<CQHZVFCPrograma> programa)
+    : m_programa(programa ? std::move(programa) : std::make_unique<CQHZVFCPrograma>()) {
+    CQHZVFCPrograma::Define(m_programa.get());
+}
+
+CQHZVFCApp::~CQHZVFCApp() {
+    if (CQHZVFCPrograma::Atual() == m_programa.get()) CQHZVFCPrograma::Define(nullptr);
+}
+
+bool CQHZVFCApp::OnInit() {
+    // 1-2. The data layer's back ends (local and the server channel).
+    RegistraBackEnds();
+    // 3. The kit: presenter, key state, grids.
+    InicializaKit();
+    InicializaGrid();
+    // 4. The profile is the settings store keyed by the application title.
+    SetAppName(TextoParaWx(GetTitulo()));
+    SetVendorName("ZV Revevuvo");
+    // 5. One template.
+    m_gerenciador = new wxDocManager;
+    new ModeloDocumento(
+        m_gerenciador, [this] { return static_cast<wxDocument*>(CriaDocumento()); },
+        [this] { return CriaVisao(); });
+    m_moldura = CriaMoldura(m_gerenciador);
+    SetTopWindow(m_moldura);
+    // 6. The PAF identification file.
+    if (GeraIdentificacao()) GeraArquivoIdentificacao();
+    // 7. The command line.
+    CQHZVFCParametros parametros;
+    std::vector<std::string> textos;
+    for (int i = 0; i < argc; ++i) textos.push_back(TextoDeWx(argv[i]));
+    std::vector<const char*> ponteiros;
+    for (const std::string& t : textos) ponteiros.push_back(t.c_str());
+    parametros.ParseCommandLine(static_cast<int>(ponteiros.size()), ponteiros.data());
+    LeLinhaComando(parametros);
+    // 8. The new document runs the company start-up; none open: no window.
+    wxDocument* documento = nullptr;
+    try {
+        documento = m_gerenciador->CreateDocument(wxString(), wxDOC_NEW);
+    } catch (const CQHZVFCException&) {
+        documento = nullptr;
+    }
+    if (!documento) {
+        m_moldura->Destroy();
+        m_moldura = nullptr;
+        return false;
+    }
+    // 9. The frame.
+    m_moldura->ActivateFrame(SW_SHOWNORMAL_);
+    return true;
+}
+
+void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
+
+int CQHZVFCApp::OnExit() {
+    delete m_gerenciador;
+    m_gerenciador = nullptr;
+    return wxApp::OnExit();
+}
+
+CQHZVVelmoApp::CQHZVVelmoApp() : CQHZVFCApp(std::make_unique<CQHZVVelmoPrograma>()) {
+    GetProgramaVelmo().GetAppInfo()->m_codigoModulo = GetSiglaProjeto();
+}
+
+void CQHZVVelmoApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
+    LeParametrosLinhaComando(parametros, *GetProgramaVelmo().GetAppInfo());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// CQHZVFCApp and CQHZVVelmoApp: the wx application of a module program. It
+// owns the program's state (CQHZVFCPrograma) and runs the start-up in the
+// framework's order: back ends and kit, the document manager with one
+// template whose document, view and frame come from the program's makers,
+// the PAF identification file, the command line, then the new document,
+// whose company start-up decides whether the frame is shown at all.
+
+#include <memory>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include "framework/QHZVFCPrograma.h"
+
+class CQHZVFCDocument;
+class CQHZVFCMainFrame;
+class CQHZVFCParametros;
+
+class CQHZVFCApp : public wxApp {
+public:
+    explicit CQHZVFCApp(std::unique_ptr<CQHZVFCPrograma> programa = nullptr);
+    ~CQHZVFCApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    CQHZVFCPrograma& GetPrograma() const { return *m_programa; }
+    wxDocManager* GetGerenciador() const { return m_gerenciador; }
+    CQHZVFCMainFrame* GetMoldura() const { return m_moldura; }
+    const std::string& GetTitulo() const { return m_programa->GetTitulo(); }
+
+protected:
+    // The program's document, view and frame.
+    virtual CQHZVFCDocument* CriaDocumento() = 0;
+    virtual wxView* CriaVisao() = 0;
+    virtual CQHZVFCMainFrame* CriaMoldura(wxDocManager* gerenciador) = 0;
+    // The data layer's back ends: local, and the server program's channel.
+    virtual void RegistraBackEnds();
+    // The summary-map program leaves the identification file out.
+    virtual bool GeraIdentificacao() const { return true; }
+    // Step 7: what the program takes from its command line.
+    virtual void LeLinhaComando(const CQHZVFCParametros& /*parametros*/) {}
+
+private:
+    std::unique_ptr<CQHZVFCPrograma> m_programa;
+    wxDocManager* m_gerenciador = nullptr;
+    CQHZVFCMainFrame* m_moldura = nullptr;
+};
+
+class CQHZVVelmoApp : public CQHZVFCApp {
+public:
+    CQHZVVelmoApp();
+    CQHZVVelmoPrograma& GetProgramaVelmo() const {
+        return static_cast<CQHZVVelmoPrograma&>(GetPrograma());
+    }
+
+protected:
+    void LeLinhaComando(const CQHZVFCParametros& parametros) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// CQHZVVelmoAppInfo: company, user and session of the running program, from
+// the command line (with the launcher's session token) or from the company
+// dialog. A company counts as open while its company text is not empty.
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/registros/QHDadosTiposRevevuvo.h"
+
+class CQHZVVelmoAppInfo {
+public:
+    virtual ~CQHZVVelmoAppInfo() = default;
+
+    virtual void SetEmpresaUsuario(const std::string& empresa, uint32_t usuario);
+    // Also marks the identity as the command line's: no company dialog.
+    virtual void SetEmpresaUsuarioSessao(const std::string& empresa, uint32_t usuario,
+                                         int32_t sessao);
+    // No company open; module code and the two flags stay.
+    virtual void Limpar();
+
+    bool EmpresaAberta() const { return !m_empresa.empty(); }
+
+    uint32_t m_usuario = 0;
+    int32_t m_sessao = 0;
+    std::string m_empresa;
+    std::string m_razaoSocial;
+    std::string m_codigoModulo = "VQ";
+    bool m_linhaComando = false;
+    bool m_trocaLocal = false;
+    CQHDadosTiposRevevuvo m_tipos;
+};

@@ -1,0 +1,122 @@
+#include "framework/QHZVVelmoMainFrame.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/menu.h>
+
+#include <cstdio>
+
+#include "framework/QHZVFCDocument.h"
+#include "framework/QHZVFCException.h"
+#include "framework/QHZVFCPrograma.h"
+#include "framework/RotinasFramework.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHZVStatusBar.h"
+
+namespace {
+
+CQHZVVelmoAppInfo* Info() {
+    CQHZVVelmoPrograma* programa = CQHZVVelmoPrograma::AtualVelmo();
+    return programa ? programa->GetAppInfo() : nullptr;
+}
+
+}  // namespace
+
+CQHZVVelmoMainFrame::CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo)
+    : CQHZVFCMainFrame(gerenciador, titulo) {
+    m_barra = new CQHZVStatusBar();
+    m_barra->SetMostrarFlags(kPaineisBarra);
+    if (!m_barra->Cria(this)) {
+        delete m_barra;
+        m_barra = nullptr;
+    }
+    CriaMenu();
+    Bind(wxEVT_CLOSE_WINDOW, &CQHZVVelmoMainFrame::OnFecha, this);
+    Bind(wxEVT_MENU, &CQHZVVelmoMainFrame::OnComandoAjuda, this, ID_AJUDA_PRODUTO);
+    Bind(wxEVT_MENU, &CQHZVVelmoMainFrame::OnComandoAjuda, this, ID_AJUDA_INDICE);
+    Bind(wxEVT_MENU, &CQHZVVelmoMainFrame::OnComandoAjuda, this, ID_SOBRE);
+    Bind(wxEVT_HELP, &CQHZVVelmoMainFrame::OnAjuda, this);
+}
+
+void CQHZVVelmoMainFrame::CriaMenu() {
+    auto* empresa = new wxMenu;
+    empresa->Append(ID_ABRIR_EMPRESA, TextoParaWx("&Abrir Empresa..."));
+    empresa->Append(ID_FECHAR_EMPRESA, TextoParaWx("&Fechar Empresa"));
+    empresa->AppendSeparator();
+    empresa->Append(wxID_EXIT, TextoParaWx("Sai&r"));
+    auto* ajuda = new wxMenu;
+    ajuda->Append(ID_AJUDA_PRODUTO, TextoParaWx("&Ajuda do " + GetNomeAplicacao()));
+    ajuda->Append(ID_AJUDA_INDICE, TextoParaWx("&Conteúdo e Índice"));
+    ajuda->AppendSeparator();
+    ajuda->Append(ID_SOBRE, TextoParaWx("&Sobre "));
+    auto* barra = new wxMenuBar;
+    barra->Append(empresa, TextoParaWx("&Empresa"));
+    barra->Append(ajuda, TextoParaWx("Aj&uda"));
+    SetMenuBar(barra);
+}
+
+void CQHZVVelmoMainFrame::ActivateFrame(uint32_t mostrar) {
+    CQHZVFCMainFrame::ActivateFrame(mostrar);
+    AtualizaTitulo();
+    CQHZVVelmoPrograma* programa = CQHZVVelmoPrograma::AtualVelmo();
+    if (programa)
+        SetUsuarioBase(programa->GetUsuarioVelmo()->m_nome, programa->GetAppInfo()->m_empresa);
+}
+
+void CQHZVVelmoMainFrame::AtualizaTitulo() {
+    const CQHZVVelmoAppInfo* info = Info();
+    const std::string razao = info ? info->m_razaoSocial : std::string();
+    char titulo[512];
+    std::snprintf(titulo, sizeof titulo, "%s - %s", GetTituloAplicacao().c_str(), razao.c_str());
+    SetTitle(TextoParaWx(titulo));
+}
+
+void CQHZVVelmoMainFrame::OnEmpresa(const std::string& /*razaoSocial*/) { AtualizaTitulo(); }
+
+void CQHZVVelmoMainFrame::RestauraTitulo() { CQHZVFCMainFrame::RestauraTitulo(); }
+
+void CQHZVVelmoMainFrame::SetUsuarioBase(const std::string& usuario, const std::string& empresa) {
+    if (m_barra) m_barra->SetUsuarioBase(usuario, empresa);
+}
+
+void CQHZVVelmoMainFrame::OnFecha(wxCloseEvent& evento) {
+    CQHZVFCDocument* documento = DocumentoAtivo();
+    bool fecha = true;
+    try {
+        fecha = !documento || documento->ConfirmaAbandono();
+    } catch (const CQHZVFCException&) {
+    }
+    if (!fecha && evento.CanVeto()) {
+        evento.Veto();
+        return;
+    }
+    evento.Skip();
+}
+
+void CQHZVVelmoMainFrame::OnComandoAjuda(wxCommandEvent& evento) {
+    const CQHZVVelmoAppInfo* info = Info();
+    const std::string chave = info ? info->m_codigoModulo : GetSiglaProjeto();
+    switch (evento.GetId()) {
+        case ID_AJUDA_PRODUTO: AbreAjuda("ZV_ECF"); break;
+        case ID_AJUDA_INDICE: AbreAjudaIndice(GetArquivoPrograma(), chave); break;
+        case ID_SOBRE: ExibeSobre(); break;
+        default: evento.Skip();
+    }
+}
+
+void CQHZVVelmoMainFrame::OnAjuda(wxHelpEvent& /*evento*/) {
+    const CQHZVVelmoAppInfo* info = Info();
+    AbreAjudaContexto(wxWindow::FindFocus(), info ? info->m_codigoModulo : GetSiglaProjeto());
+}
+
+void CQHZVVelmoMainFrame::ExibeSobre() {
+    wxAboutDialogInfo sobre;
+    sobre.SetName(TextoParaWx(GetTituloAplicacao()));
+    const CQHZVVelmoAppInfo* info = Info();
+    std::string texto = GetNomeAplicacao();
+    if (info && info->EmpresaAberta()) {
+        texto += "\nEmpresa: " + info->m_empresa;
+        if (!info->m_razaoSocial.empty()) texto += " - " + info->m_razaoSocial;
+    }
+    sobre.SetDescription(TextoParaWx(texto));
+    wxAboutBox(sobre, this);
+}

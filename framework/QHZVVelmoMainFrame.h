@@ -1,0 +1,43 @@
+#pragma once
+// CQHZVVelmoMainFrame: the main frame with the company session: the status
+// bar with user and company, the title "<application> - <company>", the
+// close that asks the document first, the help commands and About.
+
+#include "framework/QHZVFCDocument.h"
+#include "framework/QHZVFCMainFrame.h"
+
+class CQHZVStatusBar;
+
+// Help and About commands of the frame (wx ids of 57670, 57666, 57664).
+inline constexpr int ID_AJUDA_PRODUTO = IdMenuWx(57670);
+inline constexpr int ID_AJUDA_INDICE = IdMenuWx(57666);
+inline constexpr int ID_SOBRE = IdMenuWx(57664);
+
+class CQHZVVelmoMainFrame : public CQHZVFCMainFrame {
+public:
+    // Pane flags of the status bar.
+    static constexpr uint32_t kPaineisBarra = 147;
+
+    CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo);
+
+    void ActivateFrame(uint32_t mostrar) override;
+    virtual void ExibeSobre();
+    // "%s - %s": the application title and the company name.
+    void AtualizaTitulo();
+    CQHZVStatusBar* GetBarraStatus() const { return m_barra; }
+
+    void RestauraTitulo() override;
+    void SetUsuarioBase(const std::string& usuario, const std::string& empresa) override;
+
+protected:
+    void OnEmpresa(const std::string& razaoSocial) override;
+    // The default menu: company and help commands.
+    virtual void CriaMenu();
+
+private:
+    void OnFecha(wxCloseEvent& evento);
+    void OnComandoAjuda(wxCommandEvent& evento);
+    void OnAjuda(wxHelpEvent& evento);
+
+    CQHZVStatusBar* m_barra = nullptr;
+};
