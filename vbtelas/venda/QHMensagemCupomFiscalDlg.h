@@ -37,6 +37,8 @@ public:
 protected:
     void CriaControles() override;
     bool OnInitDialog() override;
+    // The message is not the cashier's to dismiss: Esc and closing do nothing.
+    void OnCancel() override {}
 
 private:
     void OnTimer(wxTimerEvent& evento);

@@ -69,6 +69,8 @@ void CQHTelaEmissaoCupomWx::PreApresentacao(bool manterBloqueio) {
     mensagem.SetMensagemTemporizada(true);
     mensagem.SetManterEntradaBloqueada(manterBloqueio);
     mensagem.DoModal();
+    // However the window ended, the block is what the caller asked for.
+    CQHBloqueioEntrada::Bloqueia(manterBloqueio);
 }
 
 void CQHTelaEmissaoCupomWx::TrazParaFrente(JanelaTela janela) {

@@ -10,6 +10,14 @@
 
 class TelasPagamentoTeste : public PagamentoCartaoTeste {
 protected:
+    // Items sell at 10,00 a unit.
+    void SetUp() override {
+        PagamentoCartaoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        CQHDadosTabelaPrecoValor preco;
+        preco.SetVlrUnitarioAplicado(V(1000));
+        dados.DefineRegistro(kFilial, preco);
+    }
     std::vector<int32_t> Numeros() {
         std::vector<int32_t> n;
         for (const auto& c : apresentador.caixas) n.push_back(c.numero);

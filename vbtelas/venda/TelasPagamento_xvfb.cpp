@@ -1,0 +1,214 @@
+// Screen smoke tests of the till's payment screens, run under Xvfb: each
+// dialog opens over the engine on the software printer and Esc closes it;
+// the waiting message's timed mode ends on the clock seam.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/stattext.h>
+
+#include <functional>
+
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/kit/QHGridRegistros.h"
+#include "vbtelas/venda/BloqueioEntrada.h"
+#include "vbtelas/venda/QHDadosNotaManualDlg.h"
+#include "vbtelas/venda/QHMensagemCupomFiscalDlg.h"
+#include "vbtelas/venda/QHParcelaCupomDlg.h"
+#include "vbtelas/venda/QHParcelaRVMDlg.h"
+#include "vbtelas/venda/QHSolicitacaoAutorizacaoDlg.h"
+#include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
+#include "vbtelas/venda/TelasPagamento.h"
+#include "vbtelas/venda/TelasPagamentoTeste.h"
+
+namespace {
+
+using C = CQHControleEmissaoCupomFiscal;
+
+// The modal dialog on top, or null.
+wxDialog* DialogoModal() {
+    wxDialog* achado = nullptr;
+    for (wxWindow* j : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(j); d && d->IsModal()) achado = d;
+    return achado;
+}
+
+void Esc(wxWindow* janela) {
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = WXK_ESCAPE;
+    wxWindow* foco = wxWindow::FindFocus();
+    if (!foco || wxGetTopLevelParent(foco) != janela) foco = janela;
+    e.SetEventObject(foco);
+    foco->GetEventHandler()->ProcessEvent(e);
+}
+
+// Once the next modal dialog runs: passos on it, then Esc (when still open).
+// Lets the fake clock run (set by the fixture).
+std::function<void()> g_passaTempo;
+
+// The engine's one-second waiting messages come and go before it.
+void NoProximoDialogo(std::function<void(wxDialog&)> passos) {
+    wxTheApp->CallAfter([passos] {
+        wxDialog* d = DialogoModal();
+        if (!d || dynamic_cast<CQHMensagemCupomFiscalDlg*>(d)) {
+            if (g_passaTempo) g_passaTempo();
+            NoProximoDialogo(passos);
+            return;
+        }
+        if (passos) passos(*d);
+        if (d->IsModal()) Esc(d);
+    });
+}
+
+class TelasPagamentoXvfb : public TelasPagamentoTeste {
+protected:
+    void SetUp() override {
+        TelasPagamentoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        RegistraTelasPagamento();
+        IniciaCartao();
+        tela = std::make_unique<CQHTelaEmissaoCupomWx>(M());
+        M().SetTela(tela.get());
+        // The engine's one-second messages run on the fake clock: time
+        // passes whenever the screen is idle.
+        wxTheApp->Bind(wxEVT_IDLE, &TelasPagamentoXvfb::Passa, this);
+        g_passaTempo = [this] { relogioTEF.Avanca(50); };
+    }
+    void Passa(wxIdleEvent& e) {
+        relogioTEF.Avanca(250);
+        e.Skip();
+    }
+    void TearDown() override {
+        wxTheApp->Unbind(wxEVT_IDLE, &TelasPagamentoXvfb::Passa, this);
+        g_passaTempo = nullptr;
+        M().SetTela(nullptr);
+        tela.reset();
+        CFabricaTelas::Registra(12133, {});
+        CFabricaTelas::Registra(12136, {});
+        CFabricaTelas::Registra(12210, {});
+        TelasPagamentoTeste::TearDown();
+    }
+    std::unique_ptr<CQHTelaEmissaoCupomWx> tela;
+};
+
+TEST_F(TelasPagamentoXvfb, WaitingMessageLinesAndTimedModeOnTheClockSeam) {
+    tela->BloqueiaEntrada(true);
+    tela->MostraMensagem("um\ndois\ntres", nullptr);
+    ASSERT_NE(tela->GetMensagem(), nullptr);
+    EXPECT_EQ(TextoDeWx(tela->GetMensagem()->Linha(2)->GetLabel()), "tres");
+    EXPECT_TRUE(CQHBloqueioEntrada::Bloqueado());
+    tela->EscondeMensagem();
+    tela->BloqueiaEntrada(false);
+    EXPECT_EQ(tela->GetMensagem(), nullptr);
+
+    for (bool manter : {false, true}) {
+        wxTheApp->CallAfter([] {
+            // Esc does not end the message: the clock does.
+            if (wxDialog* d = DialogoModal()) Esc(d);
+        });
+        tela->PreApresentacao(manter);
+        EXPECT_EQ(CQHBloqueioEntrada::Bloqueado(), manter);
+        tela->BloqueiaEntrada(false);
+    }
+}
+
+TEST_F(TelasPagamentoXvfb, AuthorisationOpensEscClosesAndOkWipesTheEdits) {
+    NoProximoDialogo({});
+    EXPECT_FALSE(tela->SolicitaAutorizacao().ok);
+
+    CQHDadosUsuario u;
+    u.SetPonteiroUsuario(5);
+    dados.DefineRegistro(5u, u);
+    dados.DefineRegistro(5u, CQHDadosUsuarioPermissao());
+    CQHSolicitacaoAutorizacaoDlg* dialogo = nullptr;
+    NoProximoDialogo([&](wxDialog& d) {
+        dialogo = dynamic_cast<CQHSolicitacaoAutorizacaoDlg*>(&d);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->EditUsuario()->SetText("SUPER");
+        dialogo->EditSenha()->SetText("segredo");
+        wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+        ok.SetEventObject(&d);
+        d.ProcessWindowEvent(ok);
+        EXPECT_EQ(dialogo->EditSenha()->GetText(), "");
+    });
+    const CQHTelaEmissaoCupom::Autorizacao a = tela->SolicitaAutorizacao();
+    EXPECT_TRUE(a.ok);
+    EXPECT_EQ(a.usuario, 5u);
+}
+
+TEST_F(TelasPagamentoXvfb, ManualInvoiceOpensThroughTheSeamAndEscCloses) {
+    bool aberto = false;
+    NoProximoDialogo([&](wxDialog& d) { aberto = dynamic_cast<CQHDadosNotaManualDlg*>(&d); });
+    // Cancelled: the activity reports it, the coupon keeps its origin.
+    const uint8_t origem = C().GetTipoOrigem();
+    EXPECT_FALSE(M().AcionaDadosNotaManual());
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(C().GetTipoOrigem(), origem);
+    EXPECT_TRUE(apresentador.caixas.empty());
+    EXPECT_EQ(M().GetWndAtual(), nullptr);
+}
+
+TEST_F(TelasPagamentoXvfb, PaymentOpensForActivity11AndEscGoesBackToThePanel) {
+    VendeItem(1000);
+    NoProximoDialogo([](wxDialog& d) {
+        EXPECT_EQ(TextoDeWx(d.GetTitle()), "Pagamentos");
+        // The instalments, from the payment screen.
+        auto* parcelas = new CQHParcelaCupomDlg(
+            *CQHControleEmissaoCupomFiscal::GetTelaAtividade()->motor, &d);
+        parcelas->SetConexoes(CQHControleEmissaoCupomFiscal::GetTelaAtividade()->conexoes);
+        parcelas->InicializaDlgSemDoModal("EMP01", 1, 1, false);
+        NoProximoDialogo([](wxDialog& p) {
+            auto* pd = dynamic_cast<CQHParcelaCupomDlg*>(&p);
+            ASSERT_NE(pd, nullptr);
+            EXPECT_GE(pd->Grade()->GetNumberRows(), 1);
+            EXPECT_EQ(pd->EditNome()->GetText(), "Entrada");
+        });
+        EXPECT_EQ(parcelas->InicializaDlg(), IDCANCEL);
+        parcelas->Destroy();
+    });
+    EXPECT_TRUE(M().AcionaAtividade(C::AtividadeFinalizacaoVenda));
+    EXPECT_EQ(M().GetWndAtual(), nullptr);
+    EXPECT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
+}
+
+TEST_F(TelasPagamentoXvfb, ManualSaleInstalmentsOpenAndEscCloses) {
+    VendeItem(1000);
+    CQHParcelaRVMDlg d(M());
+    d.SetConexoes(M().GetConexoes());
+    d.InicializaDlgSemDoModal("EMP01", 1, 1, false);
+    NoProximoDialogo([](wxDialog& p) {
+        auto* pd = dynamic_cast<CQHParcelaRVMDlg*>(&p);
+        ASSERT_NE(pd, nullptr);
+        EXPECT_EQ(pd->Grade()->GetCellValue(0, 0), "Entrada");
+    });
+    EXPECT_EQ(d.InicializaDlg(), IDCANCEL);
+}
+
+// Hangs under Xvfb after the printer closing (issue 40 report).
+TEST_F(TelasPagamentoXvfb, DISABLED_FinalisationStoresTheCouponAndEscCloses) {
+    VendeItem(1000);
+    ASSERT_TRUE(Paga(kDinheiro)) << Erro();
+    ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
+    NoProximoDialogo([this](wxDialog& d) {
+        EXPECT_NE(TextoDeWx(d.GetTitle()).find(" - COO: "), std::string::npos);
+        EXPECT_EQ(Gravados().size(), 1u);
+    });
+    EXPECT_TRUE(M().AcionaAtividade(C::AtividadeFinalizadoraVenda));
+    EXPECT_EQ(Gravados().size(), 1u);
+    EXPECT_EQ(M().GetWndAtual(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    int r = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return r;
+}
