@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialog.h"
@@ -134,6 +135,32 @@ TEST_F(PainelVendaXvfb, PainelSemCupomFechaComEscape) {
     EXPECT_EQ(motor->GetWndAtual(), nullptr);
 }
 
+TEST_F(PainelVendaXvfb, AtalhosDaTela8ComTecladoNumerico) {
+    uint32_t posicao = 0;
+    for (auto [comando, tecla] : {std::pair<uint32_t, uint8_t>{17, '3'}, {39, '4'}}) {
+        CQHDadosAtalho a;
+        a.SetTela(8);
+        a.SetComando(comando);
+        a.SetTecla(tecla);
+        a.SetMostraAtalho(1);
+        dados.DefineRegistro(++posicao, a);
+    }
+    std::string legenda;
+    Roteiro({{12123,
+              [&](CQHDialog& d) {
+                  legenda = std::string(d.FindWindow(13163)->GetLabel().ToUTF8().data());
+                  // "Cancelar Item" is disabled without a coupon: its key does nothing.
+                  Tecla(WXK_NUMPAD4);
+                  Tecla(WXK_NUMPAD3);
+              }},
+             {12141, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }},
+             {12123, [&](CQHDialog&) { Tecla(WXK_ESCAPE); }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadePainelControle));
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12123, 12141, 12123}));
+    EXPECT_EQ(legenda, "Cancelar CF (3)");
+    EXPECT_EQ(motor->GetWndAtual(), nullptr);
+}
+
 TEST_F(PainelVendaXvfb, CancelamentoDoCupomEmAndamento) {
     Vende(1);
     const uint32_t coo = Cupom().GetNumeroCOO();
@@ -180,6 +207,17 @@ TEST_F(PainelVendaXvfb, DadosClienteRecusaNomeSemCpf) {
     EXPECT_EQ(CQHDadosClienteDlg::Executa(*motor, Contexto()), IDCANCEL);
     EXPECT_EQ(Caixas(), (std::vector<int32_t>{205}));
     EXPECT_EQ(Cupom().GetQuantidadeCliente(), 0);
+}
+
+TEST_F(PainelVendaXvfb, PelaInterfaceDoMotor) {
+    using D = CQHTelaEmissaoCupom::Dialogo;
+    Roteiro({{12125, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }},
+             {12124, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }}});
+    EXPECT_EQ(AbreDialogoPainelControle(D::CpfCnpj, *motor, nullptr), false);
+    EXPECT_EQ(AbreDialogoPainelControle(D::ParametrosVenda, *motor, nullptr), false);
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12125, 12124}));
+    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadePainelControle);
+    EXPECT_FALSE(AbreDialogoPainelControle(D::DadosNotaManual, *motor, nullptr).has_value());
 }
 
 TEST_F(PainelVendaXvfb, ParametrosFocoNoClienteEOk) {

@@ -56,3 +56,26 @@ void RegistraTelasPainelControle() {
                                 return CQHDescontoItemCFDlg::Executa(m, c);
                             }));
 }
+
+std::optional<bool> AbreDialogoPainelControle(CQHTelaEmissaoCupom::Dialogo dialogo,
+                                              CQHControleEmissaoCupomFiscal& motor, wxWindow* pai) {
+    using D = CQHTelaEmissaoCupom::Dialogo;
+    ContextoTela contexto;
+    contexto.pai = pai;
+    contexto.empresa = motor.GetEmpresa();
+    contexto.usuario = motor.GetUsuario();
+    contexto.sessao = motor.GetNumeroSessao();
+    contexto.conexoes = motor.GetConexoes();
+    switch (dialogo) {
+        case D::ParametrosVenda:
+            return CQHParametroVendaDlg::Executa(motor, contexto,
+                                                 ModeloParametroVenda::CampoVendedor) == IDOK;
+        case D::ParametrosVendaCliente:
+            return CQHParametroVendaDlg::Executa(motor, contexto,
+                                                 ModeloParametroVenda::CampoCliente) == IDOK;
+        case D::CpfCnpj:
+            return CQHDadosClienteDlg::Executa(motor, contexto) == IDOK;
+        default:
+            return std::nullopt;
+    }
+}
