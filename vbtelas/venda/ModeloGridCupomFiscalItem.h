@@ -1,0 +1,57 @@
+#pragma once
+// The rows of the coupon items grid, without a window: which items of the
+// coupon in progress are listed (active ones only; optionally without those
+// that already carry a unit discount and without services), the item each
+// row stands for, the text of each cell and the column layout. The item
+// cancellation and item discount dialogs share it.
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/T_Lista.h"
+
+class CQHBufferDados;
+
+class ModeloGridCupomFiscalItem {
+public:
+    // Columns, in the grid's order.
+    enum Coluna : int { ColunaNumero = 0, ColunaCodigo = 1, ColunaNome = 2, ColunaValor = 3 };
+    static constexpr int kColunas = 4;
+
+    // Both borrowed; the coupon is the engine's coupon in progress.
+    void SetCupom(CQHDadosCupom* cupom) { m_cupom = cupom; }
+    CQHDadosCupom* GetCupom() const { return m_cupom; }
+    void SetConexoes(CQHBufferDados* conexoes) { m_conexoes = conexoes; }
+
+    // False leaves out items that already carry a unit discount.
+    bool ListarItensComDesconto = true;
+    // False leaves out service items (kind 'S').
+    bool ListarServicos = true;
+
+    // Builds the row index anew from the coupon, in the coupon's order.
+    void Preenche();
+    int GetQuantidadeLinhas() const { return m_indice.GetQuantidade(); }
+    // The index in the coupon's item list of a row (0-based); a row outside
+    // the list throws std::out_of_range.
+    int IndiceItem(long linha) const;
+    // The item number of a row; throws as IndiceItem.
+    uint32_t NumeroItem(long linha) const;
+    // The text of a data cell; the product's code and name are read through
+    // the connections (empty when the item has no product key or the read
+    // fails). Throws as IndiceItem.
+    std::string TextoCelula(long linha, int coluna) const;
+
+    // Row height and column widths from the grid window's size: a tenth of
+    // its height, and 10/20/50/15 % of its width, truncated.
+    struct Layout {
+        int alturaLinha = 0;
+        int larguras[kColunas] = {};
+    };
+    static Layout CalculaLayout(int largura, int altura);
+
+private:
+    CQHDadosCupom* m_cupom = nullptr;
+    CQHBufferDados* m_conexoes = nullptr;
+    T_Lista<int> m_indice;
+};

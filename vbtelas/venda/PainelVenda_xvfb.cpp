@@ -1,0 +1,245 @@
+// Screen smoke tests of the control panel and the sale dialogs, run under
+// Xvfb over the coupon engine on the software printer: each dialog opens
+// through the engine's activity (or its opener), is driven by synthesized
+// clicks and keys, and leaves the engine as its logic says.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/eventfilter.h>
+#include <wx/button.h>
+#include <wx/init.h>
+#include <wx/textctrl.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "vbnucleo/registros/QHDadosAtalho.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHDialog.h"
+#include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/venda/PainelVendaTeste.h"
+#include "vbtelas/venda/QHDadosClienteDlg.h"
+#include "vbtelas/venda/QHParametroVendaDlg.h"
+#include "vbtelas/venda/TelasPainelControle.h"
+
+namespace {
+
+using C = CQHControleEmissaoCupomFiscal;
+
+// The modal dialog of the kit now up, if any.
+CQHDialog* DialogoAberto() {
+    for (wxWindow* j : wxTopLevelWindows) {
+        auto* d = dynamic_cast<CQHDialog*>(j);
+        if (d && d->IsModal()) return d;
+    }
+    return nullptr;
+}
+
+void Clica(wxWindow* dlg, int id) {
+    wxWindow* botao = dlg->FindWindow(id);
+    ASSERT_NE(botao, nullptr) << id;
+    wxCommandEvent e(wxEVT_BUTTON, id);
+    e.SetEventObject(botao);
+    botao->GetEventHandler()->ProcessEvent(e);
+}
+
+void Tecla(int codigo) {
+    wxWindow* foco = wxWindow::FindFocus();
+    wxWindow* alvo = foco ? foco : DialogoAberto();
+    ASSERT_NE(alvo, nullptr);
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = codigo;
+    e.SetEventObject(alvo);
+    alvo->GetEventHandler()->ProcessEvent(e);
+}
+
+class PainelVendaXvfb : public PainelVendaTeste {
+protected:
+    void SetUp() override {
+        PainelVendaTeste::SetUp();
+        CQHDadosUsuarioPermissao p;
+        p.SetPermissao_CancelarCupomFiscal(1);
+        p.SetPermissao_CancelarCupomFiscalItem(1);
+        p.SetPermissao_ConcederDescontoItemCF(1);
+        dados.DefineRegistro(kUsuario, p);
+        RegistraTelasPainelControle();
+        Inicia();
+    }
+    void TearDown() override {
+        for (uint32_t id : {12123u, 12124u, 12125u, 12141u, 12142u, 12164u})
+            CFabricaTelas::Registra(id, {});
+        PainelVendaTeste::TearDown();
+    }
+
+    // The steps run, in order, each inside the modal loop of the dialog it
+    // names, queued as that dialog initialises.
+    struct Passo {
+        uint32_t dialogo;
+        std::function<void(CQHDialog&)> acao;
+    };
+    class Filtro : public wxEventFilter {
+    public:
+        explicit Filtro(PainelVendaXvfb& teste) : m_teste(teste) { wxEvtHandler::AddFilter(this); }
+        ~Filtro() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& evento) override {
+            if (evento.GetEventType() != wxEVT_INIT_DIALOG) return Event_Skip;
+            auto* d = dynamic_cast<CQHDialog*>(evento.GetEventObject());
+            auto& passos = m_teste.m_passos;
+            if (!d || passos.empty() || passos.front().dialogo != d->GetIdDialogo())
+                return Event_Skip;
+            Passo passo = passos.front();
+            passos.pop_front();
+            m_teste.abertos.push_back(passo.dialogo);
+            d->CallAfter([d, passo] { passo.acao(*d); });
+            return Event_Skip;
+        }
+
+    private:
+        PainelVendaXvfb& m_teste;
+    };
+    void Roteiro(std::deque<Passo> passos) {
+        m_passos = std::move(passos);
+        m_filtro = std::make_unique<Filtro>(*this);
+    }
+    ContextoTela Contexto() {
+        ContextoTela c;
+        c.empresa = "EMP01";
+        c.usuario = kUsuario;
+        c.sessao = 1;
+        c.conexoes = motor->GetConexoes();
+        return c;
+    }
+    static std::string Texto(CQHDialog& d, int id) {
+        auto* t = dynamic_cast<wxTextCtrl*>(d.FindWindow(id));
+        return t ? std::string(t->GetValue().ToUTF8().data()) : "?";
+    }
+
+    std::vector<uint32_t> abertos;
+
+    std::deque<Passo> m_passos;
+    std::unique_ptr<Filtro> m_filtro;
+};
+
+TEST_F(PainelVendaXvfb, PainelSemCupomFechaComEscape) {
+    bool itemDesabilitado = false;
+    Roteiro({{12123, [&](CQHDialog& d) {
+                  itemDesabilitado = !d.FindWindow(13164)->IsEnabled();
+                  Tecla(WXK_ESCAPE);
+              }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadePainelControle));
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12123}));
+    EXPECT_TRUE(itemDesabilitado);
+    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeNenhuma);
+    EXPECT_EQ(motor->GetWndAtual(), nullptr);
+}
+
+TEST_F(PainelVendaXvfb, AtalhosDaTela8ComTecladoNumerico) {
+    uint32_t posicao = 0;
+    for (auto [comando, tecla] : {std::pair<uint32_t, uint8_t>{17, '3'}, {39, '4'}}) {
+        CQHDadosAtalho a;
+        a.SetTela(8);
+        a.SetComando(comando);
+        a.SetTecla(tecla);
+        a.SetMostraAtalho(1);
+        dados.DefineRegistro(++posicao, a);
+    }
+    std::string legenda;
+    Roteiro({{12123,
+              [&](CQHDialog& d) {
+                  legenda = std::string(d.FindWindow(13163)->GetLabel().ToUTF8().data());
+                  // "Cancelar Item" is disabled without a coupon: its key does nothing.
+                  Tecla(WXK_NUMPAD4);
+                  Tecla(WXK_NUMPAD3);
+              }},
+             {12141, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }},
+             {12123, [&](CQHDialog&) { Tecla(WXK_ESCAPE); }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadePainelControle));
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12123, 12141, 12123}));
+    EXPECT_EQ(legenda, "Cancelar CF (3)");
+    EXPECT_EQ(motor->GetWndAtual(), nullptr);
+}
+
+TEST_F(PainelVendaXvfb, CancelamentoDoCupomEmAndamento) {
+    Vende(1);
+    const uint32_t coo = Cupom().GetNumeroCOO();
+    std::string cooMostrado;
+    apresentador.respostas = {IDYES};
+    Roteiro({{12141, [&](CQHDialog& d) {
+                  cooMostrado = Texto(d, 13366);
+                  Clica(&d, IDOK);
+              }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadeCancelamentoCupom));
+    EXPECT_EQ(cooMostrado, std::to_string(coo));
+    EXPECT_FALSE(AbertoNaImpressora());
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{253}));
+}
+
+TEST_F(PainelVendaXvfb, PainelCancelamentoDeItemEVolta) {
+    Vende(2);
+    apresentador.respostas = {IDYES};
+    Roteiro({{12123, [&](CQHDialog& d) { Clica(&d, 13164); }},
+             {12142, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }},
+             {12123, [&](CQHDialog& d) { Clica(&d, 13164); }},
+             {12142, [&](CQHDialog& d) { Clica(&d, IDOK); }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadePainelControle));
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12123, 12142, 12123, 12142}));
+    EXPECT_NE(Bobina().find("cancelamento item 001"), std::string::npos);
+    EXPECT_EQ(motor->GetWndAtual(), nullptr);
+}
+
+TEST_F(PainelVendaXvfb, DescontoCanceladoVoltaAoPainel) {
+    Vende(1);
+    Roteiro({{12164, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }},
+             {12123, [&](CQHDialog&) { Tecla(WXK_ESCAPE); }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadeDescontoItem));
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12164, 12123}));
+    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeNenhuma);
+}
+
+TEST_F(PainelVendaXvfb, DadosClienteRecusaNomeSemCpf) {
+    Roteiro({{12125, [&](CQHDialog& d) {
+                  dynamic_cast<CQHEdit*>(d.FindWindow(13188))->SetText("FULANO");
+                  Clica(&d, IDOK);
+                  Clica(&d, IDCANCEL);
+              }}});
+    EXPECT_EQ(CQHDadosClienteDlg::Executa(*motor, Contexto()), IDCANCEL);
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{205}));
+    EXPECT_EQ(Cupom().GetQuantidadeCliente(), 0);
+}
+
+TEST_F(PainelVendaXvfb, PelaInterfaceDoMotor) {
+    using D = CQHTelaEmissaoCupom::Dialogo;
+    Roteiro({{12125, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }},
+             {12124, [&](CQHDialog& d) { Clica(&d, IDCANCEL); }}});
+    EXPECT_EQ(AbreDialogoPainelControle(D::CpfCnpj, *motor, nullptr), false);
+    EXPECT_EQ(AbreDialogoPainelControle(D::ParametrosVenda, *motor, nullptr), false);
+    EXPECT_EQ(abertos, (std::vector<uint32_t>{12125, 12124}));
+    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadePainelControle);
+    EXPECT_FALSE(AbreDialogoPainelControle(D::DadosNotaManual, *motor, nullptr).has_value());
+}
+
+TEST_F(PainelVendaXvfb, ParametrosFocoNoClienteEOk) {
+    int foco = 0;
+    Roteiro({{12124, [&](CQHDialog& d) {
+                  wxWindow* f = wxWindow::FindFocus();
+                  foco = f ? f->GetId() : 0;
+                  Clica(&d, IDOK);
+              }}});
+    EXPECT_EQ(CQHParametroVendaDlg::Executa(*motor, Contexto(), 1), IDOK);
+    EXPECT_EQ(foco, 13172);
+    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeNenhuma);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    int r = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return r;
+}

@@ -1,0 +1,145 @@
+#include "vbtelas/venda/QHParametroVendaDlg.h"
+
+#include <wx/button.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/venda/DialogoVendaWx.h"
+
+using namespace dialogo_venda;
+
+namespace {
+using M = ModeloParametroVenda;
+
+struct Consulta {
+    M::Campo campo;
+    int rotulo;
+    const char* texto;
+    int descricao;
+    int y;
+};
+constexpr Consulta kConsultas[] = {
+    {M::CampoVendedor, 13175, "Vendedor:", M::IDC_DESCRICAO_VENDEDOR, 7},
+    {M::CampoCliente, 13176, "Cliente:", M::IDC_DESCRICAO_CLIENTE, 30},
+    {M::CampoTabelaProduto, 13178, "Produtos:", M::IDC_DESCRICAO_PRODUTO, 70},
+    {M::CampoTabelaServico, 13179, "Serviços:", M::IDC_DESCRICAO_SERVICO, 93},
+};
+}  // namespace
+
+CQHParametroVendaDlg::CQHParametroVendaDlg(wxWindow* pai)
+    : CQHDialogEx(M::IDD, pai), m_fonte(Arial(22)) {}
+
+CQHParametroVendaDlg::~CQHParametroVendaDlg() = default;
+
+void CQHParametroVendaDlg::SetControleEmissaoCupomFiscal(CQHControleEmissaoCupomFiscal* motor) {
+    m_modelo = motor ? std::make_unique<M>(*motor) : nullptr;
+}
+
+void CQHParametroVendaDlg::CriaControles() {
+    SetTitle(Wx("Parâmetros da Venda"));
+    new wxStaticBox(this, 13177, Wx("Tabela de Preços"), Pos(this, 4, 56), Tam(this, 480, 62));
+    for (const Consulta& c : kConsultas) {
+        new wxStaticText(this, c.rotulo, Wx(c.texto), Pos(this, 10, c.y + 2));
+        auto* edit = new CQHEditValor(this, M::Controle(c.campo), wxTE_RIGHT);
+        edit->SetSize(wxRect(Pos(this, 80, c.y), Tam(this, 70, 20)));
+        m_consultas[c.campo] = edit;
+        m_descricoes[c.campo] =
+            new wxStaticText(this, c.descricao, "???", Pos(this, 160, c.y + 2), Tam(this, 320, 16));
+        edit->Bind(wxEVT_UPDATE_UI,
+                   [this, campo = c.campo](wxUpdateUIEvent& e) { OnUpdate(campo, e); });
+        edit->Bind(wxEVT_TEXT, [this, campo = c.campo](wxCommandEvent& e) {
+            e.Skip();
+            LeConsulta(campo);
+        });
+    }
+    m_consultas[M::CampoCliente]->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        e.Skip();
+        CallAfter([this] { OnKillfocusCliente(); });
+    });
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 355, 149), Tam(this, 60, 20));
+    new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 422, 149), Tam(this, 60, 20));
+    ok->SetDefault();
+    SetClientSize(Tam(this, 489, 173));
+}
+
+bool CQHParametroVendaDlg::OnInitDialog() {
+    const bool comandos = CQHDialogEx::OnInitDialog();
+    for (wxWindow* j : GetChildren()) {
+        if (j->GetId() != IDOK && j->GetId() != IDCANCEL) j->SetFont(m_fonte);
+    }
+    for (CQHEditValor* e : m_consultas) {
+        e->SetDecimais(0);
+        e->SetInteiros(9);
+        e->SetPodeNegativo(false);
+    }
+    if (!m_modelo) return comandos;
+    Protegido(this, [&] {
+        m_modelo->SetPrimeiroCampo(m_primeiroCampo);
+        m_modelo->Abre(static_cast<wxWindow*>(this));
+        for (const Consulta& c : kConsultas) MostraConsulta(c.campo);
+    });
+    const int primeiro = m_primeiroCampo >= 0 && m_primeiroCampo < M::kCampos ? m_primeiroCampo : 0;
+    m_consultas[primeiro]->SetFocus();
+    return comandos;
+}
+
+void CQHParametroVendaDlg::MostraConsulta(Campo campo) {
+    const uint32_t chave = m_modelo->GetChave(campo);
+    m_consultas[campo]->SetValor(CyDe(static_cast<int64_t>(chave) * 10000));
+    if (chave == 0) m_consultas[campo]->SetText("");
+    m_descricoes[campo]->SetLabel(Wx(m_modelo->Descricao(campo)));
+}
+
+void CQHParametroVendaDlg::LeConsulta(Campo campo) {
+    if (!m_modelo) return;
+    Protegido(this, [&] {
+        m_modelo->SetChave(campo,
+                           static_cast<uint32_t>(m_consultas[campo]->GetValorComoNumero()));
+        m_descricoes[campo]->SetLabel(Wx(m_modelo->Descricao(campo)));
+    });
+}
+
+void CQHParametroVendaDlg::OnUpdate(Campo campo, wxUpdateUIEvent& evento) {
+    if (!m_modelo) return;
+    Protegido(this, [&] { evento.Enable(m_modelo->Habilitado(campo)); });
+}
+
+void CQHParametroVendaDlg::OnKillfocusCliente() {
+    if (!m_modelo) return;
+    Protegido(this, [&] {
+        const uint32_t produto = m_modelo->GetChave(M::CampoTabelaProduto);
+        const uint32_t servico = m_modelo->GetChave(M::CampoTabelaServico);
+        m_modelo->SaiCliente();
+        if (m_modelo->GetChave(M::CampoTabelaProduto) != produto)
+            MostraConsulta(M::CampoTabelaProduto);
+        if (m_modelo->GetChave(M::CampoTabelaServico) != servico)
+            MostraConsulta(M::CampoTabelaServico);
+    });
+}
+
+void CQHParametroVendaDlg::OnOK() {
+    Protegido(this, [&] {
+        if (!m_modelo) return;
+        for (const Consulta& c : kConsultas) LeConsulta(c.campo);
+        if (m_modelo->Confirma()) {
+            if (IsModal()) EndModal(IDOK);
+            return;
+        }
+        m_consultas[m_modelo->GetFocoRecusa()]->SetFocus();
+    });
+}
+
+void CQHParametroVendaDlg::OnCancel() {
+    if (m_modelo) m_modelo->Cancela();
+    if (IsModal()) EndModal(IDCANCEL);
+}
+
+int CQHParametroVendaDlg::Executa(CQHControleEmissaoCupomFiscal& motor,
+                                  const ContextoTela& contexto, int primeiroCampo) {
+    CQHParametroVendaDlg dlg(contexto.pai);
+    dlg.SetControleEmissaoCupomFiscal(&motor);
+    dlg.SetPrimeiroCampo(primeiroCampo);
+    return dialogo_venda::Executa(dlg, contexto);
+}
