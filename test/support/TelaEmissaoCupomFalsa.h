@@ -73,7 +73,7 @@ public:
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override {
         chamadas.push_back("dialogo:" + std::to_string(static_cast<int>(dialogo)));
         dialogos.push_back(static_cast<int>(dialogo));
-        if (respostasDialogo.empty()) return false;
+        if (respostasDialogo.empty()) return aoAbrirDialogo ? aoAbrirDialogo(dialogo, motor) : false;
         RespostaDialogo r = respostasDialogo.front();
         respostasDialogo.pop_front();
         if (r.efeito) r.efeito(motor);
@@ -99,6 +99,8 @@ public:
     std::deque<Autorizacao> autorizacoes;
     std::deque<RespostaBalanca> balanca;
     std::deque<RespostaDialogo> respostasDialogo;
+    // Opens a dialog no scripted answer covers (none: false).
+    std::function<bool(Dialogo, CQHControleEmissaoCupomFiscal&)> aoAbrirDialogo;
     // Runs when the engine reports a stubborn recovery-file failure (the
     // harness ends the process there).
     std::function<void()> aoFalharArquivo;

@@ -11,6 +11,8 @@ class PainelVendaTeste : public EmissaoCupomTeste {
 protected:
     void SetUp() override {
         EmissaoCupomTeste::SetUp();
+        // The dialogs open through the kit's screen factory, as the wx seam does.
+        tela.aoAbrirDialogo = &CQHControleEmissaoCupomFiscal::AbreDialogoFabrica;
         std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary | std::ios::app);
         for (int n : {101, 103, 104, 163, 205, 253, 255, 600, 729}) {
             char linha[32];

@@ -386,9 +386,6 @@ public:
     };
     // The activity screen being run, or null outside one.
     static const TelaAtividade* GetTelaAtividade();
-    // Runs abre with tela as the activity screen being run (the screen seam
-    // opens the dialogs of AbreDialogo so, and they find the engine alike).
-    static bool ExecutaTelaAtividade(const TelaAtividade& tela, const std::function<bool()>& abre);
     // The dialog id of the screen of an activity the factory opens; 0 for
     // the others.
     static uint32_t IdDialogoAtividade(QHAtividadeEmissaoCupomFiscal atividade);

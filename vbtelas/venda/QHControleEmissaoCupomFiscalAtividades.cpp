@@ -100,12 +100,6 @@ CQHControleEmissaoCupomFiscal::GetTelaAtividade() {
     return g_telaAtual;
 }
 
-bool CQHControleEmissaoCupomFiscal::ExecutaTelaAtividade(const TelaAtividade& tela,
-                                                        const std::function<bool()>& abre) {
-    TelaEmExecucao emExecucao(&tela);
-    return abre();
-}
-
 uint32_t CQHControleEmissaoCupomFiscal::IdDialogoAtividade(
     QHAtividadeEmissaoCupomFiscal atividade) {
     return Tabela(atividade).dialogo;

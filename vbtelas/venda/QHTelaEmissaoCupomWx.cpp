@@ -110,35 +110,10 @@ CQHTelaEmissaoCupom::RespostaBalanca CQHTelaEmissaoCupomWx::MensagemBalanca(
     return {};
 }
 
-uint32_t CQHTelaEmissaoCupomWx::IdDialogo(Dialogo dialogo) {
-    switch (dialogo) {
-        case Dialogo::ParametrosVenda:
-        case Dialogo::ParametrosVendaCliente:
-            return 12124;
-        case Dialogo::CpfCnpj:
-            return 12125;
-        case Dialogo::DadosNotaManual:
-            return 12210;
-    }
-    return 0;
-}
-
 bool CQHTelaEmissaoCupomWx::AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) {
-    using C = CQHControleEmissaoCupomFiscal;
-    C::TelaAtividade tela{&motor, static_cast<C::QHAtividadeEmissaoCupomFiscal>(dialogo),
-                          motor.GetConexoes()};
-    ContextoTela contexto;
-    contexto.pai = Janela(motor.GetWndAtual());
-    contexto.empresa = motor.GetEmpresa();
-    contexto.usuario = motor.GetUsuario();
-    contexto.sessao = motor.GetNumeroSessao();
-    contexto.conexoes = motor.GetConexoes();
-    int r = IDCANCEL;
-    C::ExecutaTelaAtividade(tela, [&] {
-        r = CFabricaTelas::AbreOuAvisa(IdDialogo(dialogo), contexto);
-        return true;
-    });
-    return r == IDOK;
+    // The sale dialogs are registered with the kit's screen factory; the
+    // engine opens them there as the activity being run.
+    return CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(dialogo, motor);
 }
 
 void CQHTelaEmissaoCupomWx::AvisaFalhaArquivoRecuperacao(const std::string& motivo) {

@@ -36,9 +36,6 @@ public:
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override;
     void AvisaFalhaArquivoRecuperacao(const std::string& motivo) override;
 
-    // The dialog id of the screen of AbreDialogo; 0 for none.
-    static uint32_t IdDialogo(Dialogo dialogo);
-
     // The message window shown now, or null.
     CQHMensagemCupomFiscalDlg* GetMensagem() const { return m_mensagem; }
 
