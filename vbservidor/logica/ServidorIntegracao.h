@@ -146,6 +146,15 @@ private:
     long GeraRegistroIntegracao(uint8_t operacaoIntegracaoECF, uint64_t chaveCompostaECF,
                                 uint8_t operacaoVelmo, uint64_t* chaveIntegracao,
                                 REG_QH_INTEGRACAO_VELMO* registro);
+    // Fills each element of a hand-over from its record and its integration
+    // identity; the first failure ends it.
+    template <class Dados, class Elemento>
+    long PreencheEnvio(const T_Lista<Dados>& dados, Elemento* elementos,
+                       uint8_t operacaoIntegracaoECF, uint8_t operacaoVelmo);
+    // The end of a hand-over: a failed write-back after an accepted list wins;
+    // otherwise the ERP's error list reaches the caller. Frees erpErros.
+    static long ConcluiEnvio(bool aceita, long status, REG_VQQH_PAR_LISTA* erpErros,
+                             _REG_QH_LISTA_INTEGRACAO_ERROPS* erros);
     long LeRegistroIntegracao(uint64_t chave, REG_QH_INTEGRACAO_VELMO* registro);
     long ExcluiRegistroIntegracao(uint64_t chave);
     static void RegToPs(const REG_QH_INTEGRACAO_VELMO& reg, _REG_QH_INTEGRACAO_VELMOPS* ps);

@@ -30,7 +30,43 @@ long StatusDoErro(const CQHDadosErro& erro) {
     return HR_VELMO_INTEGRACAO_RECUSADA;
 }
 
+uint64_t ChaveDocumento(const CQHDadosCupom& cupom) { return cupom.GetChaveCompostaCupomFiscal(); }
+uint64_t ChaveDocumento(const CQHDadosMapaResumo& mapa) { return mapa.GetChaveCompostaMapaResumo(); }
+
 }  // namespace
+
+template <class Dados, class Elemento>
+long CServidorIntegracao::PreencheEnvio(const T_Lista<Dados>& dados, Elemento* elementos,
+                                        uint8_t operacaoIntegracaoECF, uint8_t operacaoVelmo) {
+    for (int i = 0; i < dados.GetQuantidade(); ++i) {
+        const Dados& documento = dados.GetRef(i);
+        Elemento& elemento = elementos[i];
+        uint64_t chave = 0;
+        REG_QH_INTEGRACAO_VELMO registro;
+        long status = DadosToReg(documento, &elemento);
+        if (status >= 0) {
+            status = Identifica(documento.GetChaveCompostaIntegracao(), operacaoIntegracaoECF,
+                                ChaveDocumento(documento), operacaoVelmo, &chave, &registro);
+        }
+        if (status < 0) return status;
+        elemento.ChaveCompostaIntegracao = chave;
+        elemento.PosicaoVelmo = registro.PosicaoVelmo;
+        elemento.OperacaoVelmo = registro.OperacaoVelmo;
+        elemento.MesAnoVelmo = registro.MesAnoVelmo;
+    }
+    return 0;
+}
+
+long CServidorIntegracao::ConcluiEnvio(bool aceita, long status, REG_VQQH_PAR_LISTA* erpErros,
+                                       _REG_QH_LISTA_INTEGRACAO_ERROPS* erros) {
+    if (status < 0 && aceita) {
+        LiberaErrosVelmo(erpErros);
+        return status;
+    }
+    const long copia = RegToPs(*erpErros, erros);
+    LiberaErrosVelmo(erpErros);
+    return status < 0 ? status : copia;
+}
 
 long CServidorIntegracao::Identifica(uint64_t chaveIntegracaoAtual, uint8_t operacaoIntegracaoECF,
                                      uint64_t chaveDocumento, uint8_t operacaoVelmo,
@@ -77,25 +113,11 @@ long CServidorIntegracao::GeraIntegracaoCupomFiscal(_REG_QH_INTEGRACAO_CUPOM_FIS
         lista.Cupons = nullptr;
     };
 
-    for (uint32_t i = 0; i < lista.Quantidade; ++i) {
-        const CQHDadosCupom& cupom = cupons.GetRef(static_cast<int>(i));
-        REG_VQ_CUPOM_V03& elemento = lista.Cupons[i];
-        long status = DadosToReg(cupom, &elemento);
-        uint64_t chave = 0;
-        REG_QH_INTEGRACAO_VELMO registro;
-        if (status >= 0) {
-            status = Identifica(cupom.GetChaveCompostaIntegracao(), kIntegracaoCupomFiscal,
-                                cupom.GetChaveCompostaCupomFiscal(), kOperacaoCupom, &chave,
-                                &registro);
-        }
-        if (status < 0) {
-            libera();
-            return status;
-        }
-        elemento.ChaveCompostaIntegracao = chave;
-        elemento.PosicaoVelmo = registro.PosicaoVelmo;
-        elemento.OperacaoVelmo = registro.OperacaoVelmo;
-        elemento.MesAnoVelmo = registro.MesAnoVelmo;
+    if (const long status =
+            PreencheEnvio(cupons, lista.Cupons, kIntegracaoCupomFiscal, kOperacaoCupom);
+        status < 0) {
+        libera();
+        return status;
     }
 
     CQHDadosErro erro;
@@ -104,13 +126,7 @@ long CServidorIntegracao::GeraIntegracaoCupomFiscal(_REG_QH_INTEGRACAO_CUPOM_FIS
     // A hand-over the library never took changes no flag and no key.
     long status = aceita ? SetSituacaoIntegracaoCupomFiscal(lista) : StatusDoErro(erro);
     libera();
-    if (status < 0 && aceita) {
-        LiberaErrosVelmo(&erpErros);
-        return status;
-    }
-    const long copia = RegToPs(erpErros, erros);
-    LiberaErrosVelmo(&erpErros);
-    return status < 0 ? status : copia;
+    return ConcluiEnvio(aceita, status, &erpErros, erros);
 }
 
 long CServidorIntegracao::SetSituacaoIntegracaoCupomFiscal(const REG_VQ_LISTA_CUPOM_V03& lista) {
@@ -166,25 +182,11 @@ long CServidorIntegracao::GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUM
         lista.Mapas = nullptr;
     };
 
-    for (uint32_t i = 0; i < lista.Quantidade; ++i) {
-        const CQHDadosMapaResumo& mapa = mapas.GetRef(static_cast<int>(i));
-        REG_VQQH_MAPA_RESUMO_V03& elemento = lista.Mapas[i];
-        long status = DadosToReg(mapa, &elemento);
-        uint64_t chave = 0;
-        REG_QH_INTEGRACAO_VELMO registro;
-        if (status >= 0) {
-            status = Identifica(mapa.GetChaveCompostaIntegracao(), kIntegracaoMapaResumo,
-                                mapa.GetChaveCompostaMapaResumo(), kOperacaoMapaResumo, &chave,
-                                &registro);
-        }
-        if (status < 0) {
-            libera();
-            return status;
-        }
-        elemento.ChaveCompostaIntegracao = chave;
-        elemento.PosicaoVelmo = registro.PosicaoVelmo;
-        elemento.OperacaoVelmo = registro.OperacaoVelmo;
-        elemento.MesAnoVelmo = registro.MesAnoVelmo;
+    if (const long status =
+            PreencheEnvio(mapas, lista.Mapas, kIntegracaoMapaResumo, kOperacaoMapaResumo);
+        status < 0) {
+        libera();
+        return status;
     }
 
     CQHDadosErro erro;
@@ -192,13 +194,7 @@ long CServidorIntegracao::GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUM
     const bool aceita = m_conexaoVelmo.IntegraMapaResumo(&erro, &lista, &erpErros);
     long status = aceita ? SetSituacaoIntegracaoMapaResumo(lista) : StatusDoErro(erro);
     libera();
-    if (status < 0 && aceita) {
-        LiberaErrosVelmo(&erpErros);
-        return status;
-    }
-    const long copia = RegToPs(erpErros, erros);
-    LiberaErrosVelmo(&erpErros);
-    return status < 0 ? status : copia;
+    return ConcluiEnvio(aceita, status, &erpErros, erros);
 }
 
 long CServidorIntegracao::SetSituacaoIntegracaoMapaResumo(
