@@ -173,6 +173,10 @@ private:
                             REG_VQ_GERADOR_ARQUIVO_NOME_GERADO* nome);
     long GeradorArquivoSintegra(const REG_VQ_GERADOR_ARQUIVO_PARAMETROS& parametros,
                                 REG_VQ_GERADOR_ARQUIVO_NOME_GERADO* nome);
+    // A tax file's period as ERP day numbers and its branch as the ERP's code;
+    // the facade's error into erro when the branch has none.
+    template <class Pedido, class Parametros>
+    long PeriodoFilialVelmo(const Pedido& p, Parametros* parametros, CQHDadosErro* erro);
     // The maps of the filter as ERP-side records; the facade's error into erro.
     long ConverteMapas(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro,
                        REG_VQQH_LISTA_MAPA_RESUMO_V03* lista, CQHDadosErro* erro);

@@ -28,6 +28,17 @@ constexpr uint16_t kArquivoSped = 1;
 constexpr uint16_t kArquivoSintegra = 2;
 constexpr uint16_t kInicioFilial = 999;
 
+// The summary maps of a tax file's period and branch.
+template <class Pedido>
+_REG_QH_FILTRO_MAPA_RESUMOPS FiltroMapas(const Pedido& p) {
+    _REG_QH_FILTRO_MAPA_RESUMOPS filtro;
+    std::memset(&filtro, 0, sizeof filtro);
+    filtro.DataInicial = p.DataInicial;
+    filtro.DataFinal = p.DataFinal;
+    filtro.PonteiroFilial = p.PonteiroFilial;
+    return filtro;
+}
+
 // The ERP-side lists built for one file, freed with everything they hold.
 struct ListasArquivo {
     REG_VQQH_LISTA_MAPA_RESUMO_V03 mapas{};
@@ -88,18 +99,25 @@ long CServidorIntegracao::ConverteMapas(const _REG_QH_FILTRO_MAPA_RESUMOPS& filt
     return status;
 }
 
+template <class Pedido, class Parametros>
+long CServidorIntegracao::PeriodoFilialVelmo(const Pedido& p, Parametros* parametros,
+                                             CQHDadosErro* erro) {
+    if (const long r = DiaVelmo(p.DataInicial, &parametros->DataInicial); r < 0) return r;
+    if (const long r = DiaVelmo(p.DataFinal, &parametros->DataFinal); r < 0) return r;
+    if (GetPonteiroFilialVelmo(p.PonteiroFilial, &parametros->CodigoFilial) == 0) {
+        if (erro != nullptr) *erro = *GetConexoes()->GetUltimoErro();
+        return E_FAIL;
+    }
+    return 0;
+}
+
 long CServidorIntegracao::GerarArquivoConvenio5795(const _REG_QH_PARAMETROS_CONVENIO_5795PS& p,
                                                    std::string* nome, CQHDadosErro* erro) {
     nome->clear();
     if (erro != nullptr) erro->Limpar();
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
     ListasArquivo listas;
-    _REG_QH_FILTRO_MAPA_RESUMOPS filtroMapa;
-    std::memset(&filtroMapa, 0, sizeof filtroMapa);
-    filtroMapa.DataInicial = p.DataInicial;
-    filtroMapa.DataFinal = p.DataFinal;
-    filtroMapa.PonteiroFilial = p.PonteiroFilial;
-    if (const long r = ConverteMapas(filtroMapa, &listas.mapas, erro); r < 0) return r;
+    if (const long r = ConverteMapas(FiltroMapas(p), &listas.mapas, erro); r < 0) return r;
 
     _REG_QH_FILTRO_CUPOMPS filtro;
     std::memset(&filtro, 0, sizeof filtro);
@@ -131,12 +149,7 @@ long CServidorIntegracao::GerarArquivoConvenio5795(const _REG_QH_PARAMETROS_CONV
 
     REG_VQ_PARAMETROS_CONVENIO_5795 parametros;
     std::memset(&parametros, 0, sizeof parametros);
-    if (const long r = DiaVelmo(p.DataInicial, &parametros.DataInicial); r < 0) return r;
-    if (const long r = DiaVelmo(p.DataFinal, &parametros.DataFinal); r < 0) return r;
-    if (GetPonteiroFilialVelmo(p.PonteiroFilial, &parametros.CodigoFilial) == 0) {
-        if (erro != nullptr) *erro = *GetConexoes()->GetUltimoErro();
-        return E_FAIL;
-    }
+    if (const long r = PeriodoFilialVelmo(p, &parametros, erro); r < 0) return r;
     parametros.CodigoEstrutura = p.CodigoEstrutura;
     parametros.CodigoNatureza = p.CodigoNatureza;
     parametros.CodigoFinalidade = p.CodigoFinalidade;
@@ -157,22 +170,12 @@ long CServidorIntegracao::GerarArquivoCotepe0908(const _REG_QH_PARAMETROS_COTEPE
     if (erro != nullptr) erro->Limpar();
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
     ListasArquivo listas;
-    _REG_QH_FILTRO_MAPA_RESUMOPS filtroMapa;
-    std::memset(&filtroMapa, 0, sizeof filtroMapa);
-    filtroMapa.DataInicial = p.DataInicial;
-    filtroMapa.DataFinal = p.DataFinal;
-    filtroMapa.PonteiroFilial = p.PonteiroFilial;
-    const long busca = ConverteMapas(filtroMapa, &listas.mapas, erro);
+    const long busca = ConverteMapas(FiltroMapas(p), &listas.mapas, erro);
     if (busca < 0) return busca;
 
     REG_VQ_PARAMETROS_COTEPE_0908 parametros;
     std::memset(&parametros, 0, sizeof parametros);
-    if (const long r = DiaVelmo(p.DataInicial, &parametros.DataInicial); r < 0) return r;
-    if (const long r = DiaVelmo(p.DataFinal, &parametros.DataFinal); r < 0) return r;
-    if (GetPonteiroFilialVelmo(p.PonteiroFilial, &parametros.CodigoFilial) == 0) {
-        if (erro != nullptr) *erro = *GetConexoes()->GetUltimoErro();
-        return E_FAIL;
-    }
+    if (const long r = PeriodoFilialVelmo(p, &parametros, erro); r < 0) return r;
     parametros.Perfil = p.Perfil;
     parametros.Finalidade = p.Finalidade;
     CopiaLaudo(parametros.NumeroLaudo, p.NumeroLaudo);
