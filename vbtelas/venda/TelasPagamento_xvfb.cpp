@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include <functional>
 
@@ -49,13 +50,25 @@ void Esc(wxWindow* janela) {
 // Lets the fake clock run (set by the fixture).
 std::function<void()> g_passaTempo;
 
+// Runs f from a short one-shot timer. Posting again at once would keep wx
+// in its pending-event loop for ever, so the waiting message's own timer
+// could never end it.
+void Depois(std::function<void()> f) {
+    auto* t = new wxTimer();
+    t->Bind(wxEVT_TIMER, [t, f](wxTimerEvent&) {
+        wxTheApp->CallAfter([t] { delete t; });
+        f();
+    });
+    t->StartOnce(10);
+}
+
 // The engine's one-second waiting messages come and go before it.
 void NoProximoDialogo(std::function<void(wxDialog&)> passos) {
     wxTheApp->CallAfter([passos] {
         wxDialog* d = DialogoModal();
         if (!d || dynamic_cast<CQHMensagemCupomFiscalDlg*>(d)) {
             if (g_passaTempo) g_passaTempo();
-            NoProximoDialogo(passos);
+            Depois([passos] { NoProximoDialogo(passos); });
             return;
         }
         if (passos) passos(*d);
@@ -187,8 +200,7 @@ TEST_F(TelasPagamentoXvfb, ManualSaleInstalmentsOpenAndEscCloses) {
     EXPECT_EQ(d.InicializaDlg(), IDCANCEL);
 }
 
-// Hangs under Xvfb after the printer closing (issue 40 report).
-TEST_F(TelasPagamentoXvfb, DISABLED_FinalisationStoresTheCouponAndEscCloses) {
+TEST_F(TelasPagamentoXvfb, FinalisationStoresTheCouponAndEscCloses) {
     VendeItem(1000);
     ASSERT_TRUE(Paga(kDinheiro)) << Erro();
     ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
