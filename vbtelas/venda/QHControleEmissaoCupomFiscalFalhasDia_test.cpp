@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "simuladores/ecf/ArmazemECF.h"
@@ -18,14 +17,12 @@
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbnucleo/registros/QHDadosUsuarioFilial.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
-#include "vbtelas/venda/EmissaoCupomTeste.h"
+#include "vbtelas/venda/FalhasEmissaoTeste.h"
 #include "vbtelas/venda/PVDAVTeste.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using C = CQHControleEmissaoCupomFiscal;
-using Falha = InjecaoFalhas::Falha;
 
 enum class Fluxo { ImportacaoPVDAV, PendentesFechamento, PendentesAbertura, TrocaOperador };
 
@@ -66,27 +63,7 @@ private:
     uint32_t m_operador = 0;
 };
 
-class PastasNaMemoria {
-protected:
-    PastasNaMemoria() {
-        if (const char* t = std::getenv("TMPDIR")) antes_ = t;
-        if (fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
-    }
-    ~PastasNaMemoria() {
-        if (antes_) {
-            setenv("TMPDIR", antes_->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
-
-private:
-    std::optional<std::string> antes_;
-};
-
-class CQHControleEmissaoCupomFiscalFalhasDia : private PastasNaMemoria,
-                                               public EmissaoCupomTeste,
-                                               public ::testing::WithParamInterface<Fluxo> {
+class CQHControleEmissaoCupomFiscalFalhasDia : public FalhasEmissaoTeste<Fluxo> {
 protected:
     static constexpr uint64_t kChave = 0x0000000100000001ull;
     static constexpr uint32_t kAnterior = 3;
@@ -128,28 +105,20 @@ protected:
         docs->documentos[kChave] = d;
         ASSERT_TRUE(gravacao::Grava(Replicacao(), std::to_string(kAnterior) + "\n"));
         InjecaoFalhas::Vigia({ArquivoRecuperacao(), Replicacao()});
-        fs::copy(pasta.Caminho(), copia.Arquivo("inicio"), fs::copy_options::recursive);
+        GuardaInicio();
         docs->arquivo = pasta.Arquivo("servidor.txt");
-    }
-    void TearDown() override {
-        InjecaoFalhas::Desarma();
-        EmissaoCupomTeste::TearDown();
+        servidor.SetBaseLocal(false);
     }
     std::string Replicacao() { return pasta.Arquivo("QHCTRREP.DAT"); }
 
-    void Restaura() {
-        for (const auto& e : fs::directory_iterator(pasta.Caminho())) fs::remove_all(e.path());
-        fs::copy(copia.Arquivo("inicio"), pasta.Caminho(), fs::copy_options::recursive);
-    }
-
-    bool Preparo() {
+    bool Preparo(Fluxo) override {
         motor = NovoMotor();
         if (!motor->CarregarDadosInicializacao()) return false;
         motor->SetReplicacaoOperador(replicacao.get());
         tela.autorizacoes = {{true, true, kNovo}};
         return servidor.Inicializa("EMP01", kUsuario, 1) == 0;
     }
-    bool Executa(Fluxo f) {
+    bool Executa(Fluxo f) override {
         switch (f) {
             case Fluxo::ImportacaoPVDAV:
                 return motor->EmitirPVDAVDialogo(servidor.GetConexoes(), kChave);
@@ -163,68 +132,14 @@ protected:
         return false;
     }
 
-    std::vector<InjecaoFalhas::Passo> GravaPassos(Fluxo f) {
-        Restaura();
-        const std::string arquivo = copia.Arquivo("passos.txt");
-        Filho filho([&](Filho&) -> int {
-            if (!Preparo()) return 3;
-            InjecaoFalhas::Grava();
-            const bool feito = Executa(f);
-            InjecaoFalhas::Desarma();
-            if (!feito) return 5;
-            std::ofstream saida(arquivo);
-            for (const auto& p : InjecaoFalhas::Passos()) {
-                saida << static_cast<int>(p.ponto) << ' ' << p.nome << '\n';
-            }
-            return saida ? 0 : 4;
-        });
-        EXPECT_EQ(filho.Termina(), 0) << Nome(f);
-        std::vector<InjecaoFalhas::Passo> passos;
-        std::ifstream entrada(arquivo);
-        int ponto = 0;
-        std::string nome;
-        while (entrada >> ponto >> nome) passos.push_back({static_cast<pontosfalha::Ponto>(ponto), nome});
-        return passos;
+    // With the printer off the closing of a pending pre-sale's coupon asks
+    // the operator to try again for as long as it takes.
+    bool Aplicavel(Falha falha, Fluxo f) const override {
+        return !(falha == Falha::ImpressoraDesligada && f == Fluxo::PendentesFechamento);
     }
 
-    std::vector<std::string> Roda(Fluxo f, bool armar, size_t k, Falha falha) {
-        Restaura();
-        const std::string arquivo = copia.Arquivo("resultado.txt");
-        fs::remove(arquivo);
-        Filho executor([&](Filho&) -> int {
-            std::vector<std::string> problemas;
-            {
-                Filho a([&](Filho&) -> int {
-                    instala.DefineDiario(pasta.Caminho());
-                    tela.aoFalharArquivo = [] { InjecaoFalhas::Morre(); };
-                    if (!Preparo()) return 3;
-                    if (armar) InjecaoFalhas::Arma(k, falha);
-                    Executa(f);
-                    InjecaoFalhas::Desarma();
-                    return 0;
-                });
-                const int codigo = a.Termina();
-                if (codigo != 0 && codigo != InjecaoFalhas::kCodigoMorte) {
-                    problemas.push_back("engine A ended with code " + std::to_string(codigo));
-                }
-            }
-            instala.Reproduz(pasta.Caminho());
-            Verifica(f, problemas);
-            std::ofstream saida(arquivo);
-            for (const auto& p : problemas) saida << p << '\n';
-            return saida ? 0 : 4;
-        });
-        std::vector<std::string> problemas;
-        if (executor.Termina() != 0) problemas.push_back("the checking process failed");
-        std::ifstream entrada(arquivo);
-        std::string linha;
-        while (std::getline(entrada, linha)) problemas.push_back(linha);
-        return problemas;
-    }
-
-    void Verifica(Fluxo f, std::vector<std::string>& problemas) {
+    void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
-        tela.aoFalharArquivo = nullptr;
         motor = NovoMotor();
         if (!motor->CarregarDadosInicializacao()) {
             falha("engine B did not start: warning " + std::to_string(Aviso()));
@@ -287,29 +202,11 @@ protected:
     std::unique_ptr<ReplicacaoArquivo> replicacao =
         std::make_unique<ReplicacaoArquivo>(pasta.Arquivo("QHCTRREP.DAT"));
     CQHBaseParaRotinas servidor;
-    PastaTemporaria copia;
     uint32_t cooAnterior = 0;
 };
 
 TEST_P(CQHControleEmissaoCupomFiscalFalhasDia, CadaPassoComCadaFalha) {
-    const Fluxo f = GetParam();
-    servidor.SetBaseLocal(false);
-    const std::vector<InjecaoFalhas::Passo> passos = GravaPassos(f);
-    ASSERT_FALSE(passos.empty());
-    for (const auto& p : Roda(f, false, 0, Falha::Morte)) ADD_FAILURE() << "clean run: " << p;
-    for (Falha falha : {Falha::Morte, Falha::ImpressoraDesligada, Falha::GravacaoFalha}) {
-        // With the printer off the closing of a pending pre-sale's coupon
-        // asks the operator to try again for as long as it takes.
-        if (falha == Falha::ImpressoraDesligada && f == Fluxo::PendentesFechamento) continue;
-        for (size_t k = 0; k < passos.size(); ++k) {
-            if (!InjecaoFalhas::Aplicavel(falha, passos[k])) continue;
-            for (const auto& p : Roda(f, true, k, falha)) {
-                ADD_FAILURE() << InjecaoFalhas::Nome(falha) << " at step " << k << " ("
-                              << InjecaoFalhas::Nome(passos[k].ponto) << ' ' << passos[k].nome
-                              << "): " << p;
-            }
-        }
-    }
+    CadaPassoComCadaFalha(GetParam(), Nome(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluxos, CQHControleEmissaoCupomFiscalFalhasDia,

@@ -1,9 +1,5 @@
-// Crash injection over the coupon engine. Each flow runs once to record its
-// steps (recovery-file rewrites and removals, printer commands); then, for
-// every step and fault, engine A runs it again in a forked child from the
-// same starting folder with the fault armed and is dropped without cleanup;
-// engine B starts in another process over the same printer state, recovery
-// file and journalled back end, runs the recovery, and the printer's kept
+// Crash injection over the coupon engine's sale and cancellation flows:
+// after every fault at every step, engine B recovers and the printer's kept
 // state is checked against what the till holds.
 #include <gtest/gtest.h>
 
@@ -11,19 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 
 #include "simuladores/ecf/ArmazemECF.h"
 #include "test/support/InjecaoFalhas.h"
 #include "test/support/ProcessoFilho.h"
-#include "vbtelas/venda/EmissaoCupomTeste.h"
+#include "vbtelas/venda/FalhasEmissaoTeste.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using C = CQHControleEmissaoCupomFiscal;
-using Falha = InjecaoFalhas::Falha;
 
 enum class Fluxo {
     Abertura,
@@ -58,29 +50,7 @@ const char* Nome(Fluxo f) {
     return "?";
 }
 
-// Every run rewrites the printer's state, with an fsync, some hundred times:
-// the folders of these tests live in memory where the system offers it.
-class PastasNaMemoria {
-protected:
-    PastasNaMemoria() {
-        if (const char* t = std::getenv("TMPDIR")) antes_ = t;
-        if (fs::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
-    }
-    ~PastasNaMemoria() {
-        if (antes_) {
-            setenv("TMPDIR", antes_->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
-
-private:
-    std::optional<std::string> antes_;
-};
-
-class CQHControleEmissaoCupomFiscalFalhas : private PastasNaMemoria,
-                                            public EmissaoCupomTeste,
-                                            public ::testing::WithParamInterface<Fluxo> {
+class CQHControleEmissaoCupomFiscalFalhas : public FalhasEmissaoTeste<Fluxo> {
 protected:
     void SetUp() override {
         EmissaoCupomTeste::SetUp();
@@ -89,17 +59,7 @@ protected:
         cooAnterior = CupomAnterior();
         if (HasFailure()) return;
         InjecaoFalhas::Vigia({ArquivoRecuperacao()});
-        fs::copy(pasta.Caminho(), copia.Arquivo("inicio"), fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        InjecaoFalhas::Desarma();
-        EmissaoCupomTeste::TearDown();
-    }
-
-    // The folder as the set-up left it, whole.
-    void Restaura() {
-        for (const auto& e : fs::directory_iterator(pasta.Caminho())) fs::remove_all(e.path());
-        fs::copy(copia.Arquivo("inicio"), pasta.Caminho(), fs::copy_options::recursive);
+        GuardaInicio();
     }
 
     bool Vende(int n) {
@@ -110,8 +70,7 @@ protected:
         return true;
     }
 
-    // What the flow needs before its steps count; false when it cannot.
-    bool Preparo(Fluxo f) {
+    bool Preparo(Fluxo f) override {
         motor = NovoMotor();
         if (!motor->CarregarDadosInicializacao()) return false;
         switch (f) {
@@ -132,7 +91,7 @@ protected:
                 return true;
         }
     }
-    bool Executa(Fluxo f) {
+    bool Executa(Fluxo f) override {
         switch (f) {
             case Fluxo::Abertura:
                 return Vende(1);
@@ -154,79 +113,9 @@ protected:
         return false;
     }
 
-    // The clean run's steps, recorded in a child.
-    std::vector<InjecaoFalhas::Passo> GravaPassos(Fluxo f) {
-        Restaura();
-        const std::string arquivo = copia.Arquivo("passos.txt");
-        Filho filho([&](Filho&) -> int {
-            if (!Preparo(f)) return 3;
-            InjecaoFalhas::Grava();
-            const bool feito = Executa(f);
-            InjecaoFalhas::Desarma();
-            if (!feito) return 5;
-            std::ofstream saida(arquivo);
-            for (const auto& p : InjecaoFalhas::Passos()) {
-                saida << static_cast<int>(p.ponto) << ' ' << p.nome << '\n';
-            }
-            return saida ? 0 : 4;
-        });
-        EXPECT_EQ(filho.Termina(), 0) << Nome(f);
-        std::vector<InjecaoFalhas::Passo> passos;
-        std::ifstream entrada(arquivo);
-        int ponto = 0;
-        std::string nome;
-        while (entrada >> ponto >> nome) {
-            passos.push_back({static_cast<pontosfalha::Ponto>(ponto), nome});
-        }
-        return passos;
-    }
-
-    // One run: engine A with the fault (none when armar is false), then
-    // engine B and the checks, each in a process of its own. The problems
-    // found, in words.
-    std::vector<std::string> Roda(Fluxo f, bool armar, size_t k, Falha falha) {
-        Restaura();
-        const std::string arquivo = copia.Arquivo("resultado.txt");
-        fs::remove(arquivo);
-        Filho executor([&](Filho&) -> int {
-            std::vector<std::string> problemas;
-            {
-                Filho a([&](Filho&) -> int {
-                    instala.DefineDiario(pasta.Caminho());
-                    tela.aoFalharArquivo = [] { InjecaoFalhas::Morre(); };
-                    if (!Preparo(f)) return 3;
-                    if (armar) InjecaoFalhas::Arma(k, falha);
-                    Executa(f);
-                    InjecaoFalhas::Desarma();
-                    return 0;
-                });
-                const int codigo = a.Termina();
-                if (codigo == 3) problemas.push_back("engine A could not prepare the flow");
-                if (codigo != 0 && codigo != InjecaoFalhas::kCodigoMorte && codigo != 3) {
-                    problemas.push_back("engine A ended with code " + std::to_string(codigo));
-                }
-                if (armar && falha == Falha::Morte && codigo == 0) {
-                    problemas.push_back("engine A never reached the step");
-                }
-            }
-            instala.Reproduz(pasta.Caminho());
-            Verifica(f, problemas);
-            std::ofstream saida(arquivo);
-            for (const auto& p : problemas) saida << p << '\n';
-            return saida ? 0 : 4;
-        });
-        std::vector<std::string> problemas;
-        if (executor.Termina() != 0) problemas.push_back("the checking process failed");
-        std::ifstream entrada(arquivo);
-        std::string linha;
-        while (std::getline(entrada, linha)) problemas.push_back(linha);
-        return problemas;
-    }
-
     // Engine B starts and recovers; then the invariants.
-    void Verifica(Fluxo f, std::vector<std::string>& problemas) {
+    void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
-        tela.aoFalharArquivo = nullptr;
         motor = NovoMotor();
         if (!motor->CarregarDadosInicializacao()) {
             falha("engine B did not start: warning " + std::to_string(Aviso()));
@@ -334,25 +223,11 @@ protected:
                (cupom.GetNumeroCOO() == 0 && cupom.GetCupomFiscalAberto() != 0);
     }
 
-    PastaTemporaria copia;
     uint32_t cooAnterior = 0;
 };
 
 TEST_P(CQHControleEmissaoCupomFiscalFalhas, CadaPassoComCadaFalha) {
-    const Fluxo f = GetParam();
-    const std::vector<InjecaoFalhas::Passo> passos = GravaPassos(f);
-    ASSERT_FALSE(passos.empty());
-    for (const auto& p : Roda(f, false, 0, Falha::Morte)) ADD_FAILURE() << "clean run: " << p;
-    for (Falha falha : {Falha::Morte, Falha::ImpressoraDesligada, Falha::GravacaoFalha}) {
-        for (size_t k = 0; k < passos.size(); ++k) {
-            if (!InjecaoFalhas::Aplicavel(falha, passos[k])) continue;
-            for (const auto& p : Roda(f, true, k, falha)) {
-                ADD_FAILURE() << InjecaoFalhas::Nome(falha) << " at step " << k << " ("
-                              << InjecaoFalhas::Nome(passos[k].ponto) << ' ' << passos[k].nome
-                              << "): " << p;
-            }
-        }
-    }
+    CadaPassoComCadaFalha(GetParam(), Nome(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluxos, CQHControleEmissaoCupomFiscalFalhas,
