@@ -193,6 +193,28 @@ std::string CorpoDAV(const void* pedido) {
     return corpo;
 }
 
+std::string CorpoMapaResumo(const void* pedido) {
+    const auto* p = static_cast<const REG_VQQH_IMPRESSAO_MAPA_RESUMO_V01*>(pedido);
+    const auto texto = [](const char* campo, std::size_t n) {
+        return std::string(campo, strnlen(campo, n));
+    };
+    std::string corpo = "Relatorio: " + std::to_string(p->NumeroRelatorio) +
+                        " Data: " + texto(p->Data, sizeof p->Data) +
+                        " Filial: " + texto(p->RazaoSocial, sizeof p->RazaoSocial) +
+                        " Linhas: " + std::to_string(p->QuantidadeLinhas) + "\r\n";
+    for (uint32_t i = 0; i < p->QuantidadeLinhas && p->Linhas != nullptr; ++i) {
+        const auto& l = p->Linhas[i];
+        corpo += "Caixa: " + std::to_string(l.NroCaixa) + " ICMS: " + std::to_string(l.ValorICMS) +
+                 " Aliquotas:";
+        for (uint32_t a = 0; a < l.QuantidadeAliquotas && l.Aliquotas != nullptr; ++a) {
+            corpo += " " + std::to_string(l.Aliquotas[a].Aliquota) + ":" +
+                     std::to_string(l.Aliquotas[a].Valor);
+        }
+        corpo += "\r\n";
+    }
+    return corpo;
+}
+
 bool EntradaRecusada(Chamada& chamada, char tipo) {
     return LeResposta(chamada.Db(), tipo).recusa;
 }

@@ -144,7 +144,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const voi
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,
                                                             char* resposta, REG_VQQH_ERRO* erro) {
-    return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA");
+    if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA", CorpoMapaResumo(pedido));
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao,

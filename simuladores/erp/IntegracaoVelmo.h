@@ -24,5 +24,8 @@ std::string CorpoConvenio5795(const void* parametros, const void* mapas, const v
 std::string CorpoCotepe0908(const void* parametros, const void* mapas);
 // The lines of a printed DAV: kind, number, client, object and each item.
 std::string CorpoDAV(const void* pedido);
+// The lines of a printed summary-map form: the header, then per line the
+// till, the ICMS debit and the rate columns (rate:value, in raw CY).
+std::string CorpoMapaResumo(const void* pedido);
 
 }  // namespace velmo_erp

@@ -21,6 +21,7 @@
 #include "vbnucleo/canal/CamposCanal.h"
 #include "vbnucleo/canal/EscritorCanal.h"
 #include "vbnucleo/registros/LeitorEntrada.h"
+#include "vbnucleo/registros/QHCtrlImpressaoMapaResumo.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
@@ -111,6 +112,7 @@ VB_CANAL_PLANA(_REG_QH_KEY_PRODUTO_SERVICOSPS);
 VB_CANAL_PLANA(_REG_QH_INFO_EMISSOR_ECFPS);
 VB_CANAL_PLANA(_REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS);
 VB_CANAL_PLANA(_REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS);
+VB_CANAL_PLANA(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS);
 #undef VB_CANAL_PLANA
 
 // A record whose struct owns arrays or texts has its own LiberaCopia; it

@@ -11,16 +11,20 @@
 // its object is initialised.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/arquivos/RegMapaResumo.h"
+#include "vbnucleo/registros/QHCtrlImpressaoMapaResumo.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHFuncaoGenerica.h"
 #include "vbnucleo/registros/QHIntegracaoMapaResumo.h"
 #include "vbnucleo/registros/T_Lista.h"
+#include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 #include "vbnucleo/servidor/ServidorDocumentos.h"
 
 class CQHArqBufferMapaResumo;
@@ -78,6 +82,23 @@ public:
     long GetDataFiltro(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro, uint32_t* inicio, uint32_t* fim);
     bool VerificaFiltroMapaResumo(const REG_QH_MAPA_RESUMO& reg, uint64_t chave,
                                   const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro) const;
+
+    // --- Print of a branch's maps of a day (central base, through the ERP) ---
+    // Builds the form's request and has the ERP library print it; resposta
+    // receives the library's answer. Nothing is written.
+    long ImprimeMapaResumo(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS controle, std::string* resposta);
+    // NumeroRelatorio of the first printing stored for the day and branch;
+    // unchanged when there is none.
+    long BuscaNumeroRelatorioMap(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle);
+    // Records a printing of the day for the branch.
+    long GravaImpressaoMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle);
+    // The request of ImprimeMapaResumo (QuantidadeAliquotas already set);
+    // its lines and entries are array new.
+    long CarregaDadosImpressao(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS controle,
+                              REG_VQQH_IMPRESSAO_MAPA_RESUMO_V01* pedido);
+    // Appends an empty map for every printer of ecfs that no map names.
+    static void AdicionaRestoECFs(T_Lista<CQHDadosMapaResumo>* mapas,
+                                  T_Lista<CQHDadosEmissorECF>* ecfs);
 
     // Copies between the interface records and the disk records.
     void PsToReg(const _REG_QH_MAPA_RESUMOPS& ps, REG_QH_MAPA_RESUMO* reg) const;

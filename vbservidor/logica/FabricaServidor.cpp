@@ -174,6 +174,31 @@ public:
         return 1;
     }
 
+    // The summary-map print and its report numbers, which the local base
+    // does not offer.
+    int ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
+                          std::string* nomeArquivo, CQHDadosErro* erro) override {
+        if (nomeArquivo != nullptr) nomeArquivo->clear();
+        std::string resposta;
+        const int feito = Servico<CServidorMapaResumo>(
+            erro, EServidorAcesso::MapaResumo,
+            [&](CServidorMapaResumo* s) { return s->ImprimeMapaResumo(controle, &resposta); });
+        if (feito != 0 && nomeArquivo != nullptr) *nomeArquivo = resposta;
+        return feito;
+    }
+    int BuscaNumeroRelatorioMap(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle,
+                                CQHDadosErro* erro) override {
+        return Servico<CServidorMapaResumo>(
+            erro, EServidorAcesso::MapaResumo,
+            [&](CServidorMapaResumo* s) { return s->BuscaNumeroRelatorioMap(controle); });
+    }
+    int GravaImpressaoMapaResumo(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle,
+                                 CQHDadosErro* erro) override {
+        return Servico<CServidorMapaResumo>(
+            erro, EServidorAcesso::MapaResumo,
+            [&](CServidorMapaResumo* s) { return s->GravaImpressaoMapaResumo(controle); });
+    }
+
     // The session's integration object, made and initialised on first use.
     CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro) {
         if (!m_integracao) {
