@@ -246,7 +246,8 @@ long CServidorMapaResumo::BuscaNumeroRelatorioMap(_REG_QH_CTRL_IMPRESSAO_MAPA_RE
     if (controle == nullptr) return E_INVALIDARG;
     CQHArqBufferMapaResumo buffer;
     if (const long r = InicializaBuffer(&buffer); r < 0) return r;
-    if (const long r = buffer.AbrirPeriodo(static_cast<int32_t>(controle->DataMovimentacao), 'L', true);
+    if (const long r =
+            buffer.AbrirPeriodo(static_cast<int32_t>(controle->DataMovimentacao), 'L', true);
         r < 0) {
         return r;
     }
@@ -276,7 +277,8 @@ long CServidorMapaResumo::GravaImpressaoMapaResumo(
     if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_MAPA_RESUMO); r < 0) {
         return r;
     }
-    if (const long r = buffer.AbrirPeriodo(static_cast<int32_t>(controle->DataMovimentacao), 'G', true);
+    if (const long r =
+            buffer.AbrirPeriodo(static_cast<int32_t>(controle->DataMovimentacao), 'G', true);
         r < 0) {
         return r;
     }

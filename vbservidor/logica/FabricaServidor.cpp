@@ -105,10 +105,11 @@ public:
             return s->GeraIntegracaoMapaResumo(*integracao, erros);
         });
     }
-    int GeraIntegracaoPVDAV(uint64_t, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+    int GeraIntegracaoPVDAV(uint64_t chave, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
                             CQHDadosErro* erro) override {
         if (erros != nullptr) *erros = {};
-        return Falha(erro, E_NOTIMPL, EServidorAcesso::Integracao);
+        return Integra(erro,
+                       [&](CServidorIntegracao* s) { return s->GeraIntegracaoPVDAV(chave, erros); });
     }
     int GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
                                  std::string* nomeArquivo, bool, CQHDadosErro* erro) override {

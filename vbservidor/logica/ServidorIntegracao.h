@@ -13,6 +13,7 @@
 #include "vbnucleo/arquivos/RegIntegracao.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
+#include "vbnucleo/integracao/RegistrosVelmoPVDAV.h"
 #include "vbnucleo/registros/QHDadosIntegracaoVelmo.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
@@ -31,6 +32,10 @@ class CQHDadosCupomTEF;
 class CQHDadosCupomCheque;
 class CQHDadosCupomDadosCliente;
 class CQHDadosMapaResumo;
+class CQHDadosPVDAV;
+class CQHDadosPVDAVItem;
+class CQHDadosPVDAVInfoOS;
+class CQHTrataDadosPVDAV;
 class CQHDadosMapaResumoTotalizador;
 class CQHDadosMapaResumoContador;
 
@@ -72,6 +77,22 @@ public:
     long GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUMOPS pedido,
                                   _REG_QH_LISTA_INTEGRACAO_ERROPS* erros);
     long GeraNotaFiscal(uint64_t chaveCupomFiscal);
+    // One pre-sale or DAV handed to the ERP; nothing is written back.
+    long GeraIntegracaoPVDAV(uint64_t chave, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros);
+
+    // The ERP's pre-sales and service orders, stored through their rules;
+    // referencia receives the ERP reference of the stored document.
+    long GravaPreVenda(const REG_VQ_PVDAV_V04* reg, uint32_t* referencia);
+    long GravaOrdemServico(const REG_VQ_PVDAV_V04* reg, uint32_t* referencia);
+    // A PAF document in the ERP's form (all zero when nothing is found); the
+    // caller frees it with Libera.
+    long LePvDavFromChave(uint32_t referencia, REG_VQ_PVDAV_V04* reg, uint16_t flags);
+    long LePvDavFromQuemGerou(REG_VQ_QUEM_GEROU quemGerou, REG_VQ_PVDAV_V04* reg, uint16_t flags);
+    // ERP reference of a PV/DAV key: (position << 12) | ERP month number;
+    // E_INVALIDARG when the position needs more than 20 bits or the month
+    // is outside the window. Key 0 is reference 0, and back.
+    static long ReferenciaPVDAV(uint64_t chave, uint32_t* referencia);
+    static long ChavePVDAV(uint32_t referencia, uint64_t* chave);
 
     // Tax files written by the ERP for a period and branch; nome gets the
     // file's name, erro the reason of a refusal.
@@ -127,6 +148,8 @@ public:
     long DadosToReg(const CQHDadosMapaResumo& mapa, REG_VQQH_MAPA_RESUMO_V03* reg);
     static void Libera(REG_VQ_CUPOM_V03* reg);
     static void Libera(REG_VQQH_MAPA_RESUMO_V03* reg);
+    long DadosToReg(const CQHDadosPVDAV& documento, REG_VQ_PVDAV_V04* reg);
+    static void Libera(REG_VQ_PVDAV_V04* reg);
     // A variable text: length + 1 and an array-new copy; 0 and null when empty.
     static long DadosToReg(const std::string& texto, uint32_t* tamanho, char** dados);
     // ERP day number of a YYYYMMDD date (0 for 0); E_INVALIDARG outside the window.
@@ -161,6 +184,8 @@ private:
     // The ERP's error entries into the caller's list (array new).
     static long RegToPs(const REG_VQQH_PAR_LISTA& erpErros, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros);
     static void LiberaErrosVelmo(REG_VQQH_PAR_LISTA* erros);
+    // The status a refused binding call leaves; never 0.
+    static long StatusDoErro(const CQHDadosErro& erro);
     long SetSituacaoIntegracaoCupomFiscal(const REG_VQ_LISTA_CUPOM_V03& lista);
     long SetSituacaoIntegracaoMapaResumo(const REG_VQQH_LISTA_MAPA_RESUMO_V03& lista);
     // Finds or creates the integration record of a converted document and
@@ -196,6 +221,15 @@ private:
                     REG_VQQH_MAPA_RESUMO_TOTALIZADOR_V03* reg);
     long DadosToReg(const CQHDadosMapaResumoContador& contador,
                     REG_VQQH_MAPA_RESUMO_CONTADOR_V03* reg);
+
+    long GravaPVDAVVelmo(CQHTrataDadosPVDAV* regras, const REG_VQ_PVDAV_V04* reg,
+                         uint32_t* referencia);
+    long RegToDados(CQHTrataDadosPVDAV* regras, const REG_VQ_PVDAV_V04& reg,
+                    CQHDadosPVDAV* documento);
+    long RegToDados(const REG_VQ_PVDAV_ITEM_V04& reg, CQHDadosPVDAVItem* item);
+    long RegToDados(const REG_VQ_PVDAV_INFO_OS_V04& reg, CQHDadosPVDAVInfoOS* info);
+    long DadosToReg(const CQHDadosPVDAVItem& item, REG_VQ_PVDAV_ITEM_V04* reg);
+    void ProdutoVelmo(uint32_t ponteiro, void* codigo, void* grade);
 
     CConexaoVelmo m_conexaoVelmo;
 };

@@ -21,15 +21,6 @@ constexpr uint8_t kOperacaoCupom = '7';
 constexpr uint8_t kOperacaoMapaResumo = '8';
 constexpr uint8_t kOperacaoNotaAvulsa = '9';
 
-// The status a refused binding call leaves; never 0.
-long StatusDoErro(const CQHDadosErro& erro) {
-    if (erro.GetHr() < 0) return erro.GetHr();
-    if (erro.GetCodigoErro() != 0) {
-        return static_cast<int32_t>(0x80040000u | static_cast<uint32_t>(erro.GetCodigoErro()));
-    }
-    return HR_VELMO_INTEGRACAO_RECUSADA;
-}
-
 uint64_t ChaveDocumento(const CQHDadosCupom& cupom) { return cupom.GetChaveCompostaCupomFiscal(); }
 uint64_t ChaveDocumento(const CQHDadosMapaResumo& mapa) { return mapa.GetChaveCompostaMapaResumo(); }
 
@@ -55,6 +46,14 @@ long CServidorIntegracao::PreencheEnvio(const T_Lista<Dados>& dados, Elemento* e
         elemento.MesAnoVelmo = registro.MesAnoVelmo;
     }
     return 0;
+}
+
+long CServidorIntegracao::StatusDoErro(const CQHDadosErro& erro) {
+    if (erro.GetHr() < 0) return erro.GetHr();
+    if (erro.GetCodigoErro() != 0) {
+        return static_cast<int32_t>(0x80040000u | static_cast<uint32_t>(erro.GetCodigoErro()));
+    }
+    return HR_VELMO_INTEGRACAO_RECUSADA;
 }
 
 long CServidorIntegracao::ConcluiEnvio(bool aceita, long status, REG_VQQH_PAR_LISTA* erpErros,

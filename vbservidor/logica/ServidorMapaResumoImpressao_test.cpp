@@ -1,8 +1,6 @@
 // The summary-map print: the request built from a day's maps and the
 // branch's printers, as the ERP library receives it, and the report
 // numbers kept per day and branch.
-#include "vbnucleo/servidor/ServidorMapaResumo.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
+#include "vbnucleo/servidor/ServidorMapaResumo.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/IntegracaoTeste.h"
 
@@ -125,7 +124,8 @@ protected:
         CQHDadosMapaResumo::LiberaCopia(ps);
     }
 
-    _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS Controle(uint16_t aliquotas = 0, uint8_t somenteComMapa = 0) {
+    _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS Controle(uint16_t aliquotas = 0,
+                                                  uint8_t somenteComMapa = 0) {
         _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS c{};
         c.DataMovimentacao = kDia;
         c.NumeroRelatorio = 12;
