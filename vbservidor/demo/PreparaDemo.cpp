@@ -11,6 +11,7 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
@@ -244,16 +245,26 @@ bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* e
     }
     CQHSenhaUsuario::Apaga(bytes.data(), bytes.size());
 
+    // In server mode this program's facade reaches the server program; a
+    // server hosted in this same process keeps its own objects' facades.
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         if (local) return std::make_unique<CQHAcessoLocal>();
+        if (CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual())
+            return std::make_unique<CQHAcessoEncaminhado>(*atual);
         return std::make_unique<CQHAcessoServidor>();
     });
+    const bool ok = GravaMestresPelaFachada(senha, erro);
+    CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+    CQHAcesso::DefineFabricaBackEnd(nullptr);
+    return ok;
+}
+
+bool CPreparaDemo::GravaMestresPelaFachada(const std::string& senha, std::string* erro) {
     CQHBufferDados fachada;
     fachada.Inicializa(Inicializacao(""), false);
     CQHDadosUsuario usuario;
     usuario.SetApelido("SUPERVISOR");
     usuario.SetSenha(senha);
-    CQHSenhaUsuario::Apaga(senha.data(), senha.size());
     long r = fachada.FazLogin(Inicializacao(kEmpresa), &usuario);
     usuario.LimparSenha();
     if (r < 0) return Falha(erro, "the demo supervisor could not log in to the server", r);
@@ -302,6 +313,5 @@ bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* e
     if (r = fachada.GravaMestreFilial(kFilial, &filial); r < 0)
         return Falha(erro, "the branch's master record was not written", r);
     fachada.Finaliza();
-    CQHAcesso::DefineFabricaBackEnd(nullptr);
     return true;
 }

@@ -30,4 +30,5 @@ private:
     static bool ImportaEmpresa(std::string* erro);
     static bool GravaPermissoes(std::string* erro);
     static bool ProgramaImpressora(std::string* erro);
+    static bool GravaMestresPelaFachada(const std::string& senha, std::string* erro);
 };
