@@ -1,16 +1,92 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the system. Creates the stand-in
-# ERP's demo company when there is none (printing its passwords once) and
-# points the ERP's "Path" at the built integration library. Until the
-# launcher exists this then runs the record-engine benchmark.
+# Sets up a demo site on this machine and starts the till in a window:
+# installs what is missing and builds; makes the demo keys and certificate
+# and the demo passwords (once, mode 0600, never printed); creates the ERP
+# stand-in's demo company and imports it into the server's company folder;
+# programs the software printer; starts the server program on a free
+# loopback port and the card-manager stand-in; writes the master records
+# through the server; then runs the till. Closing the till stops what this
+# script started. Settings go to VB_REGISTRY (default ~/.config/vbqh).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "executar: no display (DISPLAY and WAYLAND_DISPLAY are empty); without a screen run: xvfb-run -a bash scripts/executar.sh" >&2
+  exit 2
+fi
+
 "$raiz/scripts/instalar.sh"
 "$raiz/scripts/compilar.sh"
 build=${VB_BUILD_DIR:-$raiz/build}
 build=$(cd "$build" && pwd)
+export VB_REGISTRY=${VB_REGISTRY:-$HOME/.config/vbqh}
+mkdir -p "$VB_REGISTRY"
+chmod 700 "$VB_REGISTRY"
+
+"$raiz/scripts/chave_demo.sh" "$VB_REGISTRY"
+
+# The demo users' passwords (supervisor, cashier, salesperson), upper case
+# as the login sends them; read them with: cat "$VB_REGISTRY/senhas_demo".
+senhas="$VB_REGISTRY/senhas_demo"
+if [ ! -e "$senhas" ]; then
+  (
+    umask 077
+    temporario=$(mktemp "$VB_REGISTRY/.senhas.XXXXXX")
+    for _ in 1 2 3; do openssl rand -hex 5 | tr 'a-f' 'A-F'; done > "$temporario"
+    mv -n "$temporario" "$senhas"
+  )
+fi
 rc=0
-"$build/simuladores/erp/vberp_demo" --biblioteca "$build/simuladores/erp" || rc=$?
+"$build/simuladores/erp/vberp_demo" --senhas "$senhas" --biblioteca "$build/simuladores/erp" || rc=$?
 # 2: the demo company is already there.
 if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then exit "$rc"; fi
-exec "$build/bench/bench_arqex" "$@"
+
+"$build/vbservidor/vbdemo" base --mensagens "$raiz/dados"
+
+# Everything started from here stops when the script ends.
+trabalho=$(mktemp -d)
+pids=()
+encerra() {
+  trap - EXIT INT TERM
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  # A few seconds to end cleanly, then they are stopped.
+  for _ in $(seq 1 50); do
+    vivos=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && vivos=1; done
+    [ "$vivos" -eq 0 ] && break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$trabalho"
+}
+trap encerra EXIT
+trap 'exit 130' INT TERM
+
+"$build/vbservidor/vbservidor" --porta 0 > "$trabalho/servidor.out" 2> "$trabalho/servidor.err" &
+pids+=($!)
+porta=""
+for _ in $(seq 1 300); do
+  porta=$(sed -n 's/^vbservidor: porta \([0-9][0-9]*\)$/\1/p' "$trabalho/servidor.out")
+  [ -n "$porta" ] && break
+  if ! kill -0 "${pids[0]}" 2>/dev/null; then
+    cat "$trabalho/servidor.err" >&2
+    echo "executar: the server program did not start" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "$porta" ]; then echo "executar: the server program did not answer" >&2; exit 1; fi
+echo "executar: server program on 127.0.0.1:$porta"
+"$build/vbservidor/vbdemo" canal --porta "$porta"
+"$build/vbservidor/vbdemo" mestre --senhas "$senhas"
+
+"$build/simuladores/tef/vbtef" --configura
+"$build/simuladores/tef/vbtef" &
+pids+=($!)
+
+caixa="$build/vbcaixa/vbcaixa"
+if [ ! -x "$caixa" ]; then
+  echo "executar: set-up done; the till program (vbcaixa) is not built yet, so nothing to sell with"
+  exit 0
+fi
+"$caixa" "$@"

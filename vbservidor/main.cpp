@@ -1,6 +1,7 @@
 // vbservidor: the server program of the tills and offices. Reads the machine
 // hive of VB_REGISTRY; "--porta 0" takes a free port. Prints the port it
 // listens on once it is ready; SIGTERM or SIGINT end it cleanly.
+// "--revoga EMPRESA SERIE" revokes a till's credential and ends.
 
 #include <cstdio>
 #include <string>
@@ -18,6 +19,14 @@ int main(int argc, char** argv) {
                                          &erro)) {
         std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
         return 2;
+    }
+    if (!opcoes.revogaEmpresa.empty()) {
+        if (!CProgramaServidor::Revoga(opcoes, &erro)) {
+            std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+            return 1;
+        }
+        std::printf("vbservidor: credential revoked\n");
+        return 0;
     }
     CProgramaServidor::RegistraBackEnds();
     CProgramaServidor programa;

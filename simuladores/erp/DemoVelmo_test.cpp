@@ -134,7 +134,8 @@ TEST(DemoVelmo, ToolTakesPasswordsFromStandardInputAndTheLibraryLogsIn) {
     ASSERT_TRUE(conexao.Inicializa(&erro, ini));
     CQHVQDadosUsuario usuario;
     usuario.SetApelido("CAIXA");
-    usuario.SetSenha("dois2");
+    // Stored in upper case, as the system's logins send it.
+    usuario.SetSenha("DOIS2");
     EXPECT_TRUE(conexao.FazLogin(&erro, &usuario)) << erro.GetMensagemErro();
     T_Lista<CQHVQDadosEmissorECF> emissores;
     ASSERT_TRUE(conexao.GetListaEmissorECF(&erro, &emissores));

@@ -6,7 +6,9 @@
 // Passwords (supervisor, cashier, salesperson, one a line) come from a file
 // that only its owner may read, or from standard input; without either they
 // are drawn at random and printed once. Never on the command line, where
-// other users can read them. Exit: 0 created, 1 failure, 2 already there.
+// other users can read them. The system's logins send passwords in upper
+// case, so letters are stored in upper case (a typed "abc1" logs in).
+// Exit: 0 created, 1 failure, 2 already there.
 
 #include <cstdio>
 #include <iostream>
@@ -22,12 +24,17 @@
 namespace {
 
 std::string SenhaAleatoria() {
-    static const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghjkmnpqrstuvwxyz23456789";
+    static const char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     std::random_device fonte;
     std::uniform_int_distribution<std::size_t> escolha(0, sizeof kAlfabeto - 2);
     std::string senha;
     for (int i = 0; i < 12; ++i) senha += kAlfabeto[escolha(fonte)];
     return senha;
+}
+
+void Maiusculas(std::string& senha) {
+    for (char& c : senha)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 bool DivideLinhas(const std::string& texto, velmo_erp::SenhasDemo* senhas) {
@@ -123,6 +130,9 @@ int main(int argc, char** argv) {
         geradas = true;
     }
 
+    Maiusculas(senhas.supervisor);
+    Maiusculas(senhas.caixa);
+    Maiusculas(senhas.vendedor);
     switch (velmo_erp::CriaBaseDemo(base, senhas, sobrescreve)) {
         case velmo_erp::ResultadoDemo::Criada:
             break;

@@ -36,7 +36,7 @@ inline bool Prepara(const PastaTemporaria& pasta) {
            Registro::GravaTexto(Colmeia::Maquina, erp, "BaseDados", base) &&
            Registro::GravaTexto(Colmeia::Maquina, erp, "PastaArquivos", pasta.Arquivo("erp")) &&
            Registro::GravaNumero(Colmeia::Maquina, erp, "TempoEsperaBase", 0) &&
-           velmo_erp::CriaBaseDemo(base, {"sup123", "cx456", "vd789"}, false) ==
+           velmo_erp::CriaBaseDemo(base, {"SUP123", "CX456", "VD789"}, false) ==
                velmo_erp::ResultadoDemo::Criada;
 }
 

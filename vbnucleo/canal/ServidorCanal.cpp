@@ -22,6 +22,7 @@ struct Sessao {
     uint32_t usuario = 0;
     int32_t numero = 0;
     bool supervisor = false;
+    bool porCredencial = false;  // opened by a till credential, not a password
     uint32_t ultimoUso = 0;
     std::unique_ptr<CQHAcessoSessao> backEnd;
 };
@@ -80,6 +81,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     std::string chave;
     FabricaBackEnd fabrica;
     std::set<EServidorAcesso> ausentes;
+    std::shared_ptr<ICredenciaisCanal> credenciais;
 
     std::unique_ptr<grpc::Server> servidor;
     int porta = 0;
@@ -174,15 +176,26 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return Recusa(resposta, canal::kLoginRecusado, EServidorAcesso::Velmo);
         }
 
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            tentativas.erase(chaveTentativa);
+        }
+        return AbreSessao(empresa, usuario, false, erro, resposta);
+    }
+
+    // A new session of that user: its token and the user record answered.
+    grpc::Status AbreSessao(const std::string& empresa, const CQHDadosUsuario& usuario,
+                            bool porCredencial, const CQHDadosErro& erro,
+                            vbcanal::Quadro* resposta) {
         auto sessao = std::make_shared<Sessao>();
         sessao->empresa = empresa;
         sessao->usuario = usuario.GetPonteiroUsuario();
         sessao->supervisor = usuario.GetUsuarioSupervisor() != 0;
+        sessao->porCredencial = porCredencial;
         std::string token = TokenNovo();
         if (token.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
         {
             std::lock_guard<std::mutex> trava(travaSessoes);
-            tentativas.erase(chaveTentativa);
             sessao->numero = ++ultimaSessao;
         }
         {
@@ -202,6 +215,60 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         dados.Texto(token);
         canal::Codifica(dados, usuario);
         return Responde(resposta, 1, erro, std::move(dados.Saida()));
+    }
+
+    grpc::Status EmiteCredencial(const std::shared_ptr<Sessao>& sessao,
+                                 const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
+        if (!sessao) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
+        CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
+        std::string serie;
+        if (!canal::DecodificaTexto(leitor, serie, 20) || serie.empty() ||
+            leitor.GetRestante() != 0)
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
+        if (!credenciais) return Recusa(resposta, canal::kNaoImplementado, EServidorAcesso::Mestre);
+        // A credential never begets another: only a password login issues one.
+        if (sessao->porCredencial)
+            return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        std::string credencial = credenciais->Emite(sessao->empresa, serie);
+        if (credencial.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+        CEscritorCanal dados;
+        dados.Texto(credencial);
+        credencial.assign(credencial.size(), '\0');
+        return Responde(resposta, 1, CQHDadosErro(), std::move(dados.Saida()));
+    }
+
+    grpc::Status TrocaCredencial(const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
+        CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
+        std::string empresa, serie, credencial;
+        uint32_t numeroUsuario = 0;
+        if (!canal::DecodificaTexto(leitor, empresa, 64) ||
+            !canal::DecodificaTexto(leitor, serie, 20) ||
+            !canal::DecodificaTexto(leitor, credencial, 64) || !leitor.LeInteiro(numeroUsuario) ||
+            leitor.GetRestante() != 0) {
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
+        }
+        if (!credenciais) return Recusa(resposta, canal::kNaoImplementado, EServidorAcesso::Mestre);
+        const bool valida = credenciais->Confere(credencial, empresa, serie);
+        credencial.assign(credencial.size(), '\0');
+        // One answer for an unknown, revoked or misbound credential and for
+        // a user that cannot be read.
+        if (!valida || numeroUsuario == 0)
+            return Recusa(resposta, canal::kLoginRecusado, EServidorAcesso::Velmo);
+        CQHDadosUsuario usuario;
+        CQHDadosErro erro;
+        int feito = 0;
+        {
+            std::lock_guard<std::mutex> trava(travaBackEnds);
+            std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
+            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
+                feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
+        }
+        if (empresa.empty() || feito == 0 || erro.GetHr() < 0 || usuario.GetApelido().empty()) {
+            return Recusa(resposta, canal::kLoginRecusado, EServidorAcesso::Velmo);
+        }
+        usuario.SetPonteiroUsuario(numeroUsuario);
+        usuario.LimparSenha();
+        return AbreSessao(empresa, usuario, true, CQHDadosErro(), resposta);
     }
 
     bool Permite(Sessao& sessao, EOperacaoAcesso operacao) {
@@ -230,6 +297,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         bool semToken = true;
         std::shared_ptr<Sessao> sessao = SessaoDe(contexto, &semToken);
 
+        if (numero == canal::kEmiteCredencial) return EmiteCredencial(sessao, pedido, resposta);
+        if (numero == canal::kTrocaCredencial) return TrocaCredencial(pedido, resposta);
         if (numero == canal::kInicializaServidor) {
             if (!sessao) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
@@ -282,6 +351,10 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return Responde(resposta, feito, erro, std::move(resultados));
     }
 };
+
+void CServidorCanal::DefineCredenciais(std::shared_ptr<ICredenciaisCanal> credenciais) {
+    m_impl->credenciais = std::move(credenciais);
+}
 
 CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::string certificadoPem,
                                std::string chavePem, FabricaBackEnd fabrica)

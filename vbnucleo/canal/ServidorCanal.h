@@ -9,6 +9,7 @@
 // operation, runs the operation on the session's back end and answers the
 // back end's answer, error record and results. Calls on back ends run one at
 // a time. A nickname that fails to log in too often is refused for a while.
+// A till credential (CredenciaisCanal.h) opens a session like a login.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "vbnucleo/acesso/QHAcessoBase.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
+#include "vbnucleo/canal/CredenciaisCanal.h"
 
 class CServidorCanal {
 public:
@@ -33,6 +35,8 @@ public:
     // Server objects not hosted yet: their initialisation and operations
     // answer E_NOTIMPL with their server code.
     void DefineAusentes(std::set<EServidorAcesso> ausentes);
+    // The till credentials' store (before Inicia).
+    void DefineCredenciais(std::shared_ptr<ICredenciaisCanal> credenciais);
 
     // Listens on the settings' address and port (0: a free one); false with
     // the reason when it cannot.

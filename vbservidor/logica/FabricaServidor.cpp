@@ -9,6 +9,7 @@
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/local/QHAcessoLocalCentral.h"
@@ -16,6 +17,7 @@
 #include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/ServidorMapaResumo.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/ImpressaoVelmoServidor.h"
@@ -200,6 +202,96 @@ public:
             [&](CServidorMapaResumo* s) { return s->GravaImpressaoMapaResumo(controle); });
     }
 
+    // Master settings, equipment, pre-sale/DAV storage and the ERP update:
+    // the local base does not offer them, the company's data folder does.
+    int GravaMestre(CQHDadosMestre* mestre, CQHDadosErro* erro) override {
+        return GravaMestreOu(mestre, erro,
+                             [](CServidorMestre* m, const auto& d) { return m->GravaMestre(d); });
+    }
+    int GravaMestreFilial(uint32_t filial, CQHDadosMestreFilial* mestreFilial,
+                          CQHDadosErro* erro) override {
+        return GravaMestreOu(mestreFilial, erro, [filial](CServidorMestre* m, const auto& d) {
+            return m->GravaMestreFilial(filial, d);
+        });
+    }
+    int LeEquipamento(uint32_t numero, CQHDadosEquipamento* equipamento,
+                      CQHDadosErro* erro) override {
+        return LeVelmo(equipamento, erro, [numero](CServidorConexaoVelmo* v, auto* d) {
+            return v->LeEquipamento(numero, d);
+        });
+    }
+    int LeMarcaModelo(uint32_t numero, CQHDadosMarcaModelo* marcaModelo,
+                      CQHDadosErro* erro) override {
+        return LeVelmo(marcaModelo, erro, [numero](CServidorConexaoVelmo* v, auto* d) {
+            return v->LeMarcaModelo(numero, d);
+        });
+    }
+    int GravaPVDAV(uint64_t chave, CQHDadosPVDAV* documento, uint64_t* chaveGravada,
+                   CQHDadosErro* erro) override {
+        if (chaveGravada != nullptr) *chaveGravada = 0;
+        if (erro != nullptr) erro->Limpar();
+        if (documento == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::PVDAV);
+        CServidorPVDAV* servidor = GetServidores().GetServidorPVDAV();
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        _REG_QH_PVDAVPS dados{};
+        documento->CopiarPara(&dados);
+        uint64_t gravada = 0;
+        const long status = servidor->Grava(chave, dados, &gravada);
+        CQHDadosPVDAV::LiberaCopia(dados);
+        if (status < 0) return Falha(erro, status, EServidorAcesso::PVDAV);
+        if (chaveGravada != nullptr) *chaveGravada = gravada;
+        // A closed document is answered, not stored: the caller sees the status.
+        if (status != 0 && erro != nullptr)
+            erro->SetErro(static_cast<int32_t>(status), static_cast<uint32_t>(EServidorAcesso::PVDAV));
+        return 1;
+    }
+    int LePonteirosPVDAV(uint32_t quantidade, const uint64_t* chaves, T_Lista<CQHDadosPVDAV>* lista,
+                         uint16_t detalhe, CQHDadosErro* erro) override {
+        if (lista != nullptr) lista->RemoveTodos();
+        if (erro != nullptr) erro->Limpar();
+        if (quantidade == 0) return 1;
+        if (chaves == nullptr || lista == nullptr)
+            return Falha(erro, E_INVALIDARG, EServidorAcesso::PVDAV);
+        CServidorPVDAV* servidor = GetServidores().GetServidorPVDAV();
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        auto* documentos = new _REG_QH_PVDAVPS[quantidade]();
+        const long status = servidor->LePonteiros(quantidade, chaves, documentos, detalhe);
+        if (status >= 0) lista->CopiarDe(documentos, quantidade);
+        T_Lista<CQHDadosPVDAV>::LiberaArray(documentos, quantidade);
+        return status < 0 ? Falha(erro, status, EServidorAcesso::PVDAV) : 1;
+    }
+    int BuscaPonteirosPVDAV(const _REG_QH_FILTRO_PVDAVPS& filtro,
+                            _REG_QH_LISTA_CHAVE_COMPOSTAPS* chaves, CQHDadosErro* erro) override {
+        if (chaves != nullptr) *chaves = {};
+        if (erro != nullptr) erro->Limpar();
+        if (chaves == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::PVDAV);
+        CServidorPVDAV* servidor = GetServidores().GetServidorPVDAV();
+        if (servidor == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        const long status = servidor->BuscaPonteiros(filtro, chaves);
+        return status < 0 ? Falha(erro, status, EServidorAcesso::PVDAV) : 1;
+    }
+    // The ERP update run on the company folder, as the session's user (the
+    // channel has checked the right to import).
+    int AtualizarBaseDados(uint32_t tabelas, CQHDadosErro* erro) override {
+        if (erro != nullptr) erro->Limpar();
+        const CQHDadosInicializa dados = GetDadosInicializa();
+        CQHAtualizaDadosVelmo atualizacao;
+        atualizacao.SetBaseLocal(false);
+        long status =
+            atualizacao.Inicializa(dados.GetEmpresa(), dados.GetUsuario(), dados.GetNumeroSessao());
+        if (status >= 0) status = atualizacao.AtualizaDados(tabelas);
+        return status < 0 ? Falha(erro, status, EServidorAcesso::Velmo) : 1;
+    }
+
     // The session's integration object, made and initialised on first use.
     CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro) {
         if (!m_integracao) {
@@ -249,6 +341,38 @@ private:
         if (resposta == 0 && erro != nullptr && motivo.GetHr() != 0) *erro = motivo;
         if (nomeArquivo != nullptr) *nomeArquivo = nome;
         return resposta;
+    }
+
+    template <class R, class F>
+    int GravaMestreOu(R* registro, CQHDadosErro* erro, F&& chamada) {
+        if (erro != nullptr) erro->Limpar();
+        if (registro == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+        CServidorMestre* mestre = GetServidores().GetServidorMestre();
+        if (mestre == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        auto dados = typename R::Dados{};
+        registro->CopiarPara(&dados);
+        const long status = chamada(mestre, dados);
+        R::LiberaCopia(dados);
+        return status < 0 ? Falha(erro, status, EServidorAcesso::Mestre) : 1;
+    }
+
+    template <class R, class F>
+    int LeVelmo(R* registro, CQHDadosErro* erro, F&& chamada) {
+        if (registro != nullptr) registro->Limpar();
+        if (erro != nullptr) erro->Limpar();
+        CServidorConexaoVelmo* velmo = GetServidores().GetServidorVelmo();
+        if (velmo == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        auto dados = typename R::Dados{};
+        const long status = chamada(velmo, &dados);
+        if (status >= 0 && registro != nullptr) registro->CopiarDe(&dados);
+        R::LiberaCopia(dados);
+        return status < 0 ? Falha(erro, status, EServidorAcesso::Velmo) : 1;
     }
 
     template <class F>

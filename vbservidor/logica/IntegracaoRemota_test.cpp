@@ -26,7 +26,7 @@ TEST_F(IntegracaoRemota, CouponStoredThroughTheServerReachesTheErpAndItsFlagsCom
     Responde('C', 0, "1, 1, NULL, NULL", "NULL");
 
     CFachadaTeste caixa;
-    ASSERT_GE(Entra(caixa, "SUPERVISOR", "sup123", kEmpresa), 0);
+    ASSERT_GE(Entra(caixa, "SUPERVISOR", "SUP123", kEmpresa), 0);
     CQHDadosCupom cupom = Cupom(777, ecf, filial, 20261210);
     ASSERT_GE(caixa.GravaCupomFiscal(&cupom), 0) << caixa.GetUltimoErro()->GetHr();
 

@@ -94,19 +94,19 @@ protected:
 TEST_F(LoginServidor, SenhaCertaEntraSenhaErradaRecusadaComoUsuarioDesconhecido) {
     CQHDadosUsuario supervisor;
     std::string erro;
-    ASSERT_GE(Login("SUPERVISOR", "sup123", &supervisor, &erro), 0);
+    ASSERT_GE(Login("SUPERVISOR", "SUP123", &supervisor, &erro), 0);
     EXPECT_NE(supervisor.GetPonteiroUsuario(), 0u);
     EXPECT_EQ(supervisor.GetSenha(), "");
 
     CQHDadosUsuario errado;
     std::string erroSenha;
-    const long senhaErrada = Login("SUPERVISOR", "sup124", &errado, &erroSenha);
+    const long senhaErrada = Login("SUPERVISOR", "SUP124", &errado, &erroSenha);
     EXPECT_EQ(senhaErrada, canal::kLoginRecusado);
     EXPECT_EQ(errado.GetPonteiroUsuario(), 0u);
 
     CQHDadosUsuario desconhecido;
     std::string erroUsuario;
-    const long usuarioDesconhecido = Login("NINGUEM", "sup123", &desconhecido, &erroUsuario);
+    const long usuarioDesconhecido = Login("NINGUEM", "SUP123", &desconhecido, &erroUsuario);
     EXPECT_LT(usuarioDesconhecido, 0);
     // Nothing in the answer tells a wrong password from an unknown user.
     EXPECT_EQ(senhaErrada, usuarioDesconhecido);
@@ -117,7 +117,7 @@ TEST_F(LoginServidor, SenhaCertaEntraSenhaErradaRecusadaComoUsuarioDesconhecido)
 // server, the users it answers come back without one.
 TEST_F(LoginServidor, ABuscaDeUsuariosConfereASenhaNoServidorENaoADevolve) {
     CFachadaTeste fachada;
-    ASSERT_GE(Entra(fachada, "SUPERVISOR", "sup123", "DEMO"), 0);
+    ASSERT_GE(Entra(fachada, "SUPERVISOR", "SUP123", "DEMO"), 0);
     _REG_QH_FILTRO_USUARIOPS filtro{};
     std::strcpy(filtro.Apelido, "supervisor");
     std::strcpy(filtro.Senha, "SUP123");
@@ -127,7 +127,7 @@ TEST_F(LoginServidor, ABuscaDeUsuariosConfereASenhaNoServidorENaoADevolve) {
     ASSERT_EQ(usuarios.GetQuantidade(), 1);
     EXPECT_NE(usuarios.GetRef(0).GetPonteiroUsuario(), 0u);
     EXPECT_EQ(usuarios.GetRef(0).GetSenha(), "");
-    std::strcpy(filtro.Senha, "sup124");
+    std::strcpy(filtro.Senha, "SUP124");
     T_Lista<CQHDadosUsuario> nenhum;
     EXPECT_GE(fachada.BuscaUsuarios(filtro, &nenhum), 0);
     EXPECT_EQ(nenhum.GetQuantidade(), 0);

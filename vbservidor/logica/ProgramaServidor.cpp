@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "plataforma/SistemaArquivos.h"
+#include "vbservidor/logica/CredenciaisCaixa.h"
 
 bool CProgramaServidor::LeArgumentos(const std::vector<std::string>& argumentos, Opcoes* opcoes,
                                      std::string* erro) {
@@ -17,12 +18,27 @@ bool CProgramaServidor::LeArgumentos(const std::vector<std::string>& argumentos,
                 return false;
             }
             opcoes->porta = static_cast<uint32_t>(std::stoul(valor));
+        } else if (argumentos[i] == "--revoga" && i + 2 < argumentos.size()) {
+            opcoes->revogaEmpresa = argumentos[++i];
+            opcoes->revogaSerie = argumentos[++i];
+            if (!CCredenciaisCaixa::EmpresaValida(opcoes->revogaEmpresa) ||
+                !CCredenciaisCaixa::SerieValida(opcoes->revogaSerie)) {
+                *erro = "invalid company or serial";
+                return false;
+            }
         } else {
             *erro = "unknown argument: " + argumentos[i];
             return false;
         }
     }
     return true;
+}
+
+bool CProgramaServidor::Revoga(const Opcoes& opcoes, std::string* motivo) {
+    CCredenciaisCaixa credenciais(CCredenciaisCaixa::ArquivoPadrao());
+    if (credenciais.Revoga(opcoes.revogaEmpresa, opcoes.revogaSerie)) return true;
+    *motivo = "no live credential of " + opcoes.revogaEmpresa + " " + opcoes.revogaSerie;
+    return false;
 }
 
 bool CProgramaServidor::Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBackEnd fabrica,
@@ -55,6 +71,8 @@ bool CProgramaServidor::Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBack
                                                   std::move(chavePem), std::move(fabrica));
     // Not hosted yet: their operations answer E_NOTIMPL with their codes.
     m_servidor->DefineAusentes({EServidorAcesso::Relatorios});
+    m_servidor->DefineCredenciais(
+        std::make_shared<CCredenciaisCaixa>(CCredenciaisCaixa::ArquivoPadrao()));
     return m_servidor->Inicia(motivo);
 }
 

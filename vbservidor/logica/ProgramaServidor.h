@@ -17,6 +17,9 @@ class CProgramaServidor {
 public:
     struct Opcoes {
         std::optional<uint32_t> porta;  // --porta N; 0 takes a free port
+        // --revoga EMPRESA SERIE: revokes that till's credential and ends.
+        std::string revogaEmpresa;
+        std::string revogaSerie;
     };
     // False with the reason for an unknown or malformed argument.
     static bool LeArgumentos(const std::vector<std::string>& argumentos, Opcoes* opcoes,
@@ -28,6 +31,9 @@ public:
     // the session whose call runs on the thread; in local mode, the local
     // back end (FabricaServidor.cpp).
     static void RegistraBackEnds();
+
+    // Runs --revoga; false with the reason when there was no live credential.
+    static bool Revoga(const Opcoes& opcoes, std::string* motivo);
 
     bool Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBackEnd fabrica, std::string* motivo);
     int Porta() const;

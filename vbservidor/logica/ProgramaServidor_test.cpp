@@ -33,6 +33,10 @@ TEST(ProgramaServidor, ArgumentosAceitosERecusados) {
         {{"--porta", "-1"}, false, std::nullopt},
         {{"--porta"}, false, std::nullopt},
         {{"--outro"}, false, std::nullopt},
+        {{"--revoga", "DEMO", "ZV2026ECF00000000001"}, true, std::nullopt},
+        {{"--revoga", "DEMO"}, false, std::nullopt},
+        {{"--revoga", "../x", "ZV2026ECF00000000001"}, false, std::nullopt},
+        {{"--revoga", "DEMO", "A B"}, false, std::nullopt},
     };
     for (const auto& caso : casos) {
         CProgramaServidor::Opcoes opcoes;

@@ -1,0 +1,317 @@
+#include "vbservidor/demo/PreparaDemo.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "plataforma/DriverImpressora.h"
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
+#include "vbnucleo/canal/ConfiguracaoCanal.h"
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/registros/QHDadosTabelaPreco.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
+
+namespace {
+
+const std::string kProduto = "SOFTWARE\\ZV Revevuvo\\RE RUR";
+constexpr uint32_t kSupervisor = 1;
+constexpr uint32_t kCaixa = 2;
+constexpr uint32_t kFilial = 1;
+
+std::string PastaEmpresa() {
+    return Registro::LeTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\DEMO", "QH")
+        .value_or("");
+}
+
+bool TextoSeAusente(const std::string& chave, const std::string& nome, const std::string& valor) {
+    if (auto v = Registro::LeTexto(Colmeia::Maquina, chave, nome); v && !v->empty()) return true;
+    return Registro::GravaTexto(Colmeia::Maquina, chave, nome, valor);
+}
+
+bool NumeroSeAusente(const std::string& chave, const std::string& nome, uint32_t valor) {
+    if (Registro::LeNumero(Colmeia::Maquina, chave, nome)) return true;
+    return Registro::GravaNumero(Colmeia::Maquina, chave, nome, valor);
+}
+
+bool Falha(std::string* erro, const std::string& texto, long status = 0) {
+    *erro = texto;
+    if (status != 0) *erro += " (" + std::to_string(status) + ")";
+    return false;
+}
+
+CQHDadosInicializa Inicializacao(const std::string& empresa, uint32_t usuario = 0) {
+    CQHDadosInicializa dados;
+    dados.SetEmpresa(empresa);
+    dados.SetUsuario(usuario);
+    return dados;
+}
+
+}  // namespace
+
+bool CPreparaDemo::PreparaBase(const std::string& pastaMensagens, std::string* erro) {
+    const std::string pasta = Registro::Pasta();
+    const std::string empresa = pasta + "/empresas/DEMO";
+    const std::string instalacao = pasta + "/instalacao";
+    if (!sistemaarquivos::CriaPastas(empresa, 0700) ||
+        !sistemaarquivos::CriaPastas(instalacao, 0700)) {
+        return Falha(erro, "cannot create " + empresa + " or " + instalacao);
+    }
+    if (!TextoSeAusente(kProduto, "Path", instalacao) ||
+        !TextoSeAusente("SOFTWARE\\ZV Revevuvo", "Mensagens", pastaMensagens) ||
+        !TextoSeAusente("Software\\ZV Revevuvo\\Empresas\\DEMO", "QH", empresa) ||
+        !NumeroSeAusente(DriverImpressora::kChave, "Fabricante", 1)) {
+        return Falha(erro, "cannot write the machine settings");
+    }
+    // The server program's own objects work on the company folder; outside
+    // a call of the channel the facades they open do so too.
+    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        return std::make_unique<CQHAcessoLocal>(local);
+    });
+    const bool ok = ImportaEmpresa(erro) && GravaPermissoes(erro) && ProgramaImpressora(erro);
+    CQHAcesso::DefineFabricaBackEnd(nullptr);
+    return ok;
+}
+
+bool CPreparaDemo::ImportaEmpresa(std::string* erro) {
+    const std::string pasta = PastaEmpresa();
+    if (sistemaarquivos::ArquivoComum(pasta + "/QHUSUARI.DAT")) return true;
+    // A new site's master record, then the master server's own start.
+    if (!sistemaarquivos::ArquivoComum(pasta + "/QHMESTRE.DAT") &&
+        !gravacao::Grava(pasta + "/QHMESTRE.DAT", std::string(512, '\0'), 0600)) {
+        return Falha(erro, "cannot write " + pasta + "/QHMESTRE.DAT");
+    }
+    {
+        CServidorMestre mestre;
+        mestre.SetBaseLocal(false);
+        _REG_QH_INF_VERSAOPS versao{};
+        if (const long r = mestre.LeVersao(Inicializacao(kEmpresa, kSupervisor).GetDados(), &versao);
+            r < 0) {
+            return Falha(erro, "the company base's version check failed", r);
+        }
+        if (const long r = mestre.Inicializa(kEmpresa, kSupervisor, 1); r < 0)
+            return Falha(erro, "the master server did not start", r);
+    }
+    CQHAtualizaDadosVelmo atualizacao;
+    atualizacao.SetBaseLocal(false);
+    if (const long r = atualizacao.Inicializa(kEmpresa, kSupervisor, 1); r < 0)
+        return Falha(erro, "the ERP update did not start", r);
+    if (const long r = atualizacao.AtualizaDados(0x7FFF); r < 0)
+        return Falha(erro, "the ERP update failed", r);
+    return true;
+}
+
+bool CPreparaDemo::GravaPermissoes(std::string* erro) {
+    CServidorConexaoVelmo velmo;
+    velmo.SetBaseLocal(false);
+    if (const long r = velmo.Inicializa(kEmpresa, kSupervisor, 1); r < 0)
+        return Falha(erro, "cannot open the company's users", r);
+
+    // The supervisor may do everything, the day's opening and closing
+    // included; the cashier sells.
+    _REG_QH_USUARIO_PERMISSAOPS supervisor{};
+    if (const long r = velmo.LePermissaoUsuario(kSupervisor, &supervisor); r < 0)
+        return Falha(erro, "cannot read the supervisor's permissions", r);
+    auto* bytes = reinterpret_cast<uint8_t*>(&supervisor);
+    for (std::size_t i = sizeof supervisor.PonteiroUsuario; i < sizeof supervisor; ++i) bytes[i] = 1;
+    supervisor.PonteiroUsuario = kSupervisor;
+
+    _REG_QH_USUARIO_PERMISSAOPS caixa{};
+    if (const long r = velmo.LePermissaoUsuario(kCaixa, &caixa); r < 0)
+        return Falha(erro, "cannot read the cashier's permissions", r);
+    caixa.PonteiroUsuario = kCaixa;
+    caixa.Permissao_EmitirCupomFiscal = 1;
+    caixa.Permissao_CancelarCupomFiscalItem = 1;
+    caixa.Permissao_ConsultarPreVenda = 1;
+    caixa.Permissao_ConsultarDAV = 1;
+    caixa.Permissao_ConsultarCupomEmitido = 1;
+    caixa.Permissao_AtualizarBaseDadosLocal = 1;
+    caixa.Permissao_EfetuarAberturaGaveta = 1;
+    caixa.Permissao_EfetuarTrocaOperador = 1;
+    caixa.Permissao_InformarPesoBalanca = 1;
+    caixa.Permissao_ExibirInformacoesImpressora = 1;
+    caixa.Permissao_EfetuarSuprimento = 1;
+
+    if (const long r = velmo.GravaPermissaoUsuario(kSupervisor, &supervisor); r < 0)
+        return Falha(erro, "cannot write the supervisor's permissions", r);
+    if (const long r = velmo.GravaPermissaoUsuario(kCaixa, &caixa); r < 0)
+        return Falha(erro, "cannot write the cashier's permissions", r);
+    return true;
+}
+
+bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
+    PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();
+    if (!impressora->InstanciarImpressora(CQHConexaoImpressora::FabricanteNenhum))
+        return Falha(erro, "the software printer did not start");
+
+    // The ERP's rows of the demo printer: ICMS 18, 12 and 7 %, ISS 5 %.
+    REG_VBDRIVER_ALIQUOTA desejadas[4] = {};
+    const struct {
+        const char* codigo;
+        int64_t aliquota;
+        bool iss;
+    } linhas[] = {{"T01", 180000, false}, {"T02", 120000, false}, {"T03", 70000, false},
+                  {"S01", 50000, true}};
+    for (int i = 0; i < 4; ++i) {
+        desejadas[i].Aliquota.int64 = linhas[i].aliquota;
+        std::memcpy(desejadas[i].Codigo, linhas[i].codigo, std::strlen(linhas[i].codigo));
+        desejadas[i].ISSQN = linhas[i].iss ? 1 : 0;
+    }
+    // The printer finds an item's rate by code or by value: a rate of the
+    // same value and kind is enough, and only missing ones are programmed
+    // (which the printer takes only before the day's first movement).
+    REG_VBDRIVER_LISTA_ALIQUOTAS atuais{};
+    if (!impressora->VerificaAliquotas(atuais))
+        return Falha(erro, "the printer's tax rates could not be read");
+    REG_VBDRIVER_ALIQUOTA faltantes[4] = {};
+    uint16_t quantidade = 0;
+    for (const REG_VBDRIVER_ALIQUOTA& d : desejadas) {
+        bool existe = false;
+        for (uint16_t i = 0; i < atuais.Quantidade; ++i) {
+            existe = existe || (atuais.Lista[i].Aliquota.int64 == d.Aliquota.int64 &&
+                                atuais.Lista[i].ISSQN == d.ISSQN);
+        }
+        if (!existe) faltantes[quantidade++] = d;
+    }
+    delete[] atuais.Lista;
+    if (quantidade > 0) {
+        REG_VBDRIVER_LISTA_ALIQUOTAS lista{};
+        lista.Quantidade = quantidade;
+        lista.Lista = faltantes;
+        if (!impressora->ProgramaAliquotas(lista))
+            return Falha(erro, "the printer's tax rates could not be programmed (the day has "
+                               "movement: rates change only right after a Z)");
+    }
+
+    REG_VBDRIVER_LISTA_FORMA_PAGAMENTO formas{};
+    std::vector<std::string> nomes;
+    if (impressora->VerificarFormasPagamentoMFD(formas)) {
+        for (uint32_t i = 0; i < formas.Quantidade; ++i) nomes.emplace_back(formas.Lista[i].Nome);
+    }
+    delete[] formas.Lista;
+    const struct {
+        const char* nome;
+        bool vinculado;
+    } pagamentos[] = {{"Dinheiro", false},
+                      {"Cheque", false},
+                      {"Cartao de Credito", true},
+                      {"Cartao de Debito", true}};
+    for (const auto& p : pagamentos) {
+        bool existe = false;
+        // The printer keeps names cut to its own length.
+        const std::size_t tamanho = impressora->GetTamanhoInformacaoImpressora(1);
+        const std::string nome = std::string(p.nome).substr(0, tamanho == 0 ? 16 : tamanho);
+        for (const std::string& n : nomes) existe = existe || n == nome;
+        if (!existe && !impressora->ProgramaFormaPagamento(p.nome, p.vinculado))
+            return Falha(erro, std::string("the payment form ") + p.nome + " could not be programmed");
+    }
+    // The demo does not follow daylight saving; the printer is left as it is
+    // when it cannot change now (within an hour of a Z).
+    impressora->ProgramaHorarioVerao(false);
+    return true;
+}
+
+bool CPreparaDemo::GravaCanal(uint32_t porta, std::string* erro) {
+    const char* chave = ConfiguracaoCanal::kChave;
+    const ConfiguracaoCanal atual = ConfiguracaoCanal::Le();
+    if (!Registro::GravaTexto(Colmeia::Maquina, chave, "Endereco", "127.0.0.1") ||
+        !Registro::GravaNumero(Colmeia::Maquina, chave, "Porta", porta) ||
+        !Registro::GravaTexto(Colmeia::Maquina, chave, "Certificado", atual.arquivoCertificado)) {
+        return Falha(erro, "cannot write the channel settings");
+    }
+    return true;
+}
+
+bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* erro) {
+    std::vector<uint8_t> bytes;
+    int falha = 0;
+    if (sistemaarquivos::LeSegredo(arquivoSenhas, 4096, &bytes, &falha) !=
+        sistemaarquivos::FalhaSegredo::nenhuma) {
+        return Falha(erro, arquivoSenhas + " must be a file of mode 0600");
+    }
+    std::string senha;
+    for (uint8_t b : bytes) {
+        if (b == '\n' || b == '\r') break;
+        senha.push_back(static_cast<char>(b));
+    }
+    CQHSenhaUsuario::Apaga(bytes.data(), bytes.size());
+
+    // In server mode this program's facade reaches the server program; a
+    // server hosted in this same process keeps its own objects' facades.
+    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        if (local) return std::make_unique<CQHAcessoLocal>();
+        if (CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual())
+            return std::make_unique<CQHAcessoEncaminhado>(*atual);
+        return std::make_unique<CQHAcessoServidor>();
+    });
+    const bool ok = GravaMestresPelaFachada(senha, erro);
+    CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+    CQHAcesso::DefineFabricaBackEnd(nullptr);
+    return ok;
+}
+
+bool CPreparaDemo::GravaMestresPelaFachada(const std::string& senha, std::string* erro) {
+    CQHBufferDados fachada;
+    fachada.Inicializa(Inicializacao(""), false);
+    CQHDadosUsuario usuario;
+    usuario.SetApelido("SUPERVISOR");
+    usuario.SetSenha(senha);
+    long r = fachada.FazLogin(Inicializacao(kEmpresa), &usuario);
+    usuario.LimparSenha();
+    if (r < 0) return Falha(erro, "the demo supervisor could not log in to the server", r);
+    if (r = fachada.Inicializa(Inicializacao(kEmpresa, usuario.GetPonteiroUsuario()), false); r < 0)
+        return Falha(erro, "the facade did not open the company on the server", r);
+
+    // The price tables of products and services by their ERP codes.
+    uint32_t tabelaProduto = 0, tabelaServico = 0;
+    _REG_QH_FILTRO_TABELA_PRECOPS filtro{};
+    T_Lista<CQHDadosTabelaPreco> tabelas;
+    if (fachada.BuscaTabelasPreco(filtro, &tabelas, 0) >= 0) {
+        for (int i = 0; i < tabelas.GetQuantidade(); ++i) {
+            const CQHDadosTabelaPreco& t = tabelas.GetRef(i);
+            if (t.GetCodigoTabelaPreco() == "TP01") tabelaProduto = t.GetPonteiroTabelaPreco();
+            if (t.GetCodigoTabelaPreco() == "TS01") tabelaServico = t.GetPonteiroTabelaPreco();
+        }
+    }
+    if (tabelaProduto == 0 || tabelaServico == 0)
+        return Falha(erro, "the demo price tables TP01 and TS01 were not found");
+
+    CQHDadosMestre mestre;
+    if (r = fachada.LeMestre(&mestre); r < 0) return Falha(erro, "cannot read the master record", r);
+    mestre.SetPonteiroTabPrecoProduto(tabelaProduto);
+    mestre.SetPonteiroTabPrecoServico(tabelaServico);
+    mestre.SetPonteiroCondicaoPagto(1);  // "A Vista"
+    mestre.SetPonteiroFormaPagto(1);     // "Dinheiro"
+    // A scanner's digits and Enter sell; the payment screen opens on the form.
+    mestre.SetCupomFiscalVenderAoInformarProdServ(1);
+    mestre.SetCampoInicializacaoTelaPagamentoCupom(2);
+    mestre.SetAdereHorarioVerao(0);
+    mestre.SetDataInicioHorarioVerao(0);
+    mestre.SetDataTerminoHorarioVerao(0);
+    if (r = fachada.GravaMestre(&mestre); r < 0)
+        return Falha(erro, "the master record was not written", r);
+
+    CQHDadosMestreFilial filial;
+    if (r = fachada.LeMestreFilial(kFilial, &filial, 0); r < 0)
+        return Falha(erro, "cannot read the branch's master record", r);
+    filial.SetPonteiroTabPrecoProduto(tabelaProduto);
+    filial.SetPonteiroTabPrecoServico(tabelaServico);
+    filial.SetPonteiroCondicaoPagto(1);
+    filial.SetPonteiroFormaPagto(1);
+    filial.SetPermitirVendaServicos(1);
+    filial.SetCupomFiscalVenderAoInformarProdServ(1);
+    filial.SetAdereHorarioVerao(0);
+    if (r = fachada.GravaMestreFilial(kFilial, &filial); r < 0)
+        return Falha(erro, "the branch's master record was not written", r);
+    fachada.Finaliza();
+    return true;
+}

@@ -1,0 +1,109 @@
+// The demo site's set-up on a fresh settings folder: the company base, the
+// users' permissions, the printer, then the master records written through a
+// server program on loopback; run twice, it keeps what is in place.
+#include "vbservidor/demo/PreparaDemo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "plataforma/DriverImpressora.h"
+#include "plataforma/GravacaoAtomica.h"
+#include "test/support/EmpresaDemoTeste.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
+#include "vbservidor/logica/ProgramaServidor.h"
+
+namespace {
+
+class PreparaDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
+        ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
+        senhas_ = pasta_.Arquivo("senhas");
+        ASSERT_TRUE(gravacao::Grava(senhas_, "SUP123\nCX456\nVD789\n", 0600));
+    }
+    void TearDown() override { unsetenv("VB_REGISTRY"); }
+
+    PastaTemporaria pasta_;
+    std::string senhas_;
+};
+
+TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
+    std::string erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+
+    // The supervisor opens and closes the day; the cashier sells only.
+    CServidorConexaoVelmo velmo;
+    velmo.SetBaseLocal(false);
+    ASSERT_EQ(velmo.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    _REG_QH_USUARIO_PERMISSAOPS supervisor{}, caixa{};
+    ASSERT_GE(velmo.LePermissaoUsuario(1, &supervisor), 0);
+    ASSERT_GE(velmo.LePermissaoUsuario(2, &caixa), 0);
+    EXPECT_EQ(supervisor.Permissao_EfetuarAberturaDia, 1);
+    EXPECT_EQ(supervisor.Permissao_EfetuarFechamentoDia, 1);
+    EXPECT_EQ(supervisor.Permissao_EmitirCupomFiscal, 1);
+    EXPECT_EQ(caixa.Permissao_EmitirCupomFiscal, 1);
+    EXPECT_EQ(caixa.Permissao_EfetuarAberturaDia, 0);
+    EXPECT_EQ(caixa.Permissao_EfetuarFechamentoDia, 0);
+
+    // The printer takes the ERP's rates by value and its payment forms.
+    PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();
+    ASSERT_TRUE(impressora->InstanciarImpressora(CQHConexaoImpressora::FabricanteNenhum));
+    std::string serie;
+    ASSERT_TRUE(impressora->NumeroSerie(serie));
+    EXPECT_EQ(serie, CPreparaDemo::kSerie);
+    REG_VBDRIVER_LISTA_FORMA_PAGAMENTO formas{};
+    ASSERT_TRUE(impressora->VerificarFormasPagamentoMFD(formas));
+    std::vector<std::string> nomes;
+    for (uint32_t i = 0; i < formas.Quantidade; ++i) nomes.emplace_back(formas.Lista[i].Nome);
+    delete[] formas.Lista;
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Dinheiro", "Cheque", "Cartao de Credit",
+                                               "Cartao de Debito"}));
+
+    {
+        CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
+        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+    }
+    CServidorMestre mestre;
+    mestre.SetBaseLocal(false);
+    ASSERT_EQ(mestre.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    _REG_QH_MESTREPS geral{};
+    ASSERT_EQ(mestre.LeMestre(&geral), 0);
+    EXPECT_NE(geral.PonteiroTabPrecoProduto, 0u);
+    EXPECT_NE(geral.PonteiroTabPrecoServico, 0u);
+    EXPECT_NE(geral.PonteiroTabPrecoProduto, geral.PonteiroTabPrecoServico);
+    EXPECT_EQ(geral.CupomFiscalVenderAoInformarProdServ, 1);
+    EXPECT_EQ(geral.CampoInicializacaoTelaPagamentoCupom, 2);
+    EXPECT_EQ(geral.AdereHorarioVerao, 0);
+    CQHDadosMestre::LiberaCopia(geral);
+    _REG_QH_MESTRE_FILIALPS filial{};
+    ASSERT_EQ(mestre.LeMestreFilial(1, &filial, 0), 0);
+    EXPECT_EQ(filial.CupomFiscalVenderAoInformarProdServ, 1);
+    EXPECT_EQ(filial.AdereHorarioVerao, 0);
+    EXPECT_NE(filial.PonteiroTabPrecoProduto, 0u);
+    CQHDadosMestreFilial::LiberaCopia(filial);
+}
+
+TEST_F(PreparaDemo, SenhaLegivelPorOutrosOuErradaNaoGravaMestres) {
+    std::string erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+    CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
+    const std::string aberta = pasta_.Arquivo("aberta");
+    ASSERT_TRUE(gravacao::Grava(aberta, "SUP123\n", 0644));
+    EXPECT_FALSE(CPreparaDemo::GravaMestres(aberta, &erro));
+    const std::string errada = pasta_.Arquivo("errada");
+    ASSERT_TRUE(gravacao::Grava(errada, "SUP999\n", 0600));
+    EXPECT_FALSE(CPreparaDemo::GravaMestres(errada, &erro));
+    EXPECT_NE(erro.find("log in"), std::string::npos) << erro;
+}
+
+}  // namespace

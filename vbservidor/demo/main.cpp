@@ -1,0 +1,47 @@
+// vbdemo: makes this machine a demo site (scripts/executar.sh runs it).
+//   vbdemo base --mensagens PASTA     settings, company base, users, printer
+//   vbdemo canal --porta N            the till's settings for the server on N
+//   vbdemo mestre --senhas ARQUIVO    master records through the server
+// Settings in VB_REGISTRY's machine hive. Exit 0 done, 1 failed, 2 usage.
+
+#include <cstdio>
+#include <string>
+
+#include "vbservidor/demo/PreparaDemo.h"
+
+namespace {
+
+int Uso() {
+    std::fprintf(stderr,
+                 "uso: vbdemo base --mensagens PASTA | canal --porta N | mestre --senhas ARQUIVO\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) return Uso();
+    const std::string passo = argv[1];
+    const std::string opcao = argv[2];
+    const std::string valor = argv[3];
+    std::string erro;
+    bool ok = false;
+    if (passo == "base" && opcao == "--mensagens") {
+        ok = CPreparaDemo::PreparaBase(valor, &erro);
+    } else if (passo == "canal" && opcao == "--porta") {
+        if (valor.empty() || valor.size() > 5 || valor.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoul(valor) == 0 || std::stoul(valor) > 65535) {
+            return Uso();
+        }
+        ok = CPreparaDemo::GravaCanal(static_cast<uint32_t>(std::stoul(valor)), &erro);
+    } else if (passo == "mestre" && opcao == "--senhas") {
+        ok = CPreparaDemo::GravaMestres(valor, &erro);
+    } else {
+        return Uso();
+    }
+    if (!ok) {
+        std::fprintf(stderr, "vbdemo: %s\n", erro.c_str());
+        return 1;
+    }
+    return 0;
+}
