@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
@@ -182,8 +184,9 @@ TEST_F(CServidorIntegracaoPVDAV, ServiceOrderCarriesItsObject) {
     REG_VQ_PVDAV_V04 r = Registro();
     REG_VQ_PVDAV_INFO_OS_V04 os;
     std::memset(&os, 0, sizeof os);
-    os.TipoItemConserto = 4;
+    os.TipoItemConserto = 2;  // equipment: its serial number is enough
     os.Ano = 2019;
+    std::memcpy(os.NumeroSerie, "SN-123", 6);
     std::memcpy(os.Placa, "ABC1D23XYZ", 10);  // no terminator: 9 characters kept
     r.OrdemServico = 1;
     r.InfoOS = &os;
@@ -195,6 +198,7 @@ TEST_F(CServidorIntegracaoPVDAV, ServiceOrderCarriesItsObject) {
     ASSERT_NE(lido.InfoOS, nullptr);
     EXPECT_EQ(lido.InfoOS->Ano, 2019);
     EXPECT_STREQ(lido.InfoOS->Placa, "ABC1D23XY");
+    EXPECT_STREQ(lido.InfoOS->NumeroSerie, "SN-123");
 }
 
 TEST_F(CServidorIntegracaoPVDAV, ByGeneratorTheLatestDocumentAnswers) {
@@ -271,6 +275,47 @@ TEST_F(CServidorIntegracaoPVDAV, HandOverReachesTheStandInAndARefusalIsReported)
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM integracoes WHERE tipo = 'D'"),
               std::to_string(std::stoi(antes) + 1));
     LiberaListaIntegracaoErro(&erros);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a condition code the pre-sale takes the master's condition, or
+// the branch's when the branch uses its own payment settings.
+TEST_F(CServidorIntegracaoPVDAV, WithoutAConditionTheMasterOrTheBranchDecides) {
+    T_Lista<CQHDadosCondicaoPagto> condicoes;
+    ASSERT_GE(fachada_.BuscaCondicaoPagto(_REG_QH_FILTRO_CONDICAO_PAGAMENTOPS{}, &condicoes, 1), 0);
+    ASSERT_GT(condicoes.GetQuantidade(), 1) << "the demo company has two conditions or more";
+    const uint32_t doMestre = condicoes.GetRef(0).GetPonteiroCondicaoPagto();
+    const uint32_t daFilial = condicoes.GetRef(1).GetPonteiroCondicaoPagto();
+    CQHDadosMestre mestre;
+    ASSERT_GE(fachada_.LeMestre(&mestre), 0);
+    mestre.SetPonteiroCondicaoPagto(doMestre);
+    ASSERT_GE(fachada_.GravaMestre(&mestre), 0) << fachada_.GetUltimoErro()->GetHr();
+    for (uint8_t diferenciado : {0, 1}) {
+        SCOPED_TRACE(diferenciado);
+        CQHDadosMestreFilial mf;
+        mf.SetPonteiroFilial(filial_);
+        mf.SetPonteiroCondicaoPagto(daFilial);
+        mf.SetUtilizaPagamentoDiferenciado(diferenciado);
+        ASSERT_GE(fachada_.GravaMestreFilial(filial_, &mf), 0);
+        CQHDadosMestreFilial lido;
+        ASSERT_GE(fachada_.LeMestreFilial(filial_, &lido, 1), 0);
+        ASSERT_EQ(lido.GetUtilizaPagamentoDiferenciado(), diferenciado);
+        // A fresh object: the master reads are cached per object.
+        integracao_ = Integracao();
+        REG_VQ_PVDAV_V04 r = Registro();
+        r.PonteiroVelmoCondicaoPagto = 0;
+        uint32_t referencia = 0;
+        ASSERT_GE(integracao_->GravaPreVenda(&r, &referencia), 0);
+        uint64_t chave = 0;
+        ASSERT_EQ(CServidorIntegracao::ChavePVDAV(referencia, &chave), 0);
+        T_Lista<CQHDadosPVDAV> lista;
+        ASSERT_GE(fachada_.LePonteirosPVDAV(1, &chave, &lista, 0xFFFF), 0);
+        ASSERT_EQ(lista.GetQuantidade(), 1);
+        EXPECT_EQ(lista.GetRef(0).GetPonteiroCondicaoPagto(), diferenciado ? daFilial : doMestre);
+    }
 }
 
 }  // namespace
