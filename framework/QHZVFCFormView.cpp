@@ -22,7 +22,11 @@ public:
           m_visao(visao) {
         SetScrollRate(8, 8);
     }
+    ~FormularioWx() override {
+        if (m_visao) m_visao->m_formulario = nullptr;
+    }
     void Desliga() { m_visao = nullptr; }
+    CQHZVFCFormView* Visao() const { return m_visao; }
 
 protected:
     bool TryBefore(wxEvent& evento) override {
@@ -82,6 +86,11 @@ bool CQHZVFCFormView::CriaJanela(wxWindow* pai) {
 }
 
 wxWindow* CQHZVFCFormView::GetJanelaFormulario() { return m_formulario; }
+
+CQHZVFCFormView* CQHZVFCFormView::DoFormulario(wxWindow* janela) {
+    auto* formulario = dynamic_cast<FormularioWx*>(janela);
+    return formulario ? formulario->Visao() : nullptr;
+}
 
 CQHZVFCDocument* CQHZVFCFormView::GetDocumentoFC() const {
     return dynamic_cast<CQHZVFCDocument*>(GetDocument());

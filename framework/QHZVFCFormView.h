@@ -48,6 +48,8 @@ public:
     // controls; false when it already exists.
     bool CriaJanela(wxWindow* pai);
     wxScrolledWindow* GetFormulario() const { return m_formulario; }
+    // The form view whose form panel the window is; null for any other.
+    static CQHZVFCFormView* DoFormulario(wxWindow* janela);
     wxWindow* GetJanelaFormulario() override;
 
     // The notice dispatch of the form: 3 collect-and-confirm, 6 show,

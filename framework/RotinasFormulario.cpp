@@ -12,6 +12,8 @@
 #include <wx/textctrl.h>
 
 #include "framework/QHZVFCDialogBase.h"
+#include "framework/QHZVFCPrograma.h"
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/kit/QHTabCtrl.h"
@@ -134,4 +136,20 @@ bool HabilitadoSemEmpresa(const wxWindow* controle) {
 
 void ReportaExcecaoTela(const std::exception& erro) {
     MostraMensagemTexto(TIPO_MENSAGEM_AVISO, erro.what(), nullptr);
+}
+
+bool EhTeclaMenuFiscal(const TeclaNavegacao& tecla) {
+    return tecla.teclaPressionada && tecla.ctrl && (tecla.tecla == 'M' || tecla.tecla == VK_SUBTRACT);
+}
+
+bool AbreMenuFiscal() {
+    if (!CFabricaTelas::Existe(IDD_MENU_FISCAL)) return false;
+    ContextoTela contexto;
+    if (CQHZVVelmoPrograma* programa = CQHZVVelmoPrograma::AtualVelmo()) {
+        contexto.empresa = programa->GetAppInfo()->m_empresa;
+        contexto.usuario = programa->GetAppInfo()->m_usuario;
+        contexto.sessao = programa->GetAppInfo()->m_sessao;
+    }
+    CFabricaTelas::Abre(IDD_MENU_FISCAL, contexto);
+    return true;
 }

@@ -49,6 +49,13 @@ bool EhControleHabilitavel(const wxWindow* janela);
 // (IDCANCEL) stays enabled.
 bool HabilitadoSemEmpresa(const wxWindow* controle);
 
+// Ctrl+M or Ctrl with the numeric-pad minus, pressed.
+bool EhTeclaMenuFiscal(const TeclaNavegacao& tecla);
+// Opens the Menu Fiscal through the kit's screen factory, without parent,
+// with the program's company, user and session; false when no screen is
+// registered for it.
+bool AbreMenuFiscal();
+
 // Reports an exception that reached a wx handler, as a warning through the
 // presenter, so the window stays open.
 void ReportaExcecaoTela(const std::exception& erro);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/QHZVFCPrograma.h"
+#include "vbtelas/kit/FabricaTelas.h"
+
 namespace {
 
 struct CasoTecla {
@@ -62,4 +65,42 @@ TEST(ClassificaTecla, AnythingButAKeyDownIsNotHandled) {
     t.tecla = VK_TAB;
     t.teclaPressionada = false;
     EXPECT_EQ(ClassificaTecla(t), TECLA_NAO_TRATADA);
+}
+
+TEST(RotinasFormulario, MenuFiscalKeys) {
+    const struct {
+        uint32_t tecla;
+        bool ctrl, pressionada, esperado;
+    } casos[] = {{'M', true, true, true},          {VK_SUBTRACT, true, true, true},
+                 {'M', false, true, false},        {VK_SUBTRACT, false, true, false},
+                 {'M', true, false, false},        {'N', true, true, false}};
+    for (const auto& c : casos) {
+        TeclaNavegacao t;
+        t.tecla = c.tecla;
+        t.ctrl = c.ctrl;
+        t.teclaPressionada = c.pressionada;
+        EXPECT_EQ(EhTeclaMenuFiscal(t), c.esperado) << c.tecla << " " << c.ctrl;
+    }
+}
+
+TEST(RotinasFormulario, MenuFiscalOpensThroughTheFactoryWithTheProgramsCompany) {
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->SetEmpresaUsuarioSessao("EMP", 5, 42);
+    EXPECT_FALSE(AbreMenuFiscal());  // nothing registered: not handled
+    ContextoTela recebido;
+    int aberturas = 0;
+    CFabricaTelas::Registra(IDD_MENU_FISCAL, [&](const ContextoTela& c) {
+        recebido = c;
+        ++aberturas;
+        return 1;
+    });
+    EXPECT_TRUE(AbreMenuFiscal());
+    CFabricaTelas::Registra(IDD_MENU_FISCAL, {});
+    CQHZVFCPrograma::Define(nullptr);
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(recebido.empresa, "EMP");
+    EXPECT_EQ(recebido.usuario, 5u);
+    EXPECT_EQ(recebido.sessao, 42);
+    EXPECT_EQ(recebido.pai, nullptr);
 }
