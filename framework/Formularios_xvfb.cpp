@@ -13,14 +13,18 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "framework/QHZVFCDialog.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCPrograma.h"
+#include "framework/QHZVFCGridView.h"
 #include "framework/QHZVFCTabDialog.h"
+#include "framework/QHZVFCTreeView.h"
 #include "framework/QHZVVelmoFormView.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
@@ -242,6 +246,99 @@ TEST_F(FormularioXvfb, LimpaCamposClearsByKindAndKeepsWhatTheFormAsks) {
     EXPECT_EQ(visao.p0->limpezas, 1);
     EXPECT_EQ(visao.p1->limpezas, 1);
     EXPECT_EQ(visao.GetPrimeiroControle(), visao.edit) << visao.GetPrimeiroControle()->GetClassInfo()->GetClassName();
+}
+
+TEST_F(FormularioXvfb, ExceptionInAHandlerIsReportedAndTheFormStays) {
+    ApresentadorFalso apresentador;
+    visao.ok->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw std::runtime_error("falhou"); });
+    Roda([&] {
+        Foco(visao.ok);
+        EXPECT_TRUE(Tecla(WXK_RETURN));
+        EXPECT_TRUE(janela->IsShown());
+    });
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].texto, "falhou");
+}
+
+// A tree view on a real tree control, with a timer the test runs out.
+class TemporizadorFalso : public TemporizadorTela {
+public:
+    void Inicia(int) override { ativo = true; }
+    void Para() override { ativo = false; }
+    bool Ativo() const override { return ativo; }
+    void Esgota() {
+        if (ativo) Dispara();
+    }
+    bool ativo = false;
+};
+
+class DocumentoEscolha : public CQHZVFCDocument {
+public:
+    void TrataNotificacao(wxView* visao, int tipo, AvisoFramework* aviso) override {
+        if (tipo != NOTIFICA_SELECAO || !aviso) return CQHZVFCDocument::TrataNotificacao(visao, tipo, aviso);
+        auto* pedido = static_cast<PedidoSelecao*>(aviso);
+        textos.push_back(*reinterpret_cast<const std::string*>(pedido->valor1));
+        if (recusa) dynamic_cast<CQHZVFCView*>(visao)->RestauraSelecao();
+        pedido->aceito = !recusa;
+    }
+    bool recusa = false;
+    std::vector<std::string> textos;
+};
+
+TEST(ArvoreFCXvfb, SelectionsOnTheTreeReachTheDocumentAfterTheDelay) {
+    auto* janela = new wxDialog(nullptr, wxID_ANY, "Árvore");
+    wxTheApp->SetTopWindow(janela);
+    auto temporizador = std::make_unique<TemporizadorFalso>();
+    TemporizadorFalso* t = temporizador.get();
+    DocumentoEscolha documento;
+    {
+        CQHZVFCTreeView visao(std::move(temporizador));
+        visao.SetDocument(&documento);
+        ASSERT_TRUE(visao.OnCreate(&documento, 0));
+        wxTreeCtrl* arvore = visao.GetTreeCtrl();
+        ASSERT_NE(arvore, nullptr);
+        EXPECT_FALSE(arvore->IsThisEnabled());
+        visao.OnInicializa();
+        EXPECT_TRUE(arvore->IsThisEnabled());
+        const wxTreeItemId raiz = arvore->AddRoot("Raiz");
+        const wxTreeItemId a = arvore->AppendItem(raiz, "A");
+        const wxTreeItemId b = arvore->AppendItem(raiz, "B");
+        arvore->SelectItem(a);
+        arvore->SelectItem(b);
+        t->Esgota();
+        EXPECT_EQ(documento.textos, (std::vector<std::string>{"B"}));
+        documento.recusa = true;
+        arvore->SelectItem(a);
+        t->Esgota();
+        EXPECT_EQ(arvore->GetSelection(), b);
+        EXPECT_FALSE(t->ativo);
+        EXPECT_EQ(documento.textos.size(), 2u);
+        documento.RemoveView(&visao);
+    }
+    wxTheApp->SetTopWindow(nullptr);
+    janela->Destroy();
+}
+
+TEST(GradeFCXvfb, ListViewStartsDisabledWithTheMainGridId) {
+    auto* janela = new wxDialog(nullptr, wxID_ANY, "Lista");
+    CQHZVFCDocument documento;
+    documento.SetModoLista(true);
+    {
+        CQHZVFCGridView visao;
+        visao.SetDocument(&documento);
+        visao.SetFrame(janela);
+        ASSERT_TRUE(visao.OnCreate(&documento, 0));
+        ASSERT_NE(visao.GetGrade(), nullptr);
+        EXPECT_EQ(visao.GetGrade()->GetGridID(), "gridPrincipal");
+        EXPECT_EQ(visao.GetGrade()->GetTipoSelecao(), CQHGrid::SelecaoMultipla);
+        EXPECT_FALSE(visao.GetGrade()->IsThisEnabled());
+        documento.Notifica(nullptr, NOTIFICA_INICIALIZA, nullptr);
+        EXPECT_TRUE(visao.GetGrade()->IsThisEnabled());
+        documento.Notifica(nullptr, NOTIFICA_FECHA_EMPRESA, nullptr);
+        EXPECT_FALSE(visao.GetGrade()->IsThisEnabled());
+        documento.RemoveView(&visao);
+    }
+    janela->Destroy();
 }
 
 class DialogoTeste : public CQHZVFCDialog {

@@ -72,35 +72,41 @@ void CQHZVFCDialog::OnShow(wxShowEvent& evento) {
 void CQHZVFCDialog::OnHelpInfo(wxWindow* foco) { AbreAjudaContexto(foco, GetSiglaProjeto()); }
 
 bool CQHZVFCDialog::PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) {
-    bool consumida = false;
-    ProtegeHandler([&] {
-        const bool ajuda = tecla.teclaPressionada && tecla.tecla == VK_F1 && !tecla.ctrl &&
-                           !tecla.shift && !tecla.alt;
-        if (TextoDeWx(GetTitle()).find(GetSufixoMenuFiscal()) != std::string::npos) {
-            if (EhTeclaMenuFiscal(tecla)) {
-                consumida = AbreMenuFiscal();
-            } else if (ajuda) {
-                OnHelpInfo(foco);
-                consumida = true;
-            } else {
-                consumida = TeclaPadraoDialogo(this, tecla, foco);
-            }
-            return;
-        }
-        switch (ClassificaTecla(tecla)) {
-            case TECLA_PROXIMO_CAMPO: TrocarFoco(false); consumida = true; return;
-            case TECLA_CAMPO_ANTERIOR: TrocarFoco(true); consumida = true; return;
-            case TECLA_ACIONA_BOTAO: AcionaBotao(foco); consumida = true; return;
-            case TECLA_COMANDO:
-                consumida = AcionaComando(tecla);
-                if (!consumida && ajuda) {
-                    OnHelpInfo(foco);
-                    consumida = true;
-                }
-                return;
-            case TECLA_ESC: consumida = TeclaPadraoDialogo(this, tecla, foco); return;
-            default: return;
-        }
-    });
+    // A key whose handling failed was acted on: it goes no further.
+    bool consumida = true;
+    ProtegeHandler([&] { consumida = FiltraTecla(tecla, foco); });
     return consumida;
+}
+
+bool CQHZVFCDialog::FiltraTecla(const TeclaNavegacao& tecla, wxWindow* foco) {
+    const bool ajuda = tecla.teclaPressionada && tecla.tecla == VK_F1 && !tecla.ctrl &&
+                       !tecla.shift && !tecla.alt;
+    if (TextoDeWx(GetTitle()).find(GetSufixoMenuFiscal()) != std::string::npos) {
+        if (EhTeclaMenuFiscal(tecla)) return AbreMenuFiscal();
+        if (ajuda) {
+            OnHelpInfo(foco);
+            return true;
+        }
+        return TeclaPadraoDialogo(this, tecla, foco);
+    }
+    switch (ClassificaTecla(tecla)) {
+        case TECLA_PROXIMO_CAMPO:
+            TrocarFoco(false);
+            return true;
+        case TECLA_CAMPO_ANTERIOR:
+            TrocarFoco(true);
+            return true;
+        case TECLA_ACIONA_BOTAO:
+            AcionaBotao(foco);
+            return true;
+        case TECLA_COMANDO:
+            if (AcionaComando(tecla)) return true;
+            if (!ajuda) return false;
+            OnHelpInfo(foco);
+            return true;
+        case TECLA_ESC:
+            return TeclaPadraoDialogo(this, tecla, foco);
+        default:
+            return false;
+    }
 }

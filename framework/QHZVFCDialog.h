@@ -34,6 +34,8 @@ protected:
 
 private:
     void OnShow(wxShowEvent& evento);
+    // The key table behind PreTranslateMessage.
+    bool FiltraTecla(const TeclaNavegacao& tecla, wxWindow* foco);
 };
 
 // The standard dialog keys of a captioned framework dialog: Enter presses

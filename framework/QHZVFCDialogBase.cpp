@@ -5,6 +5,7 @@
 #include "framework/QHZVFCPrograma.h"
 #include "framework/RotinasFormulario.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbtelas/kit/ControleComandoWx.h"
 #include "vbtelas/kit/NoFocoWx.h"
 #include "vbtelas/kit/QHDialogoBase.h"
 
@@ -67,4 +68,9 @@ wxWindow* CQHZVFCDialogBase::GetPrimeiroControle() {
     if (!janela) return nullptr;
     ArvoreFocoWx arvore(janela);
     return ArvoreFocoWx::Janela(navegacao::ProximaParada(arvore.No(janela), nullptr, false));
+}
+
+std::unique_ptr<ControleDeComando> CQHZVFCDialogBase::ControleComando(int id) {
+    wxWindow* janela = JanelaDialogo();
+    return janela ? ControleComandoWx(*janela, id) : nullptr;
 }

@@ -8,6 +8,9 @@
 // window's own tab control.
 
 #include <cstdint>
+#include <memory>
+
+#include "vbtelas/kit/QHControleComandos.h"
 
 class CQHDialogoBase;
 class CQHZVFCDados;
@@ -36,6 +39,8 @@ public:
     virtual bool MantemControle(wxWindow* /*controle*/) { return false; }
 
     bool GetComandosProntos() const { return m_comandosProntos; }
+    // For CQHControleComandos<T>: the control with that id, any depth.
+    std::unique_ptr<ControleDeComando> ControleComando(int id);
 
     // The window of the dialog or page, and its kit part.
     virtual wxWindow* JanelaDialogo() = 0;

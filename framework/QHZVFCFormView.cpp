@@ -106,7 +106,8 @@ std::unique_ptr<ControleDeComando> CQHZVFCFormView::ControleComando(int id) {
 }
 
 void CQHZVFCFormView::OnCharHook(wxKeyEvent& evento) {
-    bool consumida = false;
+    // A key whose handling failed was acted on: it goes no further.
+    bool consumida = true;
     Protege([&] {
         wxWindow* foco = wxWindow::FindFocus();
         consumida = PreTranslateMessage(TeclaDeEventoWx(evento, foco), foco);

@@ -59,20 +59,34 @@ bool CQHZVFCTabDialog::RepassaMensagemPai(const TeclaNavegacao& tecla, wxWindow*
 }
 
 bool CQHZVFCTabDialog::PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) {
-    bool consumida = false;
-    ProtegeHandler([&] {
-        switch (ClassificaTecla(tecla)) {
-            case TECLA_PROXIMO_CAMPO: TrocarFoco(false); consumida = true; return;
-            case TECLA_CAMPO_ANTERIOR: TrocarFoco(true); consumida = true; return;
-            case TECLA_PROXIMA_PASTA: TrocaPasta(false, true); consumida = true; return;
-            case TECLA_PASTA_ANTERIOR: TrocaPasta(true, true); consumida = true; return;
-            case TECLA_ACIONA_BOTAO: AcionaBotao(foco); consumida = true; return;
-            case TECLA_ESC: consumida = RepassaMensagemPai(tecla, foco); return;
-            case TECLA_COMANDO:
-                consumida = AcionaComando(tecla) || RepassaMensagemPai(tecla, foco);
-                return;
-            default: return;
-        }
-    });
+    // A key whose handling failed was acted on: it goes no further.
+    bool consumida = true;
+    ProtegeHandler([&] { consumida = FiltraTecla(tecla, foco); });
     return consumida;
+}
+
+bool CQHZVFCTabDialog::FiltraTecla(const TeclaNavegacao& tecla, wxWindow* foco) {
+    switch (ClassificaTecla(tecla)) {
+        case TECLA_PROXIMO_CAMPO:
+            TrocarFoco(false);
+            return true;
+        case TECLA_CAMPO_ANTERIOR:
+            TrocarFoco(true);
+            return true;
+        case TECLA_PROXIMA_PASTA:
+            TrocaPasta(false, true);
+            return true;
+        case TECLA_PASTA_ANTERIOR:
+            TrocaPasta(true, true);
+            return true;
+        case TECLA_ACIONA_BOTAO:
+            AcionaBotao(foco);
+            return true;
+        case TECLA_ESC:
+            return RepassaMensagemPai(tecla, foco);
+        case TECLA_COMANDO:
+            return AcionaComando(tecla) || RepassaMensagemPai(tecla, foco);
+        default:
+            return false;
+    }
 }

@@ -29,4 +29,7 @@ public:
     void InicializaComandos() override { CQHZVFCDialogBase::InicializaComandos(); }
     wxWindow* JanelaDialogo() override { return this; }
     CQHDialogoBase* DialogoKit() override { return this; }
+private:
+    // The key table behind PreTranslateMessage.
+    bool FiltraTecla(const TeclaNavegacao& tecla, wxWindow* foco);
 };
