@@ -9,6 +9,7 @@
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbtelas/cadastros/ConsultasCadastrosTeste.h"
 #include "vbtelas/cadastros/LogicaConsultaProduto.h"
+#include "vbtelas/cadastros/QHErroIntegracaoDlg.h"
 
 namespace {
 
@@ -189,6 +190,20 @@ TEST_F(CQHLogicaConsultaProdutoTest, BatchDecimalsComeFromTheProductsUnit) {
     EXPECT_EQ(CasasDecimaisProduto(&Conexoes(), 7), 3);
     EXPECT_EQ(CasasDecimaisProduto(&Conexoes(), 0), 0);
     EXPECT_EQ(CasasDecimaisProduto(&Conexoes(), 99), 0);  // no such product
+}
+
+TEST(CQHErroIntegracaoDlg, LinesAreSortedWithOneLinePerError) {
+    _REG_QH_INTEGRACAO_ERROPS erros[4] = {};
+    char b1[] = "b", a[] = "a", b2[] = "b";
+    erros[0].Mensagem = b1;
+    erros[1].Mensagem = a;
+    erros[2].Mensagem = b2;
+    erros[3].Mensagem = nullptr;  // an error without text is an empty line
+    _REG_QH_LISTA_INTEGRACAO_ERROPS lista{4, erros};
+    EXPECT_EQ(CQHErroIntegracaoDlg::Linhas(&lista), (std::vector<std::string>{"", "a", "b", "b"}));
+    lista.Quantidade = 0;
+    EXPECT_TRUE(CQHErroIntegracaoDlg::Linhas(&lista).empty());
+    EXPECT_TRUE(CQHErroIntegracaoDlg::Linhas(nullptr).empty());
 }
 
 }  // namespace
