@@ -20,6 +20,10 @@ inline constexpr uint32_t IDD_CONSULTA_CONDICAO_PAGTO = 12113;
 inline constexpr uint32_t IDD_CONSULTA_MENSAGEM = 12129;
 inline constexpr uint32_t IDD_CONSULTA_ECF = 12132;
 inline constexpr uint32_t IDD_CONSULTA_PVDAV = 12139;
+inline constexpr uint32_t IDD_CONSULTA_MARCA_MODELO = 12174;
+inline constexpr uint32_t IDD_CONSULTA_EQUIPAMENTO = 12175;
+inline constexpr uint32_t IDD_CONSULTA_LOCAL_ES = 12201;
+inline constexpr uint32_t IDD_CONSULTA_USUARIO = 12207;
 
 struct ConsultaTela {
     std::any lista;                    // borrowed list pointer, by dialog (see above)
@@ -27,7 +31,11 @@ struct ConsultaTela {
     uint32_t ponteiroTabelaPreco = 0;  // products: price table
     bool modoPreVenda = false;         // PV/DAV: pre-sales only
     std::string titulo;                // PV/DAV: the dialog's caption
+    uint32_t ponteiroProduto = 0;      // stock batches: the product (quantity decimals)
     // Answers on IDOK.
     uint32_t ponteiroEscolhido = 0;
     uint64_t chaveEscolhida = 0;
+    // Stock batches: a CQHDadosSaldoLoteEstoque* of the edit that the dialog
+    // fills with the chosen batch (cleared when none).
+    std::any registroEscolhido;
 };
