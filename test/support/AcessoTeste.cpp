@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "vbnucleo/registros/QHDadosChequeRecebido.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 
 namespace {
@@ -173,6 +174,43 @@ bool Serve(CDadosAcessoTeste& dados, const Chave&,
         lista->Lista[i].TamanhoMensagem = static_cast<uint32_t>(textos[i].size() + 1);
         lista->Lista[i].Mensagem = new char[textos[i].size() + 1];
         std::memcpy(lista->Lista[i].Mensagem, textos[i].c_str(), textos[i].size() + 1);
+    }
+    return true;
+}
+
+// Received-cheque searches: the filter is kept and its withdrawal option
+// applied (1 only withdrawn cheques, another non-zero value only the
+// others); a written cheque replaces the one held for the same printer, COO
+// and position, as the coupon server stamps it.
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Entrada<const _REG_QH_FILTRO_CHEQUE_RECEBIDOPS>& argumento) {
+    dados.filtrosCheque.push_back(argumento.valor);
+    return true;
+}
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Saida<T_Lista<CQHDadosChequeRecebido>*>& argumento) {
+    if (argumento.valor == nullptr) return true;
+    const uint8_t retirado = dados.filtrosCheque.empty() ? 0 : dados.filtrosCheque.back().Retirado;
+    for (const auto& [numero, cheque] : dados.Armazem<CQHDadosChequeRecebido>().porNumero) {
+        if (retirado != 0 && (cheque.GetRetirado() == 1) != (retirado == 1)) continue;
+        argumento.valor->Adiciona(cheque);
+    }
+    return true;
+}
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Entrada<T_Lista<CQHDadosChequeRecebido>*>& argumento) {
+    if (argumento.valor == nullptr) return true;
+    auto& armazem = dados.Armazem<CQHDadosChequeRecebido>();
+    for (int i = 0; i < argumento.valor->GetQuantidade(); ++i) {
+        const CQHDadosChequeRecebido& escrito = argumento.valor->GetRef(i);
+        armazem.gravados.push_back(escrito);
+        for (auto& [numero, cheque] : armazem.porNumero) {
+            if (cheque.GetPonteiroEmissorECF() == escrito.GetPonteiroEmissorECF() &&
+                cheque.GetNumeroCOO() == escrito.GetNumeroCOO() &&
+                cheque.GetPosicaoCheque() == escrito.GetPosicaoCheque()) {
+                cheque = escrito;
+            }
+        }
     }
     return true;
 }

@@ -72,6 +72,8 @@ public:
     // received.
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoesCupom;
     std::vector<_REG_QH_FILTRO_CUPOMPS> filtrosCupom;
+    // Filters that received-cheque searches received.
+    std::vector<_REG_QH_FILTRO_CHEQUE_RECEBIDOPS> filtrosCheque;
 
     // Status that the back ends' initialisation answers (0 by default).
     long statusInicializacao = 0;

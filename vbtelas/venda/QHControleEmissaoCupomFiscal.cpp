@@ -38,6 +38,10 @@ public:
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override {
         return CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(dialogo, motor);
     }
+    void RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
+                           CQHDadosCupomFormaPagamento& forma) override {
+        CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(motor, forma);
+    }
     void AvisaFalhaArquivoRecuperacao(const std::string&) override {}
 };
 

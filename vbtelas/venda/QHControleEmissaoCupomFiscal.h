@@ -383,6 +383,8 @@ public:
         // The connections the screen works on: the engine's, or the server
         // database's for the PV/DAV screens.
         CQHBufferDados* conexoes = nullptr;
+        // The cheque form entry being paid (cheque receipt only).
+        CQHDadosCupomFormaPagamento* formaCheque = nullptr;
     };
     // The activity screen being run, or null outside one.
     static const TelaAtividade* GetTelaAtividade();
@@ -394,6 +396,9 @@ public:
     // screen factory by their dialog id; true when the screen ended with OK.
     static bool AbreDialogoFabrica(CQHTelaEmissaoCupom::Dialogo dialogo,
                                    CQHControleEmissaoCupomFiscal& motor);
+    // The same for the cheque receipt (12135) over the form entry paid.
+    static void AbreRecebimentoChequeFabrica(CQHControleEmissaoCupomFiscal& motor,
+                                             CQHDadosCupomFormaPagamento& forma);
 
 protected:
     // The permission gate of an activity: true to go on; declined leaves

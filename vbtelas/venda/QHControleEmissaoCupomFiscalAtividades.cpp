@@ -93,6 +93,8 @@ private:
     bool anterior_;
 };
 
+constexpr uint32_t kIdRecebimentoCheque = 12135;
+
 }  // namespace
 
 const CQHControleEmissaoCupomFiscal::TelaAtividade*
@@ -143,6 +145,19 @@ bool CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(CQHTelaEmissaoCupom::Dial
     TelaEmExecucao emExecucao(&tela);
     const int r = CFabricaTelas::AbreOuAvisa(Tabela(atividade).dialogo, contexto);
     return r == 1 || r == 5100;  // IDOK, wxID_OK
+}
+
+void CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(
+    CQHControleEmissaoCupomFiscal& motor, CQHDadosCupomFormaPagamento& forma) {
+    TelaAtividade tela{&motor, AtividadeNenhuma, motor.GetConexoes(), &forma};
+    ContextoTela contexto;
+    contexto.pai = static_cast<wxWindow*>(motor.GetWndAtual());
+    contexto.empresa = motor.GetEmpresa();
+    contexto.usuario = motor.GetUsuario();
+    contexto.sessao = motor.GetNumeroSessao();
+    contexto.conexoes = tela.conexoes;
+    TelaEmExecucao emExecucao(&tela);
+    CFabricaTelas::AbreOuAvisa(kIdRecebimentoCheque, contexto);
 }
 
 bool CQHControleEmissaoCupomFiscal::AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade,

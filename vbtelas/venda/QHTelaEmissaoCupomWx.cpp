@@ -116,6 +116,11 @@ bool CQHTelaEmissaoCupomWx::AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupom
     return CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(dialogo, motor);
 }
 
+void CQHTelaEmissaoCupomWx::RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
+                                              CQHDadosCupomFormaPagamento& forma) {
+    CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(motor, forma);
+}
+
 void CQHTelaEmissaoCupomWx::AvisaFalhaArquivoRecuperacao(const std::string& motivo) {
     MostraMensagemTexto(TIPO_MENSAGEM_AVISO, motivo, Janela(m_motor.GetWndAtual()));
 }

@@ -34,6 +34,8 @@ public:
     RespostaBalanca MensagemBalanca(CQHControleEmissaoCupomFiscal& motor,
                                     const std::string& texto) override;
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override;
+    void RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
+                           CQHDadosCupomFormaPagamento& forma) override;
     void AvisaFalhaArquivoRecuperacao(const std::string& motivo) override;
 
     // The message window shown now, or null.

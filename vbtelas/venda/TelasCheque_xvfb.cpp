@@ -1,0 +1,176 @@
+// Screen smoke tests of the cheque screens, run under Xvfb: the receipt opens
+// from the engine's cheque payment, the CMC-7 reading accepts its 34th
+// character by itself, the withdrawal opens for activity 17; Esc closes.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+
+#include <functional>
+
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/kit/QHEditMascara.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/venda/ChequeTeste.h"
+#include "vbtelas/venda/QHGridRetiradaCheques.h"
+#include "vbtelas/venda/QHGridVencimentoCupomFiscal.h"
+#include "vbtelas/venda/QHLeituraChequeDlg.h"
+#include "vbtelas/venda/QHRecbtoChequeCupomDlg.h"
+#include "vbtelas/venda/QHRetiradaChequesDlg.h"
+#include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
+#include "vbtelas/venda/TelasCheque.h"
+
+namespace {
+
+using Motor = CQHControleEmissaoCupomFiscal;
+
+wxDialog* DialogoModal() {
+    wxDialog* achado = nullptr;
+    for (wxWindow* j : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<wxDialog*>(j); d && d->IsModal()) achado = d;
+    return achado;
+}
+
+void Esc(wxWindow* janela) {
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = WXK_ESCAPE;
+    wxWindow* foco = wxWindow::FindFocus();
+    if (!foco || wxGetTopLevelParent(foco) != janela) foco = janela;
+    e.SetEventObject(foco);
+    foco->GetEventHandler()->ProcessEvent(e);
+}
+
+// Once the next modal dialog runs: passos on it, then Esc (when still open).
+void NoProximoDialogo(std::function<void(wxDialog&)> passos) {
+    wxTheApp->CallAfter([passos] {
+        wxDialog* d = DialogoModal();
+        if (!d) {
+            NoProximoDialogo(passos);
+            return;
+        }
+        if (passos) passos(*d);
+        if (d->IsModal()) Esc(d);
+    });
+}
+
+class TelasChequeXvfb : public ChequeTeste {
+protected:
+    void SetUp() override {
+        ChequeTeste::SetUp();
+        if (HasFatalFailure()) return;
+        RegistraTelasCheque();
+        CQHDadosUsuarioPermissao permissao;
+        permissao.SetPermissao_EfetuarSangria(1);
+        dados.DefineRegistro(kUsuario, permissao);
+        IniciaCartao();
+        tela = std::make_unique<CQHTelaEmissaoCupomWx>(M());
+        M().SetTela(tela.get());
+    }
+    void TearDown() override {
+        M().SetTela(nullptr);
+        tela.reset();
+        CFabricaTelas::Registra(CQHRecbtoChequeCupomDlg::IDD, {});
+        CFabricaTelas::Registra(CQHRetiradaChequesDlg::IDD, {});
+        ChequeTeste::TearDown();
+    }
+    std::unique_ptr<CQHTelaEmissaoCupomWx> tela;
+};
+
+TEST_F(TelasChequeXvfb, ReceiptOpensFromTheChequePaymentAndEscCloses) {
+    VendeItem(1000);
+    bool aberto = false;
+    NoProximoDialogo([&](wxDialog& d) {
+        auto* r = dynamic_cast<CQHRecbtoChequeCupomDlg*>(&d);
+        ASSERT_NE(r, nullptr);
+        aberto = true;
+        EXPECT_EQ(TextoDeWx(d.GetTitle()), "Recebimento de Cheques");
+        EXPECT_EQ(r->Valor(13304)->GetValor().int64, V(1000).int64);
+        EXPECT_EQ(r->GradeParcelas()->GetNumberRows(),
+                  static_cast<int>(CQHGridVencimentoCupomFiscal::Indices(C(), 0, r->Logica()->SomenteEntrada()).size()));
+        r->CpfCnpj()->SetText("123.456.789-09");
+        // "J" puts the CNPJ mask and empties the field.
+        r->TipoPessoa()->SetSelection(1);
+        wxCommandEvent escolha(wxEVT_CHOICE, 13335);
+        escolha.SetEventObject(r->TipoPessoa());
+        r->TipoPessoa()->ProcessWindowEvent(escolha);
+        EXPECT_EQ(r->Logica()->GetCampos().tipoPessoa, 'J');
+        EXPECT_EQ(r->Logica()->GetCampos().cpfCnpj, "");
+        EXPECT_EQ(r->CpfCnpj()->Mascara().GetMascara().size(), 18u);
+        EXPECT_EQ(r->Texto(13297)->Modelo().limite, 3);
+        EXPECT_EQ(M().GetWndAtual(), static_cast<JanelaTela>(&d));
+    });
+    EXPECT_TRUE(Paga(kCheque)) << Erro();
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(M().GetWndAtual(), nullptr);
+    EXPECT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
+}
+
+TEST_F(TelasChequeXvfb, ReadingAcceptsTheThirtyFourthCharacterByItself) {
+    CQHLeituraChequeDlg d;
+    d.SetPodeAcessarMenuFiscal(false);
+    d.SetConexoes(M().GetConexoes());
+    d.InicializaDlgSemDoModal("EMP01", kUsuario, 1, false);
+    bool modalNoEvento = false;
+    wxTheApp->CallAfter([&] {
+        auto* l = dynamic_cast<CQHLeituraChequeDlg*>(DialogoModal());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(TextoDeWx(l->GetTitle()), "Leitura de Cheque - CMC-7");
+        l->Edit()->SetValue("<34112345<0010012345>000005678931:");
+        // Still open inside the text event; it ends right after.
+        modalNoEvento = l->IsModal();
+        // Runs after the dialog's own acceptance: only a dialog left open.
+        wxTheApp->CallAfter([] {
+            if (wxDialog* j = DialogoModal()) Esc(j);
+        });
+    });
+    EXPECT_EQ(d.InicializaDlg(), IDOK);
+    EXPECT_TRUE(modalNoEvento);
+    EXPECT_EQ(d.GetBanco(), "341");
+    EXPECT_EQ(d.GetAgencia(), "1234");
+    EXPECT_EQ(d.GetNumeroCheque(), "001234");
+    EXPECT_EQ(d.GetConta(), "056789");
+    EXPECT_EQ(d.GetDigitoConta(), "3");
+}
+
+TEST_F(TelasChequeXvfb, WithdrawalOpensForActivity17AndEndsTheChain) {
+    CQHDadosChequeRecebido c;
+    c.SetVlrRecebido(V(1000));
+    c.SetNumeroCheque("000101");
+    dados.DefineRegistro(1u, c);
+    bool aberto = false;
+    NoProximoDialogo([&](wxDialog& d) {
+        auto* r = dynamic_cast<CQHRetiradaChequesDlg*>(&d);
+        ASSERT_NE(r, nullptr);
+        aberto = true;
+        EXPECT_EQ(TextoDeWx(d.GetTitle()).rfind("Retirada Cheques", 0), 0u);
+        EXPECT_EQ(r->Grade()->GetNumberRows(), 1);
+        EXPECT_EQ(r->Grade()->TextoCelula(1, 8), "000101");
+        // One row and nothing selected: "Marcar" marks it.
+        r->OnClickedBtnMarcar();
+        EXPECT_EQ(TextoDeWx(r->BotaoMarcar()->GetLabel()), "Desmarcar");
+        EXPECT_EQ(TextoDeWx(r->BotaoMarcarTodos()->GetLabel()), "Desmarcar Todos");
+        M().SetProximaAtividade(Motor::AtividadePainelControle);
+    });
+    EXPECT_TRUE(M().AcionaAtividade(Motor::AtividadeSangriaCheque));
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(M().GetProximaAtividade(), Motor::AtividadeNenhuma);
+    EXPECT_EQ(M().GetWndAtual(), nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    int r = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return r;
+}
