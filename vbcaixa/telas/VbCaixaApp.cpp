@@ -1,0 +1,56 @@
+#include "vbcaixa/telas/VbCaixaApp.h"
+
+#include <exception>
+
+#include "framework/QHZVFCMainFrame.h"
+#include "framework/QHZVVelmoAppInfo.h"
+#include "vbcaixa/telas/JanelasCaixa.h"
+#include "vbcaixa/telas/RegistraTelasCaixa.h"
+#include "vbcaixa/telas/VbCaixaDoc.h"
+#include "vbnucleo/base/QHTrace.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+
+CVbCaixaApp::CVbCaixaApp() : m_controle(std::make_unique<CQHControleSincronizacao>()) {
+    GetPrograma().SetTitulo(kTitulo);
+}
+
+CVbCaixaApp::~CVbCaixaApp() = default;
+
+CVbCaixaApp* CVbCaixaApp::Atual() { return dynamic_cast<CVbCaixaApp*>(wxApp::GetInstance()); }
+
+bool CVbCaixaApp::OnInit() {
+    GravaTrace("BOOL CVbCaixaApp::InitInstance(void)\n");
+    RegistraTelasCaixa();
+    if (!CQHZVVelmoApp::OnInit()) return false;
+    if (CQHZVFCMainFrame* moldura = GetMoldura()) moldura->Maximize(true);
+    return true;
+}
+
+CQHZVFCDocument* CVbCaixaApp::CriaDocumento() { return new CVbCaixaDoc(*m_controle); }
+wxView* CVbCaixaApp::CriaVisao() { return CriaVisaoCaixa(); }
+CQHZVFCMainFrame* CVbCaixaApp::CriaMoldura(wxDocManager* gerenciador) {
+    return CriaMolduraCaixa(gerenciador, kTitulo);
+}
+
+void CVbCaixaApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
+    GravaTrace("void CVbCaixaApp::ParseCommandLine(CCommandLineInfo&)\n");
+    CQHZVVelmoApp::LeLinhaComando(parametros);
+    if (!m_controle->ExisteDadosReplicacao()) return;
+    m_controle->LerArquivoControle();
+    const REG_QH_CTRL_REPLICADO& registro = m_controle->GetRegCtrlReplicado();
+    const std::string empresa = CQHControleSincronizacao::LeEmpresaControle(registro);
+    const uint32_t usuario = registro.PonteiroUsuario;
+    if (usuario == 0 || empresa.empty()) return;
+    CQHZVVelmoAppInfo& info = *GetProgramaVelmo().GetAppInfo();
+    info.m_trocaLocal = true;
+    info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
+}
+
+void CVbCaixaApp::Fechar() {
+    GravaTrace("void CVbCaixaApp::Fechar(void)\n");
+    if (wxWindow* janela = GetTopWindow()) {
+        janela->GetEventHandler()->CallAfter([janela] { janela->Close(); });
+        return;
+    }
+    ExitMainLoop();
+}
