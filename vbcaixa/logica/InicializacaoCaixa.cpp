@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 namespace {
 
@@ -20,6 +22,19 @@ bool CInicializacaoCaixa::MesmoSerial(const std::string& a, const std::string& b
     const std::string x = a.substr(0, std::min(a.size(), kTamanhoSerial));
     const std::string y = b.substr(0, std::min(b.size(), kTamanhoSerial));
     return x.size() == y.size() && strncasecmp(x.c_str(), y.c_str(), x.size()) == 0;
+}
+
+bool CInicializacaoCaixa::LeIdentidadeControle(CQHControleSincronizacao& controle,
+                                               CQHZVVelmoAppInfo& info) {
+    if (!controle.ExisteDadosReplicacao()) return false;
+    if (controle.LerArquivoControle() < 0) return false;
+    const REG_QH_CTRL_REPLICADO& registro = controle.GetRegCtrlReplicado();
+    const std::string empresa = CQHControleSincronizacao::LeEmpresaControle(registro);
+    const uint32_t usuario = registro.PonteiroUsuario;
+    if (usuario == 0 || empresa.empty()) return false;
+    info.m_trocaLocal = true;
+    info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
+    return true;
 }
 
 void CInicializacaoCaixa::Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor) {

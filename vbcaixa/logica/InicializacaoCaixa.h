@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <string>
 
+class CQHControleSincronizacao;
+class CQHZVVelmoAppInfo;
+
 class CInicializacaoCaixa {
 public:
     // The fatal reports of the start-up (source "VbCaixaDoc").
@@ -90,6 +93,11 @@ public:
 
     bool GetPronto() const { return m_pronto; }
     void SetPronto(bool pronto) { m_pronto = pronto; }
+
+    // The command line of a till with a local base: when the control file
+    // exists and names both a company and a user, they become the program's
+    // identity (local exchange, no company dialog). True when taken.
+    static bool LeIdentidadeControle(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info);
 
     // The serial numbers compared ignoring case over at most 30 characters.
     static bool MesmoSerial(const std::string& a, const std::string& b);

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 namespace {
 
@@ -371,6 +375,46 @@ TEST_F(CInicializacaoCaixaTest, CloseBeforeTheEngineStartedIsAllowed) {
     s.cupomAberto = true;
     EXPECT_TRUE(inicio.PodeFechar());
     EXPECT_TRUE(Caixas().empty());
+}
+
+// A till with a local base starts as the control file's operator; a file
+// without a company or a user asks for the company as a first start does.
+TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUser) {
+    const std::string instalacao = pasta.Arquivo("instalacao");
+    std::filesystem::create_directories(instalacao + "/Replicado");
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                     instalacao));
+    struct Caso {
+        bool arquivo;
+        uint32_t usuario;
+        const char* empresa;
+        bool toma;
+    } casos[] = {
+        {true, 5, "EMP", true},
+        {true, 0, "EMP", false},
+        {true, 5, "", false},
+        {false, 5, "EMP", false},
+    };
+    for (const Caso& c : casos) {
+        std::remove((CQHControleSincronizacao::GetPastaReplicado() + "/QHCTRREP.DAT").c_str());
+        if (c.arquivo) {
+            CQHControleSincronizacao gravador;
+            REG_QH_CTRL_REPLICADO& registro = gravador.GetRegCtrlReplicado();
+            registro.PonteiroUsuario = c.usuario;
+            CQHControleSincronizacao::GravaEmpresaControle(&registro, c.empresa);
+            CQHControleSincronizacao::GravaSerialControle(&registro, "ZV01");
+            ASSERT_GE(gravador.GravarArquivoReplicacao(), 0);
+        }
+        CQHControleSincronizacao controle;
+        CQHZVVelmoAppInfo info;
+        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
+        EXPECT_EQ(info.m_linhaComando, c.toma);
+        EXPECT_EQ(info.m_trocaLocal, c.toma);
+        if (c.toma) {
+            EXPECT_EQ(info.m_empresa, "EMP");
+            EXPECT_EQ(info.m_usuario, 5u);
+        }
+    }
 }
 
 }  // namespace

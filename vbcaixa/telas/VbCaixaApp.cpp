@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "framework/QHZVFCMainFrame.h"
-#include "framework/QHZVVelmoAppInfo.h"
+#include "vbcaixa/logica/InicializacaoCaixa.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/RegistraTelasCaixa.h"
 #include "vbcaixa/telas/VbCaixaDoc.h"
@@ -35,15 +35,7 @@ CQHZVFCMainFrame* CVbCaixaApp::CriaMoldura(wxDocManager* gerenciador) {
 void CVbCaixaApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
     GravaTrace("void CVbCaixaApp::ParseCommandLine(CCommandLineInfo&)\n");
     CQHZVVelmoApp::LeLinhaComando(parametros);
-    if (!m_controle->ExisteDadosReplicacao()) return;
-    m_controle->LerArquivoControle();
-    const REG_QH_CTRL_REPLICADO& registro = m_controle->GetRegCtrlReplicado();
-    const std::string empresa = CQHControleSincronizacao::LeEmpresaControle(registro);
-    const uint32_t usuario = registro.PonteiroUsuario;
-    if (usuario == 0 || empresa.empty()) return;
-    CQHZVVelmoAppInfo& info = *GetProgramaVelmo().GetAppInfo();
-    info.m_trocaLocal = true;
-    info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
+    CInicializacaoCaixa::LeIdentidadeControle(*m_controle, *GetProgramaVelmo().GetAppInfo());
 }
 
 void CVbCaixaApp::Fechar() {
