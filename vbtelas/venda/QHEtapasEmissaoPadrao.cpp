@@ -1,7 +1,32 @@
 #include "vbtelas/venda/QHEtapasEmissaoPadrao.h"
 
+#include <utility>
+
 #include "vbtelas/impressora/QHAcessoBalanca.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+
+namespace {
+
+CQHEtapasEmissaoPadrao::AtualizacaoAutomatica& AtualizacaoInstalada() {
+    static CQHEtapasEmissaoPadrao::AtualizacaoAutomatica atualizacao;
+    return atualizacao;
+}
+
+}  // namespace
+
+void CQHEtapasEmissaoPadrao::DefineAtualizacaoAutomatica(AtualizacaoAutomatica atualizacao) {
+    AtualizacaoInstalada() = std::move(atualizacao);
+}
+
+const CQHEtapasEmissaoPadrao::AtualizacaoAutomatica& CQHEtapasEmissaoPadrao::GetAtualizacaoAutomatica() {
+    return AtualizacaoInstalada();
+}
+
+bool CQHEtapasEmissaoPadrao::VerificarAtualizacaoAutomaticaBaseLocal(
+    CQHControleEmissaoCupomFiscal& motor) {
+    const AtualizacaoAutomatica& atualizacao = AtualizacaoInstalada();
+    return atualizacao ? atualizacao(motor) : true;
+}
 
 CQHEtapasEmissaoPadrao::CQHEtapasEmissaoPadrao() = default;
 CQHEtapasEmissaoPadrao::~CQHEtapasEmissaoPadrao() = default;

@@ -4,8 +4,10 @@
 // through to its own checks; the card cancellation of a coupon without card
 // payments has nothing to do; one with card payments is refused. The scale
 // is read through the scale access, opened on first use and kept until
-// LiberaBalanca.
+// LiberaBalanca. The automatic update of the local base belongs to the
+// synchronisation controller, above this folder: the program installs it.
 
+#include <functional>
 #include <memory>
 
 #include "vbtelas/venda/QHEtapasEmissao.h"
@@ -33,9 +35,14 @@ public:
     bool LeMedidaBalanca(CQHControleEmissaoCupomFiscal& motor, uint32_t produto,
                          CY& medida) override;
     void LiberaBalanca() override;
-    bool VerificarAtualizacaoAutomaticaBaseLocal(CQHControleEmissaoCupomFiscal&) override {
-        return true;
-    }
+    // The installed update; true when none is installed (nothing staged
+    // can be moved in without the controller).
+    bool VerificarAtualizacaoAutomaticaBaseLocal(CQHControleEmissaoCupomFiscal& motor) override;
+
+    using AtualizacaoAutomatica = std::function<bool(CQHControleEmissaoCupomFiscal&)>;
+    // Installed once at the program's start; an empty function removes it.
+    static void DefineAtualizacaoAutomatica(AtualizacaoAutomatica atualizacao);
+    static const AtualizacaoAutomatica& GetAtualizacaoAutomatica();
 
     // The open scale, opened now when there is none; null when it cannot be
     // opened (the scale's error is then the last error).

@@ -1,0 +1,164 @@
+#include "vbcaixa/logica/InicializacaoCaixa.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "framework/QHZVVelmoAppInfo.h"
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/base/QHTrace.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+
+namespace {
+
+constexpr const char* kFonte = "VbCaixaDoc";
+constexpr const char* kCompilacao = __DATE__ " " __TIME__;
+constexpr std::size_t kTamanhoSerial = 30;
+
+}  // namespace
+
+bool CInicializacaoCaixa::MesmoSerial(const std::string& a, const std::string& b) {
+    const std::string x = a.substr(0, std::min(a.size(), kTamanhoSerial));
+    const std::string y = b.substr(0, std::min(b.size(), kTamanhoSerial));
+    return x.size() == y.size() && strncasecmp(x.c_str(), y.c_str(), x.size()) == 0;
+}
+
+bool CInicializacaoCaixa::LeIdentidadeControle(CQHControleSincronizacao& controle,
+                                               CQHZVVelmoAppInfo& info) {
+    if (!controle.ExisteDadosReplicacao()) return false;
+    if (controle.LerArquivoControle() < 0) return false;
+    const REG_QH_CTRL_REPLICADO& registro = controle.GetRegCtrlReplicado();
+    const std::string empresa = CQHControleSincronizacao::LeEmpresaControle(registro);
+    const uint32_t usuario = registro.PonteiroUsuario;
+    if (usuario == 0 || empresa.empty()) return false;
+    info.m_trocaLocal = true;
+    info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
+    return true;
+}
+
+void CInicializacaoCaixa::Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor) {
+    ReportaErroFatal(static_cast<uint32_t>(resultado), numero, static_cast<int32_t>(servidor), kFonte,
+                     linha, kCompilacao);
+}
+
+bool CInicializacaoCaixa::OnInicializa() {
+    GravaTrace("void CVbCaixaDoc::OnInicializa(void)\n");
+    m_pronto = true;
+    if (!m_s.AbreImpressora()) {
+        // A card transaction left pending is settled before the operator is
+        // asked to switch the printer on.
+        uint32_t servidor = 0;
+        const long status = m_s.ResolveTransacaoPendente(servidor);
+        if (status < 0) Fatal(status, kFatalMotorTemporario, 89, servidor);
+        while (!m_s.AbreImpressora()) {
+            if (MostraMensagem(482, MB_YESNO | MB_ICONQUESTION) == IDYES) continue;
+            m_pronto = false;
+            m_s.MostraErroImpressora();
+            m_s.FechaImpressora();
+            m_s.ReabreEmpresa();
+            m_s.Fechar();
+            return false;
+        }
+    }
+    const std::string serie = m_s.SerialImpressora();
+    m_s.FechaImpressora();
+    if (m_pronto && InicializaControles(serie)) return true;
+    m_s.ReabreEmpresa();
+    m_s.Fechar();
+    return false;
+}
+
+bool CInicializacaoCaixa::PrimeiroDownload(const std::string& serie) {
+    // The control file is written only over a downloaded base, so a failed
+    // first download is tried again at the next start instead of leaving
+    // the till on an empty base.
+    for (;;) {
+        const long status = m_s.BaixaBaseLocal(serie, kTodosGrupos);
+        if (status >= 0) break;
+        GravaTrace("Falha no primeiro download da base local: %ld\n", status);
+        if (MostraMensagem(281, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
+    }
+    const long status = m_s.GravaControle(m_s.Usuario(), m_s.Empresa(), serie);
+    if (status < 0) Fatal(status, kFatalGravaControle, 170, kServidorMestre);
+    return true;
+}
+
+bool CInicializacaoCaixa::Falha(bool mostraErroMotor) {
+    m_pronto = false;
+    if (mostraErroMotor) m_s.MostraErroMotor();
+    m_s.ForcaEncerramento();
+    return false;
+}
+
+bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
+    GravaTrace("bool CVbCaixaDoc::InicializaControles(CString)\n");
+    if (!m_pronto) return false;
+    long status = m_s.InicializaControle();
+    if (status < 0) Fatal(status, kFatalControle, 155, kServidorMestre);
+    if (!m_s.LinhaComando() && !PrimeiroDownload(serie)) {
+        m_pronto = false;
+        return false;
+    }
+    std::string serieControle;
+    status = m_s.LeControle(serieControle);
+    if (status < 0) Fatal(status, kFatalLeControle, 174, kServidorMestre);
+    if (!MesmoSerial(serieControle, serie)) {
+        // The local base of another printer is never used.
+        MostraMensagem(285, MB_ICONWARNING);
+        return Falha(false);
+    }
+    uint32_t servidor = 0;
+    status = m_s.InicializaMotor(servidor);
+    if (status < 0) Fatal(status, kFatalMotor, 190, servidor);
+    if (!m_s.CarregaDadosMotor()) return Falha(true);
+    if (!m_s.VerificaGerenciadoresTEF()) return Falha(true);
+    if (!FazVerificacaoArquivoAuxiliar(serie)) return Falha(false);
+    if (!m_s.VerificaPermissaoUsuarioFilial()) return false;
+    if (m_s.OperacaoExecutada() == kOperacaoTrocaOperador) TrocaOperador();
+    m_s.IniciaSincronizacao();
+    return true;
+}
+
+bool CInicializacaoCaixa::FazVerificacaoArquivoAuxiliar(const std::string& serie) {
+    GravaTrace("bool CVbCaixaDoc::FazVerificacaoArquivoAuxiliar(CString)\n");
+    for (;;) {
+        int resposta;
+        if (m_s.ValidaNumeroSeriePAF(serie) == 0) {
+            resposta = MostraMensagem(725, MB_YESNO | MB_ICONEXCLAMATION);
+        } else if (m_s.CupomAbertoImpressora()) {
+            // The Grand Total moves while a coupon is open.
+            return true;
+        } else if (m_s.ValidaTotalizadorGeralPAF() == 0) {
+            resposta = MostraMensagem(726, MB_YESNO | MB_ICONEXCLAMATION);
+        } else {
+            return true;
+        }
+        if (resposta != IDYES) return false;
+    }
+}
+
+void CInicializacaoCaixa::TrocaOperador() {
+    GravaTrace("void CVbCaixaDoc::TrocaOperador(void)\n");
+    std::string empresa;
+    uint32_t usuario = 0;
+    if (m_s.LeControleOperador(empresa, usuario) < 0 || empresa.empty() || usuario == 0) {
+        // Without a readable record the current operator stays signed in:
+        // reopening on an all-zero record would close the company.
+        MostraMensagem(39, MB_ICONWARNING);
+        return;
+    }
+    m_s.ReabreEmpresa();
+    m_s.DefineOperador(empresa, usuario);
+    m_s.AbreEmpresa();
+}
+
+bool CInicializacaoCaixa::PodeFechar() {
+    GravaTrace("BOOL CVbCaixaDoc::CanCloseFrame(CFrameWnd*)\n");
+    if (m_s.MotorInicializado() && m_s.CupomAberto()) {
+        MostraMensagem(250, MB_ICONWARNING);
+        return false;
+    }
+    m_s.ParaSincronizacao();
+    return true;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// CInicializacaoCaixa: the till document's start-up, operator change and
+// close check, over a seam (Servicos) that holds the printer access, the
+// coupon engine, the application's synchronisation controller and the
+// document's own actions. The sequence and its messages and fatal numbers
+// live here; the wx document supplies the seam. The ready flag is the one the
+// sale screen reads.
+
+#include <cstdint>
+#include <string>
+
+class CQHControleSincronizacao;
+class CQHZVVelmoAppInfo;
+
+class CInicializacaoCaixa {
+public:
+    // The fatal reports of the start-up (source "VbCaixaDoc").
+    static constexpr int32_t kFatalMotorTemporario = 386979;  // line 89
+    static constexpr int32_t kFatalControle = 382787;         // line 155
+    static constexpr int32_t kFatalGravaControle = 382795;    // line 170
+    static constexpr int32_t kFatalLeControle = 382809;       // line 174
+    static constexpr int32_t kFatalMotor = 382817;            // line 190
+    static constexpr uint32_t kServidorMestre = 1151;
+    static constexpr uint32_t kTodosGrupos = 0xFFFFFFFF;
+    static constexpr int kOperacaoTrocaOperador = 50;
+
+    class Servicos {
+    public:
+        virtual ~Servicos() = default;
+        // The application information.
+        virtual std::string Empresa() = 0;
+        virtual uint32_t Usuario() = 0;
+        virtual int32_t Sessao() = 0;
+        // The till was started on its control file (no first download).
+        virtual bool LinhaComando() = 0;
+        virtual void DefineOperador(const std::string& empresa, uint32_t usuario) = 0;
+
+        // The start-up's own printer access (InicializaAcesso (true, false)),
+        // made on first use and kept until FechaImpressora.
+        virtual bool AbreImpressora() = 0;
+        virtual std::string SerialImpressora() = 0;
+        virtual void MostraErroImpressora() = 0;
+        virtual void FechaImpressora() = 0;
+        // A temporary engine on the local base resolves a card transaction
+        // left pending, without the printer: the engine's Inicializa result
+        // (negative: its server code in servidor).
+        virtual long ResolveTransacaoPendente(uint32_t& servidor) = 0;
+
+        // The application's synchronisation controller.
+        virtual long InicializaControle() = 0;
+        virtual long BaixaBaseLocal(const std::string& serie, uint32_t grupos) = 0;
+        virtual long GravaControle(uint32_t usuario, const std::string& empresa,
+                                   const std::string& serie) = 0;
+        // Reads the control file; the record's serial number into serie.
+        virtual long LeControle(std::string& serie) = 0;
+        virtual bool ForcaEncerramento() = 0;
+        // A controller of its own reads the control file for an operator
+        // change: company and user of the record.
+        virtual long LeControleOperador(std::string& empresa, uint32_t& usuario) = 0;
+
+        // The document's coupon engine.
+        virtual long InicializaMotor(uint32_t& servidor) = 0;  // local base, printer connected
+        virtual bool CarregaDadosMotor() = 0;
+        virtual bool VerificaGerenciadoresTEF() = 0;
+        virtual void MostraErroMotor() = 0;
+        virtual int ValidaNumeroSeriePAF(const std::string& serie) = 0;
+        virtual bool CupomAbertoImpressora() = 0;
+        virtual int ValidaTotalizadorGeralPAF() = 0;
+        virtual bool VerificaPermissaoUsuarioFilial() = 0;
+        virtual int OperacaoExecutada() = 0;
+        virtual bool MotorInicializado() = 0;
+        virtual bool CupomAberto() = 0;  // without asking the printer
+
+        // The document.
+        virtual void ReabreEmpresa() = 0;
+        virtual void AbreEmpresa() = 0;
+        virtual void Fechar() = 0;
+        virtual void IniciaSincronizacao() = 0;
+        virtual void ParaSincronizacao() = 0;
+    };
+
+    explicit CInicializacaoCaixa(Servicos& servicos) : m_s(servicos) {}
+
+    // The whole start-up; false when it failed (the company is closed and
+    // the program's close was asked).
+    bool OnInicializa();
+    bool InicializaControles(const std::string& serie);
+    bool FazVerificacaoArquivoAuxiliar(const std::string& serie);
+    void TrocaOperador();
+    // False (message 250) while the engine has a coupon open; otherwise the
+    // worker is stopped and the frame may close.
+    bool PodeFechar();
+
+    bool GetPronto() const { return m_pronto; }
+    void SetPronto(bool pronto) { m_pronto = pronto; }
+
+    // The command line of a till with a local base: when the control file
+    // exists and names both a company and a user, they become the program's
+    // identity (local exchange, no company dialog). True when taken.
+    static bool LeIdentidadeControle(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info);
+
+    // The serial numbers compared ignoring case over at most 30 characters.
+    static bool MesmoSerial(const std::string& a, const std::string& b);
+
+private:
+    [[noreturn]] void Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor);
+    bool PrimeiroDownload(const std::string& serie);
+    bool Falha(bool mostraErroMotor);
+
+    Servicos& m_s;
+    bool m_pronto = false;
+};

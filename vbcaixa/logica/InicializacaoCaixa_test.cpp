@@ -1,0 +1,420 @@
+#include "vbcaixa/logica/InicializacaoCaixa.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/QHZVVelmoAppInfo.h"
+#include "plataforma/Registro.h"
+#include "plataforma/TiposWin.h"
+#include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+
+namespace {
+
+// The till's world as the start-up sees it; every call is logged.
+class ServicosFalsos : public CInicializacaoCaixa::Servicos {
+public:
+    std::vector<std::string> log;
+
+    std::string empresa = "DEMO";
+    uint32_t usuario = 7;
+    bool linhaComando = false;
+    std::deque<bool> impressora{true};  // answers of AbreImpressora, last repeats
+    std::string serialImpressora = "BE0123456789";
+    long motorTemporario = 0;
+    long controle = 0;
+    std::deque<long> downloads{0};
+    long gravaControle = 0;
+    long leControle = 0;
+    std::string serialControle;  // the control file's (written by GravaControle)
+    bool arquivoControle = false;
+    long motor = 0;
+    bool carrega = true;
+    bool tef = true;
+    std::deque<int> seriePAF{1};
+    bool cupomImpressora = false;
+    std::deque<int> totalPAF{1};
+    bool permissaoFilial = true;
+    int operacao = 0;
+    bool motorInicializado = true;
+    bool cupomAberto = false;
+    long leOperador = 0;
+    std::string empresaOperador = "DEMO";
+    uint32_t usuarioOperador = 9;
+
+    template <class T>
+    static T Proximo(std::deque<T>& fila) {
+        T v = fila.front();
+        if (fila.size() > 1) fila.pop_front();
+        return v;
+    }
+
+    std::string Empresa() override { return empresa; }
+    uint32_t Usuario() override { return usuario; }
+    int32_t Sessao() override { return 3; }
+    bool LinhaComando() override { return linhaComando; }
+    void DefineOperador(const std::string& e, uint32_t u) override {
+        log.push_back("DefineOperador " + e + " " + std::to_string(u));
+    }
+    bool AbreImpressora() override {
+        log.push_back("AbreImpressora");
+        return Proximo(impressora);
+    }
+    std::string SerialImpressora() override { return serialImpressora; }
+    void MostraErroImpressora() override { log.push_back("ErroImpressora"); }
+    void FechaImpressora() override { log.push_back("FechaImpressora"); }
+    long ResolveTransacaoPendente(uint32_t& servidor) override {
+        log.push_back("TransacaoPendente");
+        servidor = 1157;
+        return motorTemporario;
+    }
+    long InicializaControle() override { return controle; }
+    long BaixaBaseLocal(const std::string& serie, uint32_t grupos) override {
+        log.push_back("Baixa " + serie + " " + std::to_string(grupos));
+        return Proximo(downloads);
+    }
+    long GravaControle(uint32_t u, const std::string& e, const std::string& serie) override {
+        log.push_back("GravaControle " + std::to_string(u) + " " + e + " " + serie);
+        if (gravaControle >= 0) {
+            serialControle = serie;
+            arquivoControle = true;
+        }
+        return gravaControle;
+    }
+    long LeControle(std::string& serie) override {
+        serie = serialControle;
+        return arquivoControle ? leControle : -16021;
+    }
+    bool ForcaEncerramento() override {
+        log.push_back("ForcaEncerramento");
+        return true;
+    }
+    long LeControleOperador(std::string& e, uint32_t& u) override {
+        if (leOperador < 0) return leOperador;
+        e = empresaOperador;
+        u = usuarioOperador;
+        return 0;
+    }
+    long InicializaMotor(uint32_t& servidor) override {
+        log.push_back("InicializaMotor");
+        servidor = 1155;
+        return motor;
+    }
+    bool CarregaDadosMotor() override { return carrega; }
+    bool VerificaGerenciadoresTEF() override { return tef; }
+    void MostraErroMotor() override { log.push_back("ErroMotor"); }
+    int ValidaNumeroSeriePAF(const std::string&) override { return Proximo(seriePAF); }
+    bool CupomAbertoImpressora() override { return cupomImpressora; }
+    int ValidaTotalizadorGeralPAF() override {
+        log.push_back("ValidaGT");
+        return Proximo(totalPAF);
+    }
+    bool VerificaPermissaoUsuarioFilial() override { return permissaoFilial; }
+    int OperacaoExecutada() override { return operacao; }
+    bool MotorInicializado() override { return motorInicializado; }
+    bool CupomAberto() override { return cupomAberto; }
+    void ReabreEmpresa() override { log.push_back("ReabreEmpresa"); }
+    void AbreEmpresa() override { log.push_back("AbreEmpresa"); }
+    void Fechar() override { log.push_back("Fechar"); }
+    void IniciaSincronizacao() override { log.push_back("IniciaSincronizacao"); }
+    void ParaSincronizacao() override { log.push_back("ParaSincronizacao"); }
+
+    bool Tem(const std::string& s) const {
+        for (const auto& l : log)
+            if (l == s) return true;
+        return false;
+    }
+    int Posicao(const std::string& s) const {
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (log[i] == s) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+class CInicializacaoCaixaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
+    }
+    void TearDown() override { unsetenv("VB_REGISTRY"); }
+
+    std::vector<int32_t> Caixas() const {
+        std::vector<int32_t> n;
+        for (const auto& c : apresentador.caixas) n.push_back(c.numero);
+        return n;
+    }
+    PastaTemporaria pasta;
+    ApresentadorFalso apresentador;
+    ServicosFalsos s;
+    CInicializacaoCaixa inicio{s};
+};
+
+TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControlFile) {
+    ASSERT_TRUE(inicio.OnInicializa());
+    EXPECT_TRUE(inicio.GetPronto());
+    EXPECT_TRUE(s.Tem("Baixa BE0123456789 4294967295"));
+    EXPECT_TRUE(s.Tem("GravaControle 7 DEMO BE0123456789"));
+    EXPECT_LT(s.Posicao("Baixa BE0123456789 4294967295"), s.Posicao("GravaControle 7 DEMO BE0123456789"));
+    EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
+    EXPECT_FALSE(s.Tem("Fechar"));
+    EXPECT_TRUE(Caixas().empty());
+}
+
+TEST_F(CInicializacaoCaixaTest, StartOnTheControlFileSkipsTheDownload) {
+    s.linhaComando = true;
+    s.arquivoControle = true;
+    s.serialControle = "BE0123456789";
+    ASSERT_TRUE(inicio.OnInicializa());
+    EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
+    EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
+}
+
+// A failed first download leaves no control file, so the next start
+// downloads again instead of running on an empty base.
+TEST_F(CInicializacaoCaixaTest, FailedFirstDownloadWritesNoControlFileAndEndsTheStart) {
+    s.downloads = {-0x7FFBF800};
+    apresentador.respostas = {IDNO};
+    EXPECT_FALSE(inicio.OnInicializa());
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{281});
+    EXPECT_FALSE(s.arquivoControle);
+    EXPECT_FALSE(s.Tem("InicializaMotor"));
+    EXPECT_FALSE(s.Tem("IniciaSincronizacao"));
+    EXPECT_TRUE(s.Tem("ReabreEmpresa"));
+    EXPECT_TRUE(s.Tem("Fechar"));
+    EXPECT_FALSE(inicio.GetPronto());
+}
+
+TEST_F(CInicializacaoCaixaTest, FirstDownloadRetriedOnYes) {
+    s.downloads = {-5, 0};
+    apresentador.respostas = {IDYES};
+    EXPECT_TRUE(inicio.OnInicializa());
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{281});
+    EXPECT_TRUE(s.arquivoControle);
+}
+
+TEST_F(CInicializacaoCaixaTest, SerialDifferingOnlyInCaseMatches) {
+    s.linhaComando = true;
+    s.arquivoControle = true;
+    s.serialControle = "be0123456789";
+    EXPECT_TRUE(inicio.OnInicializa());
+    EXPECT_FALSE(s.Tem("ForcaEncerramento"));
+    EXPECT_TRUE(Caixas().empty());
+}
+
+TEST_F(CInicializacaoCaixaTest, AnotherPrinterShows285ForcesTheCloseDownAndCloses) {
+    s.linhaComando = true;
+    s.arquivoControle = true;
+    s.serialControle = "ZZ999";
+    EXPECT_FALSE(inicio.OnInicializa());
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{285});
+    EXPECT_TRUE(s.Tem("ForcaEncerramento"));
+    EXPECT_FALSE(s.Tem("InicializaMotor"));
+    EXPECT_TRUE(s.Tem("Fechar"));
+    EXPECT_FALSE(s.Tem("IniciaSincronizacao"));
+    EXPECT_FALSE(inicio.GetPronto());
+}
+
+TEST(CInicializacaoCaixa, SerialComparisonTable) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        bool igual;
+    } casos[] = {
+        {"ABC123", "abc123", true},
+        {"ABC123", "ABC124", false},
+        {"ABC", "ABCD", false},
+        {"", "", true},
+        // Only 30 characters count.
+        {"123456789012345678901234567890X", "123456789012345678901234567890Y", true},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(CInicializacaoCaixa::MesmoSerial(c.a, c.b), c.igual) << c.a;
+}
+
+TEST_F(CInicializacaoCaixaTest, PrinterOffWithPendingCardTransactionResolvesItBefore482) {
+    s.impressora = {false, false, true};
+    apresentador.respostas = {IDYES};
+    EXPECT_TRUE(inicio.OnInicializa());
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{482});
+    // Printer tried, the pending transaction settled, then the retry.
+    ASSERT_GE(s.log.size(), 3u);
+    EXPECT_EQ(s.log[0], "AbreImpressora");
+    EXPECT_EQ(s.log[1], "TransacaoPendente");
+    EXPECT_EQ(s.log[2], "AbreImpressora");
+}
+
+TEST_F(CInicializacaoCaixaTest, PrinterOffAnsweredNoShowsItsErrorAndCloses) {
+    s.impressora = {false};
+    apresentador.respostas = {IDNO};
+    EXPECT_FALSE(inicio.OnInicializa());
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{482});
+    EXPECT_TRUE(s.Tem("ErroImpressora"));
+    EXPECT_TRUE(s.Tem("ReabreEmpresa"));
+    EXPECT_TRUE(s.Tem("Fechar"));
+    EXPECT_FALSE(s.Tem("InicializaMotor"));
+    EXPECT_FALSE(inicio.GetPronto());
+}
+
+TEST_F(CInicializacaoCaixaTest, FatalNumbers) {
+    struct Caso {
+        std::function<void(ServicosFalsos&)> prepara;
+        int32_t numero;
+    } casos[] = {
+        {[](ServicosFalsos& f) {
+             f.impressora = {false};
+             f.motorTemporario = -1;
+         },
+         386979},
+        {[](ServicosFalsos& f) { f.controle = -2; }, 382787},
+        {[](ServicosFalsos& f) { f.gravaControle = -3; }, 382795},
+        {[](ServicosFalsos& f) {
+             f.linhaComando = true;
+             f.arquivoControle = true;
+             f.leControle = -4;
+         },
+         382809},
+        {[](ServicosFalsos& f) { f.motor = -5; }, 382817},
+    };
+    for (const Caso& c : casos) {
+        ApresentadorFalso apr;
+        ServicosFalsos f;
+        c.prepara(f);
+        CInicializacaoCaixa i(f);
+        int32_t numero = 0;
+        try {
+            i.OnInicializa();
+        } catch (const SaidaDoProcesso& saida) {
+            EXPECT_EQ(saida.codigo, 3);
+            ASSERT_EQ(apr.fatais.size(), 1u);
+            numero = apr.fatais[0].texto.find(std::to_string(c.numero)) != std::string::npos
+                         ? c.numero
+                         : -1;
+        }
+        EXPECT_EQ(numero, c.numero) << (apr.fatais.empty() ? "" : apr.fatais[0].texto);
+    }
+}
+
+TEST_F(CInicializacaoCaixaTest, EngineDataOrCardManagersFailingForceTheCloseDown) {
+    for (int caso = 0; caso < 2; ++caso) {
+        ServicosFalsos f;
+        f.carrega = caso != 0;
+        f.tef = caso == 0;
+        CInicializacaoCaixa i(f);
+        EXPECT_FALSE(i.OnInicializa());
+        EXPECT_TRUE(f.Tem("ErroMotor"));
+        EXPECT_TRUE(f.Tem("ForcaEncerramento"));
+        EXPECT_TRUE(f.Tem("Fechar"));
+        EXPECT_FALSE(f.Tem("IniciaSincronizacao"));
+    }
+}
+
+TEST_F(CInicializacaoCaixaTest, SerialOrGrandTotalMismatchAsksAgainAndNoFails) {
+    s.seriePAF = {0, 1};
+    s.totalPAF = {0};
+    apresentador.respostas = {IDYES, IDNO};
+    EXPECT_FALSE(inicio.OnInicializa());
+    EXPECT_EQ(Caixas(), (std::vector<int32_t>{725, 726}));
+    EXPECT_TRUE(s.Tem("ForcaEncerramento"));
+    EXPECT_TRUE(s.Tem("Fechar"));
+}
+
+TEST_F(CInicializacaoCaixaTest, CouponOpenOnThePrinterSkipsTheGrandTotal) {
+    s.cupomImpressora = true;
+    s.totalPAF = {0};
+    EXPECT_TRUE(inicio.OnInicializa());
+    EXPECT_FALSE(s.Tem("ValidaGT"));
+}
+
+TEST_F(CInicializacaoCaixaTest, BranchRefusedEndsWithoutTheWorker) {
+    s.permissaoFilial = false;
+    EXPECT_FALSE(inicio.OnInicializa());
+    EXPECT_FALSE(s.Tem("ForcaEncerramento"));
+    EXPECT_FALSE(s.Tem("IniciaSincronizacao"));
+    EXPECT_TRUE(s.Tem("Fechar"));
+}
+
+TEST_F(CInicializacaoCaixaTest, OperatorChangedReopensTheCompanyForTheRecordedOperator) {
+    s.operacao = CInicializacaoCaixa::kOperacaoTrocaOperador;
+    EXPECT_TRUE(inicio.OnInicializa());
+    const int reabre = s.Posicao("ReabreEmpresa");
+    const int define = s.Posicao("DefineOperador DEMO 9");
+    const int abre = s.Posicao("AbreEmpresa");
+    ASSERT_GE(reabre, 0);
+    EXPECT_LT(reabre, define);
+    EXPECT_LT(define, abre);
+}
+
+TEST_F(CInicializacaoCaixaTest, UnreadableControlFileAtOperatorChangeKeepsTheOperator) {
+    s.leOperador = -16021;
+    inicio.TrocaOperador();
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{39});
+    EXPECT_FALSE(s.Tem("ReabreEmpresa"));
+    EXPECT_FALSE(s.Tem("AbreEmpresa"));
+    for (const auto& l : s.log) EXPECT_NE(l.rfind("DefineOperador", 0), 0u) << l;
+}
+
+TEST_F(CInicializacaoCaixaTest, CouponOpenAtCloseShows250AndKeepsRunning) {
+    s.cupomAberto = true;
+    EXPECT_FALSE(inicio.PodeFechar());
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{250});
+    EXPECT_FALSE(s.Tem("ParaSincronizacao"));
+    s.cupomAberto = false;
+    EXPECT_TRUE(inicio.PodeFechar());
+    EXPECT_TRUE(s.Tem("ParaSincronizacao"));
+}
+
+TEST_F(CInicializacaoCaixaTest, CloseBeforeTheEngineStartedIsAllowed) {
+    s.motorInicializado = false;
+    s.cupomAberto = true;
+    EXPECT_TRUE(inicio.PodeFechar());
+    EXPECT_TRUE(Caixas().empty());
+}
+
+// A till with a local base starts as the control file's operator; a file
+// without a company or a user asks for the company as a first start does.
+TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUser) {
+    const std::string instalacao = pasta.Arquivo("instalacao");
+    std::filesystem::create_directories(instalacao + "/Replicado");
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                     instalacao));
+    struct Caso {
+        bool arquivo;
+        uint32_t usuario;
+        const char* empresa;
+        bool toma;
+    } casos[] = {
+        {true, 5, "EMP", true},
+        {true, 0, "EMP", false},
+        {true, 5, "", false},
+        {false, 5, "EMP", false},
+    };
+    for (const Caso& c : casos) {
+        std::remove((CQHControleSincronizacao::GetPastaReplicado() + "/QHCTRREP.DAT").c_str());
+        if (c.arquivo) {
+            CQHControleSincronizacao gravador;
+            REG_QH_CTRL_REPLICADO& registro = gravador.GetRegCtrlReplicado();
+            registro.PonteiroUsuario = c.usuario;
+            CQHControleSincronizacao::GravaEmpresaControle(&registro, c.empresa);
+            CQHControleSincronizacao::GravaSerialControle(&registro, "ZV01");
+            ASSERT_GE(gravador.GravarArquivoReplicacao(), 0);
+        }
+        CQHControleSincronizacao controle;
+        CQHZVVelmoAppInfo info;
+        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
+        EXPECT_EQ(info.m_linhaComando, c.toma);
+        EXPECT_EQ(info.m_trocaLocal, c.toma);
+        if (c.toma) {
+            EXPECT_EQ(info.m_empresa, "EMP");
+            EXPECT_EQ(info.m_usuario, 5u);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The till program. Without a display it says so and ends, instead of
+// failing inside the toolkit.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "vbcaixa/telas/VbCaixaApp.h"
+
+int main(int argc, char** argv) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        std::fprintf(stderr,
+                     "vbcaixa: no display (DISPLAY or WAYLAND_DISPLAY); without a screen run: "
+                     "xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "vbcaixa");
+        return 2;
+    }
+    wxApp::SetInstance(new CVbCaixaApp());
+    return wxEntry(argc, argv);
+}

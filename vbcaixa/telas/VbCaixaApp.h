@@ -1,0 +1,38 @@
+#pragma once
+// CVbCaixaApp: the till program. Owns the process's synchronisation
+// controller (it exists before anything else runs); a till with a local
+// base starts on the company and operator of its control file, without the
+// company dialog.
+
+#include <memory>
+
+#include "framework/QHZVFCApp.h"
+
+class CQHControleSincronizacao;
+
+class CVbCaixaApp : public CQHZVVelmoApp {
+public:
+    static constexpr const char* kTitulo = "Venda - Emissor de Cupons Fiscais";
+
+    CVbCaixaApp();
+    ~CVbCaixaApp() override;
+
+    bool OnInit() override;
+
+    CQHControleSincronizacao& GetControleSincronizacao() { return *m_controle; }
+    // Closes the main window, or ends the loop when there is none.
+    void Fechar();
+
+    static CVbCaixaApp* Atual();
+
+protected:
+    CQHZVFCDocument* CriaDocumento() override;
+    wxView* CriaVisao() override;
+    CQHZVFCMainFrame* CriaMoldura(wxDocManager* gerenciador) override;
+    // ParseCommandLine: the framework's reading, then the control file's
+    // company and operator when it names both.
+    void LeLinhaComando(const CQHZVFCParametros& parametros) override;
+
+private:
+    std::unique_ptr<CQHControleSincronizacao> m_controle;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// CVbCaixaDoc: the till's document. Owns the coupon emission engine and the
+// synchronisation worker (through its seams, CServicosCaixa), runs the
+// till's start-up when the frame asks the document to initialise, refuses
+// to close while a coupon is open and handles the till's commands of menu
+// 128. Every handler catches: a failing command never ends the till.
+
+#include <memory>
+#include <string>
+
+#include "framework/QHZVVelmoDocument.h"
+#include "vbcaixa/logica/ComandosCaixa.h"
+#include "vbcaixa/logica/InicializacaoCaixa.h"
+#include "vbcaixa/logica/OpcoesCaixa.h"
+
+class CQHControleEmissaoCupomFiscal;
+class CQHControleSincronizacao;
+class CQHDadosCupom;
+class CServicosCaixa;
+class wxUpdateUIEvent;
+
+class CVbCaixaDoc : public CQHZVVelmoDocument {
+public:
+    explicit CVbCaixaDoc(CQHControleSincronizacao& controle);
+    ~CVbCaixaDoc() override;
+
+    // The document of the process (the item grid reads the coupon through
+    // it); null when there is none.
+    static CVbCaixaDoc* Atual();
+
+    CQHControleEmissaoCupomFiscal* GetControleEmissaoECF();
+    CQHDadosCupom* GetDadosCupomFiscal();
+
+    // The ready flag: the start-up has not failed.
+    bool GetPronto() const { return m_inicio.GetPronto(); }
+    bool GetPodeEmitirCupomFiscal() const;
+    COpcoesCaixa GetOpcoes();
+    bool GetPodeConcederDescUnitarioTelaPrincipal() { return GetOpcoes().GetPodeConcederDescUnitarioTelaPrincipal(); }
+    bool EfetuarVendaAoInformarCodigo() { return GetOpcoes().EfetuarVendaAoInformarCodigo(); }
+    bool GetHabilitarFocoQuantidade() { return GetOpcoes().GetHabilitarFocoQuantidade(); }
+    bool UtilizarLocalLote() { return GetOpcoes().UtilizarLocalLote(); }
+    bool GetPermissaoVendaServicos() { return GetOpcoes().GetPermissaoVendaServicos(); }
+    // The engine's last error, shown by its kind.
+    void ApresentaErroGenerico();
+
+    bool GetBaseLocal() override { return true; }
+    void OnInicializa() override;
+    void OnFinaliza() override;
+    // The frame's close (CanCloseFrame): refused with 250 while a coupon is
+    // open; otherwise the worker stops.
+    bool ConfirmaAbandono() override;
+
+    bool InicializaControles(const std::string& serie) { return m_inicio.InicializaControles(serie); }
+    bool FazVerificacaoArquivoAuxiliar(const std::string& serie) {
+        return m_inicio.FazVerificacaoArquivoAuxiliar(serie);
+    }
+    void TrocaOperador();
+    void OnStartSincronizacao();
+    void OnStopSincronizacao();
+
+    CComandosCaixa& GetComandos() { return m_comandos; }
+
+private:
+    class Servicos;
+
+    void OnComando(wxCommandEvent& evento);
+    void OnAtualizaItem(wxUpdateUIEvent& evento);
+    template <class F>
+    void Protegido(const char* onde, F&& f);
+
+    std::unique_ptr<Servicos> m_servicos;
+    CInicializacaoCaixa m_inicio;
+    CComandosCaixa m_comandos;
+};

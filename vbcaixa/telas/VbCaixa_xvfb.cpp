@@ -1,0 +1,168 @@
+// Screen smoke test of the till under Xvfb: started on a control file (no
+// company dialog) over the in-memory test back end, with no printer, the
+// main window opens, the start-up asks 482, the answer No closes it.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/QHZVFCMainFrame.h"
+#include "plataforma/Registro.h"
+#include "plataforma/TiposWin.h"
+#include "test/support/AcessoTeste.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/ProcessoFilho.h"
+#include "vbcaixa/telas/VbCaixaApp.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbnucleo/registros/QHDadosInfVersao.h"
+#include "vbnucleo/registros/QHDadosInicializacaoOut.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+
+namespace {
+
+// Records every box; a Yes/No question is answered No.
+class ApresentadorRegistro : public Apresentador {
+public:
+    int Mostra(const CaixaMensagem& caixa) override {
+        numeros.push_back(caixa.numero);
+        if (caixa.numero == 0) textos.push_back(caixa.texto);
+        if ((caixa.estilo & 0xF) == MB_YESNO) return IDNO;
+        return BotaoPadrao(caixa.estilo);
+    }
+    void MostraErroFatal(const CaixaMensagem& caixa) override { fatais.push_back(caixa.texto); }
+    std::vector<int32_t> numeros;
+    std::vector<std::string> textos;
+    std::vector<std::string> fatais;
+};
+
+class AppTeste : public CVbCaixaApp {
+public:
+    ApresentadorRegistro* apresentador = nullptr;
+
+    bool OnInit() override {
+        Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+            e.Skip();
+            if (apresentador && &Apresentador::Atual() != apresentador) Apresentador::Define(apresentador);
+        });
+        return CVbCaixaApp::OnInit();
+    }
+
+protected:
+    // The in-memory back end installed by the test stays.
+    void RegistraBackEnds() override {}
+};
+
+int Executa(const PastaTemporaria& pasta) {
+    std::ofstream relatorio(pasta.Arquivo("relatorio.txt"));
+    setenv("VB_REGISTRY", pasta.Arquivo("registro").c_str(), 1);
+    const std::string instalacao = pasta.Arquivo("instalacao");
+    std::filesystem::create_directories(instalacao + "/Replicado");
+    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                         std::string(VB_SOURCE_DIR) + "/dados");
+    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", instalacao);
+    {
+        CQHControleSincronizacao controle;
+        REG_QH_CTRL_REPLICADO& registro = controle.GetRegCtrlReplicado();
+        std::memset(&registro, 0, sizeof registro);
+        registro.PonteiroUsuario = 5;
+        CQHControleSincronizacao::GravaEmpresaControle(&registro, "EMP");
+        CQHControleSincronizacao::GravaSerialControle(&registro, "ZV01");
+        if (controle.GravarArquivoReplicacao() < 0) {
+            relatorio << "controle\n";
+            return 10;
+        }
+    }
+    CInstalaAcessoTeste acesso;
+    CQHDadosInfVersao versao;
+    versao.SetVersaoBaseDados(5);
+    acesso.Dados().DefineRegistro(0, versao);
+    CQHDadosInicializacaoOut saida;
+    saida.SetRazaoSocial("Empresa Teste");
+    saida.SetNomeUsuario("CAIXA");
+    saida.SetNumeroSessao(9);
+    acesso.Dados().DefineRegistro(0, saida);
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPonteiroUsuario(5);
+    acesso.Dados().DefineRegistro(5, permissao);
+
+    auto* app = new AppTeste();
+    ApresentadorRegistro apresentador;
+    app->apresentador = &apresentador;
+    wxApp::SetInstance(app);
+    std::vector<std::string> argumentos = {"vbcaixa"};
+    std::vector<char*> argv;
+    for (std::string& a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(argumentos.size());
+    if (!wxEntryStart(argc, argv.data())) return 11;
+    const bool iniciou = app->CallOnInit();
+    relatorio << "iniciou " << iniciou << "\n";
+    if (iniciou) {
+        Apresentador::Define(&apresentador);
+        CQHZVFCMainFrame* moldura = app->GetMoldura();
+        relatorio << "visivel " << moldura->IsShown() << "\n";
+        relatorio << "titulo " << TextoDeWx(moldura->GetTitle()) << "\n";
+        relatorio << "menus " << moldura->GetMenuBar()->GetMenuCount() << "\n";
+        // A start-up that never ends the program fails the test, not the run.
+        wxTimer limite;
+        bool esgotado = false;
+        limite.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            esgotado = true;
+            if (wxWindow* janela = app->GetTopWindow()) janela->Destroy();
+            app->ExitMainLoop();
+        });
+        limite.StartOnce(60000);
+        app->OnRun();
+        relatorio << "esgotado " << esgotado << "\n";
+    }
+    for (int32_t n : apresentador.numeros) relatorio << "mensagem " << n << "\n";
+    for (const std::string& t : apresentador.textos) relatorio << "texto " << t << "\n";
+    for (const std::string& f : apresentador.fatais) relatorio << "fatal " << f << "\n";
+    relatorio.flush();
+    app->OnExit();
+    wxEntryCleanup();
+    Apresentador::Define(nullptr);
+    return 0;
+}
+
+std::vector<std::string> Linhas(const PastaTemporaria& pasta) {
+    std::ifstream entrada(pasta.Arquivo("relatorio.txt"));
+    std::vector<std::string> linhas;
+    for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+    return linhas;
+}
+
+std::string Valor(const std::vector<std::string>& linhas, const std::string& chave) {
+    for (const std::string& l : linhas)
+        if (l.rfind(chave + " ", 0) == 0) return l.substr(chave.size() + 1);
+    return "";
+}
+
+TEST(VbCaixa, MainWindowOpensOnTheControlFileAndClosesWhenThePrinterStaysOff) {
+    PastaTemporaria pasta;
+    Filho filho([&](Filho&) { return Executa(pasta); });
+    ASSERT_EQ(filho.Termina(), 0);
+    const auto linhas = Linhas(pasta);
+    std::string todas;
+    for (const auto& l : linhas) todas += l + "\n";
+    EXPECT_EQ(Valor(linhas, "iniciou"), "1") << todas;
+    EXPECT_EQ(Valor(linhas, "visivel"), "1") << todas;
+    EXPECT_EQ(Valor(linhas, "titulo").rfind(CVbCaixaApp::kTitulo, 0), 0u) << todas;
+    EXPECT_EQ(Valor(linhas, "menus"), "5") << todas;
+    EXPECT_EQ(Valor(linhas, "esgotado"), "0") << todas;
+    bool pergunta482 = false;
+    for (const auto& l : linhas) pergunta482 = pergunta482 || l == "mensagem 482";
+    EXPECT_TRUE(pergunta482) << todas;
+    EXPECT_EQ(Valor(linhas, "fatal"), "") << todas;
+}
+
+}  // namespace
