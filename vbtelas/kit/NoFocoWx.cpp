@@ -10,8 +10,8 @@ namespace {
 
 bool EhPagina(wxWindow* j) { return j && dynamic_cast<CQHTabCtrl*>(j->GetParent()) != nullptr; }
 
-bool EhContainer(wxWindow* j) {
-    return j && (j->IsTopLevel() || EhPagina(j));
+bool EhContainer(wxWindow* j, const wxWindow* raiz) {
+    return j && (j->IsTopLevel() || EhPagina(j) || j == raiz);
 }
 
 class NoWx : public NoFoco {
@@ -38,7 +38,7 @@ public:
     }
     NoFoco* Container() override {
         for (wxWindow* j = janela_->GetParent(); j; j = j->GetParent())
-            if (EhContainer(j)) return arvore_->No(j);
+            if (EhContainer(j, arvore_->GetRaiz())) return arvore_->No(j);
         return nullptr;
     }
 

@@ -13,6 +13,11 @@ class wxWindow;
 
 class ArvoreFocoWx {
 public:
+    // raiz: one more window that counts as a container (a form view's
+    // panel, which is neither top-level nor a tab page).
+    explicit ArvoreFocoWx(wxWindow* raiz = nullptr) : m_raiz(raiz) {}
+    wxWindow* GetRaiz() const { return m_raiz; }
+
     // The node of a window (made on first use, kept while the tree lives).
     NoFoco* No(wxWindow* janela);
     static wxWindow* Janela(NoFoco* no);
@@ -20,5 +25,6 @@ public:
     NoFoco* NoDoFoco(wxWindow* foco);
 
 private:
+    wxWindow* m_raiz = nullptr;
     std::map<wxWindow*, std::unique_ptr<NoFoco>> m_nos;
 };
