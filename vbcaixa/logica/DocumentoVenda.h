@@ -5,6 +5,8 @@
 // error shown, the operator change applied). The till's document implements
 // it; tests give a fake.
 
+#include <string>
+
 class CQHControleEmissaoCupomFiscal;
 
 class DocumentoVenda {
@@ -27,4 +29,8 @@ public:
     virtual void ApresentaErroGenerico() = 0;
     // Applies the operator change the engine recorded (operation 50).
     virtual void TrocaOperador() = 0;
+
+    // The branch logo of the local base (the application's synchronisation
+    // controller knows it); empty shows none.
+    virtual std::string GetNomeArquivoLogoFilial() { return {}; }
 };

@@ -129,19 +129,19 @@ CQHDadosCupomItem LogicaTelaVenda::MontaItem() {
     return item;
 }
 
-bool LogicaTelaVenda::Vender() {
+LogicaTelaVenda::ResultadoVenda LogicaTelaVenda::Vender() {
     CQHDadosCupomItem item = MontaItem();
     CQHControleEmissaoCupomFiscal& motor = Motor();
     if (!m_codigo.EhCodigoBalanca()) {
         CQHDadosProdutoServico produto;
         m_codigo.GetPosicao(&produto);
-        if (!motor.VerificaProdutoBalanca(&item, &produto)) return false;
+        if (!motor.VerificaProdutoBalanca(&item, &produto)) return ResultadoVenda::BalancaRecusada;
     }
     const bool vendido = motor.VenderItem(&item, false);
     if (!vendido) m_documento.ApresentaErroGenerico();
     AtualizaTotais();
     LimpaItem();
-    return vendido;
+    return vendido ? ResultadoVenda::Vendido : ResultadoVenda::Recusado;
 }
 
 int LogicaTelaVenda::ControleFocoAposConsistencia() {

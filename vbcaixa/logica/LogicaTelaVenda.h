@@ -99,11 +99,12 @@ public:
 
     // The coupon item of the fields.
     CQHDadosCupomItem MontaItem();
-    // Sells the item through the engine. False when refused (scale check or
-    // the engine): the engine's error was shown. Either way the totals
-    // follow and the item fields are cleared, except after a refused scale
-    // check, which leaves them as typed.
-    bool Vender();
+    // Sells the item through the engine. The engine's refusal shows its
+    // error; after a sale or a refusal the totals follow and the item
+    // fields are cleared. A refused scale check stops before the engine
+    // and leaves the fields as typed.
+    enum class ResultadoVenda { Vendido, Recusado, BalancaRecusada };
+    ResultadoVenda Vender();
     // The control the engine's last error field names: 6 the "Produto"
     // radio, 8 the quantity, 10 the unit discount, any other the code.
     int ControleFocoAposConsistencia();

@@ -2,53 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "vbcaixa/logica/DocumentoVenda.h"
-#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbtelas/kit/ModeloEditProdutoServico.h"
-#include "vbtelas/venda/EmissaoCupomTeste.h"
 
 namespace {
 
-// The document as the sale screen sees it: the fixture's engine and plain options.
-class DocumentoVendaFalso : public DocumentoVenda {
-public:
-    CQHControleEmissaoCupomFiscal* GetControleEmissaoECF() override { return motor; }
-    bool GetPodeEmitirCupomFiscal() override { return podeEmitir; }
-    bool GetPodeConcederDescUnitarioTelaPrincipal() override { return descontoTela; }
-    bool EfetuarVendaAoInformarCodigo() override { return venderAoInformar; }
-    bool GetHabilitarFocoQuantidade() override { return focoQuantidade; }
-    bool UtilizarLocalLote() override { return false; }
-    bool GetPermissaoVendaServicos() override { return servicos; }
-    void ApresentaErroGenerico() override { ++errosApresentados; }
-    void TrocaOperador() override {}
-
-    CQHControleEmissaoCupomFiscal* motor = nullptr;
-    bool podeEmitir = true;
-    bool descontoTela = true;
-    bool venderAoInformar = false;
-    bool focoQuantidade = false;
-    bool servicos = true;
-    int errosApresentados = 0;
-};
-
 CY Cy(int64_t decimilesimos) { return CyDe(decimilesimos); }
 
-class LogicaTelaVendaTest : public EmissaoCupomTeste {
+class LogicaTelaVendaTest : public DocumentoVendaTeste {
 protected:
     void SetUp() override {
-        EmissaoCupomTeste::SetUp();
-        // The products are found by their codes.
-        CQHDadosProdutoServico p = Produto(kProduto, 'P');
-        p.SetCodigoProdutoServico("100");
-        p.SetDescontoSugerido(Cy(50000));
-        dados.DefineRegistro(kProduto, p);
-        dados.DefineRegistroCodigo("100", p);
-        CQHDadosProdutoServico s = Produto(kServico, 'S');
-        s.SetCodigoProdutoServico("200");
-        dados.DefineRegistroCodigo("200", s);
-        Permissoes(true, true);
-        Inicia();
-        documento.motor = motor.get();
+        DocumentoVendaTeste::SetUp();
         codigo.SetConexoes(motor->GetConexoes());
         ASSERT_EQ(codigo.Inicializa("EMP01", kUsuario, 1), 0);
         codigo.SetUsaBalanca(true);
@@ -58,13 +22,7 @@ protected:
     }
     void TearDown() override {
         logica.reset();
-        EmissaoCupomTeste::TearDown();
-    }
-    void Permissoes(bool emite, bool desconto) {
-        CQHDadosUsuarioPermissao p;
-        p.SetPermissao_EmitirCupomFiscal(emite ? 1 : 0);
-        p.SetPermissao_ConcederDescontoItemCF(desconto ? 1 : 0);
-        dados.DefineRegistro(kUsuario, p);
+        DocumentoVendaTeste::TearDown();
     }
     // Scale labels: identifier "2", product code 5, information 5, check 2.
     void Balanca(uint8_t tipoInformacao, uint8_t decimais) {
@@ -86,7 +44,6 @@ protected:
         return logica->SaiuDoCodigo(descontoHabilitado);
     }
 
-    DocumentoVendaFalso documento;
     ModeloEditProdutoServico codigo;
     std::unique_ptr<LogicaTelaVenda> logica;
 };
@@ -161,7 +118,7 @@ TEST_F(LogicaTelaVendaTest, ScaleLabelGivesWeightOrPriceOverTablePrice) {
 TEST_F(LogicaTelaVendaTest, SellOnCodeSellsTheItemThroughTheEngine) {
     documento.venderAoInformar = true;
     ASSERT_TRUE(Digita("100", false));
-    EXPECT_TRUE(logica->Vender()) << Aviso();
+    EXPECT_EQ(logica->Vender(), LogicaTelaVenda::ResultadoVenda::Vendido) << Aviso();
     ASSERT_EQ(Cupom().GetQuantidadeItem(), 1);
     EXPECT_EQ(Cupom().GetRefItem(0).GetPonteiroProdutoServicoChave(), kProduto);
     EXPECT_EQ(Cupom().GetRefItem(0).GetQuantidade().int64, 10000);
@@ -203,7 +160,7 @@ TEST_F(LogicaTelaVendaTest, ItemCarriesDiscountKindAndProductOrService) {
 TEST_F(LogicaTelaVendaTest, RefusedItemShowsTheErrorAndClearsTheFields) {
     Digita("100");
     logica->SetQuantidade(CY{});
-    EXPECT_FALSE(logica->Vender());
+    EXPECT_EQ(logica->Vender(), LogicaTelaVenda::ResultadoVenda::Recusado);
     EXPECT_EQ(documento.errosApresentados, 1);
     EXPECT_EQ(Cupom().GetQuantidadeItem(), 0);
     EXPECT_EQ(logica->GetQuantidade().int64, 10000);
