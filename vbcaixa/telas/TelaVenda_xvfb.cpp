@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -13,6 +14,7 @@
 #include <wx/stattext.h>
 
 #include "framework/PosicaoJanela.h"
+#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/MainFrame.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
@@ -168,6 +170,77 @@ TEST_F(TelaVendaXvfb, RowOutsideTheCouponDrawsEmptyAndTheTillGoesOn) {
     Cupom().RemoveTodosItemEspelho();
     visao->GetGrid()->AdicionaLinha();
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
+}
+
+// Keys as the window gets them: a char hook at the focused control.
+void Tecla(int codigo) {
+    wxWindow* foco = wxWindow::FindFocus();
+    ASSERT_NE(foco, nullptr);
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = codigo;
+    e.SetEventObject(foco);
+    foco->GetEventHandler()->ProcessEvent(e);
+}
+
+// Gives the focus to a control and lets the display settle; false when the
+// display gives no focus at all.
+bool Foca(wxWindow* controle) {
+    controle->SetFocus();
+    for (int i = 0; i < 200 && wxWindow::FindFocus() != controle; ++i) Processa();
+    return wxWindow::FindFocus() == controle;
+}
+
+TEST_F(TelaVendaXvfb, ScannerDigitsAndEnterSellOnCode) {
+    documento.venderAoInformar = true;
+    CQHEditProdutoServico* codigo = visao->GetEditCodigo();
+    if (!Foca(codigo)) GTEST_SKIP() << "no keyboard focus on this display";
+    codigo->SetValue("100");
+    Tecla(WXK_RETURN);
+    EXPECT_EQ(wxWindow::FindFocus(), Controle(L::IDC_EDT_QUANTIDADE));
+    // Xvfb without a window manager reports no focus changes to the
+    // controls: the edit is told it lost the focus, as the display would.
+    wxFocusEvent perda(wxEVT_KILL_FOCUS, codigo->GetId());
+    perda.SetWindow(Controle(L::IDC_EDT_QUANTIDADE));
+    perda.SetEventObject(codigo);
+    codigo->GetEventHandler()->ProcessEvent(perda);
+    for (int i = 0; i < 200 && Cupom().GetQuantidadeItem() == 0; ++i) Processa();
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    EXPECT_NE(Bobina().find("ARROZ TIPO 1"), std::string::npos);
+    for (int i = 0; i < 200 && wxWindow::FindFocus() != codigo; ++i) Processa();
+    EXPECT_EQ(wxWindow::FindFocus(), codigo);
+    EXPECT_EQ(codigo->GetValue(), "");
+}
+
+TEST_F(TelaVendaXvfb, ShortcutsOfScreenSevenRunTheirCommands) {
+    uint32_t posicao = 0;
+    for (auto [comando, tecla] : {std::pair<uint32_t, uint8_t>{3, 0x71}, {47, 0x72}, {43, '5'}}) {
+        CQHDadosAtalho a;
+        a.SetTela(L::kTelaAtalhos);
+        a.SetComando(comando);
+        a.SetTecla(tecla);
+        a.SetMostraAtalho(1);
+        dados.DefineRegistro(++posicao, a);
+    }
+    visao->OnInicializa();
+    Processa();
+    if (!Foca(Controle(L::IDC_EDT_DESCONTO))) GTEST_SKIP() << "no keyboard focus on this display";
+    // F3: the quantity.
+    Tecla(WXK_F3);
+    for (int i = 0; i < 200 && wxWindow::FindFocus() != Controle(L::IDC_EDT_QUANTIDADE); ++i)
+        Processa();
+    EXPECT_EQ(wxWindow::FindFocus(), Controle(L::IDC_EDT_QUANTIDADE));
+    // 5 on the numeric pad toggles "%", as the digit does.
+    auto* percentual = static_cast<wxCheckBox*>(Controle(L::IDC_CHK_PERCENTUAL));
+    const bool antes = percentual->GetValue();
+    Tecla(WXK_NUMPAD5);
+    EXPECT_NE(percentual->GetValue(), antes);
+    // F2 sells the item on the fields.
+    CQHEditProdutoServico* codigo = visao->GetEditCodigo();
+    codigo->SetValue("100");
+    codigo->ValidaValor();
+    visao->OnKillfocusEdtCodigo();
+    Tecla(WXK_F2);
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
 }
 
 }  // namespace

@@ -148,9 +148,14 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
 void CVbCaixaFormView::OnInitialUpdate() {
     wxWindow* f = GetFormulario();
     if (!f) return;
-    // The form at the dialog's size; the frame fits it.
-    f->SetSize(Tam(f, kLarguraDlg, kAlturaDlg));
-    if (wxWindow* quadro = GetFrame()) quadro->SetClientSize(Tam(f, kLarguraDlg, kAlturaDlg));
+    // The form at the dialog's size; its window fits it and never gets
+    // smaller, so the anchored controls keep their sizes.
+    const wxSize tamanho = Tam(f, kLarguraDlg, kAlturaDlg);
+    f->SetSize(tamanho);
+    if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
+        quadro->SetMinClientSize(tamanho);
+        quadro->SetClientSize(tamanho);
+    }
     m_status->SetLabel(wxString());
     m_grid->OnInitialUpdate();
     AlterarTipoFonte();
