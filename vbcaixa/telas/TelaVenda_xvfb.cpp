@@ -243,6 +243,32 @@ TEST_F(TelaVendaXvfb, ShortcutsOfScreenSevenRunTheirCommands) {
     EXPECT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
 }
 
+TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    // The till stops with the coupon open and starts again.
+    visao.reset();
+    quadro->Destroy();
+    Processa();
+    motor.reset();
+    Inicia();
+    documento.motor = motor.get();
+    ASSERT_EQ(motor->GetOperacaoExecutada(), CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+    quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
+    visao = std::make_unique<CVbCaixaFormView>();
+    visao->SetDocumentoVenda(&documento);
+    ASSERT_TRUE(visao->CriaJanela(quadro));
+    quadro->Show();
+    visao->OnInicializa();
+    Processa();
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()),
+              TextoDeWx(TextoParaWx(L::kTextoRecuperacao)));
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1);
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), Cupom().GetQuantidadeItemEspelho());
+    EXPECT_EQ(visao->GetGrid()->TextoCelula(1, 3), "ARROZ TIPO 1");
+    EXPECT_NE(Status().find("COO: "), std::string::npos);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
