@@ -1,0 +1,228 @@
+#include "vbcaixa/logica/LogicaTelaVenda.h"
+
+#include <gtest/gtest.h>
+
+#include "vbcaixa/logica/DocumentoVendaTeste.h"
+#include "vbtelas/kit/ModeloEditProdutoServico.h"
+
+namespace {
+
+CY Cy(int64_t decimilesimos) { return CyDe(decimilesimos); }
+
+class LogicaTelaVendaTest : public DocumentoVendaTeste {
+protected:
+    void SetUp() override {
+        DocumentoVendaTeste::SetUp();
+        codigo.SetConexoes(motor->GetConexoes());
+        ASSERT_EQ(codigo.Inicializa("EMP01", kUsuario, 1), 0);
+        codigo.SetUsaBalanca(true);
+        codigo.SetPonteiroFilial(kFilial);
+        logica = std::make_unique<LogicaTelaVenda>(documento, codigo);
+        logica->AtualizaTabelaPrecoEditProdutoServico();
+    }
+    void TearDown() override {
+        logica.reset();
+        DocumentoVendaTeste::TearDown();
+    }
+    // Scale labels: identifier "2", product code 5, information 5, check 2.
+    void Balanca(uint8_t tipoInformacao, uint8_t decimais) {
+        mestre.SetUtilizaBalanca(1);
+        mestre.SetIdentificadorCodigoBarras("2");
+        mestre.SetQtdCodProdCodigoBarras(5);
+        mestre.SetQtdInformacaoCodigoBarras(5);
+        mestre.SetQtdVerificadorCodigoBarras(2);
+        mestre.SetQtdDecimaisCodigoBarras(decimais);
+        mestre.SetTipoInformacaoCodigoBarras(tipoInformacao);
+        dados.DefineRegistro(0u, mestre);
+        motor->RefreshBuffers();
+    }
+    // The cashier types a code and leaves the field.
+    bool Digita(const std::string& texto, bool descontoHabilitado = true) {
+        codigo.SetTextoJanela(texto);
+        codigo.TextoAlterado();
+        codigo.ValidaValor();
+        return logica->SaiuDoCodigo(descontoHabilitado);
+    }
+
+    ModeloEditProdutoServico codigo;
+    std::unique_ptr<LogicaTelaVenda> logica;
+};
+
+TEST_F(LogicaTelaVendaTest, LimpaItemRestoresDefaultsAndSuggestsPercentFromMaster) {
+    for (uint8_t sugerir : {0, 1, 2}) {
+        mestre.SetSugerirDescontoPorcentagem(sugerir);
+        dados.DefineRegistro(0u, mestre);
+        motor->RefreshBuffers();
+        Digita("100");
+        logica->SetDescontoUnitario(Cy(30000));
+        logica->SetQuantidade(Cy(50000));
+        logica->LimpaItem();
+        EXPECT_EQ(logica->GetQuantidade().int64, 10000);
+        EXPECT_EQ(logica->GetCasasQuantidade(), 3);
+        EXPECT_EQ(logica->GetValorUnitario().int64, 0);
+        EXPECT_EQ(logica->GetDescontoUnitario().int64, 0);
+        EXPECT_EQ(logica->GetNome(), "");
+        EXPECT_EQ(logica->GetUnidade(), "");
+        EXPECT_EQ(codigo.GetPosicao(nullptr), 0u);
+        EXPECT_EQ(logica->GetPercentual(), sugerir == 1) << int(sugerir);
+    }
+}
+
+TEST_F(LogicaTelaVendaTest, LeavingTheCodeFillsNamePriceUnitAndSuggestedDiscount) {
+    EXPECT_FALSE(Digita("100"));
+    EXPECT_EQ(logica->GetNome(), "ARROZ TIPO 1 = R$ 1,99");
+    EXPECT_EQ(logica->GetUnidade(), "UN");
+    EXPECT_EQ(logica->GetValorUnitario().int64, 19900);
+    EXPECT_EQ(logica->GetDescontoUnitario().int64, 50000);
+    EXPECT_TRUE(logica->GetPercentual());
+    EXPECT_EQ(logica->GetQuantidade().int64, 10000);
+}
+
+TEST_F(LogicaTelaVendaTest, DisabledDiscountKeepsItEmpty) {
+    Digita("100", false);
+    EXPECT_EQ(logica->GetDescontoUnitario().int64, 0);
+    EXPECT_FALSE(logica->GetPercentual());
+}
+
+TEST_F(LogicaTelaVendaTest, UnknownOrEmptyCodeClearsTheItem) {
+    // A code that names no record is left unvalidated by the edit.
+    for (const char* texto : {"", "999"}) {
+        logica->SetQuantidade(Cy(30000));
+        codigo.SetTextoJanela(texto);
+        codigo.TextoAlterado();
+        EXPECT_FALSE(logica->SaiuDoCodigo(true)) << texto;
+        EXPECT_EQ(logica->GetQuantidade().int64, 10000) << texto;
+        EXPECT_EQ(logica->GetNome(), "") << texto;
+    }
+}
+
+TEST_F(LogicaTelaVendaTest, ScaleLabelGivesWeightOrPriceOverTablePrice) {
+    struct Caso {
+        uint8_t tipo;
+        uint8_t decimais;
+        const char* etiqueta;
+        int64_t quantidade;
+    };
+    const Caso casos[] = {
+        {0, 3, "2001000125007", 12500},  // 1,250 kg
+        {1, 2, "2001000039807", 20000},  // R$ 3,98 / R$ 1,99
+    };
+    for (const Caso& c : casos) {
+        Balanca(c.tipo, c.decimais);
+        Digita(c.etiqueta);
+        EXPECT_EQ(logica->GetQuantidade().int64, c.quantidade) << c.etiqueta;
+        EXPECT_EQ(logica->GetValorUnitario().int64, 19900) << c.etiqueta;
+    }
+}
+
+TEST_F(LogicaTelaVendaTest, SellOnCodeSellsTheItemThroughTheEngine) {
+    documento.venderAoInformar = true;
+    ASSERT_TRUE(Digita("100", false));
+    EXPECT_EQ(logica->Vender(), LogicaTelaVenda::ResultadoVenda::Vendido) << Aviso();
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1);
+    EXPECT_EQ(Cupom().GetRefItem(0).GetPonteiroProdutoServicoChave(), kProduto);
+    EXPECT_EQ(Cupom().GetRefItem(0).GetQuantidade().int64, 10000);
+    EXPECT_EQ(logica->GetSubtotal().int64, 19900);
+    EXPECT_FALSE(logica->StatusOcioso());
+    EXPECT_NE(logica->GetLinhaStatus().find("COO: "), std::string::npos);
+    EXPECT_NE(logica->GetLinhaStatus().find("14/12/2026 - "), std::string::npos);
+    // The fields are ready for the next item.
+    EXPECT_EQ(codigo.GetPosicao(nullptr), 0u);
+    EXPECT_EQ(logica->GetNome(), "");
+    EXPECT_NE(Bobina().find("ARROZ TIPO 1"), std::string::npos);
+    logica->LimpaCampos(false);
+    EXPECT_TRUE(logica->StatusOcioso());
+    EXPECT_EQ(logica->GetSubtotal().int64, 0);
+}
+
+TEST_F(LogicaTelaVendaTest, ItemCarriesDiscountKindAndProductOrService) {
+    struct Caso {
+        uint8_t tipo;
+        const char* codigo;
+        bool percentual;
+        uint8_t tipoDesconto;
+    };
+    for (const Caso& c : {Caso{'P', "100", true, 2}, Caso{'P', "100", false, 1},
+                          Caso{'S', "200", false, 1}}) {
+        logica->AlteraTipoProduto(c.tipo);
+        Digita(c.codigo);
+        logica->SetDescontoUnitario(Cy(100000));
+        logica->SetPercentual(c.percentual);
+        const CQHDadosCupomItem item = logica->MontaItem();
+        EXPECT_EQ(item.GetTipoDescontoDigitado(), c.tipoDesconto);
+        EXPECT_EQ(item.GetDescontoUnitarioDigitado().int64, 100000);
+        EXPECT_EQ(item.GetTipoProdutoServico(), c.tipo);
+        EXPECT_EQ(item.GetPonteiroProdutoServicoChave(), c.tipo == 'S' ? kServico : kProduto);
+        EXPECT_EQ(item.GetVlrUnitario().int64, 19900);
+    }
+}
+
+TEST_F(LogicaTelaVendaTest, RefusedItemShowsTheErrorAndClearsTheFields) {
+    Digita("100");
+    logica->SetQuantidade(CY{});
+    EXPECT_EQ(logica->Vender(), LogicaTelaVenda::ResultadoVenda::Recusado);
+    EXPECT_EQ(documento.errosApresentados, 1);
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 0);
+    EXPECT_EQ(logica->GetQuantidade().int64, 10000);
+    EXPECT_TRUE(logica->StatusOcioso());
+}
+
+TEST_F(LogicaTelaVendaTest, FocusFollowsTheFieldOfTheLastError) {
+    const std::pair<uint16_t, int> casos[] = {
+        {6, LogicaTelaVenda::IDC_RAD_PRODUTO},
+        {8, LogicaTelaVenda::IDC_EDT_QUANTIDADE},
+        {10, LogicaTelaVenda::IDC_EDT_DESCONTO},
+        {0, LogicaTelaVenda::IDC_EDT_CODIGO},
+        {7, LogicaTelaVenda::IDC_EDT_CODIGO},
+    };
+    for (const auto& [campo, controle] : casos) {
+        motor->GetConexoes()->GetUltimoErro()->SetCampoErro(campo);
+        EXPECT_EQ(logica->ControleFocoAposConsistencia(), controle) << campo;
+    }
+    EXPECT_EQ(logica->ControleFocoAlvo(), LogicaTelaVenda::IDC_EDT_CODIGO);
+    documento.focoQuantidade = true;
+    EXPECT_EQ(logica->ControleFocoAlvo(), LogicaTelaVenda::IDC_EDT_QUANTIDADE);
+}
+
+TEST_F(LogicaTelaVendaTest, EnablingTable) {
+    using L = LogicaTelaVenda;
+    EXPECT_TRUE(logica->Habilitado(L::IDC_BTN_VENDER));
+    EXPECT_TRUE(logica->Habilitado(L::IDC_EDT_DESCONTO));
+    // A coupon taken from a PV/DAV keeps "Vender" disabled.
+    Cupom().SetChaveCompostaPVDAV(77);
+    EXPECT_FALSE(logica->Habilitado(L::IDC_BTN_VENDER));
+    Cupom().SetChaveCompostaPVDAV(0);
+    // Services without permission for service discounts.
+    logica->AlteraTipoProduto('S');
+    EXPECT_FALSE(logica->Habilitado(L::IDC_EDT_DESCONTO));
+    EXPECT_FALSE(logica->Habilitado(L::IDC_CHK_PERCENTUAL));
+    EXPECT_TRUE(logica->Habilitado(L::IDC_EDT_CODIGO));
+    documento.servicos = false;
+    EXPECT_FALSE(logica->Habilitado(L::IDC_RAD_SERVICO));
+    // No permission to emit: only the panel stays.
+    Permissoes(false, true);
+    motor->RefreshBuffers();
+    EXPECT_FALSE(logica->Habilitado(L::IDC_EDT_CODIGO));
+    EXPECT_FALSE(logica->Habilitado(L::IDC_BTN_VENDER));
+    EXPECT_TRUE(logica->Habilitado(L::IDC_BTN_PAINEL_CONTROLE));
+    documento.podeEmitir = false;
+    EXPECT_FALSE(logica->Habilitado(L::IDC_BTN_PAINEL_CONTROLE));
+    EXPECT_TRUE(logica->Habilitado(L::IDC_BTN_MENU_FISCAL));
+}
+
+TEST_F(LogicaTelaVendaTest, SwappingKindWithoutServicesStaysOnProducts) {
+    logica->TrocaRadioBox(true);
+    EXPECT_TRUE(logica->Servico());
+    logica->TrocaRadioBox(true);
+    EXPECT_FALSE(logica->Servico());
+    logica->AlteraTipoProduto('S');
+    logica->TrocaRadioBox(false);
+    EXPECT_FALSE(logica->Servico());
+}
+
+TEST_F(LogicaTelaVendaTest, RecoveryBannerInTheNameField) {
+    logica->MostraRecuperacao();
+    EXPECT_EQ(logica->GetNome(), LogicaTelaVenda::kTextoRecuperacao);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "vbcaixa/telas/QHGridVendaItem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <wx/font.h>
+
+namespace {
+
+// Even rows of the grid (numbered from 1) get a light grey interior; the
+// column styles the kit keeps in the provider stay as they are.
+class ProvedorLinhasAlternadas : public wxGridCellAttrProvider {
+public:
+    wxGridCellAttr* GetAttr(int linha, int coluna, wxGridCellAttr::wxAttrKind tipo) const override {
+        wxGridCellAttr* base = wxGridCellAttrProvider::GetAttr(linha, coluna, tipo);
+        if ((linha + 1) % 2 != 0) return base;
+        wxGridCellAttr* a = base ? base->Clone() : new wxGridCellAttr;
+        if (base) base->DecRef();
+        a->SetBackgroundColour(wxColour(200, 200, 200));
+        return a;
+    }
+};
+
+wxFont Arial(double pontos) {
+    wxFont fonte(wxFontInfo(10).FaceName("arial").Family(wxFONTFAMILY_SWISS));
+    fonte.SetFractionalPointSize(pontos);
+    return fonte;
+}
+
+}  // namespace
+
+CQHGridVendaItem::CQHGridVendaItem(wxWindow* pai, wxWindowID id, const wxPoint& posicao,
+                                   const wxSize& tamanho)
+    : CQHGridConsulta(pai, id, posicao, tamanho) {
+    GetTable()->SetAttrProvider(new ProvedorLinhasAlternadas);
+    SetGridID("GridVendaItem");
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        try {
+            AtualizaLeiaute();
+            Refresh();
+        } catch (const std::exception&) {
+            // A layout that cannot be computed keeps the previous one.
+        }
+    });
+}
+
+CQHGridVendaItem::~CQHGridVendaItem() { GuardaLayout(); }
+
+void CQHGridVendaItem::OnInitialUpdate() {
+    SetTipoSelecao(GetTipoSelecaoGrid());
+    SetPodeMoverColunas(false);
+    SetPodeMudarTamanhoColunas(true);
+    SetMostraLinha(0);
+    SetNumeroColunas(ModeloGridVendaItem::kColunas);
+    CQHGridConsulta::OnInitialUpdate();
+    DefineNumeroLinhas(0);
+    m_modelo.SetConexoes(GetConexoes());
+    AtualizaLeiaute();
+}
+
+void CQHGridVendaItem::GetInformacaoColuna(unsigned long indice, CQHInformacaoColuna& info) {
+    if (indice >= static_cast<unsigned long>(ModeloGridVendaItem::kColunas)) return;
+    const ModeloGridVendaItem::Coluna& c = ModeloGridVendaItem::GetColuna(static_cast<int>(indice));
+    info.Titulo = c.titulo;
+    info.Alinhamento = c.alinhamento;
+    info.Largura = c.largura;
+    info.Tipo = c.tipo;
+    if (c.tipo == 6) info.CasasDecimais = static_cast<int32_t>(c.ultimo);
+}
+
+bool CQHGridVendaItem::OnLoadCellStyle(int linha, int coluna, CQHEstiloCelula& estilo) {
+    if (CQHGridConsulta::OnLoadCellStyle(linha, coluna, estilo)) return true;
+    // Between two loads the grid and the coupon disagree: nothing is drawn.
+    if (GetNumeroLinhas() != m_modelo.GetQuantidadeLinhas()) return true;
+    if (linha <= 0 || coluna <= 0) return true;
+    const int indice = GetIndiceColuna(GetGridCore()->GetTituloColuna(coluna));
+    if (indice < 0 || indice >= ModeloGridVendaItem::kColunas) return true;
+    m_modelo.SetConexoes(GetConexoes());
+    const ModeloGridVendaItem::Linha l =
+        m_modelo.Apresenta(GetIDLinha(static_cast<unsigned long>(linha)), GetNumeroLinhas());
+    estilo.DefineValorCelula(l.celula[indice]);
+    return true;
+}
+
+void CQHGridVendaItem::Limpar() { Reset(true); }
+
+bool CQHGridVendaItem::OnCarregarArray() {
+    Limpar();
+    return AdicionaLinha();
+}
+
+bool CQHGridVendaItem::AdicionaLinha() {
+    const bool trava = GetGridCore()->TravaAtualizacao(true);
+    const int linhas = m_modelo.GetQuantidadeLinhas();
+    DefineNumeroLinhas(linhas);
+    if (linhas > 0) MakeCellVisible(linhas - 1, 0);
+    AtualizaLeiaute();
+    GetGridCore()->TravaAtualizacao(trava);
+    GetGridCore()->Redesenha();
+    return true;
+}
+
+void CQHGridVendaItem::AtualizaLeiaute() {
+    const wxSize t = GetClientSize();
+    const ModeloGridVendaItem::Leiaute l =
+        ModeloGridVendaItem::CalculaLeiaute(t.GetWidth(), t.GetHeight());
+    if (l.fonteCelula != m_fonteCelula) SetDefaultCellFont(Arial(l.fonteCelula));
+    if (l.fonteCabecalho != m_fonteCabecalho) SetLabelFont(Arial(l.fonteCabecalho));
+    m_fonteCelula = l.fonteCelula;
+    m_fonteCabecalho = l.fonteCabecalho;
+    // Rows and header at least as tall as their fonts need.
+    const int altura = std::max(l.n, static_cast<int>(l.fonteCelula * 4 / 3) + 6);
+    SetColLabelSize(altura);
+    SetDefaultRowSize(altura, true);
+    for (int c = 0; c < GetNumberCols() && c < ModeloGridVendaItem::kColunas; ++c)
+        SetColSize(GetColAt(c), l.larguras[c]);
+}

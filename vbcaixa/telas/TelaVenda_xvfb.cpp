@@ -1,0 +1,283 @@
+// Screen smoke tests of the till under Xvfb: the main frame (default
+// placement, tool-bar toggle) and the sale screen over the coupon engine on
+// the software printer (controls, picture, idle text, an item sold by a
+// typed code with the sell-on-code option, a row index outside the coupon).
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/docview.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+
+#include "framework/PosicaoJanela.h"
+#include "vbnucleo/registros/QHDadosAtalho.h"
+#include "vbcaixa/logica/DocumentoVendaTeste.h"
+#include "vbcaixa/telas/MainFrame.h"
+#include "vbcaixa/telas/QHGridVendaItem.h"
+#include "vbcaixa/telas/QHPictureCtrl.h"
+#include "vbcaixa/telas/VbCaixaFormView.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/kit/QHZVToolBar.h"
+
+namespace {
+
+using L = LogicaTelaVenda;
+
+void Processa() {
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    }
+}
+
+TEST(CMainFrame, FirstRunWritesDefaultPlacementAndTogglesToolBar) {
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    const std::string titulo = "Venda - Emissor de Cupons Fiscais";
+    wxDocManager gerenciador;
+    CMainFrame* quadro = CMainFrame::Cria(&gerenciador, titulo);
+    ASSERT_NE(quadro, nullptr);
+    ASSERT_NE(quadro->GetBarraFerramentas(), nullptr);
+    EXPECT_EQ(PerfilPrograma(titulo).LeTexto("Settings", "Janela"), "");
+    quadro->ActivateFrame(SW_SHOWNORMAL_);
+    EXPECT_EQ(PerfilPrograma(titulo).LeTexto("Settings", "Janela"), CMainFrame::kPosicaoPadrao);
+    Processa();
+    EXPECT_TRUE(quadro->BarraFerramentasVisivel());
+    // Through the menu command: the check mark follows the bar.
+    wxCommandEvent comando(wxEVT_MENU, ID_VIEW_TOOLBAR_CAIXA);
+    quadro->GetEventHandler()->ProcessEvent(comando);
+    EXPECT_FALSE(quadro->BarraFerramentasVisivel());
+    wxUpdateUIEvent atualiza(ID_VIEW_TOOLBAR_CAIXA);
+    quadro->GetEventHandler()->ProcessEvent(atualiza);
+    EXPECT_FALSE(atualiza.GetChecked());
+    quadro->GetEventHandler()->ProcessEvent(comando);
+    EXPECT_TRUE(quadro->BarraFerramentasVisivel());
+    wxUpdateUIEvent denovo(ID_VIEW_TOOLBAR_CAIXA);
+    quadro->GetEventHandler()->ProcessEvent(denovo);
+    EXPECT_TRUE(denovo.GetChecked());
+    quadro->Destroy();
+    Processa();
+    unsetenv("VB_REGISTRY");
+}
+
+class TelaVendaXvfb : public DocumentoVendaTeste {
+protected:
+    void SetUp() override {
+        DocumentoVendaTeste::SetUp();
+        quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
+        visao = std::make_unique<CVbCaixaFormView>();
+        visao->SetDocumentoVenda(&documento);
+        ASSERT_TRUE(visao->CriaJanela(quadro));
+        quadro->Show();
+        visao->OnInicializa();
+        Processa();
+    }
+    void TearDown() override {
+        visao.reset();
+        if (quadro) quadro->Destroy();
+        Processa();
+        DocumentoVendaTeste::TearDown();
+    }
+    wxWindow* Controle(int id) { return visao->GetFormulario()->FindWindow(id); }
+    std::string Status() {
+        return TextoDeWx(static_cast<wxStaticText*>(Controle(L::IDC_STC_STATUS))->GetLabel());
+    }
+    // The cashier types a code and leaves the field (as Enter does).
+    void Digita(const std::string& codigo) {
+        CQHEditProdutoServico* edit = visao->GetEditCodigo();
+        edit->SetValue(TextoParaWx(codigo));
+        edit->ValidaValor();
+        visao->OnKillfocusEdtCodigo();
+    }
+
+    wxFrame* quadro = nullptr;
+    std::unique_ptr<CVbCaixaFormView> visao;
+};
+
+TEST_F(TelaVendaXvfb, OpensWithItsControlsPictureAndIdleText) {
+    for (int id : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013,
+                   1014, 1015, 1016, 1017, 1018, 1019, 1020, 1022, 1024, 1025, 1027, 1028, 1029})
+        EXPECT_NE(Controle(id), nullptr) << id;
+    EXPECT_EQ(Status(), L::kTextoCaixaLivre);
+    EXPECT_EQ(Controle(L::IDC_STC_STATUS)->GetForegroundColour(), wxColour(255, 0, 0));
+    EXPECT_TRUE(visao->GetFigura()->GetCarregado());
+    EXPECT_FALSE(visao->GetFigura()->CarregaRecurso("GIF"));
+    EXPECT_FALSE(Controle(L::IDC_EDT_LOCAL)->IsShown());
+    EXPECT_EQ(Controle(L::IDC_EDT_NOME)->GetFont().GetPixelSize().GetHeight(), 22);
+    EXPECT_TRUE(Controle(L::IDC_EDT_SUBTOTAL)->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(visao->GetGrid()->GetNumberCols(), 7);
+}
+
+TEST_F(TelaVendaXvfb, GrowingWindowKeepsButtonsAtBottomRightAndGrowsGrid) {
+    wxWindow* vender = Controle(L::IDC_BTN_VENDER);
+    const wxSize antes = visao->GetFormulario()->GetSize();
+    const wxPoint botao = vender->GetPosition();
+    const wxSize grade = visao->GetGrid()->GetSize();
+    visao->GetFormulario()->SetSize(antes.GetWidth() + 100, antes.GetHeight() + 60);
+    Processa();
+    EXPECT_EQ(vender->GetPosition(), botao + wxPoint(100, 60));
+    EXPECT_EQ(visao->GetGrid()->GetSize(), grade + wxSize(100, 60));
+}
+
+TEST_F(TelaVendaXvfb, TypedCodeWithSellOnCodeSellsOnThePrinter) {
+    documento.venderAoInformar = true;
+    Digita("100");
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    EXPECT_NE(Bobina().find("ARROZ TIPO 1"), std::string::npos);
+    // The product's suggested discount (5 %) went with it: two lines.
+    CQHGridVendaItem* grade = visao->GetGrid();
+    ASSERT_EQ(grade->GetNumberRows(), 2);
+    EXPECT_EQ(grade->TextoCelula(1, 3), "ARROZ TIPO 1");
+    EXPECT_EQ(grade->TextoCelula(1, 7), "1,99");
+    EXPECT_EQ(grade->TextoCelula(2, 3), "Desconto Item 001");
+    EXPECT_EQ(grade->TextoCelula(2, 7).substr(0, 1), "-");
+    EXPECT_NE(Status().find("COO: "), std::string::npos);
+    EXPECT_EQ(Controle(L::IDC_STC_STATUS)->GetForegroundColour(), *wxBLACK);
+    // Ready for the next item.
+    EXPECT_EQ(visao->GetEditCodigo()->GetValue(), "");
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_QUANTIDADE))->GetValue()),
+              "1,000");
+}
+
+TEST_F(TelaVendaXvfb, WithoutSellOnCodeTheButtonSells) {
+    Digita("100");
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 0);
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()),
+              "ARROZ TIPO 1 = R$ 1,99");
+    wxCommandEvent clique(wxEVT_BUTTON, L::IDC_BTN_VENDER);
+    clique.SetEventObject(Controle(L::IDC_BTN_VENDER));
+    Controle(L::IDC_BTN_VENDER)->GetEventHandler()->ProcessEvent(clique);
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), Cupom().GetQuantidadeItemEspelho());
+    EXPECT_GE(visao->GetGrid()->GetNumberRows(), 1);
+}
+
+TEST_F(TelaVendaXvfb, RowOutsideTheCouponDrawsEmptyAndTheTillGoesOn) {
+    documento.venderAoInformar = true;
+    Digita("100");
+    ASSERT_EQ(visao->GetGrid()->GetNumberRows(), 2);
+    // The coupon loses its item behind the grid's back.
+    Cupom().RemoveTodosItem();
+    EXPECT_EQ(visao->GetGrid()->TextoCelula(1, 3), "");
+    visao->GetGrid()->ForceRefresh();
+    Processa();
+    Cupom().RemoveTodosItemEspelho();
+    visao->GetGrid()->AdicionaLinha();
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
+}
+
+// Keys as the window gets them: a char hook at the focused control.
+void Tecla(int codigo) {
+    wxWindow* foco = wxWindow::FindFocus();
+    ASSERT_NE(foco, nullptr);
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = codigo;
+    e.SetEventObject(foco);
+    foco->GetEventHandler()->ProcessEvent(e);
+}
+
+// Gives the focus to a control and lets the display settle; false when the
+// display gives no focus at all.
+bool Foca(wxWindow* controle) {
+    controle->SetFocus();
+    for (int i = 0; i < 200 && wxWindow::FindFocus() != controle; ++i) Processa();
+    return wxWindow::FindFocus() == controle;
+}
+
+TEST_F(TelaVendaXvfb, ScannerDigitsAndEnterSellOnCode) {
+    documento.venderAoInformar = true;
+    CQHEditProdutoServico* codigo = visao->GetEditCodigo();
+    if (!Foca(codigo)) GTEST_SKIP() << "no keyboard focus on this display";
+    codigo->SetValue("100");
+    Tecla(WXK_RETURN);
+    EXPECT_EQ(wxWindow::FindFocus(), Controle(L::IDC_EDT_QUANTIDADE));
+    // Xvfb without a window manager reports no focus changes to the
+    // controls: the edit is told it lost the focus, as the display would.
+    wxFocusEvent perda(wxEVT_KILL_FOCUS, codigo->GetId());
+    perda.SetWindow(Controle(L::IDC_EDT_QUANTIDADE));
+    perda.SetEventObject(codigo);
+    codigo->GetEventHandler()->ProcessEvent(perda);
+    for (int i = 0; i < 200 && Cupom().GetQuantidadeItem() == 0; ++i) Processa();
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    EXPECT_NE(Bobina().find("ARROZ TIPO 1"), std::string::npos);
+    for (int i = 0; i < 200 && wxWindow::FindFocus() != codigo; ++i) Processa();
+    EXPECT_EQ(wxWindow::FindFocus(), codigo);
+    EXPECT_EQ(codigo->GetValue(), "");
+}
+
+TEST_F(TelaVendaXvfb, ShortcutsOfScreenSevenRunTheirCommands) {
+    uint32_t posicao = 0;
+    for (auto [comando, tecla] : {std::pair<uint32_t, uint8_t>{3, 0x71}, {47, 0x72}, {43, '5'}}) {
+        CQHDadosAtalho a;
+        a.SetTela(L::kTelaAtalhos);
+        a.SetComando(comando);
+        a.SetTecla(tecla);
+        a.SetMostraAtalho(1);
+        dados.DefineRegistro(++posicao, a);
+    }
+    visao->OnInicializa();
+    Processa();
+    if (!Foca(Controle(L::IDC_EDT_DESCONTO))) GTEST_SKIP() << "no keyboard focus on this display";
+    // F3: the quantity.
+    Tecla(WXK_F3);
+    for (int i = 0; i < 200 && wxWindow::FindFocus() != Controle(L::IDC_EDT_QUANTIDADE); ++i)
+        Processa();
+    EXPECT_EQ(wxWindow::FindFocus(), Controle(L::IDC_EDT_QUANTIDADE));
+    // 5 on the numeric pad toggles "%", as the digit does.
+    auto* percentual = static_cast<wxCheckBox*>(Controle(L::IDC_CHK_PERCENTUAL));
+    const bool antes = percentual->GetValue();
+    Tecla(WXK_NUMPAD5);
+    EXPECT_NE(percentual->GetValue(), antes);
+    // F2 sells the item on the fields.
+    CQHEditProdutoServico* codigo = visao->GetEditCodigo();
+    codigo->SetValue("100");
+    codigo->ValidaValor();
+    visao->OnKillfocusEdtCodigo();
+    Tecla(WXK_F2);
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+}
+
+TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    // The till stops with the coupon open and starts again.
+    visao.reset();
+    quadro->Destroy();
+    Processa();
+    motor.reset();
+    Inicia();
+    documento.motor = motor.get();
+    ASSERT_EQ(motor->GetOperacaoExecutada(), CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+    quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
+    visao = std::make_unique<CVbCaixaFormView>();
+    visao->SetDocumentoVenda(&documento);
+    ASSERT_TRUE(visao->CriaJanela(quadro));
+    quadro->Show();
+    visao->OnInicializa();
+    Processa();
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()),
+              TextoDeWx(TextoParaWx(L::kTextoRecuperacao)));
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1);
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), Cupom().GetQuantidadeItemEspelho());
+    EXPECT_EQ(visao->GetGrid()->TextoCelula(1, 3), "ARROZ TIPO 1");
+    EXPECT_NE(Status().find("COO: "), std::string::npos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    InicializaKit();
+    int r = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return r;
+}

@@ -1,0 +1,486 @@
+#include "vbcaixa/telas/VbCaixaFormView.h"
+
+#include <initializer_list>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "vbcaixa/logica/DocumentoVenda.h"
+#include "vbcaixa/telas/QHGridVendaItem.h"
+#include "vbcaixa/telas/QHPictureCtrl.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHDibWnd.h"
+#include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/venda/DialogoVendaWx.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+
+using namespace dialogo_venda;
+
+namespace {
+
+using L = LogicaTelaVenda;
+using Comandos = CQHControleComandos<CVbCaixaFormView>;
+
+// A read-only field that Tab and Enter pass over.
+template <class T>
+class SemParada : public T {
+public:
+    using T::T;
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
+// The dialog's size in dialog units; controls are placed in the same units.
+constexpr int kLarguraDlg = 519;
+constexpr int kAlturaDlg = 300;
+
+template <class W>
+W* Coloca(W* controle, wxWindow* pai, int x, int y, int l, int a) {
+    controle->SetSize(wxRect(Pos(pai, x, y), Tam(pai, l, a)));
+    return controle;
+}
+
+wxStaticText* Rotulo(wxWindow* pai, int id, const char* texto, int x, int y, int l, int a,
+                     long estilo = 0) {
+    return new wxStaticText(pai, id, Wx(texto), Pos(pai, x, y), Tam(pai, l, a),
+                            estilo | wxST_NO_AUTORESIZE);
+}
+
+}  // namespace
+
+CVbCaixaFormView::CVbCaixaFormView()
+    : m_fonteNormal(Arial(22)), m_fonteNegrito(Arial(22).Bold()) {
+    SetControleComandos(std::make_unique<Comandos>(this, L::kTelaAtalhos));
+}
+
+CVbCaixaFormView::~CVbCaixaFormView() = default;
+
+DocumentoVenda* CVbCaixaFormView::GetDocumentoVenda() {
+    if (auto* documento = dynamic_cast<DocumentoVenda*>(GetDocument())) return documento;
+    return m_documentoVenda;
+}
+
+CQHControleEmissaoCupomFiscal& CVbCaixaFormView::Motor() { return m_logica->Motor(); }
+
+void CVbCaixaFormView::PreparaLogica() {
+    if (m_logica || !m_codigo) return;
+    if (DocumentoVenda* documento = GetDocumentoVenda())
+        m_logica = std::make_unique<LogicaTelaVenda>(*documento, m_codigo->Logica());
+}
+
+template <class F>
+void CVbCaixaFormView::Executa(F&& corpo) {
+    PreparaLogica();
+    if (!m_logica || !GetDocumentoVenda()) return;
+    Protege(std::forward<F>(corpo));
+}
+
+void CVbCaixaFormView::CriaControles(wxWindow* f) {
+    // Creation order is the tab order.
+    m_grid = Coloca(new CQHGridVendaItem(f, L::IDC_GRID), f, 134, 7, 378, 168);
+    m_figura = Coloca(new CQHPictureCtrl(f, L::IDC_PICTURE), f, 7, 7, 120, 90);
+    m_logo = Coloca(new CQHDibWnd(f, L::IDC_LOGO_FILIAL), f, 7, 102, 120, 90);
+    m_logo->SetName("LogoFilial");
+    m_status = Rotulo(f, L::IDC_STC_STATUS, "Static", 134, 179, 378, 14);
+
+    m_produto = new wxRadioButton(f, L::IDC_RAD_PRODUTO, Wx("Produto"), Pos(f, 7, 198),
+                                  Tam(f, 60, 15), wxRB_GROUP);
+    m_servico = new wxRadioButton(f, L::IDC_RAD_SERVICO, Wx("Serviço"), Pos(f, 70, 198),
+                                  Tam(f, 62, 15));
+    Rotulo(f, L::IDC_STC_SUBTOTAL, "Subtotal:", 300, 199, 90, 14, wxALIGN_RIGHT);
+    m_subtotal = Coloca(new SemParada<CQHEditValor>(f, L::IDC_EDT_SUBTOTAL, wxTE_READONLY), f,
+                        395, 196, 117, 17);
+
+    Rotulo(f, L::IDC_STC_CODIGO, "Código:", 7, 220, 36, 14);
+    m_codigo = Coloca(new CQHEditProdutoServico(f, L::IDC_EDT_CODIGO), f, 45, 217, 110, 17);
+    Rotulo(f, L::IDC_STC_NOME, "Nome:", 160, 220, 30, 14);
+    m_nome = Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_NOME, wxTE_READONLY), f, 192, 217, 320,
+                    17);
+
+    Rotulo(f, L::IDC_STC_QUANTIDADE, "Quant:", 7, 240, 36, 14);
+    m_quantidade = Coloca(new CQHEditValor(f, L::IDC_EDT_QUANTIDADE), f, 45, 237, 70, 17);
+    m_unidade = Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_UNIDADE, wxTE_READONLY), f, 118, 237,
+                       37, 17);
+    Rotulo(f, L::IDC_STC_VLR_UNITARIO, "Vlr. Unit.:", 300, 240, 90, 14, wxALIGN_RIGHT);
+    m_valorUnitario = Coloca(
+        new SemParada<CQHEditValor>(f, L::IDC_EDT_VLR_UNITARIO, wxTE_READONLY), f, 395, 237, 117, 17);
+
+    Rotulo(f, L::IDC_STC_DESCONTO, "Desc. Unit.:", 300, 260, 90, 14, wxALIGN_RIGHT);
+    m_desconto = Coloca(new CQHEditValor(f, L::IDC_EDT_DESCONTO), f, 395, 257, 90, 17);
+    m_percentual = new wxCheckBox(f, L::IDC_CHK_PERCENTUAL, Wx("%"), Pos(f, 488, 257),
+                                  Tam(f, 24, 17));
+
+    m_rotuloLocal = Rotulo(f, L::IDC_STC_LOCAL, "Local:", 7, 260, 36, 14);
+    m_local = Coloca(new wxTextCtrl(f, L::IDC_EDT_LOCAL), f, 45, 257, 110, 17);
+    m_nomeLocal = Rotulo(f, L::IDC_STC_NOME_LOCAL, "Static", 160, 260, 135, 14);
+
+    m_vender = new wxButton(f, L::IDC_BTN_VENDER, Wx("Vender"), Pos(f, 262, 279), Tam(f, 70, 18));
+    m_painel = new wxButton(f, L::IDC_BTN_PAINEL_CONTROLE, Wx("Painel de Controle"),
+                            Pos(f, 336, 279), Tam(f, 100, 18));
+    m_menuFiscal = new wxButton(f, L::IDC_BTN_MENU_FISCAL, Wx("Menu Fiscal"), Pos(f, 440, 279),
+                                Tam(f, 72, 18));
+
+    PreparaLogica();
+
+    m_vender->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnVender(); });
+    m_painel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnPainelControle(); });
+    m_menuFiscal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMenuFiscal(); });
+    for (wxRadioButton* r : {m_produto, m_servico})
+        r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnAlteraTipoProduto(); });
+    m_codigo->Bind(EVT_QH_EDIT_SAIU, [this](wxCommandEvent& e) {
+        e.Skip();
+        OnKillfocusEdtCodigo();
+    });
+    f->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        m_ancoras.Refresh();
+    });
+    OnInitialUpdate();
+}
+
+void CVbCaixaFormView::OnInitialUpdate() {
+    wxWindow* f = GetFormulario();
+    if (!f) return;
+    // The form at the dialog's size; its window fits it and never gets
+    // smaller, so the anchored controls keep their sizes.
+    const wxSize tamanho = Tam(f, kLarguraDlg, kAlturaDlg);
+    f->SetSize(tamanho);
+    if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
+        quadro->SetMinClientSize(tamanho);
+        quadro->SetClientSize(tamanho);
+    }
+    m_status->SetLabel(wxString());
+    m_grid->OnInitialUpdate();
+    AlterarTipoFonte();
+    SetAnchors();
+    ModificarEstilos();
+    m_figura->CarregaRecurso("PNG");
+}
+
+void CVbCaixaFormView::AlterarTipoFonte() {
+    m_subtotal->GetParent()->FindWindow(L::IDC_STC_SUBTOTAL)->SetFont(m_fonteNegrito);
+    m_subtotal->SetFont(m_fonteNegrito);
+    wxWindow* f = GetFormulario();
+    for (int id : {L::IDC_STC_STATUS, L::IDC_RAD_PRODUTO, L::IDC_RAD_SERVICO, L::IDC_STC_NOME,
+                   L::IDC_EDT_NOME, L::IDC_STC_CODIGO, L::IDC_EDT_CODIGO, L::IDC_STC_QUANTIDADE,
+                   L::IDC_EDT_QUANTIDADE, L::IDC_EDT_UNIDADE, L::IDC_STC_VLR_UNITARIO,
+                   L::IDC_EDT_VLR_UNITARIO, L::IDC_STC_DESCONTO, L::IDC_EDT_DESCONTO,
+                   L::IDC_CHK_PERCENTUAL, L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL, L::IDC_STC_NOME_LOCAL})
+        if (wxWindow* j = f->FindWindow(id)) j->SetFont(m_fonteNormal);
+}
+
+void CVbCaixaFormView::SetAnchors() {
+    m_ancoras.Reset();
+    m_ancoras.SetParent(GetFormulario());
+    using A = CQHDlgAnchors;
+    m_ancoras.SetAnchor(L::IDC_GRID, A::ANCORA_TOPO | A::ANCORA_ESQUERDA | A::ANCORA_BASE |
+                                         A::ANCORA_DIREITA);
+    for (int id : {L::IDC_STC_STATUS, L::IDC_EDT_NOME, L::IDC_STC_NOME_LOCAL})
+        m_ancoras.SetAnchor(id, A::ANCORA_ESQUERDA | A::ANCORA_BASE | A::ANCORA_DIREITA);
+    for (int id : {L::IDC_RAD_PRODUTO, L::IDC_RAD_SERVICO, L::IDC_STC_NOME, L::IDC_STC_CODIGO,
+                   L::IDC_EDT_CODIGO, L::IDC_STC_QUANTIDADE, L::IDC_EDT_QUANTIDADE,
+                   L::IDC_EDT_UNIDADE, L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL})
+        m_ancoras.SetAnchor(id, A::ANCORA_BASE);
+    for (int id : {L::IDC_STC_SUBTOTAL, L::IDC_EDT_SUBTOTAL, L::IDC_STC_VLR_UNITARIO,
+                   L::IDC_EDT_VLR_UNITARIO, L::IDC_STC_DESCONTO, L::IDC_EDT_DESCONTO,
+                   L::IDC_CHK_PERCENTUAL, L::IDC_BTN_VENDER, L::IDC_BTN_PAINEL_CONTROLE,
+                   L::IDC_BTN_MENU_FISCAL})
+        m_ancoras.SetAnchor(id, A::ANCORA_BASE | A::ANCORA_DIREITA);
+}
+
+void CVbCaixaFormView::ModificarEstilos() {
+    // Read-only and out of the tab order from creation (SemParada); the
+    // colours of the read-only and coloured fields.
+    const wxColour janela = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    m_nome->SetForegroundColour(wxColour(255, 0, 0));
+    m_subtotal->SetForegroundColour(wxColour(0, 0, 255));
+    m_desconto->SetForegroundColour(wxColour(0, 150, 0));
+    for (wxWindow* j : std::initializer_list<wxWindow*>{m_nome, m_subtotal, m_desconto,
+                                                        m_valorUnitario, m_unidade})
+        j->SetBackgroundColour(janela);
+}
+
+void CVbCaixaFormView::OnInicializa() {
+    PreparaLogica();
+    CQHZVVelmoFormView::OnInicializa();
+    Executa([&] {
+        CQHControleEmissaoCupomFiscal& motor = Motor();
+        const std::string empresa = motor.GetEmpresa();
+        const uint32_t usuario = motor.GetUsuario();
+        const int32_t sessao = motor.GetNumeroSessao();
+        m_grid->Inicializa(empresa, usuario, sessao);
+        m_grid->SetConexoes(motor.GetConexoes());
+        m_grid->SetSelecionarAoDigitar(false);
+        m_grid->SetCupom(motor.GetDadosCupomFiscal());
+        m_logo->SetBitmap(GetDocumentoVenda()->GetNomeArquivoLogoFilial());
+        m_produto->SetValue(true);
+        m_servico->SetValue(false);
+        struct Valor {
+            CQHEditValor* edit;
+            int inteiros;
+            int decimais;
+        };
+        for (const Valor& v : {Valor{m_subtotal, 9, 2}, Valor{m_quantidade, 4, 3},
+                               Valor{m_valorUnitario, 6, 2}, Valor{m_desconto, 9, 2}}) {
+            v.edit->SetPodeNegativo(false);
+            v.edit->SetExcederDecimais(false);
+            v.edit->SetInteiros(v.inteiros);
+            v.edit->SetDecimais(v.decimais);
+        }
+        m_codigo->SetConexoes(motor.GetConexoes());
+        m_codigo->Inicializa(empresa, usuario, sessao);
+        m_codigo->SetCriaBotao(false);
+        m_codigo->SetTipoProdutoServico('P');
+        m_codigo->SetUsaBalanca(true);
+        m_codigo->SetPonteiroTabelaPreco(0);
+        if (motor.GetAcessoECFInicializado() && motor.GetDadosFilial())
+            m_codigo->SetPonteiroFilial(motor.GetDadosFilial()->GetPonteiroFilial());
+        AtualizaTabelaPrecoEditProdutoServico();
+        // Stock locations at the till wait for the location edit: hidden.
+        for (wxWindow* j : std::initializer_list<wxWindow*>{m_rotuloLocal, m_local, m_nomeLocal})
+            j->Hide();
+        LimpaCampos(false);
+        motor.SetWndAtual(GetFrame() ? static_cast<wxWindow*>(GetFrame()) : GetFormulario());
+        if (motor.GetOperacaoExecutada() == CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado)
+            RecuperacaoCupomFiscal();
+        m_grid->ForceRefresh();
+    });
+}
+
+void CVbCaixaFormView::OnInclusao() {
+    CQHZVVelmoFormView::OnInclusao();
+    LimpaCampos(true);
+}
+
+void CVbCaixaFormView::MostraItem() {
+    m_codigo->Aplica();
+    m_produto->SetValue(!m_logica->Servico());
+    m_servico->SetValue(m_logica->Servico());
+    m_quantidade->SetDecimais(m_logica->GetCasasQuantidade());
+    m_quantidade->SetValor(m_logica->GetQuantidade());
+    m_valorUnitario->SetDecimais(m_logica->GetCasasValorUnitario());
+    m_valorUnitario->SetValor(m_logica->GetValorUnitario());
+    m_desconto->SetValor(m_logica->GetDescontoUnitario());
+    m_percentual->SetValue(m_logica->GetPercentual());
+    m_nome->SetText(m_logica->GetNome());
+    m_unidade->SetText(m_logica->GetUnidade());
+}
+
+void CVbCaixaFormView::ColetaItem() {
+    m_codigo->Sincroniza();
+    m_logica->SetQuantidade(m_quantidade->GetValor());
+    m_logica->SetDescontoUnitario(m_desconto->GetValor());
+    m_logica->SetPercentual(m_percentual->GetValue());
+}
+
+void CVbCaixaFormView::MostraTotais() {
+    m_subtotal->SetValor(m_logica->GetSubtotal());
+    m_status->SetForegroundColour(m_logica->StatusOcioso() ? wxColour(255, 0, 0) : *wxBLACK);
+    m_status->SetLabel(Wx(m_logica->GetLinhaStatus()));
+}
+
+void CVbCaixaFormView::FocoEm(int controle) {
+    if (wxWindow* f = GetFormulario())
+        if (wxWindow* j = f->FindWindow(controle)) j->SetFocus();
+}
+
+void CVbCaixaFormView::FocoAlvo() { FocoEm(m_logica->ControleFocoAlvo()); }
+
+void CVbCaixaFormView::LimpaCampos(bool recarregar) {
+    Executa([&] {
+        LimpaCampos();
+        m_logica->LimpaCampos(false);
+        MostraItem();
+        MostraTotais();
+        FocoAlvo();
+        if (recarregar && Motor().EstaInicializado()) {
+            m_logica->LimpaCampos(true);
+            MostraItem();
+        }
+    });
+}
+
+void CVbCaixaFormView::LimpaItem() {
+    Executa([&] {
+        m_logica->LimpaItem();
+        MostraItem();
+    });
+}
+
+void CVbCaixaFormView::AtualizaTabelaPrecoEditProdutoServico() {
+    Executa([&] { m_logica->AtualizaTabelaPrecoEditProdutoServico(); });
+}
+
+void CVbCaixaFormView::OnAlteraTipoProduto() {
+    Executa([&] {
+        ColetaItem();
+        m_logica->AlteraTipoProduto(m_servico->GetValue() ? 'S' : 'P');
+        MostraItem();
+    });
+}
+
+void CVbCaixaFormView::TrocaRadioBox() {
+    Executa([&] {
+        ColetaItem();
+        m_logica->TrocaRadioBox(m_servico->IsEnabled());
+        MostraItem();
+    });
+}
+
+void CVbCaixaFormView::MarcaCheckBox() {
+    Executa([&] {
+        ColetaItem();
+        m_logica->MarcaCheckBox();
+        MostraItem();
+    });
+}
+
+void CVbCaixaFormView::OnKillfocusEdtCodigo() {
+    // The engine's own windows take the focus while an item is sold.
+    if (m_vendendo) return;
+    bool vender = false;
+    Executa([&] {
+        ColetaItem();
+        vender = m_logica->SaiuDoCodigo(m_desconto->IsEnabled());
+        MostraItem();
+    });
+    if (vender) OnClickedBtnVender();
+}
+
+void CVbCaixaFormView::OnClickedBtnVender() {
+    if (m_vendendo || !m_vender || !m_vender->IsEnabled()) return;
+    m_vendendo = true;
+    Executa([&] {
+        ColetaItem();
+        const L::ResultadoVenda r = m_logica->Vender();
+        if (r == L::ResultadoVenda::BalancaRecusada) return;
+        if (r == L::ResultadoVenda::Recusado) SetFocoAposConsistencia();
+        m_grid->AdicionaLinha();
+        MostraTotais();
+        MostraItem();
+        FocoAlvo();
+        m_grid->AdicionaLinha();
+    });
+    m_vendendo = false;
+}
+
+void CVbCaixaFormView::SetFocoAposConsistencia() {
+    Executa([&] { FocoEm(m_logica->ControleFocoAposConsistencia()); });
+}
+
+void CVbCaixaFormView::AtualizaTotais() {
+    Executa([&] {
+        m_logica->AtualizaTotais();
+        MostraTotais();
+    });
+}
+
+void CVbCaixaFormView::RetornoControleTela(int) {
+    Executa([&] {
+        switch (Motor().GetOperacaoExecutada()) {
+            case CQHControleEmissaoCupomFiscal::OperacaoCupomFinalizado:
+            case CQHControleEmissaoCupomFiscal::OperacaoCupomCancelado:
+            case CQHControleEmissaoCupomFiscal::OperacaoReservaPVDAVConcluida:
+                m_grid->Limpar();
+                LimpaCampos(true);
+                m_grid->OnCarregarArray();
+                break;
+            default:
+                m_grid->OnCarregarArray();
+                m_logica->AtualizaTotais();
+                MostraTotais();
+                break;
+        }
+        FocoAlvo();
+    });
+}
+
+void CVbCaixaFormView::RecuperacaoCupomFiscal() {
+    Executa([&] {
+        m_logica->MostraRecuperacao();
+        MostraItem();
+        MostraTotais();
+        m_grid->OnCarregarArray();
+        Motor().RecuperacaoCupomFiscal();
+        RetornoControleTela();
+    });
+}
+
+void CVbCaixaFormView::OnClickedBtnPainelControle() {
+    if (!m_painel || !m_painel->IsEnabled()) return;
+    Executa([&] {
+        Motor().AcionaAtividade(CQHControleEmissaoCupomFiscal::AtividadePainelControle);
+        RetornoControleTela();
+        if (Motor().GetOperacaoExecutada() == CQHControleEmissaoCupomFiscal::OperacaoTrocaOperador)
+            GetDocumentoVenda()->TrocaOperador();
+        AtualizaTabelaPrecoEditProdutoServico();
+    });
+}
+
+void CVbCaixaFormView::OnClickedBtnMenuFiscal() {
+    if (!m_menuFiscal || !m_menuFiscal->IsEnabled()) return;
+    Executa([&] {
+        CQHControleEmissaoCupomFiscal& motor = Motor();
+        ContextoTela contexto;
+        contexto.pai = GetFrame();
+        contexto.empresa = motor.GetEmpresa();
+        contexto.usuario = motor.GetUsuario();
+        contexto.sessao = motor.GetNumeroSessao();
+        contexto.conexoes = motor.GetConexoes();
+        CFabricaTelas::AbreOuAvisa(IDD_MENU_FISCAL, contexto);
+    });
+}
+
+void CVbCaixaFormView::SetFocusQuantidade() { FocoEm(L::IDC_EDT_QUANTIDADE); }
+void CVbCaixaFormView::SetFocusDesconto() { FocoEm(L::IDC_EDT_DESCONTO); }
+
+long CVbCaixaFormView::AssociaComandos(CQHControleComandosBase* base) {
+    PreparaLogica();
+    if (!m_logica) return 0;
+    auto* comandos = static_cast<Comandos*>(base);
+    comandos->SetConexoes(Motor().GetConexoes());
+    const long r = comandos->CarregaAtalhos();
+    if (r < 0) return r;
+    using V = CVbCaixaFormView;
+    comandos->AssociaComando(43, L::IDC_CHK_PERCENTUAL, &V::MarcaCheckBox);
+    comandos->AssociaComando(46, L::IDC_RAD_SERVICO, &V::TrocaRadioBox);
+    comandos->AssociaComando(45, L::IDC_BTN_MENU_FISCAL, &V::OnClickedBtnMenuFiscal);
+    comandos->AssociaComando(44, L::IDC_BTN_PAINEL_CONTROLE, &V::OnClickedBtnPainelControle);
+    comandos->AssociaComando(3, L::IDC_BTN_VENDER, &V::OnClickedBtnVender);
+    comandos->AssociaComando(47, L::IDC_EDT_QUANTIDADE, &V::SetFocusQuantidade);
+    comandos->AssociaComando(48, L::IDC_EDT_DESCONTO, &V::SetFocusDesconto);
+    return 0;
+}
+
+bool CVbCaixaFormView::AtualizaControle(wxUpdateUIEvent& evento) {
+    if (CQHZVVelmoFormView::AtualizaControle(evento)) return true;
+    switch (evento.GetId()) {
+        case L::IDC_RAD_PRODUTO:
+        case L::IDC_RAD_SERVICO:
+        case L::IDC_BTN_VENDER:
+        case L::IDC_BTN_PAINEL_CONTROLE:
+        case L::IDC_EDT_QUANTIDADE:
+        case L::IDC_EDT_CODIGO:
+        case L::IDC_EDT_DESCONTO:
+        case L::IDC_CHK_PERCENTUAL:
+            break;
+        default:
+            return false;
+    }
+    PreparaLogica();
+    if (!m_logica) {
+        evento.Enable(false);
+        return true;
+    }
+    bool habilitado = false;
+    Protege([&] { habilitado = m_logica->Habilitado(evento.GetId()); });
+    evento.Enable(habilitado);
+    return true;
+}
