@@ -64,10 +64,10 @@ bool ModeloUsuarioFilial::AtualizarCadastro(wxWindow* dono) {
         m_fabrica ? m_fabrica() : std::make_unique<CQHControleSincronizacao>();
     if (!controle) return false;
     // Finalised on every way out.
-    struct Finaliza {
+    struct Finalizacao {
         CQHControleSincronizacao& c;
-        ~Finaliza() { c.Finaliza(); }
-    } finaliza{*controle};
+        ~Finalizacao() { c.Finaliza(); }
+    } finalizacao{*controle};
     controle->Inicializa(m_empresa, m_usuario, m_sessao);
     if (!atualizacao_base_local::BaixaBaseLocal(*controle, m_motor.NumeroSerie(), kGrupoUsuarios,
                                                 dono)) {
