@@ -18,56 +18,12 @@
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbtelas/cadastros/ArquivosSincronizacao.h"
+#include "vbtelas/cadastros/PendenciasSincronizacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
+using namespace pendencias_sincronizacao;
+
 namespace {
-
-// The pending lists; each is emptied first. The status of the query.
-long GetListaCuponsFiscaisPendentes(CQHBufferDados* dados, T_Lista<CQHDadosCupom>* lista) {
-    lista->RemoveTodos();
-    _REG_QH_FILTRO_CUPOMPS filtro{};
-    filtro.SomenteNaoIntegradoBaseCentral = 1;
-    return dados->BuscaCupomFiscal(filtro, lista, 0xFFFFFFFF);
-}
-
-long GetListaMovimentosCaixaPendentes(CQHBufferDados* dados,
-                                      T_Lista<CQHDadosCupomMovimentoCaixa>* lista) {
-    lista->RemoveTodos();
-    _REG_QH_FILTRO_CUPOM_MOVIMENTO_CAIXAPS filtro{};
-    filtro.SomenteNaoIntegradoBaseCentral = 1;
-    return dados->BuscaListaMovimentoCaixa(filtro, lista);
-}
-
-long GetListaChequesRetiradosPendentes(CQHBufferDados* dados,
-                                       T_Lista<CQHDadosChequeRecebido>* lista) {
-    lista->RemoveTodos();
-    _REG_QH_FILTRO_CHEQUE_RECEBIDOPS filtro{};
-    filtro.Retirado = 1;
-    filtro.SomenteNaoIntegradoBaseCentral = 1;
-    return dados->BuscaListaChequeRecebido(filtro, lista);
-}
-
-long GetListaLogsPendentes(CQHBufferDados* dados, T_Lista<CQHDadosControleEmissorECF>* lista) {
-    lista->RemoveTodos();
-    _REG_QH_FILTRO_LOG_COOPS filtro{};
-    filtro.SomenteNaoIntegrados = 1;
-    filtro.OrdemCronologica = 1;
-    return dados->BuscaLogCOO(filtro, lista);
-}
-
-long GetListaTrocaOperadorPendentes(CQHBufferDados* dados, T_Lista<CQHDadosTrocaOperador>* lista) {
-    lista->RemoveTodos();
-    _REG_QH_FILTRO_TROCA_OPERADORPS filtro{};
-    filtro.SomenteNaoIntegrados = 1;
-    return dados->BuscaTrocaOperador(filtro, lista);
-}
-
-long GetListaMapasResumoPendentes(CQHBufferDados* dados, T_Lista<CQHDadosMapaResumo>* lista) {
-    lista->RemoveTodos();
-    _REG_QH_FILTRO_MAPA_RESUMOPS filtro{};
-    filtro.IntegracaoPendente = 1;
-    return dados->BuscaMapaResumo(filtro, lista);
-}
 
 // Sends a pending list and marks it sent in the local base. The server's
 // write flags the records it stored; the mark runs only after the server

@@ -14,6 +14,7 @@
 #include "vbnucleo/registros/QHDadosMensagem.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/tef/QHGeradorXMLCupomFiscal.h"
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/venda/QHEtapasEmissaoCartao.h"
 
 namespace {
@@ -178,8 +179,9 @@ bool CQHControleEmissaoCupomFiscal::VerificaPermissaoUsuarioFilial() {
                                                             emissor->GetPonteiroFilial())) {
         return true;
     }
-    // The branch-choice dialog comes with the settings screens.
-    return false;
+    // The notice lets the user refresh the local base or change operator.
+    return CFabricaTelas::Existe(kDialogoUsuarioFilial) &&
+           AbreTelaMotor(kDialogoUsuarioFilial) == IDOK;
 }
 
 void CQHControleEmissaoCupomFiscal::RefreshBuffers() {

@@ -139,6 +139,8 @@ public:
     bool GetConectadoEquipamentoECF() const { return ConectadoEquipamentoECF; }
     bool CarregarDadosInicializacao();
     bool VerificaAcessoECF();
+    // Without access to the printer's branch the user/branch notice opens
+    // (when registered); true when the user may go on.
     bool VerificaPermissaoUsuarioFilial();
     void RefreshBuffers();
 
@@ -399,6 +401,11 @@ public:
     // The same for the cheque receipt (12135) over the form entry paid.
     static void AbreRecebimentoChequeFabrica(CQHControleEmissaoCupomFiscal& motor,
                                              CQHDadosCupomFormaPagamento& forma);
+    // Runs the factory's screen of that id with this engine as the running
+    // activity's; what the screen returned (IDCANCEL when none is registered).
+    int AbreTelaMotor(uint32_t idDialogo);
+    // The user/branch notice.
+    static constexpr uint32_t kDialogoUsuarioFilial = 12212;
 
 protected:
     // The permission gate of an activity: true to go on; declined leaves

@@ -1,6 +1,7 @@
 // The activities of the till: each opens its dialog through the screen seam
 // behind its permission gate; the dispatch loop chains what the dialog asks
 // for next. A seam without dialogs runs them through the kit's screen factory.
+#include "plataforma/TiposWin.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
@@ -158,6 +159,16 @@ void CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(
     contexto.conexoes = tela.conexoes;
     TelaEmExecucao emExecucao(&tela);
     CFabricaTelas::AbreOuAvisa(kIdRecebimentoCheque, contexto);
+int CQHControleEmissaoCupomFiscal::AbreTelaMotor(uint32_t idDialogo) {
+    TelaAtividade tela{this, AtividadeNenhuma, GetConexoes()};
+    ContextoTela contexto;
+    contexto.pai = static_cast<wxWindow*>(GetWndAtual());
+    contexto.empresa = GetEmpresa();
+    contexto.usuario = GetUsuario();
+    contexto.sessao = GetNumeroSessao();
+    contexto.conexoes = tela.conexoes;
+    TelaEmExecucao emExecucao(&tela);
+    return CFabricaTelas::Abre(idDialogo, contexto).value_or(IDCANCEL);
 }
 
 bool CQHControleEmissaoCupomFiscal::AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade,

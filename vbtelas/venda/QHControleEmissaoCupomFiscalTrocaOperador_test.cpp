@@ -10,6 +10,7 @@
 #include "vbnucleo/registros/QHDadosUsuarioFilial.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
 
 namespace {
@@ -195,6 +196,33 @@ TEST_F(CQHControleEmissaoCupomFiscalTrocaOperadorTest, FalhaAposALeituraXNaoMuda
     EXPECT_FALSE(motor->EfetuaTrocaOperador());
     EXPECT_EQ(dados.Chamadas("GravaTrocaOperador"), 1);
     EXPECT_NE(motor->GetOperacaoExecutada(), C::OperacaoTrocaOperador);
+}
+
+// Without access to the printer's branch the engine opens the user/branch
+// notice through the factory, as the running activity's engine; only its
+// IDOK lets the user go on.
+TEST_F(CQHControleEmissaoCupomFiscalTrocaOperadorTest, SemAcessoAFilialAbreOAviso) {
+    Usuario(kUsuario, kFilial + 1);
+    IniciaMotor();
+    EXPECT_FALSE(motor->VerificaPermissaoUsuarioFilial());  // no notice registered
+    EXPECT_EQ(Aviso(), 733u);
+    int resposta = IDCANCEL;
+    std::vector<const C*> motores;
+    CFabricaTelas::Registra(C::kDialogoUsuarioFilial, [&](const ContextoTela& c) {
+        const C::TelaAtividade* t = C::GetTelaAtividade();
+        motores.push_back(t ? t->motor : nullptr);
+        EXPECT_EQ(c.conexoes, motor->GetConexoes());
+        return resposta;
+    });
+    EXPECT_FALSE(motor->VerificaPermissaoUsuarioFilial());
+    resposta = IDOK;
+    EXPECT_TRUE(motor->VerificaPermissaoUsuarioFilial());
+    CFabricaTelas::Registra(C::kDialogoUsuarioFilial, {});
+    EXPECT_EQ(motores, (std::vector<const C*>{motor.get(), motor.get()}));
+    EXPECT_EQ(C::GetTelaAtividade(), nullptr);
+
+    Usuario(kUsuario, kFilial);  // with access: no notice
+    EXPECT_TRUE(motor->VerificaPermissaoUsuarioFilial());
 }
 
 }  // namespace
