@@ -229,7 +229,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         // A credential never begets another: only a password login issues one.
         if (sessao->porCredencial)
             return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
-        std::string credencial = credenciais->Emite(sessao->empresa, serie);
+        std::string credencial = credenciais->Emite(sessao->empresa, serie, sessao->usuario);
         if (credencial.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
         CEscritorCanal dados;
         dados.Texto(credencial);
@@ -248,7 +248,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
         }
         if (!credenciais) return Recusa(resposta, canal::kNaoImplementado, EServidorAcesso::Mestre);
-        const bool valida = credenciais->Confere(credencial, empresa, serie);
+        const bool valida = credenciais->Confere(credencial, empresa, serie, numeroUsuario);
         credencial.assign(credencial.size(), '\0');
         // One answer for an unknown, revoked or misbound credential and for
         // a user that cannot be read.

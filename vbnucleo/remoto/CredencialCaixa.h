@@ -1,11 +1,13 @@
 #pragma once
-// CCredencialCaixa: the till's credential on the server program. After the
-// till's first password login, Emite asks the server for one (bound there to
-// the company and the printer serial) and keeps it in a file of this machine
+// CCredencialCaixa: the till's credential on the server program. After a
+// password login at the till (the first one, and an operator change's), Emite
+// asks the server for one (bound there to the company, the printer serial and
+// that user) and keeps it in a file of this machine
 // (mode 0600) named by the machine setting SOFTWARE\ZV Revevuvo\RE RUR\Servidor,
 // "ArquivoCredencial", default CredencialCaixa in the settings folder. At a
 // restart without a login, Troca exchanges it for a session of the control
-// file's user. The credential is never logged nor shown.
+// file's user, who must be that user. The credential is never logged nor
+// shown.
 
 #include <cstdint>
 #include <string>
@@ -27,8 +29,7 @@ public:
     // The kept credential for a session of usuario: 0 sets the process's
     // session token (CSessaoCanal) and fills *dados. canal::kArquivoAusente
     // when none is kept or it is readable by others; canal::kLoginRecusado
-    // when the server refused it (revoked, another company or printer, an
-    // unknown user): the kept one is removed, so the next operator change
+    // when the server refused it (revoked, another company, printer or user): the kept one is removed, so the next operator change
     // asks for a login. Any other status: the server was not reached; the
     // credential is kept for the next start.
     static long Troca(const std::string& empresa, const std::string& numeroSerial,

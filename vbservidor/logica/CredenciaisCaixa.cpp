@@ -61,6 +61,13 @@ bool DeHex(const std::string& texto, uint8_t* bytes, std::size_t n) {
     return true;
 }
 
+bool Numero(const std::string& texto, uint32_t* valor) {
+    if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *valor = static_cast<uint32_t>(std::stoul(texto));
+    return *valor != 0;
+}
+
 bool Sha256(const uint8_t* dados, std::size_t n, uint8_t digest[32]) {
     unsigned int tamanho = 0;
     return EVP_Digest(dados, n, digest, &tamanho, EVP_sha256(), nullptr) == 1 && tamanho == 32;
@@ -120,11 +127,12 @@ bool CCredenciaisCaixa::Le(std::vector<Entrada>* entradas) const {
         }
         Entrada e{};
         // A malformed line is skipped: it can never match.
-        if (campos.size() == 4 && EmpresaValida(campos[0]) && SerieValida(campos[1]) &&
-            DeHex(campos[2], e.digest, sizeof e.digest) && (campos[3] == "A" || campos[3] == "R")) {
+        if (campos.size() == 5 && EmpresaValida(campos[0]) && SerieValida(campos[1]) &&
+            Numero(campos[2], &e.usuario) && DeHex(campos[3], e.digest, sizeof e.digest) &&
+            (campos[4] == "A" || campos[4] == "R")) {
             e.empresa = campos[0];
             e.serie = Maiusculas(campos[1]);
-            e.revogada = campos[3] == "R";
+            e.revogada = campos[4] == "R";
             entradas->push_back(std::move(e));
         }
         linha.clear();
@@ -143,15 +151,18 @@ bool CCredenciaisCaixa::Le(std::vector<Entrada>* entradas) const {
 bool CCredenciaisCaixa::Grava(const std::vector<Entrada>& entradas) const {
     std::string texto;
     for (const Entrada& e : entradas) {
-        texto += e.empresa + '\t' + e.serie + '\t' + Hex(e.digest, sizeof e.digest) + '\t' +
+        texto += e.empresa + '\t' + e.serie + '\t' + std::to_string(e.usuario) + '\t' +
+                 Hex(e.digest, sizeof e.digest) + '\t' +
                  (e.revogada ? "R" : "A") + '\n';
     }
     // Le refuses a file others may read or write, so a kept file is private.
     return gravacao::Grava(m_arquivo, texto, 0600);
 }
 
-std::string CCredenciaisCaixa::Emite(const std::string& empresa, const std::string& numeroSerial) {
-    if (!EmpresaValida(empresa) || !SerieValida(numeroSerial)) return std::string();
+std::string CCredenciaisCaixa::Emite(const std::string& empresa, const std::string& numeroSerial,
+                                     uint32_t usuario) {
+    if (!EmpresaValida(empresa) || !SerieValida(numeroSerial) || usuario == 0)
+        return std::string();
     uint8_t segredo[32];
     Entrada nova{};
     if (RAND_bytes(segredo, sizeof segredo) != 1 ||
@@ -161,6 +172,7 @@ std::string CCredenciaisCaixa::Emite(const std::string& empresa, const std::stri
     }
     nova.empresa = empresa;
     nova.serie = Maiusculas(numeroSerial);
+    nova.usuario = usuario;
     nova.revogada = false;
     std::string credencial = Hex(segredo, sizeof segredo);
     OPENSSL_cleanse(segredo, sizeof segredo);
@@ -182,7 +194,7 @@ std::string CCredenciaisCaixa::Emite(const std::string& empresa, const std::stri
 }
 
 bool CCredenciaisCaixa::Confere(const std::string& credencial, const std::string& empresa,
-                                const std::string& numeroSerial) {
+                                const std::string& numeroSerial, uint32_t usuario) {
     uint8_t segredo[32];
     uint8_t digest[32];
     if (!DeHex(credencial, segredo, sizeof segredo)) return false;
@@ -199,7 +211,8 @@ bool CCredenciaisCaixa::Confere(const std::string& credencial, const std::string
     bool achou = false;
     for (const Entrada& e : entradas) {
         const bool igual = CRYPTO_memcmp(digest, e.digest, sizeof digest) == 0;
-        achou |= igual && !e.revogada && e.empresa == empresa && e.serie == serie;
+        achou |= igual && !e.revogada && e.empresa == empresa && e.serie == serie &&
+                 e.usuario == usuario;
     }
     return achou;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // CCredenciaisCaixa: the server program's store of till credentials. Each
-// till (company and printer serial) has at most one: 256 random bits handed
+// till (company and printer serial) has at most one, bound to the user whose
+// login issued it: 256 random bits handed
 // to it once as 64 hexadecimal digits, kept here only as their SHA-256
 // digest. A check reads the file afresh, so a revocation made by another
 // process (vbservidor --revoga) counts at the next exchange; every check
 // compares all digests in constant time.
 //
 // File (mode 0600, rewritten whole): one line per till,
-//   company TAB serial TAB digest (64 hex) TAB A|R (active or revoked)
+//   company TAB serial TAB user TAB digest (64 hex) TAB A|R (active or revoked)
 // named by the machine setting SOFTWARE\ZV Revevuvo\RE RUR\Servidor,
 // "ArquivoCredenciais", default CredenciaisCaixas.txt in the settings folder.
 
@@ -24,9 +25,10 @@ public:
 
     static std::string ArquivoPadrao();
 
-    std::string Emite(const std::string& empresa, const std::string& numeroSerial) override;
+    std::string Emite(const std::string& empresa, const std::string& numeroSerial,
+                      uint32_t usuario) override;
     bool Confere(const std::string& credencial, const std::string& empresa,
-                 const std::string& numeroSerial) override;
+                 const std::string& numeroSerial, uint32_t usuario) override;
     // Revokes the till's credential; false when it has no live one or the
     // file cannot be written.
     bool Revoga(const std::string& empresa, const std::string& numeroSerial);
@@ -40,6 +42,7 @@ private:
     struct Entrada {
         std::string empresa;
         std::string serie;  // upper case: serials differing in case only are one
+        uint32_t usuario;
         uint8_t digest[32];
         bool revogada;
     };

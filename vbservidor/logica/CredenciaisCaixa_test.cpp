@@ -36,64 +36,66 @@ std::string Conteudo(const std::string& arquivo) {
 TEST(CCredenciaisCaixa, ConfereSoAEmpresaESerieDaCredencialViva) {
     PastaTemporaria pasta;
     CCredenciaisCaixa credenciais(pasta.Arquivo("credenciais.txt"));
-    const std::string credencial = credenciais.Emite("DEMO", kSerie);
+    const std::string credencial = credenciais.Emite("DEMO", kSerie, 2);
     ASSERT_EQ(credencial.size(), 64u);
-    const std::string outra = credenciais.Emite("DEMO", "ZV2026ECF00000000002");
+    const std::string outra = credenciais.Emite("DEMO", "ZV2026ECF00000000002", 2);
     ASSERT_EQ(outra.size(), 64u);
     EXPECT_NE(credencial, outra);
 
     const struct {
         std::string credencial, empresa, serie;
+        uint32_t usuario;
         bool aceita;
     } casos[] = {
-        {credencial, "DEMO", kSerie, true},
-        {credencial, "DEMO", "zv2026ecf00000000001", true},  // serials differ in case only
-        {credencial, "DEMO", "ZV2026ECF00000000002", false},
-        {credencial, "OUTRA", kSerie, false},
-        {outra, "DEMO", kSerie, false},
-        {credencial.substr(0, 63), "DEMO", kSerie, false},
-        {std::string(64, '0'), "DEMO", kSerie, false},
-        {std::string(64, 'z'), "DEMO", kSerie, false},
+        {credencial, "DEMO", kSerie, 2, true},
+        {credencial, "DEMO", "zv2026ecf00000000001", 2, true},  // serials differ in case only
+        {credencial, "DEMO", "ZV2026ECF00000000002", 2, false},
+        {credencial, "OUTRA", kSerie, 2, false},
+        {credencial, "DEMO", kSerie, 1, false},  // another user of the company
+        {outra, "DEMO", kSerie, 2, false},
+        {credencial.substr(0, 63), "DEMO", kSerie, 2, false},
+        {std::string(64, '0'), "DEMO", kSerie, 2, false},
+        {std::string(64, 'z'), "DEMO", kSerie, 2, false},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(credenciais.Confere(c.credencial, c.empresa, c.serie), c.aceita)
-            << c.empresa << " " << c.serie;
+        EXPECT_EQ(credenciais.Confere(c.credencial, c.empresa, c.serie, c.usuario), c.aceita)
+            << c.empresa << " " << c.serie << " " << c.usuario;
     }
 
     // A new credential replaces the till's earlier one.
-    const std::string nova = credenciais.Emite("DEMO", kSerie);
-    EXPECT_FALSE(credenciais.Confere(credencial, "DEMO", kSerie));
-    EXPECT_TRUE(credenciais.Confere(nova, "DEMO", kSerie));
+    const std::string nova = credenciais.Emite("DEMO", kSerie, 2);
+    EXPECT_FALSE(credenciais.Confere(credencial, "DEMO", kSerie, 2));
+    EXPECT_TRUE(credenciais.Confere(nova, "DEMO", kSerie, 2));
 
     // Revoked by another instance on the same file (vbservidor --revoga).
     CCredenciaisCaixa outroProcesso(pasta.Arquivo("credenciais.txt"));
     EXPECT_TRUE(outroProcesso.Revoga("DEMO", kSerie));
     EXPECT_FALSE(outroProcesso.Revoga("DEMO", kSerie));
-    EXPECT_FALSE(credenciais.Confere(nova, "DEMO", kSerie));
-    EXPECT_TRUE(credenciais.Confere(outra, "DEMO", "ZV2026ECF00000000002"));
+    EXPECT_FALSE(credenciais.Confere(nova, "DEMO", kSerie, 2));
+    EXPECT_TRUE(credenciais.Confere(outra, "DEMO", "ZV2026ECF00000000002", 2));
 }
 
 TEST(CCredenciaisCaixa, GuardaSoODigestEmArquivoPrivado) {
     PastaTemporaria pasta;
     const std::string arquivo = pasta.Arquivo("credenciais.txt");
     CCredenciaisCaixa credenciais(arquivo);
-    const std::string credencial = credenciais.Emite("DEMO", kSerie);
+    const std::string credencial = credenciais.Emite("DEMO", kSerie, 2);
     ASSERT_FALSE(credencial.empty());
     EXPECT_TRUE(Privado(arquivo));
     const std::string texto = Conteudo(arquivo);
     EXPECT_EQ(texto.find(credencial), std::string::npos);
     EXPECT_EQ(texto.find(credencial.substr(0, 16)), std::string::npos);
-    EXPECT_NE(texto.find("DEMO\tZV2026ECF00000000001\t"), std::string::npos);
+    EXPECT_NE(texto.find("DEMO\tZV2026ECF00000000001\t2\t"), std::string::npos);
     // Names that could break the file are refused.
-    EXPECT_EQ(credenciais.Emite("DE\tMO", kSerie), "");
-    EXPECT_EQ(credenciais.Emite("DEMO", "A\nB"), "");
+    EXPECT_EQ(credenciais.Emite("DE\tMO", kSerie, 2), "");
+    EXPECT_EQ(credenciais.Emite("DEMO", "A\nB", 2), "");
 
     // A store others may write could hold a digest of theirs: nothing is
     // accepted from it, and nothing issued into it.
     sistemaarquivos::RemoveArquivo(arquivo);
     ASSERT_TRUE(gravacao::Grava(arquivo, texto, 0664));
-    EXPECT_FALSE(credenciais.Confere(credencial, "DEMO", kSerie));
-    EXPECT_EQ(credenciais.Emite("DEMO", kSerie), "");
+    EXPECT_FALSE(credenciais.Confere(credencial, "DEMO", kSerie, 2));
+    EXPECT_EQ(credenciais.Emite("DEMO", kSerie, 2), "");
 }
 
 class CredencialCaixa : public ServidorDemoTeste {
@@ -156,6 +158,7 @@ TEST_F(CredencialCaixa, RecusadaPeloServidorEApagadaParaPedirLogin) {
         {"other printer", kEmpresa, "ZV2026ECF00000000009", kCaixa, false},
         {"other company", "OUTRA", kSerie, kCaixa, false},
         {"unknown user", kEmpresa, kSerie, 77, false},
+        {"another user", kEmpresa, kSerie, kSupervisor, false},
         {"revoked", kEmpresa, kSerie, kCaixa, true},
     };
     for (const auto& c : casos) {
