@@ -288,6 +288,33 @@ TEST_F(ConsultasXvfb, RowOutsideTheListIsReportedAndTheLookupStaysOpen) {
     EXPECT_EQ(d.GetPonteiro(), 0u);
 }
 
+TEST_F(ConsultasXvfb, UserLookupKeepsNoPassword) {
+    T_Lista<CQHDadosUsuario> usuarios;
+    CQHDadosUsuario u;
+    u.SetPonteiroUsuario(3);
+    u.SetApelido("ana");
+    u.SetNome("Ana Souza");
+    u.SetSenha("segredo");
+    usuarios.Adiciona(u);
+    CQHConsultaUsuarioDlg d;
+    d.SetLista(&usuarios);
+    d.InicializaDlgSemDoModal("EMP01", 1, 1, true);
+    std::vector<std::string> senhas, celulas;
+    d.CallAfter([&] {
+        Processa();
+        senhas.push_back(d.Logica().Exibida()->GetRef(0).GetSenha());
+        d.GetCampoNome()->SetText("souza");
+        d.OnConsultar();
+        senhas.push_back(d.Logica().Exibida()->GetRef(0).GetSenha());
+        for (int c = 1; c <= 2; ++c) celulas.push_back(d.GetGradeLista()->TextoCelula(1, c));
+        d.OnOK();
+    });
+    EXPECT_EQ(d.InicializaDlg(), IDOK);
+    EXPECT_EQ(d.GetPonteiro(), 3u);
+    EXPECT_EQ(senhas, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(celulas, (std::vector<std::string>{"ana", "Ana Souza"}));
+}
+
 TEST_F(ConsultasXvfb, ProductLookupHandsTheBranchAndTableAndShowsTheCount) {
     CQHDadosProdutoServico p;
     p.SetPonteiroProdutoServicoChave(7);

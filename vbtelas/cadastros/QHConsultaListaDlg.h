@@ -98,12 +98,30 @@ public:
               [](const Registro& r) { return r.GetNome(); }, pai) {}
 };
 
+// The users it shows and keeps carry no password, whatever the caller's do.
 class CQHConsultaUsuarioDlg : public CQHConsultaListaDlg<CQHGridUsuario, CQHDadosUsuario> {
 public:
     explicit CQHConsultaUsuarioDlg(wxWindow* pai = nullptr)
         : CQHConsultaListaDlg(
               variantes_consulta::kUsuario, [](const Registro& r) { return r.GetPonteiroUsuario(); },
               [](const Registro& r) { return r.GetNome(); }, pai) {}
+
+protected:
+    void PreparaGrade() override {
+        CQHConsultaListaDlg::PreparaGrade();
+        SemSenhas();
+    }
+    bool Filtra(const std::string& texto) override {
+        const bool algum = CQHConsultaListaDlg::Filtra(texto);
+        SemSenhas();
+        return algum;
+    }
+
+private:
+    void SemSenhas() {
+        T_Lista<CQHDadosUsuario>* lista = Logica().Exibida();
+        for (int i = 0; i < lista->GetQuantidade(); ++i) lista->GetRef(i).LimparSenha();
+    }
 };
 
 class CQHConsultaFormaPagtoDlg : public CQHConsultaListaDlg<CQHGridFormaPagto, CQHDadosFormaPagto> {
