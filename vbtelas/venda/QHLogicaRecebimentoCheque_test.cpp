@@ -6,6 +6,7 @@
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbtelas/venda/ChequeTeste.h"
 
 namespace {
@@ -233,6 +234,38 @@ TEST_F(CQHLogicaRecebimentoChequeTest, AddingTheChequeThatCoversTheSaleClosesThe
     EXPECT_EQ(Numeros(), (std::vector<int32_t>{242, 242}));
     // Refreshed after the close: the typed fields are gone.
     EXPECT_EQ(depois.numero, "");
+}
+
+// A form that queries cheques through the card manager: the screen closes
+// after the addition although more is still to be received.
+TEST_F(CQHLogicaRecebimentoChequeTest, ChequeQueriedThroughTheCardManagerClosesTheScreen) {
+    CQHDadosFormaPagto registro = dados.Armazem<CQHDadosFormaPagto>().porNumero.at(kCheque);
+    registro.SetTipoConsultaCheque(1);
+    dados.DefineRegistro(kCheque, registro);
+    VendeItem(1000);
+    L::Resultado resultado = L::Resultado::Nada;
+    telaCheque.aoReceberCheque = [&](CQHControleEmissaoCupomFiscal& m,
+                                     CQHDadosCupomFormaPagamento& f) {
+        int janela = 0;
+        L l(m, f, m.GetConexoes());
+        l.Abre(&janela);
+        L::Campos& c = l.GetCampos();
+        c.banco = "341";
+        c.agencia = "1234";
+        c.conta = "56789";
+        c.numero = "000321";
+        c.emissao = 20261214;
+        c.vencimento = 20261214;
+        c.valor = V(400);
+        apresentador.respostas = {IDYES};
+        resultado = l.Adicionar();
+    };
+    ASSERT_TRUE(Paga(kCheque)) << Erro();
+    EXPECT_EQ(resultado, L::Resultado::Fechado) << Erro();
+    EXPECT_TRUE(M().ExisteValoresAReceber());
+    ASSERT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 1);
+    EXPECT_EQ(C().GetRefPagamento(0).GetRefFormaPagamento(0).GetQuantidadeDadosTEF(), 1);
+    EXPECT_EQ(M().GetWndAtual(), nullptr);
 }
 
 }  // namespace
