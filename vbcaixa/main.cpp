@@ -1,11 +1,11 @@
 // The till program. Without a display it says so and ends, instead of
 // failing inside the toolkit.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <wx/app.h>
 #include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "vbcaixa/telas/VbCaixaApp.h"
 

@@ -9,7 +9,9 @@ namespace {
 bool PodeAtualizarBase(const CQHDadosUsuarioPermissao& p) {
     return p.GetPermissao_AtualizarBaseDadosLocal() != 0;
 }
-bool PodeEncerrarECF(const CQHDadosUsuarioPermissao& p) { return p.GetPermissao_EncerrarECF() != 0; }
+bool PodeEncerrarECF(const CQHDadosUsuarioPermissao& p) {
+    return p.GetPermissao_EncerrarECF() != 0;
+}
 bool PodeNotaManual(const CQHDadosUsuarioPermissao& p) {
     return p.GetPermissao_EmitirNotaManual() != 0;
 }
@@ -30,14 +32,22 @@ bool PodeCotepe(const CQHDadosUsuarioPermissao& p) {
 
 CComandosCaixa::FlagPermissao CComandosCaixa::PermissaoComando(int comando) {
     switch (comando) {
-        case kCmdAtualizaBase: return PodeAtualizarBase;
-        case kCmdEncerrarECF: return PodeEncerrarECF;
-        case kCmdModoNotaManual: return PodeNotaManual;
-        case kCmdDAVEmitidos: return PodeDAVEmitidos;
-        case kCmdMeiosPagamento: return PodeMeiosPagto;
-        case kCmdEspelhoMFD: return PodeEspelhoMFD;
-        case kCmdAtoCotepe1704: return PodeCotepe;
-        default: return nullptr;
+        case kCmdAtualizaBase:
+            return PodeAtualizarBase;
+        case kCmdEncerrarECF:
+            return PodeEncerrarECF;
+        case kCmdModoNotaManual:
+            return PodeNotaManual;
+        case kCmdDAVEmitidos:
+            return PodeDAVEmitidos;
+        case kCmdMeiosPagamento:
+            return PodeMeiosPagto;
+        case kCmdEspelhoMFD:
+            return PodeEspelhoMFD;
+        case kCmdAtoCotepe1704:
+            return PodeCotepe;
+        default:
+            return nullptr;
     }
 }
 

@@ -35,7 +35,7 @@ public:
     using FlagPermissao = bool (*)(const CQHDadosUsuarioPermissao&);
 
     struct Autorizacao {
-        bool ok = false;  // the dialog answered 1
+        bool ok = false;                     // the dialog answered 1
         CQHDadosUsuarioPermissao permissao;  // of the user who authorised
     };
     // What a screen left: the dialog's answer and, for the local-base

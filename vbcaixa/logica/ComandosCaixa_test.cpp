@@ -135,8 +135,10 @@ TEST_F(CComandosCaixaTest, PermissionAndSupervisorMatrix) {
             f.autorizacao.ok = c.dialogoOk;
             f.autorizacao.permissao = Permissoes(c.supervisor);
             CComandosCaixa cmd(f);
-            if (comando == kCmdAtualizaBase) cmd.OnEditarAtualizaBase();
-            else cmd.OnEditarEncerrarECF();
+            if (comando == kCmdAtualizaBase)
+                cmd.OnEditarAtualizaBase();
+            else
+                cmd.OnEditarEncerrarECF();
             EXPECT_EQ(f.autorizacoes, c.dialogos) << c.nome;
             const bool executou = f.Conta("Para") > 0;
             EXPECT_EQ(executou, c.executa) << comando << " " << c.nome;
@@ -314,8 +316,8 @@ TEST_F(CComandosCaixaTest, WindowsAndFilesOpenTheirScreens) {
     comandos.OnExibirPosicaoFinanceira();
     comandos.OnRelatoriosEspelhoMFD();
     comandos.OnRelatoriosAtoCotepe1704();
-    EXPECT_EQ(s.log, (std::vector<std::string>{"Tela 12179", "Tela 12211", "Tela 12137",
-                                               "Tela 12209"}));
+    EXPECT_EQ(s.log,
+              (std::vector<std::string>{"Tela 12179", "Tela 12211", "Tela 12137", "Tela 12209"}));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ bool CInicializacaoCaixa::LeIdentidadeControle(CQHControleSincronizacao& control
 }
 
 void CInicializacaoCaixa::Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor) {
-    ReportaErroFatal(static_cast<uint32_t>(resultado), numero, static_cast<int32_t>(servidor), kFonte,
-                     linha, kCompilacao);
+    ReportaErroFatal(static_cast<uint32_t>(resultado), numero, static_cast<int32_t>(servidor),
+                     kFonte, linha, kCompilacao);
 }
 
 bool CInicializacaoCaixa::OnInicializa() {

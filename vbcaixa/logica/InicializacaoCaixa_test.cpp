@@ -162,7 +162,8 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
     EXPECT_TRUE(inicio.GetPronto());
     EXPECT_TRUE(s.Tem("Baixa BE0123456789 4294967295"));
     EXPECT_TRUE(s.Tem("GravaControle 7 DEMO BE0123456789"));
-    EXPECT_LT(s.Posicao("Baixa BE0123456789 4294967295"), s.Posicao("GravaControle 7 DEMO BE0123456789"));
+    EXPECT_LT(s.Posicao("Baixa BE0123456789 4294967295"),
+              s.Posicao("GravaControle 7 DEMO BE0123456789"));
     EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
     EXPECT_FALSE(s.Tem("Fechar"));
     EXPECT_TRUE(Caixas().empty());
@@ -235,7 +236,8 @@ TEST(CInicializacaoCaixa, SerialComparisonTable) {
         // Only 30 characters count.
         {"123456789012345678901234567890X", "123456789012345678901234567890Y", true},
     };
-    for (const Caso& c : casos) EXPECT_EQ(CInicializacaoCaixa::MesmoSerial(c.a, c.b), c.igual) << c.a;
+    for (const Caso& c : casos)
+        EXPECT_EQ(CInicializacaoCaixa::MesmoSerial(c.a, c.b), c.igual) << c.a;
 }
 
 TEST_F(CInicializacaoCaixaTest, PrinterOffWithPendingCardTransactionResolvesItBefore482) {

@@ -22,13 +22,16 @@ struct Caso {
 TEST(COpcoesCaixa, OptionTable) {
     const Caso casos[] = {
         {"master", Registros::Ambos, false, 1, 0, {true, true, true, true, false}},
-        {"master off, branch on but not its own", Registros::Ambos, false, 0, 1,
+        {"master off, branch on but not its own",
+         Registros::Ambos,
+         false,
+         0,
+         1,
          {false, false, false, false, true}},
         {"branch's own", Registros::Ambos, true, 0, 1, {true, true, true, true, true}},
         {"branch's own off", Registros::Ambos, true, 1, 0, {false, false, false, false, false}},
         {"no branch record", Registros::SemFilial, false, 1, 1, {true, true, true, false, false}},
-        {"no master record", Registros::SemMestre, true, 1, 1,
-         {false, false, false, false, false}},
+        {"no master record", Registros::SemMestre, true, 1, 1, {false, false, false, false, false}},
     };
     for (const Caso& c : casos) {
         CQHDadosMestre mestre;

@@ -32,7 +32,9 @@ void CServicosCaixa::DefineDialogoAtualizacaoBase(DialogoAtualizacao dialogo) {
 }
 
 CServicosCaixa::CServicosCaixa(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info)
-    : m_controle(controle), m_info(info), m_motor(std::make_unique<CQHControleEmissaoCupomFiscal>()) {}
+    : m_controle(controle),
+      m_info(info),
+      m_motor(std::make_unique<CQHControleEmissaoCupomFiscal>()) {}
 
 CServicosCaixa::~CServicosCaixa() {
     // The worker reads the engine's printer record: it goes first.
@@ -166,7 +168,9 @@ int CServicosCaixa::ValidaTotalizadorGeralPAF() {
     return acesso ? acesso->ValidaTotalizadorGeralPAF() : 0;
 }
 
-bool CServicosCaixa::VerificaPermissaoUsuarioFilial() { return m_motor->VerificaPermissaoUsuarioFilial(); }
+bool CServicosCaixa::VerificaPermissaoUsuarioFilial() {
+    return m_motor->VerificaPermissaoUsuarioFilial();
+}
 int CServicosCaixa::OperacaoExecutada() { return m_motor->GetOperacaoExecutada(); }
 bool CServicosCaixa::MotorInicializado() { return m_motor->EstaInicializado(); }
 bool CServicosCaixa::CupomAberto() { return m_motor->ExisteCupomFiscalAberto(false); }
@@ -199,7 +203,9 @@ std::string CServicosCaixa::SerialMotor() {
     return emissor ? emissor->GetNumeroSerial() : std::string();
 }
 
-void CServicosCaixa::EnviaMovimentos(const std::string& serie) { m_controle.SetBaseServidorFromLocal(serie); }
+void CServicosCaixa::EnviaMovimentos(const std::string& serie) {
+    m_controle.SetBaseServidorFromLocal(serie);
+}
 
 long CServicosCaixa::ExisteSincronizacaoPendente() {
     bool pendente = false;
@@ -224,8 +230,8 @@ bool CServicosCaixa::ConexaoLocal() { return m_motor->GetConexoes()->EhConexaoLo
 bool CServicosCaixa::PodeEmitirDocumentoNaoFiscal(int32_t& mensagem) {
     CQHAcessoECF* acesso = m_motor->GetAcessoECF();
     if (acesso && acesso->PodeEmitirDocumentoNaoFiscal()) return true;
-    mensagem = acesso ? static_cast<int32_t>(acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro())
-                      : 56;
+    mensagem =
+        acesso ? static_cast<int32_t>(acesso->GetConexoes()->GetUltimoErro()->GetCodigoErro()) : 56;
     return false;
 }
 

@@ -34,7 +34,8 @@ wxMenuBar* CriaMenuVbCaixa() {
          "Exibir posição financeira");
 
     auto* gerenciais = new wxMenu;
-    Item(gerenciais, ID_CAIXA_DAV_EMITIDOS, "DAV Emitidos...", "Relatório gerencial de DAVs emitidos");
+    Item(gerenciais, ID_CAIXA_DAV_EMITIDOS, "DAV Emitidos...",
+         "Relatório gerencial de DAVs emitidos");
     Item(gerenciais, ID_CAIXA_MEIOS_PAGAMENTO, "Meios de Pagamento...",
          "Relatório gerencial de meios de pagamento");
     auto* eletronicos = new wxMenu;

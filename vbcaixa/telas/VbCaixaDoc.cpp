@@ -1,10 +1,10 @@
 #include "vbcaixa/telas/VbCaixaDoc.h"
 
-#include <exception>
-
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+
+#include <exception>
 
 #include "framework/CursorEspera.h"
 #include "framework/QHZVFCException.h"
@@ -57,10 +57,11 @@ CVbCaixaDoc::CVbCaixaDoc(CQHControleSincronizacao& controle)
       m_inicio(*m_servicos),
       m_comandos(*m_servicos) {
     g_documento = this;
-    const int comandos[] = {ID_CAIXA_ATUALIZA_BASE,   ID_CAIXA_ENCERRAR_ECF,  ID_CAIXA_NOTA_MANUAL,
-                            ID_CAIXA_SINCRONIZACOES,  ID_CAIXA_POSICAO_FINANCEIRA,
-                            ID_CAIXA_DAV_EMITIDOS,    ID_CAIXA_MEIOS_PAGAMENTO,
-                            ID_CAIXA_ESPELHO_MFD,     ID_CAIXA_COTEPE,        ID_CAIXA_BARRA_STATUS};
+    const int comandos[] = {
+        ID_CAIXA_ATUALIZA_BASE,   ID_CAIXA_ENCERRAR_ECF,       ID_CAIXA_NOTA_MANUAL,
+        ID_CAIXA_SINCRONIZACOES,  ID_CAIXA_POSICAO_FINANCEIRA, ID_CAIXA_DAV_EMITIDOS,
+        ID_CAIXA_MEIOS_PAGAMENTO, ID_CAIXA_ESPELHO_MFD,        ID_CAIXA_COTEPE,
+        ID_CAIXA_BARRA_STATUS};
     for (int id : comandos) Bind(wxEVT_MENU, &CVbCaixaDoc::OnComando, this, id);
     for (int id : {ID_CAIXA_NOTA_MANUAL, ID_CAIXA_DAV_EMITIDOS, ID_CAIXA_MEIOS_PAGAMENTO,
                    ID_CAIXA_ESPELHO_MFD, ID_CAIXA_COTEPE, ID_CAIXA_BARRA_STATUS}) {
@@ -147,15 +148,37 @@ void CVbCaixaDoc::OnComando(wxCommandEvent& evento) {
             }
             return;
         }
-        if (id == ID_CAIXA_ATUALIZA_BASE) m_comandos.OnEditarAtualizaBase();
-        else if (id == ID_CAIXA_ENCERRAR_ECF) m_comandos.OnEditarEncerrarECF();
-        else if (id == ID_CAIXA_NOTA_MANUAL) m_comandos.OnEditarModoRegistroNotaManual();
-        else if (id == ID_CAIXA_SINCRONIZACOES) m_comandos.OnExibirSincronizaoesPendentes();
-        else if (id == ID_CAIXA_POSICAO_FINANCEIRA) m_comandos.OnExibirPosicaoFinanceira();
-        else if (id == ID_CAIXA_DAV_EMITIDOS) m_comandos.OnRelatoriosDAVEmitidos();
-        else if (id == ID_CAIXA_MEIOS_PAGAMENTO) m_comandos.OnRelatoriosMeiosPagamento();
-        else if (id == ID_CAIXA_ESPELHO_MFD) m_comandos.OnRelatoriosEspelhoMFD();
-        else if (id == ID_CAIXA_COTEPE) m_comandos.OnRelatoriosAtoCotepe1704();
+        switch (id) {
+            case ID_CAIXA_ATUALIZA_BASE:
+                m_comandos.OnEditarAtualizaBase();
+                break;
+            case ID_CAIXA_ENCERRAR_ECF:
+                m_comandos.OnEditarEncerrarECF();
+                break;
+            case ID_CAIXA_NOTA_MANUAL:
+                m_comandos.OnEditarModoRegistroNotaManual();
+                break;
+            case ID_CAIXA_SINCRONIZACOES:
+                m_comandos.OnExibirSincronizaoesPendentes();
+                break;
+            case ID_CAIXA_POSICAO_FINANCEIRA:
+                m_comandos.OnExibirPosicaoFinanceira();
+                break;
+            case ID_CAIXA_DAV_EMITIDOS:
+                m_comandos.OnRelatoriosDAVEmitidos();
+                break;
+            case ID_CAIXA_MEIOS_PAGAMENTO:
+                m_comandos.OnRelatoriosMeiosPagamento();
+                break;
+            case ID_CAIXA_ESPELHO_MFD:
+                m_comandos.OnRelatoriosEspelhoMFD();
+                break;
+            case ID_CAIXA_COTEPE:
+                m_comandos.OnRelatoriosAtoCotepe1704();
+                break;
+            default:
+                break;
+        }
     });
 }
 

@@ -35,7 +35,9 @@ public:
     bool GetPronto() const { return m_inicio.GetPronto(); }
     bool GetPodeEmitirCupomFiscal() const;
     COpcoesCaixa GetOpcoes();
-    bool GetPodeConcederDescUnitarioTelaPrincipal() { return GetOpcoes().GetPodeConcederDescUnitarioTelaPrincipal(); }
+    bool GetPodeConcederDescUnitarioTelaPrincipal() {
+        return GetOpcoes().GetPodeConcederDescUnitarioTelaPrincipal();
+    }
     bool EfetuarVendaAoInformarCodigo() { return GetOpcoes().EfetuarVendaAoInformarCodigo(); }
     bool GetHabilitarFocoQuantidade() { return GetOpcoes().GetHabilitarFocoQuantidade(); }
     bool UtilizarLocalLote() { return GetOpcoes().UtilizarLocalLote(); }
@@ -50,7 +52,9 @@ public:
     // open; otherwise the worker stops.
     bool ConfirmaAbandono() override;
 
-    bool InicializaControles(const std::string& serie) { return m_inicio.InicializaControles(serie); }
+    bool InicializaControles(const std::string& serie) {
+        return m_inicio.InicializaControles(serie);
+    }
     bool FazVerificacaoArquivoAuxiliar(const std::string& serie) {
         return m_inicio.FazVerificacaoArquivoAuxiliar(serie);
     }

@@ -21,11 +21,11 @@
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ProcessoFilho.h"
 #include "vbcaixa/telas/VbCaixaApp.h"
-#include "vbtelas/cadastros/QHControleSincronizacao.h"
-#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbnucleo/registros/QHDadosInfVersao.h"
 #include "vbnucleo/registros/QHDadosInicializacaoOut.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ public:
     bool OnInit() override {
         Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
             e.Skip();
-            if (apresentador && &Apresentador::Atual() != apresentador) Apresentador::Define(apresentador);
+            if (apresentador && &Apresentador::Atual() != apresentador)
+                Apresentador::Define(apresentador);
         });
         return CVbCaixaApp::OnInit();
     }
