@@ -159,6 +159,8 @@ void CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(
     contexto.conexoes = tela.conexoes;
     TelaEmExecucao emExecucao(&tela);
     CFabricaTelas::AbreOuAvisa(kIdRecebimentoCheque, contexto);
+}
+
 int CQHControleEmissaoCupomFiscal::AbreTelaMotor(uint32_t idDialogo) {
     TelaAtividade tela{this, AtividadeNenhuma, GetConexoes()};
     ContextoTela contexto;
