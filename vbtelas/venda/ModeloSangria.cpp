@@ -2,8 +2,8 @@
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
-#include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/base/FuncoesValor.h"
+#include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 #include "vbtelas/venda/RotinasVenda.h"

@@ -25,10 +25,10 @@ using Comandos = CQHControleComandos<CQHPagamentoRVMDlg>;
 using L = CQHLogicaPagamentoCupom;
 
 constexpr int kTotalVenda = 13507, kDescontoEspecial = 13501, kPercentual = 13502,
-              kCondicao = 13508, kDescontoCondicao = 13514, kSubtotal = 13505,
-              kAcrescimo = 13516, kTotalAPagar = 13518, kGrade = 13526, kEntrada = 13503,
-              kForma = 13510, kSaldo = 13524, kRecebimento = 13522, kEfetivar = 13521,
-              kRecebido = 13520, kTroco = 13525, kParcelas = 13511;
+              kCondicao = 13508, kDescontoCondicao = 13514, kSubtotal = 13505, kAcrescimo = 13516,
+              kTotalAPagar = 13518, kGrade = 13526, kEntrada = 13503, kForma = 13510,
+              kSaldo = 13524, kRecebimento = 13522, kEfetivar = 13521, kRecebido = 13520,
+              kTroco = 13525, kParcelas = 13511;
 
 struct Rotulo {
     int id;
@@ -36,12 +36,12 @@ struct Rotulo {
     int x, y, cx, cy;
 };
 const Rotulo kRotulos[] = {
-    {13506, "Total da Venda:", 7, 13, 52, 8}, {13500, "Desconto Especial:", 246, 13, 62, 8},
-    {-1, "Cond. Pagto:", 7, 29, 44, 8},       {13513, "Desconto:", 7, 48, 34, 8},
-    {13504, "Subtotal:", 246, 48, 30, 8},     {13515, "Acréscimo:", 7, 66, 36, 8},
+    {13506, "Total da Venda:", 7, 13, 52, 8},  {13500, "Desconto Especial:", 246, 13, 62, 8},
+    {-1, "Cond. Pagto:", 7, 29, 44, 8},        {13513, "Desconto:", 7, 48, 34, 8},
+    {13504, "Subtotal:", 246, 48, 30, 8},      {13515, "Acréscimo:", 7, 66, 36, 8},
     {13517, "Total a Pagar:", 246, 67, 46, 8}, {13512, "Forma:", 64, 196, 24, 8},
-    {13523, "Saldo:", 14, 213, 21, 8},        {13270, "Recebimento:", 222, 214, 45, 8},
-    {13519, "Recebido:", 7, 238, 33, 8},      {13271, "Troco:", 112, 238, 22, 8},
+    {13523, "Saldo:", 14, 213, 21, 8},         {13270, "Recebimento:", 222, 214, 45, 8},
+    {13519, "Recebido:", 7, 238, 33, 8},       {13271, "Troco:", 112, 238, 22, 8},
 };
 struct Valor {
     int id;
@@ -49,11 +49,11 @@ struct Valor {
     bool somenteLeitura;
 };
 const Valor kValores[] = {
-    {kTotalVenda, 66, 7, true},      {kDescontoEspecial, 313, 7, false},
+    {kTotalVenda, 66, 7, true},        {kDescontoEspecial, 313, 7, false},
     {kDescontoCondicao, 66, 42, true}, {kSubtotal, 313, 42, true},
-    {kAcrescimo, 66, 60, true},      {kTotalAPagar, 313, 60, true},
-    {kSaldo, 41, 208, true},         {kRecebimento, 272, 208, false},
-    {kRecebido, 44, 232, true},      {kTroco, 138, 232, true},
+    {kAcrescimo, 66, 60, true},        {kTotalAPagar, 313, 60, true},
+    {kSaldo, 41, 208, true},           {kRecebimento, 272, 208, false},
+    {kRecebido, 44, 232, true},        {kTroco, 138, 232, true},
 };
 
 }  // namespace
@@ -109,46 +109,67 @@ void CQHPagamentoRVMDlg::CriaControles() {
     poe(new wxButton(this, kParcelas, "Parcelas"), 284, 232, 50, 14);
     poe(new wxButton(this, IDCANCEL, "Fechar"), 340, 232, 50, 14);
 
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
-        Protegido(this, [this] {
-            Le();
-            if (m_logica->CondicaoAlterada()) Mostra();
-            else m_condicao->SetFocus();
-        });
-    }, kCondicao);
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Protegido(this, [this] { Le(); }); }, kForma);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        Protegido(this, [this] {
-            Le();
-            if (m_logica->PercentualAlterado()) Mostra();
-            else Edit(kDescontoEspecial)->SetFocus();
-        });
-    }, kPercentual);
+    Bind(
+        wxEVT_COMBOBOX,
+        [this](wxCommandEvent&) {
+            Protegido(this, [this] {
+                Le();
+                if (m_logica->CondicaoAlterada())
+                    Mostra();
+                else
+                    m_condicao->SetFocus();
+            });
+        },
+        kCondicao);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { Protegido(this, [this] { Le(); }); }, kForma);
+    Bind(
+        wxEVT_CHECKBOX,
+        [this](wxCommandEvent&) {
+            Protegido(this, [this] {
+                Le();
+                if (m_logica->PercentualAlterado())
+                    Mostra();
+                else
+                    Edit(kDescontoEspecial)->SetFocus();
+            });
+        },
+        kPercentual);
     Edit(kDescontoEspecial)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
         CallAfter([this] {
             Protegido(this, [this] {
                 if (!m_logica) return;
                 Le();
-                if (m_logica->DescontoEspecialSaiu()) Mostra();
-                else Edit(kDescontoEspecial)->SetFocus();
+                if (m_logica->DescontoEspecialSaiu())
+                    Mostra();
+                else
+                    Edit(kDescontoEspecial)->SetFocus();
             });
         });
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnParcelas(); }, kParcelas);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnEfetivar(); }, kEfetivar);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnParcelas(); }, kParcelas);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnEfetivar(); }, kEfetivar);
     for (int id : {kDescontoEspecial, kPercentual})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-            Protegido(this, [&] {
-                if (m_logica) e.Enable(m_logica->GetHabilitacao().desconto);
-            });
-        }, id);
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& e) {
+                Protegido(this, [&] {
+                    if (m_logica) e.Enable(m_logica->GetHabilitacao().desconto);
+                });
+            },
+            id);
     for (int id : {kSaldo, kRecebimento, kEntrada, kForma, kEfetivar})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-            Protegido(this, [&] {
-                if (m_logica) e.Enable(m_logica->GetHabilitacao().efetuar);
-            });
-        }, id);
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& e) {
+                Protegido(this, [&] {
+                    if (m_logica) e.Enable(m_logica->GetHabilitacao().efetuar);
+                });
+            },
+            id);
 }
 
 long CQHPagamentoRVMDlg::AssociaComandos(CQHControleComandosBase* base) {
@@ -179,8 +200,8 @@ bool CQHPagamentoRVMDlg::OnInitDialog() {
             e->SetPodeNegativo(false);
             e->SetExcederDecimais(false);
         }
-        for (CQHComboBox* c : {static_cast<CQHComboBox*>(m_condicao),
-                               static_cast<CQHComboBox*>(m_forma)}) {
+        for (CQHComboBox* c :
+             {static_cast<CQHComboBox*>(m_condicao), static_cast<CQHComboBox*>(m_forma)}) {
             c->SetConexoes(conexoes);
             c->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         }
@@ -194,11 +215,16 @@ bool CQHPagamentoRVMDlg::OnInitDialog() {
 void CQHPagamentoRVMDlg::Mostra() {
     const L::Campos& c = m_logica->GetCampos();
     const std::pair<int, CY> valores[] = {
-        {kTotalVenda, c.totalVenda},      {kDescontoEspecial, c.descontoEspecial},
-        {kDescontoCondicao, c.descontoCondicao}, {kSubtotal, c.subtotal},
-        {kAcrescimo, c.acrescimoCondicao}, {kTotalAPagar, c.totalAPagar},
-        {kSaldo, c.saldo},                {kRecebimento, c.recebimento},
-        {kRecebido, c.recebido},          {kTroco, c.troco},
+        {kTotalVenda, c.totalVenda},
+        {kDescontoEspecial, c.descontoEspecial},
+        {kDescontoCondicao, c.descontoCondicao},
+        {kSubtotal, c.subtotal},
+        {kAcrescimo, c.acrescimoCondicao},
+        {kTotalAPagar, c.totalAPagar},
+        {kSaldo, c.saldo},
+        {kRecebimento, c.recebimento},
+        {kRecebido, c.recebido},
+        {kTroco, c.troco},
     };
     for (const auto& [id, valor] : valores) Edit(id)->SetValor(valor);
     m_percentual->SetValue(c.percentual);

@@ -27,8 +27,8 @@ void CQHPainelAdministrativoDlg::SetControleEmissaoCupomFiscal(
 void CQHPainelAdministrativoDlg::CriaControles() {
     SetTitle(Wx("Painel Administrativo"));
     for (const M::Botao& b : M::Botoes()) {
-        auto* botao = new wxButton(this, b.controle, Wx(b.legenda), Pos(this, b.x, b.y),
-                                   Tam(this, 183, 33));
+        auto* botao =
+            new wxButton(this, b.controle, Wx(b.legenda), Pos(this, b.x, b.y), Tam(this, 183, 33));
         botao->Bind(wxEVT_BUTTON, [this, id = b.controle](wxCommandEvent&) { Escolhe(id); });
     }
     new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 280, 203), Tam(this, 105, 20));

@@ -27,16 +27,16 @@ CQHSangriaDlg::~CQHSangriaDlg() = default;
 
 void CQHSangriaDlg::CriaControles() {
     SetTitle(Wx("Sangria"));
-    auto* rotuloDisponivel = new wxStaticText(this, M::IDC_ROTULO_DISPONIVEL,
-                                              Wx("Valor Disponível:"), Pos(this, 7, 9));
+    auto* rotuloDisponivel =
+        new wxStaticText(this, M::IDC_ROTULO_DISPONIVEL, Wx("Valor Disponível:"), Pos(this, 7, 9));
     m_disponivel = new wxStaticText(this, M::IDC_DISPONIVEL, "", Pos(this, 110, 9),
                                     Tam(this, 110, 14), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     auto* rotuloValor = new wxStaticText(this, M::IDC_ROTULO_VALOR, Wx("Valor:"), Pos(this, 7, 32));
     m_valor = new CQHEditValor(this, M::IDC_VALOR, wxTE_RIGHT);
     m_valor->SetSize(wxRect(Pos(this, 110, 30), Tam(this, 110, 20)));
-    for (wxWindow* j : {static_cast<wxWindow*>(rotuloDisponivel),
-                        static_cast<wxWindow*>(m_disponivel), static_cast<wxWindow*>(rotuloValor),
-                        static_cast<wxWindow*>(m_valor)})
+    for (wxWindow* j :
+         {static_cast<wxWindow*>(rotuloDisponivel), static_cast<wxWindow*>(m_disponivel),
+          static_cast<wxWindow*>(rotuloValor), static_cast<wxWindow*>(m_valor)})
         j->SetFont(m_fonteGrande);
     auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 57, 57), Tam(this, 80, 20));
     new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 140, 57), Tam(this, 80, 20));
@@ -56,8 +56,8 @@ bool CQHSangriaDlg::OnInitDialog() {
         m_valor->SetValor(CY{});
         if (!m_motor) return;
         wxBusyCursor espera;
-        m_modelo = std::make_unique<M>(*m_motor, GetConexoes() ? GetConexoes()
-                                                               : m_motor->GetConexoes());
+        m_modelo =
+            std::make_unique<M>(*m_motor, GetConexoes() ? GetConexoes() : m_motor->GetConexoes());
         m_modelo->Abre(static_cast<wxWindow*>(this));
         MostraValorDisponivel();
     });

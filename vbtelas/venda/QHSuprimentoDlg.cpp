@@ -50,8 +50,8 @@ bool CQHSuprimentoDlg::OnInitDialog() {
         M::FormataValor(m_valor->Valor());
         m_valor->SetValor(CY{});
         if (!m_motor) return;
-        m_modelo = std::make_unique<M>(*m_motor, GetConexoes() ? GetConexoes()
-                                                               : m_motor->GetConexoes());
+        m_modelo =
+            std::make_unique<M>(*m_motor, GetConexoes() ? GetConexoes() : m_motor->GetConexoes());
         m_modelo->SetModoAberturaDia(m_modoAberturaDia);
         m_modelo->Abre(static_cast<wxWindow*>(this));
     });
