@@ -387,6 +387,8 @@ public:
         CQHBufferDados* conexoes = nullptr;
         // The cheque form entry being paid (cheque receipt only).
         CQHDadosCupomFormaPagamento* formaCheque = nullptr;
+        // The supply screen runs to take the day's opening amount only.
+        bool aberturaDia = false;
     };
     // The activity screen being run, or null outside one.
     static const TelaAtividade* GetTelaAtividade();
@@ -481,14 +483,16 @@ protected:
     bool AcionaPainelControleFinalizacaoVenda();
     bool AcionaPainelControleDescontoItem();
     bool AcionaDialogFinalizadoraVenda();
-    bool AcionaInformacoesImpressora();
-    bool AcionaSuprimento();
-    bool AcionaSangriaDinheiro();
-    bool AcionaSangriaCheque();
     bool AcionaPainelControlePreVenda();
     bool AcionaPainelControleDAV();
     bool AcionaImpressaoDAV();
 
+public:
+    // Run by the administrative panel too.
+    bool AcionaInformacoesImpressora();
+    bool AcionaSuprimento();
+    bool AcionaSangriaDinheiro();
+    bool AcionaSangriaCheque();
     // A numbered box whose text takes one value in place of its "%s".
     int MostraMensagemComValor(int32_t numero, uint32_t estilo, const std::string& valor);
 

@@ -133,7 +133,8 @@ bool CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(CQHTelaEmissaoCupom::Dial
     const auto atividade = dialogo == D::SuprimentoAberturaDia
                                ? AtividadeSuprimento
                                : static_cast<QHAtividadeEmissaoCupomFiscal>(dialogo);
-    TelaAtividade tela{&motor, atividade, motor.GetConexoes()};
+    TelaAtividade tela{&motor, atividade, motor.GetConexoes(),
+                       dialogo == D::SuprimentoAberturaDia};
     if (motor.m_dialogoPVDAV && motor.m_dialogoPVDAV->conexoes) {
         tela.conexoes = motor.m_dialogoPVDAV->conexoes;
     }

@@ -8,6 +8,7 @@
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/venda/QHComboCondicaoPagto.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 #include "vbtelas/venda/RotinasVenda.h"
 
@@ -20,10 +21,11 @@ constexpr uint8_t kBitSemValorDigitado = 2;
 
 CY Menos(CY a, CY b) { return CyDe(a.int64 - b.int64); }
 
-[[noreturn]] void Fatal(CQHBufferDados* conexoes, long r, int32_t numero, int32_t linha) {
+[[noreturn]] void Fatal(CQHBufferDados* conexoes, long r, int32_t numero, int32_t linha,
+                        const char* fonte = "QHPagamentoCupomDlg") {
     ReportaErroFatal(static_cast<uint32_t>(r), numero,
-                     static_cast<int32_t>(conexoes->GetUltimoErro()->GetCodigoServidor()),
-                     "QHPagamentoCupomDlg", linha, __DATE__);
+                     static_cast<int32_t>(conexoes->GetUltimoErro()->GetCodigoServidor()), fonte,
+                     linha, __DATE__);
 }
 
 }  // namespace
@@ -44,9 +46,11 @@ int CQHLogicaPagamentoCupom::Abre(JanelaTela janela) {
     m_motor.SetOperacaoExecutada(C::OperacaoPagamento);
     m_motor.SetWndAtual(janela);
     m_botoes = Botoes{};
-    m_botoes.finalizarVisivel = ConfirmaFinalizacao();
+    m_botoes.finalizarVisivel = !Manual() && ConfirmaFinalizacao();
+    m_condicaoPadraoTentada = false;
     LimparCampos();
     CarregarValores();
+    if (Manual()) return -1;
     const CQHDadosMestre* mestre = m_motor.GetDadosMestre();
     return mestre ? mestre->GetCampoInicializacaoTelaPagamentoCupom() : -1;
 }
@@ -59,11 +63,19 @@ bool CQHLogicaPagamentoCupom::CarregarValores() {
     m_campos.descontoEspecial = cupom->GetDescontoEspecialDigitado();
     CQHDadosMestre mestre;
     const long r = m_conexoes->LeBufferMestre(&mestre);
-    if (r < 0) Fatal(m_conexoes, r, 386928, 246);
-    if (cupom->GetTipoDescontoDigitado() != 0)
+    if (r < 0) {
+        if (Manual()) Fatal(m_conexoes, r, 386944, 192, "QHPagamentoRVMDlg");
+        Fatal(m_conexoes, r, 386928, 246);
+    }
+    if (Manual()) {
         m_campos.percentual = cupom->GetTipoDescontoDigitado() == kDescontoPercentual;
-    else
+        if (m_campos.descontoEspecial.int64 == 0)
+            m_campos.percentual = mestre.GetSugerirDescontoPorcentagem() == 1;
+    } else if (cupom->GetTipoDescontoDigitado() != 0) {
+        m_campos.percentual = cupom->GetTipoDescontoDigitado() == kDescontoPercentual;
+    } else {
         m_campos.percentual = mestre.GetSugerirDescontoPorcentagem() == 1;
+    }
     m_campos.subtotal = Menos(m_campos.totalVenda, cupom->GetVlrDescontoEspecial());
     m_campos.totalAPagar = cupom->GetVlrTotalAPagar();
     m_campos.recebido = cupom->GetVlrTotalRecebido();
@@ -75,7 +87,58 @@ bool CQHLogicaPagamentoCupom::CarregarValores() {
         m_campos.descontoCondicao = p.GetVlrDescontoCondPagamento();
         m_campos.acrescimoCondicao = p.GetVlrAcrescimoCondPagamento();
     }
-    return SugerirFormaPagamento(cupom->GetQuantidadePagamento() - 1);
+    const bool sugerida = SugerirFormaPagamento(cupom->GetQuantidadePagamento() - 1);
+    if (Manual()) AplicaCondicaoPadrao();
+    return sugerida;
+}
+
+bool CQHLogicaPagamentoCupom::CondicaoVisivel(unsigned long condicao) {
+    if (m_condicaoVisivel) return m_condicaoVisivel(condicao);
+    for (const auto& [nome, ponteiro] : CQHComboCondicaoPagto::Lista(m_conexoes))
+        if (ponteiro == condicao) return true;
+    return false;
+}
+
+void CQHLogicaPagamentoCupom::AplicaCondicaoPadrao() {
+    if (m_campos.condicao != 0 || m_condicaoPadraoTentada) return;
+    m_condicaoPadraoTentada = true;
+    CQHDadosCupom* cupom = m_motor.GetDadosCupomFiscal();
+    CQHDadosMestreFilial filial;
+    if (m_conexoes->LeBufferMestreFilial(cupom->GetPonteiroFilial(), &filial, 0) < 0)
+        filial.Limpar();
+    unsigned long padrao = filial.GetPonteiroCondicaoPagto();
+    if (padrao == 0) {
+        CQHDadosMestre mestre;
+        if (m_conexoes->LeBufferMestre(&mestre) < 0) mestre.Limpar();
+        padrao = mestre.GetPonteiroCondicaoPagto();
+    }
+    // A condition the list cannot show would be applied as none and found
+    // missing again at every reload: the combo stays empty instead.
+    if (padrao == 0 || !CondicaoVisivel(padrao)) return;
+    m_campos.condicao = padrao;
+    AlterarCondicaoPagamento();
+}
+
+uint32_t CQHLogicaPagamentoCupom::FormaPadrao() {
+    CQHDadosCupom* cupom = m_motor.GetDadosCupomFiscal();
+    // Failed reads leave a record empty: the next source is asked.
+    uint32_t forma = 0;
+    if (!Manual()) {
+        CQHDadosCliente cliente;
+        if (cupom->GetPonteiroCliente() != 0 &&
+            m_conexoes->LeBufferCliente(cupom->GetPonteiroCliente(), &cliente) < 0)
+            cliente.Limpar();
+        forma = cliente.GetPonteiroFormaPagamento();
+        if (forma != 0) return forma;
+    }
+    CQHDadosMestreFilial filial;
+    if (m_conexoes->LeBufferMestreFilial(cupom->GetPonteiroFilial(), &filial, 0) < 0)
+        filial.Limpar();
+    if (Manual() ? filial.GetPonteiroFormaPagto() != 0 : filial.GetUtilizaPagamentoDiferenciado() != 0)
+        return filial.GetPonteiroFormaPagto();
+    CQHDadosMestre mestre;
+    if (m_conexoes->LeBufferMestre(&mestre) < 0) mestre.Limpar();
+    return mestre.GetPonteiroFormaPagto();
 }
 
 bool CQHLogicaPagamentoCupom::SugerirFormaPagamento(int indice) {
@@ -84,24 +147,7 @@ bool CQHLogicaPagamentoCupom::SugerirFormaPagamento(int indice) {
     m_campos.saldo = CY{};
     m_campos.recebimento = CY{};
     CQHDadosCupom* cupom = m_motor.GetDadosCupomFiscal();
-    // Failed reads leave a record empty: the next source is asked.
-    CQHDadosCliente cliente;
-    if (cupom->GetPonteiroCliente() != 0 &&
-        m_conexoes->LeBufferCliente(cupom->GetPonteiroCliente(), &cliente) < 0)
-        cliente.Limpar();
-    uint32_t forma = cliente.GetPonteiroFormaPagamento();
-    if (forma == 0) {
-        CQHDadosMestreFilial filial;
-        if (m_conexoes->LeBufferMestreFilial(cupom->GetPonteiroFilial(), &filial, 0) < 0)
-            filial.Limpar();
-        if (filial.GetUtilizaPagamentoDiferenciado()) {
-            forma = filial.GetPonteiroFormaPagto();
-        } else {
-            CQHDadosMestre mestre;
-            if (m_conexoes->LeBufferMestre(&mestre) < 0) mestre.Limpar();
-            forma = mestre.GetPonteiroFormaPagto();
-        }
-    }
+    const uint32_t forma = FormaPadrao();
     CQHDadosCupomFormaPagamento sugestao;
     if (!m_motor.GetTrataDados()->SugerirFormaPagamento(cupom, forma, indice, &sugestao, true)) {
         MostraErroRegistro(*m_motor.GetTrataDados()->GetConexoes()->GetUltimoErro(), nullptr);
@@ -127,6 +173,10 @@ bool CQHLogicaPagamentoCupom::AlterarCondicaoPagamento() {
         MostraErroRegistro(*m_motor.GetTrataDados()->GetConexoes()->GetUltimoErro(), nullptr);
         return false;
     }
+    if (Manual()) {
+        cupom->SetVlrTotalRecebido(CY{});
+        CarregarValores();
+    }
     return true;
 }
 
@@ -136,26 +186,27 @@ bool CQHLogicaPagamentoCupom::CondicaoAlterada() {
     return true;
 }
 
-bool CQHLogicaPagamentoCupom::PercentualAlterado() {
-    CQHDadosCupom* cupom = m_motor.GetDadosCupomFiscal();
-    if (cupom->GetVlrTotalRecebido().int64 > 0) return true;
-    const uint8_t tipo = m_campos.percentual ? kDescontoPercentual : kDescontoValor;
-    if (cupom->GetTipoDescontoDigitado() == tipo) return true;
-    // The engine deals with the special discount again at the next form.
-    cupom->SetDescontoAutorizado(0);
+bool CQHLogicaPagamentoCupom::DescontoDigitadoAlterado() {
+    m_motor.GetDadosCupomFiscal()->SetDescontoAutorizado(0);
     if (!AlterarCondicaoPagamento()) return false;
     CarregarValores();
     return true;
 }
 
+bool CQHLogicaPagamentoCupom::PercentualAlterado() {
+    CQHDadosCupom* cupom = m_motor.GetDadosCupomFiscal();
+    // A manual sale applies the kind even after an amount was received.
+    if (!Manual() && cupom->GetVlrTotalRecebido().int64 > 0) return true;
+    const uint8_t tipo = m_campos.percentual ? kDescontoPercentual : kDescontoValor;
+    if (cupom->GetTipoDescontoDigitado() == tipo) return true;
+    return DescontoDigitadoAlterado();
+}
+
 bool CQHLogicaPagamentoCupom::DescontoEspecialSaiu() {
     CQHDadosCupom* cupom = m_motor.GetDadosCupomFiscal();
-    if (cupom->GetVlrTotalRecebido().int64 > 0) return true;
+    if (!Manual() && cupom->GetVlrTotalRecebido().int64 > 0) return true;
     if (cupom->GetDescontoEspecialDigitado().int64 == m_campos.descontoEspecial.int64) return true;
-    cupom->SetDescontoAutorizado(0);
-    if (!AlterarCondicaoPagamento()) return false;
-    CarregarValores();
-    return true;
+    return DescontoDigitadoAlterado();
 }
 
 CQHLogicaPagamentoCupom::Resultado CQHLogicaPagamentoCupom::Efetivar() {
@@ -164,12 +215,14 @@ CQHLogicaPagamentoCupom::Resultado CQHLogicaPagamentoCupom::Efetivar() {
     forma.SetVlrPago(m_campos.recebimento);
     forma.SetPonteiroFormaPagamento(static_cast<uint32_t>(m_campos.forma));
     forma.SetIndicadorEntrada(m_campos.entrada ? 1 : 0);
-    if (!m_motor.EfetivarFormaPagamento(0, forma, false, false)) {
+    // A manual sale accepts a first instalment falling due before today.
+    if (!m_motor.EfetivarFormaPagamento(0, forma, false, Manual())) {
         MostraErroRegistro(*m_motor.GetConexoes()->GetUltimoErro(),
-                           static_cast<wxWindow*>(Dono()));
+                           Manual() ? nullptr : static_cast<wxWindow*>(Dono()));
         return Resultado::Falhou;
     }
     CarregarValores();
+    if (Manual()) return FinalizarPagamento();
     if (m_motor.ExisteValoresAReceber()) return Resultado::Feito;
     if (m_botoes.finalizarVisivel) {
         m_botoes.efetivar = false;
@@ -197,6 +250,16 @@ CQHLogicaPagamentoCupom::Resultado CQHLogicaPagamentoCupom::Remover(long linhaGr
 }
 
 CQHLogicaPagamentoCupom::Resultado CQHLogicaPagamentoCupom::FinalizarPagamento() {
+    if (Manual()) {
+        // Without a printer the closing ends at operation 22; anything else
+        // (values still to receive, a refusal) leaves the dialog as it is.
+        if (!m_motor.FinalizarPagamento(false) ||
+            m_motor.GetOperacaoExecutada() != C::OperacaoComprovantesEmitidos)
+            return Resultado::Feito;
+        m_motor.SetProximaAtividade(C::AtividadeFinalizadoraVenda);
+        m_motor.DesempilhaWndAtual();
+        return Resultado::Finalizado;
+    }
     if (m_motor.FinalizarPagamento(false)) {
         if (m_motor.GetOperacaoExecutada() != C::OperacaoPromissoriasEmitidas)
             return Resultado::Feito;
@@ -209,7 +272,7 @@ CQHLogicaPagamentoCupom::Resultado CQHLogicaPagamentoCupom::FinalizarPagamento()
 }
 
 void CQHLogicaPagamentoCupom::Cancela() {
-    m_motor.SetProximaAtividade(C::AtividadePainelControle);
+    if (!Manual()) m_motor.SetProximaAtividade(C::AtividadePainelControle);
     m_motor.DesempilhaWndAtual();
 }
 
@@ -221,6 +284,12 @@ bool CQHLogicaPagamentoCupom::SemFormaPagamento() const {
 
 CQHLogicaPagamentoCupom::Habilitacao CQHLogicaPagamentoCupom::GetHabilitacao() {
     Habilitacao h;
+    if (Manual()) {
+        h.condicao = true;
+        h.desconto = SemFormaPagamento();
+        h.efetuar = h.recebimento = h.entrada = m_campos.saldo.int64 > 0;
+        return h;
+    }
     h.condicao = SemFormaPagamento();
     if (h.condicao) {
         CQHDadosUsuarioPermissao p;
