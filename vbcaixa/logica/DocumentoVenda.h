@@ -17,7 +17,7 @@ public:
     virtual CQHControleEmissaoCupomFiscal* GetControleEmissaoECF() = 0;
 
     // A company is open and the start-up has not failed.
-    virtual bool GetPodeEmitirCupomFiscal() = 0;
+    virtual bool GetPodeEmitirCupomFiscal() const = 0;
     // The till's options.
     virtual bool GetPodeConcederDescUnitarioTelaPrincipal() = 0;
     virtual bool EfetuarVendaAoInformarCodigo() = 0;

@@ -11,7 +11,7 @@
 class DocumentoVendaFalso : public DocumentoVenda {
 public:
     CQHControleEmissaoCupomFiscal* GetControleEmissaoECF() override { return motor; }
-    bool GetPodeEmitirCupomFiscal() override { return podeEmitir; }
+    bool GetPodeEmitirCupomFiscal() const override { return podeEmitir; }
     bool GetPodeConcederDescUnitarioTelaPrincipal() override { return descontoTela; }
     bool EfetuarVendaAoInformarCodigo() override { return venderAoInformar; }
     bool GetHabilitarFocoQuantidade() override { return focoQuantidade; }

@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 
 #include "framework/PosicaoJanela.h"
+#include "vbnucleo/base/QHTrace.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHZVToolBar.h"
 
@@ -58,6 +59,7 @@ std::vector<uint8_t> ImagensBarra() {
 }  // namespace
 
 void CMainFrame::RegistraBarraPadrao() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (ProcuraRecursoBarra(kIdBarraFerramentas)) return;
     RecursoBarraFerramentas barra;
     barra.largura = 16;
@@ -69,10 +71,12 @@ void CMainFrame::RegistraBarraPadrao() {
 
 CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     : CQHZVVelmoMainFrame(gerenciador, titulo) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     SetMemoriaDivisores(true);
 }
 
 CMainFrame* CMainFrame::Cria(wxDocManager* gerenciador, const std::string& titulo) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     auto* quadro = new CMainFrame(gerenciador, titulo);
     if (!quadro->OnCreate()) {
         quadro->Destroy();
@@ -82,6 +86,7 @@ CMainFrame* CMainFrame::Cria(wxDocManager* gerenciador, const std::string& titul
 }
 
 bool CMainFrame::OnCreate() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     RegistraBarraPadrao();
     m_barraFerramentas = new CQHZVToolBar();
     if (!m_barraFerramentas->CreateAndLoadStd(this, kIdBarraFerramentas)) {
@@ -115,6 +120,7 @@ bool CMainFrame::BarraFerramentasVisivel() const {
 }
 
 void CMainFrame::OnViewToolBar() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (!m_barraFerramentas) return;
     m_barraFerramentas->Show(!m_barraFerramentas->IsShown());
     SendSizeEvent();
@@ -126,6 +132,7 @@ void CMainFrame::OnUpdateCmdToolBar(wxUpdateUIEvent& evento) {
 }
 
 void CMainFrame::ActivateFrame(uint32_t mostrar) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     const PerfilPrograma perfil(GetTituloAplicacao());
     if (perfil.LeTexto("Settings", "Janela").empty())
         perfil.GravaTexto("Settings", "Janela", kPosicaoPadrao);

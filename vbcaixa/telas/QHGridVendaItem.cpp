@@ -5,6 +5,8 @@
 
 #include <wx/font.h>
 
+#include "vbnucleo/base/QHTrace.h"
+
 namespace {
 
 // Even rows of the grid (numbered from 1) get a light grey interior; the
@@ -32,6 +34,7 @@ wxFont Arial(double pontos) {
 CQHGridVendaItem::CQHGridVendaItem(wxWindow* pai, wxWindowID id, const wxPoint& posicao,
                                    const wxSize& tamanho)
     : CQHGridConsulta(pai, id, posicao, tamanho) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     GetTable()->SetAttrProvider(new ProvedorLinhasAlternadas);
     SetGridID("GridVendaItem");
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
@@ -48,6 +51,7 @@ CQHGridVendaItem::CQHGridVendaItem(wxWindow* pai, wxWindowID id, const wxPoint& 
 CQHGridVendaItem::~CQHGridVendaItem() { GuardaLayout(); }
 
 void CQHGridVendaItem::OnInitialUpdate() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     SetTipoSelecao(GetTipoSelecaoGrid());
     SetPodeMoverColunas(false);
     SetPodeMudarTamanhoColunas(true);
@@ -86,11 +90,13 @@ bool CQHGridVendaItem::OnLoadCellStyle(int linha, int coluna, CQHEstiloCelula& e
 void CQHGridVendaItem::Limpar() { Reset(true); }
 
 bool CQHGridVendaItem::OnCarregarArray() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Limpar();
     return AdicionaLinha();
 }
 
 bool CQHGridVendaItem::AdicionaLinha() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     const bool trava = GetGridCore()->TravaAtualizacao(true);
     const int linhas = m_modelo.GetQuantidadeLinhas();
     DefineNumeroLinhas(linhas);
@@ -102,6 +108,7 @@ bool CQHGridVendaItem::AdicionaLinha() {
 }
 
 void CQHGridVendaItem::AtualizaLeiaute() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     const wxSize t = GetClientSize();
     const ModeloGridVendaItem::Leiaute l =
         ModeloGridVendaItem::CalculaLeiaute(t.GetWidth(), t.GetHeight());

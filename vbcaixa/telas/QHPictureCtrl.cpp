@@ -6,10 +6,12 @@
 #include <wx/mstream.h>
 
 #include "vbcaixa/telas/RecursosCaixa.h"
+#include "vbnucleo/base/QHTrace.h"
 
 CQHPictureCtrl::CQHPictureCtrl(wxWindow* pai, wxWindowID id, const wxPoint& posicao,
                                const wxSize& tamanho)
     : wxWindow(pai, id, posicao, tamanho, wxBORDER_NONE) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CQHPictureCtrl::OnPaint, this);
@@ -18,6 +20,7 @@ CQHPictureCtrl::CQHPictureCtrl(wxWindow* pai, wxWindowID id, const wxPoint& posi
 CQHPictureCtrl::~CQHPictureCtrl() { m_carregado = false; }
 
 bool CQHPictureCtrl::CarregaRecurso(const std::string& tipo) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     const RecursoPrograma* recurso = AchaRecursoPrograma(tipo, kIdRecurso);
     if (!recurso || recurso->tamanho == 0) return false;
     wxMemoryInputStream fluxo(recurso->dados, recurso->tamanho);

@@ -13,6 +13,7 @@
 #include "vbcaixa/logica/DocumentoVenda.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
 #include "vbcaixa/telas/QHPictureCtrl.h"
+#include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDibWnd.h"
@@ -57,12 +58,14 @@ wxStaticText* Rotulo(wxWindow* pai, int id, const char* texto, int x, int y, int
 
 CVbCaixaFormView::CVbCaixaFormView()
     : m_fonteNormal(Arial(22)), m_fonteNegrito(Arial(22).Bold()) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     SetControleComandos(std::make_unique<Comandos>(this, L::kTelaAtalhos));
 }
 
 CVbCaixaFormView::~CVbCaixaFormView() = default;
 
 DocumentoVenda* CVbCaixaFormView::GetDocumentoVenda() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (auto* documento = dynamic_cast<DocumentoVenda*>(GetDocument())) return documento;
     return m_documentoVenda;
 }
@@ -83,6 +86,7 @@ void CVbCaixaFormView::Executa(F&& corpo) {
 }
 
 void CVbCaixaFormView::CriaControles(wxWindow* f) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     // Creation order is the tab order.
     m_grid = Coloca(new CQHGridVendaItem(f, L::IDC_GRID), f, 134, 7, 378, 168);
     m_figura = Coloca(new CQHPictureCtrl(f, L::IDC_PICTURE), f, 7, 7, 120, 90);
@@ -146,6 +150,7 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
 }
 
 void CVbCaixaFormView::OnInitialUpdate() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     wxWindow* f = GetFormulario();
     if (!f) return;
     // The form at the dialog's size; its window fits it and never gets
@@ -165,6 +170,7 @@ void CVbCaixaFormView::OnInitialUpdate() {
 }
 
 void CVbCaixaFormView::AlterarTipoFonte() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     m_subtotal->GetParent()->FindWindow(L::IDC_STC_SUBTOTAL)->SetFont(m_fonteNegrito);
     m_subtotal->SetFont(m_fonteNegrito);
     wxWindow* f = GetFormulario();
@@ -177,6 +183,7 @@ void CVbCaixaFormView::AlterarTipoFonte() {
 }
 
 void CVbCaixaFormView::SetAnchors() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     m_ancoras.Reset();
     m_ancoras.SetParent(GetFormulario());
     using A = CQHDlgAnchors;
@@ -196,6 +203,7 @@ void CVbCaixaFormView::SetAnchors() {
 }
 
 void CVbCaixaFormView::ModificarEstilos() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     // Read-only and out of the tab order from creation (SemParada); the
     // colours of the read-only and coloured fields.
     const wxColour janela = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
@@ -208,6 +216,7 @@ void CVbCaixaFormView::ModificarEstilos() {
 }
 
 void CVbCaixaFormView::OnInicializa() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     PreparaLogica();
     CQHZVVelmoFormView::OnInicializa();
     Executa([&] {
@@ -255,6 +264,7 @@ void CVbCaixaFormView::OnInicializa() {
 }
 
 void CVbCaixaFormView::OnInclusao() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     CQHZVVelmoFormView::OnInclusao();
     LimpaCampos(true);
 }
@@ -294,6 +304,7 @@ void CVbCaixaFormView::FocoEm(int controle) {
 void CVbCaixaFormView::FocoAlvo() { FocoEm(m_logica->ControleFocoAlvo()); }
 
 void CVbCaixaFormView::LimpaCampos(bool recarregar) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         LimpaCampos();
         m_logica->LimpaCampos(false);
@@ -308,6 +319,7 @@ void CVbCaixaFormView::LimpaCampos(bool recarregar) {
 }
 
 void CVbCaixaFormView::LimpaItem() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         m_logica->LimpaItem();
         MostraItem();
@@ -315,10 +327,12 @@ void CVbCaixaFormView::LimpaItem() {
 }
 
 void CVbCaixaFormView::AtualizaTabelaPrecoEditProdutoServico() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] { m_logica->AtualizaTabelaPrecoEditProdutoServico(); });
 }
 
 void CVbCaixaFormView::OnAlteraTipoProduto() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         ColetaItem();
         m_logica->AlteraTipoProduto(m_servico->GetValue() ? 'S' : 'P');
@@ -327,6 +341,7 @@ void CVbCaixaFormView::OnAlteraTipoProduto() {
 }
 
 void CVbCaixaFormView::TrocaRadioBox() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         ColetaItem();
         m_logica->TrocaRadioBox(m_servico->IsEnabled());
@@ -335,6 +350,7 @@ void CVbCaixaFormView::TrocaRadioBox() {
 }
 
 void CVbCaixaFormView::MarcaCheckBox() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         ColetaItem();
         m_logica->MarcaCheckBox();
@@ -343,6 +359,7 @@ void CVbCaixaFormView::MarcaCheckBox() {
 }
 
 void CVbCaixaFormView::OnKillfocusEdtCodigo() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     // The engine's own windows take the focus while an item is sold.
     if (m_vendendo) return;
     bool vender = false;
@@ -355,6 +372,7 @@ void CVbCaixaFormView::OnKillfocusEdtCodigo() {
 }
 
 void CVbCaixaFormView::OnClickedBtnVender() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (m_vendendo || !m_vender || !m_vender->IsEnabled()) return;
     m_vendendo = true;
     Executa([&] {
@@ -372,10 +390,12 @@ void CVbCaixaFormView::OnClickedBtnVender() {
 }
 
 void CVbCaixaFormView::SetFocoAposConsistencia() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] { FocoEm(m_logica->ControleFocoAposConsistencia()); });
 }
 
 void CVbCaixaFormView::AtualizaTotais() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         m_logica->AtualizaTotais();
         MostraTotais();
@@ -383,6 +403,7 @@ void CVbCaixaFormView::AtualizaTotais() {
 }
 
 void CVbCaixaFormView::RetornoControleTela(int) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         switch (Motor().GetOperacaoExecutada()) {
             case CQHControleEmissaoCupomFiscal::OperacaoCupomFinalizado:
@@ -403,6 +424,7 @@ void CVbCaixaFormView::RetornoControleTela(int) {
 }
 
 void CVbCaixaFormView::RecuperacaoCupomFiscal() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     Executa([&] {
         m_logica->MostraRecuperacao();
         MostraItem();
@@ -414,6 +436,7 @@ void CVbCaixaFormView::RecuperacaoCupomFiscal() {
 }
 
 void CVbCaixaFormView::OnClickedBtnPainelControle() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (!m_painel || !m_painel->IsEnabled()) return;
     Executa([&] {
         Motor().AcionaAtividade(CQHControleEmissaoCupomFiscal::AtividadePainelControle);
@@ -425,6 +448,7 @@ void CVbCaixaFormView::OnClickedBtnPainelControle() {
 }
 
 void CVbCaixaFormView::OnClickedBtnMenuFiscal() {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     if (!m_menuFiscal || !m_menuFiscal->IsEnabled()) return;
     Executa([&] {
         CQHControleEmissaoCupomFiscal& motor = Motor();
@@ -442,6 +466,7 @@ void CVbCaixaFormView::SetFocusQuantidade() { FocoEm(L::IDC_EDT_QUANTIDADE); }
 void CVbCaixaFormView::SetFocusDesconto() { FocoEm(L::IDC_EDT_DESCONTO); }
 
 long CVbCaixaFormView::AssociaComandos(CQHControleComandosBase* base) {
+    GravaTrace("%s\n", __PRETTY_FUNCTION__);
     PreparaLogica();
     if (!m_logica) return 0;
     auto* comandos = static_cast<Comandos*>(base);
