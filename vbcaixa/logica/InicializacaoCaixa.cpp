@@ -81,6 +81,7 @@ bool CInicializacaoCaixa::PrimeiroDownload(const std::string& serie) {
     }
     const long status = m_s.GravaControle(m_s.Usuario(), m_s.Empresa(), serie);
     if (status < 0) Fatal(status, kFatalGravaControle, 170, kServidorMestre);
+    m_s.EmiteCredencial(serie);
     return true;
 }
 

@@ -53,6 +53,10 @@ public:
                                    const std::string& serie) = 0;
         // Reads the control file; the record's serial number into serie.
         virtual long LeControle(std::string& serie) = 0;
+        // After the first start's login: the till's credential for later
+        // restarts without one (a failure only means the next restart is
+        // not connected).
+        virtual void EmiteCredencial(const std::string& /*serie*/) {}
         virtual bool ForcaEncerramento() = 0;
         // A controller of its own reads the control file for an operator
         // change: company and user of the record.

@@ -6,7 +6,9 @@
 #include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
@@ -99,6 +101,12 @@ long CServicosCaixa::InicializaControle() {
 
 long CServicosCaixa::BaixaBaseLocal(const std::string& serie, uint32_t grupos) {
     return m_controle.GetBaseLocalFromServidor(serie, grupos, false);
+}
+
+void CServicosCaixa::EmiteCredencial(const std::string& serie) {
+    if (const long status = CCredencialCaixa::Emite(serie); status != 0) {
+        GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
+    }
 }
 
 long CServicosCaixa::GravaControle(uint32_t usuario, const std::string& empresa,

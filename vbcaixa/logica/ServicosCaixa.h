@@ -59,6 +59,7 @@ public:
     long GravaControle(uint32_t usuario, const std::string& empresa,
                        const std::string& serie) override;
     long LeControle(std::string& serie) override;
+    void EmiteCredencial(const std::string& serie) override;
     bool ForcaEncerramento() override;
     long LeControleOperador(std::string& empresa, uint32_t& usuario) override;
 

@@ -1,13 +1,13 @@
 #include "vbcaixa/telas/JanelasCaixa.h"
 
-#include "framework/QHZVVelmoMainFrame.h"
+#include "vbcaixa/telas/MainFrame.h"
 #include "vbcaixa/telas/MenuVbCaixa.h"
-#include "vbcaixa/telas/VisaoCaixaProvisoria.h"
+#include "vbcaixa/telas/VbCaixaFormView.h"
 
-wxView* CriaVisaoCaixa() { return new CVisaoCaixaProvisoria(); }
+wxView* CriaVisaoCaixa() { return new CVbCaixaFormView(); }
 
 CQHZVFCMainFrame* CriaMolduraCaixa(wxDocManager* gerenciador, const char* titulo) {
-    auto* moldura = new CQHZVVelmoMainFrame(gerenciador, titulo);
-    moldura->SetMenuBar(CriaMenuVbCaixa());
+    CMainFrame* moldura = CMainFrame::Cria(gerenciador, titulo);
+    if (moldura != nullptr) moldura->SetMenuBar(CriaMenuVbCaixa());
     return moldura;
 }

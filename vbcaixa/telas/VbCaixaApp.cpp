@@ -1,6 +1,8 @@
 #include "vbcaixa/telas/VbCaixaApp.h"
 
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include "framework/QHZVFCMainFrame.h"
 #include "vbcaixa/logica/InicializacaoCaixa.h"
@@ -8,6 +10,8 @@
 #include "vbcaixa/telas/RegistraTelasCaixa.h"
 #include "vbcaixa/telas/VbCaixaDoc.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 CVbCaixaApp::CVbCaixaApp() : m_controle(std::make_unique<CQHControleSincronizacao>()) {
@@ -22,7 +26,12 @@ bool CVbCaixaApp::OnInit() {
     GravaTrace("BOOL CVbCaixaApp::InitInstance(void)\n");
     RegistraTelasCaixa();
     if (!CQHZVVelmoApp::OnInit()) return false;
-    if (CQHZVFCMainFrame* moldura = GetMoldura()) moldura->Maximize(true);
+    if (CQHZVFCMainFrame* moldura = GetMoldura()) {
+        moldura->Maximize(true);
+        if (!m_conectado && moldura->GetStatusBar() != nullptr) {
+            moldura->SetStatusText(wxString::FromUTF8("Não conectado ao servidor"));
+        }
+    }
     return true;
 }
 
@@ -35,7 +44,22 @@ CQHZVFCMainFrame* CVbCaixaApp::CriaMoldura(wxDocManager* gerenciador) {
 void CVbCaixaApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
     GravaTrace("void CVbCaixaApp::ParseCommandLine(CCommandLineInfo&)\n");
     CQHZVVelmoApp::LeLinhaComando(parametros);
-    CInicializacaoCaixa::LeIdentidadeControle(*m_controle, *GetProgramaVelmo().GetAppInfo());
+    if (!CInicializacaoCaixa::LeIdentidadeControle(*m_controle, *GetProgramaVelmo().GetAppInfo())) {
+        return;
+    }
+    // A restart without a login: the kept credential opens the operator's
+    // session on the server, so uploads go on; without it the till sells on
+    // its local base alone.
+    const REG_QH_CTRL_REPLICADO& registro = m_controle->GetRegCtrlReplicado();
+    const std::string serie(registro.NumeroSerial,
+                            strnlen(registro.NumeroSerial, sizeof registro.NumeroSerial));
+    CQHDadosUsuario operador;
+    const long status =
+        CCredencialCaixa::Troca(CQHControleSincronizacao::LeEmpresaControle(registro), serie,
+                                registro.PonteiroUsuario, &operador);
+    operador.LimparSenha();
+    m_conectado = status == 0;
+    if (!m_conectado) GravaTrace("Caixa sem conexao com o servidor: %ld\n", status);
 }
 
 void CVbCaixaApp::Fechar() {

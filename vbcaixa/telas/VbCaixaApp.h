@@ -35,4 +35,7 @@ protected:
 
 private:
     std::unique_ptr<CQHControleSincronizacao> m_controle;
+    // False when a restart from the control file could not open the
+    // operator's session on the server.
+    bool m_conectado = true;
 };

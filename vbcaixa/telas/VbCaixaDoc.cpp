@@ -10,6 +10,7 @@
 #include "framework/QHZVFCException.h"
 #include "framework/QHZVFCPrograma.h"
 #include "vbcaixa/logica/ServicosCaixa.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbcaixa/telas/MenuVbCaixa.h"
 #include "vbcaixa/telas/VbCaixaApp.h"
 #include "vbnucleo/base/QHMensagens.h"
@@ -53,7 +54,8 @@ private:
 };
 
 CVbCaixaDoc::CVbCaixaDoc(CQHControleSincronizacao& controle)
-    : m_servicos(std::make_unique<Servicos>(*this, controle)),
+    : m_controle(controle),
+      m_servicos(std::make_unique<Servicos>(*this, controle)),
       m_inicio(*m_servicos),
       m_comandos(*m_servicos) {
     g_documento = this;
@@ -205,3 +207,5 @@ void CVbCaixaDoc::OnAtualizaItem(wxUpdateUIEvent& evento) {
         evento.Enable(m_comandos.OnUpdateRelatorios(id + 0x8000));
     });
 }
+
+std::string CVbCaixaDoc::GetNomeArquivoLogoFilial() { return m_controle.GetNomeArquivoLogoFilial(); }

@@ -10,6 +10,7 @@
 
 #include "framework/QHZVVelmoDocument.h"
 #include "vbcaixa/logica/ComandosCaixa.h"
+#include "vbcaixa/logica/DocumentoVenda.h"
 #include "vbcaixa/logica/InicializacaoCaixa.h"
 #include "vbcaixa/logica/OpcoesCaixa.h"
 
@@ -19,7 +20,7 @@ class CQHDadosCupom;
 class CServicosCaixa;
 class wxUpdateUIEvent;
 
-class CVbCaixaDoc : public CQHZVVelmoDocument {
+class CVbCaixaDoc : public CQHZVVelmoDocument, public DocumentoVenda {
 public:
     explicit CVbCaixaDoc(CQHControleSincronizacao& controle);
     ~CVbCaixaDoc() override;
@@ -28,22 +29,23 @@ public:
     // it); null when there is none.
     static CVbCaixaDoc* Atual();
 
-    CQHControleEmissaoCupomFiscal* GetControleEmissaoECF();
+    CQHControleEmissaoCupomFiscal* GetControleEmissaoECF() override;
     CQHDadosCupom* GetDadosCupomFiscal();
 
     // The ready flag: the start-up has not failed.
     bool GetPronto() const { return m_inicio.GetPronto(); }
-    bool GetPodeEmitirCupomFiscal() const;
+    bool GetPodeEmitirCupomFiscal() const override;
     COpcoesCaixa GetOpcoes();
-    bool GetPodeConcederDescUnitarioTelaPrincipal() {
+    bool GetPodeConcederDescUnitarioTelaPrincipal() override {
         return GetOpcoes().GetPodeConcederDescUnitarioTelaPrincipal();
     }
-    bool EfetuarVendaAoInformarCodigo() { return GetOpcoes().EfetuarVendaAoInformarCodigo(); }
-    bool GetHabilitarFocoQuantidade() { return GetOpcoes().GetHabilitarFocoQuantidade(); }
-    bool UtilizarLocalLote() { return GetOpcoes().UtilizarLocalLote(); }
-    bool GetPermissaoVendaServicos() { return GetOpcoes().GetPermissaoVendaServicos(); }
+    bool EfetuarVendaAoInformarCodigo() override { return GetOpcoes().EfetuarVendaAoInformarCodigo(); }
+    bool GetHabilitarFocoQuantidade() override { return GetOpcoes().GetHabilitarFocoQuantidade(); }
+    bool UtilizarLocalLote() override { return GetOpcoes().UtilizarLocalLote(); }
+    bool GetPermissaoVendaServicos() override { return GetOpcoes().GetPermissaoVendaServicos(); }
     // The engine's last error, shown by its kind.
-    void ApresentaErroGenerico();
+    void ApresentaErroGenerico() override;
+    std::string GetNomeArquivoLogoFilial() override;
 
     bool GetBaseLocal() override { return true; }
     void OnInicializa() override;
@@ -58,7 +60,7 @@ public:
     bool FazVerificacaoArquivoAuxiliar(const std::string& serie) {
         return m_inicio.FazVerificacaoArquivoAuxiliar(serie);
     }
-    void TrocaOperador();
+    void TrocaOperador() override;
     void OnStartSincronizacao();
     void OnStopSincronizacao();
 
@@ -72,6 +74,7 @@ private:
     template <class F>
     void Protegido(const char* onde, F&& f);
 
+    CQHControleSincronizacao& m_controle;
     std::unique_ptr<Servicos> m_servicos;
     CInicializacaoCaixa m_inicio;
     CComandosCaixa m_comandos;
