@@ -7,6 +7,7 @@
 // through the screen seam (CQHTelaEmissaoCupom); what other parts of the till
 // supply goes through CQHEtapasEmissao. One thread; no wx here.
 
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -406,6 +407,11 @@ public:
     // Runs the factory's screen of that id with this engine as the running
     // activity's; what the screen returned (IDCANCEL when none is registered).
     int AbreTelaMotor(uint32_t idDialogo);
+
+private:
+    static int ExecutaTela(uint32_t idDialogo, TelaAtividade& tela, bool avisa);
+
+public:
     // The user/branch notice.
     static constexpr uint32_t kDialogoUsuarioFilial = 12212;
 

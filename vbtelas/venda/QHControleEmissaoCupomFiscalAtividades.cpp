@@ -128,16 +128,12 @@ bool CQHControleEmissaoCupomFiscal::PermiteAtividade(QHAtividadeEmissaoCupomFisc
     return VerificaPermissao(Tabela(atividade).permissao);
 }
 
-bool CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(CQHTelaEmissaoCupom::Dialogo dialogo,
-                                                       CQHControleEmissaoCupomFiscal& motor) {
-    const auto atividade = dialogo == D::SuprimentoAberturaDia
-                               ? AtividadeSuprimento
-                               : static_cast<QHAtividadeEmissaoCupomFiscal>(dialogo);
-    TelaAtividade tela{&motor, atividade, motor.GetConexoes(),
-                       dialogo == D::SuprimentoAberturaDia};
-    if (motor.m_dialogoPVDAV && motor.m_dialogoPVDAV->conexoes) {
-        tela.conexoes = motor.m_dialogoPVDAV->conexoes;
-    }
+// Runs the factory's screen idDialogo with tela as the running activity's
+// screen: the engine's window as parent, its company, user and session.
+// IDCANCEL when nothing is registered (after a plain warning when avisa).
+int CQHControleEmissaoCupomFiscal::ExecutaTela(uint32_t idDialogo,
+                                                               TelaAtividade& tela, bool avisa) {
+    CQHControleEmissaoCupomFiscal& motor = *tela.motor;
     ContextoTela contexto;
     contexto.pai = static_cast<wxWindow*>(motor.GetWndAtual());
     contexto.empresa = motor.GetEmpresa();
@@ -145,33 +141,33 @@ bool CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(CQHTelaEmissaoCupom::Dial
     contexto.sessao = motor.GetNumeroSessao();
     contexto.conexoes = tela.conexoes;
     TelaEmExecucao emExecucao(&tela);
-    const int r = CFabricaTelas::AbreOuAvisa(Tabela(atividade).dialogo, contexto);
+    if (avisa) return CFabricaTelas::AbreOuAvisa(idDialogo, contexto);
+    return CFabricaTelas::Abre(idDialogo, contexto).value_or(IDCANCEL);
+}
+
+bool CQHControleEmissaoCupomFiscal::AbreDialogoFabrica(CQHTelaEmissaoCupom::Dialogo dialogo,
+                                                       CQHControleEmissaoCupomFiscal& motor) {
+    const auto atividade = dialogo == D::SuprimentoAberturaDia
+                               ? AtividadeSuprimento
+                               : static_cast<QHAtividadeEmissaoCupomFiscal>(dialogo);
+    TelaAtividade tela{&motor, atividade, motor.GetConexoes(), nullptr,
+                       dialogo == D::SuprimentoAberturaDia};
+    if (motor.m_dialogoPVDAV && motor.m_dialogoPVDAV->conexoes) {
+        tela.conexoes = motor.m_dialogoPVDAV->conexoes;
+    }
+    const int r = ExecutaTela(Tabela(atividade).dialogo, tela, true);
     return r == 1 || r == 5100;  // IDOK, wxID_OK
 }
 
 void CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(
     CQHControleEmissaoCupomFiscal& motor, CQHDadosCupomFormaPagamento& forma) {
     TelaAtividade tela{&motor, AtividadeNenhuma, motor.GetConexoes(), &forma};
-    ContextoTela contexto;
-    contexto.pai = static_cast<wxWindow*>(motor.GetWndAtual());
-    contexto.empresa = motor.GetEmpresa();
-    contexto.usuario = motor.GetUsuario();
-    contexto.sessao = motor.GetNumeroSessao();
-    contexto.conexoes = tela.conexoes;
-    TelaEmExecucao emExecucao(&tela);
-    CFabricaTelas::AbreOuAvisa(kIdRecebimentoCheque, contexto);
+    ExecutaTela(kIdRecebimentoCheque, tela, true);
 }
 
 int CQHControleEmissaoCupomFiscal::AbreTelaMotor(uint32_t idDialogo) {
     TelaAtividade tela{this, AtividadeNenhuma, GetConexoes()};
-    ContextoTela contexto;
-    contexto.pai = static_cast<wxWindow*>(GetWndAtual());
-    contexto.empresa = GetEmpresa();
-    contexto.usuario = GetUsuario();
-    contexto.sessao = GetNumeroSessao();
-    contexto.conexoes = tela.conexoes;
-    TelaEmExecucao emExecucao(&tela);
-    return CFabricaTelas::Abre(idDialogo, contexto).value_or(IDCANCEL);
+    return ExecutaTela(idDialogo, tela, false);
 }
 
 bool CQHControleEmissaoCupomFiscal::AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade,
