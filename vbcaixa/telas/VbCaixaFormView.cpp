@@ -221,6 +221,9 @@ void CVbCaixaFormView::OnInicializa() {
     CQHZVVelmoFormView::OnInicializa();
     Executa([&] {
         CQHControleEmissaoCupomFiscal& motor = Motor();
+        // A start-up that failed (printer off, another printer) closes the
+        // till: its engine has no data to show.
+        if (!motor.EstaInicializado()) return;
         const std::string empresa = motor.GetEmpresa();
         const uint32_t usuario = motor.GetUsuario();
         const int32_t sessao = motor.GetNumeroSessao();
