@@ -24,40 +24,12 @@
 #include "vbtelas/venda/QHRecbtoChequeCupomDlg.h"
 #include "vbtelas/venda/QHRetiradaChequesDlg.h"
 #include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
+#include "vbtelas/venda/DialogosModaisTeste.h"
 #include "vbtelas/venda/TelasCheque.h"
 
 namespace {
 
 using Motor = CQHControleEmissaoCupomFiscal;
-
-wxDialog* DialogoModal() {
-    wxDialog* achado = nullptr;
-    for (wxWindow* j : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<wxDialog*>(j); d && d->IsModal()) achado = d;
-    return achado;
-}
-
-void Esc(wxWindow* janela) {
-    wxKeyEvent e(wxEVT_CHAR_HOOK);
-    e.m_keyCode = WXK_ESCAPE;
-    wxWindow* foco = wxWindow::FindFocus();
-    if (!foco || wxGetTopLevelParent(foco) != janela) foco = janela;
-    e.SetEventObject(foco);
-    foco->GetEventHandler()->ProcessEvent(e);
-}
-
-// Once the next modal dialog runs: passos on it, then Esc (when still open).
-void NoProximoDialogo(std::function<void(wxDialog&)> passos) {
-    wxTheApp->CallAfter([passos] {
-        wxDialog* d = DialogoModal();
-        if (!d) {
-            NoProximoDialogo(passos);
-            return;
-        }
-        if (passos) passos(*d);
-        if (d->IsModal()) Esc(d);
-    });
-}
 
 class TelasChequeXvfb : public ChequeTeste {
 protected:

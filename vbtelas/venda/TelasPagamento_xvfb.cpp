@@ -22,6 +22,7 @@
 #include "vbtelas/venda/QHParcelaRVMDlg.h"
 #include "vbtelas/venda/QHSolicitacaoAutorizacaoDlg.h"
 #include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
+#include "vbtelas/venda/DialogosModaisTeste.h"
 #include "vbtelas/venda/TelasPagamento.h"
 #include "vbtelas/venda/TelasPagamentoTeste.h"
 
@@ -29,50 +30,15 @@ namespace {
 
 using C = CQHControleEmissaoCupomFiscal;
 
-// The modal dialog on top, or null.
-wxDialog* DialogoModal() {
-    wxDialog* achado = nullptr;
-    for (wxWindow* j : wxTopLevelWindows)
-        if (auto* d = dynamic_cast<wxDialog*>(j); d && d->IsModal()) achado = d;
-    return achado;
-}
-
-void Esc(wxWindow* janela) {
-    wxKeyEvent e(wxEVT_CHAR_HOOK);
-    e.m_keyCode = WXK_ESCAPE;
-    wxWindow* foco = wxWindow::FindFocus();
-    if (!foco || wxGetTopLevelParent(foco) != janela) foco = janela;
-    e.SetEventObject(foco);
-    foco->GetEventHandler()->ProcessEvent(e);
-}
-
-// Once the next modal dialog runs: passos on it, then Esc (when still open).
 // Lets the fake clock run (set by the fixture).
 std::function<void()> g_passaTempo;
 
-// Runs f from a short one-shot timer. Posting again at once would keep wx
-// in its pending-event loop for ever, so the waiting message's own timer
-// could never end it.
-void Depois(std::function<void()> f) {
-    auto* t = new wxTimer();
-    t->Bind(wxEVT_TIMER, [t, f](wxTimerEvent&) {
-        wxTheApp->CallAfter([t] { delete t; });
-        f();
-    });
-    t->StartOnce(10);
-}
-
 // The engine's one-second waiting messages come and go before it.
 void NoProximoDialogo(std::function<void(wxDialog&)> passos) {
-    wxTheApp->CallAfter([passos] {
-        wxDialog* d = DialogoModal();
-        if (!d || dynamic_cast<CQHMensagemCupomFiscalDlg*>(d)) {
-            if (g_passaTempo) g_passaTempo();
-            Depois([passos] { NoProximoDialogo(passos); });
-            return;
-        }
-        if (passos) passos(*d);
-        if (d->IsModal()) Esc(d);
+    ::NoProximoDialogo(std::move(passos), [](wxDialog* d) {
+        if (!dynamic_cast<CQHMensagemCupomFiscalDlg*>(d)) return false;
+        if (g_passaTempo) g_passaTempo();
+        return true;
     });
 }
 
