@@ -22,40 +22,14 @@
 #include "vbtelas/venda/PainelVendaTeste.h"
 #include "vbtelas/venda/QHDadosClienteDlg.h"
 #include "vbtelas/venda/QHParametroVendaDlg.h"
+#include "vbtelas/venda/RoteiroDialogosTeste.h"
 #include "vbtelas/venda/TelasPainelControle.h"
 
 namespace {
 
 using C = CQHControleEmissaoCupomFiscal;
 
-// The modal dialog of the kit now up, if any.
-CQHDialog* DialogoAberto() {
-    for (wxWindow* j : wxTopLevelWindows) {
-        auto* d = dynamic_cast<CQHDialog*>(j);
-        if (d && d->IsModal()) return d;
-    }
-    return nullptr;
-}
-
-void Clica(wxWindow* dlg, int id) {
-    wxWindow* botao = dlg->FindWindow(id);
-    ASSERT_NE(botao, nullptr) << id;
-    wxCommandEvent e(wxEVT_BUTTON, id);
-    e.SetEventObject(botao);
-    botao->GetEventHandler()->ProcessEvent(e);
-}
-
-void Tecla(int codigo) {
-    wxWindow* foco = wxWindow::FindFocus();
-    wxWindow* alvo = foco ? foco : DialogoAberto();
-    ASSERT_NE(alvo, nullptr);
-    wxKeyEvent e(wxEVT_CHAR_HOOK);
-    e.m_keyCode = codigo;
-    e.SetEventObject(alvo);
-    alvo->GetEventHandler()->ProcessEvent(e);
-}
-
-class PainelVendaXvfb : public PainelVendaTeste {
+class PainelVendaXvfb : public PainelVendaTeste, public RoteiroDialogosTeste {
 protected:
     void SetUp() override {
         PainelVendaTeste::SetUp();
@@ -73,36 +47,6 @@ protected:
         PainelVendaTeste::TearDown();
     }
 
-    // The steps run, in order, each inside the modal loop of the dialog it
-    // names, queued as that dialog initialises.
-    struct Passo {
-        uint32_t dialogo;
-        std::function<void(CQHDialog&)> acao;
-    };
-    class Filtro : public wxEventFilter {
-    public:
-        explicit Filtro(PainelVendaXvfb& teste) : m_teste(teste) { wxEvtHandler::AddFilter(this); }
-        ~Filtro() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& evento) override {
-            if (evento.GetEventType() != wxEVT_INIT_DIALOG) return Event_Skip;
-            auto* d = dynamic_cast<CQHDialog*>(evento.GetEventObject());
-            auto& passos = m_teste.m_passos;
-            if (!d || passos.empty() || passos.front().dialogo != d->GetIdDialogo())
-                return Event_Skip;
-            Passo passo = passos.front();
-            passos.pop_front();
-            m_teste.abertos.push_back(passo.dialogo);
-            d->CallAfter([d, passo] { passo.acao(*d); });
-            return Event_Skip;
-        }
-
-    private:
-        PainelVendaXvfb& m_teste;
-    };
-    void Roteiro(std::deque<Passo> passos) {
-        m_passos = std::move(passos);
-        m_filtro = std::make_unique<Filtro>(*this);
-    }
     ContextoTela Contexto() {
         ContextoTela c;
         c.empresa = "EMP01";
@@ -115,11 +59,6 @@ protected:
         auto* t = dynamic_cast<wxTextCtrl*>(d.FindWindow(id));
         return t ? std::string(t->GetValue().ToUTF8().data()) : "?";
     }
-
-    std::vector<uint32_t> abertos;
-
-    std::deque<Passo> m_passos;
-    std::unique_ptr<Filtro> m_filtro;
 };
 
 TEST_F(PainelVendaXvfb, PainelSemCupomFechaComEscape) {

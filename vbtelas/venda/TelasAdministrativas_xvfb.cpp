@@ -20,42 +20,13 @@
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/venda/AdministrativoTeste.h"
 #include "vbtelas/venda/QHPagamentoRVMDlg.h"
+#include "vbtelas/venda/RoteiroDialogosTeste.h"
 #include "vbtelas/venda/TelasAdministrativas.h"
 #include "vbtelas/venda/TelasPainelControle.h"
 
 namespace {
 
 using C = CQHControleEmissaoCupomFiscal;
-
-CQHDialog* DialogoAberto() {
-    for (wxWindow* j : wxTopLevelWindows) {
-        auto* d = dynamic_cast<CQHDialog*>(j);
-        if (d && d->IsModal()) return d;
-    }
-    return nullptr;
-}
-
-void Clica(wxWindow* dlg, int id) {
-    wxWindow* botao = dlg->FindWindow(id);
-    ASSERT_NE(botao, nullptr) << id;
-    wxCommandEvent e(wxEVT_BUTTON, id);
-    e.SetEventObject(botao);
-    botao->GetEventHandler()->ProcessEvent(e);
-}
-
-wxWindow* Alvo() {
-    wxWindow* foco = wxWindow::FindFocus();
-    return foco ? foco : DialogoAberto();
-}
-
-void Tecla(int codigo) {
-    wxWindow* alvo = Alvo();
-    ASSERT_NE(alvo, nullptr);
-    wxKeyEvent e(wxEVT_CHAR_HOOK);
-    e.m_keyCode = codigo;
-    e.SetEventObject(alvo);
-    alvo->GetEventHandler()->ProcessEvent(e);
-}
 
 // Types text into the focused control, key by key: each key passes the
 // dialog's hook first (shortcuts), then reaches the control as a character.
@@ -81,7 +52,7 @@ std::string Texto(CQHDialog& d, int id) {
     return j ? std::string(j->GetLabel().ToUTF8().data()) : "?";
 }
 
-class TelasAdministrativasXvfb : public AdministrativoTeste {
+class TelasAdministrativasXvfb : public AdministrativoTeste, public RoteiroDialogosTeste {
 protected:
     void SetUp() override {
         AdministrativoTeste::SetUp();
@@ -106,40 +77,6 @@ protected:
         }
     }
 
-    struct Passo {
-        uint32_t dialogo;
-        std::function<void(CQHDialog&)> acao;
-    };
-    class Filtro : public wxEventFilter {
-    public:
-        explicit Filtro(TelasAdministrativasXvfb& teste) : m_teste(teste) {
-            wxEvtHandler::AddFilter(this);
-        }
-        ~Filtro() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& evento) override {
-            if (evento.GetEventType() != wxEVT_INIT_DIALOG) return Event_Skip;
-            auto* d = dynamic_cast<CQHDialog*>(evento.GetEventObject());
-            auto& passos = m_teste.m_passos;
-            if (!d || passos.empty() || passos.front().dialogo != d->GetIdDialogo())
-                return Event_Skip;
-            Passo passo = passos.front();
-            passos.pop_front();
-            m_teste.abertos.push_back(passo.dialogo);
-            d->CallAfter([d, passo] { passo.acao(*d); });
-            return Event_Skip;
-        }
-
-    private:
-        TelasAdministrativasXvfb& m_teste;
-    };
-    void Roteiro(std::deque<Passo> passos) {
-        m_passos = std::move(passos);
-        m_filtro = std::make_unique<Filtro>(*this);
-    }
-
-    std::vector<uint32_t> abertos;
-    std::deque<Passo> m_passos;
-    std::unique_ptr<Filtro> m_filtro;
     uint32_t m_posicaoAtalho = 0;
 };
 
