@@ -153,6 +153,24 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
     if (!impressora->InstanciarImpressora(CQHConexaoImpressora::FabricanteNenhum))
         return Falha(erro, "the software printer did not start");
 
+    // What installing a printer records: the driver's copy of its serial and
+    // the PAF's copy of serial and Grand Total, which every later use checks.
+    std::string serie;
+    if (!impressora->NumeroSerie(serie) || serie.empty())
+        return Falha(erro, "the software printer's serial number could not be read");
+    std::string guardada;
+    if ((!impressora->GetRegistryNumeroSerie(guardada) || guardada.empty()) &&
+        !impressora->SetRegistyNumeroSerie(serie)) {
+        return Falha(erro, "the printer's serial number could not be recorded");
+    }
+    if (!impressora->ExisteRegistryPAF_NumeroSerie()) {
+        CY gt{};
+        if (!impressora->GrandeTotal(gt) || !impressora->SetRegistyPAF_NumeroSerie(serie) ||
+            !impressora->SetRegistryPAF_GT(gt)) {
+            return Falha(erro, "the printer's serial and Grand Total could not be recorded");
+        }
+    }
+
     // The ERP's rows of the demo printer: ICMS 18, 12 and 7 %, ISS 5 %.
     REG_VBDRIVER_ALIQUOTA desejadas[4] = {};
     const struct {

@@ -61,6 +61,14 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     std::string serie;
     ASSERT_TRUE(impressora->NumeroSerie(serie));
     EXPECT_EQ(serie, CPreparaDemo::kSerie);
+    // As an installed printer: the driver's and the PAF's copies match it.
+    std::string guardada;
+    ASSERT_TRUE(impressora->GetRegistryNumeroSerie(guardada));
+    EXPECT_EQ(guardada, serie);
+    CY gt{};
+    ASSERT_TRUE(impressora->GrandeTotal(gt));
+    EXPECT_TRUE(impressora->ComparaRegistryPAF_NumeroSerie(serie));
+    EXPECT_TRUE(impressora->ComparaRegistryPAF_GT(gt));
     REG_VBDRIVER_LISTA_FORMA_PAGAMENTO formas{};
     ASSERT_TRUE(impressora->VerificarFormasPagamentoMFD(formas));
     std::vector<std::string> nomes;

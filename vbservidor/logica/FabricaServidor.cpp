@@ -279,6 +279,57 @@ public:
         const long status = servidor->BuscaPonteiros(filtro, chaves);
         return status < 0 ? Falha(erro, status, EServidorAcesso::PVDAV) : 1;
     }
+    // The tills' downloads and the synchronisation dates: the master object
+    // on the company folder, which the local base does not offer.
+    int BuscaListaArquivos(const std::string& pasta, uint32_t grupos,
+                           std::vector<std::string>* arquivos, CQHDadosErro* erro) override {
+        if (arquivos != nullptr) arquivos->clear();
+        return ChamaMestre(erro, [&](CServidorMestre* m) {
+            _REG_QH_LISTA_TRANSF_REP_ARQPS lista{};
+            const long status = m->BuscaListaArquivos(pasta, grupos, &lista);
+            if (status >= 0 && arquivos != nullptr) {
+                for (uint32_t i = 0; i < lista.Quantidade; ++i)
+                    arquivos->push_back(leiaute::LeTexto(lista.Lista[i].NomeArquivo));
+            }
+            LiberaLista(&lista);
+            return status;
+        });
+    }
+    int EnviaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                             uint32_t opcoes, const std::vector<uint8_t>& conteudo,
+                             CQHDadosErro* erro) override {
+        return ChamaMestre(erro, [&](CServidorMestre* m) {
+            return m->QHFileTransfer_Write(tipo, nomeArquivo, opcoes, conteudo);
+        });
+    }
+    int BuscaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                             std::vector<uint8_t>* conteudo, uint32_t opcoes,
+                             CQHDadosErro* erro) override {
+        if (conteudo == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+        conteudo->clear();
+        return ChamaMestre(erro, [&](CServidorMestre* m) {
+            return m->QHFileTransfer_Read(tipo, nomeArquivo, opcoes, conteudo);
+        });
+    }
+    int RemoveArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                              uint32_t opcoes, CQHDadosErro* erro) override {
+        return ChamaMestre(erro, [&](CServidorMestre* m) {
+            return m->QHFileTransfer_Delete(tipo, nomeArquivo, opcoes);
+        });
+    }
+    int AtualizaDataSincronizacao(CQHDadosInfoSincronizacao* sincronizacao,
+                                  CQHDadosErro* erro) override {
+        if (sincronizacao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+        return ChamaMestre(erro, [&](CServidorMestre* m) {
+            _REG_QH_INFO_SINCRONIZACAOPS dados{};
+            sincronizacao->CopiarPara(&dados);
+            return m->AtualizaDataSincronizacao(&dados);
+        });
+    }
+    int GravaDataAtualizacoes(uint32_t tabelas, CQHDadosErro* erro) override {
+        return ChamaMestre(erro, [&](CServidorMestre* m) { return m->GravaDataAtualizacoes(tabelas); });
+    }
+
     // The ERP update run on the company folder, as the session's user (the
     // channel has checked the right to import).
     int AtualizarBaseDados(uint32_t tabelas, CQHDadosErro* erro) override {
@@ -341,6 +392,18 @@ private:
         if (resposta == 0 && erro != nullptr && motivo.GetHr() != 0) *erro = motivo;
         if (nomeArquivo != nullptr) *nomeArquivo = nome;
         return resposta;
+    }
+
+    template <class F>
+    int ChamaMestre(CQHDadosErro* erro, F&& chamada) {
+        if (erro != nullptr) erro->Limpar();
+        CServidorMestre* mestre = GetServidores().GetServidorMestre();
+        if (mestre == nullptr) {
+            if (erro != nullptr) *erro = GetServidores().GetUltimoErro();
+            return 0;
+        }
+        const long status = chamada(mestre);
+        return status < 0 ? Falha(erro, status, EServidorAcesso::Mestre) : 1;
     }
 
     template <class R, class F>
