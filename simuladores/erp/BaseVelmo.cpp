@@ -163,6 +163,15 @@ CREATE TABLE saldos_lote (
     PRIMARY KEY (filial_id, produto_id, item1, item2, item3, local_id, lote_id, volume_id));
 )SQL";
 
+// Version 3: the branch's CFOPs for sales to consumers inside the state,
+// which every coupon item takes from its branch.
+constexpr const char* kEsquemaCFOP = R"SQL(
+ALTER TABLE filiais ADD COLUMN cfop_produto TEXT NOT NULL DEFAULT '5101';
+ALTER TABLE filiais ADD COLUMN cfop_mercadoria TEXT NOT NULL DEFAULT '5102';
+ALTER TABLE filiais ADD COLUMN cfop_st TEXT NOT NULL DEFAULT '5405';
+ALTER TABLE filiais ADD COLUMN cfop_servico TEXT NOT NULL DEFAULT '5933';
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -236,6 +245,7 @@ std::string PastaArquivosGerados() {
 bool CriaEsquema(sqlite3* db) {
     return sqlite3_exec(db, kEsquema, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -283,11 +293,14 @@ Erro Base::Abre(const std::string& caminho) {
         if (rc != SQLITE_ROW) return ErroSqlite(rc);
         lida = versao.Inteiro(0);
     }
-    if (lida == 1) {
-        // A base of the first version gains the lot tables, all at once.
+    if (lida == 1 || lida == 2) {
+        // An older base gains what later versions added, all at once.
         if (const Erro e = Inicia(); e != ERRO_NENHUM) return e;
-        if (sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) != SQLITE_OK ||
-            !MarcaVersao(m_db)) {
+        const bool ok =
+            (lida > 1 || sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            sqlite3_exec(m_db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            MarcaVersao(m_db);
+        if (!ok) {
             Desfaz();
             return ERRO_GRAVACAO;
         }

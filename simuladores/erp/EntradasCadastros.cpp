@@ -1,6 +1,7 @@
 // Entry points of the stand-in: branches, clients, sellers, payment forms and
 // conditions, messages, units, fiscal printers, categories and settings.
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaFiliais_V03(uint32_t* sessao,
         chamada.Db(), lista, "SELECT COUNT(*) FROM filiais WHERE empresa_id = ?",
         "SELECT id, codigo, razao_social, nome_fantasia, cnpj, inscricao_estadual, "
         "inscricao_municipal, endereco, numero, bairro, cidade, uf, cep, telefone, email, "
-        "municipio_ibge, aliquota_icms, aliquota_iss FROM filiais WHERE empresa_id = ? ORDER BY id",
+        "municipio_ibge, aliquota_icms, aliquota_iss, cfop_produto, cfop_mercadoria, cfop_st, "
+        "cfop_servico FROM filiais WHERE empresa_id = ? ORDER BY id",
         chamada.GetSessao().empresaId, [](const Comando& c, REG_VQQH_FILIAL_V01& f) {
             f.PonteiroFilial = static_cast<uint32_t>(c.Inteiro(0));
             CopiaTexto(f.Codigo, c.Texto(1));
@@ -67,6 +69,16 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaFiliais_V03(uint32_t* sessao,
             f.CodigoMunicipioIBGE = static_cast<uint32_t>(c.Inteiro(15));
             f.AliquotaICMS = c.Inteiro(16);
             f.AliquotaISS = c.Inteiro(17);
+            // The ERP's CFOP identifier is the code's number.
+            CopiaTexto(f.CodigoCFOPProduto, c.Texto(18));
+            CopiaTexto(f.CodigoCFOPMercadoria, c.Texto(19));
+            CopiaTexto(f.CodigoCFOPSubstTributaria, c.Texto(20));
+            CopiaTexto(f.CodigoCFOPServico, c.Texto(21));
+            f.PonteiroCFOPProduto = static_cast<uint16_t>(std::atoi(f.CodigoCFOPProduto));
+            f.PonteiroCFOPMercadoria = static_cast<uint16_t>(std::atoi(f.CodigoCFOPMercadoria));
+            f.PonteiroCFOPSubstTributaria =
+                static_cast<uint16_t>(std::atoi(f.CodigoCFOPSubstTributaria));
+            f.PonteiroCFOPServico = static_cast<uint16_t>(std::atoi(f.CodigoCFOPServico));
             f.TipoPessoa = 'J';
         });
     return 1;

@@ -229,6 +229,10 @@ TEST_F(VbIntegra, CompanyNameBranchesLogoAndPrinters) {
     T_Lista<CQHVQDadosFilial> filiais;
     ASSERT_TRUE(conexao.GetListaFiliais(&erro_, &filiais));
     EXPECT_EQ(filiais.GetQuantidade(), 2) << "only the session company's branches";
+    // Every coupon item takes its CFOP from the branch.
+    EXPECT_STREQ(filiais.GetRef(0).GetDados().CodigoCFOPMercadoria, "5102");
+    EXPECT_EQ(filiais.GetRef(0).GetDados().PonteiroCFOPMercadoria, 5102);
+    EXPECT_STREQ(filiais.GetRef(0).GetDados().CodigoCFOPServico, "5933");
 
     T_Lista<unsigned char> logo;
     ASSERT_TRUE(conexao.GetLogoFilial(&erro_, 1, &logo));
@@ -546,19 +550,28 @@ TEST_F(VbIntegra, LotDataByKeyUnknownLotsStayZero) {
     EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
 }
 
-// A base of the first schema gains the lot tables when first opened.
+// A base of the first schema gains the lot tables and the branch CFOPs when
+// first opened.
 TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
     Executa(db,
             "DROP TABLE saldos_lote; DROP TABLE lotes; DROP TABLE controles_fci; "
-            "DROP TABLE volumes; DROP TABLE locais_estoque; PRAGMA user_version = 1;");
+            "DROP TABLE volumes; DROP TABLE locais_estoque; "
+            "ALTER TABLE filiais DROP COLUMN cfop_produto; "
+            "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
+            "ALTER TABLE filiais DROP COLUMN cfop_st; "
+            "ALTER TABLE filiais DROP COLUMN cfop_servico; PRAGMA user_version = 1;");
     sqlite3_close(db);
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
     T_Lista<CQHVQDadosSaldoEstoque> saldos;
     ASSERT_TRUE(conexao.GetListaSaldoLoteEstoque(&erro_, FiltroLote(1, 1), &saldos));
     EXPECT_EQ(saldos.GetQuantidade(), 0);
+    T_Lista<CQHVQDadosFilial> filiais;
+    ASSERT_TRUE(conexao.GetListaFiliais(&erro_, &filiais));
+    ASSERT_GT(filiais.GetQuantidade(), 0);
+    EXPECT_STREQ(filiais.GetRef(0).GetDados().CodigoCFOPSubstTributaria, "5405");
     ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr), SQLITE_OK);

@@ -1,5 +1,6 @@
 #include "vbservidor/demo/PreparaDemo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -170,6 +171,7 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
             return Falha(erro, "the printer's serial and Grand Total could not be recorded");
         }
     }
+    if (!RegistraControleImpressora(*impressora, serie, erro)) return false;
 
     // The ERP's rows of the demo printer: ICMS 18, 12 and 7 %, ISS 5 %.
     REG_VBDRIVER_ALIQUOTA desejadas[4] = {};
@@ -235,6 +237,36 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
     // The demo does not follow daylight saving; the printer is left as it is
     // when it cannot change now (within an hour of a Z).
     impressora->ProgramaHorarioVerao(false);
+    return true;
+}
+
+bool CPreparaDemo::RegistraControleImpressora(CQHConexaoImpressora& impressora,
+                                              const std::string& serie, std::string* erro) {
+    // Every use of a printer compares it with its last control record; a
+    // registered printer starts with one holding its counters as installed.
+    CServidorMestre mestre;
+    mestre.SetBaseLocal(false);
+    if (const long r = mestre.Inicializa(kEmpresa, kSupervisor, 1); r < 0)
+        return Falha(erro, "the master server did not start", r);
+    _REG_QH_CTRL_EMISSOR_ECFPS controle{};
+    if (const long r = mestre.LeControleECF(serie, &controle); r < 0)
+        return Falha(erro, "the printer's control record could not be read", r);
+    if (controle.NumeroSerial[0] != '\0') return true;
+    unsigned long coo = 0;
+    REG_VBDRIVER_DATA_HORA agora{};
+    if (!impressora.GrandeTotal(controle.GrandeTotal) || !impressora.NumeroOrdemOperacao(coo) ||
+        !impressora.DataHoraAtualImpressora(agora)) {
+        return Falha(erro, "the software printer's counters could not be read");
+    }
+    controle.NumeroCOO = static_cast<uint32_t>(coo);
+    // A movement date makes the tills' first download carry the record.
+    controle.DataMovimentacao = agora.Data;
+    controle.DataRegistro = agora.Data;
+    controle.HoraRegistro = agora.Hora;
+    std::memcpy(controle.NumeroSerial, serie.data(),
+                std::min(serie.size(), sizeof controle.NumeroSerial - 1));
+    if (const long r = mestre.GravaControleECF(serie, controle); r < 0)
+        return Falha(erro, "the printer's control record could not be written", r);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+class CQHConexaoImpressora;
+
 class CPreparaDemo {
 public:
     static constexpr const char* kEmpresa = "DEMO";
@@ -30,5 +32,7 @@ private:
     static bool ImportaEmpresa(std::string* erro);
     static bool GravaPermissoes(std::string* erro);
     static bool ProgramaImpressora(std::string* erro);
+    static bool RegistraControleImpressora(CQHConexaoImpressora& impressora,
+                                           const std::string& serie, std::string* erro);
     static bool GravaMestresPelaFachada(const std::string& senha, std::string* erro);
 };

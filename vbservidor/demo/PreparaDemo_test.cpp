@@ -69,6 +69,16 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     ASSERT_TRUE(impressora->GrandeTotal(gt));
     EXPECT_TRUE(impressora->ComparaRegistryPAF_NumeroSerie(serie));
     EXPECT_TRUE(impressora->ComparaRegistryPAF_GT(gt));
+    {
+        // Its first control record, which every use of the printer checks.
+        CServidorMestre mestre;
+        mestre.SetBaseLocal(false);
+        ASSERT_GE(mestre.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+        _REG_QH_CTRL_EMISSOR_ECFPS controle{};
+        ASSERT_GE(mestre.LeControleECF(serie, &controle), 0);
+        EXPECT_EQ(leiaute::LeTexto(controle.NumeroSerial), serie);
+        EXPECT_EQ(controle.GrandeTotal.int64, gt.int64);
+    }
     REG_VBDRIVER_LISTA_FORMA_PAGAMENTO formas{};
     ASSERT_TRUE(impressora->VerificarFormasPagamentoMFD(formas));
     std::vector<std::string> nomes;
