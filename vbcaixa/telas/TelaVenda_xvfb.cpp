@@ -112,6 +112,12 @@ TEST_F(TelaVendaXvfb, OpensWithItsControlsPictureAndIdleText) {
     EXPECT_TRUE(Controle(L::IDC_EDT_SUBTOTAL)->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
     EXPECT_EQ(visao->GetGrid()->GetNumberCols(), 7);
+    // Enter after the quantity goes on to the code, as the quantity key comes first.
+    const wxWindowList& filhos = visao->GetFormulario()->GetChildren();
+    auto posicao = [&](int id) { return filhos.IndexOf(Controle(id)); };
+    EXPECT_LT(posicao(L::IDC_EDT_QUANTIDADE), posicao(L::IDC_EDT_CODIGO));
+    EXPECT_LT(posicao(L::IDC_EDT_VLR_UNITARIO), posicao(L::IDC_EDT_CODIGO));
+    EXPECT_LT(posicao(L::IDC_EDT_CODIGO), posicao(L::IDC_EDT_DESCONTO));
 }
 
 TEST_F(TelaVendaXvfb, GrowingWindowKeepsButtonsAtBottomRightAndGrowsGrid) {
@@ -196,11 +202,16 @@ TEST_F(TelaVendaXvfb, ScannerDigitsAndEnterSellOnCode) {
     if (!Foca(codigo)) GTEST_SKIP() << "no keyboard focus on this display";
     codigo->SetValue("100");
     Tecla(WXK_RETURN);
-    EXPECT_EQ(wxWindow::FindFocus(), Controle(L::IDC_EDT_QUANTIDADE));
+    // Enter moves on to the next field, which is after the code.
+    wxWindow* proximo = wxWindow::FindFocus();
+    ASSERT_NE(proximo, codigo);
+    ASSERT_NE(proximo, nullptr);
+    const wxWindowList& filhos = visao->GetFormulario()->GetChildren();
+    EXPECT_GT(filhos.IndexOf(proximo), filhos.IndexOf(codigo));
     // Xvfb without a window manager reports no focus changes to the
     // controls: the edit is told it lost the focus, as the display would.
     wxFocusEvent perda(wxEVT_KILL_FOCUS, codigo->GetId());
-    perda.SetWindow(Controle(L::IDC_EDT_QUANTIDADE));
+    perda.SetWindow(proximo);
     perda.SetEventObject(codigo);
     codigo->GetEventHandler()->ProcessEvent(perda);
     for (int i = 0; i < 200 && Cupom().GetQuantidadeItem() == 0; ++i) Processa();

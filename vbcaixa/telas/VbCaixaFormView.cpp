@@ -131,6 +131,10 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
     m_menuFiscal = new wxButton(f, L::IDC_BTN_MENU_FISCAL, Wx("Menu Fiscal"), Pos(f, 440, 279),
                                 Tam(f, 72, 18));
 
+    // The tab order runs quantity, unit, unit value, code: Enter after the
+    // quantity lands on the code, as the quantity key comes first.
+    m_codigo->MoveAfterInTabOrder(m_valorUnitario);
+
     PreparaLogica();
 
     m_vender->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnVender(); });
