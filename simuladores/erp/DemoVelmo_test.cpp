@@ -238,11 +238,19 @@ TEST_F(DemoVelmoLista, ClientsSellersPaymentsUnitsAndGrades) {
     ASSERT_EQ(formas.size(), 4u);
     EXPECT_STREQ(formas[0].Descricao, "Dinheiro");
     EXPECT_STREQ(formas[2].TotalizadorTEF, "CARTAO");
+    // The kinds the till pays by: 1 cash, 2 cheque, 4 card through TEF.
+    EXPECT_EQ(formas[0].TipoPagamento, 1);
+    EXPECT_EQ(formas[1].TipoPagamento, 2);
+    EXPECT_EQ(formas[2].TipoPagamento, 4);
+    EXPECT_EQ(formas[3].TipoPagamento, 4);
     auto condicoes =
         Lista<REG_VQQH_CONDICAO_PAGTO_V01>("VQQH_INTEGRACAO_GetListaCondicaoPagto_V03");
     ASSERT_EQ(condicoes.size(), 2u);
     ASSERT_EQ(condicoes[1].QuantidadeParcela, 2u);
     EXPECT_EQ(condicoes[1].ListaParcela[1].QuantDias, 60u);
+    // Cash pays only a down payment: the sale-day instalment of "A Vista" is one.
+    EXPECT_EQ(condicoes[0].PossuiEntrada, 1);
+    EXPECT_EQ(condicoes[1].PossuiEntrada, 0);
     for (auto& c : condicoes) VQQH_Libera(c.ListaParcela);
     auto grades = Lista<REG_VQQH_PRODUTO_GRADE_V01>("VQQH_INTEGRACAO_GetListaGradeProduto_V03");
     ASSERT_EQ(grades.size(), 2u);

@@ -221,6 +221,9 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaCondicaoPagto_V03(uint32_t* sessao
                 parcelas.push_back(parcela);
             }
             r.QuantidadeParcela = static_cast<uint32_t>(parcelas.size());
+            // An instalment due on the day of the sale is its down payment,
+            // which cash may pay.
+            r.PossuiEntrada = !parcelas.empty() && parcelas.front().QuantDias == 0 ? 1 : 0;
             if (!parcelas.empty()) {
                 r.ListaParcela =
                     VQQH_AlocaArray<REG_VQQH_CONDICAO_PAGTO_PARCELA_V01>(parcelas.size());

@@ -125,6 +125,8 @@ void CQHPagamentoCupomDlg::CriaControles() {
     poe(m_finalizar, 202, 314, 91, 20);
     poe(new wxButton(this, 13280, "Parcelas"), 298, 314, 91, 20);
     poe(new wxButton(this, IDCANCEL, "Fechar (ESC)"), 393, 314, 90, 20);
+    // The tab order of the form: the amount received follows the payment form.
+    Edit(13266)->MoveAfterInTabOrder(m_forma);
 
     Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         Protege([this] {

@@ -134,6 +134,9 @@ TEST_F(TelasPagamentoXvfb, PaymentOpensForActivity11AndEscGoesBackToThePanel) {
     VendeItem(1000);
     NoProximoDialogo([](wxDialog& d) {
         EXPECT_EQ(TextoDeWx(d.GetTitle()), "Pagamentos");
+        // Enter on the payment form goes on to the amount received.
+        const wxWindowList& filhos = d.GetChildren();
+        EXPECT_EQ(filhos.IndexOf(d.FindWindow(13266)), filhos.IndexOf(d.FindWindow(13272)) + 1);
         // The instalments, from the payment screen.
         auto* parcelas = new CQHParcelaCupomDlg(
             *CQHControleEmissaoCupomFiscal::GetTelaAtividade()->motor, &d);
