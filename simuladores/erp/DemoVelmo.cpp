@@ -321,8 +321,8 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
     S("INSERT INTO formas_pagamento (id, codigo, descricao, totalizador_tef, tipo_pagamento, "
       "tipo_tef, emitir_cnf_vinculado) VALUES "
       "(1, '01', 'Dinheiro', '', 1, 0, 0), (2, '02', 'Cheque', '', 2, 0, 0), "
-      "(3, '03', 'Cartao de Credito', 'CARTAO', 4, 1, 1), "
-      "(4, '04', 'Cartao de Debito', 'CARTAO', 4, 1, 1)",
+      "(3, '03', 'Cartao de Credito', 'Cartao Credito', 4, 1, 1), "
+      "(4, '04', 'Cartao de Debito', 'Cartao Debito', 4, 1, 1)",
       {});
     S("INSERT INTO condicoes_pagamento (id, codigo, nome, tipo_vista_prazo) VALUES "
       "(1, '001', 'A Vista', 0), (2, '002', '30/60 dias', 1)",

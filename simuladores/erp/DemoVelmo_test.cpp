@@ -237,7 +237,8 @@ TEST_F(DemoVelmoLista, ClientsSellersPaymentsUnitsAndGrades) {
     auto formas = Lista<REG_VQQH_FORMA_PAGAMENTO_V03>("VQQH_INTEGRACAO_GetListaFormasPagto_V03");
     ASSERT_EQ(formas.size(), 4u);
     EXPECT_STREQ(formas[0].Descricao, "Dinheiro");
-    EXPECT_STREQ(formas[2].TotalizadorTEF, "CARTAO");
+    // A card form names the printer's payment form that its vouchers go to.
+    EXPECT_STREQ(formas[2].TotalizadorTEF, "Cartao Credito");
     // The kinds the till pays by: 1 cash, 2 cheque, 4 card through TEF.
     EXPECT_EQ(formas[0].TipoPagamento, 1);
     EXPECT_EQ(formas[1].TipoPagamento, 2);

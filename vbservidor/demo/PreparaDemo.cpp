@@ -223,8 +223,8 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
         bool vinculado;
     } pagamentos[] = {{"Dinheiro", false},
                       {"Cheque", false},
-                      {"Cartao de Credito", true},
-                      {"Cartao de Debito", true}};
+                      {"Cartao Credito", true},
+                      {"Cartao Debito", true}};
     for (const auto& p : pagamentos) {
         bool existe = false;
         // The printer keeps names cut to its own length.
