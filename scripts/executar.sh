@@ -15,8 +15,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 2
 fi
 
-"$raiz/scripts/instalar.sh"
-"$raiz/scripts/compilar.sh"
+# VB_SEM_PREPARO=1: the tree is already built (the end-to-end test).
+if [ "${VB_SEM_PREPARO:-0}" != 1 ]; then
+  "$raiz/scripts/instalar.sh"
+  "$raiz/scripts/compilar.sh"
+fi
 build=${VB_BUILD_DIR:-$raiz/build}
 build=$(cd "$build" && pwd)
 export VB_REGISTRY=${VB_REGISTRY:-$HOME/.config/vbqh}

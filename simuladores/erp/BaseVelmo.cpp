@@ -164,8 +164,10 @@ CREATE TABLE saldos_lote (
 )SQL";
 
 // Version 3: the branch's CFOPs for sales to consumers inside the state,
-// which every coupon item takes from its branch.
+// which every coupon item takes from its branch, and the card modules each
+// printer's till may use (bits of the payment forms' TEF kind).
 constexpr const char* kEsquemaCFOP = R"SQL(
+ALTER TABLE emissores_ecf ADD COLUMN flags_tef INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE filiais ADD COLUMN cfop_produto TEXT NOT NULL DEFAULT '5101';
 ALTER TABLE filiais ADD COLUMN cfop_mercadoria TEXT NOT NULL DEFAULT '5102';
 ALTER TABLE filiais ADD COLUMN cfop_st TEXT NOT NULL DEFAULT '5405';

@@ -355,9 +355,10 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, ?, 1, 1, 1, 3, 0, 1, 50000, 199000)",
       {N(camiseta)});
 
+    // The demo till takes cards through the card manager (TEF kind 1).
     S("INSERT INTO emissores_ecf (id, filial_id, codigo, marca, modelo, numero_serie, "
-      "numero_caixa) "
-      "VALUES (1, 1, 'ECF01', 'SIMULADOR', 'ECF SIMULADO', ?, 1)",
+      "numero_caixa, flags_tef) "
+      "VALUES (1, 1, 'ECF01', 'SIMULADOR', 'ECF SIMULADO', ?, 1, 1)",
       {kSerieECF});
     S("INSERT INTO emissor_aliquotas (emissor_id, ordem, codigo, aliquota, tipo) VALUES "
       "(1, 1, 'T01', 180000, 'T'), (1, 2, 'T02', 120000, 'T'), (1, 3, 'T03', 70000, 'T'), "

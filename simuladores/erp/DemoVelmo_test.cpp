@@ -141,6 +141,8 @@ TEST(DemoVelmo, ToolTakesPasswordsFromStandardInputAndTheLibraryLogsIn) {
     ASSERT_TRUE(conexao.GetListaEmissorECF(&erro, &emissores));
     ASSERT_EQ(emissores.GetQuantidade(), 1);
     EXPECT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 4);
+    // Its till takes cards through the card manager.
+    EXPECT_EQ(emissores.GetRef(0).GetDados().FlagsTEF, 1);
     conexao.Finaliza(&erro);
     unsetenv("VB_REGISTRY");
 }

@@ -277,8 +277,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaEmissorECF_V03(uint32_t* sessao,
         db, lista,
         "SELECT COUNT(*) FROM emissores_ecf e JOIN filiais f ON f.id = e.filial_id "
         "WHERE f.empresa_id = ?",
-        "SELECT e.id, e.filial_id, e.codigo, e.marca, e.modelo, e.numero_serie, e.numero_caixa "
-        "FROM emissores_ecf e JOIN filiais f ON f.id = e.filial_id WHERE f.empresa_id = ? "
+        "SELECT e.id, e.filial_id, e.codigo, e.marca, e.modelo, e.numero_serie, e.numero_caixa, "
+        "e.flags_tef FROM emissores_ecf e JOIN filiais f ON f.id = e.filial_id WHERE f.empresa_id = ? "
         "ORDER BY e.id",
         chamada.GetSessao().empresaId, [db](const Comando& c, REG_VQQH_EMISSOR_ECF_V03& e) {
             e.PonteiroECF = static_cast<uint32_t>(c.Inteiro(0));
@@ -288,6 +288,7 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaEmissorECF_V03(uint32_t* sessao,
             CopiaTexto(e.Modelo, c.Texto(4));
             CopiaTexto(e.NumeroSerial, c.Texto(5));
             e.NroCaixa = static_cast<uint16_t>(c.Inteiro(6));
+            e.FlagsTEF = static_cast<decltype(e.FlagsTEF)>(c.Inteiro(7));
             std::vector<REG_VQQH_EMISSOR_ECF_ALIQUOTA_V01> aliquotas;
             Comando a(db,
                       "SELECT codigo, aliquota, tipo FROM emissor_aliquotas "

@@ -66,7 +66,8 @@ protected:
                 "INSERT INTO saldos_estoque (filial_id, produto_id, data, quantidade) VALUES "
                 "(1, 1, '2024-01-10', 10000), (1, 1, '2024-02-10', 20000), "
                 "(2, 1, '2024-01-05', 30000), (3, 1, '2024-01-05', 99999);"
-                "INSERT INTO emissores_ecf VALUES (1, 1, 'E1', 'M', 'X', 'SERIE1', 1);"
+                "INSERT INTO emissores_ecf (id, filial_id, codigo, marca, modelo, numero_serie, "
+                "numero_caixa) VALUES (1, 1, 'E1', 'M', 'X', 'SERIE1', 1);"
                 "INSERT INTO emissor_aliquotas VALUES (1, 1, 'T01', 180000, 'T'), "
                 "(1, 2, 'S01', 50000, 'S');");
         Executa(db, "COMMIT");
@@ -561,7 +562,8 @@ TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
             "ALTER TABLE filiais DROP COLUMN cfop_produto; "
             "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
             "ALTER TABLE filiais DROP COLUMN cfop_st; "
-            "ALTER TABLE filiais DROP COLUMN cfop_servico; PRAGMA user_version = 1;");
+            "ALTER TABLE filiais DROP COLUMN cfop_servico; "
+            "ALTER TABLE emissores_ecf DROP COLUMN flags_tef; PRAGMA user_version = 1;");
     sqlite3_close(db);
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));

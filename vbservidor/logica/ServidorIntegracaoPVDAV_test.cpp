@@ -90,9 +90,13 @@ protected:
         T_Lista<CQHDadosCondicaoPagto> condicoes;
         ASSERT_GE(fachada_.BuscaCondicaoPagto(_REG_QH_FILTRO_CONDICAO_PAGAMENTOPS{}, &condicoes, 1),
                   0);
-        ASSERT_GT(condicoes.GetQuantidade(), 0);
-        condicao_ = condicoes.GetRef(0).GetPonteiroCondicaoPagto();
-        codigoCondicao_ = condicoes.GetRef(0).GetPonteiroVelmoCondicaoPagto();
+        // A condition without a down payment: these documents name no form.
+        int sem = -1;
+        for (int i = 0; i < condicoes.GetQuantidade() && sem < 0; ++i)
+            if (condicoes.GetRef(i).GetPossuiEntrada() == 0) sem = i;
+        ASSERT_GE(sem, 0);
+        condicao_ = condicoes.GetRef(sem).GetPonteiroCondicaoPagto();
+        codigoCondicao_ = condicoes.GetRef(sem).GetPonteiroVelmoCondicaoPagto();
     }
     void TearDown() override {
         for (auto& r : lidos_) CServidorIntegracao::Libera(&r);
@@ -192,7 +196,8 @@ TEST_F(CServidorIntegracaoPVDAV, ServiceOrderCarriesItsObject) {
     r.InfoOS = &os;
     uint32_t referencia = 0;
     ASSERT_GE(integracao_->GravaOrdemServico(&r, &referencia), 0)
-        << std::hex << integracao_->GetConexoes()->GetUltimoErro()->GetHr();
+        << std::hex << integracao_->GetConexoes()->GetUltimoErro()->GetHr() << std::dec << " "
+        << integracao_->GetConexoes()->GetUltimoErro()->GetCodigoErro();
     const REG_VQ_PVDAV_V04& lido = Le(referencia);
     EXPECT_EQ(lido.OrdemServico, 1);
     ASSERT_NE(lido.InfoOS, nullptr);
@@ -307,6 +312,8 @@ TEST_F(CServidorIntegracaoPVDAV, WithoutAConditionTheMasterOrTheBranchDecides) {
         integracao_ = Integracao();
         REG_VQ_PVDAV_V04 r = Registro();
         r.PonteiroVelmoCondicaoPagto = 0;
+        // Cash (the ERP's form 1) for a condition with a sale-day down payment.
+        r.PonteiroVelmoFormaPagto = 1;
         uint32_t referencia = 0;
         ASSERT_GE(integracao_->GravaPreVenda(&r, &referencia), 0);
         uint64_t chave = 0;

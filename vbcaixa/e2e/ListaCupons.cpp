@@ -1,0 +1,79 @@
+// vb_lista_cupons: the coupons stored in the till's local base or in the
+// server's company folder, one block per coupon, for the end-to-end test
+// to compare with the printer's tape. Reads VB_REGISTRY's settings.
+//   vb_lista_cupons local|servidor EMPRESA
+// Lines: "CUPOM coo=N ccf=N situacao=N total=V" then "ITEM quantidade=Q
+// total=V cancelado=0|1" and "PAGTO tipo=N valor=V cancelado=0|1".
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
+
+namespace {
+
+std::string Valor(CY v) {
+    // Four decimals kept, shown with two and a comma, as the tape prints.
+    const int64_t centavos = v.int64 / 100;
+    const int64_t absoluto = centavos < 0 ? -centavos : centavos;
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%s%lld,%02lld", centavos < 0 ? "-" : "",
+                  static_cast<long long>(absoluto / 100), static_cast<long long>(absoluto % 100));
+    return texto;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || (std::string(argv[1]) != "local" && std::string(argv[1]) != "servidor")) {
+        std::fprintf(stderr, "uso: vb_lista_cupons local|servidor EMPRESA\n");
+        return 2;
+    }
+    const bool local = std::string(argv[1]) == "local";
+    CQHAcesso::DefineFabricaBackEnd(
+        [](bool l) -> std::unique_ptr<CQHAcessoBase> { return std::make_unique<CQHAcessoLocal>(l); });
+    CQHDadosInicializa inicializa;
+    inicializa.SetEmpresa(argv[2]);
+    inicializa.SetUsuario(1);
+    CQHBufferDados fachada;
+    if (const long r = fachada.Inicializa(inicializa, local); r < 0) {
+        std::fprintf(stderr, "vb_lista_cupons: the base did not open (%ld)\n", r);
+        return 1;
+    }
+    _REG_QH_FILTRO_CUPOMPS filtro{};
+    T_Lista<CQHDadosCupom> cupons;
+    if (const long r = fachada.BuscaCupomFiscal(filtro, &cupons, 0xFFFFFFFF); r < 0) {
+        std::fprintf(stderr, "vb_lista_cupons: the coupons could not be read (%ld)\n", r);
+        return 1;
+    }
+    for (int i = 0; i < cupons.GetQuantidade(); ++i) {
+        const CQHDadosCupom& c = cupons.GetRef(i);
+        std::printf("CUPOM coo=%u ccf=%u situacao=%u total=%s\n", c.GetNumeroCOO(),
+                    c.GetNumeroCCF(), static_cast<unsigned>(c.GetSituacao()),
+                    Valor(c.GetVlrTotalAPagar()).c_str());
+        for (int j = 0; j < c.GetQuantidadeItem(); ++j) {
+            const CQHDadosCupomItem& item = c.GetRefItem(j);
+            std::printf("ITEM quantidade=%s total=%s cancelado=%d\n",
+                        Valor(item.GetQuantidade()).c_str(), Valor(item.GetVlrTotalItem()).c_str(),
+                        item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0);
+        }
+        for (int j = 0; j < c.GetQuantidadePagamento(); ++j) {
+            const CQHDadosCupomPagamento& p = c.GetRefPagamento(j);
+            for (int k = 0; k < p.GetQuantidadeFormaPagamento(); ++k) {
+                const CQHDadosCupomFormaPagamento& f = p.GetRefFormaPagamento(k);
+                std::printf("PAGTO tipo=%u valor=%s cancelado=%u\n",
+                            static_cast<unsigned>(f.GetTipoPagamento()),
+                            Valor(f.GetVlrPago()).c_str(),
+                            static_cast<unsigned>(f.GetPagamentoCancelado()));
+            }
+        }
+    }
+    fachada.Finaliza();
+    return 0;
+}
