@@ -46,6 +46,13 @@ class CServidorIntegracao;
 #define QH_SERVIDOR_HOSPEDA_EnviaArquivoServidor ~, 1
 #define QH_SERVIDOR_HOSPEDA_BuscaArquivoServidor ~, 1
 #define QH_SERVIDOR_HOSPEDA_RemoveArquivoServidor ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaMonitoramentoSincronizacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaAtalhos ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaExportacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaPonteirosExportacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaExportacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_LePonteirosExportacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_ExcluirExportacao ~, 1
 // Pre-sales and DAVs.
 #define QH_SERVIDOR_HOSPEDA_BuscaPonteirosPVDAV ~, 1
 #define QH_SERVIDOR_HOSPEDA_LePonteirosPVDAV ~, 1
@@ -76,6 +83,26 @@ class CServidorIntegracao;
 // ERP master data.
 #define QH_SERVIDOR_HOSPEDA_LeEquipamento ~, 1
 #define QH_SERVIDOR_HOSPEDA_LeMarcaModelo ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetLogoFilial ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaPermissaoUsuario ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetFornecedor ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaProdutoServicoPorCategoria ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaSaldoLoteEstoque ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaLoteEstoque ~, 1
+#define QH_SERVIDOR_HOSPEDA_AtualizaSaldoEstoque ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaSaldoEstoquePeriodo ~, 1
+#define QH_SERVIDOR_HOSPEDA_LeNaturezaOperacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_ExisteEquipamento ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaEquipamentos ~, 1
+#define QH_SERVIDOR_HOSPEDA_ExisteMarcaModelo ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaMarcaModelo ~, 1
+#define QH_SERVIDOR_HOSPEDA_LeCategoriaProduto ~, 1
+#define QH_SERVIDOR_HOSPEDA_ExisteCategoriaProduto ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaCategoriaProduto ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetPosicaoFinanceira ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetLimiteCredito ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaListaNotaFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetDadosAtoCotepe ~, 1
 // clang-format on
 
 class CQHAcessoServidorLocal : public CQHAcessoLocalCentral {
@@ -106,6 +133,21 @@ public:
                              CQHDadosErro* erro) override;
     int RemoveArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
                               uint32_t opcoes, CQHDadosErro* erro) override;
+    int BuscaMonitoramentoSincronizacao(const _REG_QH_FILTRO_MONITORAMENTO_SINCRONIZACAOPS& filtro,
+                                        T_Lista<CQHDadosMonitoramentoSincronizacao>* lista,
+                                        CQHDadosErro* erro) override;
+    int GravaAtalhos(T_Lista<CQHDadosAtalho>* lista, CQHDadosErro* erro) override;
+    int GravaExportacao(uint32_t numero, CQHDadosExportacao* exportacao, uint32_t* numeroGravado,
+                        CQHDadosErro* erro) override;
+    int BuscaPonteirosExportacao(const _REG_QH_FILTRO_EXPORTACAOPS& filtro,
+                                 _REG_QH_PONTEIROSPS* ponteiros, CQHDadosErro* erro) override;
+    int BuscaExportacao(const _REG_QH_FILTRO_EXPORTACAOPS& filtro,
+                        T_Lista<CQHDadosExportacao>* lista, uint16_t detalhe,
+                        CQHDadosErro* erro) override;
+    int LePonteirosExportacao(uint32_t quantidade, const uint32_t* numeros,
+                              T_Lista<CQHDadosExportacao>* lista, uint16_t detalhe,
+                              CQHDadosErro* erro) override;
+    int ExcluirExportacao(uint32_t numero, CQHDadosErro* erro) override;
 
     // Pre-sales and DAVs.
     int BuscaPonteirosPVDAV(const _REG_QH_FILTRO_PVDAVPS& filtro,
@@ -167,6 +209,45 @@ public:
                       CQHDadosErro* erro) override;
     int LeMarcaModelo(uint32_t numero, CQHDadosMarcaModelo* marcaModelo,
                       CQHDadosErro* erro) override;
+    int GetLogoFilial(uint32_t filial, T_Lista<uint8_t>* logo, CQHDadosErro* erro) override;
+    int GravaPermissaoUsuario(uint32_t usuario, CQHDadosUsuarioPermissao* permissao,
+                              CQHDadosErro* erro) override;
+    int GetFornecedor(uint32_t codigoFornecedor, CQHDadosCliente* fornecedor,
+                      CQHDadosErro* erro) override;
+    int BuscaProdutoServicoPorCategoria(uint32_t categoria, T_Lista<uint32_t>* numeros,
+                                        T_Lista<CQHDadosProdutoServico>* lista, uint16_t detalhe,
+                                        CQHDadosErro* erro) override;
+    int BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOTE_ESTOQUEPS& filtro,
+                              T_Lista<CQHDadosSaldoLoteEstoque>* lista,
+                              CQHDadosErro* erro) override;
+    int BuscaLoteEstoque(T_Lista<CQHDadosKeyLoteEstoque>* chaves,
+                         T_Lista<CQHDadosLoteEstoque>* lista, CQHDadosErro* erro) override;
+    int AtualizaSaldoEstoque(CQHDadosAtualizacaoInicialEstoque* saldo, CQHDadosErro* erro) override;
+    int BuscaSaldoEstoquePeriodo(uint32_t inicio, uint32_t fim, T_Lista<CQHDadosInventario>* lista,
+                                 CQHDadosErro* erro) override;
+    int LeNaturezaOperacao(const _REG_QH_FILTRO_NATUREZA_OPERACAOPS* filtro,
+                           CQHDadosNaturezaOperacao* natureza, CQHDadosErro* erro) override;
+    int ExisteEquipamento(const std::string& codigo, CQHDadosEquipamento* equipamento,
+                          CQHDadosErro* erro) override;
+    int BuscaEquipamentos(const _REG_QH_FILTRO_EQUIPAMENTOPS& filtro,
+                          T_Lista<CQHDadosEquipamento>* lista, CQHDadosErro* erro) override;
+    int ExisteMarcaModelo(uint8_t tipo, const std::string& codigo, CQHDadosMarcaModelo* marcaModelo,
+                          CQHDadosErro* erro) override;
+    int BuscaMarcaModelo(const _REG_QH_FILTRO_MARCA_MODELOPS& filtro,
+                         T_Lista<CQHDadosMarcaModelo>* lista, CQHDadosErro* erro) override;
+    int LeCategoriaProduto(uint32_t numero, CQHDadosCategoria* categoria,
+                           CQHDadosErro* erro) override;
+    int ExisteCategoriaProduto(const std::string& codigo, CQHDadosCategoria* categoria,
+                               CQHDadosErro* erro) override;
+    int BuscaCategoriaProduto(const _REG_QH_FILTRO_CATEGORIAPS& filtro,
+                              T_Lista<CQHDadosCategoria>* lista, CQHDadosErro* erro) override;
+    int GetPosicaoFinanceira(const _REG_QH_FILTRO_POSICAO_FINANCEIRAPS& filtro,
+                             CQHDadosPosicaoFinanceira* posicao, CQHDadosErro* erro) override;
+    int GetLimiteCredito(const _REG_QH_FILTRO_LIMITE_CREDITOPS& filtro,
+                         CQHDadosLimiteCredito* limite, CQHDadosErro* erro) override;
+    int BuscaListaNotaFiscal(_REG_QH_FILTRO_NOTA_FISCALPS* filtro,
+                             T_Lista<CQHDadosNotaFiscal>* lista, CQHDadosErro* erro) override;
+    int GetDadosAtoCotepe(uint32_t filial, CQHDadosAtoCotepe* dados, CQHDadosErro* erro) override;
 
     // The operations this program does not host: a failure each.
 #define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                       \

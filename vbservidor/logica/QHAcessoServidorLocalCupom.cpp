@@ -2,9 +2,10 @@
 // that the local base does not offer: the ERP's answers written back, the
 // invoice data of a coupon, a coupon's removal and the summary-map print.
 
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
+
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
-#include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
 using Cupom = CServidorCupomFiscal;

@@ -2,6 +2,7 @@
 // files, through the session's integration object (only this program hosts it).
 
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
+
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 #include "vbservidor/logica/ServidorIntegracao.h"
 

@@ -1,8 +1,10 @@
-// CQHAcessoServidorLocal: master settings, the tills' downloads and the
-// synchronisation dates, through the master object on the company folder.
+// CQHAcessoServidorLocal: master settings, the tills' downloads, the
+// synchronisation dates and their monitoring, shortcuts and export settings,
+// through the master object on the company folder.
+
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
 
 #include "vbnucleo/acesso/LiberaListas.h"
-#include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
 using Mestre = CServidorMestre;
@@ -78,4 +80,74 @@ int CQHAcessoServidorLocal::AtualizaDataSincronizacao(CQHDadosInfoSincronizacao*
 int CQHAcessoServidorLocal::GravaDataAtualizacoes(uint32_t tabelas, CQHDadosErro* erro) {
     return Chama<Mestre>(Codigo(OperacaoAcesso_GravaDataAtualizacoes), erro,
                          [&](Mestre* m) { return m->GravaDataAtualizacoes(tabelas); });
+}
+
+int CQHAcessoServidorLocal::BuscaMonitoramentoSincronizacao(
+    const _REG_QH_FILTRO_MONITORAMENTO_SINCRONIZACAOPS& filtro,
+    T_Lista<CQHDadosMonitoramentoSincronizacao>* lista, CQHDadosErro* erro) {
+    return Lista<Mestre>(
+        Codigo(OperacaoAcesso_BuscaMonitoramentoSincronizacao), EPadraoLocal::Lista, lista, erro,
+        [&](Mestre* s, auto* l) { return s->BuscaMonitoramentoSincronizacao(filtro, l); });
+}
+
+// Shortcuts: an empty list is done once the object is had, without a call.
+int CQHAcessoServidorLocal::GravaAtalhos(T_Lista<CQHDadosAtalho>* lista, CQHDadosErro* erro) {
+    if (lista == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+    return Chama<Mestre>(Codigo(OperacaoAcesso_GravaAtalhos), erro, [&](Mestre* s) -> long {
+        if (lista->GetQuantidade() == 0) return 0;
+        _REG_QH_LISTA_ATALHOPS atalhos{};
+        lista->CopiarPara(&atalhos.Quantidade, &atalhos.Lista);
+        const long status = s->GravaAtalhos(&atalhos);
+        T_Lista<CQHDadosAtalho>::LiberaArray(atalhos.Lista, atalhos.Quantidade);
+        return status;
+    });
+}
+
+// Export settings.
+int CQHAcessoServidorLocal::GravaExportacao(uint32_t numero, CQHDadosExportacao* exportacao,
+                                            uint32_t* numeroGravado, CQHDadosErro* erro) {
+    if (numeroGravado != nullptr) *numeroGravado = 0;
+    if (exportacao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+    uint32_t gravado = 0;
+    const int feito = Grava<Mestre>(Codigo(OperacaoAcesso_GravaExportacao), exportacao, erro,
+                                    [&](Mestre* s, const auto& d) {
+                                        return s->GravaExportacao(numero, d, &gravado);
+                                    });
+    if (feito != 0 && numeroGravado != nullptr) *numeroGravado = gravado;
+    return feito;
+}
+
+int CQHAcessoServidorLocal::BuscaPonteirosExportacao(const _REG_QH_FILTRO_EXPORTACAOPS& filtro,
+                                                     _REG_QH_PONTEIROSPS* ponteiros,
+                                                     CQHDadosErro* erro) {
+    if (ponteiros == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+    *ponteiros = {};
+    return Chama<Mestre>(Codigo(OperacaoAcesso_BuscaPonteirosExportacao), erro,
+                         [&](Mestre* s) { return s->BuscaPonteirosExportacao(filtro, ponteiros); });
+}
+
+int CQHAcessoServidorLocal::BuscaExportacao(const _REG_QH_FILTRO_EXPORTACAOPS& filtro,
+                                            T_Lista<CQHDadosExportacao>* lista, uint16_t detalhe,
+                                            CQHDadosErro* erro) {
+    return Lista<Mestre>(
+        Codigo(OperacaoAcesso_BuscaExportacao), EPadraoLocal::Lista, lista, erro,
+        [&](Mestre* s, auto* l) { return s->BuscaExportacao(filtro, l, detalhe); });
+}
+
+int CQHAcessoServidorLocal::LePonteirosExportacao(uint32_t quantidade, const uint32_t* numeros,
+                                                  T_Lista<CQHDadosExportacao>* lista,
+                                                  uint16_t detalhe, CQHDadosErro* erro) {
+    if (quantidade != 0 && numeros == nullptr) {
+        lista->RemoveTodos();
+        return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
+    }
+    return Lista<Mestre>(Codigo(OperacaoAcesso_LePonteirosExportacao), EPadraoLocal::Lista, lista,
+                         erro, [&](Mestre* s, auto* l) {
+                             return s->LePonteirosExportacao(quantidade, numeros, l, detalhe);
+                         });
+}
+
+int CQHAcessoServidorLocal::ExcluirExportacao(uint32_t numero, CQHDadosErro* erro) {
+    return Chama<Mestre>(Codigo(OperacaoAcesso_ExcluirExportacao), erro,
+                         [&](Mestre* s) { return s->ExcluirExportacao(numero); });
 }

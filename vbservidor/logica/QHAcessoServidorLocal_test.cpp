@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +17,24 @@
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosAtoCotepe.h"
+#include "vbnucleo/registros/QHDadosCategoria.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosEquipamento.h"
+#include "vbnucleo/registros/QHDadosExportacao.h"
+#include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
+#include "vbnucleo/registros/QHDadosMonitoramentoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbnucleo/registros/QHFiltrosVelmo.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
+#include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
@@ -235,6 +251,264 @@ TEST_F(QHAcessoServidorLocal, SituacaoERelacaoComOCupomGravadasNaPasta) {
     EXPECT_NE(lido.Situacao & CQHDadosPVDAV::kSituacaoImpresso, 0);
     EXPECT_NE(lido.Situacao & CQHDadosPVDAV::kSituacaoCupomFiscal, 0);
     CQHDadosPVDAV::LiberaCopia(lido);
+}
+
+TEST_F(QHAcessoServidorLocal, MestreECupomRemotosRespondemComoOObjetoDaPasta) {
+    CQHDadosExportacao exportacao;
+    exportacao.SetTipoExportacao(1);
+    exportacao.SetCodigo("EXP1");
+    exportacao.SetNome("Vendas do dia");
+    uint32_t numero = 99;
+    ASSERT_EQ(caixa_.GravaExportacao(0, &exportacao, &numero), 0)
+        << caixa_.GetUltimoErro()->GetHr();
+    auto mestre = DaPasta<CServidorMestre>();
+    auto cupom = DaPasta<CServidorCupomFiscal>();
+
+    _REG_QH_FILTRO_EXPORTACAOPS filtro{};
+    filtro.TipoExportacao = 1;
+    _REG_QH_FILTRO_MONITORAMENTO_SINCRONIZACAOPS monitoramento{};
+    _REG_QH_POSICAO_CUPOMPS nenhum{};
+    nenhum.DataPosicao = 20261214;
+    nenhum.Posicao = 77;
+    const auto m = EServidorAcesso::Mestre;
+    Confere({
+        {"BuscaExportacao", m,
+         [&](CQHAcesso& f, auto& s) {
+             T_Lista<CQHDadosExportacao> lista;
+             const long st = f.BuscaExportacao(filtro, &lista, 0xFFFF);
+             s.push_back(Bytes(lista));
+             s.push_back(std::to_string(lista.GetQuantidade()));
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_LISTA_EXPORTACAOPS lista{};
+             const long st = mestre->BuscaExportacao(filtro, &lista, 0xFFFF);
+             s.push_back(BytesDe<CQHDadosExportacao>(lista));
+             s.push_back("1");
+             LiberaListaExportacao(&lista);
+             return st;
+         },
+         false},
+        {"BuscaPonteirosExportacao and LePonteirosExportacao", m,
+         [&](CQHAcesso& f, auto& s) {
+             _REG_QH_PONTEIROSPS ponteiros{};
+             const long st = f.BuscaPonteirosExportacao(filtro, &ponteiros);
+             T_Lista<CQHDadosExportacao> lista;
+             s.push_back(std::to_string(
+                 f.LePonteirosExportacao(ponteiros.Quantidade, ponteiros.Lista, &lista, 0xFFFF)));
+             s.push_back(Bytes(lista));
+             LiberaLista(&ponteiros);
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_PONTEIROSPS ponteiros{};
+             const long st = mestre->BuscaPonteirosExportacao(filtro, &ponteiros);
+             _REG_QH_LISTA_EXPORTACAOPS lista{};
+             const long lidos = mestre->LePonteirosExportacao(ponteiros.Quantidade,
+                                                              ponteiros.Lista, &lista, 0xFFFF);
+             s.push_back(std::to_string(lidos < 0 ? lidos : 0));
+             s.push_back(BytesDe<CQHDadosExportacao>(lista));
+             LiberaListaExportacao(&lista);
+             LiberaLista(&ponteiros);
+             return st;
+         },
+         false},
+        {"ExcluirExportacao of a number that holds nothing", m,
+         [&](CQHAcesso& f, auto&) { return f.ExcluirExportacao(numero + 50); },
+         [&](auto&) { return mestre->ExcluirExportacao(numero + 50); }, true},
+        {"BuscaMonitoramentoSincronizacao", m,
+         [&](CQHAcesso& f, auto& s) {
+             T_Lista<CQHDadosMonitoramentoSincronizacao> lista;
+             const long st = f.BuscaMonitoramentoSincronizacao(monitoramento, &lista);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_LISTA_MONITORAMENTO_SINCRONIZACAOPS lista{};
+             const long st = mestre->BuscaMonitoramentoSincronizacao(monitoramento, &lista);
+             s.push_back(BytesDe<CQHDadosMonitoramentoSincronizacao>(lista));
+             T_Lista<CQHDadosMonitoramentoSincronizacao>::LiberaArray(lista.Lista,
+                                                                      lista.Quantidade);
+             return st;
+         },
+         false},
+        {"RemoveCupomFiscal of a position that holds nothing", EServidorAcesso::Cupom,
+         [&](CQHAcesso& f, auto&) { return f.RemoveCupomFiscal(nenhum); },
+         [&](auto&) { return cupom->Remove(nenhum); }, true},
+    });
+    // Deleted through the channel: no longer found.
+    EXPECT_EQ(caixa_.ExcluirExportacao(numero), 0) << caixa_.GetUltimoErro()->GetHr();
+    _REG_QH_LISTA_EXPORTACAOPS restantes{};
+    EXPECT_EQ(mestre->BuscaExportacao(filtro, &restantes, 0), 0);
+    EXPECT_EQ(restantes.Quantidade, 0u);
+    LiberaListaExportacao(&restantes);
+}
+
+TEST_F(QHAcessoServidorLocal, CadastrosDoErpRemotosRespondemComoOObjetoDaPasta) {
+    auto velmo = DaPasta<CServidorConexaoVelmo>();
+    const auto v = EServidorAcesso::Velmo;
+    _REG_QH_FILTRO_CATEGORIAPS categorias{};
+    _REG_QH_FILTRO_EQUIPAMENTOPS equipamentos{};
+    Confere({
+        {"BuscaCategoriaProduto", v,
+         [&](CQHAcesso& f, auto& s) {
+             T_Lista<CQHDadosCategoria> lista;
+             const long st = f.BuscaCategoriaProduto(categorias, &lista);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_LISTA_CATEGORIAPS lista{};
+             const long st = velmo->BuscaCategoriaProduto(categorias, &lista);
+             s.push_back(BytesDe<CQHDadosCategoria>(lista));
+             T_Lista<CQHDadosCategoria>::LiberaArray(lista.Lista, lista.Quantidade);
+             return st;
+         },
+         false},
+        {"BuscaEquipamentos", v,
+         [&](CQHAcesso& f, auto& s) {
+             T_Lista<CQHDadosEquipamento> lista;
+             const long st = f.BuscaEquipamentos(equipamentos, &lista);
+             s.push_back(Bytes(lista));
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_LISTA_EQUIPAMENTOPS lista{};
+             const long st = velmo->BuscaEquipamentos(equipamentos, &lista);
+             s.push_back(BytesDe<CQHDadosEquipamento>(lista));
+             LiberaListaEquipamento(&lista);
+             return st;
+         },
+         false},
+        {"GetDadosAtoCotepe", v,
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosAtoCotepe dados;
+             const long st = f.GetDadosAtoCotepe(1, &dados);
+             s.push_back(Bytes(dados));
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_DADOS_ATO_COTEPEPS dados{};
+             const long st = velmo->GetDadosAtoCotepe(1, &dados);
+             CQHDadosAtoCotepe registro;
+             if (st >= 0) registro.CopiarDe(&dados);
+             CQHDadosAtoCotepe::LiberaCopia(dados);
+             s.push_back(Bytes(registro));
+             return st;
+         },
+         false},
+        {"ExisteCategoriaProduto of a code nobody has", v,
+         [&](CQHAcesso& f, auto& s) {
+             CQHDadosCategoria categoria;
+             const long st = f.ExisteCategoriaProduto("NAO-EXISTE", &categoria);
+             s.push_back(Bytes(categoria));
+             return st;
+         },
+         [&](auto& s) {
+             _REG_QH_CATEGORIAPS dados{};
+             const long st = velmo->ExisteCategoriaProduto(std::string("NAO-EXISTE"), &dados);
+             CQHDadosCategoria categoria;
+             if (st >= 0) categoria.CopiarDe(&dados);
+             s.push_back(Bytes(categoria));
+             return st;
+         },
+         false},
+        {"LeCategoriaProduto of a number past the file", v,
+         [&](CQHAcesso& f, auto&) {
+             CQHDadosCategoria categoria;
+             return f.LeCategoriaProduto(987654, &categoria);
+         },
+         [&](auto&) {
+             _REG_QH_CATEGORIAPS categoria{};
+             return velmo->LeCategoriaProduto(987654, &categoria);
+         },
+         true},
+        {"GetFornecedor of a number nobody has", v,
+         [&](CQHAcesso& f, auto&) {
+             CQHDadosCliente fornecedor;
+             return f.GetFornecedor(987654, &fornecedor);
+         },
+         [&](auto&) {
+             _REG_QH_CLIENTEPS fornecedor{};
+             const long st = velmo->GetFornecedor(987654, &fornecedor);
+             CQHDadosCliente::LiberaCopia(fornecedor);
+             return st;
+         },
+         true},
+    });
+}
+
+// A permission written through the channel is stored on the folder; a
+// session without the right to keep permissions is refused.
+TEST_F(QHAcessoServidorLocal, PermissaoGravadaPeloCanalSoComDireito) {
+    CQHDadosUsuarioPermissao permissao;
+    ASSERT_EQ(caixa_.LePermissaoUsuario(kCaixa, &permissao), 0);
+    permissao.SetPermissao_ImportarCadatros(1);
+    ASSERT_EQ(caixa_.GravaPermissaoUsuario(kCaixa, &permissao), 0)
+        << caixa_.GetUltimoErro()->GetHr();
+    auto velmo = DaPasta<CServidorConexaoVelmo>();
+    _REG_QH_USUARIO_PERMISSAOPS gravada{};
+    ASSERT_GE(velmo->LePermissaoUsuario(kCaixa, &gravada), 0);
+    EXPECT_EQ(gravada.Permissao_ImportarCadatros, 1);
+    CQHDadosUsuarioPermissao::LiberaCopia(gravada);
+
+    CFachadaTeste operador;
+    ASSERT_GE(Entra(operador, "CAIXA", "CX456", kEmpresa), 0);
+    permissao.SetPermissao_ImportarCadatros(0);
+    EXPECT_LT(operador.GravaPermissaoUsuario(kCaixa, &permissao), 0);
+    gravada = {};
+    ASSERT_GE(velmo->LePermissaoUsuario(kCaixa, &gravada), 0);
+    EXPECT_EQ(gravada.Permissao_ImportarCadatros, 1);
+    CQHDadosUsuarioPermissao::LiberaCopia(gravada);
+}
+
+// An operation the program does not host reaches the till as a failure that
+// keeps the warning's number; the till's own local base still warns.
+TEST_F(QHAcessoServidorLocal, OperacaoNaoHospedadaChegaComoFalha) {
+    CQHDadosFiltroRelCuponsEmitidos filtro;
+    const uint32_t aviso = kOperacoesAcesso[OperacaoAcesso_EmiteRelatorioCuponsEmitidos].avisoLocal;
+    EXPECT_EQ(caixa_.EmiteRelatorioCuponsEmitidos("a", "b", "c", &filtro), E_NOTIMPL);
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), aviso);
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoServidor(),
+              static_cast<uint32_t>(EServidorAcesso::Relatorios));
+
+    CQHAcessoServidorLocal servidor;
+    CQHDadosErro erro;
+    EXPECT_EQ(servidor.EmiteRelatorioTotalVendas("", "", "", nullptr, &erro), 0);
+    EXPECT_EQ(erro.GetHr(), E_NOTIMPL);
+    EXPECT_EQ(erro.GetTipoErro(), CQHDadosErro::kErro);
+    EXPECT_EQ(erro.GetCodigoErro(),
+              kOperacoesAcesso[OperacaoAcesso_EmiteRelatorioTotalVendas].avisoLocal);
+
+    CQHAcessoLocal caixaLocal;
+    EXPECT_EQ(caixaLocal.EmiteRelatorioTotalVendas("", "", "", nullptr, &erro), 0);
+    EXPECT_EQ(erro.GetHr(), 0);
+    EXPECT_EQ(erro.GetCodigoErro(),
+              kOperacoesAcesso[OperacaoAcesso_EmiteRelatorioTotalVendas].avisoLocal);
+}
+
+// A till downloads a company file that the file list named, byte for byte.
+TEST_F(QHAcessoServidorLocal, CaixaBaixaArquivoListado) {
+    std::vector<std::string> arquivos;
+    ASSERT_EQ(caixa_.BuscaListaArquivos("SERIE-DEMO", 0, &arquivos), 0)
+        << caixa_.GetUltimoErro()->GetHr();
+    ASSERT_NE(std::find(arquivos.begin(), arquivos.end(), "QHMESTRE.DAT"), arquivos.end());
+    for (const std::string& nome : arquivos) {
+        SCOPED_TRACE(nome);
+        std::vector<uint8_t> conteudo;
+        ASSERT_EQ(caixa_.BuscaArquivoServidor(TipoArquivoDadosEmpresa, nome, &conteudo, 0), 0)
+            << caixa_.GetUltimoErro()->GetHr();
+        std::ifstream arquivo(pasta_.Arquivo("dados/" + nome), std::ios::binary);
+        const std::string disco((std::istreambuf_iterator<char>(arquivo)),
+                                std::istreambuf_iterator<char>());
+        EXPECT_EQ(std::string(conteudo.begin(), conteudo.end()), disco);
+        EXPECT_FALSE(disco.empty());
+    }
+    // A name the list does not hold, or outside the folder, is refused.
+    std::vector<uint8_t> conteudo;
+    EXPECT_LT(caixa_.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "../registro", &conteudo, 0),
+              0);
+    EXPECT_TRUE(conteudo.empty());
 }
 
 }  // namespace
