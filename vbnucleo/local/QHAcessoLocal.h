@@ -36,7 +36,8 @@ protected:
     long OnInicializa() override;
     long OnFinaliza() override { return 0; }
 
-private:
+    // The patterns below are for this class's sources and a server program's
+    // subclass (QHAcessoLocalPadroes.h defines them).
     // Options of the patterns.
     static constexpr uint32_t kNaoLimpaSaida = 0x01;      // output kept until filled
     static constexpr uint32_t kConverteNaFalha = 0x02;    // output filled on failure too
@@ -63,5 +64,6 @@ private:
     template <class S, class F>
     int Chama(uint32_t codigoFalha, CQHDadosErro* erro, F&& chamada);
 
+private:
     CQHServidoresLocais m_servidores;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The patterns of CQHAcessoLocal's forwarding calls, for its own sources
-// only. Every one follows one frame: outputs cleared as the pattern says, the
-// caller's error record cleared, the object fetched (null: the set's last
-// error is the answer), the call, then what came back converted and every
+// The patterns of CQHAcessoLocal's forwarding calls, for its own sources and
+// its subclasses'. Every one follows one frame: outputs cleared as the pattern
+// says, the caller's error record cleared, the object fetched (null: the set's
+// last error is the answer), the call, then what came back converted and every
 // array freed on success and on failure alike; a negative status goes into the
 // error record with the route's server code, kind 0.
 

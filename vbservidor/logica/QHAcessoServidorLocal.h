@@ -1,0 +1,206 @@
+#pragma once
+// CQHAcessoServidorLocal: the back end each session of the server program
+// gets: the local back end made for the company's data folder (with the
+// central base's list writes), plus the operations the local base does not
+// offer but a server object of the company folder does: the login and the
+// company list through the ERP master-data object, master settings, file
+// transfer and export settings, pre-sales and DAVs, ERP master data and
+// queries, and the hand-overs to the ERP through the integration object.
+//
+// Any operation the local base does not offer and this program does not host
+// either (the report generator, the data reports) answers a failure, never
+// the local base's warning: a remote till would take the warning as success
+// with nothing done.
+//
+// Sources by area: QHAcessoServidorLocal.cpp (login, companies, ERP update,
+// the failures), ...Mestre.cpp, ...PVDAV.cpp, ...Cupom.cpp (coupons and
+// summary maps), ...Integracao.cpp, ...Velmo.cpp.
+
+#include <cstdint>
+#include <memory>
+
+#include "vbnucleo/local/QHAcessoLocalCentral.h"
+
+class CServidorIntegracao;
+
+// The operations of the local base's warnings that this program hosts (in
+// the sources of this class, or the central base's list writes). Each is
+// "~, 1"; every other such operation is generated as a failure.
+// clang-format off
+// Central base list writes.
+#define QH_SERVIDOR_HOSPEDA_GravaListaCupomFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaListaMovimentoCaixa ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaListaControleECF ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaListaTrocaOperador ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaListaMapaResumo ~, 1
+// Login, companies, ERP update.
+#define QH_SERVIDOR_HOSPEDA_GetListaEmpresas ~, 1
+#define QH_SERVIDOR_HOSPEDA_FazLogin ~, 1
+#define QH_SERVIDOR_HOSPEDA_AtualizarBaseDados ~, 1
+// Master.
+#define QH_SERVIDOR_HOSPEDA_GravaMestre ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaMestreFilial ~, 1
+#define QH_SERVIDOR_HOSPEDA_AtualizaDataSincronizacao ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaDataAtualizacoes ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaListaArquivos ~, 1
+#define QH_SERVIDOR_HOSPEDA_EnviaArquivoServidor ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaArquivoServidor ~, 1
+#define QH_SERVIDOR_HOSPEDA_RemoveArquivoServidor ~, 1
+// Pre-sales and DAVs.
+#define QH_SERVIDOR_HOSPEDA_BuscaPonteirosPVDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_LePonteirosPVDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaPVDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaPVDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_RelacionaPVDAVCupom ~, 1
+#define QH_SERVIDOR_HOSPEDA_AlteraSituacaoPVDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_ImprimeDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaListaDAVsSubstituidos ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaQuantidadesPreBaixadas ~, 1
+// Coupons and summary maps.
+#define QH_SERVIDOR_HOSPEDA_GravarDadosNotaFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_RemoveCupomFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaIntegracaoNotaFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_AtualizaStatusIntegracaoCupomFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_AtualizaStatusIntegracaoMapaResumo ~, 1
+#define QH_SERVIDOR_HOSPEDA_ImprimeMapaResumo ~, 1
+#define QH_SERVIDOR_HOSPEDA_BuscaNumeroRelatorioMap ~, 1
+#define QH_SERVIDOR_HOSPEDA_GravaImpressaoMapaResumo ~, 1
+// Integration with the ERP.
+#define QH_SERVIDOR_HOSPEDA_LeRegistroIntegracao ~, 1
+#define QH_SERVIDOR_HOSPEDA_GerarArquivoConvenio5795 ~, 1
+#define QH_SERVIDOR_HOSPEDA_GerarArquivoCotepe0908 ~, 1
+#define QH_SERVIDOR_HOSPEDA_GeraNotaFiscal ~, 1
+#define QH_SERVIDOR_HOSPEDA_GeraIntegracaoPVDAV ~, 1
+#define QH_SERVIDOR_HOSPEDA_GeraIntegracaoMapaResumo ~, 1
+#define QH_SERVIDOR_HOSPEDA_GeraIntegracaoCupomFiscal ~, 1
+// ERP master data.
+#define QH_SERVIDOR_HOSPEDA_LeEquipamento ~, 1
+#define QH_SERVIDOR_HOSPEDA_LeMarcaModelo ~, 1
+// clang-format on
+
+class CQHAcessoServidorLocal : public CQHAcessoLocalCentral {
+public:
+    CQHAcessoServidorLocal();
+    ~CQHAcessoServidorLocal() override;
+
+    // Login, companies, ERP update.
+    int FazLogin(const CQHDadosInicializa& inicializa, CQHDadosUsuario* usuario,
+                 CQHDadosErro* erro) override;
+    int GetListaEmpresas(T_Lista<CQHDadosBaseDados>* lista, CQHDadosErro* erro) override;
+    int AtualizarBaseDados(uint32_t tabelas, CQHDadosErro* erro) override;
+
+    // Master.
+    int GravaMestre(CQHDadosMestre* mestre, CQHDadosErro* erro) override;
+    int GravaMestreFilial(uint32_t filial, CQHDadosMestreFilial* mestreFilial,
+                          CQHDadosErro* erro) override;
+    int AtualizaDataSincronizacao(CQHDadosInfoSincronizacao* sincronizacao,
+                                  CQHDadosErro* erro) override;
+    int GravaDataAtualizacoes(uint32_t tabelas, CQHDadosErro* erro) override;
+    int BuscaListaArquivos(const std::string& pasta, uint32_t grupos,
+                           std::vector<std::string>* arquivos, CQHDadosErro* erro) override;
+    int EnviaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                             uint32_t opcoes, const std::vector<uint8_t>& conteudo,
+                             CQHDadosErro* erro) override;
+    int BuscaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                             std::vector<uint8_t>* conteudo, uint32_t opcoes,
+                             CQHDadosErro* erro) override;
+    int RemoveArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
+                              uint32_t opcoes, CQHDadosErro* erro) override;
+
+    // Pre-sales and DAVs.
+    int BuscaPonteirosPVDAV(const _REG_QH_FILTRO_PVDAVPS& filtro,
+                            _REG_QH_LISTA_CHAVE_COMPOSTAPS* chaves, CQHDadosErro* erro) override;
+    int LePonteirosPVDAV(uint32_t quantidade, const uint64_t* chaves, T_Lista<CQHDadosPVDAV>* lista,
+                         uint16_t detalhe, CQHDadosErro* erro) override;
+    int BuscaPVDAV(const _REG_QH_FILTRO_PVDAVPS& filtro, T_Lista<CQHDadosPVDAV>* lista,
+                   uint16_t detalhe, CQHDadosErro* erro) override;
+    int GravaPVDAV(uint64_t chave, CQHDadosPVDAV* documento, uint64_t* chaveGravada,
+                   CQHDadosErro* erro) override;
+    int RelacionaPVDAVCupom(CQHDadosPVDAVRelacaoCupom* relacao, CQHDadosErro* erro) override;
+    int AlteraSituacaoPVDAV(uint64_t chave, uint8_t situacao, uint8_t opcao,
+                            CQHDadosErro* erro) override;
+    int ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDadosErro* erro) override;
+    int BuscaListaDAVsSubstituidos(uint64_t chave, T_Lista<int64_t>* lista,
+                                   CQHDadosErro* erro) override;
+    int BuscaQuantidadesPreBaixadas(const _REG_QH_FILTRO_PVDAVPS& filtro,
+                                    T_Lista<CQHDadosPVDAV_QuantPreBaixada>* lista,
+                                    CQHDadosErro* erro) override;
+
+    // Coupons and summary maps.
+    int GravarDadosNotaFiscal(const _REG_QH_POSICAO_CUPOMPS& posicao, CQHDadosCupom* cupom,
+                              CQHDadosErro* erro) override;
+    int RemoveCupomFiscal(const _REG_QH_POSICAO_CUPOMPS& posicao, CQHDadosErro* erro) override;
+    int GravaIntegracaoNotaFiscal(uint64_t chave, CQHDadosCupomNotaFiscal* nota,
+                                  CQHDadosErro* erro) override;
+    int AtualizaStatusIntegracaoCupomFiscal(uint32_t quantidade,
+                                            _REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS* status,
+                                            CQHDadosErro* erro) override;
+    int AtualizaStatusIntegracaoMapaResumo(uint32_t quantidade,
+                                           _REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS* status,
+                                           CQHDadosErro* erro) override;
+    int ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
+                          std::string* nomeArquivo, CQHDadosErro* erro) override;
+    int BuscaNumeroRelatorioMap(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle,
+                                CQHDadosErro* erro) override;
+    int GravaImpressaoMapaResumo(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle,
+                                 CQHDadosErro* erro) override;
+
+    // Integration with the ERP.
+    int LeRegistroIntegracao(uint64_t chave, CQHDadosIntegracaoVelmo* integracao,
+                             CQHDadosErro* erro) override;
+    int GeraNotaFiscal(uint64_t chave, CQHDadosErro* erro) override;
+    int GeraIntegracaoCupomFiscal(_REG_QH_INTEGRACAO_CUPOM_FISCALPS* integracao,
+                                  _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                                  CQHDadosErro* erro) override;
+    int GeraIntegracaoMapaResumo(_REG_QH_INTEGRACAO_MAPA_RESUMOPS* integracao,
+                                 _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                                 CQHDadosErro* erro) override;
+    int GeraIntegracaoPVDAV(uint64_t chave, _REG_QH_LISTA_INTEGRACAO_ERROPS* erros,
+                            CQHDadosErro* erro) override;
+    int GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
+                                 std::string* nomeArquivo, bool opcao, CQHDadosErro* erro) override;
+    int GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* parametros,
+                               std::string* nomeArquivo, bool opcao, CQHDadosErro* erro) override;
+
+    // ERP master data.
+    int LeEquipamento(uint32_t numero, CQHDadosEquipamento* equipamento,
+                      CQHDadosErro* erro) override;
+    int LeMarcaModelo(uint32_t numero, CQHDadosMarcaModelo* marcaModelo,
+                      CQHDadosErro* erro) override;
+
+    // The operations this program does not host: a failure each.
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                       \
+    QH_PP_SE(QH_PP_NAO_ZERO(AvisoLocal))                                          \
+    (QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_SERVIDOR_HOSPEDA_, Nome)))(              \
+        int Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) override;))
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+    // The answer of an operation this program does not host: status 0, the
+    // record an error (E_NOTIMPL, the operation's server code) that keeps the
+    // local base's warning number as its message.
+    static int NaoHospedada(CQHDadosErro* erro, EOperacaoAcesso operacao);
+
+    // The session's integration object, made and initialised on first use.
+    CServidorIntegracao* GetServidorIntegracao(CQHDadosErro* erro);
+
+private:
+    // The server code a failed call of an operation reports.
+    static constexpr uint32_t Codigo(EOperacaoAcesso operacao) {
+        return static_cast<uint32_t>(kOperacoesAcesso[operacao].servidor);
+    }
+
+    // A list of numbers or small records (count, three unused words, array)
+    // into the caller's list, emptied first; filled on success only.
+    template <class S, class E, class T, class F>
+    int ListaPonteiros(uint32_t codigoFalha, T_Lista<T>* lista, CQHDadosErro* erro, F&& chamada);
+
+    // A call on the integration object: its status the answer.
+    template <class F>
+    int Integra(CQHDadosErro* erro, F&& chamada);
+    // A tax file: a refusal leaves the ERP's or the facade's own error record.
+    template <class P, class F>
+    int Arquivo(CQHDadosErro* erro, P* parametros, std::string* nomeArquivo, F&& gera);
+
+    std::unique_ptr<CServidorIntegracao> m_integracao;
+};
