@@ -1,7 +1,8 @@
 // Two tills, two processes, one DAV: the server program runs as its own
 // process on loopback over the demo company's folder; each till logs in
 // through the channel and takes the same DAV for billing at the same moment.
-// The server's lock lets exactly one have it; the other hears it is taken.
+// The server's lock lets exactly one have it; the other hears it is taken,
+// and gets it once the first gives it back.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -33,8 +34,8 @@
 
 namespace {
 
-// What a till's attempt ended in (its exit code).
-enum Resultado : int { Levou = 0, JaReservado = 1, SemLogin = 2, Outro = 3 };
+// What a till's step ended in.
+enum Resultado : int { Levou = 0, JaReservado = 1, Devolveu = 2, SemLogin = 3, Outro = 4 };
 
 class ProgramaServidorReservaPVDAV : public ::testing::Test {
 protected:
@@ -137,29 +138,50 @@ protected:
         return gravado;
     }
 
-    // A till in a process of its own: logs in, says it is ready, waits for
-    // the go and takes the DAV for billing.
+    // The take for billing through the till's facade: what it ended in.
+    static Resultado Reserva(CQHAcesso& fachada, uint64_t chave) {
+        T_Lista<CQHDadosPVDAV> lista;
+        const uint64_t chaves[] = {chave};
+        const long status =
+            fachada.LePonteirosPVDAV(1, chaves, &lista, CServidorPVDAV::kLeFaturamento);
+        if (status >= 0 && lista.GetQuantidade() == 1 &&
+            lista.GetRef(0).GetChaveCompostaPVDAV() == chave) {
+            return Levou;
+        }
+        if (status < 0 && fachada.GetUltimoErro()->GetHr() == QH_E_REGISTRO_INVALIDO) {
+            return JaReservado;
+        }
+        return Outro;
+    }
+
+    // A till in a process of its own: logs in and says it is ready; at the
+    // go takes the DAV and writes what that ended in to `arquivo` before
+    // saying so; at the next go gives its reservation back when it had
+    // one (as a till that refuses the document), else tries again. The exit
+    // code is the second step's result.
     static std::unique_ptr<Filho> Caixa(const std::string& apelido, const std::string& senha,
-                                        uint64_t chave) {
+                                        uint64_t chave, const std::string& arquivo) {
         return std::make_unique<Filho>([=](Filho& eu) {
             CInstalaRemoto remoto;
             CFachadaTeste fachada;
             const long login = Entra(fachada, apelido, senha, CPreparaDemo::kEmpresa);
             eu.Sinaliza();
-            if (login < 0 || !eu.Aguarda()) return static_cast<int>(SemLogin);
-            T_Lista<CQHDadosPVDAV> lista;
-            const uint64_t chaves[] = {chave};
-            const long status =
-                fachada.LePonteirosPVDAV(1, chaves, &lista, CServidorPVDAV::kLeFaturamento);
-            if (status >= 0 && lista.GetQuantidade() == 1 &&
-                lista.GetRef(0).GetChaveCompostaPVDAV() == chave) {
-                return static_cast<int>(Levou);
-            }
-            if (status < 0 && fachada.GetUltimoErro()->GetHr() == QH_E_REGISTRO_INVALIDO) {
-                return static_cast<int>(JaReservado);
-            }
-            return static_cast<int>(Outro);
+            if (!eu.Aguarda()) return static_cast<int>(Outro);
+            const Resultado primeira = login < 0 ? SemLogin : Reserva(fachada, chave);
+            std::ofstream(arquivo) << static_cast<int>(primeira) << '\n';
+            eu.Sinaliza();
+            if (!eu.Aguarda() || primeira == SemLogin) return static_cast<int>(Outro);
+            if (primeira != Levou) return static_cast<int>(Reserva(fachada, chave));
+            return static_cast<int>(
+                fachada.AlteraSituacaoPVDAV(chave, CQHDadosPVDAV::kSituacaoCupomFiscal, 0) < 0
+                    ? Outro
+                    : Devolveu);
         });
+    }
+    static int LeResultado(const std::string& arquivo) {
+        int r = -1;
+        std::ifstream(arquivo) >> r;
+        return r;
     }
 
     PastaTemporaria pasta_;
@@ -173,17 +195,28 @@ TEST_F(ProgramaServidorReservaPVDAV, DoisCaixasReservamOMesmoDAVEUmSoLeva) {
     ASSERT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoPendente);
     ASSERT_TRUE(IniciaServidor());
 
-    std::vector<std::unique_ptr<Filho>> caixas;
-    caixas.push_back(Caixa("SUPERVISOR", "SUP123", chave));
-    caixas.push_back(Caixa("CAIXA", "CX456", chave));
-    // Both logged in before either tries: the two takes meet at the server.
-    for (auto& caixa : caixas) ASSERT_TRUE(caixa->Aguarda());
+    const std::string arquivos[] = {pasta_.Arquivo("caixa1"), pasta_.Arquivo("caixa2")};
+    std::unique_ptr<Filho> caixas[] = {Caixa("SUPERVISOR", "SUP123", chave, arquivos[0]),
+                                       Caixa("CAIXA", "CX456", chave, arquivos[1])};
+    // Both log in before either tries, so the two takes meet at the server.
+    // Every signal is sent whatever an expectation found: no till is left
+    // waiting.
+    for (auto& caixa : caixas) EXPECT_TRUE(caixa->Aguarda());
     for (auto& caixa : caixas) caixa->Sinaliza();
-    std::vector<int> resultados;
-    for (auto& caixa : caixas) resultados.push_back(caixa->Termina());
+    for (auto& caixa : caixas) EXPECT_TRUE(caixa->Aguarda());
+    const int resultados[] = {LeResultado(arquivos[0]), LeResultado(arquivos[1])};
+    std::vector<int> ordenados(std::begin(resultados), std::end(resultados));
+    std::sort(ordenados.begin(), ordenados.end());
+    EXPECT_EQ(ordenados, (std::vector<int>{Levou, JaReservado}));
+    EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoCupomFiscal);
 
-    std::sort(resultados.begin(), resultados.end());
-    EXPECT_EQ(resultados, (std::vector<int>{Levou, JaReservado}));
+    // The one that took it gives it back; then the other takes it.
+    const int vencedor = resultados[0] == Levou ? 0 : 1;
+    caixas[vencedor]->Sinaliza();
+    EXPECT_EQ(caixas[vencedor]->Termina(), Devolveu);
+    EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoPendente);
+    caixas[1 - vencedor]->Sinaliza();
+    EXPECT_EQ(caixas[1 - vencedor]->Termina(), Levou);
     EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoCupomFiscal);
 }
 

@@ -99,6 +99,30 @@ private:
     std::unique_ptr<CServidorPVDAV> m_servidor;
 };
 
+// Stores a new document through the server object; its key, 0 when the
+// server refused it.
+inline uint64_t GravaPVDAVServidor(CServidorPVDAV& servidor, const CQHDadosPVDAV& documento) {
+    _REG_QH_PVDAVPS ps{};
+    documento.CopiarPara(&ps);
+    uint64_t chave = 0;
+    const long status = servidor.Grava(0, ps, &chave);
+    CQHDadosPVDAV::LiberaCopia(ps);
+    return status == 0 ? chave : 0;
+}
+
+// The stored header of a document, read by a server object of its own on
+// the company's data folder; false when it cannot be read.
+inline bool LePVDAVServidor(const std::string& empresa, uint64_t chave, CQHDadosPVDAV* documento) {
+    CServidorPVDAV leitor;
+    leitor.SetBaseLocal(false);
+    if (leitor.Inicializa(empresa, 1, 2) < 0) return false;
+    _REG_QH_PVDAVPS ps{};
+    const long status = leitor.LePonteiros(1, &chave, &ps, 0);
+    if (status >= 0) documento->CopiarDe(&ps);
+    CQHDadosPVDAV::LiberaCopia(ps);
+    return status >= 0 && ps.ChaveCompostaPVDAV == chave;
+}
+
 // The company's data folder in pasta/dados (registered for the company,
 // with a current version file) and, from now on, server-base facades served
 // by CQHAcessoPVDAVServidorTeste; local ones stay the sale test back end.

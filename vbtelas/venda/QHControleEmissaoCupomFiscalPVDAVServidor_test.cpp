@@ -26,12 +26,6 @@ public:
     }
 };
 
-// A stored document as the server reads it (header only), its arrays freed.
-struct DocumentoLido {
-    ~DocumentoLido() { CQHDadosPVDAV::LiberaCopia(dados); }
-    _REG_QH_PVDAVPS dados{};
-};
-
 class CQHControleEmissaoCupomFiscalPVDAVServidor : public EmissaoCupomTeste {
 protected:
     static constexpr uint8_t kPreVenda = 1;
@@ -75,30 +69,22 @@ protected:
         d.SetPonteiroCondicaoPagto(kCondicao);
         d.SetVlrTotalAPagar(V(199));
         d.AdicionaItem(ItemDoc(produto));
-        _REG_QH_PVDAVPS ps{};
-        d.CopiarPara(&ps);
-        uint64_t chave = 0;
-        EXPECT_EQ(pv->Grava(0, ps, &chave), 0);
-        CQHDadosPVDAV::LiberaCopia(ps);
+        const uint64_t chave = GravaPVDAVServidor(*pv, d);
         EXPECT_NE(chave, 0u);
         return chave;
     }
     // The stored header of a document, read by another server object.
-    void Le(uint64_t chave, DocumentoLido& doc) {
-        CServidorPVDAV leitor;
-        leitor.SetBaseLocal(false);
-        ASSERT_EQ(leitor.Inicializa("EMP01", kUsuario, 2), 0);
-        ASSERT_GE(leitor.LePonteiros(1, &chave, &doc.dados, 0), 0);
+    CQHDadosPVDAV Le(uint64_t chave) {
+        CQHDadosPVDAV d;
+        EXPECT_TRUE(LePVDAVServidor("EMP01", chave, &d));
+        return d;
     }
-    uint8_t Situacao(uint64_t chave) {
-        DocumentoLido doc;
-        Le(chave, doc);
-        return doc.dados.Situacao;
-    }
+    uint8_t Situacao(uint64_t chave) { return Le(chave).GetSituacao(); }
     // Another till takes the document for billing.
     void ReservaOutroCaixa(uint64_t chave) {
-        DocumentoLido doc;
-        ASSERT_EQ(pv->LePonteiros(1, &chave, &doc.dados, CServidorPVDAV::kLeFaturamento), 0);
+        _REG_QH_PVDAVPS ps{};
+        EXPECT_EQ(pv->LePonteiros(1, &chave, &ps, CServidorPVDAV::kLeFaturamento), 0);
+        CQHDadosPVDAV::LiberaCopia(ps);
     }
 
     // Pays the coupon in progress in cash and closes it.
@@ -147,11 +133,10 @@ TEST_F(CQHControleEmissaoCupomFiscalPVDAVServidor, DAVReservadoViraOCupomQueABas
     const long status = central.GravaLista(1, &ps, &posicao);
     CQHDadosCupom::LiberaCopia(ps);
     ASSERT_GE(status, 0);
-    DocumentoLido doc;
-    ASSERT_NO_FATAL_FAILURE(Le(chave, doc));
-    EXPECT_EQ(doc.dados.NumeroCOOCF, cupom.GetNumeroCOO());
-    EXPECT_EQ(doc.dados.PonteiroCF, posicao.Posicao);
-    EXPECT_EQ(doc.dados.Situacao, CQHDadosPVDAV::kSituacaoCupomFiscal);
+    const CQHDadosPVDAV doc = Le(chave);
+    EXPECT_EQ(doc.GetNumeroCOOCF(), cupom.GetNumeroCOO());
+    EXPECT_EQ(doc.GetPonteiroCF(), posicao.Posicao);
+    EXPECT_EQ(doc.GetSituacao(), CQHDadosPVDAV::kSituacaoCupomFiscal);
 }
 
 // A refusal leaves nothing of the document in the coupon or the recovery
@@ -178,7 +163,7 @@ TEST_P(RecusaPVDAVServidor, Tabela) {
             ASSERT_EQ(pv->AlteraSituacao(chave, 16, 1), 0);
             break;
         case CasoRecusa::OutroCaixa:
-            ASSERT_NO_FATAL_FAILURE(ReservaOutroCaixa(chave));
+            ReservaOutroCaixa(chave);
             break;
         case CasoRecusa::Inexistente:
             chave = CServidorPVDAV::ChavePVDAV(kMes, 9);
@@ -240,7 +225,7 @@ TEST_F(CQHControleEmissaoCupomFiscalPVDAVServidor, CupomCanceladoDevolveAReserva
 
 TEST_F(CQHControleEmissaoCupomFiscalPVDAVServidor, ReservaInterrompidaDevolvidaNaRecuperacao) {
     const uint64_t chave = Grava(kPreVenda);
-    ASSERT_NO_FATAL_FAILURE(ReservaOutroCaixa(chave));  // this till, before it stopped
+    ReservaOutroCaixa(chave);  // this till, before it stopped
     CQHDadosCupom c;
     c.SetChaveCompostaPVDAV(chave);
     c.SetUltimaOperacaoRealizada(C::OperacaoReservaPVDAV);
@@ -257,11 +242,10 @@ TEST_F(CQHControleEmissaoCupomFiscalPVDAVServidor, ImpressaoLigaOComprovanteAoDA
     const uint64_t chave = Grava(kDAV);
     IniciaMotor();
     ASSERT_TRUE(motor->ImprimirDAV(Servidor(), chave)) << AvisoServidor();
-    DocumentoLido doc;
-    ASSERT_NO_FATAL_FAILURE(Le(chave, doc));
-    EXPECT_NE(doc.dados.NumeroCOOCNF, 0u);
-    EXPECT_EQ(doc.dados.DataEmissaoCNF, 20261214u);
-    EXPECT_EQ(doc.dados.Situacao, 2);
+    const CQHDadosPVDAV doc = Le(chave);
+    EXPECT_NE(doc.GetNumeroCOOCNF(), 0u);
+    EXPECT_EQ(doc.GetDataEmissaoCNF(), 20261214u);
+    EXPECT_EQ(doc.GetSituacao(), 2);
     // Printing does not take it: it can still be billed.
     EXPECT_TRUE(motor->VenderDAV(Servidor(), chave)) << AvisoServidor();
     EXPECT_EQ(Situacao(chave), 2 | CQHDadosPVDAV::kSituacaoCupomFiscal);
