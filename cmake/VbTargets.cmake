@@ -29,14 +29,15 @@ function(vb_shared_library name)
     target_include_directories(${name} PUBLIC ${VB_ROOT})
 endfunction()
 
-# vb_test(<name> SOURCES <files...> LIBS <targets...>): one GoogleTest binary
-# for a folder, registered with CTest. Tests that need the repository's data
+# vb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]):
+# one GoogleTest binary for a folder, registered with CTest, every test of it
+# carrying the labels (ctest -L). Tests that need the repository's data
 # files find the root in VB_SOURCE_DIR.
 function(vb_test name)
     if(NOT VB_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT T_SOURCES)
         return()
     endif()
@@ -46,7 +47,11 @@ function(vb_test name)
         VB_BINARY_DIR="${CMAKE_BINARY_DIR}")
     target_link_libraries(${name} PRIVATE ${T_LIBS} vb_test_support
         GTest::gmock GTest::gtest_main Threads::Threads)
+    set(propriedades ENVIRONMENT "VB_SOURCE_DIR=${VB_ROOT}")
+    if(T_LABELS)
+        list(APPEND propriedades LABELS "${T_LABELS}")
+    endif()
     # Parameter values stay out of test names: some print as raw bytes.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "VB_SOURCE_DIR=${VB_ROOT}")
+        PROPERTIES ${propriedades})
 endfunction()

@@ -1,0 +1,223 @@
+// Two tills, two processes, one DAV: the server program runs as its own
+// process on loopback over the demo company's folder; each till logs in
+// through the channel and takes the same DAV for billing at the same moment.
+// The server's lock lets exactly one have it; the other hears it is taken,
+// and gets it once the first gives it back.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/SistemaArquivos.h"
+#include "test/support/CertificadoTeste.h"
+#include "test/support/EmpresaDemoTeste.h"
+#include "test/support/FachadaRemotaTeste.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/ProcessoFilho.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/canal/CanalCliente.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
+#include "vbnucleo/servidor/StatusServidor.h"
+#include "vbservidor/demo/PreparaDemo.h"
+
+namespace {
+
+// What a till's step ended in.
+enum Resultado : int { Levou = 0, JaReservado = 1, Devolveu = 2, SemLogin = 3, Outro = 4 };
+
+class ProgramaServidorReservaPVDAV : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string registro = pasta_.Arquivo("registro");
+        ASSERT_TRUE(sistemaarquivos::CriaPastas(registro, 0700));
+        setenv("VB_REGISTRY", registro.c_str(), 1);
+        ASSERT_TRUE(
+            gravacao::Grava(registro + "/ServidorCertificado.pem", certificado_.certificado));
+        ASSERT_TRUE(gravacao::Grava(registro + "/ServidorChave.pem", certificado_.chave, 0600));
+        ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
+        std::string erro;
+        ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro))
+            << erro;
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            return std::make_unique<CQHAcessoLocal>(local);
+        });
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        CQHAcesso::DefineFabricaBackEnd(nullptr);
+        CSessaoCanal::Limpa();
+        unsetenv("VB_REGISTRY");
+    }
+
+    // Pending DAV of the demo company's first branch, stored on its folder.
+    uint64_t GravaDAV() {
+        CServidorPVDAV servidor;
+        servidor.SetBaseLocal(false);
+        EXPECT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+        CQHDadosPVDAV dav;
+        dav.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
+        dav.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+        dav.SetPonteiroFilial(1);
+        CQHDadosPVDAVItem item;
+        item.SetPonteiroProdutoServicoChave(1);
+        item.SetTipoProdutoServico('P');
+        item.SetQuantidade(CyDe(10000));
+        item.SetVlrUnitario(CyDe(19900));
+        dav.AdicionaItem(item);
+        _REG_QH_PVDAVPS ps{};
+        dav.CopiarPara(&ps);
+        uint64_t chave = 0;
+        EXPECT_EQ(servidor.Grava(0, ps, &chave), 0);
+        CQHDadosPVDAV::LiberaCopia(ps);
+        return chave;
+    }
+    // The DAV's situation as stored on the company folder.
+    static uint8_t Situacao(uint64_t chave) {
+        CServidorPVDAV servidor;
+        servidor.SetBaseLocal(false);
+        EXPECT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 2), 0);
+        _REG_QH_PVDAVPS ps{};
+        EXPECT_GE(servidor.LePonteiros(1, &chave, &ps, 0), 0);
+        const uint8_t situacao = ps.Situacao;
+        CQHDadosPVDAV::LiberaCopia(ps);
+        return situacao;
+    }
+
+    // Starts the server program on a free loopback port and writes the
+    // tills' channel settings for it; false when it did not say its port
+    // within a generous bound.
+    bool IniciaServidor() {
+        int tubo[2];
+        if (pipe(tubo) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(tubo[1], 1);
+            close(tubo[0]);
+            std::string programa = std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor";
+            std::string porta = "--porta", zero = "0";
+            char* args[] = {programa.data(), porta.data(), zero.data(), nullptr};
+            execv(programa.c_str(), args);
+            _exit(127);
+        }
+        close(tubo[1]);
+        std::string linha;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < limite) {
+            pollfd p{tubo[0], POLLIN, 0};
+            if (::poll(&p, 1, 200) <= 0) continue;
+            char c;
+            if (read(tubo[0], &c, 1) != 1 || c == '\n') break;
+            linha.push_back(c);
+        }
+        close(tubo[0]);
+        const std::string prefixo = "vbservidor: porta ";
+        if (linha.rfind(prefixo, 0) != 0) {
+            ADD_FAILURE() << "the server program said: " << linha;
+            return false;
+        }
+        std::string erro;
+        const bool gravado = CPreparaDemo::GravaCanal(
+            static_cast<uint32_t>(std::stoul(linha.substr(prefixo.size()))), &erro);
+        EXPECT_TRUE(gravado) << erro;
+        CSessaoCanal::Limpa();
+        return gravado;
+    }
+
+    // The take for billing through the till's facade: what it ended in.
+    static Resultado Reserva(CQHAcesso& fachada, uint64_t chave) {
+        T_Lista<CQHDadosPVDAV> lista;
+        const uint64_t chaves[] = {chave};
+        const long status =
+            fachada.LePonteirosPVDAV(1, chaves, &lista, CServidorPVDAV::kLeFaturamento);
+        if (status >= 0 && lista.GetQuantidade() == 1 &&
+            lista.GetRef(0).GetChaveCompostaPVDAV() == chave) {
+            return Levou;
+        }
+        if (status < 0 && fachada.GetUltimoErro()->GetHr() == QH_E_REGISTRO_INVALIDO) {
+            return JaReservado;
+        }
+        return Outro;
+    }
+
+    // A till in a process of its own: logs in and says it is ready; at the
+    // go takes the DAV and writes what that ended in to `arquivo` before
+    // saying so; at the next go gives its reservation back when it had
+    // one (as a till that refuses the document), else tries again. The exit
+    // code is the second step's result.
+    static std::unique_ptr<Filho> Caixa(const std::string& apelido, const std::string& senha,
+                                        uint64_t chave, const std::string& arquivo) {
+        return std::make_unique<Filho>([=](Filho& eu) {
+            CInstalaRemoto remoto;
+            CFachadaTeste fachada;
+            const long login = Entra(fachada, apelido, senha, CPreparaDemo::kEmpresa);
+            eu.Sinaliza();
+            if (!eu.Aguarda()) return static_cast<int>(Outro);
+            const Resultado primeira = login < 0 ? SemLogin : Reserva(fachada, chave);
+            std::ofstream(arquivo) << static_cast<int>(primeira) << '\n';
+            eu.Sinaliza();
+            if (!eu.Aguarda() || primeira == SemLogin) return static_cast<int>(Outro);
+            if (primeira != Levou) return static_cast<int>(Reserva(fachada, chave));
+            return static_cast<int>(
+                fachada.AlteraSituacaoPVDAV(chave, CQHDadosPVDAV::kSituacaoCupomFiscal, 0) < 0
+                    ? Outro
+                    : Devolveu);
+        });
+    }
+    static int LeResultado(const std::string& arquivo) {
+        int r = -1;
+        std::ifstream(arquivo) >> r;
+        return r;
+    }
+
+    PastaTemporaria pasta_;
+    CertificadoTeste certificado_;
+    pid_t pid_ = -1;
+};
+
+TEST_F(ProgramaServidorReservaPVDAV, DoisCaixasReservamOMesmoDAVEUmSoLeva) {
+    const uint64_t chave = GravaDAV();
+    ASSERT_NE(chave, 0u);
+    ASSERT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoPendente);
+    ASSERT_TRUE(IniciaServidor());
+
+    const std::string arquivos[] = {pasta_.Arquivo("caixa1"), pasta_.Arquivo("caixa2")};
+    std::unique_ptr<Filho> caixas[] = {Caixa("SUPERVISOR", "SUP123", chave, arquivos[0]),
+                                       Caixa("CAIXA", "CX456", chave, arquivos[1])};
+    // Both log in before either tries, so the two takes meet at the server.
+    // Every signal is sent whatever an expectation found: no till is left
+    // waiting.
+    for (auto& caixa : caixas) EXPECT_TRUE(caixa->Aguarda());
+    for (auto& caixa : caixas) caixa->Sinaliza();
+    for (auto& caixa : caixas) EXPECT_TRUE(caixa->Aguarda());
+    const int resultados[] = {LeResultado(arquivos[0]), LeResultado(arquivos[1])};
+    std::vector<int> ordenados(std::begin(resultados), std::end(resultados));
+    std::sort(ordenados.begin(), ordenados.end());
+    EXPECT_EQ(ordenados, (std::vector<int>{Levou, JaReservado}));
+    EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoCupomFiscal);
+
+    // The one that took it gives it back; then the other takes it.
+    const int vencedor = resultados[0] == Levou ? 0 : 1;
+    caixas[vencedor]->Sinaliza();
+    EXPECT_EQ(caixas[vencedor]->Termina(), Devolveu);
+    EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoPendente);
+    caixas[1 - vencedor]->Sinaliza();
+    EXPECT_EQ(caixas[1 - vencedor]->Termina(), Levou);
+    EXPECT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoCupomFiscal);
+}
+
+}  // namespace
