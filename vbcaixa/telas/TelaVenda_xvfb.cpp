@@ -1,15 +1,18 @@
 // Screen smoke tests of the till under Xvfb: the main frame (default
 // placement, tool-bar toggle) and the sale screen over the coupon engine on
 // the software printer (controls, picture, idle text, an item sold by a
-// typed code with the sell-on-code option, a row index outside the coupon).
+// typed code with the sell-on-code option, a row index outside the coupon,
+// the stock location controls).
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
@@ -112,6 +115,46 @@ TEST_F(TelaVendaXvfb, OpensWithItsControlsPictureAndIdleText) {
     EXPECT_TRUE(Controle(L::IDC_EDT_SUBTOTAL)->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
     EXPECT_EQ(visao->GetGrid()->GetNumberCols(), 7);
+}
+
+// The stock location controls are hidden until a start of the document finds
+// the option on; the location edit then takes products only. The location's
+// name label never shows a placeholder.
+TEST_F(TelaVendaXvfb, LocationControlsFollowTheOption) {
+    const int ids[] = {L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL, L::IDC_STC_NOME_LOCAL};
+    auto nomeLocal = [&] {
+        return TextoDeWx(static_cast<wxStaticText*>(Controle(L::IDC_STC_NOME_LOCAL))->GetLabel());
+    };
+    for (int id : ids) EXPECT_FALSE(Controle(id)->IsShown()) << id;
+    EXPECT_EQ(nomeLocal(), "");
+    // A fresh screen, before any start of the document.
+    CVbCaixaFormView nova;
+    nova.SetDocumentoVenda(&documento);
+    auto* outro = new wxFrame(nullptr, wxID_ANY, "Venda");
+    ASSERT_TRUE(nova.CriaJanela(outro));
+    outro->Show();
+    Processa();
+    for (int id : ids) EXPECT_FALSE(nova.GetFormulario()->FindWindow(id)->IsShown()) << id;
+    outro->Destroy();
+    Processa();
+
+    documento.localLote = true;
+    visao->OnInicializa();
+    Processa();
+    for (int id : ids) EXPECT_TRUE(Controle(id)->IsShown()) << id;
+    EXPECT_TRUE(Controle(L::IDC_EDT_LOCAL)->IsEnabled());
+    EXPECT_EQ(nomeLocal(), "");
+    static_cast<wxRadioButton*>(Controle(L::IDC_RAD_SERVICO))->SetValue(true);
+    visao->OnAlteraTipoProduto();
+    EXPECT_FALSE(Controle(L::IDC_EDT_LOCAL)->IsEnabled());
+    static_cast<wxRadioButton*>(Controle(L::IDC_RAD_PRODUTO))->SetValue(true);
+    visao->OnAlteraTipoProduto();
+    EXPECT_TRUE(Controle(L::IDC_EDT_LOCAL)->IsEnabled());
+
+    documento.localLote = false;
+    visao->OnInicializa();
+    Processa();
+    for (int id : ids) EXPECT_FALSE(Controle(id)->IsShown()) << id;
 }
 
 TEST_F(TelaVendaXvfb, GrowingWindowKeepsButtonsAtBottomRightAndGrowsGrid) {
