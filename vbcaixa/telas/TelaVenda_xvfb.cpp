@@ -2,7 +2,7 @@
 // placement, tool-bar toggle) and the sale screen over the coupon engine on
 // the software printer (controls, picture, idle text, an item sold by a
 // typed code with the sell-on-code option, a row index outside the coupon,
-// the stock location controls).
+// the stock location controls, the fit to the display).
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -68,6 +68,33 @@ TEST(CMainFrame, FirstRunWritesDefaultPlacementAndTogglesToolBar) {
     unsetenv("VB_REGISTRY");
 }
 
+// A placement kept from a larger screen is brought inside this display's
+// work area before the frame shows.
+TEST(CMainFrame, PlacementWiderThanTheScreenIsFittedToTheWorkArea) {
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    const std::string titulo = "Venda - Emissor de Cupons Fiscais";
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    PerfilPrograma(titulo).GravaTexto(
+        "Settings", "Janela",
+        "0,1,-1,-1,-1,-1,10,10," + std::to_string(area.GetRight() + 2000) + ",300");
+    wxDocManager gerenciador;
+    CMainFrame* quadro = CMainFrame::Cria(&gerenciador, titulo);
+    ASSERT_NE(quadro, nullptr);
+    quadro->ActivateFrame(SW_SHOWNORMAL_);
+    Processa();
+    const std::optional<PosicaoJanela> posicao =
+        LePosicaoJanela(PerfilPrograma(titulo).LeTexto("Settings", "Janela"));
+    ASSERT_TRUE(posicao.has_value());
+    EXPECT_GE(posicao->esquerda, area.GetLeft());
+    EXPECT_LE(posicao->direita, area.GetRight() + 1);
+    EXPECT_EQ(posicao->direita - posicao->esquerda, area.GetWidth());
+    EXPECT_LE(quadro->GetSize().GetWidth(), area.GetWidth());
+    quadro->Destroy();
+    Processa();
+    unsetenv("VB_REGISTRY");
+}
+
 class TelaVendaXvfb : public DocumentoVendaTeste {
 protected:
     void SetUp() override {
@@ -115,6 +142,17 @@ TEST_F(TelaVendaXvfb, OpensWithItsControlsPictureAndIdleText) {
     EXPECT_TRUE(Controle(L::IDC_EDT_SUBTOTAL)->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
     EXPECT_EQ(visao->GetGrid()->GetNumberCols(), 7);
+}
+
+// The frame of the sale screen never asks for more than the display's work
+// area, so every control stays on the screen.
+TEST_F(TelaVendaXvfb, FrameFitsTheWorkArea) {
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxSize minimo = quadro->GetMinClientSize();
+    const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
+    EXPECT_LE(minimo.GetWidth() + decoracao.GetWidth(), area.GetWidth());
+    EXPECT_LE(minimo.GetHeight() + decoracao.GetHeight(), area.GetHeight());
+    EXPECT_LE(quadro->GetSize().GetWidth(), area.GetWidth());
 }
 
 // The stock location controls are hidden until a start of the document finds

@@ -3,12 +3,14 @@
 #include <initializer_list>
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include "vbcaixa/logica/AreaJanela.h"
 #include "vbcaixa/logica/DocumentoVenda.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
 #include "vbcaixa/telas/QHPictureCtrl.h"
@@ -160,12 +162,21 @@ void CVbCaixaFormView::OnInitialUpdate() {
     wxWindow* f = GetFormulario();
     if (!f) return;
     // The form at the dialog's size; its window fits it and never gets
-    // smaller, so the anchored controls keep their sizes.
+    // smaller than that, or than what the screen's work area leaves: on a
+    // small screen the anchored controls then close up instead of running
+    // off its right edge.
     const wxSize tamanho = Tam(f, kLarguraDlg, kAlturaDlg);
     f->SetSize(tamanho);
     if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
-        quadro->SetMinClientSize(tamanho);
-        quadro->SetClientSize(tamanho);
+        const int tela = wxDisplay::GetFromWindow(quadro);
+        const wxRect area = wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela))
+                                .GetClientArea();
+        const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
+        const area_janela::Tamanho cliente = area_janela::ClienteNaArea(
+            {tamanho.x, tamanho.y}, {decoracao.x, decoracao.y},
+            {area.x, area.y, area.width, area.height});
+        quadro->SetMinClientSize(wxSize(cliente.largura, cliente.altura));
+        quadro->SetClientSize(wxSize(cliente.largura, cliente.altura));
     }
     m_status->SetLabel(wxString());
     m_grid->OnInitialUpdate();
