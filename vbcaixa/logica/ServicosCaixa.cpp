@@ -18,20 +18,11 @@
 
 namespace {
 
-CServicosCaixa::DialogoAtualizacao& DialogoAtualizacaoRegistrado() {
-    static CServicosCaixa::DialogoAtualizacao dialogo;
-    return dialogo;
-}
-
 void MostraErro(CQHBaseParaRotinas& objeto) {
     MostraErroRegistro(*objeto.GetConexoes()->GetUltimoErro(), nullptr);
 }
 
 }  // namespace
-
-void CServicosCaixa::DefineDialogoAtualizacaoBase(DialogoAtualizacao dialogo) {
-    DialogoAtualizacaoRegistrado() = std::move(dialogo);
-}
 
 CServicosCaixa::CServicosCaixa(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info)
     : m_controle(controle),
@@ -250,10 +241,5 @@ CComandosCaixa::RespostaTela CServicosCaixa::AbreTela(uint32_t idDialogo) {
     contexto.usuario = m_info.m_usuario;
     contexto.sessao = m_info.m_sessao;
     contexto.conexoes = m_motor->GetConexoes();
-    CComandosCaixa::RespostaTela resposta;
-    if (idDialogo == IDD_ATUALIZACAO_BASE_LOCAL && DialogoAtualizacaoRegistrado()) {
-        return DialogoAtualizacaoRegistrado()(contexto);
-    }
-    resposta.resposta = CFabricaTelas::AbreOuAvisa(idDialogo, contexto);
-    return resposta;
+    return CComandosCaixa::AbreTelaFabrica(idDialogo, contexto);
 }
