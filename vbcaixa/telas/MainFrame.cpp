@@ -151,8 +151,8 @@ void CMainFrame::ActivateFrame(uint32_t mostrar) {
                                             posicao->direita - posicao->esquerda,
                                             posicao->base - posicao->topo};
         const int tela = wxDisplay::GetFromPoint(wxPoint(janela.x, janela.y));
-        const wxRect area = wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela))
-                                .GetClientArea();
+        const wxRect area =
+            wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
         const area_janela::Retangulo ajustada =
             area_janela::AjustaNaArea(janela, {area.x, area.y, area.width, area.height});
         if (janela.largura > 0 && janela.altura > 0 && !(ajustada == janela)) {

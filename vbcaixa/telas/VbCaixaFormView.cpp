@@ -169,12 +169,12 @@ void CVbCaixaFormView::OnInitialUpdate() {
     f->SetSize(tamanho);
     if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
         const int tela = wxDisplay::GetFromWindow(quadro);
-        const wxRect area = wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela))
-                                .GetClientArea();
+        const wxRect area =
+            wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
         const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
-        const area_janela::Tamanho cliente = area_janela::ClienteNaArea(
-            {tamanho.x, tamanho.y}, {decoracao.x, decoracao.y},
-            {area.x, area.y, area.width, area.height});
+        const area_janela::Tamanho cliente =
+            area_janela::ClienteNaArea({tamanho.x, tamanho.y}, {decoracao.x, decoracao.y},
+                                       {area.x, area.y, area.width, area.height});
         quadro->SetMinClientSize(wxSize(cliente.largura, cliente.altura));
         quadro->SetClientSize(wxSize(cliente.largura, cliente.altura));
     }
