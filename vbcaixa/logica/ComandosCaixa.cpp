@@ -54,7 +54,7 @@ CComandosCaixa::FlagPermissao CComandosCaixa::PermissaoComando(int comando) {
 }
 
 CComandosCaixa::RespostaTela CComandosCaixa::AbreTelaFabrica(uint32_t idDialogo,
-                                                           ContextoTela contexto) {
+                                                             ContextoTela contexto) {
     RespostaTela resposta;
     ConsultaTela escolha;
     if (idDialogo == IDD_ATUALIZACAO_BASE_LOCAL) contexto.consulta = &escolha;

@@ -7,6 +7,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
@@ -94,11 +95,13 @@ long CServicosCaixa::BaixaBaseLocal(const std::string& serie, uint32_t grupos) {
     return m_controle.GetBaseLocalFromServidor(serie, grupos, false);
 }
 
-void CServicosCaixa::EmiteCredencial(const std::string& serie) {
-    if (const long status = CCredencialCaixa::Emite(serie); status != 0) {
-        GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
-    }
+long CServicosCaixa::EmiteCredencial(const std::string& serie) {
+    const long status = CCredencialCaixa::Emite(serie);
+    if (status != 0) GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
+    return status;
 }
+
+void CServicosCaixa::DescartaSessaoServidor() { CSessaoCanal::Limpa(); }
 
 long CServicosCaixa::GravaControle(uint32_t usuario, const std::string& empresa,
                                    const std::string& serie) {

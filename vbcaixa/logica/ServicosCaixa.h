@@ -52,7 +52,9 @@ public:
     long GravaControle(uint32_t usuario, const std::string& empresa,
                        const std::string& serie) override;
     long LeControle(std::string& serie) override;
-    void EmiteCredencial(const std::string& serie) override;
+    long EmiteCredencial(const std::string& serie) override;
+    void DescartaSessaoServidor() override;
+    std::string SerialCaixa() override { return SerialMotor(); }
     bool ForcaEncerramento() override;
     long LeControleOperador(std::string& empresa, uint32_t& usuario) override;
 
