@@ -3,6 +3,8 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbtelas/kit/ConsultaTela.h"
+#include "vbtelas/kit/FabricaTelas.h"
 
 namespace {
 
@@ -49,6 +51,17 @@ CComandosCaixa::FlagPermissao CComandosCaixa::PermissaoComando(int comando) {
         default:
             return nullptr;
     }
+}
+
+CComandosCaixa::RespostaTela CComandosCaixa::AbreTelaFabrica(uint32_t idDialogo,
+                                                             ContextoTela contexto) {
+    RespostaTela resposta;
+    ConsultaTela escolha;
+    if (idDialogo == IDD_ATUALIZACAO_BASE_LOCAL) contexto.consulta = &escolha;
+    resposta.resposta = CFabricaTelas::AbreOuAvisa(idDialogo, contexto);
+    if (idDialogo == IDD_ATUALIZACAO_BASE_LOCAL && resposta.resposta == IDOK)
+        resposta.grupos = static_cast<uint32_t>(escolha.chaveEscolhida);
+    return resposta;
 }
 
 bool CComandosCaixa::AutorizaComando(FlagPermissao flag) {

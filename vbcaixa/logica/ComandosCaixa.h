@@ -10,6 +10,8 @@
 
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 
+struct ContextoTela;
+
 // Menu commands of the till (the numbers of menu 128).
 inline constexpr int kCmdAtualizaBase = 32780;
 inline constexpr int kCmdEncerrarECF = 32781;
@@ -102,6 +104,11 @@ public:
 
     // The permission a command needs; null for none.
     static FlagPermissao PermissaoComando(int comando);
+
+    // Opens a screen through the kit's factory (a plain warning when none is
+    // registered). The local-base update dialog answers, on OK, the groups
+    // ticked in it, which the download then asks for.
+    static RespostaTela AbreTelaFabrica(uint32_t idDialogo, ContextoTela contexto);
 
 private:
     void Relatorio(uint32_t idDialogo, bool naoFiscal);

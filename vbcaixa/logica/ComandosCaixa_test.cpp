@@ -11,6 +11,8 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/kit/ConsultaTela.h"
+#include "vbtelas/kit/FabricaTelas.h"
 
 namespace {
 
@@ -227,6 +229,65 @@ TEST_F(CComandosCaixaTest, UpdateDialogCancelledReloadsWithoutDownload) {
     EXPECT_EQ(s.Conta("Baixa"), 0);
     EXPECT_EQ(s.Conta("Recarrega"), 1);
     EXPECT_TRUE(Caixas().empty());
+}
+
+// The menu's screens opened through the kit's factory, as the till does.
+class ServicosFabrica : public ServicosFalsos {
+public:
+    CComandosCaixa::RespostaTela AbreTela(uint32_t id) override {
+        log.push_back("Tela " + std::to_string(id));
+        ContextoTela contexto;
+        contexto.empresa = "EMP01";
+        contexto.usuario = 5;
+        return CComandosCaixa::AbreTelaFabrica(id, contexto);
+    }
+};
+
+// The groups ticked in dialog 12150 reach the download; a cancelled dialog
+// or one not registered downloads nothing.
+TEST_F(CComandosCaixaTest, GroupsChosenInTheUpdateDialogReachTheDownload) {
+    struct Caso {
+        const char* nome;
+        bool registrado;
+        int resposta;
+        uint64_t grupos;
+        std::vector<std::string> baixas;
+    } casos[] = {
+        {"products and services", true, IDOK, 0x343, {"Baixa BE01 835"}},
+        {"every group", true, IDOK, 0xFFF, {"Baixa BE01 4095"}},
+        {"nothing ticked", true, IDOK, 0, {"Baixa BE01 0"}},
+        {"cancelled", true, IDCANCEL, 0x47, {}},
+        {"not registered", false, IDOK, 0x47, {}},
+    };
+    for (const Caso& c : casos) {
+        ApresentadorFalso apr;
+        int aberturas = 0;
+        bool comEscolha = false;
+        if (c.registrado) {
+            CFabricaTelas::Registra(IDD_ATUALIZACAO_BASE_LOCAL, [&](const ContextoTela& contexto) {
+                ++aberturas;
+                comEscolha = contexto.consulta != nullptr && contexto.empresa == "EMP01";
+                if (contexto.consulta) contexto.consulta->chaveEscolhida = c.grupos;
+                return c.resposta;
+            });
+        }
+        ServicosFabrica f;
+        CComandosCaixa cmd(f);
+        cmd.OnEditarAtualizaBase();
+        CFabricaTelas::Registra(IDD_ATUALIZACAO_BASE_LOCAL, {});
+        std::vector<std::string> baixas;
+        for (const auto& l : f.log)
+            if (l.rfind("Baixa", 0) == 0) baixas.push_back(l);
+        EXPECT_EQ(baixas, c.baixas) << c.nome;
+        EXPECT_EQ(aberturas, c.registrado ? 1 : 0) << c.nome;
+        EXPECT_EQ(comEscolha, c.registrado) << c.nome;
+        EXPECT_EQ(f.Conta("Recarrega"), 1) << c.nome;
+        // Not registered: a plain warning, no numbered message.
+        if (!c.registrado) {
+            ASSERT_EQ(apr.caixas.size(), 1u) << c.nome;
+            EXPECT_EQ(apr.caixas[0].numero, 0) << c.nome;
+        }
+    }
 }
 
 TEST_F(CComandosCaixaTest, CloseDownDoneClosesTheProgram) {

@@ -15,7 +15,7 @@ public:
     bool GetPodeConcederDescUnitarioTelaPrincipal() override { return descontoTela; }
     bool EfetuarVendaAoInformarCodigo() override { return venderAoInformar; }
     bool GetHabilitarFocoQuantidade() override { return focoQuantidade; }
-    bool UtilizarLocalLote() override { return false; }
+    bool UtilizarLocalLote() override { return localLote; }
     bool GetPermissaoVendaServicos() override { return servicos; }
     void ApresentaErroGenerico() override { ++errosApresentados; }
     void TrocaOperador() override { ++trocasOperador; }
@@ -26,6 +26,7 @@ public:
     bool venderAoInformar = false;
     bool focoQuantidade = false;
     bool servicos = true;
+    bool localLote = false;
     int errosApresentados = 0;
     int trocasOperador = 0;
 };

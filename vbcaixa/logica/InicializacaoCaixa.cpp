@@ -18,10 +18,22 @@ constexpr std::size_t kTamanhoSerial = 30;
 
 }  // namespace
 
-bool CInicializacaoCaixa::MesmoSerial(const std::string& a, const std::string& b) {
-    const std::string x = a.substr(0, std::min(a.size(), kTamanhoSerial));
-    const std::string y = b.substr(0, std::min(b.size(), kTamanhoSerial));
+namespace {
+
+bool IguaisSemCaixa(const std::string& a, const std::string& b, std::size_t limite) {
+    const std::string x = a.substr(0, std::min(a.size(), limite));
+    const std::string y = b.substr(0, std::min(b.size(), limite));
     return x.size() == y.size() && strncasecmp(x.c_str(), y.c_str(), x.size()) == 0;
+}
+
+}  // namespace
+
+bool CInicializacaoCaixa::MesmoSerial(const std::string& a, const std::string& b) {
+    return IguaisSemCaixa(a, b, kTamanhoSerial);
+}
+
+bool CInicializacaoCaixa::MesmaEmpresa(const std::string& a, const std::string& b) {
+    return IguaisSemCaixa(a, b, 23);
 }
 
 bool CInicializacaoCaixa::LeIdentidadeControle(CQHControleSincronizacao& controle,
@@ -149,9 +161,29 @@ void CInicializacaoCaixa::TrocaOperador() {
         MostraMensagem(39, MB_ICONWARNING);
         return;
     }
+    if (!m_s.ConectadoServidor()) ConectaNaTroca(empresa, usuario);
     m_s.ReabreEmpresa();
     m_s.DefineOperador(empresa, usuario);
     m_s.AbreEmpresa();
+}
+
+void CInicializacaoCaixa::ConectaNaTroca(const std::string& empresa, uint32_t usuario) {
+    for (;;) {
+        const Login login = m_s.SolicitaLogin();
+        // Cancelled or refused: the till goes on selling on its local base
+        // and asks again at the next change.
+        if (!login.ok) return;
+        if (MesmaEmpresa(login.empresa, empresa) && login.usuario == usuario) break;
+        // The credential is bound to the till's company and the operator the
+        // control file names: another login's session cannot serve it.
+        m_s.DescartaSessaoServidor();
+        MostraMensagemTexto(TIPO_MENSAGEM_AVISO, kTextoLoginOutroOperador);
+    }
+    // The session serves the uploads from now on; without a new credential
+    // the next restart only runs not connected again.
+    if (const long status = m_s.EmiteCredencial(m_s.SerialCaixa()); status != 0)
+        GravaTrace("Credencial do caixa nao emitida na troca de operador: %ld\n", status);
+    m_s.DefineConectado(true);
 }
 
 bool CInicializacaoCaixa::PodeFechar() {

@@ -24,6 +24,14 @@ public:
     static constexpr uint32_t kTodosGrupos = 0xFFFFFFFF;
     static constexpr int kOperacaoTrocaOperador = 50;
 
+    // A password login on the server: the company and user signed in; ok
+    // false when it was cancelled or refused.
+    struct Login {
+        bool ok = false;
+        std::string empresa;
+        uint32_t usuario = 0;
+    };
+
     class Servicos {
     public:
         virtual ~Servicos() = default;
@@ -53,10 +61,10 @@ public:
                                    const std::string& serie) = 0;
         // Reads the control file; the record's serial number into serie.
         virtual long LeControle(std::string& serie) = 0;
-        // After the first start's login: the till's credential for later
-        // restarts without one (a failure only means the next restart is
-        // not connected).
-        virtual void EmiteCredencial(const std::string& /*serie*/) {}
+        // After a password login on the server: the till's credential for
+        // later restarts without one. 0 when kept; a failure only means the
+        // next restart is not connected.
+        virtual long EmiteCredencial(const std::string& /*serie*/) { return 0; }
         virtual bool ForcaEncerramento() = 0;
         // A controller of its own reads the control file for an operator
         // change: company and user of the record.
@@ -75,6 +83,18 @@ public:
         virtual bool MotorInicializado() = 0;
         virtual bool CupomAberto() = 0;  // without asking the printer
 
+        // The server session. A till restarted without a valid credential
+        // sells on its local base and shows "not connected" until a login.
+        virtual bool ConectadoServidor() { return true; }
+        virtual void DefineConectado(bool /*conectado*/) {}
+        // A password login on the server (company list and login box).
+        virtual Login SolicitaLogin() { return {}; }
+        // Drops the process's server session of a login that cannot serve
+        // the till.
+        virtual void DescartaSessaoServidor() {}
+        // The printer serial the till's credential is bound to.
+        virtual std::string SerialCaixa() { return {}; }
+
         // The document.
         virtual void ReabreEmpresa() = 0;
         virtual void AbreEmpresa() = 0;
@@ -90,6 +110,10 @@ public:
     bool OnInicializa();
     bool InicializaControles(const std::string& serie);
     bool FazVerificacaoArquivoAuxiliar(const std::string& serie);
+    // The operator change: the control file's operator signs in. A till
+    // without a server session first asks for a login of that operator on
+    // the server; when it succeeds the till gets a new credential and is
+    // connected again.
     void TrocaOperador();
     // False (message 250) while the engine has a coupon open; otherwise the
     // worker is stopped and the frame may close.
@@ -105,11 +129,18 @@ public:
 
     // The serial numbers compared ignoring case over at most 30 characters.
     static bool MesmoSerial(const std::string& a, const std::string& b);
+    // Company names compared ignoring case over the 23 characters the
+    // company dialog answers.
+    static bool MesmaEmpresa(const std::string& a, const std::string& b);
+
+    static constexpr const char* kTextoLoginOutroOperador =
+        "O login deve ser do operador do caixa, na empresa do caixa.";
 
 private:
     [[noreturn]] void Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor);
     bool PrimeiroDownload(const std::string& serie);
     bool Falha(bool mostraErroMotor);
+    void ConectaNaTroca(const std::string& empresa, uint32_t usuario);
 
     Servicos& m_s;
     bool m_pronto = false;

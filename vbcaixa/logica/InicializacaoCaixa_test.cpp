@@ -125,6 +125,29 @@ public:
     void IniciaSincronizacao() override { log.push_back("IniciaSincronizacao"); }
     void ParaSincronizacao() override { log.push_back("ParaSincronizacao"); }
 
+    // The server session and the login at an operator change.
+    bool conectado = true;
+    std::deque<CInicializacaoCaixa::Login> logins;  // answers, in order; none: cancelled
+    long emite = 0;
+    bool ConectadoServidor() override { return conectado; }
+    void DefineConectado(bool c) override {
+        log.push_back(std::string("DefineConectado ") + (c ? "1" : "0"));
+        conectado = c;
+    }
+    CInicializacaoCaixa::Login SolicitaLogin() override {
+        log.push_back("Login");
+        if (logins.empty()) return {};
+        CInicializacaoCaixa::Login l = logins.front();
+        logins.pop_front();
+        return l;
+    }
+    void DescartaSessaoServidor() override { log.push_back("DescartaSessao"); }
+    std::string SerialCaixa() override { return "BE0123456789"; }
+    long EmiteCredencial(const std::string& serie) override {
+        log.push_back("EmiteCredencial " + serie);
+        return emite;
+    }
+
     bool Tem(const std::string& s) const {
         for (const auto& l : log)
             if (l == s) return true;
@@ -360,6 +383,94 @@ TEST_F(CInicializacaoCaixaTest, UnreadableControlFileAtOperatorChangeKeepsTheOpe
     EXPECT_FALSE(s.Tem("ReabreEmpresa"));
     EXPECT_FALSE(s.Tem("AbreEmpresa"));
     for (const auto& l : s.log) EXPECT_NE(l.rfind("DefineOperador", 0), 0u) << l;
+}
+
+// A till restarted without a valid credential asks, at the operator change,
+// for a login of the new operator on the server; a success gives it a new
+// credential and clears "not connected". Anything else leaves it selling on
+// its local base.
+TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin) {
+    using Login = CInicializacaoCaixa::Login;
+    struct Caso {
+        const char* nome;
+        bool conectado;
+        std::deque<Login> logins;
+        long emite;
+        int pedidos;
+        bool emitida;
+        bool conecta;
+        int avisos;
+    } casos[] = {
+        {"connected: no login", true, {}, 0, 0, false, false, 0},
+        {"login of the new operator", false, {{true, "DEMO", 9}}, 0, 1, true, true, 0},
+        {"company in another case", false, {{true, "demo", 9}}, 0, 1, true, true, 0},
+        {"credential refused: session serves, next restart not connected",
+         false,
+         {{true, "DEMO", 9}},
+         -5,
+         1,
+         true,
+         true,
+         0},
+        {"login cancelled", false, {}, 0, 1, false, false, 0},
+        {"another user, then cancelled", false, {{true, "DEMO", 7}}, 0, 2, false, false, 1},
+        {"another company, then the right login",
+         false,
+         {{true, "OUTRA", 9}, {true, "DEMO", 9}},
+         0,
+         2,
+         true,
+         true,
+         1},
+    };
+    for (const Caso& c : casos) {
+        ApresentadorFalso apr;
+        ServicosFalsos f;
+        f.conectado = c.conectado;
+        f.logins = c.logins;
+        f.emite = c.emite;
+        CInicializacaoCaixa troca(f);
+        troca.TrocaOperador();
+        int pedidos = 0;
+        for (const auto& l : f.log) pedidos += l == "Login";
+        EXPECT_EQ(pedidos, c.pedidos) << c.nome;
+        EXPECT_EQ(f.Tem("EmiteCredencial BE0123456789"), c.emitida) << c.nome;
+        EXPECT_EQ(f.Tem("DefineConectado 1"), c.conecta) << c.nome;
+        EXPECT_EQ(f.conectado, c.conectado || c.conecta) << c.nome;
+        EXPECT_EQ(static_cast<int>(apr.caixas.size()), c.avisos) << c.nome;
+        int descartes = 0;
+        for (const auto& l : f.log) descartes += l == "DescartaSessao";
+        EXPECT_EQ(descartes, c.avisos) << c.nome;
+        // The change itself goes on in every case, after the login.
+        const int abre = f.Posicao("AbreEmpresa");
+        ASSERT_GE(abre, 0) << c.nome;
+        EXPECT_TRUE(f.Tem("DefineOperador DEMO 9")) << c.nome;
+        if (c.pedidos > 0) {
+            EXPECT_LT(f.Posicao("Login"), f.Posicao("ReabreEmpresa")) << c.nome;
+        }
+        if (c.emitida) {
+            EXPECT_LT(f.Posicao("EmiteCredencial BE0123456789"), f.Posicao("ReabreEmpresa"))
+                << c.nome;
+        }
+    }
+}
+
+TEST_F(CInicializacaoCaixaTest, UnreadableControlFileAtOperatorChangeAsksNoLogin) {
+    s.conectado = false;
+    s.leOperador = -16021;
+    inicio.TrocaOperador();
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{39});
+    EXPECT_FALSE(s.Tem("Login"));
+    EXPECT_FALSE(s.conectado);
+}
+
+TEST(CInicializacaoCaixa, CompanyComparisonIgnoresCaseOverTheDialogsLength) {
+    EXPECT_TRUE(CInicializacaoCaixa::MesmaEmpresa("DEMO", "demo"));
+    EXPECT_FALSE(CInicializacaoCaixa::MesmaEmpresa("DEMO", "DEMO2"));
+    EXPECT_FALSE(CInicializacaoCaixa::MesmaEmpresa("", "DEMO"));
+    // The company dialog answers at most 23 characters.
+    EXPECT_TRUE(CInicializacaoCaixa::MesmaEmpresa("EMPRESA_COM_NOME_LONGO_",
+                                                  "empresa_com_nome_longo_ LTDA"));
 }
 
 TEST_F(CInicializacaoCaixaTest, CouponOpenAtCloseShows250AndKeepsRunning) {

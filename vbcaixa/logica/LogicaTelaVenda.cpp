@@ -12,6 +12,7 @@
 #include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/cadastros/ModeloEditLocalES.h"
 #include "vbtelas/kit/ModeloEditProdutoServico.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
@@ -19,8 +20,18 @@ namespace {
 constexpr CY kUm = CyDe(10000);
 }  // namespace
 
-LogicaTelaVenda::LogicaTelaVenda(DocumentoVenda& documento, ModeloEditProdutoServico& codigo)
-    : m_documento(documento), m_codigo(codigo), m_quantidade(kUm), m_status(kTextoCaixaLivre) {}
+LogicaTelaVenda::LogicaTelaVenda(DocumentoVenda& documento, ModeloEditProdutoServico& codigo,
+                                 ModeloEditLocalES* local)
+    : m_documento(documento),
+      m_codigo(codigo),
+      m_local(local),
+      m_quantidade(kUm),
+      m_status(kTextoCaixaLivre) {}
+
+bool LogicaTelaVenda::IniciaLocalLote() {
+    m_usaLocal = m_local != nullptr && m_documento.UtilizarLocalLote();
+    return m_usaLocal;
+}
 
 CQHControleEmissaoCupomFiscal& LogicaTelaVenda::Motor() {
     return *m_documento.GetControleEmissaoECF();
@@ -36,6 +47,7 @@ void LogicaTelaVenda::LimpaItem() {
     m_descontoUnitario = CY{};
     m_nome.clear();
     m_unidade.clear();
+    if (m_usaLocal) m_local->SetPosicao(nullptr);
     CQHDadosMestre mestre;
     const long r = Motor().GetConexoes()->LeBufferMestre(&mestre);
     if (r < 0) {
@@ -67,6 +79,8 @@ void LogicaTelaVenda::AlteraTipoProduto(uint8_t tipo) {
     m_tipo = tipo == 'S' ? 'S' : 'P';
     m_codigo.SetTipoProdutoServico(m_tipo);
     AtualizaTabelaPrecoEditProdutoServico();
+    // Services have no stock.
+    if (m_usaLocal && Servico()) m_local->SetPonteiroProduto(0);
 }
 
 void LogicaTelaVenda::TrocaRadioBox(bool servicoHabilitado) {
@@ -84,6 +98,7 @@ bool LogicaTelaVenda::SaiuDoCodigo(bool descontoHabilitado) {
     CQHControleEmissaoCupomFiscal& motor = Motor();
     const CQHDadosEmissorECF* emissor = motor.GetDadosEmissorECF();
     const uint32_t filial = emissor ? emissor->GetPonteiroFilial() : 0;
+    if (m_usaLocal) m_local->SetPonteiroProduto(ponteiro);
     if (ponteiro == 0) {
         LimpaItem();
         return false;
@@ -136,6 +151,19 @@ LogicaTelaVenda::ResultadoVenda LogicaTelaVenda::Vender() {
         CQHDadosProdutoServico produto;
         m_codigo.GetPosicao(&produto);
         if (!motor.VerificaProdutoBalanca(&item, &produto)) return ResultadoVenda::BalancaRecusada;
+    }
+    CQHDadosSaldoLoteEstoque saldo;
+    if (m_usaLocal && m_local->GetPosicao(&saldo)) {
+        CQHDadosCupomItemLote lote;
+        lote.SetPonteiroLocalArmazenagem(saldo.GetPonteiroVelmoLocal());
+        lote.SetPonteiroLoteES(saldo.GetPonteiroVelmoLote());
+        lote.SetPonteiroVolumeES(saldo.GetPonteiroVelmoVolume());
+        lote.SetPonteiroForLote(saldo.GetPonteiroVelmoForLote());
+        lote.SetTipoProducao(saldo.GetTipoProducao());
+        lote.SetPIUnitario(saldo.GetPIUnitario());
+        lote.SetPonteiroVelmoControleFCI(saldo.GetPonteiroVelmoControleFCI());
+        lote.SetConteudoImportado(saldo.GetConteudoImportado());
+        item.AdicionaLote(lote);
     }
     const bool vendido = motor.VenderItem(&item, false);
     if (!vendido) m_documento.ApresentaErroGenerico();

@@ -3,8 +3,9 @@
 // what the item fields show (kind, quantity, unit value, unit discount, "%",
 // name and unit texts, subtotal, status line), builds the coupon item from
 // them and hands it to the document's engine, and answers which controls
-// are enabled and where the focus goes. The code edit's logic and the
-// document are borrowed and must outlive it.
+// are shown or enabled and where the focus goes. The code edit's logic, the
+// stock location edit's logic (optional) and the document are borrowed and
+// must outlive it.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 
 class DocumentoVenda;
+class ModeloEditLocalES;
 class ModeloEditProdutoServico;
 class CQHControleEmissaoCupomFiscal;
 
@@ -54,7 +56,8 @@ public:
     static constexpr const char* kTextoCaixaLivre = "* * *   C A I X A   L I V R E   * * *";
     static constexpr const char* kTextoRecuperacao = "*** Recuperação de Transação Interrompida ***";
 
-    LogicaTelaVenda(DocumentoVenda& documento, ModeloEditProdutoServico& codigo);
+    LogicaTelaVenda(DocumentoVenda& documento, ModeloEditProdutoServico& codigo,
+                    ModeloEditLocalES* local = nullptr);
 
     CQHControleEmissaoCupomFiscal& Motor();
 
@@ -120,9 +123,18 @@ public:
     // The enabling table of the sale screen.
     bool Habilitado(int controle);
 
+    // Stock location and batch (1025, 1024, 1027): asked for only when the
+    // till's option is on, read at each start of the document; hidden until
+    // then. The location edit takes products only.
+    bool IniciaLocalLote();
+    bool LocalLoteVisivel() const { return m_usaLocal; }
+    bool LocalHabilitado() const { return m_usaLocal && !Servico(); }
+
 private:
     DocumentoVenda& m_documento;
     ModeloEditProdutoServico& m_codigo;
+    ModeloEditLocalES* m_local;
+    bool m_usaLocal = false;
     uint8_t m_tipo = 'P';
     CY m_quantidade{};
     int m_casasQuantidade = 3;

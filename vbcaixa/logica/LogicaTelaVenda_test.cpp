@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
+#include "vbtelas/cadastros/ModeloEditLocalES.h"
 #include "vbtelas/kit/ModeloEditProdutoServico.h"
 
 namespace {
@@ -17,7 +18,9 @@ protected:
         ASSERT_EQ(codigo.Inicializa("EMP01", kUsuario, 1), 0);
         codigo.SetUsaBalanca(true);
         codigo.SetPonteiroFilial(kFilial);
-        logica = std::make_unique<LogicaTelaVenda>(documento, codigo);
+        local.SetConexoes(motor->GetConexoes());
+        ASSERT_EQ(local.Inicializa("EMP01", kUsuario, 1), 0);
+        logica = std::make_unique<LogicaTelaVenda>(documento, codigo, &local);
         logica->AtualizaTabelaPrecoEditProdutoServico();
     }
     void TearDown() override {
@@ -45,6 +48,7 @@ protected:
     }
 
     ModeloEditProdutoServico codigo;
+    ModeloEditLocalES local;
     std::unique_ptr<LogicaTelaVenda> logica;
 };
 
@@ -223,6 +227,65 @@ TEST_F(LogicaTelaVendaTest, SwappingKindWithoutServicesStaysOnProducts) {
 TEST_F(LogicaTelaVendaTest, RecoveryBannerInTheNameField) {
     logica->MostraRecuperacao();
     EXPECT_EQ(logica->GetNome(), LogicaTelaVenda::kTextoRecuperacao);
+}
+
+// The location and batch controls stay hidden until a start of the
+// document finds the option on, and take products only.
+TEST_F(LogicaTelaVendaTest, LocationControlsFollowTheOptionAndTheKind) {
+    EXPECT_FALSE(logica->LocalLoteVisivel());
+    EXPECT_FALSE(logica->LocalHabilitado());
+    EXPECT_FALSE(logica->IniciaLocalLote());
+    EXPECT_FALSE(logica->LocalLoteVisivel());
+    documento.localLote = true;
+    EXPECT_TRUE(logica->IniciaLocalLote());
+    EXPECT_TRUE(logica->LocalLoteVisivel());
+    EXPECT_TRUE(logica->LocalHabilitado());
+    logica->AlteraTipoProduto('S');
+    EXPECT_TRUE(logica->LocalLoteVisivel());
+    EXPECT_FALSE(logica->LocalHabilitado());
+    logica->AlteraTipoProduto('P');
+    EXPECT_TRUE(logica->LocalHabilitado());
+    documento.localLote = false;
+    EXPECT_FALSE(logica->IniciaLocalLote());
+    EXPECT_FALSE(logica->LocalHabilitado());
+}
+
+TEST_F(LogicaTelaVendaTest, ChosenBatchGoesWithTheItemOnlyWithTheOption) {
+    CQHDadosSaldoLoteEstoque lote;
+    lote.SetPonteiroVelmoLocal(4);
+    lote.SetPonteiroVelmoLote(5);
+    lote.SetPonteiroVelmoVolume(6);
+    lote.SetPonteiroVelmoForLote(7);
+    lote.SetPonteiroVelmoControleFCI(8);
+    lote.SetTipoProducao(1);
+    lote.SetConteudoImportado(40);
+    lote.SetPIUnitario(Cy(12345));
+    for (bool opcao : {false, true}) {
+        documento.localLote = opcao;
+        logica->IniciaLocalLote();
+        Digita("100", false);
+        local.SetPosicao(&lote);
+        const int antes = Cupom().GetQuantidadeItem();
+        EXPECT_EQ(logica->Vender(), LogicaTelaVenda::ResultadoVenda::Vendido) << Aviso();
+        ASSERT_EQ(Cupom().GetQuantidadeItem(), antes + 1);
+        const CQHDadosCupomItem& item = Cupom().GetRefItem(antes);
+        if (!opcao) {
+            EXPECT_EQ(item.GetQuantidadeLote(), 0);
+            continue;
+        }
+        ASSERT_EQ(item.GetQuantidadeLote(), 1);
+        const CQHDadosCupomItemLote& l = item.GetRefLote(0);
+        EXPECT_EQ(l.GetPonteiroLocalArmazenagem(), 4u);
+        EXPECT_EQ(l.GetPonteiroLoteES(), 5u);
+        EXPECT_EQ(l.GetPonteiroVolumeES(), 6u);
+        EXPECT_EQ(l.GetPonteiroForLote(), 7u);
+        EXPECT_EQ(l.GetPonteiroVelmoControleFCI(), 8u);
+        EXPECT_EQ(l.GetTipoProducao(), 1);
+        EXPECT_EQ(l.GetConteudoImportado(), 40);
+        EXPECT_EQ(l.GetPIUnitario().int64, 12345);
+        // The next item starts without a location.
+        EXPECT_FALSE(local.GetPosicao(nullptr));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
@@ -18,20 +19,11 @@
 
 namespace {
 
-CServicosCaixa::DialogoAtualizacao& DialogoAtualizacaoRegistrado() {
-    static CServicosCaixa::DialogoAtualizacao dialogo;
-    return dialogo;
-}
-
 void MostraErro(CQHBaseParaRotinas& objeto) {
     MostraErroRegistro(*objeto.GetConexoes()->GetUltimoErro(), nullptr);
 }
 
 }  // namespace
-
-void CServicosCaixa::DefineDialogoAtualizacaoBase(DialogoAtualizacao dialogo) {
-    DialogoAtualizacaoRegistrado() = std::move(dialogo);
-}
 
 CServicosCaixa::CServicosCaixa(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info)
     : m_controle(controle),
@@ -103,11 +95,13 @@ long CServicosCaixa::BaixaBaseLocal(const std::string& serie, uint32_t grupos) {
     return m_controle.GetBaseLocalFromServidor(serie, grupos, false);
 }
 
-void CServicosCaixa::EmiteCredencial(const std::string& serie) {
-    if (const long status = CCredencialCaixa::Emite(serie); status != 0) {
-        GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
-    }
+long CServicosCaixa::EmiteCredencial(const std::string& serie) {
+    const long status = CCredencialCaixa::Emite(serie);
+    if (status != 0) GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
+    return status;
 }
+
+void CServicosCaixa::DescartaSessaoServidor() { CSessaoCanal::Limpa(); }
 
 long CServicosCaixa::GravaControle(uint32_t usuario, const std::string& empresa,
                                    const std::string& serie) {
@@ -250,10 +244,5 @@ CComandosCaixa::RespostaTela CServicosCaixa::AbreTela(uint32_t idDialogo) {
     contexto.usuario = m_info.m_usuario;
     contexto.sessao = m_info.m_sessao;
     contexto.conexoes = m_motor->GetConexoes();
-    CComandosCaixa::RespostaTela resposta;
-    if (idDialogo == IDD_ATUALIZACAO_BASE_LOCAL && DialogoAtualizacaoRegistrado()) {
-        return DialogoAtualizacaoRegistrado()(contexto);
-    }
-    resposta.resposta = CFabricaTelas::AbreOuAvisa(idDialogo, contexto);
-    return resposta;
+    return CComandosCaixa::AbreTelaFabrica(idDialogo, contexto);
 }

@@ -7,7 +7,6 @@
 // wx document.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,12 +24,6 @@ class wxWindow;
 
 class CServicosCaixa : public CInicializacaoCaixa::Servicos, public CComandosCaixa::Servicos {
 public:
-    // The local-base update dialog: its answer and the groups chosen. Until
-    // the dialog registers one, the kit's factory opens 12150 and no group
-    // is known.
-    using DialogoAtualizacao = std::function<CComandosCaixa::RespostaTela(const ContextoTela&)>;
-    static void DefineDialogoAtualizacaoBase(DialogoAtualizacao dialogo);
-
     CServicosCaixa(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info);
     ~CServicosCaixa() override;
     CServicosCaixa(const CServicosCaixa&) = delete;
@@ -59,7 +52,9 @@ public:
     long GravaControle(uint32_t usuario, const std::string& empresa,
                        const std::string& serie) override;
     long LeControle(std::string& serie) override;
-    void EmiteCredencial(const std::string& serie) override;
+    long EmiteCredencial(const std::string& serie) override;
+    void DescartaSessaoServidor() override;
+    std::string SerialCaixa() override { return SerialMotor(); }
     bool ForcaEncerramento() override;
     long LeControleOperador(std::string& empresa, uint32_t& usuario) override;
 

@@ -1,10 +1,14 @@
 #include "vbcaixa/telas/MainFrame.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
+#include <wx/display.h>
 #include <wx/menu.h>
 
 #include "framework/PosicaoJanela.h"
+#include "vbcaixa/logica/AreaJanela.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHZVToolBar.h"
@@ -134,7 +138,30 @@ void CMainFrame::OnUpdateCmdToolBar(wxUpdateUIEvent& evento) {
 void CMainFrame::ActivateFrame(uint32_t mostrar) {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
     const PerfilPrograma perfil(GetTituloAplicacao());
-    if (perfil.LeTexto("Settings", "Janela").empty())
-        perfil.GravaTexto("Settings", "Janela", kPosicaoPadrao);
+    std::string texto = perfil.LeTexto("Settings", "Janela");
+    if (texto.empty()) {
+        texto = kPosicaoPadrao;
+        perfil.GravaTexto("Settings", "Janela", texto);
+    }
+    // The normal window on the display it starts on, inside its work area:
+    // a placement kept from a larger screen would put the sale screen's
+    // right-hand controls off this one.
+    if (std::optional<PosicaoJanela> posicao = LePosicaoJanela(texto)) {
+        const area_janela::Retangulo janela{posicao->esquerda, posicao->topo,
+                                            posicao->direita - posicao->esquerda,
+                                            posicao->base - posicao->topo};
+        const int tela = wxDisplay::GetFromPoint(wxPoint(janela.x, janela.y));
+        const wxRect area =
+            wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
+        const area_janela::Retangulo ajustada =
+            area_janela::AjustaNaArea(janela, {area.x, area.y, area.width, area.height});
+        if (janela.largura > 0 && janela.altura > 0 && !(ajustada == janela)) {
+            posicao->esquerda = ajustada.x;
+            posicao->topo = ajustada.y;
+            posicao->direita = ajustada.x + ajustada.largura;
+            posicao->base = ajustada.y + ajustada.altura;
+            perfil.GravaTexto("Settings", "Janela", FormataPosicaoJanela(*posicao));
+        }
+    }
     CQHZVVelmoMainFrame::ActivateFrame(mostrar);
 }

@@ -1,15 +1,18 @@
 // Screen smoke tests of the till under Xvfb: the main frame (default
 // placement, tool-bar toggle) and the sale screen over the coupon engine on
 // the software printer (controls, picture, idle text, an item sold by a
-// typed code with the sell-on-code option, a row index outside the coupon).
+// typed code with the sell-on-code option, a row index outside the coupon,
+// the stock location controls, the fit to the display).
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
@@ -60,6 +63,33 @@ TEST(CMainFrame, FirstRunWritesDefaultPlacementAndTogglesToolBar) {
     wxUpdateUIEvent denovo(ID_VIEW_TOOLBAR_CAIXA);
     quadro->GetEventHandler()->ProcessEvent(denovo);
     EXPECT_TRUE(denovo.GetChecked());
+    quadro->Destroy();
+    Processa();
+    unsetenv("VB_REGISTRY");
+}
+
+// A placement kept from a larger screen is brought inside this display's
+// work area before the frame shows.
+TEST(CMainFrame, PlacementWiderThanTheScreenIsFittedToTheWorkArea) {
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    const std::string titulo = "Venda - Emissor de Cupons Fiscais";
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    PerfilPrograma(titulo).GravaTexto(
+        "Settings", "Janela",
+        "0,1,-1,-1,-1,-1,10,10," + std::to_string(area.GetRight() + 2000) + ",300");
+    wxDocManager gerenciador;
+    CMainFrame* quadro = CMainFrame::Cria(&gerenciador, titulo);
+    ASSERT_NE(quadro, nullptr);
+    quadro->ActivateFrame(SW_SHOWNORMAL_);
+    Processa();
+    const std::optional<PosicaoJanela> posicao =
+        LePosicaoJanela(PerfilPrograma(titulo).LeTexto("Settings", "Janela"));
+    ASSERT_TRUE(posicao.has_value());
+    EXPECT_GE(posicao->esquerda, area.GetLeft());
+    EXPECT_LE(posicao->direita, area.GetRight() + 1);
+    EXPECT_EQ(posicao->direita - posicao->esquerda, area.GetWidth());
+    EXPECT_LE(quadro->GetSize().GetWidth(), area.GetWidth());
     quadro->Destroy();
     Processa();
     unsetenv("VB_REGISTRY");
@@ -118,6 +148,57 @@ TEST_F(TelaVendaXvfb, OpensWithItsControlsPictureAndIdleText) {
     EXPECT_LT(posicao(L::IDC_EDT_QUANTIDADE), posicao(L::IDC_EDT_CODIGO));
     EXPECT_LT(posicao(L::IDC_EDT_VLR_UNITARIO), posicao(L::IDC_EDT_CODIGO));
     EXPECT_LT(posicao(L::IDC_EDT_CODIGO), posicao(L::IDC_EDT_DESCONTO));
+}
+
+// The frame of the sale screen never asks for more than the display's work
+// area, so every control stays on the screen.
+TEST_F(TelaVendaXvfb, FrameFitsTheWorkArea) {
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxSize minimo = quadro->GetMinClientSize();
+    const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
+    EXPECT_LE(minimo.GetWidth() + decoracao.GetWidth(), area.GetWidth());
+    EXPECT_LE(minimo.GetHeight() + decoracao.GetHeight(), area.GetHeight());
+    EXPECT_LE(quadro->GetSize().GetWidth(), area.GetWidth());
+}
+
+// The stock location controls are hidden until a start of the document finds
+// the option on; the location edit then takes products only. The location's
+// name label never shows a placeholder.
+TEST_F(TelaVendaXvfb, LocationControlsFollowTheOption) {
+    const int ids[] = {L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL, L::IDC_STC_NOME_LOCAL};
+    auto nomeLocal = [&] {
+        return TextoDeWx(static_cast<wxStaticText*>(Controle(L::IDC_STC_NOME_LOCAL))->GetLabel());
+    };
+    for (int id : ids) EXPECT_FALSE(Controle(id)->IsShown()) << id;
+    EXPECT_EQ(nomeLocal(), "");
+    // A fresh screen, before any start of the document.
+    CVbCaixaFormView nova;
+    nova.SetDocumentoVenda(&documento);
+    auto* outro = new wxFrame(nullptr, wxID_ANY, "Venda");
+    ASSERT_TRUE(nova.CriaJanela(outro));
+    outro->Show();
+    Processa();
+    for (int id : ids) EXPECT_FALSE(nova.GetFormulario()->FindWindow(id)->IsShown()) << id;
+    outro->Destroy();
+    Processa();
+
+    documento.localLote = true;
+    visao->OnInicializa();
+    Processa();
+    for (int id : ids) EXPECT_TRUE(Controle(id)->IsShown()) << id;
+    EXPECT_TRUE(Controle(L::IDC_EDT_LOCAL)->IsEnabled());
+    EXPECT_EQ(nomeLocal(), "");
+    static_cast<wxRadioButton*>(Controle(L::IDC_RAD_SERVICO))->SetValue(true);
+    visao->OnAlteraTipoProduto();
+    EXPECT_FALSE(Controle(L::IDC_EDT_LOCAL)->IsEnabled());
+    static_cast<wxRadioButton*>(Controle(L::IDC_RAD_PRODUTO))->SetValue(true);
+    visao->OnAlteraTipoProduto();
+    EXPECT_TRUE(Controle(L::IDC_EDT_LOCAL)->IsEnabled());
+
+    documento.localLote = false;
+    visao->OnInicializa();
+    Processa();
+    for (int id : ids) EXPECT_FALSE(Controle(id)->IsShown()) << id;
 }
 
 TEST_F(TelaVendaXvfb, GrowingWindowKeepsButtonsAtBottomRightAndGrowsGrid) {

@@ -26,13 +26,21 @@ bool CVbCaixaApp::OnInit() {
     GravaTrace("BOOL CVbCaixaApp::InitInstance(void)\n");
     RegistraTelasCaixa();
     if (!CQHZVVelmoApp::OnInit()) return false;
-    if (CQHZVFCMainFrame* moldura = GetMoldura()) {
-        moldura->Maximize(true);
-        if (!m_conectado && moldura->GetStatusBar() != nullptr) {
-            moldura->SetStatusText(wxString::FromUTF8("Não conectado ao servidor"));
-        }
-    }
+    if (CQHZVFCMainFrame* moldura = GetMoldura()) moldura->Maximize(true);
+    MostraConexao();
     return true;
+}
+
+void CVbCaixaApp::SetConectado(bool conectado) {
+    m_conectado = conectado;
+    MostraConexao();
+}
+
+void CVbCaixaApp::MostraConexao() {
+    CQHZVFCMainFrame* moldura = GetMoldura();
+    if (moldura == nullptr || moldura->GetStatusBar() == nullptr) return;
+    moldura->SetStatusText(m_conectado ? wxString()
+                                       : wxString::FromUTF8("Não conectado ao servidor"));
 }
 
 CQHZVFCDocument* CVbCaixaApp::CriaDocumento() { return new CVbCaixaDoc(*m_controle); }

@@ -23,6 +23,11 @@ public:
     // Closes the main window, or ends the loop when there is none.
     void Fechar();
 
+    // The till has a session on the server; without one it sells on its
+    // local base and the status bar says so.
+    bool GetConectado() const { return m_conectado; }
+    void SetConectado(bool conectado);
+
     static CVbCaixaApp* Atual();
 
 protected:
@@ -36,6 +41,7 @@ protected:
 private:
     std::unique_ptr<CQHControleSincronizacao> m_controle;
     // False when a restart from the control file could not open the
-    // operator's session on the server.
+    // operator's session on the server, until a login at an operator change.
     bool m_conectado = true;
+    void MostraConexao();
 };

@@ -15,6 +15,8 @@
 #include "vbcaixa/telas/VbCaixaApp.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
+#include "vbtelas/cadastros/QHEmpresa.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 #include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
 #include "vbtelas/venda/RotinasVenda.h"
@@ -41,6 +43,24 @@ public:
     void Recarrega() override {
         GetMotor().RefreshBuffers();
         m_documento.Recarrega();
+    }
+    bool ConectadoServidor() override {
+        CVbCaixaApp* app = CVbCaixaApp::Atual();
+        return app == nullptr || app->GetConectado();
+    }
+    void DefineConectado(bool conectado) override {
+        if (CVbCaixaApp* app = CVbCaixaApp::Atual()) app->SetConectado(conectado);
+    }
+    // The company list and login box of a program started without a company.
+    CInicializacaoCaixa::Login SolicitaLogin() override {
+        CInicializacaoCaixa::Login login;
+        char empresa[24] = {};
+        CQHDadosUsuario usuario;
+        CQHEmpresa escolha;
+        login.ok = escolha.GetEmpresaEx("", false, empresa, login.usuario, &usuario);
+        usuario.LimparSenha();
+        login.empresa = empresa;
+        return login;
     }
 
 protected:

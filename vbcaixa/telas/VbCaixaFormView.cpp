@@ -3,18 +3,21 @@
 #include <initializer_list>
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
+#include "vbcaixa/logica/AreaJanela.h"
 #include "vbcaixa/logica/DocumentoVenda.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
 #include "vbcaixa/telas/QHPictureCtrl.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbtelas/cadastros/QHEditLocalES.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDibWnd.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
@@ -75,7 +78,8 @@ CQHControleEmissaoCupomFiscal& CVbCaixaFormView::Motor() { return m_logica->Moto
 void CVbCaixaFormView::PreparaLogica() {
     if (m_logica || !m_codigo) return;
     if (DocumentoVenda* documento = GetDocumentoVenda())
-        m_logica = std::make_unique<LogicaTelaVenda>(*documento, m_codigo->Logica());
+        m_logica = std::make_unique<LogicaTelaVenda>(*documento, m_codigo->Logica(),
+                                                     m_local ? &m_local->Logica() : nullptr);
 }
 
 template <class F>
@@ -122,8 +126,12 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
                                   Tam(f, 24, 17));
 
     m_rotuloLocal = Rotulo(f, L::IDC_STC_LOCAL, "Local:", 7, 260, 36, 14);
-    m_local = Coloca(new wxTextCtrl(f, L::IDC_EDT_LOCAL), f, 45, 257, 110, 17);
-    m_nomeLocal = Rotulo(f, L::IDC_STC_NOME_LOCAL, "Static", 160, 260, 135, 14);
+    m_local = Coloca(new CQHEditLocalES(f, L::IDC_EDT_LOCAL), f, 45, 257, 110, 17);
+    // The location's name, filled by the edit; never a placeholder.
+    m_nomeLocal = Rotulo(f, L::IDC_STC_NOME_LOCAL, "", 160, 260, 135, 14);
+    // Hidden until a start of the document finds the till asks for them.
+    for (wxWindow* j : std::initializer_list<wxWindow*>{m_rotuloLocal, m_local, m_nomeLocal})
+        j->Hide();
 
     m_vender = new wxButton(f, L::IDC_BTN_VENDER, Wx("Vender"), Pos(f, 262, 279), Tam(f, 70, 18));
     m_painel = new wxButton(f, L::IDC_BTN_PAINEL_CONTROLE, Wx("Painel de Controle"),
@@ -158,12 +166,21 @@ void CVbCaixaFormView::OnInitialUpdate() {
     wxWindow* f = GetFormulario();
     if (!f) return;
     // The form at the dialog's size; its window fits it and never gets
-    // smaller, so the anchored controls keep their sizes.
+    // smaller than that, or than what the screen's work area leaves: on a
+    // small screen the anchored controls then close up instead of running
+    // off its right edge.
     const wxSize tamanho = Tam(f, kLarguraDlg, kAlturaDlg);
     f->SetSize(tamanho);
     if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
-        quadro->SetMinClientSize(tamanho);
-        quadro->SetClientSize(tamanho);
+        const int tela = wxDisplay::GetFromWindow(quadro);
+        const wxRect area =
+            wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
+        const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
+        const area_janela::Tamanho cliente =
+            area_janela::ClienteNaArea({tamanho.x, tamanho.y}, {decoracao.x, decoracao.y},
+                                       {area.x, area.y, area.width, area.height});
+        quadro->SetMinClientSize(wxSize(cliente.largura, cliente.altura));
+        quadro->SetClientSize(wxSize(cliente.largura, cliente.altura));
     }
     m_status->SetLabel(wxString());
     m_grid->OnInitialUpdate();
@@ -259,9 +276,17 @@ void CVbCaixaFormView::OnInicializa() {
         if (motor.GetAcessoECFInicializado() && motor.GetDadosFilial())
             m_codigo->SetPonteiroFilial(motor.GetDadosFilial()->GetPonteiroFilial());
         AtualizaTabelaPrecoEditProdutoServico();
-        // Stock locations at the till wait for the location edit: hidden.
-        for (wxWindow* j : std::initializer_list<wxWindow*>{m_rotuloLocal, m_local, m_nomeLocal})
-            j->Hide();
+        if (m_logica->IniciaLocalLote()) {
+            m_local->SetCriaBotao(false);
+            m_local->SetConexoes(motor.GetConexoes());
+            m_local->Inicializa(empresa, usuario, sessao);
+            m_local->SetStatic(L::IDC_STC_NOME_LOCAL);
+            if (const CQHDadosMestreFilial* filial = motor.GetDadosMestreFilial())
+                m_local->SetPonteiroFilial(filial->GetPonteiroFilial());
+        } else {
+            m_local->Finaliza();
+        }
+        MostraLocal();
         LimpaCampos(false);
         motor.SetWndAtual(GetFrame() ? static_cast<wxWindow*>(GetFrame()) : GetFormulario());
         if (motor.GetOperacaoExecutada() == CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado)
@@ -276,8 +301,21 @@ void CVbCaixaFormView::OnInclusao() {
     LimpaCampos(true);
 }
 
+void CVbCaixaFormView::MostraLocal() {
+    const bool visivel = m_logica->LocalLoteVisivel();
+    for (wxWindow* j : std::initializer_list<wxWindow*>{m_rotuloLocal, m_local, m_nomeLocal})
+        j->Show(visivel);
+    if (!visivel) m_nomeLocal->SetLabel(wxString());
+    m_local->Enable(m_logica->LocalHabilitado());
+}
+
 void CVbCaixaFormView::MostraItem() {
     m_codigo->Aplica();
+    if (m_logica->LocalLoteVisivel()) {
+        m_local->Aplica();
+        m_nomeLocal->SetLabel(Wx(m_local->Logica().GetTextoRotulo()));
+        m_local->Enable(m_logica->LocalHabilitado());
+    }
     m_produto->SetValue(!m_logica->Servico());
     m_servico->SetValue(m_logica->Servico());
     m_quantidade->SetDecimais(m_logica->GetCasasQuantidade());
@@ -292,6 +330,7 @@ void CVbCaixaFormView::MostraItem() {
 
 void CVbCaixaFormView::ColetaItem() {
     m_codigo->Sincroniza();
+    if (m_logica->LocalLoteVisivel()) m_local->Sincroniza();
     m_logica->SetQuantidade(m_quantidade->GetValor());
     m_logica->SetDescontoUnitario(m_desconto->GetValor());
     m_logica->SetPercentual(m_percentual->GetValue());

@@ -17,6 +17,7 @@
 
 class CQHDibWnd;
 class CQHEdit;
+class CQHEditLocalES;
 class CQHEditProdutoServico;
 class CQHEditValor;
 class CQHGridVendaItem;
@@ -26,7 +27,6 @@ class wxButton;
 class wxCheckBox;
 class wxRadioButton;
 class wxStaticText;
-class wxTextCtrl;
 
 class CVbCaixaFormView : public CQHZVVelmoFormView {
 public:
@@ -87,6 +87,9 @@ private:
     void MostraItem();
     void ColetaItem();
     void MostraTotais();
+    // The location controls shown or hidden, and the edit enabled, as the
+    // logic says.
+    void MostraLocal();
     void FocoEm(int controle);
     void FocoAlvo();
     // Runs a handler; what it throws is reported and the till goes on.
@@ -116,7 +119,7 @@ private:
     CQHEditValor* m_desconto = nullptr;
     wxCheckBox* m_percentual = nullptr;
     wxStaticText* m_rotuloLocal = nullptr;
-    wxTextCtrl* m_local = nullptr;
+    CQHEditLocalES* m_local = nullptr;
     wxStaticText* m_nomeLocal = nullptr;
     wxButton* m_vender = nullptr;
     wxButton* m_painel = nullptr;
