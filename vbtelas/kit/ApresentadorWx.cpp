@@ -101,6 +101,14 @@ int ApresentadorWx::Mostra(const CaixaMensagem& caixa) {
                                      TextoParaWx("&Ignorar"));
     else if (botoes == MB_RETRYCANCEL)
         dialogo.SetOKCancelLabels(TextoParaWx("&Repetir"), TextoParaWx("Cancelar"));
+    // The till speaks Portuguese whatever the machine's locale.
+    else if (botoes == MB_YESNO)
+        dialogo.SetYesNoLabels(TextoParaWx("&Sim"), TextoParaWx("&Não"));
+    else if (botoes == MB_YESNOCANCEL)
+        dialogo.SetYesNoCancelLabels(TextoParaWx("&Sim"), TextoParaWx("&Não"),
+                                     TextoParaWx("Cancelar"));
+    else if (botoes == MB_OKCANCEL)
+        dialogo.SetOKCancelLabels(TextoParaWx("OK"), TextoParaWx("Cancelar"));
     return RespostaDeWx(caixa.estilo, dialogo.ShowModal());
 }
 
