@@ -179,6 +179,10 @@ TEST_F(TelaVendaXvfb, LocationControlsFollowTheOption) {
     outro->Show();
     Processa();
     for (int id : ids) EXPECT_FALSE(nova.GetFormulario()->FindWindow(id)->IsShown()) << id;
+    for (int id : {L::IDC_STC_STATUS, L::IDC_STC_NOME_LOCAL}) {
+        auto* rotulo = static_cast<wxStaticText*>(nova.GetFormulario()->FindWindow(id));
+        EXPECT_EQ(TextoDeWx(rotulo->GetLabel()), "") << id;
+    }
     outro->Destroy();
     Processa();
 

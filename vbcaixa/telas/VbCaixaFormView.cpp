@@ -96,7 +96,7 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
     m_figura = Coloca(new CQHPictureCtrl(f, L::IDC_PICTURE), f, 7, 7, 120, 90);
     m_logo = Coloca(new CQHDibWnd(f, L::IDC_LOGO_FILIAL), f, 7, 102, 120, 90);
     m_logo->SetName("LogoFilial");
-    m_status = Rotulo(f, L::IDC_STC_STATUS, "Static", 134, 179, 378, 14);
+    m_status = Rotulo(f, L::IDC_STC_STATUS, "", 134, 179, 378, 14);
 
     m_produto = new wxRadioButton(f, L::IDC_RAD_PRODUTO, Wx("Produto"), Pos(f, 7, 198),
                                   Tam(f, 60, 15), wxRB_GROUP);
