@@ -211,8 +211,9 @@ bool CCredenciaisCaixa::Confere(const std::string& credencial, const std::string
     bool achou = false;
     for (const Entrada& e : entradas) {
         const bool igual = CRYPTO_memcmp(digest, e.digest, sizeof digest) == 0;
-        achou |= igual && !e.revogada && e.empresa == empresa && e.serie == serie &&
-                 e.usuario == usuario;
+        // Bound to the till, not to the user who issued it: after an
+        // operator change the till restarts as the new operator.
+        achou |= igual && !e.revogada && e.empresa == empresa && e.serie == serie;
     }
     return achou;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // CCredenciaisCaixa: the server program's store of till credentials. Each
-// till (company and printer serial) has at most one, bound to the user whose
-// login issued it: 256 random bits handed
+// till (company and printer serial) has at most one, bound to that till (the
+// user whose login issued it is kept for the record; the exchange opens a
+// session of the till's operator, a user the company must know): 256 random
+// bits handed
 // to it once as 64 hexadecimal digits, kept here only as their SHA-256
 // digest. A check reads the file afresh, so a revocation made by another
 // process (vbservidor --revoga) counts at the next exchange; every check

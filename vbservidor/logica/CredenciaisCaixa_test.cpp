@@ -51,7 +51,7 @@ TEST(CCredenciaisCaixa, ConfereSoAEmpresaESerieDaCredencialViva) {
         {credencial, "DEMO", "zv2026ecf00000000001", 2, true},  // serials differ in case only
         {credencial, "DEMO", "ZV2026ECF00000000002", 2, false},
         {credencial, "OUTRA", kSerie, 2, false},
-        {credencial, "DEMO", kSerie, 1, false},  // another user of the company
+        {credencial, "DEMO", kSerie, 1, true},  // the till's operator after a change
         {outra, "DEMO", kSerie, 2, false},
         {credencial.substr(0, 63), "DEMO", kSerie, 2, false},
         {std::string(64, '0'), "DEMO", kSerie, 2, false},
@@ -158,7 +158,6 @@ TEST_F(CredencialCaixa, RecusadaPeloServidorEApagadaParaPedirLogin) {
         {"other printer", kEmpresa, "ZV2026ECF00000000009", kCaixa, false},
         {"other company", "OUTRA", kSerie, kCaixa, false},
         {"unknown user", kEmpresa, kSerie, 77, false},
-        {"another user", kEmpresa, kSerie, kSupervisor, false},
         {"revoked", kEmpresa, kSerie, kCaixa, true},
     };
     for (const auto& c : casos) {

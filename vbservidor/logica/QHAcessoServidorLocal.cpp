@@ -23,19 +23,19 @@ constexpr C* ClasseDe(int (C::*)(A...)) {
 
 // Every warning of the local base is overridden: hosted here, by the central
 // base, or generated as a failure; a hosted mark without its method fails.
-#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                      \
-    static_assert(AvisoLocal == 0 ||                                                             \
-                      !std::is_same_v<decltype(ClasseDe(&CQHAcessoServidorLocal::Nome)),         \
-                                      CQHAcessoLocalBase*>,                                      \
-                  #Nome " falls to the local base's warning");
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                   \
+    static_assert(                                                                            \
+        AvisoLocal == 0 || !std::is_same_v<decltype(ClasseDe(&CQHAcessoServidorLocal::Nome)), \
+                                           CQHAcessoLocalBase*>,                              \
+        #Nome " falls to the local base's warning");
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP
 
-#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                              \
-    QH_PP_SE(QH_PP_NAO_ZERO(AvisoLocal))                                                 \
-    (QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_SERVIDOR_HOSPEDA_, Nome)))(                     \
-        int CQHAcessoServidorLocal::Nome(QH_TIPOS(__VA_ARGS__), CQHDadosErro* erro) {    \
-            return NaoHospedada(erro, OperacaoAcesso_##Nome);                            \
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                           \
+    QH_PP_SE(QH_PP_NAO_ZERO(AvisoLocal))                                              \
+    (QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_SERVIDOR_HOSPEDA_, Nome)))(                  \
+        int CQHAcessoServidorLocal::Nome(QH_TIPOS(__VA_ARGS__), CQHDadosErro* erro) { \
+            return NaoHospedada(erro, OperacaoAcesso_##Nome);                         \
         }))
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP

@@ -250,9 +250,9 @@ public:
     int GetDadosAtoCotepe(uint32_t filial, CQHDadosAtoCotepe* dados, CQHDadosErro* erro) override;
 
     // The operations this program does not host: a failure each.
-#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                       \
-    QH_PP_SE(QH_PP_NAO_ZERO(AvisoLocal))                                          \
-    (QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_SERVIDOR_HOSPEDA_, Nome)))(              \
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)          \
+    QH_PP_SE(QH_PP_NAO_ZERO(AvisoLocal))                             \
+    (QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_SERVIDOR_HOSPEDA_, Nome)))( \
         int Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) override;))
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP

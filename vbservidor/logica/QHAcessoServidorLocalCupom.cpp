@@ -2,10 +2,9 @@
 // that the local base does not offer: the ERP's answers written back, the
 // invoice data of a coupon, a coupon's removal and the summary-map print.
 
-#include "vbservidor/logica/QHAcessoServidorLocal.h"
-
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
 using Cupom = CServidorCupomFiscal;
@@ -39,8 +38,9 @@ int CQHAcessoServidorLocal::GravaIntegracaoNotaFiscal(uint64_t chave, CQHDadosCu
 int CQHAcessoServidorLocal::GravarDadosNotaFiscal(const _REG_QH_POSICAO_CUPOMPS& posicao,
                                                   CQHDadosCupom* cupom, CQHDadosErro* erro) {
     if (cupom == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Cupom);
-    return Grava<Cupom>(Codigo(OperacaoAcesso_GravarDadosNotaFiscal), cupom, erro,
-                        [&](Cupom* s, const auto& d) { return s->GravarDadosNotaFiscal(posicao, d); });
+    return Grava<Cupom>(
+        Codigo(OperacaoAcesso_GravarDadosNotaFiscal), cupom, erro,
+        [&](Cupom* s, const auto& d) { return s->GravarDadosNotaFiscal(posicao, d); });
 }
 
 int CQHAcessoServidorLocal::RemoveCupomFiscal(const _REG_QH_POSICAO_CUPOMPS& posicao,
@@ -53,9 +53,9 @@ int CQHAcessoServidorLocal::ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_
                                               std::string* nomeArquivo, CQHDadosErro* erro) {
     if (nomeArquivo != nullptr) nomeArquivo->clear();
     std::string resposta;
-    const int feito =
-        Chama<Mapa>(Codigo(OperacaoAcesso_ImprimeMapaResumo), erro,
-                    [&](Mapa* s) { return s->ImprimeMapaResumo(controle, &resposta); });
+    const int feito = Chama<Mapa>(Codigo(OperacaoAcesso_ImprimeMapaResumo), erro, [&](Mapa* s) {
+        return s->ImprimeMapaResumo(controle, &resposta);
+    });
     if (feito != 0 && nomeArquivo != nullptr) *nomeArquivo = resposta;
     return feito;
 }

@@ -2,7 +2,6 @@
 // files, through the session's integration object (only this program hosts it).
 
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
-
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 #include "vbservidor/logica/ServidorIntegracao.h"
 
@@ -23,8 +22,8 @@ int CQHAcessoServidorLocal::Arquivo(CQHDadosErro* erro, P* parametros, std::stri
     if (parametros == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Integracao);
     CQHDadosErro motivo;
     std::string nome;
-    const int resposta = Integra(
-        erro, [&](CServidorIntegracao* s) { return gera(s, *parametros, &nome, &motivo); });
+    const int resposta =
+        Integra(erro, [&](CServidorIntegracao* s) { return gera(s, *parametros, &nome, &motivo); });
     if (resposta == 0 && erro != nullptr && motivo.GetHr() != 0) *erro = motivo;
     if (nomeArquivo != nullptr) *nomeArquivo = nome;
     return resposta;

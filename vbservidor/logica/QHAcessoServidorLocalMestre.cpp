@@ -2,9 +2,8 @@
 // synchronisation dates and their monitoring, shortcuts and export settings,
 // through the master object on the company folder.
 
-#include "vbservidor/logica/QHAcessoServidorLocal.h"
-
 #include "vbnucleo/acesso/LiberaListas.h"
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
 using Mestre = CServidorMestre;
@@ -109,10 +108,9 @@ int CQHAcessoServidorLocal::GravaExportacao(uint32_t numero, CQHDadosExportacao*
     if (numeroGravado != nullptr) *numeroGravado = 0;
     if (exportacao == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
     uint32_t gravado = 0;
-    const int feito = Grava<Mestre>(Codigo(OperacaoAcesso_GravaExportacao), exportacao, erro,
-                                    [&](Mestre* s, const auto& d) {
-                                        return s->GravaExportacao(numero, d, &gravado);
-                                    });
+    const int feito = Grava<Mestre>(
+        Codigo(OperacaoAcesso_GravaExportacao), exportacao, erro,
+        [&](Mestre* s, const auto& d) { return s->GravaExportacao(numero, d, &gravado); });
     if (feito != 0 && numeroGravado != nullptr) *numeroGravado = gravado;
     return feito;
 }

@@ -1,9 +1,8 @@
 // CQHAcessoServidorLocal: pre-sales and DAVs, through the pre-sale object on
 // the company folder (its only writer, so two tills reserve against one base).
 
-#include "vbservidor/logica/QHAcessoServidorLocal.h"
-
 #include "vbnucleo/acesso/LiberaListas.h"
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
 using PVDAV = CServidorPVDAV;

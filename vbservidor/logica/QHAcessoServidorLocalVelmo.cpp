@@ -1,10 +1,9 @@
 // CQHAcessoServidorLocal: the ERP master data and queries that the local base
 // does not offer, through the ERP master-data object on the company folder.
 
-#include "vbservidor/logica/QHAcessoServidorLocal.h"
-
 #include <vector>
 
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
 using Velmo = CServidorConexaoVelmo;
@@ -50,15 +49,16 @@ int CQHAcessoServidorLocal::GetFornecedor(uint32_t codigoFornecedor, CQHDadosCli
 
 // The first number is the branch whose products are listed; the caller's
 // category numbers go to the object in a copy, which it sorts.
-int CQHAcessoServidorLocal::BuscaProdutoServicoPorCategoria(
-    uint32_t categoria, T_Lista<uint32_t>* numeros, T_Lista<CQHDadosProdutoServico>* lista,
-    uint16_t detalhe, CQHDadosErro* erro) {
+int CQHAcessoServidorLocal::BuscaProdutoServicoPorCategoria(uint32_t categoria,
+                                                            T_Lista<uint32_t>* numeros,
+                                                            T_Lista<CQHDadosProdutoServico>* lista,
+                                                            uint16_t detalhe, CQHDadosErro* erro) {
     std::vector<uint32_t> copia;
     if (numeros != nullptr) {
         for (int i = 0; i < numeros->GetQuantidade(); ++i) copia.push_back(numeros->Get(i));
     }
-    return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaProdutoServicoPorCategoria),
-                        EPadraoLocal::Lista, lista, erro, [&](Velmo* s, auto* l) {
+    return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaProdutoServicoPorCategoria), EPadraoLocal::Lista,
+                        lista, erro, [&](Velmo* s, auto* l) {
                             auto categorias = acessolocal::Zerado<_REG_QH_PONTEIROSPS>();
                             categorias.Quantidade = static_cast<uint32_t>(copia.size());
                             categorias.Lista = copia.empty() ? nullptr : copia.data();
@@ -71,7 +71,8 @@ int CQHAcessoServidorLocal::BuscaSaldoLoteEstoque(const _REG_QH_FILTRO_SALDO_LOT
                                                   T_Lista<CQHDadosSaldoLoteEstoque>* lista,
                                                   CQHDadosErro* erro) {
     return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaSaldoLoteEstoque), EPadraoLocal::Lista, lista,
-                        erro, [&](Velmo* s, auto* l) { return s->BuscaSaldoLoteEstoque(filtro, l); });
+                        erro,
+                        [&](Velmo* s, auto* l) { return s->BuscaSaldoLoteEstoque(filtro, l); });
 }
 
 // One lot per key, lot i for key i; called also for no key.
@@ -132,8 +133,8 @@ int CQHAcessoServidorLocal::ExisteEquipamento(const std::string& codigo,
 int CQHAcessoServidorLocal::BuscaEquipamentos(const _REG_QH_FILTRO_EQUIPAMENTOPS& filtro,
                                               T_Lista<CQHDadosEquipamento>* lista,
                                               CQHDadosErro* erro) {
-    return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaEquipamentos), EPadraoLocal::Lista, lista,
-                        erro, [&](Velmo* s, auto* l) { return s->BuscaEquipamentos(filtro, l); });
+    return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaEquipamentos), EPadraoLocal::Lista, lista, erro,
+                        [&](Velmo* s, auto* l) { return s->BuscaEquipamentos(filtro, l); });
 }
 
 int CQHAcessoServidorLocal::ExisteMarcaModelo(uint8_t tipo, const std::string& codigo,
@@ -167,7 +168,8 @@ int CQHAcessoServidorLocal::BuscaCategoriaProduto(const _REG_QH_FILTRO_CATEGORIA
                                                   T_Lista<CQHDadosCategoria>* lista,
                                                   CQHDadosErro* erro) {
     return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaCategoriaProduto), EPadraoLocal::Lista, lista,
-                        erro, [&](Velmo* s, auto* l) { return s->BuscaCategoriaProduto(filtro, l); });
+                        erro,
+                        [&](Velmo* s, auto* l) { return s->BuscaCategoriaProduto(filtro, l); });
 }
 
 int CQHAcessoServidorLocal::GetPosicaoFinanceira(const _REG_QH_FILTRO_POSICAO_FINANCEIRAPS& filtro,
@@ -191,7 +193,8 @@ int CQHAcessoServidorLocal::BuscaListaNotaFiscal(_REG_QH_FILTRO_NOTA_FISCALPS* f
         return Falha(erro, E_INVALIDARG, EServidorAcesso::Velmo);
     }
     return Lista<Velmo>(Codigo(OperacaoAcesso_BuscaListaNotaFiscal), EPadraoLocal::Lista, lista,
-                        erro, [&](Velmo* s, auto* l) { return s->BuscaListaNotaFiscal(*filtro, l); });
+                        erro,
+                        [&](Velmo* s, auto* l) { return s->BuscaListaNotaFiscal(*filtro, l); });
 }
 
 int CQHAcessoServidorLocal::GetDadosAtoCotepe(uint32_t filial, CQHDadosAtoCotepe* dados,

@@ -304,8 +304,8 @@ TEST_F(QHAcessoServidorLocal, MestreECupomRemotosRespondemComoOObjetoDaPasta) {
              _REG_QH_PONTEIROSPS ponteiros{};
              const long st = mestre->BuscaPonteirosExportacao(filtro, &ponteiros);
              _REG_QH_LISTA_EXPORTACAOPS lista{};
-             const long lidos = mestre->LePonteirosExportacao(ponteiros.Quantidade,
-                                                              ponteiros.Lista, &lista, 0xFFFF);
+             const long lidos = mestre->LePonteirosExportacao(ponteiros.Quantidade, ponteiros.Lista,
+                                                              &lista, 0xFFFF);
              s.push_back(std::to_string(lidos < 0 ? lidos : 0));
              s.push_back(BytesDe<CQHDadosExportacao>(lista));
              LiberaListaExportacao(&lista);
@@ -506,8 +506,7 @@ TEST_F(QHAcessoServidorLocal, CaixaBaixaArquivoListado) {
     }
     // A name the list does not hold, or outside the folder, is refused.
     std::vector<uint8_t> conteudo;
-    EXPECT_LT(caixa_.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "../registro", &conteudo, 0),
-              0);
+    EXPECT_LT(caixa_.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "../registro", &conteudo, 0), 0);
     EXPECT_TRUE(conteudo.empty());
 }
 
