@@ -194,7 +194,7 @@ std::string CCredenciaisCaixa::Emite(const std::string& empresa, const std::stri
 }
 
 bool CCredenciaisCaixa::Confere(const std::string& credencial, const std::string& empresa,
-                                const std::string& numeroSerial, uint32_t usuario) {
+                                const std::string& numeroSerial, uint32_t /*usuario*/) {
     uint8_t segredo[32];
     uint8_t digest[32];
     if (!DeHex(credencial, segredo, sizeof segredo)) return false;

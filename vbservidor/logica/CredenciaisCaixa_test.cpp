@@ -148,6 +148,17 @@ TEST_F(CredencialCaixa, PrimeiroLoginEmiteERecomecoTrocaPorSessaoDoOperador) {
     EXPECT_EQ(Conteudo(arquivo), credencial);
 }
 
+// After an operator change the till restarts as the new operator: the
+// credential belongs to the till, and the session to that operator.
+TEST_F(CredencialCaixa, RecomecoAposTrocaDeOperadorAbreSessaoDoNovo) {
+    ASSERT_NO_FATAL_FAILURE(PrimeiroLogin());
+    CQHDadosUsuario usuario;
+    ASSERT_EQ(CCredencialCaixa::Troca(kEmpresa, kSerie, kSupervisor, &usuario), 0);
+    EXPECT_EQ(usuario.GetApelido(), "SUPERVISOR");
+    EXPECT_EQ(usuario.GetPonteiroUsuario(), kSupervisor);
+    EXPECT_TRUE(CCredencialCaixa::Existe());
+}
+
 TEST_F(CredencialCaixa, RecusadaPeloServidorEApagadaParaPedirLogin) {
     const struct {
         const char* caso;
