@@ -209,6 +209,7 @@ class Caixa:
     # What people do.
     def login(self, apelido, linha):
         self.janela("Usuário")
+        self.foco("Usuário")
         self.tela.digita(apelido)
         self.tela.teclas("Tab")
         self.tela.digita(self.senha(linha))
@@ -222,11 +223,13 @@ class Caixa:
         self.janela("Painel Administrativo")
         self.tela.teclas("1")
         self.janela("Solicitar Autoriza")
+        self.foco("Solicitar Autoriza")
         self.tela.digita("SUPERVISOR")
         self.tela.teclas("Tab")
         self.tela.digita(self.senha(0))
         self.tela.teclas("Return", "Return")
         self.janela("Suprimento")
+        self.foco("Suprimento")
         self.tela.digita("100,00")
         self.tela.teclas("F9")
         self.na_bobina("ABERTURA DO DIA")
@@ -245,9 +248,11 @@ class Caixa:
         self.janela("Painel de Controle")
         self.tela.teclas("9")
         self.janela("Pagamentos")
+        self.foco("Pagamentos")
 
     def finaliza(self, depois):
         self.janela("Finaliza")
+        self.foco("Finaliza")
         self.tela.teclas("Return")
         self.sem_janela("Finaliza")
         self.sem_mensagem()

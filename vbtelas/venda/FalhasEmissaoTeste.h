@@ -62,6 +62,19 @@ protected:
         EmissaoCupomTeste::TearDown();
     }
 
+    // Engine B as the next start makes it: loaded, and an interrupted coupon
+    // recovered; a failed load goes into the problems.
+    void SobeMotorB(std::vector<std::string>& problemas) {
+        motor = NovoMotor();
+        if (!motor->CarregarDadosInicializacao()) {
+            problemas.push_back("engine B did not start: warning " + std::to_string(Aviso()));
+        }
+        if (motor->GetOperacaoExecutada() ==
+            CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado) {
+            motor->RecuperacaoCupomFiscal();
+        }
+    }
+
     // The folder as SetUp leaves it, kept for every run.
     void GuardaInicio() {
         std::filesystem::copy(pasta.Caminho(), copia.Arquivo("inicio"),

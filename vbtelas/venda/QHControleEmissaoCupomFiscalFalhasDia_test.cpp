@@ -140,13 +140,7 @@ protected:
 
     void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
-        motor = NovoMotor();
-        if (!motor->CarregarDadosInicializacao()) {
-            falha("engine B did not start: warning " + std::to_string(Aviso()));
-        }
-        if (motor->GetOperacaoExecutada() == C::OperacaoCupomRecarregado) {
-            motor->RecuperacaoCupomFiscal();
-        }
+        SobeMotorB(problemas);
         docs->Sincroniza();
 
         if (f == Fluxo::TrocaOperador) {

@@ -116,13 +116,7 @@ protected:
     // Engine B starts and recovers; then the invariants.
     void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
-        motor = NovoMotor();
-        if (!motor->CarregarDadosInicializacao()) {
-            falha("engine B did not start: warning " + std::to_string(Aviso()));
-        }
-        if (motor->GetOperacaoExecutada() == C::OperacaoCupomRecarregado) {
-            motor->RecuperacaoCupomFiscal();
-        }
+        SobeMotorB(problemas);
 
         ArmazemECF armazem(pasta.Arquivo("ecf"), kSerie);
         EstadoECF estado;
