@@ -142,9 +142,19 @@ class Caixa:
                 self.processo.wait()
 
     def pid_caixa(self):
-        r = subprocess.run(["pgrep", "-s", str(self.processo.pid), "-x", "vbcaixa"],
-                           capture_output=True, text=True)
-        return int(r.stdout.split()[0]) if r.stdout.split() else None
+        # The till in the run command's session, read from /proc (no procps).
+        for nome in os.listdir("/proc"):
+            if not nome.isdigit():
+                continue
+            try:
+                stat = open("/proc/%s/stat" % nome).read()
+            except OSError:
+                continue
+            comando = stat[stat.index("(") + 1:stat.rindex(")")]
+            campos = stat[stat.rindex(")") + 2:].split()
+            if comando == "vbcaixa" and int(campos[3]) == self.processo.pid:
+                return int(nome)
+        raise Falha("the till's process was not found")
 
     def senha(self, linha):
         with open(os.path.join(self.registro, "senhas_demo")) as f:
