@@ -45,11 +45,12 @@ void CQHFinalizacaoCupomFiscalDlg::CriaControles() {
     CQHEditValor** edits[] = {&m_total, &m_recebido, &m_troco};
     for (int i = 0; i < 3; ++i) {
         auto* r = new wxStaticText(this, linhas[i].idRotulo, linhas[i].rotulo);
-        r->SetSize(RetanguloDlg(this, 7, linhas[i].y, 98, 19));
+        // The font first: a label sized before it keeps the old font's width.
         r->SetFont(fonte);
+        r->SetSize(RetanguloDlg(this, 7, linhas[i].y, 98, 19));
         auto* e = new CQHEditValor(this, linhas[i].idValor, wxTE_RIGHT);
-        e->SetSize(RetanguloDlg(this, 110, linhas[i].y, 115, 19));
         e->SetFont(fonte);
+        e->SetSize(RetanguloDlg(this, 110, linhas[i].y, 115, 19));
         e->SetForegroundColour(linhas[i].cor);
         e->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
         e->SetEditable(false);

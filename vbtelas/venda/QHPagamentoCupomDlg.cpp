@@ -87,8 +87,9 @@ void CQHPagamentoCupomDlg::CriaControles() {
     SetClientSize(RetanguloDlg(this, 0, 0, 490, 341).GetSize());
     const wxFont fonte = FonteArial(22);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy) {
-        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
+        // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
+        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
     };
     new wxStaticBox(this, 13263, "Pagamentos", RetanguloDlg(this, 7, 100, 476, 184).GetPosition(),
                     RetanguloDlg(this, 7, 100, 476, 184).GetSize());

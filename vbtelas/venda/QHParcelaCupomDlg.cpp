@@ -25,8 +25,9 @@ void CQHParcelaCupomDlg::CriaControles() {
     CriaComuns(grade);
     const wxFont fonte = FonteArial(22);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy) {
-        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
+        // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
+        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
     };
     poe(new wxStaticText(this, 13290, "Parcela:"), 14, 180, 48, 20);
     poe(m_nome, 70, 180, 110, 20);

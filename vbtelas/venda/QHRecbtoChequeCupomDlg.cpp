@@ -99,8 +99,9 @@ void CQHRecbtoChequeCupomDlg::CriaControles() {
     SetClientSize(RetanguloDlg(this, 0, 0, 302, 300).GetSize());
     const wxFont rotulos = FonteArial(20), campos = FonteArial(22), botoes = FonteArial(16);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy, const wxFont& fonte) {
-        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
+        // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
+        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
     };
     for (const Rotulo& r : kRotulos)
         poe(new wxStaticText(this, r.id, TextoParaWx(r.texto)), r.x, r.y, r.cx, 14, rotulos);

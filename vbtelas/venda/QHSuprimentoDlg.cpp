@@ -32,6 +32,8 @@ void CQHSuprimentoDlg::CriaControles() {
     SetTitle(Wx("Suprimento"));
     auto* rotulo = new wxStaticText(this, M::IDC_ROTULO_VALOR, Wx("Valor:"), Pos(this, 7, 9));
     rotulo->SetFont(m_fonteGrande);
+    // Made before its font, the label would keep the old font's width.
+    rotulo->SetSize(rotulo->GetBestSize());
     m_valor = new CQHEditValor(this, M::IDC_VALOR, wxTE_RIGHT);
     m_valor->SetSize(wxRect(Pos(this, 60, 7), Tam(this, 110, 20)));
     m_valor->SetFont(m_fonteGrande);
