@@ -164,4 +164,13 @@ void CMainFrame::ActivateFrame(uint32_t mostrar) {
         }
     }
     CQHZVVelmoMainFrame::ActivateFrame(mostrar);
+    // The sale screen's minimum size may have grown the frame past the
+    // display's edge from where it stood: it is moved back inside.
+    const int tela = wxDisplay::GetFromWindow(this);
+    const wxRect area =
+        wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
+    const wxRect atual = GetRect();
+    const area_janela::Retangulo dentro = area_janela::AjustaNaArea(
+        {atual.x, atual.y, atual.width, atual.height}, {area.x, area.y, area.width, area.height});
+    if (dentro.x != atual.x || dentro.y != atual.y) Move(dentro.x, dentro.y);
 }
