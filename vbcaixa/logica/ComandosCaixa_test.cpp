@@ -10,6 +10,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbcaixa/logica/CaixaMensagensTeste.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -93,22 +94,8 @@ public:
     }
 };
 
-class CComandosCaixaTest : public ::testing::Test {
+class CComandosCaixaTest : public CaixaMensagensTeste {
 protected:
-    void SetUp() override {
-        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
-                                         std::string(VB_SOURCE_DIR) + "/dados"));
-    }
-    void TearDown() override { unsetenv("VB_REGISTRY"); }
-    std::vector<int32_t> Caixas() const {
-        std::vector<int32_t> n;
-        for (const auto& c : apresentador.caixas) n.push_back(c.numero);
-        return n;
-    }
-
-    PastaTemporaria pasta;
-    ApresentadorFalso apresentador;
     ServicosFalsos s;
     CComandosCaixa comandos{s};
 };

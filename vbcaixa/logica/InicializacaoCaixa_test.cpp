@@ -13,6 +13,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbcaixa/logica/CaixaMensagensTeste.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 namespace {
@@ -160,22 +161,8 @@ public:
     }
 };
 
-class CInicializacaoCaixaTest : public ::testing::Test {
+class CInicializacaoCaixaTest : public CaixaMensagensTeste {
 protected:
-    void SetUp() override {
-        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
-                                         std::string(VB_SOURCE_DIR) + "/dados"));
-    }
-    void TearDown() override { unsetenv("VB_REGISTRY"); }
-
-    std::vector<int32_t> Caixas() const {
-        std::vector<int32_t> n;
-        for (const auto& c : apresentador.caixas) n.push_back(c.numero);
-        return n;
-    }
-    PastaTemporaria pasta;
-    ApresentadorFalso apresentador;
     ServicosFalsos s;
     CInicializacaoCaixa inicio{s};
 };
