@@ -30,3 +30,12 @@ long CQHArqBufferProdutoServico::OnFechar() { return FechaGrupo(Grupo()); }
 int CQHArqBufferProdutoServico::ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) {
     return ExisteNoGrupo(Grupo(), mascara, periodo, dia, Transferencia, false);
 }
+
+std::array<std::string, 12> CQHArqBufferProdutoServico::Caminhos() {
+    std::array<std::string, 12> caminhos;
+    const auto grupo = Grupo();
+    for (size_t i = 0; i < grupo.size(); ++i) {
+        caminhos[i] = MontaNome((Arquivos.*grupo[i].caminho)(Replicado, Transferencia));
+    }
+    return caminhos;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 
@@ -13,6 +14,9 @@ public:
     ~CQHArqBufferProdutoServico() override;
 
     int ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) override;
+    // The paths Abrir opens, in the order of the members below; known once
+    // the buffer is initialised, before any opening.
+    std::array<std::string, 12> Caminhos();
 
     CQHArqEx ArqProdutoServico;
     CQHArqEx ArqProdutoServicoChave;

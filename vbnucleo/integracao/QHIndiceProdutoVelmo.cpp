@@ -15,14 +15,15 @@ std::string CQHIndiceProdutoVelmo::Normaliza(const char* texto) {
     return s;
 }
 
-long CQHIndiceProdutoVelmo::Carrega(CQHArqBufferProdutoServico* buffer) {
+long CQHIndiceProdutoVelmo::Carrega(CQHArqBufferProdutoServico* buffer,
+                                    const IdentidadeArquivo& codigos,
+                                    const IdentidadeArquivo& grades) {
     m_codigos.clear();
     m_porTexto.clear();
     m_porChave.clear();
     m_grades.clear();
-    // Identities first: a file replaced while it is read is read again next time.
-    m_idCodigos = LeIdentidadeArquivo(buffer->ArqProdutoServicoCodigo.GetFilePath());
-    m_idGrades = LeIdentidadeArquivo(buffer->ArqProdutoGrade.GetFilePath());
+    m_idCodigos = codigos;
+    m_idGrades = grades;
 
     std::vector<uint8_t> registro(24);
     const int64_t n = Quantidade(buffer->ArqProdutoServicoCodigo);
@@ -49,15 +50,16 @@ long CQHIndiceProdutoVelmo::Carrega(CQHArqBufferProdutoServico* buffer) {
             return r;
         }
         // The first grade with a pointer is the one the scan finds.
-        m_grades.try_emplace(U16(grade.data(), 4), EntradaGrade{U32(grade.data(), 0), U16(grade.data(), 6)});
+        m_grades.try_emplace(U16(grade.data(), 4),
+                             EntradaGrade{U32(grade.data(), 0), U16(grade.data(), 6)});
     }
     return 0;
 }
 
-bool CQHIndiceProdutoVelmo::Atual(CQHArqBufferProdutoServico* buffer) const {
+bool CQHIndiceProdutoVelmo::Atual(const IdentidadeArquivo& codigos,
+                                  const IdentidadeArquivo& grades) const {
     if (m_idCodigos.tamanho < 0) return false;
-    return LeIdentidadeArquivo(buffer->ArqProdutoServicoCodigo.GetFilePath()) == m_idCodigos &&
-           LeIdentidadeArquivo(buffer->ArqProdutoGrade.GetFilePath()) == m_idGrades;
+    return codigos == m_idCodigos && grades == m_idGrades;
 }
 
 long CQHIndiceProdutoVelmo::Procura(const char (&codigo)[18], uint8_t tipo,
@@ -98,13 +100,20 @@ long CQHIndiceProdutoVelmo::CodigosDaChave(uint32_t chave,
         const Codigo& c = m_codigos[i];
         if (codigos != nullptr) {
             switch (c.tipo) {
-                case kTipoCodigoPadrao: CopiaTexto(codigos->CodigoPadrao, 16, c.texto, 18); break;
+                case kTipoCodigoPadrao:
+                    CopiaTexto(codigos->CodigoPadrao, 16, c.texto, 18);
+                    break;
                 case kTipoCodigoReferencia:
                     CopiaTexto(codigos->CodigoReferencia, 18, c.texto, 18);
                     break;
-                case kTipoCodigoBarras: CopiaTexto(codigos->CodigoBarras, 16, c.texto, 18); break;
-                case kTipoCodigoGTIN: CopiaTexto(codigos->CodigoGTIN, 16, c.texto, 18); break;
-                default: break;
+                case kTipoCodigoBarras:
+                    CopiaTexto(codigos->CodigoBarras, 16, c.texto, 18);
+                    break;
+                case kTipoCodigoGTIN:
+                    CopiaTexto(codigos->CodigoGTIN, 16, c.texto, 18);
+                    break;
+                default:
+                    break;
             }
         }
         if (encerrada) continue;

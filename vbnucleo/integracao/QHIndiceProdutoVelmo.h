@@ -3,8 +3,9 @@
 // file ("QHPRGRAD.DAT") held in memory in file order, so that a look-up by
 // code or by key gives what a scan of the files gives without reading them.
 // It keeps only candidates: the key records' deleted flag and type and the
-// master's search priorities are applied at each look-up. It knows the files'
-// identities when loaded; Atual tells whether they were replaced since.
+// master's search priorities are applied at each look-up. It knows the
+// identities of the files it was loaded from; Atual tells whether the files
+// of given identities are those.
 
 #include <array>
 #include <cstdint>
@@ -21,10 +22,13 @@ class CQHIndiceProdutoVelmo {
 public:
     using Prioridades = std::array<uint8_t, 9>;  // by code type 1, 2, 4, 8; 255 never
 
-    // Reads both files of the open buffer. 0 or the read's status.
-    long Carrega(CQHArqBufferProdutoServico* buffer);
-    // True while both files are the ones loaded.
-    bool Atual(CQHArqBufferProdutoServico* buffer) const;
+    // Reads both files of the open buffer, noted as the files of those
+    // identities (taken before the reading, so that a file changed meanwhile
+    // is loaded again). 0 or the read's status.
+    long Carrega(CQHArqBufferProdutoServico* buffer, const IdentidadeArquivo& codigos,
+                 const IdentidadeArquivo& grades);
+    // True when the files of those identities are the ones loaded.
+    bool Atual(const IdentidadeArquivo& codigos, const IdentidadeArquivo& grades) const;
 
     // The key whose code equals the text (case-insensitive, 18 characters),
     // not deleted, of the type, by the lowest priority (first on equal; 0
@@ -49,7 +53,7 @@ private:
     };
     static std::string Normaliza(const char* texto);
 
-    std::vector<Codigo> m_codigos;                                     // file order
+    std::vector<Codigo> m_codigos;                                      // file order
     std::unordered_map<std::string, std::vector<uint32_t>> m_porTexto;  // indexes into m_codigos
     std::unordered_map<uint32_t, std::vector<uint32_t>> m_porChave;
     std::unordered_map<uint16_t, EntradaGrade> m_grades;

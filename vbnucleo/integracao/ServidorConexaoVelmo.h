@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plataforma/IdentidadeArquivo.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/TiposAcesso.h"
@@ -325,17 +326,20 @@ private:
 
     // Readies and opens a buffer for reading ('L').
     long AbreBuffer(CQHArqBuffer* buffer);
-    // The product files opened for one call: the object's own buffer, kept
-    // initialised (closed) between calls so that finding the company's
-    // folders is not paid on every look-up, or a fresh one while another
-    // thread holds it. Closed at the end of the call.
+    // The product files for one call: the object's own buffer, kept open
+    // between calls and opened anew when a file was replaced or changed, or
+    // a fresh one while another thread holds it (closed at the end of the call).
     struct ProdutosAbertos {
         CQHArqBufferProdutoServico* buffer = nullptr;
         std::unique_ptr<CQHArqBufferProdutoServico> proprio;
         std::unique_lock<std::mutex> trava;
-        ~ProdutosAbertos();
     };
     long AbreProdutos(ProdutosAbertos* abertos);
+    // True while every kept product file's name still shows the file noted.
+    bool ProdutosAtuais() const;
+    // Places of the code and grade files in Caminhos' order.
+    static constexpr size_t kArquivoCodigos = 2;
+    static constexpr size_t kArquivoGrades = 9;
     long InicializaConsulta(CQHAtualizaDadosVelmo* consulta) const;
     static uint32_t Hoje();
 
@@ -481,7 +485,9 @@ private:
     bool m_usaIndice = true;
     std::mutex m_mutexProdutos;
     std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;
-    std::vector<IdentidadeArquivo> m_identidadesProdutos;
+    // The kept buffer's paths and the identities noted when it opened them.
+    std::array<std::string, 12> m_caminhosProdutos;
+    std::array<IdentidadeArquivo, 12> m_identidadesProdutos;
     CQHDadosErro m_erroPreco;
     CQHDadosErro m_erroAcesso;
     // Branch positions of the current user (mark 0), rebuilt before the

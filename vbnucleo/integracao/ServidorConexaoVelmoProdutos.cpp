@@ -1,13 +1,12 @@
 // Products and services: one product by key position, by code, its key
 // record, the sub-lists by read flag, the grade routines and the code that
 // the master's search priorities choose.
-#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
-
 #include <cstdio>
 #include <cstring>
 
 #include "plataforma/IdentidadeArquivo.h"
 #include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoComum.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 
@@ -128,13 +127,20 @@ long LeCorrida(CQHArqEx& arquivo, const REG_QH_PRODUTO_SERVICO& cabecalho, const
 // another type.
 char* SlotCodigo(_REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos, uint8_t tipo, size_t* largura) {
     switch (tipo) {
-        case kTipoCodigoPadrao: *largura = sizeof codigos->CodigoPadrao; return codigos->CodigoPadrao;
+        case kTipoCodigoPadrao:
+            *largura = sizeof codigos->CodigoPadrao;
+            return codigos->CodigoPadrao;
         case kTipoCodigoReferencia:
             *largura = sizeof codigos->CodigoReferencia;
             return codigos->CodigoReferencia;
-        case kTipoCodigoBarras: *largura = sizeof codigos->CodigoBarras; return codigos->CodigoBarras;
-        case kTipoCodigoGTIN: *largura = sizeof codigos->CodigoGTIN; return codigos->CodigoGTIN;
-        default: return nullptr;
+        case kTipoCodigoBarras:
+            *largura = sizeof codigos->CodigoBarras;
+            return codigos->CodigoBarras;
+        case kTipoCodigoGTIN:
+            *largura = sizeof codigos->CodigoGTIN;
+            return codigos->CodigoGTIN;
+        default:
+            return nullptr;
     }
 }
 
@@ -145,25 +151,12 @@ long CServidorConexaoVelmo::AbreBuffer(CQHArqBuffer* buffer) {
     return buffer->Abrir('L');
 }
 
-CServidorConexaoVelmo::ProdutosAbertos::~ProdutosAbertos() {
-    if (buffer != nullptr && !proprio) buffer->Fechar();
+bool CServidorConexaoVelmo::ProdutosAtuais() const {
+    for (size_t i = 0; i < m_caminhosProdutos.size(); ++i) {
+        if (LeIdentidadeArquivo(m_caminhosProdutos[i]) != m_identidadesProdutos[i]) return false;
+    }
+    return true;
 }
-
-namespace {
-
-// The identities of the product files, in the buffer's order.
-std::vector<IdentidadeArquivo> Identidades(CQHArqBufferProdutoServico* b) {
-    CQHArqEx* const arquivos[] = {
-        &b->ArqProdutoServico,          &b->ArqProdutoServicoChave,      &b->ArqProdutoServicoCodigo,
-        &b->ArqProdutoServicoICMS,      &b->ArqProdutoServicoISS,        &b->ArqProdutoServicoIPI,
-        &b->ArqProdutoServicoPisCofins, &b->ArqProdutoServicoComposicao, &b->ArqProdutoServicoInfoFiscal,
-        &b->ArqProdutoGrade,            &b->ArqProdutoGradeItem,         &b->ArqProdutoServicoInfoExtra};
-    std::vector<IdentidadeArquivo> ids;
-    for (CQHArqEx* a : arquivos) ids.push_back(LeIdentidadeArquivo(a->GetFilePath()));
-    return ids;
-}
-
-}  // namespace
 
 long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
     std::unique_lock<std::mutex> trava(m_mutexProdutos, std::try_to_lock);
@@ -173,9 +166,10 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
         abertos->buffer = abertos->proprio.get();
         return r;
     }
-    // The kept buffer's read windows hold the files as they were: a file
-    // changed or replaced since makes a new buffer, as a new call would.
-    if (m_bufferProdutos && Identidades(m_bufferProdutos.get()) != m_identidadesProdutos) {
+    // The kept files hold the files they opened, and their read windows those
+    // files' bytes: a file replaced since (the update run and a download
+    // rename new files over the names) or changed in place makes new ones.
+    if (m_bufferProdutos && m_bufferProdutos->EstaAberto() && !ProdutosAtuais()) {
         m_bufferProdutos.reset();
     }
     if (!m_bufferProdutos || !m_bufferProdutos->EstaInicializado()) {
@@ -184,12 +178,18 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
             m_bufferProdutos.reset();
             return r;
         }
+        m_caminhosProdutos = m_bufferProdutos->Caminhos();
     }
     abertos->trava = std::move(trava);
     abertos->buffer = m_bufferProdutos.get();
-    const long r = m_bufferProdutos->Abrir('L');
-    m_identidadesProdutos = Identidades(m_bufferProdutos.get());
-    return r;
+    if (m_bufferProdutos->EstaAberto()) return 0;
+    // Noted before the opening: a file renamed over its name in between is
+    // newer than noted, so the next call opens it anew. A failed opening
+    // leaves every file closed, so the next call opens again.
+    for (size_t i = 0; i < m_caminhosProdutos.size(); ++i) {
+        m_identidadesProdutos[i] = LeIdentidadeArquivo(m_caminhosProdutos[i]);
+    }
+    return m_bufferProdutos->Abrir('L');
 }
 
 long CServidorConexaoVelmo::LePrioridades(PrioridadesCodigo* prioridades) {
@@ -212,20 +212,28 @@ bool CServidorConexaoVelmo::TipoCodigoValido(uint8_t tipo) {
 uint32_t* CServidorConexaoVelmo::GetPonteiroVelmoGrade(REG_QH_PRODUTO_SERVICO* cabecalho,
                                                        int grade) {
     switch (grade) {
-        case 1: return &cabecalho->PonteiroVelmoGrade1;
-        case 2: return &cabecalho->PonteiroVelmoGrade2;
-        case 3: return &cabecalho->PonteiroVelmoGrade3;
-        default: return nullptr;
+        case 1:
+            return &cabecalho->PonteiroVelmoGrade1;
+        case 2:
+            return &cabecalho->PonteiroVelmoGrade2;
+        case 3:
+            return &cabecalho->PonteiroVelmoGrade3;
+        default:
+            return nullptr;
     }
 }
 
 uint16_t* CServidorConexaoVelmo::GetPonteiroVelmoItemGrade(REG_QH_PRODUTO_SERVICO_CHAVE* chave,
                                                            int grade) {
     switch (grade) {
-        case 1: return &chave->PonteiroVelmoItemGrade1;
-        case 2: return &chave->PonteiroVelmoItemGrade2;
-        case 3: return &chave->PonteiroVelmoItemGrade3;
-        default: return nullptr;
+        case 1:
+            return &chave->PonteiroVelmoItemGrade1;
+        case 2:
+            return &chave->PonteiroVelmoItemGrade2;
+        case 3:
+            return &chave->PonteiroVelmoItemGrade3;
+        default:
+            return nullptr;
     }
 }
 
@@ -242,10 +250,14 @@ uint32_t CServidorConexaoVelmo::GetChaveItemGrade(const REG_QH_PRODUTO_SERVICO& 
 
 char* CServidorConexaoVelmo::GetCodigoItemGrade(_REG_QH_PRODUTO_SERVICOPS* produto, int grade) {
     switch (grade) {
-        case 1: return produto->CodigoItemGrade1;
-        case 2: return produto->CodigoItemGrade2;
-        case 3: return produto->CodigoItemGrade3;
-        default: return nullptr;
+        case 1:
+            return produto->CodigoItemGrade1;
+        case 2:
+            return produto->CodigoItemGrade2;
+        case 3:
+            return produto->CodigoItemGrade3;
+        default:
+            return nullptr;
     }
 }
 
@@ -343,9 +355,17 @@ long CServidorConexaoVelmo::PreparaIndice(CQHArqBufferProdutoServico* buffer) {
         m_indice.reset();
         return 0;
     }
-    if (m_indice && m_indice->Atual(buffer)) return 0;
+    // The kept buffer's files are known; another buffer's are taken from
+    // their names now, before any reading.
+    IdentidadeArquivo codigos = m_identidadesProdutos[kArquivoCodigos];
+    IdentidadeArquivo grades = m_identidadesProdutos[kArquivoGrades];
+    if (buffer != m_bufferProdutos.get()) {
+        codigos = LeIdentidadeArquivo(buffer->ArqProdutoServicoCodigo.GetFilePath());
+        grades = LeIdentidadeArquivo(buffer->ArqProdutoGrade.GetFilePath());
+    }
+    if (m_indice && m_indice->Atual(codigos, grades)) return 0;
     auto indice = std::make_unique<CQHIndiceProdutoVelmo>();
-    if (const long r = indice->Carrega(buffer); r < 0) {
+    if (const long r = indice->Carrega(buffer, codigos, grades); r < 0) {
         m_indice.reset();
         return r;
     }
@@ -379,8 +399,8 @@ long CServidorConexaoVelmo::LeProdutoServicoListas(const REG_QH_PRODUTO_SERVICO&
         if (r < 0) return r;
     }
     if (flags & kLeCOFINS) {
-        r = LeCorrida(buffer->ArqProdutoServicoPisCofins, cabecalho, kCOFINS,
-                      &ps->QuantidadeCOFINS, &ps->ListaCOFINS);
+        r = LeCorrida(buffer->ArqProdutoServicoPisCofins, cabecalho, kCOFINS, &ps->QuantidadeCOFINS,
+                      &ps->ListaCOFINS);
         if (r < 0) return r;
     }
     if (flags & kLeComposicao) {
@@ -468,8 +488,7 @@ long CServidorConexaoVelmo::LeProdutoServico(uint32_t chave, _REG_QH_PRODUTO_SER
 }
 
 long CServidorConexaoVelmo::LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_SERVICOPS* produto,
-                                                uint16_t flags,
-                                                CQHArqBufferProdutoServico* buffer,
+                                                uint16_t flags, CQHArqBufferProdutoServico* buffer,
                                                 const PrioridadesCodigo& prioridades) {
     ProdutosAbertos proprio;
     if (buffer == nullptr) {
@@ -477,13 +496,14 @@ long CServidorConexaoVelmo::LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_
         buffer = proprio.buffer;
     }
     REG_QH_PRODUTO_SERVICO_CHAVE registroChave{};
-    if (const long r = StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(chave, &registroChave));
+    if (const long r =
+            StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(chave, &registroChave));
         r < 0) {
         return r;
     }
     REG_QH_PRODUTO_SERVICO cabecalho{};
-    if (const long r = StatusArquivo(buffer->ArqProdutoServico.LeRegistro(
-            registroChave.PonteiroProdutoServico, &cabecalho));
+    if (const long r = StatusArquivo(
+            buffer->ArqProdutoServico.LeRegistro(registroChave.PonteiroProdutoServico, &cabecalho));
         r < 0) {
         return r;
     }
@@ -497,7 +517,8 @@ long CServidorConexaoVelmo::LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_
     }
     if (const long r = LeProdutoServicoListas(cabecalho, produto, buffer, flags); r < 0) return r;
     for (int grade = 1; grade <= 3; ++grade) {
-        if (const long r = LeProdutoDescricaoGradeItem(grade, cabecalho, produto, registroChave, buffer);
+        if (const long r =
+                LeProdutoDescricaoGradeItem(grade, cabecalho, produto, registroChave, buffer);
             r < 0) {
             return r;
         }
@@ -506,15 +527,13 @@ long CServidorConexaoVelmo::LeProdutoServicoCom(uint32_t chave, _REG_QH_PRODUTO_
 }
 
 long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t tipo, const std::u16string& codigo,
-                                                 _REG_QH_PRODUTO_SERVICOPS* produto,
-                                                 uint16_t flags,
+                                                 _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
                                                  CQHArqBufferProdutoServico* buffer) {
     return ExisteProdutoServico(tipo, Ansi(codigo), produto, flags, buffer);
 }
 
 long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t tipo, const std::string& codigo,
-                                                 _REG_QH_PRODUTO_SERVICOPS* produto,
-                                                 uint16_t flags,
+                                                 _REG_QH_PRODUTO_SERVICOPS* produto, uint16_t flags,
                                                  CQHArqBufferProdutoServico* buffer) {
     std::memset(produto, 0, sizeof *produto);
     PrioridadesCodigo prioridades{};
@@ -546,8 +565,8 @@ long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t tipo, const std::string
             if (!TextoIgual(texto, procurado, kLarguraCodigo)) continue;
             const uint32_t chave = U32(registro.data(), 0);
             REG_QH_PRODUTO_SERVICO_CHAVE registroChave{};
-            if (const long r = StatusArquivo(
-                    buffer->ArqProdutoServicoChave.LeRegistro(chave, &registroChave));
+            if (const long r =
+                    StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(chave, &registroChave));
                 r < 0) {
                 return r;
             }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
+#include "vbnucleo/base/CodigosErroArquivo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoTeste.h"
 
 namespace {
@@ -26,6 +28,27 @@ protected:
         p.chaves.push_back(c);
         p.codigos = std::move(codigos);
         ev::GravaProdutos(dados_, p);
+    }
+    // As the update run and a download replace the base: new files written
+    // apart, then renamed over the names the server holds open.
+    void SubstituiBase(const ev::Produtos& p) {
+        const std::string nova = dados_ + "/nova";
+        std::filesystem::create_directories(nova);
+        ev::GravaProdutos(nova, p);
+        for (const auto& arquivo : std::filesystem::directory_iterator(nova)) {
+            std::filesystem::rename(arquivo.path(),
+                                    dados_ + "/" + arquivo.path().filename().string());
+        }
+    }
+    static ev::Produtos Base(const char* nome, int64_t aliquota, const char* codigo) {
+        ev::Produtos p;
+        ev::Produto pr;
+        pr.nome = nome;
+        pr.icms = {{aliquota, 0, 0, 0, 0, "SP", "00", "", 'T'}};
+        p.produtos.push_back(pr);
+        p.chaves = {{1, 1, {0, 0, 0}, 'P', 0}};
+        p.codigos = {{1, codigo, 1}};
+        return p;
     }
 };
 
@@ -89,9 +112,9 @@ TEST_F(ServidorVelmoProdutos, ExisteProdutoServicoPorCodigo) {
         for (bool indice : {false, true}) {
             AcessoServidorConexaoVelmo::UsaIndice(S(), indice);
             ProdutoLido p;
-            EXPECT_GE(S().ExisteProdutoServico(caso.tipoProcurado, std::string(caso.procurado),
-                                               &p.ps, 0),
-                      0);
+            EXPECT_GE(
+                S().ExisteProdutoServico(caso.tipoProcurado, std::string(caso.procurado), &p.ps, 0),
+                0);
             EXPECT_EQ(p.ps.PonteiroProdutoServicoChave, caso.acha ? 1u : 0u) << "index " << indice;
             if (!caso.acha) {
                 const _REG_QH_PRODUTO_SERVICOPS zero{};
@@ -225,6 +248,62 @@ TEST_F(ServidorVelmoProdutos, SemMestreNadaELido) {
     EXPECT_EQ(p.ps.PonteiroProdutoServicoChave, 0u);
 }
 
+TEST_F(ServidorVelmoProdutos, ArquivosMantidosAbertosVeemABaseSubstituida) {
+    for (bool indice : {false, true}) {
+        SCOPED_TRACE(indice ? "index" : "scan");
+        AcessoServidorConexaoVelmo::UsaIndice(S(), indice);
+        SubstituiBase(Base("ANTIGO", 1800, "VELHO"));
+        ProdutoLido antes;
+        ASSERT_EQ(S().LeProdutoServico(1, &antes.ps, 0x03FE), 0);
+        ASSERT_EQ(antes.Nome(), "ANTIGO");
+
+        SubstituiBase(Base("NOVO", 1200, "RECENTE"));
+        ProdutoLido depois;
+        ASSERT_EQ(S().LeProdutoServico(1, &depois.ps, 0x03FE), 0);
+        EXPECT_EQ(depois.Nome(), "NOVO");
+        ASSERT_EQ(depois.ps.QuantidadeICMS, 1u);
+        EXPECT_EQ(depois.ps.ListaICMS[0].AliquotaICMS.int64, 1200);
+        EXPECT_EQ(depois.Codigo(), "RECENTE");
+        ProdutoLido velho;
+        ASSERT_GE(S().ExisteProdutoServico('P', std::string("VELHO"), &velho.ps, 0), 0);
+        EXPECT_EQ(velho.ps.PonteiroProdutoServicoChave, 0u);
+        ProdutoLido novo;
+        ASSERT_GE(S().ExisteProdutoServico('P', std::string("RECENTE"), &novo.ps, 0), 0);
+        EXPECT_EQ(novo.Nome(), "NOVO");
+    }
+}
+
+TEST_F(ServidorVelmoProdutos, LeituraAposArquivoIndisponivelRelataOErro) {
+    UmProduto({{1, "C1", 1}});
+    ProdutoLido antes;
+    ASSERT_EQ(S().LeProdutoServico(1, &antes.ps, 0), 0);
+    ASSERT_EQ(antes.Nome(), "CAMISA");
+
+    // The header file moved away and its name taken by a folder, which no
+    // open accepts: the kept files must not go on answering from the old one.
+    const std::string cabecalho = dados_ + "/QHPROSRV.DAT";
+    std::filesystem::rename(cabecalho, dados_ + "/guardado.dat");
+    std::filesystem::create_directory(cabecalho);
+    const long esperado = StatusArquivo(ARQ_ACESSO_NEGADO);
+    for (int vez = 1; vez <= 2; ++vez) {  // and nothing half-open serves the next read
+        SCOPED_TRACE(vez);
+        ProdutoLido p;
+        EXPECT_EQ(S().LeProdutoServico(1, &p.ps, 0), esperado);
+        EXPECT_EQ(p.ps.PonteiroProdutoServicoChave, 0u);
+        ProdutoLido c;
+        EXPECT_EQ(S().ExisteProdutoServico('P', std::string("C1"), &c.ps, 0), esperado);
+        EXPECT_EQ(c.ps.PonteiroProdutoServicoChave, 0u);
+        REG_QH_PRODUTO_SERVICO_CHAVE chave{};
+        EXPECT_EQ(S().LeChaveProdutoServico(1, &chave), esperado);
+    }
+
+    std::filesystem::remove(cabecalho);
+    std::filesystem::rename(dados_ + "/guardado.dat", cabecalho);
+    ProdutoLido depois;
+    ASSERT_EQ(S().LeProdutoServico(1, &depois.ps, 0), 0);
+    EXPECT_EQ(depois.Nome(), "CAMISA");
+}
+
 TEST_F(ServidorVelmoProdutos, RotinasDeGrade) {
     REG_QH_PRODUTO_SERVICO cab{};
     cab.PonteiroVelmoGrade1 = 1;
@@ -240,7 +319,9 @@ TEST_F(ServidorVelmoProdutos, RotinasDeGrade) {
     EXPECT_EQ(CServidorConexaoVelmo::GetPonteiroVelmoItemGrade(&chave, 4), nullptr);
     _REG_QH_PRODUTO_SERVICOPS ps{};
     EXPECT_EQ(CServidorConexaoVelmo::GetCodigoItemGrade(&ps, 2), ps.CodigoItemGrade2);
-    EXPECT_EQ(CServidorConexaoVelmo::GetCodigoItemGrade(&ps, 3) - CServidorConexaoVelmo::GetCodigoItemGrade(&ps, 1), 12);
+    EXPECT_EQ(CServidorConexaoVelmo::GetCodigoItemGrade(&ps, 3) -
+                  CServidorConexaoVelmo::GetCodigoItemGrade(&ps, 1),
+              12);
 }
 
 }  // namespace
