@@ -19,6 +19,7 @@ ConfiguracaoCanal ConfiguracaoCanal::Le() {
     texto("Chave", c.arquivoChave);
     texto("NomeCertificado", c.nomeCertificado);
     numero("PrazoMs", c.prazoMs);
+    numero("PrazoServidorMs", c.prazoServidorMs);
     numero("TamanhoMaximo", c.tamanhoMaximo);
     numero("SessaoMinutos", c.sessaoMinutos);
     numero("TentativasLogin", c.tentativasLogin);

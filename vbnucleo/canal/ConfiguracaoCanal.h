@@ -10,6 +10,8 @@
 //                    ServidorChave.pem in the settings folder
 //   NomeCertificado  name the certificate is issued to; "vbservidor"
 //   PrazoMs          deadline of one call; 30000
+//   PrazoServidorMs  the server's own limit on one call's wait for the back
+//                    ends (the client's deadline, when sooner, wins); 35000
 //   TamanhoMaximo    largest message in bytes; 16 MiB
 //   SessaoMinutos    a session unused this long expires; 480
 //   TentativasLogin  failed logins of one nickname before the cool-off; 5
@@ -27,6 +29,7 @@ struct ConfiguracaoCanal {
     std::string arquivoChave;
     std::string nomeCertificado = "vbservidor";
     uint32_t prazoMs = 30000;
+    uint32_t prazoServidorMs = 35000;
     uint32_t tamanhoMaximo = 16u << 20;
     uint32_t sessaoMinutos = 480;
     uint32_t tentativasLogin = 5;

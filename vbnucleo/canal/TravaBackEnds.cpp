@@ -1,0 +1,26 @@
+#include "vbnucleo/canal/TravaBackEnds.h"
+
+#include <algorithm>
+
+namespace {
+
+// How often a waiting call looks whether its client is still there.
+constexpr std::chrono::milliseconds kIntervaloCancelamento{5};
+
+}  // namespace
+
+CTravaBackEnds::Espera CTravaBackEnds::Trava(Instante limite,
+                                             const std::function<bool()>& cancelada) {
+    ++m_esperando;
+    struct Saida {
+        std::atomic<int>& n;
+        ~Saida() { --n; }
+    } saida{m_esperando};
+    for (;;) {
+        const Instante agora = std::chrono::steady_clock::now();
+        if (m_trava.try_lock_until(std::min(limite, agora + kIntervaloCancelamento)))
+            return Espera::Obtida;
+        if (cancelada && cancelada()) return Espera::Cancelada;
+        if (std::chrono::steady_clock::now() >= limite) return Espera::PrazoEsgotado;
+    }
+}
