@@ -27,10 +27,10 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
-#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/CertificadoTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/canal/EscritorCanal.h"
 #include "vbnucleo/canal/ServidorCanal.h"
@@ -120,7 +120,8 @@ double TaxaLeitura(double segundos) {
 int main(int argc, char** argv) {
     const long chamadas = argc > 1 ? std::atol(argv[1]) : 2000;
     const double segundosLeitura = argc > 2 ? std::atof(argv[2]) : 3.0;
-    const std::string pasta = sistemaarquivos::CriaPastaUnica(sistemaarquivos::PastaTemporariaSistema() + "/bench_rpc.");
+    const std::string pasta =
+        sistemaarquivos::CriaPastaUnica(sistemaarquivos::PastaTemporariaSistema() + "/bench_rpc.");
     setenv("VB_REGISTRY", pasta.c_str(), 1);
     CertificadoTeste certificado;
     auto dados = std::make_shared<CDadosAcessoTeste>();
@@ -214,8 +215,7 @@ int main(int argc, char** argv) {
     }
     const auto inicioEnxurrada = Relogio_::now();
     const double comEnxurrada = TaxaLeitura(segundosLeitura);
-    const double duracao =
-        std::chrono::duration<double>(Relogio_::now() - inicioEnxurrada).count();
+    const double duracao = std::chrono::duration<double>(Relogio_::now() - inicioEnxurrada).count();
     fimEnxurrada = true;
     for (auto& t : enxurrada) t.join();
     std::printf("LeMestre alone:                         %9.0f calls/s\n", sozinho);

@@ -110,6 +110,17 @@ protected:
             configuracao);
     }
 
+    // A branch read that holds the back ends' lock until the door opens, on
+    // a thread; returned once it waits at the door.
+    std::thread ChamadaLenta(CFachadaTeste& fachada, long* status) {
+        std::thread chamada([&fachada, status] {
+            CQHDadosFilial filial;
+            *status = fachada.LeFilial(5, &filial);
+        });
+        portao->EsperaChegada();
+        return chamada;
+    }
+
     // A login with the nickname's bytes as sent, as any peer may send them:
     // the transport's status, else the answer's.
     long LoginBruto(const std::string& apelido, const std::string& senha) {
@@ -232,11 +243,8 @@ TEST_F(ServidorCanalBloqueio, LoginEConferenciaDeSenhaNaoEsperamPelasChamadasDos
     Inicia();
     CFachadaTeste fachada;
     ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
-    std::thread primeiro([&] {
-        CQHDadosFilial filial;
-        fachada.LeFilial(5, &filial);
-    });
-    portao->EsperaChegada();
+    long lenta = 1;
+    std::thread primeiro = ChamadaLenta(fachada, &lenta);
     EXPECT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado);
     EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
     int achados = 0;
@@ -255,11 +263,7 @@ TEST_F(ServidorCanalBloqueio, UmaChamadaLentaNaoPrendeAsOutrasAlemDoPrazoDoServi
     CFachadaTeste fachada;
     ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
     long lenta = 1;
-    std::thread primeiro([&] {
-        CQHDadosFilial filial;
-        lenta = fachada.LeFilial(5, &filial);
-    });
-    portao->EsperaChegada();
+    std::thread primeiro = ChamadaLenta(fachada, &lenta);
     CFachadaTeste segundo;
     ASSERT_EQ(Entra(segundo, "chefe", "s2"), 0);
     CQHDadosMestre mestre;
@@ -277,11 +281,8 @@ TEST_F(ServidorCanalBloqueio, AEsperaTerminaNoPrazoDoCliente) {
     Inicia();
     CFachadaTeste fachada;
     ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
-    std::thread primeiro([&] {
-        CQHDadosFilial filial;
-        fachada.LeFilial(5, &filial);
-    });
-    portao->EsperaChegada();
+    long lenta = 1;
+    std::thread primeiro = ChamadaLenta(fachada, &lenta);
     CFachadaTeste segundo;
     ASSERT_EQ(Entra(segundo, "chefe", "s2"), 0);
     {
