@@ -24,5 +24,6 @@ ConfiguracaoCanal ConfiguracaoCanal::Le() {
     numero("SessaoMinutos", c.sessaoMinutos);
     numero("TentativasLogin", c.tentativasLogin);
     numero("EsperaLogin", c.esperaLoginSegundos);
+    numero("ChecagensSimultaneas", c.checagensSimultaneas);
     return c;
 }

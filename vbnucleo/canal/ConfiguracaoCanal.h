@@ -16,6 +16,8 @@
 //   SessaoMinutos    a session unused this long expires; 480
 //   TentativasLogin  failed logins of one nickname before the cool-off; 5
 //   EsperaLogin      cool-off in seconds; 300
+//   ChecagensSimultaneas  password checks (logins, the user search's check)
+//                    the server runs at once, 1 to 64; 2
 
 #include <cstdint>
 #include <string>
@@ -34,6 +36,7 @@ struct ConfiguracaoCanal {
     uint32_t sessaoMinutos = 480;
     uint32_t tentativasLogin = 5;
     uint32_t esperaLoginSegundos = 300;
+    uint32_t checagensSimultaneas = 2;
 
     // The settings of this machine, defaults where a value is missing.
     static ConfiguracaoCanal Le();

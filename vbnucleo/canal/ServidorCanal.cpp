@@ -1,5 +1,6 @@
 #include "vbnucleo/canal/ServidorCanal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -17,7 +18,7 @@
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/TentativasLogin.h"
-#include "vbnucleo/canal/TravaBackEnds.h"
+#include "vbnucleo/canal/TravaComPrazo.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
 
 namespace {
@@ -103,8 +104,10 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     std::unique_ptr<CTentativasLogin> tentativas;
 
     // Back ends of sessions run one call at a time. Logins and password
-    // checks run on back ends of their own, outside it.
-    CTravaBackEnds travaBackEnds;
+    // checks run on back ends of their own, outside it, a few at a time so
+    // that a flood of them leaves the processors to the other calls.
+    CTravaComPrazo travaBackEnds;
+    std::unique_ptr<CTravaComPrazo> travaSenhas;
     std::unique_ptr<CQHAcessoBase> anonimo;
 
     uint32_t Agora() const { return Relogio::Atual().Ticks(); }
@@ -142,7 +145,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return sessao->second;
     }
 
-    grpc::Status Login(grpc::ServerContext* /*contexto*/, const vbcanal::Quadro* pedido,
+    grpc::Status Login(grpc::ServerContext* contexto, const vbcanal::Quadro* pedido,
                        vbcanal::Quadro* resposta) override {
         CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
         std::string empresa, enviado, senha;
@@ -156,6 +159,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         if (!apelido) {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
             return ApelidoRecusado();
+        }
+        std::unique_lock<CTravaComPrazo> vaga;
+        if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok()) {
+            CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+            return espera;
         }
         std::optional<CTentativasLogin::CVez> vez =
             tentativas->Inicia(CTentativasLogin::Chave(*apelido));
@@ -180,6 +188,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             feito = backEnd ? backEnd->FazLogin(inicializa, &usuario, &erro) : 0;
         }
         usuario.LimparSenha();
+        vaga.unlock();
         if (feito == 0 || erro.GetHr() < 0 || usuario.GetPonteiroUsuario() == 0) {
             // One answer for an unknown user and a wrong password.
             return Recusa(resposta, canal::kLoginRecusado, EServidorAcesso::Velmo);
@@ -191,11 +200,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     // The user search with its password check, run as a login is: counted in
     // the lock-out under the nickname checked, on a back end of its own with
     // the session's data, outside the back ends' lock.
-    grpc::Status BuscaComSenha(const Sessao& sessao, const _REG_QH_FILTRO_USUARIOPS& filtro,
+    grpc::Status BuscaComSenha(grpc::ServerContext* contexto, const Sessao& sessao,
+                               const _REG_QH_FILTRO_USUARIOPS& filtro,
                                const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
         const std::optional<std::string> apelido =
             CTentativasLogin::Normaliza(leiaute::LeTexto(filtro.Apelido));
         if (!apelido) return ApelidoRecusado();
+        std::unique_lock<CTravaComPrazo> vaga;
+        if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok())
+            return espera;
         std::optional<CTentativasLogin::CVez> vez =
             tentativas->Inicia(CTentativasLogin::Chave(*apelido));
         if (!vez) return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
@@ -291,7 +304,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         int feito = 0;
         {
-            std::lock_guard<CTravaBackEnds> trava(travaBackEnds);
+            std::lock_guard<CTravaComPrazo> trava(travaBackEnds);
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
             if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
                 feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
@@ -324,10 +337,10 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return false;
     }
 
-    // Takes the back ends' lock within the server's limit of a call and the
+    // Takes a place of the lock within the server's limit of a call and the
     // client's own deadline; gives up when either passes or the client goes.
-    grpc::Status EsperaBackEnds(grpc::ServerContext* contexto,
-                                std::unique_lock<CTravaBackEnds>* trava) {
+    grpc::Status Espera(CTravaComPrazo& alvo, grpc::ServerContext* contexto,
+                        std::unique_lock<CTravaComPrazo>* trava) {
         using namespace std::chrono;
         auto limite = steady_clock::now() + milliseconds(configuracao.prazoServidorMs);
         const system_clock::time_point doCliente = contexto->deadline();
@@ -335,13 +348,13 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             limite = std::min(limite, steady_clock::now() + duration_cast<steady_clock::duration>(
                                                                 doCliente - system_clock::now()));
         }
-        switch (travaBackEnds.Trava(limite, [contexto] { return contexto->IsCancelled(); })) {
-            case CTravaBackEnds::Espera::Obtida:
-                *trava = std::unique_lock<CTravaBackEnds>(travaBackEnds, std::adopt_lock);
+        switch (alvo.Trava(limite, [contexto] { return contexto->IsCancelled(); })) {
+            case CTravaComPrazo::Espera::Obtida:
+                *trava = std::unique_lock<CTravaComPrazo>(alvo, std::adopt_lock);
                 return grpc::Status::OK;
-            case CTravaBackEnds::Espera::Cancelada:
+            case CTravaComPrazo::Espera::Cancelada:
                 return grpc::Status(grpc::StatusCode::CANCELLED, "the client has gone");
-            case CTravaBackEnds::Espera::PrazoEsgotado:
+            case CTravaComPrazo::Espera::PrazoEsgotado:
                 break;
         }
         return grpc::Status(grpc::StatusCode::DEADLINE_EXCEEDED, "the server is busy");
@@ -381,7 +394,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
             const bool comSenha = canal::Decodifica(leitor, filtro) && filtro.VerificaSenha != 0;
             CQHSenhaUsuario::Apaga(&filtro.Senha, sizeof filtro.Senha);
-            if (comSenha) return BuscaComSenha(*sessao, filtro, pedido, resposta);
+            if (comSenha) return BuscaComSenha(contexto, *sessao, filtro, pedido, resposta);
         }
 
         std::string resultados;
@@ -389,8 +402,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         canal::ResultadoDespacho resultado;
         {
-            std::unique_lock<CTravaBackEnds> trava;
-            if (grpc::Status espera = EsperaBackEnds(contexto, &trava); !espera.ok()) return espera;
+            std::unique_lock<CTravaComPrazo> trava;
+            if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
+                return espera;
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
                 if (!Permite(*sessao, operacao))
@@ -427,6 +441,8 @@ CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::strin
     m_impl->certificado = std::move(certificadoPem);
     m_impl->chave = std::move(chavePem);
     m_impl->fabrica = std::move(fabrica);
+    m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(
+        static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas, 64)));
     m_impl->tentativas = std::make_unique<CTentativasLogin>(
         configuracao.tentativasLogin, configuracao.esperaLoginSegundos * 1000u);
 }

@@ -55,8 +55,8 @@ struct Portao {
 };
 
 // The login back end with the user search's password check of the user file
-// (nickname and password as the users' table has them), and a branch read
-// that waits at the door.
+// (nickname and password as the users' table has them); a branch read and
+// the login of "lento" wait at the door.
 class CAcessoBloqueioTeste : public CAcessoLoginTeste {
 public:
     CAcessoBloqueioTeste(std::shared_ptr<CDadosAcessoTeste> dados,
@@ -77,6 +77,11 @@ public:
             lista->Adiciona(usuario);
         }
         return feito;
+    }
+    int FazLogin(const CQHDadosInicializa& inicializa, CQHDadosUsuario* usuario,
+                 CQHDadosErro* erro) override {
+        if (usuario->GetApelido() == "lento") m_portao->Espera();
+        return CAcessoLoginTeste::FazLogin(inicializa, usuario, erro);
     }
     int LeFilial(uint32_t numero, CQHDadosFilial* filial, CQHDadosErro* erro) override {
         m_portao->Espera();
@@ -252,6 +257,27 @@ TEST_F(ServidorCanalBloqueio, LoginEConferenciaDeSenhaNaoEsperamPelasChamadasDos
     EXPECT_EQ(achados, 1);
     portao->Abre();
     primeiro.join();
+}
+
+// Password checks beyond their places wait, within the server's limit, and
+// leave the back ends to the other calls.
+TEST_F(ServidorCanalBloqueio, ChecagensDeSenhaAlemDasVagasEsperamSemPrenderAsOutras) {
+    ConfiguracaoCanal configuracao;
+    configuracao.checagensSimultaneas = 1;
+    configuracao.prazoServidorMs = 30;
+    Inicia(configuracao);
+    CFachadaTeste fachada;
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    long lento = 1;
+    std::thread primeiro([&] { lento = LoginBruto("lento", "x"); });
+    portao->EsperaChegada();
+    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kPrazoEsgotado);
+    CQHDadosMestre mestre;
+    EXPECT_EQ(fachada.LeMestre(&mestre), 0);
+    portao->Abre();
+    primeiro.join();
+    EXPECT_EQ(lento, canal::kLoginRecusado);
+    EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
 }
 
 // The fault: a call waiting for the back ends waited for ever behind a slow
