@@ -442,7 +442,8 @@ CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::strin
     m_impl->chave = std::move(chavePem);
     m_impl->fabrica = std::move(fabrica);
     m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(
-        static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas, 64)));
+        static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas,
+                                             CTravaComPrazo::kMaximoVagas)));
     m_impl->tentativas = std::make_unique<CTentativasLogin>(
         configuracao.tentativasLogin, configuracao.esperaLoginSegundos * 1000u);
 }
