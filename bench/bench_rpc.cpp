@@ -1,8 +1,12 @@
 // Calls per second over the server channel, by hand: LeMestre through the
 // facade with 1 and 8 clients, an empty call (the cost of gRPC and TLS
 // alone), and a raw loopback TCP echo of the same sizes for comparison.
-// The server runs in this process on loopback over the in-memory test back
-// end. Usage: bench_rpc [calls per client]
+// Then one client's LeMestre loop alone and during a flood of logins with
+// unknown nicknames from 4 threads, and the ratio of the two rates. The
+// server runs in this process on loopback over the in-memory test back end;
+// each login there first derives one password hash at the user file's
+// default iteration count, the cost of a real password check.
+// Usage: bench_rpc [calls per client] [seconds per reading loop]
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -26,6 +30,7 @@
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/CertificadoTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/canal/EscritorCanal.h"
 #include "vbnucleo/canal/ServidorCanal.h"
@@ -77,11 +82,46 @@ int EcoServidor(std::size_t pedido, std::size_t resposta, std::atomic<bool>& fim
     return ntohs(a.sin_port);
 }
 
+// The bench's login: one password hash derived, then the test login.
+class CAcessoLoginBench : public CAcessoLoginTeste {
+public:
+    CAcessoLoginBench(std::shared_ptr<CDadosAcessoTeste> dados,
+                      std::shared_ptr<std::map<std::string, UsuarioTeste>> usuarios,
+                      std::shared_ptr<const REG_QH_USUARIO_HASH> hash)
+        : CAcessoLoginTeste(std::move(dados), std::move(usuarios)), m_hash(std::move(hash)) {}
+    int FazLogin(const CQHDadosInicializa& inicializa, CQHDadosUsuario* usuario,
+                 CQHDadosErro* erro) override {
+        const std::string senha = usuario != nullptr ? usuario->GetSenha() : std::string();
+        CQHSenhaUsuario::ConfereSenha(senha.data(), senha.size(), *m_hash);
+        return CAcessoLoginTeste::FazLogin(inicializa, usuario, erro);
+    }
+
+private:
+    std::shared_ptr<const REG_QH_USUARIO_HASH> m_hash;
+};
+
+// LeMestre calls per second of one client over that many seconds.
+double TaxaLeitura(double segundos) {
+    CFachadaTeste fachada;
+    fachada.Inicializa(DadosInicializa("01", 7), false);
+    long n = 0;
+    const auto inicio = Relogio_::now();
+    const auto fim = inicio + std::chrono::duration<double>(segundos);
+    while (Relogio_::now() < fim) {
+        CQHDadosMestre mestre;
+        if (fachada.LeMestre(&mestre) != 0) std::fprintf(stderr, "bench_rpc: a read failed\n");
+        ++n;
+    }
+    return n / std::chrono::duration<double>(Relogio_::now() - inicio).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const long chamadas = argc > 1 ? std::atol(argv[1]) : 2000;
-    const std::string pasta = sistemaarquivos::CriaPastaUnica(sistemaarquivos::PastaTemporariaSistema() + "/bench_rpc.");
+    const double segundosLeitura = argc > 2 ? std::atof(argv[2]) : 3.0;
+    const std::string pasta =
+        sistemaarquivos::CriaPastaUnica(sistemaarquivos::PastaTemporariaSistema() + "/bench_rpc.");
     setenv("VB_REGISTRY", pasta.c_str(), 1);
     CertificadoTeste certificado;
     auto dados = std::make_shared<CDadosAcessoTeste>();
@@ -90,8 +130,12 @@ int main(int argc, char** argv) {
     (*usuarios)["ana"] = {"s1", 7, false};
     ConfiguracaoCanal configuracao;
     configuracao.porta = 0;
-    CServidorCanal servidor(configuracao, certificado.certificado, certificado.chave,
-                            [=] { return std::make_unique<CAcessoLoginTeste>(dados, usuarios); });
+    auto hash = std::make_shared<REG_QH_USUARIO_HASH>();
+    CQHSenhaUsuario::GeraHash("s1", 2, hash.get());
+    std::shared_ptr<const REG_QH_USUARIO_HASH> hashFixo = hash;
+    CServidorCanal servidor(configuracao, certificado.certificado, certificado.chave, [=] {
+        return std::make_unique<CAcessoLoginBench>(dados, usuarios, hashFixo);
+    });
     std::string motivo;
     if (!servidor.Inicia(&motivo)) {
         std::fprintf(stderr, "bench_rpc: %s\n", motivo.c_str());
@@ -149,6 +193,35 @@ int main(int argc, char** argv) {
         fim = true;
         Mostra("raw TCP echo", clientes, chamadas * clientes, e);
     }
+
+    const double sozinho = TaxaLeitura(segundosLeitura);
+    std::atomic<bool> fimEnxurrada{false};
+    std::atomic<long> logins{0};
+    std::vector<std::thread> enxurrada;
+    for (int t = 0; t < 4; ++t) {
+        enxurrada.emplace_back([&, t] {
+            long status = 0;
+            auto canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
+            for (long i = 0; canal && !fimEnxurrada; ++i) {
+                CEscritorCanal pedido;
+                pedido.Texto("01");
+                pedido.Texto("x" + std::to_string(t) + "_" + std::to_string(i));
+                pedido.Texto("s1");
+                vbcanal::Quadro resposta;
+                canal->Login(pedido.Saida(), &resposta);
+                ++logins;
+            }
+        });
+    }
+    const auto inicioEnxurrada = Relogio_::now();
+    const double comEnxurrada = TaxaLeitura(segundosLeitura);
+    const double duracao = std::chrono::duration<double>(Relogio_::now() - inicioEnxurrada).count();
+    fimEnxurrada = true;
+    for (auto& t : enxurrada) t.join();
+    std::printf("LeMestre alone:                         %9.0f calls/s\n", sozinho);
+    std::printf("LeMestre during a flood of logins (4 threads, %.0f logins/s): %9.0f calls/s\n",
+                logins / duracao, comEnxurrada);
+    std::printf("ratio during / alone: %.2f\n", comEnxurrada / sozinho);
     servidor.Encerra();
     return 0;
 }

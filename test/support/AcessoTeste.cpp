@@ -235,15 +235,18 @@ bool Serve(CDadosAcessoTeste& dados, const Chave&,
 
 CQHAcessoTeste::CQHAcessoTeste(std::shared_ptr<CDadosAcessoTeste> dados)
     : m_dados(std::move(dados)) {
+    std::lock_guard<std::recursive_mutex> trava(m_dados->trava);
     ++m_dados->backEndsCriados;
 }
 
 CQHAcessoTeste::~CQHAcessoTeste() {
     Finaliza();
+    std::lock_guard<std::recursive_mutex> trava(m_dados->trava);
     ++m_dados->backEndsDestruidos;
 }
 
 long CQHAcessoTeste::OnInicializa() {
+    std::lock_guard<std::recursive_mutex> trava(m_dados->trava);
     ++m_dados->inicializacoes;
     m_dados->ultimaEmpresa = GetEmpresa();
     m_dados->ultimoUsuario = GetUsuario();
@@ -253,6 +256,7 @@ long CQHAcessoTeste::OnInicializa() {
 
 template <class... A>
 int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... argumentos) {
+    std::lock_guard<std::recursive_mutex> trava(m_dados->trava);
     Chave chave;
     (AnotaChave(chave, argumentos), ...);
     m_dados->RegistraChamada(operacao, chave.numeros);

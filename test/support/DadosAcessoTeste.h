@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -85,6 +86,10 @@ public:
     std::string ultimaEmpresa;
     uint32_t ultimoUsuario = 0;
     int32_t ultimaSessao = 0;
+
+    // Taken by the back ends made from this data for each call: a server
+    // runs logins on back ends of their own beside the sessions' calls.
+    std::recursive_mutex trava;
 
     // Used by CQHAcessoTeste.
     struct Roteiro {

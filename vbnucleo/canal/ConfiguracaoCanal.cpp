@@ -19,9 +19,11 @@ ConfiguracaoCanal ConfiguracaoCanal::Le() {
     texto("Chave", c.arquivoChave);
     texto("NomeCertificado", c.nomeCertificado);
     numero("PrazoMs", c.prazoMs);
+    numero("PrazoServidorMs", c.prazoServidorMs);
     numero("TamanhoMaximo", c.tamanhoMaximo);
     numero("SessaoMinutos", c.sessaoMinutos);
     numero("TentativasLogin", c.tentativasLogin);
     numero("EsperaLogin", c.esperaLoginSegundos);
+    numero("ChecagensSimultaneas", c.checagensSimultaneas);
     return c;
 }

@@ -10,10 +10,14 @@
 //                    ServidorChave.pem in the settings folder
 //   NomeCertificado  name the certificate is issued to; "vbservidor"
 //   PrazoMs          deadline of one call; 30000
+//   PrazoServidorMs  the server's own limit on one call's wait for the back
+//                    ends (the client's deadline, when sooner, wins); 35000
 //   TamanhoMaximo    largest message in bytes; 16 MiB
 //   SessaoMinutos    a session unused this long expires; 480
 //   TentativasLogin  failed logins of one nickname before the cool-off; 5
 //   EsperaLogin      cool-off in seconds; 300
+//   ChecagensSimultaneas  password checks (logins, the user search's check)
+//                    the server runs at once, 1 to 64; 2
 
 #include <cstdint>
 #include <string>
@@ -27,10 +31,12 @@ struct ConfiguracaoCanal {
     std::string arquivoChave;
     std::string nomeCertificado = "vbservidor";
     uint32_t prazoMs = 30000;
+    uint32_t prazoServidorMs = 35000;
     uint32_t tamanhoMaximo = 16u << 20;
     uint32_t sessaoMinutos = 480;
     uint32_t tentativasLogin = 5;
     uint32_t esperaLoginSegundos = 300;
+    uint32_t checagensSimultaneas = 2;
 
     // The settings of this machine, defaults where a value is missing.
     static ConfiguracaoCanal Le();

@@ -1,18 +1,24 @@
 #include "vbnucleo/canal/ServidorCanal.h"
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <grpcpp/grpcpp.h>
 #include <openssl/rand.h>
 
 #include "plataforma/Relogio.h"
+#include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/canal/TentativasLogin.h"
+#include "vbnucleo/canal/TravaComPrazo.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
 
 namespace {
@@ -27,12 +33,6 @@ struct Sessao {
     std::unique_ptr<CQHAcessoSessao> backEnd;
 };
 
-struct Tentativas {
-    uint32_t falhas = 0;
-    bool bloqueado = false;
-    uint32_t desde = 0;
-};
-
 std::string TokenNovo() {
     unsigned char bytes[32];
     if (RAND_bytes(bytes, sizeof bytes) != 1) return std::string();
@@ -45,10 +45,22 @@ std::string TokenNovo() {
     return token;
 }
 
-std::string Minusculas(std::string texto) {
-    for (char& c : texto)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return texto;
+// Counts the users a search answers.
+class CBuscaContada final : public CQHAcessoEncaminhado {
+public:
+    using CQHAcessoEncaminhado::CQHAcessoEncaminhado;
+    int BuscaUsuarios(const _REG_QH_FILTRO_USUARIOPS& filtro, T_Lista<CQHDadosUsuario>* lista,
+                      CQHDadosErro* erro) override {
+        const int feito = CQHAcessoEncaminhado::BuscaUsuarios(filtro, lista, erro);
+        achados = feito != 0 && lista != nullptr ? lista->GetQuantidade() : 0;
+        return feito;
+    }
+    int achados = 0;
+};
+
+grpc::Status ApelidoRecusado() {
+    return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                        "a nickname holds 1 to 17 characters, none a control character");
 }
 
 // The right an operation needs beyond a valid session.
@@ -88,12 +100,14 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
 
     mutable std::mutex travaSessoes;
     std::map<std::string, std::shared_ptr<Sessao>> sessoes;
-    std::map<std::string, Tentativas> tentativas;
     int32_t ultimaSessao = 0;
+    std::unique_ptr<CTentativasLogin> tentativas;
 
-    // Back ends run one call at a time: the server objects of all sessions
-    // share the company's files.
-    std::mutex travaBackEnds;
+    // Back ends of sessions run one call at a time. Logins and password
+    // checks run on back ends of their own, outside it, a few at a time so
+    // that a flood of them leaves the processors to the other calls.
+    CTravaComPrazo travaBackEnds;
+    std::unique_ptr<CTravaComPrazo> travaSenhas;
     std::unique_ptr<CQHAcessoBase> anonimo;
 
     uint32_t Agora() const { return Relogio::Atual().Ticks(); }
@@ -131,56 +145,88 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return sessao->second;
     }
 
-    grpc::Status Login(grpc::ServerContext* /*contexto*/, const vbcanal::Quadro* pedido,
+    grpc::Status Login(grpc::ServerContext* contexto, const vbcanal::Quadro* pedido,
                        vbcanal::Quadro* resposta) override {
         CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
-        std::string empresa, apelido, senha;
+        std::string empresa, enviado, senha;
         if (!canal::DecodificaTexto(leitor, empresa, 64) ||
-            !canal::DecodificaTexto(leitor, apelido, 18) ||
+            !canal::DecodificaTexto(leitor, enviado, 18) ||
             !canal::DecodificaTexto(leitor, senha, 18) || leitor.GetRestante() != 0) {
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad login");
         }
-        const std::string chaveTentativa = Minusculas(apelido);
-        {
-            std::lock_guard<std::mutex> trava(travaSessoes);
-            Tentativas& t = tentativas[chaveTentativa];
-            if (t.bloqueado && Agora() - t.desde < configuracao.esperaLoginSegundos * 1000u) {
-                return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
-            }
-            if (t.bloqueado) t = Tentativas{};
+        // The lock-out counts the very nickname the login looks up.
+        const std::optional<std::string> apelido = CTentativasLogin::Normaliza(enviado);
+        if (!apelido) {
+            CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+            return ApelidoRecusado();
+        }
+        std::unique_lock<CTravaComPrazo> vaga;
+        if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok()) {
+            CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+            return espera;
+        }
+        std::optional<CTentativasLogin::CVez> vez =
+            tentativas->Inicia(CTentativasLogin::Chave(*apelido));
+        if (!vez) {
+            CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+            return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
         }
 
         CQHDadosInicializa inicializa;
         inicializa.SetEmpresa(empresa);
         CQHDadosUsuario usuario;
-        usuario.SetApelido(apelido);
+        usuario.SetApelido(*apelido);
         usuario.SetSenha(senha);
+        CQHSenhaUsuario::Apaga(senha.data(), senha.size());
         CQHDadosErro erro;
         int feito = 0;
         {
-            std::lock_guard<std::mutex> trava(travaBackEnds);
-            // The login runs on server objects of the company asked for.
+            // A back end of this login alone, on server objects of the
+            // company asked for: no other call waits for it.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
             if (backEnd && !empresa.empty()) backEnd->Inicializa(empresa, 0, 0);
             feito = backEnd ? backEnd->FazLogin(inicializa, &usuario, &erro) : 0;
         }
-        senha.assign(senha.size(), '\0');
+        usuario.LimparSenha();
+        vaga.unlock();
         if (feito == 0 || erro.GetHr() < 0 || usuario.GetPonteiroUsuario() == 0) {
-            std::lock_guard<std::mutex> trava(travaSessoes);
-            Tentativas& t = tentativas[chaveTentativa];
-            if (++t.falhas >= configuracao.tentativasLogin) {
-                t.bloqueado = true;
-                t.desde = Agora();
-            }
             // One answer for an unknown user and a wrong password.
             return Recusa(resposta, canal::kLoginRecusado, EServidorAcesso::Velmo);
         }
-
-        {
-            std::lock_guard<std::mutex> trava(travaSessoes);
-            tentativas.erase(chaveTentativa);
-        }
+        vez->Aceita();
         return AbreSessao(empresa, usuario, false, erro, resposta);
+    }
+
+    // The user search with its password check, run as a login is: counted in
+    // the lock-out under the nickname checked, on a back end of its own with
+    // the session's data, outside the back ends' lock.
+    grpc::Status BuscaComSenha(grpc::ServerContext* contexto, const Sessao& sessao,
+                               const _REG_QH_FILTRO_USUARIOPS& filtro,
+                               const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
+        const std::optional<std::string> apelido =
+            CTentativasLogin::Normaliza(leiaute::LeTexto(filtro.Apelido));
+        if (!apelido) return ApelidoRecusado();
+        std::unique_lock<CTravaComPrazo> vaga;
+        if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok())
+            return espera;
+        std::optional<CTentativasLogin::CVez> vez =
+            tentativas->Inicia(CTentativasLogin::Chave(*apelido));
+        if (!vez) return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
+        std::unique_ptr<CQHAcessoBase> proprio = fabrica();
+        if (!proprio) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
+        const long status = proprio->Inicializa(sessao.empresa, sessao.usuario, sessao.numero);
+        if (status < 0) return Recusa(resposta, status, EServidorAcesso::Velmo);
+        CBuscaContada backEnd(*proprio);
+        CQHAcessoEncaminhado::CChamadaAtual atual(proprio.get());
+        std::string resultados;
+        int feito = 0;
+        CQHDadosErro erro;
+        if (canal::Despacha(OperacaoAcesso_BuscaUsuarios, backEnd, pedido->dados(), &resultados,
+                            &feito, &erro) != canal::ResultadoDespacho::Feito) {
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");
+        }
+        if (feito != 0 && erro.GetHr() >= 0 && backEnd.achados > 0) vez->Aceita();
+        return Responde(resposta, feito, erro, std::move(resultados));
     }
 
     // A new session of that user: its token and the user record answered.
@@ -199,7 +245,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             sessao->numero = ++ultimaSessao;
         }
         {
-            std::lock_guard<std::mutex> trava(travaBackEnds);
+            // Nobody else sees this back end before the session is listed.
             sessao->backEnd = std::make_unique<CQHAcessoSessao>(fabrica());
             CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
             const long status =
@@ -258,7 +304,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         int feito = 0;
         {
-            std::lock_guard<std::mutex> trava(travaBackEnds);
+            std::lock_guard<CTravaComPrazo> trava(travaBackEnds);
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
             if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
                 feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
@@ -291,6 +337,29 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return false;
     }
 
+    // Takes a place of the lock within the server's limit of a call and the
+    // client's own deadline; gives up when either passes or the client goes.
+    grpc::Status Espera(CTravaComPrazo& alvo, grpc::ServerContext* contexto,
+                        std::unique_lock<CTravaComPrazo>* trava) {
+        using namespace std::chrono;
+        auto limite = steady_clock::now() + milliseconds(configuracao.prazoServidorMs);
+        const system_clock::time_point doCliente = contexto->deadline();
+        if (doCliente != system_clock::time_point::max()) {
+            limite = std::min(limite, steady_clock::now() + duration_cast<steady_clock::duration>(
+                                                                doCliente - system_clock::now()));
+        }
+        switch (alvo.Trava(limite, [contexto] { return contexto->IsCancelled(); })) {
+            case CTravaComPrazo::Espera::Obtida:
+                *trava = std::unique_lock<CTravaComPrazo>(alvo, std::adopt_lock);
+                return grpc::Status::OK;
+            case CTravaComPrazo::Espera::Cancelada:
+                return grpc::Status(grpc::StatusCode::CANCELLED, "the client has gone");
+            case CTravaComPrazo::Espera::PrazoEsgotado:
+                break;
+        }
+        return grpc::Status(grpc::StatusCode::DEADLINE_EXCEEDED, "the server is busy");
+    }
+
     grpc::Status Chama(grpc::ServerContext* contexto, const vbcanal::Quadro* pedido,
                        vbcanal::Quadro* resposta) override {
         const int32_t numero = pedido->numero();
@@ -320,13 +389,22 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
         if (ausentes.count(servidor) != 0 || servidor == EServidorAcesso::Gerador)
             return Recusa(resposta, canal::kNaoImplementado, servidor);
+        if (sessao && operacao == OperacaoAcesso_BuscaUsuarios) {
+            _REG_QH_FILTRO_USUARIOPS filtro{};
+            CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
+            const bool comSenha = canal::Decodifica(leitor, filtro) && filtro.VerificaSenha != 0;
+            CQHSenhaUsuario::Apaga(&filtro.Senha, sizeof filtro.Senha);
+            if (comSenha) return BuscaComSenha(contexto, *sessao, filtro, pedido, resposta);
+        }
 
         std::string resultados;
         int feito = 0;
         CQHDadosErro erro;
         canal::ResultadoDespacho resultado;
         {
-            std::lock_guard<std::mutex> trava(travaBackEnds);
+            std::unique_lock<CTravaComPrazo> trava;
+            if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
+                return espera;
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
                 if (!Permite(*sessao, operacao))
@@ -363,6 +441,11 @@ CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::strin
     m_impl->certificado = std::move(certificadoPem);
     m_impl->chave = std::move(chavePem);
     m_impl->fabrica = std::move(fabrica);
+    m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(
+        static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas,
+                                             CTravaComPrazo::kMaximoVagas)));
+    m_impl->tentativas = std::make_unique<CTentativasLogin>(
+        configuracao.tentativasLogin, configuracao.esperaLoginSegundos * 1000u);
 }
 
 CServidorCanal::~CServidorCanal() { Encerra(); }
@@ -408,3 +491,5 @@ int CServidorCanal::SessoesAbertas() const {
     std::lock_guard<std::mutex> trava(m_impl->travaSessoes);
     return static_cast<int>(m_impl->sessoes.size());
 }
+
+int CServidorCanal::ChamadasEmEspera() const { return m_impl->travaBackEnds.Esperando(); }

@@ -8,7 +8,10 @@
 // company, user and session from it, checks the user's right for the
 // operation, runs the operation on the session's back end and answers the
 // back end's answer, error record and results. Calls on back ends run one at
-// a time. A nickname that fails to log in too often is refused for a while.
+// a time; a call that cannot start within the server's limit of a call (or
+// its client's deadline) gives up. Logins and the user search's password
+// check run on back ends of their own, beside the others, and count in one
+// lock-out: a nickname that fails too often is refused for a while.
 // A till credential (CredenciaisCanal.h) opens a session like a login.
 
 #include <cstdint>
@@ -48,6 +51,8 @@ public:
     void Espera();
 
     int SessoesAbertas() const;
+    // Calls waiting for the back ends right now.
+    int ChamadasEmEspera() const;
 
     struct Implementacao;
 

@@ -1,0 +1,88 @@
+#pragma once
+// CTentativasLogin: the server's count of failed password checks by nickname
+// (logins and the user search's password check alike). A nickname that fails
+// `limite` times within a cool-off of the last failure is refused until the
+// cool-off after the lock has passed. Every check reserves its place before
+// it runs, so checks under way at once never get past the limit. The table
+// is bounded: expired entries go first, then the oldest unlocked ones, a
+// locked one only when nothing else is left. Thread-safe; the clock is
+// Relogio's tick count.
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CTentativasLogin {
+public:
+    // Longest nickname the user file and the ERP login hold (an 18-byte
+    // field ending in a zero).
+    static constexpr std::size_t kTamanhoApelido = 17;
+    static constexpr std::size_t kCapacidadePadrao = 10000;
+
+    // The nickname as the login looks it up, or nothing when it is empty,
+    // longer than kTamanhoApelido or holds a byte no user name holds: a zero,
+    // a control character or a code Windows-1252 leaves undefined.
+    static std::optional<std::string> Normaliza(std::string_view apelido);
+    // The table's key of a normalised nickname: letters folded as the user
+    // file compares them (ASCII, either case).
+    static std::string Chave(std::string_view apelido);
+
+    CTentativasLogin(uint32_t limite, uint32_t esperaMs,
+                     std::size_t capacidade = kCapacidadePadrao);
+    CTentativasLogin(const CTentativasLogin&) = delete;
+    CTentativasLogin& operator=(const CTentativasLogin&) = delete;
+
+    // One reserved check of a key. Counted as a failure unless Aceita is
+    // called before it goes.
+    class CVez {
+    public:
+        CVez(CVez&& outra) noexcept;
+        CVez& operator=(CVez&&) = delete;
+        ~CVez();
+        void Aceita();
+
+    private:
+        friend class CTentativasLogin;
+        CVez(CTentativasLogin* tabela, std::string chave);
+        CTentativasLogin* m_tabela;
+        std::string m_chave;
+        bool m_aceita = false;
+    };
+
+    // A reserved check of the key, or nothing while the key is locked (or
+    // its failures and the checks under way have reached the limit).
+    std::optional<CVez> Inicia(const std::string& chave);
+
+    std::size_t Quantidade() const;
+
+private:
+    struct Entrada {
+        uint32_t falhas = 0;
+        uint32_t emCurso = 0;
+        bool bloqueado = false;
+        uint32_t ultimaFalha = 0;  // or the lock's start when locked
+        std::list<std::string>::iterator ordem;
+    };
+    using Mapa = std::map<std::string, Entrada, std::less<>>;
+
+    void Termina(const std::string& chave, bool aceita);
+    // Drops an entry whose count has lapsed; true when it was dropped.
+    bool Expira(Mapa::iterator entrada, uint32_t agora);
+    void Remove(Mapa::iterator entrada);
+    void DescartaVencidas(uint32_t agora);
+    // Room for one more entry: the oldest unlocked entry goes, else the
+    // oldest locked one; false when every entry has checks under way.
+    bool AbreEspaco();
+
+    const uint32_t m_limite;
+    const uint32_t m_esperaMs;
+    const std::size_t m_capacidade;
+    mutable std::mutex m_trava;
+    Mapa m_entradas;
+    std::list<std::string> m_ordem;  // oldest change first
+};
