@@ -3,6 +3,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "vbtelas/kit/AjusteRotulos.h"
+
 CQHDialog::CQHDialog(uint32_t idDialogo, wxWindow* pai) : m_idDialogo(idDialogo), m_pai(pai) {}
 
 CQHDialog::~CQHDialog() = default;
@@ -20,6 +22,12 @@ bool CQHDialog::Cria(bool redimensionavel) {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     Bind(wxEVT_INIT_DIALOG, &CQHDialog::OnInitDialogEvento, this);
+    // Labels sized before their font was set grow to their text once the
+    // window is on the screen, when GTK tells their true size.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& evento) {
+        if (evento.IsShown()) AjustaRotulos(this);
+        evento.Skip();
+    });
     LigaTeclado();
     CriaControles();
     if (GetSizer()) GetSizer()->SetSizeHints(this);
