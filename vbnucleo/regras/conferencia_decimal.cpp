@@ -187,9 +187,11 @@ void Rateios(Gerador& g) {
 void PisCofins(Gerador& g) {
     const std::vector<uint16_t> csts = {1, 2, 3, 5, 1, 2, 3, 5, 4, 6, 49};
     const std::vector<int64_t> aliquotas = {16500, 6500, 76000, 30000};
+    CInstalaAcessoTeste instala;
     CQHTrataDadosCupomFiscal regra;
+    regra.Inicializa("CONF", 1, 1);
     for (int n = 0; n < 100; ++n) {
-        CQHDadosCupomFiscal cupom;
+        CQHDadosCupom cupom;
         const int itens = static_cast<int>(g.Entre(1, 4));
         for (int i = 0; i < itens; ++i) {
             CQHDadosCupomItem item;
