@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/eventfilter.h>
+#include <wx/init.h>
 #include <wx/timer.h>
 
+#include <any>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -16,8 +19,11 @@
 
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/RegistraTelasCaixa.h"
+#include "vbnucleo/registros/QHDadosSaldoLoteEstoque.h"
+#include "vbtelas/cadastros/QHConsultaListaDlg.h"
 #include "vbtelas/kit/AjusteRotulos.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialog.h"
 
@@ -62,6 +68,13 @@ public:
             for (const auto& c : cortados)
                 problemas.push_back("screen " + std::to_string(d->GetIdDialogo()) + ": " + c);
             abertos.insert(d->GetIdDialogo());
+            // The next screen may live at the same address: this one is done.
+            m_feitos.push_back(std::move(m_timers[d]));
+            m_timers.erase(d);
+            // Closed as Esc closes it, so that it leaves the engine as it found it.
+            wxCommandEvent cancela(wxEVT_BUTTON, IDCANCEL);
+            cancela.SetEventObject(d);
+            d->ProcessWindowEvent(cancela);
             if (d->IsModal()) d->EndModal(IDCANCEL);
         });
         // Time for the window to reach the display, where GTK sizes text.
@@ -75,6 +88,7 @@ public:
 
 private:
     std::map<CQHDialog*, std::unique_ptr<wxTimer>> m_timers;
+    std::vector<std::unique_ptr<wxTimer>> m_feitos;
 };
 
 class TelasRotulosXvfb : public DocumentoVendaTeste {
@@ -83,6 +97,66 @@ protected:
         for (uint32_t id : CFabricaTelas::Registrados()) CFabricaTelas::Registra(id, {});
         DocumentoVendaTeste::TearDown();
     }
+
+    // A look-up opens over the (empty) list its edit hands in.
+    std::optional<std::any> ListaDaConsulta(uint32_t id) {
+        switch (id) {
+            case IDD_CONSULTA_CLIENTE: return &clientes;
+            case IDD_CONSULTA_USUARIO: return &usuarios;
+            case IDD_CONSULTA_PRODUTO_SERVICO: return &produtos;
+            case IDD_CONSULTA_FORMA_PAGTO: return &formas;
+            case IDD_CONSULTA_CONDICAO_PAGTO: return &condicoes;
+            case IDD_CONSULTA_MENSAGEM: return &mensagens;
+            case IDD_CONSULTA_FILIAL: return &filiais;
+            case IDD_CONSULTA_VENDEDOR: return &vendedores;
+            case IDD_CONSULTA_TABELA_PRECO: return &tabelas;
+            case IDD_CONSULTA_ECF: return &ecfs;
+            case IDD_CONSULTA_EQUIPAMENTO: return &equipamentos;
+            case IDD_CONSULTA_MARCA_MODELO: return &marcas;
+            case IDD_CONSULTA_LOCAL_ES: return &locais;
+            default: return std::nullopt;
+        }
+    }
+
+    // Through the running activity's engine, as the sale opens them, or as
+    // a look-up edit opens its dialog.
+    void Abre(uint32_t id) {
+        if (auto lista = ListaDaConsulta(id)) {
+            ConsultaTela consulta;
+            consulta.lista = *lista;
+            ContextoTela c;
+            c.empresa = motor->GetEmpresa();
+            c.usuario = motor->GetUsuario();
+            c.sessao = motor->GetNumeroSessao();
+            c.conexoes = motor->GetConexoes();
+            c.consulta = &consulta;
+            CFabricaTelas::Abre(id, c);
+            return;
+        }
+        if (id == kIdRecebimentoCheque) {
+            // The cheque receipt opens for the cheque entry being paid.
+            CQHDadosCupomFormaPagamento forma;
+            CQHControleEmissaoCupomFiscal::AbreRecebimentoChequeFabrica(*motor, forma);
+            return;
+        }
+        motor->AbreTelaMotor(id);
+    }
+
+    static constexpr uint32_t kIdRecebimentoCheque = 12135;
+
+    T_Lista<CQHConsultaClienteDlg::Registro> clientes;
+    T_Lista<CQHConsultaUsuarioDlg::Registro> usuarios;
+    T_Lista<uint32_t> produtos;
+    T_Lista<CQHConsultaFormaPagtoDlg::Registro> formas;
+    T_Lista<CQHConsultaCondicaoPagtoDlg::Registro> condicoes;
+    T_Lista<CQHConsultaMensagemDlg::Registro> mensagens;
+    T_Lista<CQHConsultaFilialDlg::Registro> filiais;
+    T_Lista<CQHConsultaVendedorDlg::Registro> vendedores;
+    T_Lista<CQHConsultaTabelaPrecoDlg::Registro> tabelas;
+    T_Lista<CQHConsultaECFDlg::Registro> ecfs;
+    T_Lista<CQHConsultaEquipamentoDlg::Registro> equipamentos;
+    T_Lista<CQHConsultaMarcaModeloDlg::Registro> marcas;
+    T_Lista<CQHDadosSaldoLoteEstoque> locais;
 };
 
 TEST_F(TelasRotulosXvfb, EveryRegisteredScreenShowsItsLabelsWhole) {
@@ -90,10 +164,8 @@ TEST_F(TelasRotulosXvfb, EveryRegisteredScreenShowsItsLabelsWhole) {
     const std::vector<uint32_t> ids = CFabricaTelas::Registrados();
     ASSERT_FALSE(ids.empty());
     Inspetor inspetor;
-    for (uint32_t id : ids) motor->AbreTelaMotor(id);
+    for (uint32_t id : ids) Abre(id);
     for (const auto& p : inspetor.problemas) ADD_FAILURE() << p;
-    // Screens that need more than the engine to open (a cheque being paid,
-    // a running activity) are looked at where their activity runs.
     std::vector<uint32_t> fechados;
     for (uint32_t id : ids)
         if (!inspetor.abertos.count(id)) fechados.push_back(id);
@@ -101,3 +173,14 @@ TEST_F(TelasRotulosXvfb, EveryRegisteredScreenShowsItsLabelsWhole) {
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    InicializaKit();
+    int r = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return r;
+}

@@ -22,12 +22,6 @@ bool CQHDialog::Cria(bool redimensionavel) {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDCANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
     Bind(wxEVT_INIT_DIALOG, &CQHDialog::OnInitDialogEvento, this);
-    // Labels sized before their font was set grow to their text once the
-    // window is on the screen, when GTK tells their true size.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& evento) {
-        if (evento.IsShown()) AjustaRotulos(this);
-        evento.Skip();
-    });
     LigaTeclado();
     CriaControles();
     if (GetSizer()) GetSizer()->SetSizeHints(this);
@@ -41,6 +35,10 @@ int CQHDialog::DoModal() {
 
 void CQHDialog::OnInitDialogEvento(wxInitDialogEvent& evento) {
     OnInitDialog();
+    // Labels sized before the fonts the dialog set grow to their text, and
+    // again once the dialog is up and GTK tells their true size.
+    AjustaRotulos(this);
+    CallAfter([this] { AjustaRotulos(this); });
     evento.Skip();  // wx moves the data to the controls
 }
 
