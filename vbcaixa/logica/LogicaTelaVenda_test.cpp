@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbtelas/cadastros/ModeloEditLocalES.h"
 #include "vbtelas/kit/ModeloEditProdutoServico.h"
@@ -174,6 +176,10 @@ TEST_F(LogicaTelaVendaTest, RefusedItemShowsTheErrorAndClearsTheFields) {
 // 99999 typed in the quantity reached the engine as 9.999,9 and was refused
 // for its decimals; more than the field holds is refused as too large.
 TEST_F(LogicaTelaVendaTest, QuantityTooLargeForTheFieldIsRefusedAsSuch) {
+    {
+        std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary | std::ios::app);
+        f << "000738 Mensagem 738\r\n";
+    }
     struct Caso {
         int64_t quantidade;
         LogicaTelaVenda::ResultadoVenda resultado;
