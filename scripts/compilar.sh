@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the tree in build/ (Ninja, ccache when present).
+# Configures and builds the tree in build/ (Ninja, ccache when present):
+# everything, or only the targets named as arguments.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${VB_BUILD_DIR:-$raiz/build}
@@ -11,4 +12,6 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \
     -DVB_BUILD_TESTS=ON -DVB_BUILD_BENCH=ON
 fi
-cmake --build "$build" -j "$(nproc)"
+alvos=()
+for alvo in "$@"; do alvos+=(--target "$alvo"); done
+cmake --build "$build" -j "$(nproc)" "${alvos[@]}"

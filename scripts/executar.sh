@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a demo site on this machine and starts the till in a window:
-# installs what is missing and builds; makes the demo keys and certificate
-# and the demo passwords (once, mode 0600, never printed); creates the ERP
+# installs what is missing and builds the programs it runs (the test
+# command builds the tests); makes the demo keys and certificate and the
+# demo passwords (once, mode 0600, never printed); creates the ERP
 # stand-in's demo company and imports it into the server's company folder;
 # programs the software printer; starts the server program on a free
 # loopback port and the card-manager stand-in; writes the master records
@@ -18,7 +19,9 @@ fi
 # VB_SEM_PREPARO=1: the tree is already built (the end-to-end test).
 if [ "${VB_SEM_PREPARO:-0}" != 1 ]; then
   "$raiz/scripts/instalar.sh"
-  "$raiz/scripts/compilar.sh"
+  # Only what this script runs; the test command builds the rest in the
+  # same folder.
+  "$raiz/scripts/compilar.sh" programas
 fi
 build=${VB_BUILD_DIR:-$raiz/build}
 build=$(cd "$build" && pwd)

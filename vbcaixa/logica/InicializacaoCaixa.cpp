@@ -177,7 +177,7 @@ void CInicializacaoCaixa::ConectaNaTroca(const std::string& empresa, uint32_t us
         // The credential is bound to the till's company and the operator the
         // control file names: another login's session cannot serve it.
         m_s.DescartaSessaoServidor();
-        MostraMensagemTexto(TIPO_MENSAGEM_AVISO, kTextoLoginOutroOperador);
+        MostraMensagem(kMensagemLoginOutroOperador, MB_ICONWARNING);
     }
     // The session serves the uploads from now on; without a new credential
     // the next restart only runs not connected again.

@@ -133,8 +133,8 @@ public:
     // company dialog answers.
     static bool MesmaEmpresa(const std::string& a, const std::string& b);
 
-    static constexpr const char* kTextoLoginOutroOperador =
-        "O login deve ser do operador do caixa, na empresa do caixa.";
+    // "O login deve ser do operador do caixa, na empresa do caixa."
+    static constexpr int32_t kMensagemLoginOutroOperador = 737;
 
 private:
     [[noreturn]] void Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor);

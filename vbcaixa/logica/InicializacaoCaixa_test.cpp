@@ -425,6 +425,8 @@ TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin)
         EXPECT_EQ(f.Tem("DefineConectado 1"), c.conecta) << c.nome;
         EXPECT_EQ(f.conectado, c.conectado || c.conecta) << c.nome;
         EXPECT_EQ(static_cast<int>(apr.caixas.size()), c.avisos) << c.nome;
+        for (const auto& caixa : apr.caixas)
+            EXPECT_EQ(caixa.numero, CInicializacaoCaixa::kMensagemLoginOutroOperador) << c.nome;
         int descartes = 0;
         for (const auto& l : f.log) descartes += l == "DescartaSessao";
         EXPECT_EQ(descartes, c.avisos) << c.nome;

@@ -41,7 +41,7 @@ void LogicaTelaVenda::LimpaItem() {
     m_codigo.SetPosicao(0);
     m_produto = CQHDadosProdutoServico();
     m_quantidade = kUm;
-    m_casasQuantidade = 3;
+    m_casasQuantidade = kCasasQuantidade;
     m_valorUnitario = CY{};
     m_casasValorUnitario = 2;
     m_descontoUnitario = CY{};
@@ -145,6 +145,10 @@ CQHDadosCupomItem LogicaTelaVenda::MontaItem() {
 }
 
 LogicaTelaVenda::ResultadoVenda LogicaTelaVenda::Vender() {
+    if (m_quantidade.int64 > kQuantidadeMaxima) {
+        MostraMensagem(kMensagemQuantidadeMaior, MB_ICONWARNING);
+        return ResultadoVenda::QuantidadeRecusada;
+    }
     CQHDadosCupomItem item = MontaItem();
     CQHControleEmissaoCupomFiscal& motor = Motor();
     if (!m_codigo.EhCodigoBalanca()) {

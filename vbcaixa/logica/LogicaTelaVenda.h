@@ -53,6 +53,13 @@ public:
     // Screen code of the till's shortcuts.
     static constexpr uint32_t kTelaAtalhos = 7;
 
+    // The quantity field: 4 integer digits and 3 decimals, 9.999,999 at most.
+    static constexpr int kInteirosQuantidade = 4;
+    static constexpr int kCasasQuantidade = 3;
+    static constexpr int64_t kQuantidadeMaxima = 99999990;  // CURRENCY of 9.999,999
+    // "A quantidade é maior do que o campo permite (até 9.999,999)."
+    static constexpr int32_t kMensagemQuantidadeMaior = 738;
+
     static constexpr const char* kTextoCaixaLivre = "* * *   C A I X A   L I V R E   * * *";
     static constexpr const char* kTextoRecuperacao = "*** Recuperação de Transação Interrompida ***";
 
@@ -106,7 +113,9 @@ public:
     // error; after a sale or a refusal the totals follow and the item
     // fields are cleared. A refused scale check stops before the engine
     // and leaves the fields as typed.
-    enum class ResultadoVenda { Vendido, Recusado, BalancaRecusada };
+    // QuantidadeRecusada: more than the quantity field holds; the item stays
+    // on the screen for the cashier to correct.
+    enum class ResultadoVenda { Vendido, Recusado, BalancaRecusada, QuantidadeRecusada };
     ResultadoVenda Vender();
     // The control the engine's last error field names: 6 the "Produto"
     // radio, 8 the quantity, 10 the unit discount, any other the code.

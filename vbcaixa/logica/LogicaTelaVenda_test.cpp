@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbtelas/cadastros/ModeloEditLocalES.h"
 #include "vbtelas/kit/ModeloEditProdutoServico.h"
@@ -169,6 +171,40 @@ TEST_F(LogicaTelaVendaTest, RefusedItemShowsTheErrorAndClearsTheFields) {
     EXPECT_EQ(Cupom().GetQuantidadeItem(), 0);
     EXPECT_EQ(logica->GetQuantidade().int64, 10000);
     EXPECT_TRUE(logica->StatusOcioso());
+}
+
+// 99999 typed in the quantity reached the engine as 9.999,9 and was refused
+// for its decimals; more than the field holds is refused as too large.
+TEST_F(LogicaTelaVendaTest, QuantityTooLargeForTheFieldIsRefusedAsSuch) {
+    {
+        std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary | std::ios::app);
+        f << "000738 Mensagem 738\r\n";
+    }
+    struct Caso {
+        int64_t quantidade;
+        LogicaTelaVenda::ResultadoVenda resultado;
+    } casos[] = {
+        {LogicaTelaVenda::kQuantidadeMaxima + 10, LogicaTelaVenda::ResultadoVenda::QuantidadeRecusada},
+        {999990000, LogicaTelaVenda::ResultadoVenda::QuantidadeRecusada},
+        {99990000, LogicaTelaVenda::ResultadoVenda::Vendido},  // 9.999 units
+    };
+    for (const Caso& c : casos) {
+        apresentador.caixas.clear();
+        const int itens = Cupom().GetQuantidadeItem();
+        Digita("100");
+        logica->SetQuantidade(Cy(c.quantidade));
+        EXPECT_EQ(logica->Vender(), c.resultado) << c.quantidade << " " << Aviso();
+        if (c.resultado == LogicaTelaVenda::ResultadoVenda::QuantidadeRecusada) {
+            ASSERT_EQ(apresentador.caixas.size(), 1u);
+            EXPECT_EQ(apresentador.caixas[0].numero, LogicaTelaVenda::kMensagemQuantidadeMaior);
+            EXPECT_EQ(Cupom().GetQuantidadeItem(), itens);
+            // The item stays for the cashier to correct the quantity.
+            EXPECT_EQ(logica->GetQuantidade().int64, c.quantidade);
+            EXPECT_NE(codigo.GetPosicao(nullptr), 0u);
+        } else {
+            EXPECT_EQ(Cupom().GetQuantidadeItem(), itens + 1);
+        }
+    }
 }
 
 TEST_F(LogicaTelaVendaTest, FocusFollowsTheFieldOfTheLastError) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "vbcaixa/logica/LogicaTelaVenda.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/VarMoeda.h"
@@ -143,6 +144,19 @@ void ModeloGridVendaItem::ApresentarAcrescimoCupom(const CQHDadosCupomEspelho& e
 void ModeloGridVendaItem::ApresentarCancelamentoCupom(const CQHDadosCupomEspelho& espelho,
                                                       Linha& l) const {
     l.celula[2] = GetTextoTipoMovimentacao(espelho.GetTipoMovimentacao());
+}
+
+void ModeloGridVendaItem::GarantaLarguraQuantidade(Leiaute& l, int minimo) {
+    const int falta = minimo - l.larguras[kColunaQuantidade];
+    if (falta <= 0) return;
+    const int tirado = std::min(falta, std::max(0, l.larguras[kColunaNome] - minimo));
+    l.larguras[kColunaQuantidade] = minimo;
+    l.larguras[kColunaNome] -= tirado;
+}
+
+std::string ModeloGridVendaItem::TextoQuantidadeMaxima() {
+    return FormataValorCasas(LogicaTelaVenda::kCasasQuantidade,
+                             CyDe(LogicaTelaVenda::kQuantidadeMaxima));
 }
 
 ModeloGridVendaItem::Leiaute ModeloGridVendaItem::CalculaLeiaute(int largura, int altura) {

@@ -54,6 +54,14 @@ public:
         int larguras[kColunas] = {};
     };
     static Leiaute CalculaLeiaute(int largura, int altura);
+    // The quantity column at least minimo pixels wide (the largest quantity
+    // the sale screen's field takes, in the cell font), the difference taken
+    // from the name column while it keeps a width.
+    static constexpr int kColunaQuantidade = 3;
+    static constexpr int kColunaNome = 2;
+    static void GarantaLarguraQuantidade(Leiaute& leiaute, int minimo);
+    // "9.999,999": the widest quantity the field allows.
+    static std::string TextoQuantidadeMaxima();
 
 private:
     void ApresentarItem(const CQHDadosCupomEspelho& espelho, Linha& l) const;

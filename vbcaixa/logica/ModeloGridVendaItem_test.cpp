@@ -133,6 +133,24 @@ TEST(ModeloGridVendaItemLeiaute, FontsAndWidthsFollowTheWindow) {
               (std::vector<int>{49, 129, 399, 99, 49, 119, 119}));
 }
 
+// 9,999 showed as "#######": the quantity column is as wide as the largest
+// quantity the field allows, taken from the name column.
+TEST(ModeloGridVendaItemLeiaute, QuantityColumnHoldsTheLargestQuantity) {
+    EXPECT_EQ(ModeloGridVendaItem::TextoQuantidadeMaxima(), "9.999,999");
+    auto l = ModeloGridVendaItem::CalculaLeiaute(600, 400);
+    ASSERT_EQ(l.larguras[3], 60);
+    ModeloGridVendaItem::GarantaLarguraQuantidade(l, 85);
+    EXPECT_EQ(l.larguras[3], 85);
+    EXPECT_EQ(l.larguras[2], 240 - 25);
+    ModeloGridVendaItem::GarantaLarguraQuantidade(l, 50);  // already wide enough
+    EXPECT_EQ(l.larguras[3], 85);
+    // A narrow grid: the name column is not taken below the quantity's width.
+    auto estreito = ModeloGridVendaItem::CalculaLeiaute(200, 400);
+    ModeloGridVendaItem::GarantaLarguraQuantidade(estreito, 85);
+    EXPECT_EQ(estreito.larguras[3], 85);
+    EXPECT_EQ(estreito.larguras[2], 80);
+}
+
 TEST(ModeloGridVendaItemColunas, TableOfColumns) {
     EXPECT_STREQ(ModeloGridVendaItem::GetColuna(0).titulo, "Nr");
     EXPECT_EQ(ModeloGridVendaItem::GetColuna(6).ultimo, 2u);

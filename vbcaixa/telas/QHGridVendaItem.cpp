@@ -6,6 +6,7 @@
 #include <wx/font.h>
 
 #include "vbnucleo/base/QHTrace.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 
 namespace {
 
@@ -110,8 +111,14 @@ bool CQHGridVendaItem::AdicionaLinha() {
 void CQHGridVendaItem::AtualizaLeiaute() {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
     const wxSize t = GetClientSize();
-    const ModeloGridVendaItem::Leiaute l =
+    ModeloGridVendaItem::Leiaute l =
         ModeloGridVendaItem::CalculaLeiaute(t.GetWidth(), t.GetHeight());
+    // The largest quantity the field takes shows whole, never as "#".
+    const wxFont fonteCelula = Arial(l.fonteCelula);
+    int larguraQuantidade = 0;
+    GetTextExtent(TextoParaWx(ModeloGridVendaItem::TextoQuantidadeMaxima()), &larguraQuantidade,
+                  nullptr, nullptr, nullptr, &fonteCelula);
+    ModeloGridVendaItem::GarantaLarguraQuantidade(l, larguraQuantidade + 8);
     if (l.fonteCelula != m_fonteCelula) SetDefaultCellFont(Arial(l.fonteCelula));
     if (l.fonteCabecalho != m_fonteCabecalho) SetLabelFont(Arial(l.fonteCabecalho));
     m_fonteCelula = l.fonteCelula;

@@ -260,13 +260,17 @@ void CVbCaixaFormView::OnInicializa() {
             int inteiros;
             int decimais;
         };
-        for (const Valor& v : {Valor{m_subtotal, 9, 2}, Valor{m_quantidade, 4, 3},
+        for (const Valor& v : {Valor{m_subtotal, 9, 2},
+                               Valor{m_quantidade, L::kInteirosQuantidade, L::kCasasQuantidade},
                                Valor{m_valorUnitario, 6, 2}, Valor{m_desconto, 9, 2}}) {
             v.edit->SetPodeNegativo(false);
             v.edit->SetExcederDecimais(false);
             v.edit->SetInteiros(v.inteiros);
             v.edit->SetDecimais(v.decimais);
         }
+        // A quantity typed past the field's integer digits is refused as too
+        // large, not read as decimals.
+        m_quantidade->Valor().SetTransbordarDecimais(false);
         m_codigo->SetConexoes(motor.GetConexoes());
         m_codigo->Inicializa(empresa, usuario, sessao);
         m_codigo->SetCriaBotao(false);
@@ -425,6 +429,10 @@ void CVbCaixaFormView::OnClickedBtnVender() {
         ColetaItem();
         const L::ResultadoVenda r = m_logica->Vender();
         if (r == L::ResultadoVenda::BalancaRecusada) return;
+        if (r == L::ResultadoVenda::QuantidadeRecusada) {
+            SetFocusQuantidade();
+            return;
+        }
         if (r == L::ResultadoVenda::Recusado) SetFocoAposConsistencia();
         m_grid->AdicionaLinha();
         MostraTotais();

@@ -181,6 +181,43 @@ void Rateios(Gerador& g) {
     }
 }
 
+// PIS and COFINS of each item, through the coupon's final calculations: the
+// CSTs that charge (1, 2, 5 a percentage of the final value, 3 a value per
+// unit) at the usual rates, and a few that charge nothing.
+void PisCofins(Gerador& g) {
+    const std::vector<uint16_t> csts = {1, 2, 3, 5, 1, 2, 3, 5, 4, 6, 49};
+    const std::vector<int64_t> aliquotas = {16500, 6500, 76000, 30000};
+    CInstalaAcessoTeste instala;
+    CQHTrataDadosCupomFiscal regra;
+    regra.Inicializa("CONF", 1, 1);
+    for (int n = 0; n < 100; ++n) {
+        CQHDadosCupom cupom;
+        const int itens = static_cast<int>(g.Entre(1, 4));
+        for (int i = 0; i < itens; ++i) {
+            CQHDadosCupomItem item;
+            item.SetSituacaoItem(1);
+            item.SetQuantidade(Cy(g.Entre(1, 99999) * g.Um<int64_t>({10, 100, 10000})));
+            item.SetVlrTotalItem(Cy(g.Entre(1, 9999999) * 100));
+            item.SetAliquota(Cy(180000));
+            item.SetSituacaoTributaria('T');
+            item.SetCstPis(g.Um(csts));
+            item.SetFatorIncidenciaPis(Cy(g.Um(aliquotas)));
+            item.SetCstCofins(g.Um(csts));
+            item.SetFatorIncidenciaCofins(Cy(g.Um(aliquotas)));
+            cupom.AdicionaItem(item);
+        }
+        regra.EfetuaCalculosFinaisCupomFiscal(&cupom);
+        for (int i = 0; i < itens; ++i) {
+            const auto& item = cupom.GetRefItem(i);
+            std::printf("PISCOFINS %u %lld %u %lld %lld %lld | %lld %lld\n", item.GetCstPis(),
+                        (long long)item.GetFatorIncidenciaPis().int64, item.GetCstCofins(),
+                        (long long)item.GetFatorIncidenciaCofins().int64,
+                        (long long)item.GetVlrFinalItem().int64, (long long)item.GetQuantidade().int64,
+                        (long long)item.GetVlrPis().int64, (long long)item.GetVlrCofins().int64);
+        }
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -189,5 +226,6 @@ int main() {
     Kits(g);
     Condicoes(g);
     Rateios(g);
+    PisCofins(g);
     return 0;
 }

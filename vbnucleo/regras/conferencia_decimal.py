@@ -341,6 +341,16 @@ def rateio(ajuste, itens):
     return r
 
 
+# PIS and COFINS: the rate over 100 times the base, or the rate per unit, in
+# doubles, back to CURRENCY by the OLE conversion (halves to even).
+def pis_cofins(cst, aliquota, base, quantidade):
+    if cst in (1, 2, 5):
+        return cy_de_r8(r8(aliquota) / 100.0 * r8(base))
+    if cst == 3:
+        return cy_de_r8(r8(aliquota) * r8(quantidade))
+    return 0
+
+
 def confere(linha):
     entrada, saida = linha.split("|")
     campos = entrada.split()
@@ -358,6 +368,10 @@ def confere(linha):
     elif tipo == "RATEIO":
         k = n[1]
         esperado = rateio(n[0], [tuple(n[2 + 3 * i: 5 + 3 * i]) for i in range(k)])
+    elif tipo == "PISCOFINS":
+        cst_pis, aliq_pis, cst_cofins, aliq_cofins, final, quantidade = n
+        esperado = [pis_cofins(cst_pis, aliq_pis, final, quantidade),
+                    pis_cofins(cst_cofins, aliq_cofins, final, quantidade)]
     else:
         raise ValueError(tipo)
     return esperado == obtido, esperado, obtido

@@ -8,6 +8,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/registros/QHDadosBaseDados.h"
 #include "vbnucleo/registros/T_Lista.h"
 #include "vbtelas/kit/RotinasTela.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr const char* kFonte = "QHEmpresaDlg";
 constexpr const char* kCompilacao = __DATE__ " " __TIME__;
+
+// The server's answer that the name or the password was not accepted (an
+// account locked by failed tries answers the same way).
+bool LoginRecusado(long status) {
+    return status == canal::kLoginRecusado || status == canal::kContaBloqueada;
+}
 
 CQHDadosInicializa Dados(const std::string& empresa) {
     CQHDadosInicializa dados;
@@ -114,7 +121,9 @@ bool CQHEscolhaEmpresa::FazLogin(const std::string& apelido, std::string& senha)
     const long status = m_conexao->FazLogin(Dados(m_empresa), &m_usuario);
     m_usuario.LimparSenha();
     if (status < 0) {
-        MostraMensagem(nullptr, 9, MB_ICONWARNING);
+        // A refusal is the server's answer about name and password; 9 is
+        // for a call that did not get that answer.
+        MostraMensagem(nullptr, LoginRecusado(status) ? 12 : 9, MB_ICONWARNING);
         return false;
     }
     if (m_usuario.GetPonteiroUsuario() == 0) {

@@ -10,6 +10,7 @@
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/registros/QHDadosBaseDados.h"
 
 namespace {
@@ -157,16 +158,36 @@ TEST_F(EscolhaEmpresa, LoginTakesSixteenCharacters) {
     EXPECT_EQ(senhas.back(), std::string(16, 'X'));
 }
 
-TEST_F(EscolhaEmpresa, WrongPasswordShows9AndNoUserNumber12) {
+TEST_F(EscolhaEmpresa, RefusedPasswordShows12NotTheConnectionMessage9) {
+    // The server answers every refusal with one status, whatever the ERP said.
+    struct Caso {
+        long status;
+        int32_t mensagem;
+    };
+    const Caso casos[] = {{canal::kLoginRecusado, 12},
+                          {canal::kContaBloqueada, 12},
+                          {canal::kServidorIndisponivel, 9},
+                          {canal::kPrazoEsgotado, 9}};
+    for (const Caso& c : casos) {
+        apresentador.caixas.clear();
+        CQHEscolhaEmpresa escolha;
+        escolha.Inicia();
+        ASSERT_TRUE(escolha.SelecionaEmpresa("ALFA"));
+        dados->DefineFalha("FazLogin", c.status, 0, 1);
+        std::string senha = "segredo";
+        EXPECT_FALSE(escolha.FazLogin("joao", senha));
+        EXPECT_EQ(Mensagens(), std::vector<int32_t>{c.mensagem}) << std::hex << c.status;
+        EXPECT_EQ(escolha.GetUsuario().GetSenha(), "");
+    }
+}
+
+TEST_F(EscolhaEmpresa, NoUserNumberShows12) {
     CQHEscolhaEmpresa escolha;
     escolha.Inicia();
     ASSERT_TRUE(escolha.SelecionaEmpresa("ALFA"));
-    std::string senha = "errada";
-    EXPECT_FALSE(escolha.FazLogin("joao", senha));
-    senha = "x";
+    std::string senha = "x";
     EXPECT_FALSE(escolha.FazLogin("semnumero", senha));
-    EXPECT_EQ(Mensagens(), (std::vector<int32_t>{9, 12}));
-    EXPECT_EQ(escolha.GetUsuario().GetSenha(), "");
+    EXPECT_EQ(Mensagens(), std::vector<int32_t>{12});
 }
 
 }  // namespace

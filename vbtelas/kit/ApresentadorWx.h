@@ -1,5 +1,5 @@
 #pragma once
-// The screen library's presenter: message boxes as wx message dialogs over
+// The screen library's presenter: message boxes (DialogoMensagemWx) over
 // their owner window (or the main window), captioned with the product name,
 // with the MB_ styles and ID answers of Win32. Texts cross the wx boundary
 // from Windows-1252. InicializaKit installs it.
@@ -14,11 +14,6 @@ class wxString;
 // Windows-1252 bytes to wx text and back (characters outside it become "?").
 wxString TextoParaWx(const std::string& texto);
 std::string TextoDeWx(const wxString& texto);
-
-// The wx dialog style of an MB_ style, and the Win32 answer of a wx id; the
-// buttons that wx lacks (abort, retry, ignore) come from relabelled ones.
-long EstiloWxDeMB(uint32_t estilo);
-int RespostaDeWx(uint32_t estilo, int idWx);
 
 class ApresentadorWx : public Apresentador {
 public:

@@ -4,7 +4,10 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
+#include <vector>
+
 #include "plataforma/TiposWin.h"
+#include "vbtelas/kit/DialogoMensagemWx.h"
 #include "vbtelas/kit/TeclasWx.h"
 
 namespace {
@@ -22,31 +25,33 @@ TEST(ApresentadorWx, Cp1252CrossesTheBoundaryBothWays) {
     EXPECT_EQ(TextoDeWx(fora), "?");
 }
 
-TEST(ApresentadorWx, StylesAndAnswersTable) {
+TEST(BotoesMensagem, ButtonsAnswersAndDefaultOfEveryStyle) {
+    using R = std::vector<int>;
     struct Caso {
         uint32_t estilo;
-        long incluido;
-        int idWx;
-        int resposta;
+        R respostas;
+        size_t padrao;
+        int fechar;
     } casos[] = {
-        {MB_OK | MB_ICONWARNING, wxOK | wxICON_WARNING, wxID_OK, IDOK},
-        {MB_OK, wxOK, wxID_CANCEL, IDOK},
-        {MB_OKCANCEL | MB_DEFBUTTON2, wxOK | wxCANCEL | wxCANCEL_DEFAULT, wxID_CANCEL, IDCANCEL},
-        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION,
-         wxID_YES, IDYES},
-        {MB_YESNO, wxYES_NO, wxID_CANCEL, IDNO},
-        {MB_YESNOCANCEL, wxYES_NO | wxCANCEL, wxID_CANCEL, IDCANCEL},
-        {MB_ABORTRETRYIGNORE, wxYES_NO | wxCANCEL, wxID_NO, IDRETRY},
-        {MB_ABORTRETRYIGNORE, wxYES_NO | wxCANCEL, wxID_YES, IDABORT},
-        {MB_RETRYCANCEL | MB_ICONERROR, wxOK | wxCANCEL | wxICON_ERROR, wxID_OK, IDRETRY},
-        {MB_OK | MB_ICONINFORMATION, wxOK | wxICON_INFORMATION, wxID_OK, IDOK},
+        {MB_OK | MB_ICONWARNING, R{IDOK}, 0, IDOK},
+        {MB_OK | MB_DEFBUTTON2, R{IDOK}, 0, IDOK},  // past the buttons: the first
+        {MB_OKCANCEL | MB_DEFBUTTON2, R{IDOK, IDCANCEL}, 1, IDCANCEL},
+        {MB_YESNO | MB_ICONQUESTION, R{IDYES, IDNO}, 0, IDNO},
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, R{IDYES, IDNO}, 1, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, R{IDYES, IDNO, IDCANCEL}, 2, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, R{IDABORT, IDRETRY, IDIGNORE}, 1, IDIGNORE},
+        {MB_RETRYCANCEL | MB_ICONERROR, R{IDRETRY, IDCANCEL}, 0, IDCANCEL},
     };
     for (const auto& c : casos) {
-        long wx = EstiloWxDeMB(c.estilo);
-        EXPECT_EQ(wx & c.incluido, c.incluido) << std::hex << c.estilo;
-        EXPECT_EQ(RespostaDeWx(c.estilo, c.idWx), c.resposta) << std::hex << c.estilo;
+        const BotoesMensagem t = BotoesMensagem::DeEstilo(c.estilo);
+        R respostas;
+        for (const auto& b : t.botoes) respostas.push_back(b.resposta);
+        EXPECT_EQ(respostas, c.respostas) << std::hex << c.estilo;
+        EXPECT_EQ(t.padrao, c.padrao) << std::hex << c.estilo;
+        EXPECT_EQ(t.respostaFechar, c.fechar) << std::hex << c.estilo;
     }
-    EXPECT_EQ(EstiloWxDeMB(MB_YESNO) & wxNO_DEFAULT, 0);
+    EXPECT_EQ(BotoesMensagem::DeEstilo(MB_YESNO).botoes[0].rotulo, "&Sim");
+    EXPECT_EQ(BotoesMensagem::DeEstilo(MB_YESNO).botoes[1].rotulo, "&Não");
 }
 
 TEST(TeclaVirtualDeWx, OneMappingForEveryKeyTheScreensCompare) {

@@ -33,6 +33,13 @@ bool CFabricaTelas::Existe(uint32_t idDialogo) {
     return Fabricantes().count(idDialogo) != 0;
 }
 
+std::vector<uint32_t> CFabricaTelas::Registrados() {
+    std::lock_guard<std::mutex> t(Trava());
+    std::vector<uint32_t> ids;
+    for (const auto& [id, fabricante] : Fabricantes()) ids.push_back(id);
+    return ids;
+}
+
 std::optional<int> CFabricaTelas::Abre(uint32_t idDialogo, const ContextoTela& contexto) {
     FabricanteTela fabricante;
     {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CQHBufferDados;
 class wxWindow;
@@ -35,6 +36,8 @@ public:
     // Replaces any maker of the id; an empty maker removes it.
     static void Registra(uint32_t idDialogo, FabricanteTela fabricante);
     static bool Existe(uint32_t idDialogo);
+    // The ids that have a maker, in order.
+    static std::vector<uint32_t> Registrados();
     // The screen's result; nothing when no maker is registered.
     static std::optional<int> Abre(uint32_t idDialogo, const ContextoTela& contexto);
     // As Abre, with a plain warning when nothing is registered (then IDCANCEL).

@@ -1,5 +1,7 @@
 #include "vbtelas/kit/ModeloEditValor.h"
 
+#include <algorithm>
+
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHCurrencyEx.h"
 #include "vbnucleo/base/VarMoeda.h"
@@ -114,6 +116,11 @@ ResultadoFoco ModeloEditValor::PerdeFoco(DestinoFoco, bool) {
     return {};
 }
 
+int ModeloEditValor::LimiteInteirosDigitacao() const {
+    constexpr int kInteirosValor = 14;
+    return m_transbordarDecimais ? m_inteiros : std::max(m_inteiros, kInteirosValor);
+}
+
 ModeloEditValor::Estado ModeloEditValor::Analisa() const {
     Estado t{};
     t.L = static_cast<int>(m_texto.size());
@@ -137,7 +144,7 @@ ModeloEditValor::Estado ModeloEditValor::Analisa() const {
     else
         t.sel = Selecao::Outra;
     t.caretNaInteira = t.C < 0 || t.e <= t.C;
-    t.inteiraCheia = t.I == m_inteiros && t.s == t.e;
+    t.inteiraCheia = t.I >= LimiteInteirosDigitacao() && t.s == t.e;
     return t;
 }
 
@@ -148,7 +155,7 @@ bool ModeloEditValor::ProcessKeys(uint32_t mensagem, uint32_t codigo) {
     if (t.sel == Selecao::Cruzada) return false;
     if (t.sel == Selecao::Toda || t.sel == Selecao::Inteira || t.sel == Selecao::Decimal)
         return true;
-    if (t.C >= 0 && t.s == t.C) return t.I + t.D <= m_inteiros;
+    if (t.C >= 0 && t.s == t.C) return t.I + t.D <= LimiteInteirosDigitacao();
     return true;
 }
 
@@ -159,7 +166,7 @@ bool ModeloEditValor::ProcessaCaractere(uint32_t c) {
     if (c == VK_BACK) {
         if (t.sel == Selecao::Cruzada) return false;
         if (t.s != t.e) return true;
-        if (t.C >= 0 && t.s == t.C + 1) return t.I + t.D <= m_inteiros;
+        if (t.C >= 0 && t.s == t.C + 1) return t.I + t.D <= LimiteInteirosDigitacao();
         return true;
     }
     if (c == '-') {
@@ -254,7 +261,8 @@ bool ModeloEditValor::ProcessaVirgula(const Estado& t) {
         }
     }
     const int antes = t.s - (t.negativo ? 1 : 0);
-    if (m_inteiros == 0 || antes > m_inteiros || t.L - t.e > m_decimais) return false;
+    if (m_inteiros == 0 || antes > LimiteInteirosDigitacao() || t.L - t.e > m_decimais)
+        return false;
     SubstituiSelecao(",");
     return false;
 }
@@ -276,7 +284,8 @@ std::string ModeloEditValor::AplicaLimites(const std::string& texto) const {
     if (m_inteiros != -1) {
         c = t.find(',');
         const size_t inteira = c == std::string::npos ? t.size() : c;
-        const size_t limite = m_inteiros < 0 ? 0 : static_cast<size_t>(m_inteiros);
+        const int inteiros = LimiteInteirosDigitacao();
+        const size_t limite = inteiros < 0 ? 0 : static_cast<size_t>(inteiros);
         if (inteira > limite) t.erase(0, inteira - limite);
     }
     return t;

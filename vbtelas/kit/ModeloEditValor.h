@@ -27,6 +27,10 @@ public:
     void SetPodeNegativo(bool pode) { m_podeNegativo = pode; }
     bool GetPodeNegativo() const { return m_podeNegativo; }
     void SetExcederDecimais(bool exceder) { m_excederDecimais = exceder; }
+    // Off: digits typed at the end of a full integer part go on into it (up
+    // to the 14 digits a value holds) instead of on past the comma, so that
+    // the screen can refuse a number too large for the field as such.
+    void SetTransbordarDecimais(bool transbordar) { m_transbordarDecimais = transbordar; }
     void SetOpcao(bool bit0, bool bit1, bool bit2);
     void SetOpcaoEx(unsigned long opcao);
     unsigned long GetOpcao() const { return m_opcao; }
@@ -64,4 +68,8 @@ private:
     bool m_podeNegativo = false;
     unsigned long m_opcao = 0;
     bool m_excederDecimais = false;
+    bool m_transbordarDecimais = true;
+
+    // The integer digits typing may fill.
+    int LimiteInteirosDigitacao() const;
 };

@@ -92,6 +92,33 @@ TEST(CQHEditValor, FullIntegerPartOverwrites) {
     EXPECT_EQ(w.Inicio(), 2);
 }
 
+// The till's quantity: 99999 typed into 4 integer digits stayed 9999,9.
+TEST(CQHEditValor, WithoutOverflowIntoDecimalsTheIntegerPartTakesTheDigits) {
+    struct Caso {
+        const char* digitado;
+        const char* texto;
+        int64_t valor;
+    } casos[] = {
+        {"99999", "99999", 999990000},
+        {"1234,5", "1234,5", 12345000},
+        {"12345,678", "12345,678", 123456780},
+    };
+    for (const auto& c : casos) {
+        ModeloEditValor v = Vazio();
+        v.SetInteiros(4);
+        v.SetDecimais(3);
+        v.SetTransbordarDecimais(false);
+        Digita(v, c.digitado);
+        EXPECT_EQ(v.GetText(), c.texto) << c.digitado;
+        EXPECT_EQ(v.GetValor().int64, c.valor) << c.digitado;
+    }
+    ModeloEditValor colado = Vazio();
+    colado.SetInteiros(4);
+    colado.SetTransbordarDecimais(false);
+    colado.OnColar("123456");
+    EXPECT_EQ(colado.GetText(), "123456");
+}
+
 TEST(CQHEditValor, SetValorCutsAndGetValorRounds) {
     ModeloEditValor v;
     v.SetDecimais(0);

@@ -3,6 +3,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "vbtelas/kit/AjusteRotulos.h"
+
 CQHDialog::CQHDialog(uint32_t idDialogo, wxWindow* pai) : m_idDialogo(idDialogo), m_pai(pai) {}
 
 CQHDialog::~CQHDialog() = default;
@@ -33,6 +35,10 @@ int CQHDialog::DoModal() {
 
 void CQHDialog::OnInitDialogEvento(wxInitDialogEvent& evento) {
     OnInitDialog();
+    // Labels sized before the fonts the dialog set grow to their text, and
+    // again once the dialog is up and GTK tells their true size.
+    AjustaRotulos(this);
+    CallAfter([this] { AjustaRotulos(this); });
     evento.Skip();  // wx moves the data to the controls
 }
 
