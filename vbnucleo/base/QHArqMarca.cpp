@@ -76,8 +76,8 @@ int32_t CQHArqMarca::CriaMarca(const std::string& pasta, uint8_t n) {
         const int erro = marcador_.ErroSistema();
         if (causa == CausaArquivo::accessDenied) {
             // Nobody holds it: the marker cannot be written at all.
-            return Falha(ARQ_ACESSO_NEGADO, "Não foi possível criar a trava na pasta " +
-                                                nomePasta + ": " + Motivo(erro));
+            return Falha(ARQ_ACESSO_NEGADO, "Não foi possível criar a trava na pasta " + nomePasta +
+                                                ": " + Motivo(erro));
         }
         if (relogio.Ticks() - inicio >= kEsperaMaximaMs) {
             if (causa == CausaArquivo::sharingViolation) {

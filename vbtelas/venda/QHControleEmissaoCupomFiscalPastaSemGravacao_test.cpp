@@ -91,7 +91,8 @@ protected:
 // The close used to wait 50 s for the lock (spinning), show a bare number,
 // then send the close again to a printer that had already closed the coupon,
 // forever.
-TEST_F(CQHControleEmissaoCupomFiscalPastaSemGravacao, FechamentoAvisaNaHoraETerminaComAPastaLiberada) {
+TEST_F(CQHControleEmissaoCupomFiscalPastaSemGravacao,
+       FechamentoAvisaNaHoraETerminaComAPastaLiberada) {
     Inicia();
     CQHDadosCupomItem item = Item();
     ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
@@ -131,7 +132,8 @@ TEST_F(CQHControleEmissaoCupomFiscalPastaSemGravacao, FechamentoAvisaNaHoraETerm
 // The printer opened the coupon, its record could not be written: the
 // message at once, the file kept; after a restart with the folder writable
 // the sale goes on and is finished.
-TEST_F(CQHControleEmissaoCupomFiscalPastaSemGravacao, AberturaAvisaNaHoraEAVendaSegueAposReiniciar) {
+TEST_F(CQHControleEmissaoCupomFiscalPastaSemGravacao,
+       AberturaAvisaNaHoraEAVendaSegueAposReiniciar) {
     Inicia();
     RelogioQueAnda anda;
     Relogio::Define(&anda);
@@ -153,7 +155,8 @@ TEST_F(CQHControleEmissaoCupomFiscalPastaSemGravacao, AberturaAvisaNaHoraEAVenda
     Libera();
     motor.reset();
     Inicia();
-    ASSERT_EQ(motor->GetOperacaoExecutada(), CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+    ASSERT_EQ(motor->GetOperacaoExecutada(),
+              CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
     motor->RecuperacaoCupomFiscal();
     item = Item();
     ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
