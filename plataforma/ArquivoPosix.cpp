@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "plataforma/ErroArquivo.h"
+#include "plataforma/PontosFalha.h"
 
 namespace {
 
@@ -94,47 +95,60 @@ ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
 }
 
 int ArquivoPosix::Abre(const std::string& caminho, uint32_t flags) {
+    erroSistema_ = 0;
+    return AbreArquivo(caminho, flags);
+}
+
+int ArquivoPosix::AbreArquivo(const std::string& caminho, uint32_t flags) {
     using namespace CausaArquivo;
-    if (Aberto()) return invalidFile;
-    if (caminho.empty()) return badPath;
+    auto falha = [this](int erro, int causa) {
+        erroSistema_ = erro;
+        return causa;
+    };
+    if (Aberto()) return falha(EBADF, invalidFile);
+    if (caminho.empty()) return falha(ENOENT, badPath);
     uint32_t acesso = flags & 0x0003;
-    if (acesso == 0x0003) return genericException;
+    if (acesso == 0x0003) return falha(EINVAL, genericException);
     bool gravar = acesso != modeRead;
 
     // Windows refuses write access to a read-only file whoever asks.
-    if (gravar && SomenteLeitura(caminho)) return accessDenied;
+    if (gravar && SomenteLeitura(caminho)) return falha(EACCES, accessDenied);
 
     // Write-only openers get a read-write descriptor as well: a shared
     // (read) lock needs read access. The requested access is still enforced.
     int oflags = O_CLOEXEC | (gravar ? O_RDWR : O_RDONLY);
     if (flags & modeCreate) oflags |= O_CREAT;
-    int fd;
-    do {
-        fd = open(caminho.c_str(), oflags, 0666);
-    } while (fd < 0 && errno == EINTR);
+    int fd = -1;
+    if (const int injetado = pontosfalha::ErroAbertura(caminho.c_str()); injetado != 0) {
+        errno = injetado;
+    } else {
+        do {
+            fd = open(caminho.c_str(), oflags, 0666);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) {
         int erro = errno;
-        if (erro == ENOENT && !PastaExiste(caminho)) return badPath;
-        return CausaDeErrno(erro);
+        if (erro == ENOENT && !PastaExiste(caminho)) return falha(erro, badPath);
+        return falha(erro, CausaDeErrno(erro));
     }
 
     struct stat st {};
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         close(fd);
-        return accessDenied;
+        return falha(EISDIR, accessDenied);
     }
 
     int causa = TomaPartilha(fd, gravar, NegaGravacao(flags));
     if (causa != none) {
         close(fd);
-        return causa;
+        return falha(causa == sharingViolation ? EWOULDBLOCK : EIO, causa);
     }
 
     if ((flags & modeCreate) && !(flags & modeNoTruncate)) {
         if (ftruncate(fd, 0) != 0) {
             int erro = errno;
             close(fd);
-            return CausaDeErrno(erro);
+            return falha(erro, CausaDeErrno(erro));
         }
     }
 

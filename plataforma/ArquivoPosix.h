@@ -41,6 +41,9 @@ public:
     // write permission bit counts as read-only, for root as well, and refuses
     // write access (accessDenied); a folder refuses any open.
     int Abre(const std::string& caminho, uint32_t flags);
+    // The system's reason (an errno) for the last Abre that failed; 0 after
+    // one that succeeded. A sharing refusal gives EWOULDBLOCK.
+    int ErroSistema() const { return erroSistema_; }
     // Closes; 0, or invalidFile when the descriptor had been closed beneath
     // us. Closing a closed object gives 0.
     int Fecha();
@@ -61,7 +64,10 @@ public:
     static bool SomenteLeitura(const std::string& caminho);
 
 private:
+    int AbreArquivo(const std::string& caminho, uint32_t flags);
+
     int fd_ = -1;
+    int erroSistema_ = 0;
     bool podeLer_ = false;
     bool podeGravar_ = false;
 };

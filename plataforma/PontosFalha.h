@@ -26,4 +26,14 @@ void DefineObservador(Observador observador);
 // True when the step may go on.
 bool Passo(Ponto ponto, const char* nome);
 
+// Opening a file: the errno the open of caminho fails with, 0 to go on. Tests
+// refuse a folder's files as a read-only folder or file system would, which
+// a chmod cannot do for root.
+using ObservadorAbertura = int (*)(const char* caminho);
+
+// Process-wide; null removes it.
+void DefineObservadorAbertura(ObservadorAbertura observador);
+// 0, or the errno an observer makes the open fail with.
+int ErroAbertura(const char* caminho);
+
 }  // namespace pontosfalha

@@ -5,6 +5,10 @@
 // again, only its cancellation changes what is held). Every facade made while
 // a CInstalaAcessoVendaTeste lives gets one.
 //
+// With a lock folder set, the control-record and coupon writes first take
+// the folder lock there, as the local back end's servers do, and report a
+// lock not taken as they do.
+//
 // With a journal folder set (the crash-injection tests set it in the process
 // they may kill), every stored coupon, control record and PV/DAV change is
 // also appended to a journal there before the call returns, so that another
@@ -20,6 +24,8 @@
 #include <string>
 
 #include "test/support/AcessoTeste.h"
+#include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/tef/QHGeradorXMLCupomFiscal.h"
@@ -125,11 +131,15 @@ private:
 class CQHAcessoVendaTeste : public CQHAcessoTeste {
 public:
     CQHAcessoVendaTeste(std::shared_ptr<CDadosAcessoTeste> dados,
-                        std::shared_ptr<CDiarioAcessoVenda> diario)
-        : CQHAcessoTeste(dados), m_dados(std::move(dados)), m_diario(std::move(diario)) {}
+                        std::shared_ptr<CDiarioAcessoVenda> diario, std::string pastaMarca = {})
+        : CQHAcessoTeste(dados),
+          m_dados(std::move(dados)),
+          m_diario(std::move(diario)),
+          m_pastaMarca(std::move(pastaMarca)) {}
 
     int GravaControleECF(const std::string& numeroSerie, CQHDadosControleEmissorECF* controle,
                          CQHDadosErro* erro) override {
+        if (!TomaMarca(1, EServidorAcesso::Mestre, erro)) return 0;
         int r = CQHAcessoTeste::GravaControleECF(numeroSerie, controle, erro);
         if (r >= 0 && controle) {
             m_dados->DefineRegistroCodigo(numeroSerie, *controle);
@@ -140,6 +150,7 @@ public:
     int GravaCupomFiscal(CQHDadosCupom* cupom, CQHDadosErro* erro) override {
         // The call counted and any scripted failure answered by the base;
         // what is kept follows the coupon server.
+        if (!TomaMarca(5, EServidorAcesso::Cupom, erro)) return 0;
         auto& gravados = m_dados->Armazem<CQHDadosCupom>().gravados;
         const size_t antes = gravados.size();
         int r = CQHAcessoTeste::GravaCupomFiscal(cupom, erro);
@@ -170,8 +181,20 @@ public:
     }
 
 private:
+    // True without a lock folder or with the lock taken (and released when
+    // the write is done, here at once); else the failure in the record.
+    bool TomaMarca(uint8_t n, EServidorAcesso servidor, CQHDadosErro* erro) {
+        if (m_pastaMarca.empty()) return true;
+        CQHArqMarca marca;
+        const int32_t r = marca.CriaMarca(m_pastaMarca, n);
+        if (r == 0) return true;
+        Falha(erro, StatusArquivo(r), servidor);
+        return false;
+    }
+
     std::shared_ptr<CDadosAcessoTeste> m_dados;
     std::shared_ptr<CDiarioAcessoVenda> m_diario;
+    std::string m_pastaMarca;
 };
 
 class CInstalaAcessoVendaTeste {
@@ -179,10 +202,11 @@ public:
     CInstalaAcessoVendaTeste() {
         auto dados = m_instala.PtrDados();
         auto diario = m_diario;
+        auto pastaMarca = m_pastaMarca;
         CQHAcesso::DefineFabricaBackEnd(
-            [dados, diario](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            [dados, diario, pastaMarca](bool local) -> std::unique_ptr<CQHAcessoBase> {
                 dados->ultimoLocal = local;
-                return std::make_unique<CQHAcessoVendaTeste>(dados, *diario);
+                return std::make_unique<CQHAcessoVendaTeste>(dados, *diario, *pastaMarca);
             });
     }
     CInstalaAcessoVendaTeste(const CInstalaAcessoVendaTeste&) = delete;
@@ -197,9 +221,13 @@ public:
         *m_diario = std::make_shared<CDiarioAcessoVenda>(pasta);
     }
     void Reproduz(const std::string& pasta) { CDiarioAcessoVenda::Reproduz(pasta, Dados()); }
+    // From now on the back ends made take the folder lock of their writes in
+    // pasta.
+    void DefinePastaMarca(const std::string& pasta) { *m_pastaMarca = pasta; }
 
 private:
     CInstalaAcessoTeste m_instala;
     std::shared_ptr<std::shared_ptr<CDiarioAcessoVenda>> m_diario =
         std::make_shared<std::shared_ptr<CDiarioAcessoVenda>>();
+    std::shared_ptr<std::string> m_pastaMarca = std::make_shared<std::string>();
 };

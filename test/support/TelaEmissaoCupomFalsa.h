@@ -44,6 +44,8 @@ public:
     void MostraErro(const CQHDadosErro& erro, JanelaTela) override {
         chamadas.push_back("erro:" + std::to_string(erro.GetCodigoErro()));
         erros.push_back(erro.GetCodigoErro());
+        textosErro.push_back(erro.GetMensagemErro());
+        if (aoMostrarErro) aoMostrarErro();
     }
     int MostraTexto(const std::string& texto, uint32_t estilo, JanelaTela) override {
         chamadas.push_back("texto");
@@ -89,6 +91,7 @@ public:
     std::vector<std::string> mensagens;
     std::vector<std::string> textos;
     std::vector<uint32_t> erros;
+    std::vector<std::string> textosErro;  // the error records' own texts
     std::vector<int> dialogos;
     std::vector<std::string> falhasArquivo;
     std::vector<std::string> textosBalanca;
@@ -104,6 +107,8 @@ public:
     // Runs when the engine reports a stubborn recovery-file failure (the
     // harness ends the process there).
     std::function<void()> aoFalharArquivo;
+    // Runs after an error box (the operator fixes what it names...).
+    std::function<void()> aoMostrarErro;
     // Runs as the scale dialog is shown (the operator loads the pan...).
     std::function<void()> aoPerguntarBalanca;
 };

@@ -1,5 +1,21 @@
 #include "vbnucleo/acesso/QHAcessoBase.h"
 
+#include "vbnucleo/base/CodigosErroArquivo.h"
+#include "vbnucleo/base/QHArqMarca.h"
+
+namespace {
+
+// A status of a folder lock that could not be taken.
+bool FalhaDeMarca(long status) {
+    const auto s = static_cast<uint32_t>(status);
+    if ((s & 0xFFFF0000u) != 0x80040000u) return false;
+    const uint32_t codigo = s & 0xFFFFu;
+    return codigo == CQHArqMarca::kFalhaMarcaZero || codigo == CQHArqMarca::kFalhaMarca ||
+           codigo == ARQ_ACESSO_NEGADO;
+}
+
+}  // namespace
+
 CQHAcessoBase::~CQHAcessoBase() { Finaliza(); }
 
 int CQHAcessoBase::AvisoNaoOferecida(CQHDadosErro* erro, uint32_t numeroMensagem) {
@@ -16,6 +32,9 @@ int CQHAcessoBase::Falha(CQHDadosErro* erro, long status, EServidorAcesso servid
         // Kind stays 0 as cleared: the back ends report server failures so.
         erro->SetHr(static_cast<int32_t>(status));
         erro->SetCodigoServidor(static_cast<uint32_t>(servidor));
+        // The lock gives its cause (folder and reason) only in its own
+        // words; the record carries it for the screen to show.
+        if (FalhaDeMarca(status)) erro->SetMensagemErro(CQHArqMarca::RetiraCausaUltimaFalha());
     }
     return 0;
 }

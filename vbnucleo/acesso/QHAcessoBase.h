@@ -29,7 +29,8 @@ public:
     // the facade reports success and the caller may read the warning.
     static int AvisoNaoOferecida(CQHDadosErro* erro, uint32_t numeroMensagem);
     // A failed server call: status and server code, every other field as the
-    // cleared record has them; answers 0.
+    // cleared record has them, but for a folder lock not taken, whose cause
+    // (folder and reason) becomes the record's text; answers 0.
     static int Falha(CQHDadosErro* erro, long status, EServidorAcesso servidor);
 
 protected:

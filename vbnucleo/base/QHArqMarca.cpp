@@ -1,5 +1,8 @@
 #include "vbnucleo/base/QHArqMarca.h"
 
+#include <cstring>
+#include <utility>
+
 #include "plataforma/ErroArquivo.h"
 #include "plataforma/Relogio.h"
 #include "vbnucleo/base/CodigosErroArquivo.h"
@@ -15,7 +18,27 @@ int RandWindows() {
     return static_cast<int>((semente >> 16) & 0x7FFF);
 }
 
+thread_local std::string t_causaUltimaFalha;
+
+// The folder of a marker path, as given.
+std::string PastaDoMarcador(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? std::string(".") : caminho.substr(0, barra);
+}
+
+std::string Motivo(int erro) {
+    return erro != 0 ? std::string(std::strerror(erro)) : std::string("erro desconhecido");
+}
+
 }  // namespace
+
+std::string CQHArqMarca::RetiraCausaUltimaFalha() { return std::exchange(t_causaUltimaFalha, {}); }
+
+int32_t CQHArqMarca::Falha(int32_t codigo, std::string causa) {
+    causa_ = std::move(causa);
+    t_causaUltimaFalha = causa_;
+    return codigo;
+}
 
 CQHArqMarca::~CQHArqMarca() { LiberaMarca(); }
 
@@ -29,30 +52,43 @@ std::string CQHArqMarca::MontaCaminhoMarca(const std::string& pasta, uint8_t n) 
 int32_t CQHArqMarca::CriaMarca(const std::string& pasta, uint8_t n) {
     Relogio& relogio = Relogio::Atual();
     const uint32_t inicio = relogio.Ticks();
-    if (marcador_.Aberto()) return kFalhaMarca;
+    if (marcador_.Aberto()) {
+        return Falha(kFalhaMarca, "A trava " + caminhoMarca_ + " já está tomada por este objeto.");
+    }
     const int32_t falha = n != 0 ? kFalhaMarca : kFalhaMarcaZero;
     // An empty folder would put the marker at the root of the file system.
-    if (pasta.empty()) return falha;
+    if (pasta.empty()) return Falha(falha, "Nenhuma pasta foi informada para a trava.");
     caminhoMarca_ = MontaCaminhoMarca(pasta, n);
+    const std::string nomePasta = PastaDoMarcador(caminhoMarca_);
 
     const uint32_t flags =
         ArquivoPosix::modeCreate | ArquivoPosix::modeReadWrite | ArquivoPosix::shareExclusive;
     for (;;) {
-        int causa = marcador_.Abre(caminhoMarca_, flags);
+        const int causa = marcador_.Abre(caminhoMarca_, flags);
         if (causa == CausaArquivo::none) {
+            causa_.clear();
+            t_causaUltimaFalha.clear();
             // Another process may have written while the lock was not ours;
             // a read-modify-write under it must see that, not our caches.
             CQHArqEx::LimpaMarcaCompartilhada();
             return 0;
         }
-        const bool esgotado = relogio.Ticks() - inicio >= kEsperaMaximaMs;
+        const int erro = marcador_.ErroSistema();
         if (causa == CausaArquivo::accessDenied) {
-            if (esgotado) return ARQ_ACESSO_NEGADO;
-            relogio.Dorme(0);
-        } else {
-            if (esgotado) return falha;
-            relogio.Dorme(static_cast<uint32_t>(RandWindows() % 30 + 10));
+            // Nobody holds it: the marker cannot be written at all.
+            return Falha(ARQ_ACESSO_NEGADO, "Não foi possível criar a trava na pasta " + nomePasta +
+                                                ": " + Motivo(erro));
         }
+        if (relogio.Ticks() - inicio >= kEsperaMaximaMs) {
+            if (causa == CausaArquivo::sharingViolation) {
+                return Falha(falha, "A pasta " + nomePasta +
+                                        " continua travada por outro processo (" + caminhoMarca_ +
+                                        ").");
+            }
+            return Falha(falha, "Não foi possível criar a trava na pasta " + nomePasta + ": " +
+                                    Motivo(erro));
+        }
+        relogio.Dorme(static_cast<uint32_t>(RandWindows() % 30 + 10));
     }
 }
 

@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "plataforma/PontosFalha.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ProcessoFilho.h"
 #include "test/support/RelogioFalso.h"
@@ -214,7 +217,9 @@ TEST_F(CQHArqMarcaTeste, MissingFolderRetriesForFiftySeconds) {
     EXPECT_FALSE(std::filesystem::exists(pasta_.Arquivo("NAO_EXISTE")));
 }
 
-TEST_F(CQHArqMarcaTeste, ReadOnlyMarkerGivesAccessDeniedAfterFiftySeconds) {
+// A read-only marker cannot become writable by waiting: the take used to
+// spin (sleep 0) for its whole 50 seconds.
+TEST_F(CQHArqMarcaTeste, ReadOnlyMarkerGivesAccessDeniedAtOnceWithItsCause) {
     std::string marcador = pasta_.Arquivo("XXMARCA4.DAT");
     std::ofstream(marcador).close();
     ASSERT_EQ(chmod(marcador.c_str(), 0444), 0);
@@ -223,9 +228,58 @@ TEST_F(CQHArqMarcaTeste, ReadOnlyMarkerGivesAccessDeniedAfterFiftySeconds) {
     CQHArqMarca marca;
     EXPECT_EQ(marca.CriaMarca(pasta_.Caminho(), 4), ARQ_ACESSO_NEGADO);
     EXPECT_FALSE(marca.Possui());
-    // It yields (sleep 0) rather than backing off.
-    EXPECT_GT(relogio.chamadasDorme, 0);
-    EXPECT_EQ(relogio.maximo, 0u);
+    EXPECT_EQ(relogio.chamadasDorme, 0);
+    EXPECT_NE(marca.GetCausa().find(pasta_.Caminho()), std::string::npos) << marca.GetCausa();
+    EXPECT_NE(marca.GetCausa().find(std::strerror(EACCES)), std::string::npos) << marca.GetCausa();
+}
+
+// The folder's files refused as a read-only folder (EACCES, EPERM) or file
+// system (EROFS) refuses them, which chmod cannot do when the tests run as
+// root.
+int g_erroInjetado = 0;
+int RecusaAbertura(const char*) { return g_erroInjetado; }
+
+TEST_F(CQHArqMarcaTeste, UnwritableFolderAnswersAtOnceWithTheFolderAndTheReason) {
+    for (int erro : {EACCES, EROFS, EPERM}) {
+        RelogioQueAnda relogio;
+        Relogio::Define(&relogio);
+        g_erroInjetado = erro;
+        pontosfalha::DefineObservadorAbertura(&RecusaAbertura);
+        CQHArqMarca marca;
+        const int32_t codigo = marca.CriaMarca(pasta_.Caminho(), 5);
+        pontosfalha::DefineObservadorAbertura(nullptr);
+        EXPECT_EQ(codigo, ARQ_ACESSO_NEGADO) << erro;
+        EXPECT_EQ(CQHArqMarca::RetiraCausaUltimaFalha(), marca.GetCausa());
+        EXPECT_TRUE(CQHArqMarca::RetiraCausaUltimaFalha().empty());
+        EXPECT_EQ(relogio.chamadasDorme, 0) << erro;
+        EXPECT_FALSE(marca.Possui());
+        const std::string causa = marca.GetCausa();
+        EXPECT_NE(causa.find(pasta_.Caminho()), std::string::npos) << causa;
+        EXPECT_NE(causa.find(std::strerror(erro)), std::string::npos) << causa;
+        // Writable again: the next take succeeds and clears the cause.
+        EXPECT_EQ(marca.CriaMarca(pasta_.Caminho(), 5), 0);
+        EXPECT_TRUE(marca.GetCausa().empty());
+        EXPECT_TRUE(CQHArqMarca::RetiraCausaUltimaFalha().empty());
+    }
+}
+
+TEST_F(CQHArqMarcaTeste, HeldLockWaitsWithSleepsAndNamesTheHolderWhenItGivesUp) {
+    CQHArqMarca dona;
+    {
+        RelogioFalso relogio;
+        Relogio::Define(&relogio);
+        ASSERT_EQ(dona.CriaMarca(pasta_.Caminho(), 6), 0);
+    }
+    RelogioComGatilho relogio;
+    Relogio::Define(&relogio);
+    const uint32_t inicio = relogio.Ticks();
+    CQHArqMarca marca;
+    EXPECT_EQ(marca.CriaMarca(pasta_.Caminho(), 6), CQHArqMarca::kFalhaMarca);
+    EXPECT_GE(relogio.Ticks() - inicio, CQHArqMarca::kEsperaMaximaMs);
+    // Never a busy loop: every retry sleeps.
+    EXPECT_GE(relogio.minimo, 10u);
+    EXPECT_NE(marca.GetCausa().find("outro processo"), std::string::npos) << marca.GetCausa();
+    EXPECT_NE(marca.GetCausa().find(pasta_.Caminho()), std::string::npos) << marca.GetCausa();
 }
 
 TEST_F(CQHArqMarcaTeste, EmptyFolderFailsAtOnce) {

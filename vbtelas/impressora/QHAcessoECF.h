@@ -97,6 +97,12 @@ public:
     bool GravaLogOperacao(unsigned short operacao, CQHDadosControleEmissorECF* registro = nullptr,
                           bool dataUltimoControle = false);
     bool CopiaLogOperacao(unsigned short operacao);
+    // For a printer step that happened while its record may be missing (the
+    // till stopped, or the write failed, between the printer's answer and the
+    // record): writes the record, with the PAF copy of the Grand Total, unless
+    // the last record already is that operation at the printer's current COO.
+    // So the record is written once however often this runs.
+    bool CompletaLogOperacao(unsigned short operacao);
     bool GetDadosUltimoControle(CQHDadosControleEmissorECF* controle);
     bool GetDadosUltimaOperacao(unsigned short operacao, CQHDadosControleEmissorECF* controle);
     bool GetDadosUltimoCupomEmitido(CQHDadosCupom* cupom, unsigned long& coo, unsigned long partes);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/AvisoComCausa.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
@@ -57,9 +58,20 @@ bool CQHAcessoECF::GravaLogOperacao(unsigned short operacao, CQHDadosControleEmi
     controle.SetTipoOperacao(operacao);
     if (!AtualizaArquivoAuxiliarPAF(&controle)) return false;
     if (GetConexoes()->GravaControleECF(m_emissor.GetNumeroSerial(), &controle) < 0) {
-        return SetAviso(38);
+        SetAvisoComCausa(*GetConexoes()->GetUltimoErro(), 38);
+        return false;
     }
     return true;
+}
+
+bool CQHAcessoECF::CompletaLogOperacao(unsigned short operacao) {
+    CQHDadosControleEmissorECF ultimo;
+    if (!GetDadosUltimoControle(&ultimo)) return false;
+    unsigned long coo = 0;
+    if (!m_conexao->NumeroOrdemOperacao(coo)) return SetErroImpressora();
+    // Nothing runs on the printer between the step and its record.
+    if (ultimo.GetTipoOperacao() == operacao && ultimo.GetNumeroCOO() == coo) return true;
+    return GravaLogOperacao(operacao);
 }
 
 bool CQHAcessoECF::CopiaLogOperacao(unsigned short operacao) {

@@ -142,6 +142,9 @@ bool CQHControleEmissaoCupomFiscal::CarregarDadosInicializacaoConectado() {
         return SetAviso(43);
     }
     if (!CarregarXML(true, {})) return false;
+    // Before the start-up compares the PAF copy of the Grand Total with the
+    // printer's; a failure is left to the recovery, which tries again.
+    if (OperacaoExecutada == OperacaoCupomRecarregado) CompletaPassoImpressora();
     if (OperacaoExecutada != OperacaoCupomRecarregado) {
         m_etapas->VerificaTransacaoPendenteTEF(*this);
         const uint32_t ecf = GetDadosEmissorECF()->GetPonteiroECF();
@@ -442,6 +445,15 @@ int CQHControleEmissaoCupomFiscal::Pergunta(int32_t numero) {
 
 void CQHControleEmissaoCupomFiscal::MostraAviso(int32_t numero) {
     MostraMensagem(numero, MB_OK | MB_ICONWARNING);
+}
+
+void CQHControleEmissaoCupomFiscal::MostraAvisoUltimoErro() {
+    const CQHDadosErro& erro = *GetConexoes()->GetUltimoErro();
+    if (erro.GetTipoErro() == CQHDadosErro::kAvisoPersonalizado) {
+        MostraUltimoErro();
+    } else {
+        MostraAviso(static_cast<int32_t>(erro.GetCodigoErro()));
+    }
 }
 
 void CQHControleEmissaoCupomFiscal::MostraUltimoErro() {

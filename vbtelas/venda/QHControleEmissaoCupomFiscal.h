@@ -250,6 +250,12 @@ protected:
     bool ConcluiCupomCanceladoECF();
     // The printer moved past the coupon's COO (it cancelled it).
     bool CupomCanceladoPelaImpressora();
+    // A reloaded coupon whose closing or cancellation the printer did before
+    // the till stopped: that step's control record (and the PAF copy of the
+    // Grand Total) written when missing, once. True when nothing was left.
+    bool CompletaPassoImpressora();
+    // The printer closed the coupon: nothing open there, at its COO.
+    bool CupomFechadoPelaImpressora();
     bool LiberaPVDAV(uint64_t chave);
 
     // Helpers.
@@ -257,6 +263,8 @@ protected:
     int Pergunta(int32_t numero);
     void MostraUltimoErro();
     void MostraAviso(int32_t numero);
+    // The last error's warning, with the cause it carries when it has one.
+    void MostraAvisoUltimoErro();
     void Espera(uint32_t milissegundos);
 
 private:

@@ -2,6 +2,7 @@
 // know, of the last coupon issued, and of one item.
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
+#include "vbnucleo/registros/AvisoComCausa.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 
 namespace {
@@ -65,6 +66,9 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
             *GetConexoes()->GetUltimoErro() = erro;
             return false;
         }
+        // Printed, its control record failing: that record is all that is
+        // left; without it the file keeps the step for the next start.
+        if (!AcessoECF->CompletaLogOperacao(7)) return false;
     }
     OperacaoExecutada = OperacaoCupomCanceladoECF;
     GravarXML();
@@ -84,9 +88,16 @@ bool CQHControleEmissaoCupomFiscal::CancelaCupomEmAndamento() {
     OperacaoExecutada = OperacaoCancelandoCupom;
     GravarXML();
     DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
-    if (!TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0) ||
-        !AcessoECF->CancelarCupomFiscal(&DadosCupomFiscal)) {
-        return false;
+    if (!TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0)) return false;
+    if (!AcessoECF->CancelarCupomFiscal(&DadosCupomFiscal)) {
+        // Cancelled on the printer with its control record failing: that
+        // record is all that is left; without it the file keeps the step.
+        const CQHDadosErro erro = *GetConexoes()->GetUltimoErro();
+        if (AcessoECF->ExisteCupomFiscalAberto() || !CupomCanceladoPelaImpressora()) {
+            *GetConexoes()->GetUltimoErro() = erro;
+            return false;
+        }
+        if (!AcessoECF->CompletaLogOperacao(7)) return false;
     }
     OperacaoExecutada = OperacaoCupomCanceladoECF;
     GravarXML();
@@ -105,7 +116,8 @@ bool CQHControleEmissaoCupomFiscal::ConcluiCupomCanceladoECF() {
     CQHDadosCupom cancelado = DadosCupomFiscal;
     if (GravaCupomFiscal(&cancelado) < 0) {
         OperacaoExecutada = OperacaoCupomCanceladoECF;
-        return SetAviso(223);
+        SetAvisoComCausa(*GetConexoes()->GetUltimoErro(), 223);
+        return false;
     }
     RemoveXML();
     DadosCupomFiscal.Limpar();

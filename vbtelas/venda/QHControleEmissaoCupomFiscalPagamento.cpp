@@ -7,6 +7,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/arquivos/QHAcessoRegistry.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/registros/AvisoComCausa.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
@@ -336,15 +337,20 @@ bool CQHControleEmissaoCupomFiscal::FinalizarPagamento(bool semLimiteCredito) {
         return true;
     }
     GravarXML();
-    while (!AcessoECF->FinalizaVenda(&DadosCupomFiscal)) {
+    // The printer may close the coupon and a later step fail (its control
+    // record): from then on only that record is retried, never the close.
+    bool fechado = false;
+    while (!(fechado ? AcessoECF->CompletaLogOperacao(11)
+                     : AcessoECF->FinalizaVenda(&DadosCupomFiscal))) {
         EsconderMensagemUsuario(false);
-        if (DadosCupomFiscal.ExistePagamentoTef()) {
+        if (!fechado) fechado = CupomFechadoPelaImpressora();
+        if (!fechado && DadosCupomFiscal.ExistePagamentoTef()) {
             if (Pergunta(275) == IDNO && RemovePagamentoNoFechamentoCupomFiscal()) {
                 EsconderMensagemUsuario(false);
                 return false;
             }
         } else {
-            MostraAviso(static_cast<int32_t>(GetConexoes()->GetUltimoErro()->GetCodigoErro()));
+            MostraAvisoUltimoErro();
         }
         ApresentarMensagemUsuario(0, true);
     }
@@ -382,7 +388,10 @@ bool CQHControleEmissaoCupomFiscal::FinalizaCupomFiscal() {
     // Stored before the recovery file goes: a failed store keeps the file
     // (and its operation) for the next start. The coupon server keeps one
     // coupon per printer and COO, so a second store appends nothing.
-    if (GravaCupomFiscal(&DadosCupomFiscal) < 0) return SetAviso(223);
+    if (GravaCupomFiscal(&DadosCupomFiscal) < 0) {
+        SetAvisoComCausa(*GetConexoes()->GetUltimoErro(), 223);
+        return false;
+    }
     RemoveXML();
     DadosCupomFiscal.Limpar();
     LiberaBalanca();

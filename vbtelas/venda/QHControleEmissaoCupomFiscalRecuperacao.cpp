@@ -82,6 +82,17 @@ bool CQHControleEmissaoCupomFiscal::AcionaDadosNotaManual() {
 
 bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
     const uint32_t ultima = DadosCupomFiscal.GetUltimaOperacaoRealizada();
+    // Without its record the PAF copy of the Grand Total stays behind the
+    // printer's, and every later sale is refused: nothing goes on before it.
+    GetConexoes()->GetUltimoErro()->Limpar();
+    if (!CompletaPassoImpressora()) {
+        // A silent printer says nothing; a record not written says why.
+        if (GetConexoes()->GetUltimoErro()->GetCodigoErro() != 0 ||
+            GetConexoes()->GetUltimoErro()->GetTipoErro() == CQHDadosErro::kAvisoPersonalizado) {
+            MostraUltimoErro();
+        }
+        return false;
+    }
     // A coupon the printer already cancelled is only stored, once.
     if (ultima == OperacaoCupomCanceladoECF) {
         ConcluiCupomCanceladoECF();
@@ -164,6 +175,39 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
         ProximaAtividade = AtividadeNenhuma;
     }
     return AcionaAtividade(ProximaAtividade);
+}
+
+bool CQHControleEmissaoCupomFiscal::CompletaPassoImpressora() {
+    if (!ConectadoEquipamentoECF || !AcessoECF) return true;
+    switch (DadosCupomFiscal.GetUltimaOperacaoRealizada()) {
+        case OperacaoFechandoCupom:
+            if (!CupomFechadoPelaImpressora()) return true;
+            return AcessoECF->CompletaLogOperacao(11);
+        case OperacaoCancelandoCupom: {
+            bool cancelado = false;
+            if (DadosCupomFiscal.GetSituacao() == CQHDadosCupom::kSituacaoCancelado) {
+                // The last coupon issued: its cancellation is a document of its own.
+                const int impresso = UltimoCupomCanceladoNaImpressora();
+                if (impresso < 0) return false;
+                cancelado = impresso > 0;
+            } else {
+                cancelado = DadosCupomFiscal.GetNumeroCOO() != 0 &&
+                            !AcessoECF->ExisteCupomFiscalAberto() && CupomCanceladoPelaImpressora();
+            }
+            return !cancelado || AcessoECF->CompletaLogOperacao(7);
+        }
+        default:
+            return true;
+    }
+}
+
+bool CQHControleEmissaoCupomFiscal::CupomFechadoPelaImpressora() {
+    CQHConexaoImpressora* driver = AcessoECF ? AcessoECF->GetConexaoImpressora() : nullptr;
+    unsigned long coo = 0;
+    if (!driver || DadosCupomFiscal.GetNumeroCOO() == 0 || !driver->NumeroOrdemOperacao(coo)) {
+        return false;
+    }
+    return coo == DadosCupomFiscal.GetNumeroCOO() && !driver->ExisteCupomFiscalAberto();
 }
 
 bool CQHControleEmissaoCupomFiscal::CupomCanceladoPelaImpressora() {
