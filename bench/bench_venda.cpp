@@ -37,12 +37,12 @@
 #include "vbnucleo/arquivos/RegVersao.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
-#include "vbnucleo/registros/QHDadosInicializa.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosConfiguracoes.h"
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
+#include "vbnucleo/registros/QHDadosInicializa.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -112,8 +112,9 @@ void Configura(const Pasta& pasta) {
     Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoComplementoMD5,
                          complemento);
     Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, "Path", pasta.Caminho());
-    Registro::GravaTexto(Colmeia::Maquina, std::string("Software\\ZV Revevuvo\\Empresas\\") + kEmpresa,
-                         "QH", pasta.Arquivo("dados"));
+    Registro::GravaTexto(Colmeia::Maquina,
+                         std::string("Software\\ZV Revevuvo\\Empresas\\") + kEmpresa, "QH",
+                         pasta.Arquivo("dados"));
     Registro::GravaTexto(Colmeia::Maquina, ConfiguracaoDriver::kChaveSimulador, "Pasta",
                          pasta.Arquivo("ecf"));
     ConfiguracaoDriver::GravaFabricante(1);
@@ -293,7 +294,9 @@ Medida Vende(Motor& motor, uint32_t produtos, int tamanho, int cupons, std::mt19
 // CPU of the recovery-file rewrites a coupon of `tamanho` items costs per
 // item: each item rewrites the file at the coupon's size so far; that cost
 // is sampled at five sizes and averaged over the coupon (trapezoids). Also
-// the cost of one rewrite at the full size.
+// the cost of one rewrite at the full size. The samples repeat the engine's
+// write with nothing changed: the digest, the assembly and the file write,
+// without the print of the new item.
 struct Regravacoes {
     double porItem = 0, cheio = 0;
 };

@@ -89,8 +89,7 @@ bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNov
         modoNovo);
 }
 
-bool Grava(const std::string& caminho, std::span<const std::string_view> partes,
-           mode_t modoNovo) {
+bool Grava(const std::string& caminho, std::span<const std::string_view> partes, mode_t modoNovo) {
     return Grava(
         caminho,
         [&](int fd) {

@@ -269,11 +269,10 @@ bool CQHGeradorXMLCupomFiscal::SeqConfere(const Elemento* entrada, CampoXml seq,
 bool CQHGeradorXMLCupomFiscal::GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz,
                                                 bool itens) {
     camposxml::Grava(*this, kCamposCF, cupom, NovoContainer(xmlCF, raiz));
-    const bool ok = itens ? GravaCupomFiscalItem(cupom, raiz)
-                          : NovoContainer(xmlListaItens, raiz) != nullptr;
-    return ok && GravarCupomFiscalPagamento(cupom, raiz) &&
-           GravarCupomFiscalCliente(cupom, raiz) && GravarCupomFiscalNotaFiscal(cupom, raiz) &&
-           GravarCupomFiscalEspelhoItem(cupom, raiz) &&
+    const bool ok =
+        itens ? GravaCupomFiscalItem(cupom, raiz) : NovoContainer(xmlListaItens, raiz) != nullptr;
+    return ok && GravarCupomFiscalPagamento(cupom, raiz) && GravarCupomFiscalCliente(cupom, raiz) &&
+           GravarCupomFiscalNotaFiscal(cupom, raiz) && GravarCupomFiscalEspelhoItem(cupom, raiz) &&
            GravarCupomFiscalTransacaoAdministrativa(cupom, raiz);
 }
 

@@ -72,8 +72,7 @@ bool CQHGravadorXMLCupomFiscal::GravarCupomFiscal(const std::string& serial,
     impressaoxml::AbreCompacto(raiz, antesCompacto);
     std::string* arquivo = &antes;
     std::string* compacto = &antesCompacto;
-    for (const tinyxml2::XMLNode* filho = raiz->FirstChild(); filho;
-         filho = filho->NextSibling()) {
+    for (const tinyxml2::XMLNode* filho = raiz->FirstChild(); filho; filho = filho->NextSibling()) {
         if (filho == lista && m_juntos > 0) {
             impressaoxml::AbreLinha(lista, kNivelLista, antes);
             impressaoxml::AbreCompacto(lista, antesCompacto);

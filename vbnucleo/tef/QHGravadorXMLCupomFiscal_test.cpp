@@ -111,12 +111,15 @@ protected:
 TEST_F(CQHGravadorXMLCupomFiscalTeste, EveryStepWritesTheSameBytesAsAFullRewrite) {
     const Sequencia sequencias[] = {
         {"sale", false, {kVende, kVende, kVende, kVende, kVende}},
-        {"cancel and discount", false,
+        {"cancel and discount",
+         false,
          {kVende, kVende, kVende, kCancelaPrimeiro, kDescontoNoMeio, kVende, kDescontoEspecial}},
         {"batches and texts", true, {kVende, kLoteNoUltimo, kTextoHostil, kVende, kLoteNoUltimo}},
-        {"payment and customer", false,
+        {"payment and customer",
+         false,
          {kVende, kVende, kCliente, kPagamento, kCliente, kPagamento, kVende}},
-        {"items removed", true,
+        {"items removed",
+         true,
          {kVende, kVende, kVende, kTiraUltimo, kTiraSegundo, kVende, kTiraSegundo}},
         {"next coupon", false, {kVende, kVende, kVende, kLimpa, kVende, kLimpa, kLimpa, kVende}},
     };

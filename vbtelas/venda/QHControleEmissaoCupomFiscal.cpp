@@ -264,12 +264,11 @@ bool CQHControleEmissaoCupomFiscal::GravarXML() {
     if (!ConectadoEquipamentoECF) return true;
     DadosCupomFiscal.SetUltimaOperacaoRealizada(static_cast<uint32_t>(OperacaoExecutada));
     if (!m_gravadorXML) m_gravadorXML = std::make_unique<CQHGravadorXMLCupomFiscal>();
-    RepeteAteConseguir(
-        "gravar",
-        [this](const std::string& serie) {
-            return m_gravadorXML->GravarCupomFiscal(serie, &DadosCupomFiscal);
-        },
-        {});
+    RepeteAteConseguir("gravar",
+                       [this](const std::string& serie) {
+                           return m_gravadorXML->GravarCupomFiscal(serie, &DadosCupomFiscal);
+                       },
+                       {});
     return true;
 }
 

@@ -271,8 +271,7 @@ private:
     std::string NumeroSerieArquivo();
     // Repeats acao every 250 ms until it succeeds, telling the operator once
     // after the fourth failure.
-    void RepeteAteConseguir(const char* oque,
-                            const std::function<bool(const std::string&)>& acao,
+    void RepeteAteConseguir(const char* oque, const std::function<bool(const std::string&)>& acao,
                             const std::string& serie);
 
     // Payments, closing and card transactions.
