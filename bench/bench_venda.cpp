@@ -1,6 +1,8 @@
 // Sale engine: CPU per item sold through the coupon engine, over the software
-// printer and the recovery file, with 100,000 products in the base (the
-// in-memory test back end), at coupon sizes 1, 100 and 500 items. The
+// printer and the recovery file, with 100,000 products read from a local ERP
+// base on disk (the product files the master-data server reads; the other
+// records come from the in-memory test back end), at coupon sizes 1, 100 and
+// 500 items. The
 // printer stand-in runs in this process: its own CPU time is measured around
 // each command (the fault points it announces) and taken off. Apart, the
 // CPU of the recovery-file rewrite at each coupon size, per item over the
@@ -9,8 +11,8 @@
 // Run by hand: bench_venda [products, default 100000]. Folders live under
 // TMPDIR and are removed at exit; the printer syncs its state file after
 // every command, so TMPDIR=/dev/shm keeps the wall time short (CPU time is
-// what is reported either way). Goal: under 1 ms of engine CPU per item up
-// to 100 items.
+// what is reported either way). Goals: at most 1 ms of engine CPU per item at
+// 100 items, 1.5 ms at 500.
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -31,12 +33,16 @@
 #include "plataforma/Registro.h"
 #include "simuladores/ecf/ConfiguracaoDriver.h"
 #include "test/support/AcessoVendaTeste.h"
+#include "test/support/EscritorCadastrosVelmo.h"
+#include "vbnucleo/arquivos/RegVersao.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosConfiguracoes.h"
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
+#include "vbnucleo/registros/QHDadosInicializa.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -48,8 +54,10 @@
 namespace {
 
 constexpr const char* kSerie = ConfiguracaoDriver::kSeriePadrao;
+constexpr const char* kEmpresa = "EMP01";
 constexpr uint32_t kFilial = 1, kEmissor = 7, kUnidade = 1, kCondicao = 11, kTabela = 10;
-constexpr uint32_t kPrimeiroProduto = 1000;
+// Products are the key positions 1..n of the product key file.
+constexpr uint32_t kPrimeiroProduto = 1;
 
 CY V(int64_t centesimos) { return CyDe(centesimos * 100); }
 
@@ -104,13 +112,74 @@ void Configura(const Pasta& pasta) {
     Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoComplementoMD5,
                          complemento);
     Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, "Path", pasta.Caminho());
+    Registro::GravaTexto(Colmeia::Maquina,
+                         std::string("Software\\ZV Revevuvo\\Empresas\\") + kEmpresa, "QH",
+                         pasta.Arquivo("dados"));
     Registro::GravaTexto(Colmeia::Maquina, ConfiguracaoDriver::kChaveSimulador, "Pasta",
                          pasta.Arquivo("ecf"));
     ConfiguracaoDriver::GravaFabricante(1);
     ConfiguracaoDriver::GravaNumeroSerie(kSerie);
 }
 
-void Dados(CDadosAcessoTeste& dados, uint32_t produtos) {
+// The company base: this build's version file, a zeroed master record and n
+// products of one key and one code each, taxed as the printer's rate "01".
+void GravaBase(const std::string& pasta, uint32_t n) {
+    std::filesystem::create_directories(pasta);
+    REG_QH_VERSAO v{};
+    v.DataCriacao = 20120101;
+    v.VersaoECF = kVersaoBaseDados;
+    std::memcpy(&v.VersaoMestre, kVersoesGrupo, sizeof kVersoesGrupo);
+    std::ofstream(pasta + "/QHVERSAO.DAT", std::ios::binary)
+        .write(reinterpret_cast<const char*>(&v), sizeof v);
+    std::ofstream(pasta + "/QHMESTRE.DAT", std::ios::binary) << std::string(512, '\0');
+    namespace ev = escritor_velmo;
+    ev::Produtos p;
+    p.produtos.reserve(n);
+    for (uint32_t i = 1; i <= n; ++i) {
+        ev::Produto pr;
+        pr.velmo = i;
+        pr.valor = 19900;
+        pr.unidade = kUnidade;
+        pr.nome = "PRODUTO " + std::to_string(i);
+        pr.codigoVelmo = std::to_string(7891000000000ull + i);
+        ev::Icms icms;
+        icms.aliquota = V(1800).int64;
+        icms.cst = "000";
+        icms.situacao = 'T';
+        pr.icms = {icms};
+        p.produtos.push_back(pr);
+        ev::Chave c;
+        c.produto = i;
+        c.velmo = i;
+        p.chaves.push_back(c);
+        p.codigos.push_back({i, "P" + std::to_string(i), 1});
+    }
+    ev::GravaProdutos(pasta, p);
+}
+
+// The test back end with the product reads answered by the master-data
+// server over the base on disk.
+class CAcessoVendaBaseLocal : public CQHAcessoVendaTeste {
+public:
+    CAcessoVendaBaseLocal(std::shared_ptr<CDadosAcessoTeste> dados,
+                          std::shared_ptr<CDiarioAcessoVenda> diario, CServidorConexaoVelmo* base)
+        : CQHAcessoVendaTeste(std::move(dados), std::move(diario)), m_base(base) {}
+    int LeProdutoServico(uint32_t numero, CQHDadosProdutoServico* produto, uint16_t detalhe,
+                         CQHDadosErro* erro) override {
+        produto->Limpar();
+        if (erro) erro->Limpar();
+        _REG_QH_PRODUTO_SERVICOPS ps{};
+        const long status = m_base->LeProdutoServico(numero, &ps, detalhe);
+        if (status >= 0) produto->CopiarDe(&ps);
+        LiberaProdutoServico(&ps, false);
+        return status >= 0 ? 1 : Falha(erro, status, EServidorAcesso::Velmo);
+    }
+
+private:
+    CServidorConexaoVelmo* m_base;
+};
+
+void Dados(CDadosAcessoTeste& dados) {
     CQHDadosEmissorECF emissor;
     emissor.SetNumeroSerial(kSerie);
     emissor.SetPonteiroECF(kEmissor);
@@ -141,21 +210,6 @@ void Dados(CDadosAcessoTeste& dados, uint32_t produtos) {
     unidade.SetCodigo("UN");
     unidade.SetCasasDecimais(2);
     dados.DefineRegistro(kUnidade, unidade);
-    for (uint32_t i = 0; i < produtos; ++i) {
-        CQHDadosProdutoServico p;
-        p.SetPonteiroProdutoServicoChave(kPrimeiroProduto + i);
-        p.SetNomeProdutoServico("PRODUTO " + std::to_string(i));
-        p.SetTipoProdutoServico('P');
-        p.SetPonteiroUnidadeMedida(kUnidade);
-        p.SetCasasDecimaisValorUnitario(2);
-        p.SetCodigoProdutoServicoVelmo(std::to_string(7891000000000ull + i));
-        CQHDadosProdutoServicoICMS imposto;
-        imposto.SetAliquotaICMS(V(1800));
-        imposto.SetSituacaoTributaria('T');
-        imposto.SetCodigoSituacaoTributaria("000");
-        p.AdicionaICMS(imposto);
-        dados.DefineRegistro(kPrimeiroProduto + i, p);
-    }
     CQHDadosTabelaPrecoValor preco;
     preco.SetVlrUnitarioAplicado(V(199));
     dados.DefineRegistro(kFilial, preco);
@@ -180,7 +234,7 @@ void Dados(CDadosAcessoTeste& dados, uint32_t produtos) {
 bool AbreDia(CDadosAcessoTeste& dados) {
     CQHAcessoECF acesso;
     acesso.SetBaseLocal(true);
-    if (acesso.Inicializa("EMP01", 1, 1) != 0 || !acesso.InicializaAcesso(true, false) ||
+    if (acesso.Inicializa(kEmpresa, 1, 1) != 0 || !acesso.InicializaAcesso(true, false) ||
         acesso.ValidaNumeroSeriePAF(kSerie) != 1 ||
         !acesso.GetConexaoImpressora()->AberturaDoDia(CY{}, "Dinheiro") ||
         !acesso.GravaLogOperacao(1)) {
@@ -240,7 +294,9 @@ Medida Vende(Motor& motor, uint32_t produtos, int tamanho, int cupons, std::mt19
 // CPU of the recovery-file rewrites a coupon of `tamanho` items costs per
 // item: each item rewrites the file at the coupon's size so far; that cost
 // is sampled at five sizes and averaged over the coupon (trapezoids). Also
-// the cost of one rewrite at the full size.
+// the cost of one rewrite at the full size. The samples repeat the engine's
+// write with nothing changed: the digest, the assembly and the file write,
+// without the print of the new item.
 struct Regravacoes {
     double porItem = 0, cheio = 0;
 };
@@ -288,20 +344,39 @@ int main(int argc, char** argv) {
     Pasta pasta;
     Configura(pasta);
     CInstalaAcessoVendaTeste instala;
-    Dados(instala.Dados(), produtos);
+    Dados(instala.Dados());
+    GravaBase(pasta.Arquivo("dados"), produtos);
+    CServidorConexaoVelmo base;
+    CQHDadosInicializa inicializa;
+    inicializa.SetEmpresa(kEmpresa);
+    inicializa.SetUsuario(1);
+    inicializa.SetNumeroSessao(1);
+    if (base.Inicializa(inicializa.GetDados()) != 0) {
+        std::fprintf(stderr, "the product base did not open\n");
+        return 1;
+    }
+    {
+        auto dados = instala.PtrDados();
+        auto diario = instala.PtrDiario();
+        CQHAcesso::DefineFabricaBackEnd(
+            [dados, diario, &base](bool local) -> std::unique_ptr<CQHAcessoBase> {
+                dados->ultimoLocal = local;
+                return std::make_unique<CAcessoVendaBaseLocal>(dados, *diario, &base);
+            });
+    }
     if (!AbreDia(instala.Dados())) {
         std::fprintf(stderr, "the printer's day could not be opened\n");
         return 1;
     }
     Motor motor;
     motor.SetBaseLocal(true);
-    if (motor.Inicializa("EMP01", 1, 1) != 0 || !motor.CarregarDadosInicializacao()) {
+    if (motor.Inicializa(kEmpresa, 1, 1) != 0 || !motor.CarregarDadosInicializacao()) {
         std::fprintf(stderr, "the engine did not start\n");
         return 1;
     }
     pontosfalha::DefineObservador(&ObservaImpressora);
     std::mt19937 aleatorio(20261214);
-    std::printf("%u products in the base\n", produtos);
+    std::printf("%u products in the local base on disk\n", produtos);
     std::printf("%-14s %8s %22s %22s\n", "coupon size", "items", "engine CPU ms/item",
                 "printer CPU ms/item");
     struct Caso {

@@ -1,9 +1,12 @@
 #include "plataforma/GravacaoAtomica.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -83,6 +86,40 @@ bool Grava(const std::string& caminho, const std::function<bool(int fd)>& escrit
 bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNovo) {
     return Grava(
         caminho, [&](int fd) { return EscreveTudo(fd, conteudo.data(), conteudo.size()); },
+        modoNovo);
+}
+
+bool Grava(const std::string& caminho, std::span<const std::string_view> partes, mode_t modoNovo) {
+    return Grava(
+        caminho,
+        [&](int fd) {
+            std::vector<iovec> vetor;
+            vetor.reserve(partes.size());
+            for (const std::string_view parte : partes) {
+                if (!parte.empty())
+                    vetor.push_back({const_cast<char*>(parte.data()), parte.size()});
+            }
+            size_t inicio = 0;
+            while (inicio < vetor.size()) {
+                const int n = static_cast<int>(std::min<size_t>(vetor.size() - inicio, IOV_MAX));
+                ssize_t r = ::writev(fd, vetor.data() + inicio, n);
+                if (r < 0) {
+                    if (errno == EINTR) continue;
+                    return false;
+                }
+                // Past the parts written whole; the one cut short goes on from its rest.
+                auto escrito = static_cast<size_t>(r);
+                while (inicio < vetor.size() && escrito >= vetor[inicio].iov_len) {
+                    escrito -= vetor[inicio].iov_len;
+                    ++inicio;
+                }
+                if (escrito > 0) {
+                    vetor[inicio].iov_base = static_cast<char*>(vetor[inicio].iov_base) + escrito;
+                    vetor[inicio].iov_len -= escrito;
+                }
+            }
+            return true;
+        },
         modoNovo);
 }
 

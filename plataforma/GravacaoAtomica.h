@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ bool EscreveTudo(int fd, const void* dados, size_t n);
 bool Grava(const std::string& caminho, const std::function<bool(int fd)>& escritor,
            mode_t modoNovo = 0644);
 bool Grava(const std::string& caminho, std::string_view conteudo, mode_t modoNovo = 0644);
+// The parts one after the other, handed to the system in one gather write (a
+// short write goes on from where it stopped), so a file assembled from pieces
+// is never copied into one buffer first.
+bool Grava(const std::string& caminho, std::span<const std::string_view> partes,
+           mode_t modoNovo = 0644);
 
 // Deletes the temporary files of caminho that writes killed before their
 // rename left behind. Only for a file that a single process writes: a

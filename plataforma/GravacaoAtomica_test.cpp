@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,27 @@ TEST(GravacaoAtomica, FailedWriterLeavesTargetWholeAndNoTemporary) {
         ++arquivos;
     }
     EXPECT_EQ(arquivos, 1);
+}
+
+// Parts are written in order, empty ones skipped, also past the count one
+// gather write takes.
+TEST(GravacaoAtomica, PartsAreWrittenOneAfterTheOther) {
+    PastaTemporaria pasta;
+    const std::string alvo = pasta.Arquivo("partes.txt");
+    std::vector<std::string> textos;
+    std::string esperado;
+    for (int i = 0; i < 2500; ++i) {
+        textos.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + ";");
+        esperado += textos.back();
+    }
+    textos.push_back(std::string(300000, 'x'));
+    esperado += textos.back();
+    const std::vector<std::string_view> partes(textos.begin(), textos.end());
+    ASSERT_TRUE(gravacao::Grava(alvo, partes, 0600));
+    EXPECT_EQ(Le(alvo), esperado);
+    EXPECT_EQ(Modo(alvo), 0600u);
+    ASSERT_TRUE(gravacao::Grava(alvo, std::span<const std::string_view>()));
+    EXPECT_EQ(Le(alvo), "");
 }
 
 TEST(GravacaoAtomica, RefusesAFolderAsTarget) {

@@ -169,14 +169,26 @@ bool CQHGeradorMD5::GerarMD5Arquivo(const std::string& caminho, char* md5Texto) 
 }
 
 bool CQHGeradorMD5::GerarMD5TextoComplemento(const std::string& texto, char* md5Texto) {
+    const std::string_view parte(texto);
+    return GerarMD5TextoComplemento(std::span<const std::string_view>(&parte, 1), md5Texto);
+}
+
+bool CQHGeradorMD5::GerarMD5TextoComplemento(std::span<const std::string_view> partes,
+                                             char* md5Texto) {
     std::memset(md5Texto, 0, kTamanhoTextoMD5);
     uint8_t digest[kTamanhoDigest];
-    if (!CalculaMD5TextoComplemento(texto, digest)) return false;
+    if (!CalculaMD5TextoComplemento(partes, digest)) return false;
     std::memcpy(md5Texto, Hexa(digest, kTamanhoDigest).c_str(), kTamanhoHexa + 1);
     return true;
 }
 
 bool CQHGeradorMD5::CalculaMD5TextoComplemento(const std::string& texto, uint8_t digest[16]) {
+    const std::string_view parte(texto);
+    return CalculaMD5TextoComplemento(std::span<const std::string_view>(&parte, 1), digest);
+}
+
+bool CQHGeradorMD5::CalculaMD5TextoComplemento(std::span<const std::string_view> partes,
+                                               uint8_t digest[16]) {
     std::memset(digest, 0, kTamanhoDigest);
     ArrayBytes complemento;
     Apagador apagaComplemento(complemento);
@@ -186,11 +198,11 @@ bool CQHGeradorMD5::CalculaMD5TextoComplemento(const std::string& texto, uint8_t
     EVP_MD_CTX* contexto = EVP_MD_CTX_new();
     unsigned int tamanho = 0;
     uint8_t resultado[EVP_MAX_MD_SIZE];
-    const bool ok = contexto && EVP_DigestInit_ex(contexto, EVP_md5(), nullptr) == 1 &&
-                    EVP_DigestUpdate(contexto, texto.data(), texto.size()) == 1 &&
-                    EVP_DigestUpdate(contexto, complemento.data(), complemento.size()) == 1 &&
-                    EVP_DigestFinal_ex(contexto, resultado, &tamanho) == 1 &&
-                    tamanho == kTamanhoDigest;
+    bool ok = contexto && EVP_DigestInit_ex(contexto, EVP_md5(), nullptr) == 1;
+    for (const std::string_view parte : partes)
+        ok = ok && EVP_DigestUpdate(contexto, parte.data(), parte.size()) == 1;
+    ok = ok && EVP_DigestUpdate(contexto, complemento.data(), complemento.size()) == 1 &&
+         EVP_DigestFinal_ex(contexto, resultado, &tamanho) == 1 && tamanho == kTamanhoDigest;
     EVP_MD_CTX_free(contexto);
     if (!ok) return Falha("Falha no cálculo do MD5.");
     std::memcpy(digest, resultado, kTamanhoDigest);

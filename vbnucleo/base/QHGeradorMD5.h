@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where the signing key and the salt complement live: files named in the
@@ -50,6 +52,9 @@ public:
     bool GerarMD5Arquivo(const std::string& caminho, char* md5Texto);
     bool GerarMD5TextoComplemento(const std::string& texto, char* md5Texto);
     bool CalculaMD5TextoComplemento(const std::string& texto, uint8_t digest[16]);
+    // The same over the parts one after the other, as if joined.
+    bool GerarMD5TextoComplemento(std::span<const std::string_view> partes, char* md5Texto);
+    bool CalculaMD5TextoComplemento(std::span<const std::string_view> partes, uint8_t digest[16]);
 
     // Whole files, under 4 GB. Writing replaces the file atomically.
     bool LeArquivo(ArrayBytes& bytes, const std::string& caminho);

@@ -2,7 +2,6 @@
 
 #include <tinyxml2.h>
 
-
 namespace impressaoxml {
 
 namespace {
@@ -78,51 +77,66 @@ void Folha(const tinyxml2::XMLNode* no, std::string& saida) {
     }
 }
 
+}  // namespace
+
+void AbreCompacto(const tinyxml2::XMLElement* e, std::string& saida) {
+    saida += '<';
+    saida += e->Name();
+    Atributos(e, saida);
+    saida += '>';
+}
+
+void FechaCompacto(const tinyxml2::XMLElement* e, std::string& saida) {
+    saida += "</";
+    saida += e->Name();
+    saida += '>';
+}
+
 void CompactaEm(const tinyxml2::XMLNode* no, std::string& saida) {
     const tinyxml2::XMLElement* e = no->ToElement();
     if (!e) {
         Folha(no, saida);
         return;
     }
-    saida += '<';
-    saida += e->Name();
-    Atributos(e, saida);
     if (e->NoChildren()) {
+        saida += '<';
+        saida += e->Name();
+        Atributos(e, saida);
         saida += "/>";
         return;
     }
-    saida += '>';
+    AbreCompacto(e, saida);
     for (const tinyxml2::XMLNode* f = e->FirstChild(); f; f = f->NextSibling())
         CompactaEm(f, saida);
-    saida += "</";
-    saida += e->Name();
-    saida += '>';
+    FechaCompacto(e, saida);
+}
+
+void AbreLinha(const tinyxml2::XMLElement* e, int nivel, std::string& saida) {
+    for (int i = 0; i < nivel; ++i) saida += kRecuo;
+    AbreCompacto(e, saida);
+    saida += kFimLinha;
+}
+
+void FechaLinha(const tinyxml2::XMLElement* e, int nivel, std::string& saida) {
+    for (int i = 0; i < nivel; ++i) saida += kRecuo;
+    FechaCompacto(e, saida);
+    saida += kFimLinha;
 }
 
 void IndentaEm(const tinyxml2::XMLNode* no, int nivel, std::string& saida) {
-    for (int i = 0; i < nivel; ++i) saida += kRecuo;
     const tinyxml2::XMLElement* e = no->ToElement();
     const tinyxml2::XMLNode* primeiro = e ? e->FirstChild() : nullptr;
     if (!e || e->NoChildren() || (primeiro->ToText() && !primeiro->NextSibling())) {
+        for (int i = 0; i < nivel; ++i) saida += kRecuo;
         CompactaEm(no, saida);
         saida += kFimLinha;
         return;
     }
-    saida += '<';
-    saida += e->Name();
-    Atributos(e, saida);
-    saida += '>';
-    saida += kFimLinha;
+    AbreLinha(e, nivel, saida);
     for (const tinyxml2::XMLNode* f = primeiro; f; f = f->NextSibling())
         IndentaEm(f, nivel + 1, saida);
-    for (int i = 0; i < nivel; ++i) saida += kRecuo;
-    saida += "</";
-    saida += e->Name();
-    saida += '>';
-    saida += kFimLinha;
+    FechaLinha(e, nivel, saida);
 }
-
-}  // namespace
 
 std::string Escapa(std::string_view texto) {
     std::string r;

@@ -9,6 +9,7 @@
 
 namespace tinyxml2 {
 class XMLDocument;
+class XMLElement;
 class XMLNode;
 }  // namespace tinyxml2
 
@@ -29,5 +30,17 @@ std::string Compacta(const tinyxml2::XMLNode* no);
 // on one line, an element without children as "<a/>". reserva: the
 // expected size, so a long file is not copied over as it grows.
 std::string Arquivo(const tinyxml2::XMLDocument& documento, size_t reserva = 0);
+
+// The same prints appended to saida, for a writer that assembles a file from
+// pieces printed apart: Compacta of one node and the start and end tags of
+// an element with children in that print; the lines Arquivo gives a node at
+// nesting level nivel, and the start-tag and end-tag lines of an element that
+// Arquivo prints over several lines.
+void CompactaEm(const tinyxml2::XMLNode* no, std::string& saida);
+void AbreCompacto(const tinyxml2::XMLElement* e, std::string& saida);
+void FechaCompacto(const tinyxml2::XMLElement* e, std::string& saida);
+void IndentaEm(const tinyxml2::XMLNode* no, int nivel, std::string& saida);
+void AbreLinha(const tinyxml2::XMLElement* e, int nivel, std::string& saida);
+void FechaLinha(const tinyxml2::XMLElement* e, int nivel, std::string& saida);
 
 }  // namespace impressaoxml

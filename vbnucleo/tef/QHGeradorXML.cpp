@@ -16,13 +16,10 @@
 
 namespace {
 
-constexpr const char* kElementoMD5 = "MD5";
 constexpr const char* kDeclaracao = "xml version=\"1.0\"";
 // A recovery file is a few hundred kilobytes at most; anything far larger is
 // not ours and is refused before it is parsed.
 constexpr size_t kTamanhoMaximoArquivo = 64u << 20;
-// The file holds names, registrations and receipts: owner only.
-constexpr mode_t kModoArquivo = 0600;
 
 std::string TextoDe(const tinyxml2::XMLElement* elemento) {
     const tinyxml2::XMLNode* filho = elemento ? elemento->FirstChild() : nullptr;

@@ -14,6 +14,11 @@
 
 class CQHGeradorXML {
 public:
+    // The integrity element's name, and the permission bits of a new file
+    // (it holds names, registrations and receipts: owner only).
+    static constexpr const char* kElementoMD5 = "MD5";
+    static constexpr unsigned kModoArquivo = 0600;
+
     CQHGeradorXML();
     CQHGeradorXML(const CQHGeradorXML& outro);
     CQHGeradorXML& operator=(const CQHGeradorXML& outro);

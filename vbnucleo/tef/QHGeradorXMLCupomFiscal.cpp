@@ -266,23 +266,45 @@ bool CQHGeradorXMLCupomFiscal::SeqConfere(const Elemento* entrada, CampoXml seq,
     return GetValorAtributo(entrada, NomeCampoXml(seq), valor) && valor == quantidade;
 }
 
-bool CQHGeradorXMLCupomFiscal::GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz) {
+bool CQHGeradorXMLCupomFiscal::GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz,
+                                                bool itens) {
     camposxml::Grava(*this, kCamposCF, cupom, NovoContainer(xmlCF, raiz));
-    return GravaCupomFiscalItem(cupom, raiz) && GravarCupomFiscalPagamento(cupom, raiz) &&
-           GravarCupomFiscalCliente(cupom, raiz) && GravarCupomFiscalNotaFiscal(cupom, raiz) &&
-           GravarCupomFiscalEspelhoItem(cupom, raiz) &&
+    const bool ok =
+        itens ? GravaCupomFiscalItem(cupom, raiz) : NovoContainer(xmlListaItens, raiz) != nullptr;
+    return ok && GravarCupomFiscalPagamento(cupom, raiz) && GravarCupomFiscalCliente(cupom, raiz) &&
+           GravarCupomFiscalNotaFiscal(cupom, raiz) && GravarCupomFiscalEspelhoItem(cupom, raiz) &&
            GravarCupomFiscalTransacaoAdministrativa(cupom, raiz);
 }
 
 bool CQHGeradorXMLCupomFiscal::GravaCupomFiscalItem(const CQHDadosCupom& cupom, Elemento* raiz) {
     Elemento* lista = NovoContainer(xmlListaItens, raiz);
     for (int i = 0; i < cupom.GetQuantidadeItem(); ++i) {
-        const CQHDadosCupomItem& item = cupom.GetRefItem(i);
-        Elemento* entrada = NovaEntrada(xmlItem, xmlItemSeq, i, lista);
-        camposxml::Grava(*this, kCamposItem, item, entrada);
-        if (!GravarCupomFiscalLote(item, entrada)) return false;
+        if (!GravaEntradaItem(cupom.GetRefItem(i), i, lista)) return false;
     }
     return true;
+}
+
+tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::GravaEntradaItem(const CQHDadosCupomItem& item,
+                                                                 int indice, Elemento* lista) {
+    Elemento* entrada = NovaEntrada(xmlItem, xmlItemSeq, indice, lista);
+    camposxml::Grava(*this, kCamposItem, item, entrada);
+    return GravarCupomFiscalLote(item, entrada) ? entrada : nullptr;
+}
+
+tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::MontaSemItens(const CQHDadosCupom& cupom,
+                                                              Elemento** listaItens) {
+    Elemento* raiz = nullptr;
+    IniciarDocumento(NomeCampoXml(xmlRaiz), &raiz);
+    if (!GravaCupomFiscal(cupom, raiz, false)) return nullptr;
+    if (listaItens) *listaItens = raiz->FirstChildElement(NomeCampoXml(xmlListaItens));
+    return raiz;
+}
+
+tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::MontaItem(const CQHDadosCupomItem& item,
+                                                          int indice) {
+    Elemento* raiz = nullptr;
+    IniciarDocumento(NomeCampoXml(xmlRaiz), &raiz);
+    return GravaEntradaItem(item, indice, NovoContainer(xmlListaItens, raiz));
 }
 
 bool CQHGeradorXMLCupomFiscal::GravarCupomFiscalLote(const CQHDadosCupomItem& item,

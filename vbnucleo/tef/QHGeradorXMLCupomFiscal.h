@@ -46,11 +46,22 @@ public:
     // The full path of serial's file; empty for a refused serial.
     static std::string GetNomeArquivo(const std::string& serial);
 
+    // The trees a writer that keeps its printed items between writes
+    // (CQHGravadorXMLCupomFiscal) prints the file from, each replacing this
+    // object's document: the coupon's tree with "ListaItens" left empty
+    // (returned in listaItens), and a tree holding the one "Item" entry of
+    // index indice. Each returns the element to print (the root, the entry),
+    // null when a writer failed.
+    tinyxml2::XMLElement* MontaSemItens(const CQHDadosCupom& cupom,
+                                        tinyxml2::XMLElement** listaItens);
+    tinyxml2::XMLElement* MontaItem(const CQHDadosCupomItem& item, int indice);
+
 private:
     using Elemento = tinyxml2::XMLElement;
 
-    bool GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz);
+    bool GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz, bool itens = true);
     bool GravaCupomFiscalItem(const CQHDadosCupom& cupom, Elemento* raiz);
+    Elemento* GravaEntradaItem(const CQHDadosCupomItem& item, int indice, Elemento* lista);
     bool GravarCupomFiscalLote(const CQHDadosCupomItem& item, Elemento* entrada);
     bool GravarCupomFiscalCliente(const CQHDadosCupom& cupom, Elemento* raiz);
     bool GravarCupomFiscalNotaFiscal(const CQHDadosCupom& cupom, Elemento* raiz);

@@ -14,6 +14,7 @@
 #include "vbnucleo/registros/QHDadosMensagem.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/tef/QHGeradorXMLCupomFiscal.h"
+#include "vbnucleo/tef/QHGravadorXMLCupomFiscal.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/venda/QHEtapasEmissaoCartao.h"
 
@@ -230,12 +231,7 @@ bool CQHControleEmissaoCupomFiscal::CarregarXML(bool recuperar, std::string nume
 
 namespace {
 
-bool GravaArquivo(const std::string& serie, const CQHDadosCupom* cupom) {
-    CQHGeradorXMLCupomFiscal xml;
-    return xml.GravarCupomFiscal(serie, cupom);
-}
-
-bool RemoveArquivo(const std::string& serie, const CQHDadosCupom*) {
+bool RemoveArquivo(const std::string& serie) {
     const std::string nome = CQHGeradorXMLCupomFiscal::GetNomeArquivo(serie);
     if (!pontosfalha::Passo(pontosfalha::Ponto::RemoveArquivo, nome.c_str())) {
         errno = EIO;
@@ -248,13 +244,13 @@ bool RemoveArquivo(const std::string& serie, const CQHDadosCupom*) {
 }  // namespace
 
 void CQHControleEmissaoCupomFiscal::RepeteAteConseguir(
-    const char* oque, bool (*acao)(const std::string&, const CQHDadosCupom*),
+    const char* oque, const std::function<bool(const std::string&)>& acao,
     const std::string& serieFixa) {
     int falhas = 0;
     for (;;) {
         const std::string serie = serieFixa.empty() ? NumeroSerieArquivo() : serieFixa;
         errno = 0;
-        if (acao(serie, &DadosCupomFiscal)) return;
+        if (acao(serie)) return;
         const int erro = errno;
         if (++falhas == kTentativasAntesDoAviso) {
             // No flow may run ahead of the file: keep trying, but say why.
@@ -270,7 +266,12 @@ void CQHControleEmissaoCupomFiscal::RepeteAteConseguir(
 bool CQHControleEmissaoCupomFiscal::GravarXML() {
     if (!ConectadoEquipamentoECF) return true;
     DadosCupomFiscal.SetUltimaOperacaoRealizada(static_cast<uint32_t>(OperacaoExecutada));
-    RepeteAteConseguir("gravar", &GravaArquivo, {});
+    if (!m_gravadorXML) m_gravadorXML = std::make_unique<CQHGravadorXMLCupomFiscal>();
+    RepeteAteConseguir("gravar",
+                       [this](const std::string& serie) {
+                           return m_gravadorXML->GravarCupomFiscal(serie, &DadosCupomFiscal);
+                       },
+                       {});
     return true;
 }
 

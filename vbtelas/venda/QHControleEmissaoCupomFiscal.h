@@ -29,6 +29,7 @@
 class CQHDadosProdutoServico;
 class CQHDadosLimiteCredito;
 class CQHGeradorTEF;
+class CQHGravadorXMLCupomFiscal;
 class CQHDadosChequeRecebido;
 class CQHDadosPVDAV;
 class CQHDadosUsuario;
@@ -278,7 +279,7 @@ private:
     std::string NumeroSerieArquivo();
     // Repeats acao every 250 ms until it succeeds, telling the operator once
     // after the fourth failure.
-    void RepeteAteConseguir(const char* oque, bool (*acao)(const std::string&, const CQHDadosCupom*),
+    void RepeteAteConseguir(const char* oque, const std::function<bool(const std::string&)>& acao,
                             const std::string& serie);
 
     // Payments, closing and card transactions.
@@ -375,6 +376,8 @@ private:
     CQHEtapasEmissao* m_etapas;
     std::unique_ptr<CQHTelaEmissaoCupom> m_telaPadrao;
     std::unique_ptr<CQHEtapasEmissao> m_etapasPadrao;
+    // Keeps the items it printed between the writes of a sale.
+    std::unique_ptr<CQHGravadorXMLCupomFiscal> m_gravadorXML;
 
     // ---- Coupon cancellation steps and the activity dialogs ----------------
 protected:

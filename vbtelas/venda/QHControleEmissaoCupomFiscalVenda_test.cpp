@@ -1,6 +1,10 @@
 // Item sale through the software printer and the recovery file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "plataforma/DriverBalanca.h"
 #include "plataforma/TiposWin.h"
 #include "simuladores/balanca/ControleBalanca.h"
@@ -32,6 +36,41 @@ TEST_F(CQHControleEmissaoCupomFiscalVendaTest, PrimeiroItemAbreCupomEGravaArquiv
     ASSERT_TRUE(motor->VenderItem(&outro, true)) << Aviso();
     EXPECT_EQ(LeArquivo().GetQuantidadeItem(), 2);
     EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
+}
+
+// The engine keeps its writer from step to step and coupon to coupon: after
+// each step the file is, byte for byte, the coupon written from scratch.
+TEST_F(CQHControleEmissaoCupomFiscalVendaTest, ArquivoDeCadaPassoIgualAoGravadoDoZero) {
+    Inicia();
+    const auto confere = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        const auto le = [](const std::string& caminho) {
+            std::ifstream f(caminho, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), {});
+        };
+        CQHGeradorXMLCupomFiscal referencia;
+        ASSERT_TRUE(referencia.GravarCupomFiscal("REFERENCIA", &Cupom()));
+        EXPECT_EQ(le(ArquivoRecuperacao()),
+                  le(CQHGeradorXMLCupomFiscal::GetNomeArquivo("REFERENCIA")));
+    };
+    for (int cupom = 0; cupom < 2; ++cupom) {
+        for (int i = 0; i < 4; ++i) {
+            CQHDadosCupomItem item = Item(kProduto, 100 + 100 * i, 199 + cupom);
+            ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+            confere("item sold");
+        }
+        ASSERT_TRUE(motor->EfetuarAcrescimoDescontoItemCupomFiscal(2, 0, 0, V(50))) << Aviso();
+        confere("discount on an earlier item");
+        // The cancellation changes the totals after its last write: the
+        // next sale's write shows the cancelled item kept right.
+        ASSERT_TRUE(motor->CancelarItemCupomFiscal(1)) << Aviso();
+        CQHDadosCupomItem item = Item();
+        ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+        confere("item after the cancellation");
+        ASSERT_TRUE(motor->CancelarCupomFiscal()) << Aviso();
+        EXPECT_FALSE(ExisteArquivo());
+        ASSERT_TRUE(motor->CarregarDadosInicializacao()) << Aviso();
+    }
 }
 
 TEST_F(CQHControleEmissaoCupomFiscalVendaTest, DesconectadoSoMudaOCupom) {
