@@ -17,3 +17,5 @@ struct IdentidadeArquivo {
 
 // The identity of the file now; a missing file has tamanho -1.
 IdentidadeArquivo LeIdentidadeArquivo(const std::string& caminho);
+// The identity of an open file (tamanho -1 when it cannot be read).
+IdentidadeArquivo LeIdentidadeDescritor(int descritor);

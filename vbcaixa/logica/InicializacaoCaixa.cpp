@@ -85,6 +85,10 @@ bool CInicializacaoCaixa::PrimeiroDownload(const std::string& serie) {
     // The control file is written only over a downloaded base, so a failed
     // first download is tried again at the next start instead of leaving
     // the till on an empty base.
+    // The credential first: the server hands the users' password hashes,
+    // which the download brings for the offline login, only to a password
+    // login that obtained its till's credential (or a supervisor's).
+    m_s.EmiteCredencial(serie);
     for (;;) {
         const long status = m_s.BaixaBaseLocal(serie, kTodosGrupos);
         if (status >= 0) break;
@@ -93,7 +97,6 @@ bool CInicializacaoCaixa::PrimeiroDownload(const std::string& serie) {
     }
     const long status = m_s.GravaControle(m_s.Usuario(), m_s.Empresa(), serie);
     if (status < 0) Fatal(status, kFatalGravaControle, 170, kServidorMestre);
-    m_s.EmiteCredencial(serie);
     return true;
 }
 
@@ -161,7 +164,9 @@ void CInicializacaoCaixa::TrocaOperador() {
         MostraMensagem(39, MB_ICONWARNING);
         return;
     }
-    if (!m_s.ConectadoServidor()) ConectaNaTroca(empresa, usuario);
+    // Every change logs the new operator in on the server: the session and
+    // the credential of the till are always its operator's.
+    ConectaNaTroca(empresa, usuario);
     m_s.ReabreEmpresa();
     m_s.DefineOperador(empresa, usuario);
     m_s.AbreEmpresa();
@@ -170,17 +175,26 @@ void CInicializacaoCaixa::TrocaOperador() {
 void CInicializacaoCaixa::ConectaNaTroca(const std::string& empresa, uint32_t usuario) {
     for (;;) {
         const Login login = m_s.SolicitaLogin();
-        // Cancelled or refused: the till goes on selling on its local base
-        // and asks again at the next change.
-        if (!login.ok) return;
+        // Cancelled or refused: the previous operator's session cannot serve
+        // the new one; the till goes on selling on its local base and asks
+        // again at the next change.
+        if (!login.ok) {
+            if (m_s.ConectadoServidor()) {
+                m_s.DescartaSessaoServidor();
+                m_s.DefineConectado(false);
+            }
+            return;
+        }
         if (MesmaEmpresa(login.empresa, empresa) && login.usuario == usuario) break;
         // The credential is bound to the till's company and the operator the
         // control file names: another login's session cannot serve it.
         m_s.DescartaSessaoServidor();
         MostraMensagem(kMensagemLoginOutroOperador, MB_ICONWARNING);
     }
-    // The session serves the uploads from now on; without a new credential
-    // the next restart only runs not connected again.
+    // The session serves the uploads from now on; the new credential (the
+    // kept one shows the server the login is at this till) lets the next
+    // restart open this operator's session, and ends the sessions of the
+    // previous one's.
     if (const long status = m_s.EmiteCredencial(m_s.SerialCaixa()); status != 0)
         GravaTrace("Credencial do caixa nao emitida na troca de operador: %ld\n", status);
     m_s.DefineConectado(true);

@@ -62,7 +62,8 @@ public:
         // Reads the control file; the record's serial number into serie.
         virtual long LeControle(std::string& serie) = 0;
         // After a password login on the server: the till's credential for
-        // later restarts without one. 0 when kept; a failure only means the
+        // later restarts without one (and, on the server, the users'
+        // password hashes to that session). 0 when kept; a failure means the
         // next restart is not connected.
         virtual long EmiteCredencial(const std::string& /*serie*/) { return 0; }
         virtual bool ForcaEncerramento() = 0;
@@ -110,10 +111,11 @@ public:
     bool OnInicializa();
     bool InicializaControles(const std::string& serie);
     bool FazVerificacaoArquivoAuxiliar(const std::string& serie);
-    // The operator change: the control file's operator signs in. A till
-    // without a server session first asks for a login of that operator on
-    // the server; when it succeeds the till gets a new credential and is
-    // connected again.
+    // The operator change: the control file's operator signs in. It first
+    // logs in on the server (login box); when that succeeds the till gets a
+    // new credential of that operator and is connected; otherwise the
+    // previous operator's session is dropped and the till sells not
+    // connected.
     void TrocaOperador();
     // False (message 250) while the engine has a coupon open; otherwise the
     // worker is stopped and the frame may close.

@@ -171,6 +171,11 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
     ASSERT_TRUE(inicio.OnInicializa());
     EXPECT_TRUE(inicio.GetPronto());
     EXPECT_TRUE(s.Tem("Baixa BE0123456789 4294967295"));
+    // The credential first: the download brings the password hashes, which
+    // the server hands only to a login that obtained its till's credential.
+    ASSERT_GE(s.Posicao("EmiteCredencial BE0123456789"), 0);
+    EXPECT_LT(s.Posicao("EmiteCredencial BE0123456789"),
+              s.Posicao("Baixa BE0123456789 4294967295"));
     EXPECT_TRUE(s.Tem("GravaControle 7 DEMO BE0123456789"));
     EXPECT_LT(s.Posicao("Baixa BE0123456789 4294967295"),
               s.Posicao("GravaControle 7 DEMO BE0123456789"));
@@ -372,11 +377,11 @@ TEST_F(CInicializacaoCaixaTest, UnreadableControlFileAtOperatorChangeKeepsTheOpe
     for (const auto& l : s.log) EXPECT_NE(l.rfind("DefineOperador", 0), 0u) << l;
 }
 
-// A till restarted without a valid credential asks, at the operator change,
-// for a login of the new operator on the server; a success gives it a new
-// credential and clears "not connected". Anything else leaves it selling on
-// its local base.
-TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin) {
+// Every operator change logs the new operator in on the server, connected or
+// not: a success gives the till a credential of that operator and connects
+// it; otherwise the previous operator's session is dropped and the till
+// sells on its local base.
+TEST_F(CInicializacaoCaixaTest, EveryOperatorChangeLogsTheNewOperatorInOnTheServer) {
     using Login = CInicializacaoCaixa::Login;
     struct Caso {
         const char* nome;
@@ -385,12 +390,22 @@ TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin)
         long emite;
         int pedidos;
         bool emitida;
-        bool conecta;
+        bool conectadoDepois;
         int avisos;
+        int descartes;
     } casos[] = {
-        {"connected: no login", true, {}, 0, 0, false, false, 0},
-        {"login of the new operator", false, {{true, "DEMO", 9}}, 0, 1, true, true, 0},
-        {"company in another case", false, {{true, "demo", 9}}, 0, 1, true, true, 0},
+        {"connected: login of the new operator", true, {{true, "DEMO", 9}}, 0, 1, true, true, 0, 0},
+        {"connected, login cancelled: the previous session goes",
+         true,
+         {},
+         0,
+         1,
+         false,
+         false,
+         0,
+         1},
+        {"login of the new operator", false, {{true, "DEMO", 9}}, 0, 1, true, true, 0, 0},
+        {"company in another case", false, {{true, "demo", 9}}, 0, 1, true, true, 0, 0},
         {"credential refused: session serves, next restart not connected",
          false,
          {{true, "DEMO", 9}},
@@ -398,9 +413,10 @@ TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin)
          1,
          true,
          true,
+         0,
          0},
-        {"login cancelled", false, {}, 0, 1, false, false, 0},
-        {"another user, then cancelled", false, {{true, "DEMO", 7}}, 0, 2, false, false, 1},
+        {"login cancelled", false, {}, 0, 1, false, false, 0, 0},
+        {"another user, then cancelled", false, {{true, "DEMO", 7}}, 0, 2, false, false, 1, 1},
         {"another company, then the right login",
          false,
          {{true, "OUTRA", 9}, {true, "DEMO", 9}},
@@ -408,6 +424,7 @@ TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin)
          2,
          true,
          true,
+         1,
          1},
     };
     for (const Caso& c : casos) {
@@ -422,21 +439,19 @@ TEST_F(CInicializacaoCaixaTest, OperatorChangeWithoutServerSessionAsksForALogin)
         for (const auto& l : f.log) pedidos += l == "Login";
         EXPECT_EQ(pedidos, c.pedidos) << c.nome;
         EXPECT_EQ(f.Tem("EmiteCredencial BE0123456789"), c.emitida) << c.nome;
-        EXPECT_EQ(f.Tem("DefineConectado 1"), c.conecta) << c.nome;
-        EXPECT_EQ(f.conectado, c.conectado || c.conecta) << c.nome;
+        EXPECT_EQ(f.Tem("DefineConectado 1"), c.conectadoDepois) << c.nome;
+        EXPECT_EQ(f.conectado, c.conectadoDepois) << c.nome;
         EXPECT_EQ(static_cast<int>(apr.caixas.size()), c.avisos) << c.nome;
         for (const auto& caixa : apr.caixas)
             EXPECT_EQ(caixa.numero, CInicializacaoCaixa::kMensagemLoginOutroOperador) << c.nome;
         int descartes = 0;
         for (const auto& l : f.log) descartes += l == "DescartaSessao";
-        EXPECT_EQ(descartes, c.avisos) << c.nome;
+        EXPECT_EQ(descartes, c.descartes) << c.nome;
         // The change itself goes on in every case, after the login.
         const int abre = f.Posicao("AbreEmpresa");
         ASSERT_GE(abre, 0) << c.nome;
         EXPECT_TRUE(f.Tem("DefineOperador DEMO 9")) << c.nome;
-        if (c.pedidos > 0) {
-            EXPECT_LT(f.Posicao("Login"), f.Posicao("ReabreEmpresa")) << c.nome;
-        }
+        EXPECT_LT(f.Posicao("Login"), f.Posicao("ReabreEmpresa")) << c.nome;
         if (c.emitida) {
             EXPECT_LT(f.Posicao("EmiteCredencial BE0123456789"), f.Posicao("ReabreEmpresa"))
                 << c.nome;

@@ -1,5 +1,7 @@
 #include "vbnucleo/canal/QHAcessoSessao.h"
 
+#include <strings.h>
+
 #include <utility>
 
 #include "vbnucleo/canal/StatusCanal.h"
@@ -37,6 +39,11 @@ bool CQHAcessoSessao::NomeAceito(const std::string& nome) {
     return nome != "." && nome != "..";
 }
 
+bool CQHAcessoSessao::ArquivoDeSenhas(const std::string& nome) {
+    static constexpr char kPrefixo[] = "QHUSUHSH.";
+    return strncasecmp(nome.c_str(), kPrefixo, sizeof kPrefixo - 1) == 0;
+}
+
 #define QH_SESSAO_ENCAMINHA(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)               \
     int CQHAcessoSessao::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {         \
         return m_interno->Nome(QH_ARGUMENTOS(__VA_ARGS__), erro);                       \
@@ -69,7 +76,8 @@ int CQHAcessoSessao::EnviaArquivoServidor(TipoArquivoServidor tipo, const std::s
 int CQHAcessoSessao::BuscaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
                                           std::vector<uint8_t>* conteudo, uint32_t opcoes,
                                           CQHDadosErro* erro) {
-    if (!NomeAceito(nomeArquivo)) {
+    // The hashes would let a peer guess passwords offline.
+    if (!NomeAceito(nomeArquivo) || (ArquivoDeSenhas(nomeArquivo) && !m_senhas)) {
         if (conteudo != nullptr) conteudo->clear();
         Falha(erro, canal::kAcessoNegado, EServidorAcesso::Mestre);
         if (erro != nullptr) erro->SetTipoErro(CQHDadosErro::kErro);

@@ -5,8 +5,10 @@
 // objects do: the version and conversion calls take the session's company,
 // user and session instead of the ones the client sent, and file transfer
 // names a file with a plain name only and never writes or removes in the
-// installation folder.
+// installation folder. The users' password hashes ("QHUSUHSH.*", whatever
+// the kind of folder) go only to a session the server allows them.
 
+#include <atomic>
 #include <memory>
 
 #include "vbnucleo/acesso/QHAcessoBase.h"
@@ -24,6 +26,10 @@ public:
     // A name a peer may give a file transfer: not empty, no "/", "\", NUL and
     // no ".." part.
     static bool NomeAceito(const std::string& nome);
+    // Whether a name is of the password hashes' file or one of its copies.
+    static bool ArquivoDeSenhas(const std::string& nome);
+    // Allows the password hashes to this session (none until allowed).
+    void PermiteSenhas() { m_senhas = true; }
 
 protected:
     long OnInicializa() override;
@@ -33,4 +39,5 @@ private:
     const CQHDadosInicializa& Dados(const CQHDadosInicializa& doCliente) const;
     std::unique_ptr<CQHAcessoBase> m_interno;
     CQHDadosInicializa m_dados;
+    std::atomic<bool> m_senhas{false};
 };

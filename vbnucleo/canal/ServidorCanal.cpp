@@ -29,6 +29,7 @@ struct Sessao {
     int32_t numero = 0;
     bool supervisor = false;
     bool porCredencial = false;  // opened by a till credential, not a password
+    std::string vinculo;         // of that credential: the session lives while it does
     uint32_t ultimoUso = 0;
     std::unique_ptr<CQHAcessoSessao> backEnd;
 };
@@ -231,13 +232,14 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
 
     // A new session of that user: its token and the user record answered.
     grpc::Status AbreSessao(const std::string& empresa, const CQHDadosUsuario& usuario,
-                            bool porCredencial, const CQHDadosErro& erro,
-                            vbcanal::Quadro* resposta) {
+                            bool porCredencial, const CQHDadosErro& erro, vbcanal::Quadro* resposta,
+                            std::string vinculo = std::string()) {
         auto sessao = std::make_shared<Sessao>();
         sessao->empresa = empresa;
         sessao->usuario = usuario.GetPonteiroUsuario();
         sessao->supervisor = usuario.GetUsuarioSupervisor() != 0;
         sessao->porCredencial = porCredencial;
+        sessao->vinculo = std::move(vinculo);
         std::string token = TokenNovo();
         if (token.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
         {
@@ -247,6 +249,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         {
             // Nobody else sees this back end before the session is listed.
             sessao->backEnd = std::make_unique<CQHAcessoSessao>(fabrica());
+            // A till's own session or a supervisor's; a password login at a
+            // till gets them with its credential (EmiteCredencial).
+            if (porCredencial || sessao->supervisor) sessao->backEnd->PermiteSenhas();
             CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
             const long status =
                 sessao->backEnd->Inicializa(sessao->empresa, sessao->usuario, sessao->numero);
@@ -263,26 +268,40 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return Responde(resposta, 1, erro, std::move(dados.Saida()));
     }
 
+    // A session of a password login asks for its till's credential: the
+    // printer serial and the credential the till keeps, if any, which lets
+    // it replace another user's live one (an operator change at that till).
     grpc::Status EmiteCredencial(const std::shared_ptr<Sessao>& sessao,
                                  const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
         if (!sessao) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
         CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
-        std::string serie;
+        std::string serie, atual;
         if (!canal::DecodificaTexto(leitor, serie, 20) || serie.empty() ||
-            leitor.GetRestante() != 0)
+            !canal::DecodificaTexto(leitor, atual, 64) || leitor.GetRestante() != 0)
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
         if (!credenciais) return Recusa(resposta, canal::kNaoImplementado, EServidorAcesso::Mestre);
         // A credential never begets another: only a password login issues one.
         if (sessao->porCredencial)
             return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
-        std::string credencial = credenciais->Emite(sessao->empresa, serie, sessao->usuario);
-        if (credencial.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+        std::string credencial;
+        const ICredenciaisCanal::Emissao emissao = credenciais->Emite(
+            sessao->empresa, serie, sessao->usuario, atual, sessao->supervisor, &credencial);
+        atual.assign(atual.size(), '\0');
+        if (emissao == ICredenciaisCanal::Emissao::Recusada)
+            return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        if (emissao != ICredenciaisCanal::Emissao::Emitida || credencial.empty())
+            return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+        // A password login at a till: the till's offline login needs the
+        // users' password hashes.
+        sessao->backEnd->PermiteSenhas();
         CEscritorCanal dados;
         dados.Texto(credencial);
         credencial.assign(credencial.size(), '\0');
         return Responde(resposta, 1, CQHDadosErro(), std::move(dados.Saida()));
     }
 
+    // A credential opens a session of the user it is bound to only; the user
+    // number sent must be that user (the till's operator).
     grpc::Status TrocaCredencial(const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
         CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
         std::string empresa, serie, credencial;
@@ -294,7 +313,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
         }
         if (!credenciais) return Recusa(resposta, canal::kNaoImplementado, EServidorAcesso::Mestre);
-        const bool valida = credenciais->Confere(credencial, empresa, serie, numeroUsuario);
+        std::string vinculo;
+        const bool valida =
+            credenciais->Confere(credencial, empresa, serie, numeroUsuario, &vinculo);
         credencial.assign(credencial.size(), '\0');
         // One answer for an unknown, revoked or misbound credential and for
         // a user that cannot be read.
@@ -314,7 +335,24 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         }
         usuario.SetPonteiroUsuario(numeroUsuario);
         usuario.LimparSenha();
-        return AbreSessao(empresa, usuario, true, CQHDadosErro(), resposta);
+        return AbreSessao(empresa, usuario, true, CQHDadosErro(), resposta, std::move(vinculo));
+    }
+
+    // The session of a call, as SessaoDe finds it, ended when it was opened
+    // by a credential that is no longer live (revoked by another process or
+    // replaced at an operator change).
+    std::shared_ptr<Sessao> SessaoViva(const grpc::ServerContext* contexto, bool* semToken) {
+        std::shared_ptr<Sessao> sessao = SessaoDe(contexto, semToken);
+        if (!sessao || !sessao->porCredencial) return sessao;
+        if (credenciais && credenciais->Viva(sessao->vinculo)) return sessao;
+        std::lock_guard<std::mutex> trava(travaSessoes);
+        for (auto i = sessoes.begin(); i != sessoes.end(); ++i) {
+            if (i->second == sessao) {
+                sessoes.erase(i);
+                break;
+            }
+        }
+        return nullptr;
     }
 
     bool Permite(Sessao& sessao, EOperacaoAcesso operacao) {
@@ -364,7 +402,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                        vbcanal::Quadro* resposta) override {
         const int32_t numero = pedido->numero();
         bool semToken = true;
-        std::shared_ptr<Sessao> sessao = SessaoDe(contexto, &semToken);
+        std::shared_ptr<Sessao> sessao = SessaoViva(contexto, &semToken);
 
         if (numero == canal::kEmiteCredencial) return EmiteCredencial(sessao, pedido, resposta);
         if (numero == canal::kTrocaCredencial) return TrocaCredencial(pedido, resposta);

@@ -22,8 +22,10 @@ inline constexpr long kServidorIndisponivel = Status(0x800706BAu);  // RPC_S_SER
 // numbered from 0 in the order of OperacoesAcesso.def).
 inline constexpr int32_t kInicializaServidor = 0x10000;
 // A till credential for the session's company and user and the printer
-// serial sent (a session opened by a password login only), and its exchange for a
-// session (no token: company, serial, credential and user number sent).
+// serial sent (a session opened by a password login only; the till's kept
+// credential, or an empty text, goes with it), and its exchange for a session
+// of the user it is bound to (no token: company, serial, credential and that
+// user's number sent).
 inline constexpr int32_t kEmiteCredencial = 0x10001;
 inline constexpr int32_t kTrocaCredencial = 0x10002;
 

@@ -37,6 +37,22 @@ void Limpa(std::string& texto) { OPENSSL_cleanse(texto.data(), texto.size()); }
 
 }  // namespace
 
+std::string CCredencialCaixa::Guardada() {
+    std::vector<uint8_t> bytes;
+    int erro = 0;
+    if (sistemaarquivos::LeSegredo(Arquivo(), 4096, &bytes, &erro) !=
+        sistemaarquivos::FalhaSegredo::nenhuma) {
+        return std::string();
+    }
+    std::string credencial(bytes.begin(), bytes.end());
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+    while (!credencial.empty() && (credencial.back() == '\n' || credencial.back() == '\r'))
+        credencial.pop_back();
+    if (credencial.size() == kTamanho) return credencial;
+    Limpa(credencial);
+    return std::string();
+}
+
 std::string CCredencialCaixa::Arquivo() {
     if (auto v = Registro::LeTexto(Colmeia::Maquina, ConfiguracaoCanal::kChave,
                                    "ArquivoCredencial");
@@ -51,11 +67,16 @@ bool CCredencialCaixa::Existe() { return sistemaarquivos::ArquivoComum(Arquivo()
 void CCredencialCaixa::Apaga() { sistemaarquivos::RemoveArquivo(Arquivo()); }
 
 long CCredencialCaixa::Emite(const std::string& numeroSerial) {
+    std::string atual = Guardada();
     CEscritorCanal pedido;
     pedido.Texto(numeroSerial);
+    pedido.Texto(atual);
+    Limpa(atual);
     vbcanal::Quadro resposta;
     long status = 0;
-    if (!Chama(canal::kEmiteCredencial, pedido.Saida(), &resposta, &status)) return status;
+    const bool feito = Chama(canal::kEmiteCredencial, pedido.Saida(), &resposta, &status);
+    Limpa(pedido.Saida());
+    if (!feito) return status;
     CLeitorCanal leitor(resposta.dados().data(), resposta.dados().size());
     std::string credencial;
     const bool lida = canal::DecodificaTexto(leitor, credencial, kTamanho) &&
@@ -81,20 +102,8 @@ long CCredencialCaixa::Emite(const std::string& numeroSerial) {
 
 long CCredencialCaixa::Troca(const std::string& empresa, const std::string& numeroSerial,
                              uint32_t usuario, CQHDadosUsuario* dados) {
-    std::vector<uint8_t> bytes;
-    int erro = 0;
-    if (sistemaarquivos::LeSegredo(Arquivo(), 4096, &bytes, &erro) !=
-        sistemaarquivos::FalhaSegredo::nenhuma) {
-        return canal::kArquivoAusente;
-    }
-    std::string credencial(bytes.begin(), bytes.end());
-    OPENSSL_cleanse(bytes.data(), bytes.size());
-    while (!credencial.empty() && (credencial.back() == '\n' || credencial.back() == '\r'))
-        credencial.pop_back();
-    if (credencial.size() != kTamanho) {
-        Limpa(credencial);
-        return canal::kArquivoAusente;
-    }
+    std::string credencial = Guardada();
+    if (credencial.empty()) return canal::kArquivoAusente;
     CEscritorCanal pedido;
     pedido.Texto(empresa);
     pedido.Texto(numeroSerial);
@@ -105,10 +114,7 @@ long CCredencialCaixa::Troca(const std::string& empresa, const std::string& nume
     long status = 0;
     const bool feito = Chama(canal::kTrocaCredencial, pedido.Saida(), &resposta, &status);
     Limpa(pedido.Saida());
-    if (!feito) {
-        if (status == canal::kLoginRecusado) Apaga();
-        return status;
-    }
+    if (!feito) return status;
     CLeitorCanal leitor(resposta.dados().data(), resposta.dados().size());
     std::string token;
     CQHDadosUsuario logado;

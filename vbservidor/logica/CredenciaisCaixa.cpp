@@ -73,6 +73,15 @@ bool Sha256(const uint8_t* dados, std::size_t n, uint8_t digest[32]) {
     return EVP_Digest(dados, n, digest, &tamanho, EVP_sha256(), nullptr) == 1 && tamanho == 32;
 }
 
+// The digest of a credential given as 64 hexadecimal digits.
+bool Digest(const std::string& credencial, uint8_t digest[32]) {
+    uint8_t segredo[32];
+    const bool calculado =
+        DeHex(credencial, segredo, sizeof segredo) && Sha256(segredo, sizeof segredo, digest);
+    OPENSSL_cleanse(segredo, sizeof segredo);
+    return calculado;
+}
+
 // Holds the store's lock file across processes for one read-modify-write.
 class CTrava {
 public:
@@ -159,63 +168,109 @@ bool CCredenciaisCaixa::Grava(const std::vector<Entrada>& entradas) const {
     return gravacao::Grava(m_arquivo, texto, 0600);
 }
 
-std::string CCredenciaisCaixa::Emite(const std::string& empresa, const std::string& numeroSerial,
-                                     uint32_t usuario) {
+bool CCredenciaisCaixa::LeAtual(const std::vector<Entrada>** entradas) {
+    if (!m_lido || LeIdentidadeArquivo(m_arquivo) != m_identidade) {
+        m_lido = false;
+        // Held before it is read: a copy is kept only when the name still
+        // reaches the file held, which no other file can then pretend to be.
+        const IdentidadeArquivo retida = m_retido.Retem(m_arquivo);
+        if (!Le(&m_entradas)) {
+            m_retido.Solta();
+            return false;
+        }
+        m_identidade = retida;
+        m_lido = LeIdentidadeArquivo(m_arquivo) == retida;
+    }
+    *entradas = &m_entradas;
+    return true;
+}
+
+ICredenciaisCanal::Emissao CCredenciaisCaixa::Emite(const std::string& empresa,
+                                                    const std::string& numeroSerial,
+                                                    uint32_t usuario, const std::string& atual,
+                                                    bool supervisor, std::string* credencial) {
+    credencial->clear();
     if (!EmpresaValida(empresa) || !SerieValida(numeroSerial) || usuario == 0)
-        return std::string();
+        return Emissao::Falha;
+    uint8_t digestAtual[32];
+    const bool comAtual = Digest(atual, digestAtual);
     uint8_t segredo[32];
     Entrada nova{};
     if (RAND_bytes(segredo, sizeof segredo) != 1 ||
         !Sha256(segredo, sizeof segredo, nova.digest)) {
         OPENSSL_cleanse(segredo, sizeof segredo);
-        return std::string();
+        return Emissao::Falha;
     }
     nova.empresa = empresa;
     nova.serie = Maiusculas(numeroSerial);
     nova.usuario = usuario;
     nova.revogada = false;
-    std::string credencial = Hex(segredo, sizeof segredo);
+    std::string emitida = Hex(segredo, sizeof segredo);
     OPENSSL_cleanse(segredo, sizeof segredo);
 
     std::lock_guard<std::mutex> guarda(m_trava);
     CTrava trava(m_arquivo);
     std::vector<Entrada> entradas;
-    if (!trava.Ok() || !Le(&entradas)) return std::string();
-    // One credential per till: the new one replaces the earlier one.
+    if (!trava.Ok() || !Le(&entradas)) {
+        OPENSSL_cleanse(emitida.data(), emitida.size());
+        return Emissao::Falha;
+    }
+    // One credential per till: the new one replaces the earlier one, but
+    // another user's live one only from its own till or by a supervisor.
     std::vector<Entrada> outras;
-    for (Entrada& e : entradas)
-        if (e.empresa != nova.empresa || e.serie != nova.serie) outras.push_back(std::move(e));
+    bool recusada = false;
+    for (Entrada& e : entradas) {
+        if (e.empresa != nova.empresa || e.serie != nova.serie) {
+            outras.push_back(std::move(e));
+            continue;
+        }
+        const bool apresentada =
+            comAtual && CRYPTO_memcmp(digestAtual, e.digest, sizeof digestAtual) == 0;
+        recusada |= !e.revogada && e.usuario != usuario && !supervisor && !apresentada;
+    }
+    if (recusada) {
+        OPENSSL_cleanse(emitida.data(), emitida.size());
+        return Emissao::Recusada;
+    }
     outras.push_back(std::move(nova));
     if (!Grava(outras)) {
-        OPENSSL_cleanse(credencial.data(), credencial.size());
-        return std::string();
+        OPENSSL_cleanse(emitida.data(), emitida.size());
+        return Emissao::Falha;
     }
-    return credencial;
+    *credencial = std::move(emitida);
+    return Emissao::Emitida;
 }
 
 bool CCredenciaisCaixa::Confere(const std::string& credencial, const std::string& empresa,
-                                const std::string& numeroSerial, uint32_t /*usuario*/) {
-    uint8_t segredo[32];
+                                const std::string& numeroSerial, uint32_t usuario,
+                                std::string* vinculo) {
     uint8_t digest[32];
-    if (!DeHex(credencial, segredo, sizeof segredo)) return false;
-    const bool calculado = Sha256(segredo, sizeof segredo, digest);
-    OPENSSL_cleanse(segredo, sizeof segredo);
-    if (!calculado) return false;
+    if (!Digest(credencial, digest)) return false;
     const std::string serie = Maiusculas(numeroSerial);
-    std::vector<Entrada> entradas;
-    {
-        std::lock_guard<std::mutex> guarda(m_trava);
-        if (!Le(&entradas)) return false;
-    }
+    std::lock_guard<std::mutex> guarda(m_trava);
+    const std::vector<Entrada>* entradas = nullptr;
+    if (!LeAtual(&entradas)) return false;
     // Every digest is compared, whatever matched before.
     bool achou = false;
-    for (const Entrada& e : entradas) {
+    for (const Entrada& e : *entradas) {
         const bool igual = CRYPTO_memcmp(digest, e.digest, sizeof digest) == 0;
-        // Bound to the till, not to the user who issued it: after an
-        // operator change the till restarts as the new operator.
-        achou |= igual && !e.revogada && e.empresa == empresa && e.serie == serie;
+        achou |= igual && !e.revogada && e.empresa == empresa && e.serie == serie &&
+                 e.usuario == usuario;
     }
+    if (achou && vinculo != nullptr)
+        vinculo->assign(reinterpret_cast<char*>(digest), sizeof digest);
     return achou;
+}
+
+bool CCredenciaisCaixa::Viva(const std::string& vinculo) {
+    if (vinculo.size() != 32) return false;
+    std::lock_guard<std::mutex> guarda(m_trava);
+    const std::vector<Entrada>* entradas = nullptr;
+    if (!LeAtual(&entradas)) return false;
+    bool viva = false;
+    for (const Entrada& e : *entradas)
+        viva |= !e.revogada && CRYPTO_memcmp(vinculo.data(), e.digest, sizeof e.digest) == 0;
+    return viva;
 }
 
 bool CCredenciaisCaixa::Revoga(const std::string& empresa, const std::string& numeroSerial) {

@@ -1,13 +1,13 @@
 #pragma once
 // CCredenciaisCaixa: the server program's store of till credentials. Each
-// till (company and printer serial) has at most one, bound to that till (the
-// user whose login issued it is kept for the record; the exchange opens a
-// session of the till's operator, a user the company must know): 256 random
-// bits handed
-// to it once as 64 hexadecimal digits, kept here only as their SHA-256
-// digest. A check reads the file afresh, so a revocation made by another
-// process (vbservidor --revoga) counts at the next exchange; every check
-// compares all digests in constant time.
+// till (company and printer serial) has at most one live credential, bound
+// to the till and to the user whose password login obtained it: 256 random
+// bits handed to the till once as 64 hexadecimal digits, kept here only as
+// their SHA-256 digest. Reads follow the file, so a revocation made by
+// another process (vbservidor --revoga) counts at the next exchange and the
+// next call of a session the credential opened; the parsed file is kept
+// while the file stays the same one (held open, same identity), so that
+// check costs a stat. Every check compares all digests in constant time.
 //
 // File (mode 0600, rewritten whole): one line per till,
 //   company TAB serial TAB user TAB digest (64 hex) TAB A|R (active or revoked)
@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/ArquivoRetido.h"
+#include "plataforma/IdentidadeArquivo.h"
 #include "vbnucleo/canal/CredenciaisCanal.h"
 
 class CCredenciaisCaixa : public ICredenciaisCanal {
@@ -27,10 +29,11 @@ public:
 
     static std::string ArquivoPadrao();
 
-    std::string Emite(const std::string& empresa, const std::string& numeroSerial,
-                      uint32_t usuario) override;
+    Emissao Emite(const std::string& empresa, const std::string& numeroSerial, uint32_t usuario,
+                  const std::string& atual, bool supervisor, std::string* credencial) override;
     bool Confere(const std::string& credencial, const std::string& empresa,
-                 const std::string& numeroSerial, uint32_t usuario) override;
+                 const std::string& numeroSerial, uint32_t usuario, std::string* vinculo) override;
+    bool Viva(const std::string& vinculo) override;
     // Revokes the till's credential; false when it has no live one or the
     // file cannot be written.
     bool Revoga(const std::string& empresa, const std::string& numeroSerial);
@@ -50,7 +53,14 @@ private:
     };
     bool Le(std::vector<Entrada>* entradas) const;
     bool Grava(const std::vector<Entrada>& entradas) const;
+    // The entries as the file holds them now, from the kept copy while the
+    // file is the one it was read from (m_trava held).
+    bool LeAtual(const std::vector<Entrada>** entradas);
 
     std::string m_arquivo;
     std::mutex m_trava;
+    ArquivoRetido m_retido;
+    IdentidadeArquivo m_identidade;
+    bool m_lido = false;
+    std::vector<Entrada> m_entradas;
 };
