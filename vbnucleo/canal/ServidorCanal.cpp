@@ -325,7 +325,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         int feito = 0;
         {
-            std::lock_guard<CTravaComPrazo> trava(travaBackEnds);
+            // A back end of this exchange alone, as a login has.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
             if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
                 feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
