@@ -213,6 +213,13 @@ int ArquivoPosix::Sincroniza() {
     return CausaArquivo::none;
 }
 
+int ArquivoPosix::SincronizaDados() {
+    if (fd_ < 0) return CausaArquivo::invalidFile;
+    if (!podeGravar_) return CausaArquivo::none;
+    if (fdatasync(fd_) != 0) return CausaDeErrno(errno);
+    return CausaArquivo::none;
+}
+
 bool ArquivoPosix::Existe(const std::string& caminho) {
     struct stat st {};
     return stat(caminho.c_str(), &st) == 0;

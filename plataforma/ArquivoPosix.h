@@ -55,6 +55,9 @@ public:
     int Trunca(int64_t tamanho);
     // Writes buffered data through to the disk.
     int Sincroniza();
+    // The same for the data and the metadata that reading them back needs
+    // (the length), not the times (fdatasync).
+    int SincronizaDados();
 
     static bool Existe(const std::string& caminho);
     // True when the file exists and no write permission bit is set.
