@@ -220,6 +220,10 @@ int ArquivoPosix::SincronizaDados() {
     return CausaArquivo::none;
 }
 
+void ArquivoPosix::IniciaEscritaDisco() {
+    if (fd_ >= 0 && podeGravar_) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool ArquivoPosix::Existe(const std::string& caminho) {
     struct stat st {};
     return stat(caminho.c_str(), &st) == 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Writes several files through to the disk with their waits overlapping:
-// each file's data sync (fdatasync) runs on its own thread, so a journaling
-// file system can commit them together instead of one after another.
+// the write-back of every file starts before the first data sync
+// (fdatasync) waits, so a journaling file system commits them together
+// instead of one after another.
 
 #include <span>
 
@@ -11,7 +12,7 @@ namespace sincronizacao {
 
 // causas receives one cause per file (0 when it went through), in the order
 // of arquivos; a null entry is skipped with cause 0. Returns when every
-// sync has ended. The caller's thread syncs one of the files itself.
+// sync has ended.
 void SincronizaJuntos(std::span<ArquivoPosix* const> arquivos, std::span<int> causas);
 
 }  // namespace sincronizacao
