@@ -1,17 +1,21 @@
 // Coupon server: per-coupon cost of a store and of a read by position with
 // every read flag, on a till's local base, as the base grows to 1,000,
-// 10,000 and 100,000 coupons spread over 100 days; a store into one day that
-// already holds 5,000 coupons (the search for the same coupon reads that
-// day's headers); and, apart, a store on the central base, which adds the
-// ERP hand-over and the stock files' replication copies.
+// 10,000 and 100,000 coupons spread over 100 days; the same store against
+// SQLite writing the same rows in one transaction with synchronous=FULL, in
+// the same folder and run; a store into one day that already holds 5,000
+// coupons against a store into an empty day; and a store on the central
+// base, which adds the ERP hand-over and the stock files' replication
+// copies, with 10, 100 and 1,000 days of files in its data folder.
 //
-// Run by hand: bench_cupom [largest base, default 100000]. The base lives in
-// a private temporary folder under TMPDIR (about 5 KB per coupon) removed at
+// Run by hand: bench_cupom [largest base, default 10000]. The bases live in a
+// private temporary folder under TMPDIR (about 5 KB per coupon) removed at
 // exit; facade calls go to the in-memory test back end. Wall and CPU time are
-// both shown: a store closes its 14 day files with an fsync each, which the
-// disk decides; TMPDIR=/dev/shm leaves the CPU cost alone.
+// both shown: a store writes its files through to the disk before it answers,
+// which the disk decides; TMPDIR=/dev/shm leaves the CPU cost alone.
 
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/vfs.h>
 
 #include <chrono>
 #include <cstdint>
@@ -26,7 +30,6 @@
 
 #include "plataforma/Registro.h"
 #include "test/support/AcessoTeste.h"
-#include "vbnucleo/arquivos/QHControleArqReplicacao.h"
 #include "vbnucleo/arquivos/RegVersao.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
@@ -128,6 +131,14 @@ uint32_t Dia(uint32_t indice) {
     return 20261231;
 }
 
+// Day n counted from 1 January 2030, as YYYYMMDD.
+uint32_t DiaCentral(uint32_t n) {
+    using namespace std::chrono;
+    const year_month_day d{sys_days{year{2030} / January / 1} + days{n}};
+    return static_cast<uint32_t>(int{d.year()}) * 10000 + unsigned{d.month()} * 100 +
+           unsigned{d.day()};
+}
+
 class Base {
 public:
     Base(bool local) : servidor_(std::make_unique<CServidorCupomFiscal>()) {
@@ -176,11 +187,72 @@ private:
     std::clock_t cpu_;
 };
 
+// The rows of one coupon as the store writes them: header, items, payment,
+// payment forms, card transaction and the two texts, each of its record size.
+class BaseSQLite {
+public:
+    explicit BaseSQLite(const std::string& caminho) {
+        if (sqlite3_open(caminho.c_str(), &db_) != SQLITE_OK) std::abort();
+        Executa("PRAGMA synchronous=FULL");
+        Executa("CREATE TABLE registro (tipo INTEGER, dia INTEGER, coo INTEGER, dados BLOB)");
+        if (sqlite3_prepare_v2(db_, "INSERT INTO registro VALUES (?, ?, ?, ?)", -1, &insere_,
+                               nullptr) != SQLITE_OK) {
+            std::abort();
+        }
+    }
+    ~BaseSQLite() {
+        sqlite3_finalize(insere_);
+        sqlite3_close(db_);
+    }
+    void Grava(uint32_t dia, uint32_t coo) {
+        static const struct {
+            int tipo, quantidade, tamanho;
+        } kLinhas[] = {{1, 1, 312}, {2, 10, 360}, {3, 1, 64}, {4, 2, 64}, {5, 1, 192}, {6, 2, 40}};
+        std::vector<char> bytes(360, 'x');
+        Executa("BEGIN");
+        for (const auto& l : kLinhas) {
+            for (int i = 0; i < l.quantidade; ++i) {
+                sqlite3_bind_int(insere_, 1, l.tipo);
+                sqlite3_bind_int64(insere_, 2, dia);
+                sqlite3_bind_int64(insere_, 3, coo);
+                sqlite3_bind_blob(insere_, 4, bytes.data(), l.tamanho, SQLITE_STATIC);
+                if (sqlite3_step(insere_) != SQLITE_DONE) std::abort();
+                sqlite3_reset(insere_);
+            }
+        }
+        Executa("COMMIT");
+    }
+
+private:
+    void Executa(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+    }
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* insere_ = nullptr;
+};
+
+const char* TipoSistemaArquivos(const std::string& pasta) {
+    struct statfs s {};
+    if (statfs(pasta.c_str(), &s) != 0) return "?";
+    switch (static_cast<unsigned long>(s.f_type)) {
+        case 0x01021994:
+            return "tmpfs";
+        case 0xEF53:
+            return "ext4";
+        case 0x9123683E:
+            return "btrfs";
+        case 0x58465342:
+            return "xfs";
+        default:
+            return "other";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const uint32_t maior =
-        argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 100000;
+        argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 10000;
     Pasta pasta;
     setenv("VB_REGISTRY", (pasta.Caminho() + "/registro").c_str(), 1);
     const std::string instalacao = pasta.Caminho() + "/inst";
@@ -194,9 +266,29 @@ int main(int argc, char** argv) {
     filial.SetPonteiroFilial(1);
     acesso.Dados().DefineRegistro(1, filial);
 
-    std::printf("coupon of 10 items, 2 payment forms, 1 card transaction; %u days\n", kDias);
-    std::printf("%-40s %22s %22s\n", "", "store us (wall / cpu)", "read us (wall / cpu)");
+    std::printf("coupon of 10 items, 2 payment forms, 1 card transaction; folder on %s\n",
+                TipoSistemaArquivos(pasta.Caminho()));
 
+    // The store against SQLite with the same rows, both on the same disk.
+    {
+        constexpr uint32_t kVezes = 100;
+        Base disco(true);
+        for (uint32_t i = 0; i < 5; ++i) disco.Grava(20260801, 800000 + i);
+        const Cronometro c;
+        for (uint32_t i = 0; i < kVezes; ++i) disco.Grava(20260801, 810000 + i);
+        const double cupom = c.Parede(kVezes), cupomCpu = c.Cpu(kVezes);
+        BaseSQLite sqlite(pasta.Caminho() + "/cupons.sqlite");
+        for (uint32_t i = 0; i < 5; ++i) sqlite.Grava(20260801, 800000 + i);
+        const Cronometro s;
+        for (uint32_t i = 0; i < kVezes; ++i) sqlite.Grava(20260801, 810000 + i);
+        const double base = s.Parede(kVezes), baseCpu = s.Cpu(kVezes);
+        std::printf("%-40s %10.1f / %9.1f\n", "store on disk, local base", cupom, cupomCpu);
+        std::printf("%-40s %10.1f / %9.1f   store x%.2f of SQLite\n",
+                    "SQLite, same rows, synchronous=FULL", base, baseCpu, cupom / base);
+        std::fflush(stdout);
+    }
+
+    std::printf("%-40s %22s %22s\n", "", "store us (wall / cpu)", "read us (wall / cpu)");
     Base local(true);
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes;
     std::mt19937 aleatorio(7);
@@ -235,32 +327,42 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    // One day that already holds 5,000 coupons.
+    // One day that already holds 5,000 coupons, against an empty day.
     {
+        constexpr uint32_t kVezes = 200;
+        const Cronometro vazio;
+        for (uint32_t i = 0; i < kVezes; ++i) local.Grava(20270201 + i % 28, 960000 + i);
+        const double vParede = vazio.Parede(kVezes), vCpu = vazio.Cpu(kVezes);
         const uint32_t dia = 20270115;
         for (uint32_t i = 0; i < 5000; ++i) local.Grava(dia, 900000 + i);
         const Cronometro c;
-        for (uint32_t i = 0; i < kAmostra; ++i) local.Grava(dia, 950000 + i);
-        std::printf("%-40s %10.1f / %9.1f\n", "local, into a day of 5,000", c.Parede(kAmostra),
-                    c.Cpu(kAmostra));
+        for (uint32_t i = 0; i < kVezes; ++i) local.Grava(dia, 950000 + i);
+        const double cParede = c.Parede(kVezes), cCpu = c.Cpu(kVezes);
+        std::printf("%-40s %10.1f / %9.1f\n", "local, into days of a few coupons", vParede, vCpu);
+        std::printf("%-40s %10.1f / %9.1f   x%.2f / x%.2f\n", "local, into a day of 5,000", cParede,
+                    cCpu, cParede / vParede, cCpu / vCpu);
+        std::fflush(stdout);
     }
 
-    // The central base: the same store plus hand-over and replication copies.
+    // The central base: the same store plus hand-over and replication copies,
+    // with more and more days of files in its data folder.
     {
+        constexpr uint32_t kVezes = 200;
         Base central(false);
-        for (uint32_t i = 0; i < kAmostra; ++i) central.Grava(Dia(i), i + 1);
-        const Cronometro c;
-        for (uint32_t i = 0; i < kAmostra; ++i) central.Grava(Dia(i), kAmostra + i + 1);
-        std::printf("%-40s %10.1f / %9.1f\n", "central base of 2,000 (ERP, copies)",
-                    c.Parede(kAmostra), c.Cpu(kAmostra));
-
-        // Of which the replication copies of the stock group.
-        CQHControleArqReplicacao controle;
-        if (controle.Inicializa(kEmpresa, 1, 1) < 0) std::abort();
-        const Cronometro copias;
-        for (uint32_t i = 0; i < kAmostra; ++i) controle.CompactarArquivos(0x400, false);
-        std::printf("%-40s %10.1f / %9.1f\n", "  of which the stock replication copies",
-                    copias.Parede(kAmostra), copias.Cpu(kAmostra));
+        uint32_t dias = 0, proximo = 1;
+        double dez = 0;
+        for (uint32_t quantos : {10u, 100u, 1000u}) {
+            for (; dias < quantos; ++dias) central.Grava(DiaCentral(dias), proximo++);
+            const Cronometro c;
+            for (uint32_t i = 0; i < kVezes; ++i) central.Grava(DiaCentral(i % quantos), proximo++);
+            const double parede = c.Parede(kVezes);
+            if (quantos == 10) dez = parede;
+            char rotulo[64];
+            std::snprintf(rotulo, sizeof rotulo, "central, %u days of files", quantos);
+            std::printf("%-40s %10.1f / %9.1f   wall x%.2f of 10 days\n", rotulo, parede,
+                        c.Cpu(kVezes), parede / dez);
+            std::fflush(stdout);
+        }
     }
     return 0;
 }

@@ -227,6 +227,17 @@ int ArquivoPosix::Sincroniza() {
     return CausaArquivo::none;
 }
 
+int ArquivoPosix::SincronizaDados() {
+    if (fd_ < 0) return CausaArquivo::invalidFile;
+    if (!podeGravar_) return CausaArquivo::none;
+    if (fdatasync(fd_) != 0) return CausaDeErrno(errno);
+    return CausaArquivo::none;
+}
+
+void ArquivoPosix::IniciaEscritaDisco() {
+    if (fd_ >= 0 && podeGravar_) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool ArquivoPosix::Existe(const std::string& caminho) {
     struct stat st {};
     return stat(caminho.c_str(), &st) == 0;

@@ -58,6 +58,12 @@ public:
     int Trunca(int64_t tamanho);
     // Writes buffered data through to the disk.
     int Sincroniza();
+    // The same for the data and the metadata that reading them back needs
+    // (the length), not the times (fdatasync).
+    int SincronizaDados();
+    // Starts writing the buffered data to the disk without waiting
+    // (sync_file_range); only a hint, so it reports nothing.
+    void IniciaEscritaDisco();
 
     static bool Existe(const std::string& caminho);
     // True when the file exists and no write permission bit is set.

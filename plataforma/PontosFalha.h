@@ -16,6 +16,7 @@ enum class Ponto : int {
     ComandoFeito = 4,       // the printer kept what the command did
     TrocaCartao = 5,        // a card-manager exchange file is about to be written
     Sincronizacao = 6,      // a step of a till's movement upload (nome: the step)
+    GravaCupom = 7,         // a step of a coupon store (nome: the step)
 };
 
 // False makes the step fail as an I/O error would.

@@ -1,6 +1,9 @@
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 
+#include <vector>
+
 #include "plataforma/ArquivoPosix.h"
+#include "plataforma/SincronizacaoParalela.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 
 namespace {
@@ -161,7 +164,8 @@ long CQHArqBuffer::AbreGrupo(std::span<const ArquivoDoGrupo> grupo, bool transfe
     return 0;
 }
 
-long CQHArqBuffer::FechaGrupo(std::span<const ArquivoDoGrupo> grupo) {
+long CQHArqBuffer::FechaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra) {
+    if (Modo == 'G') DescarregaJuntos(grupo, extra);
     // Every file is closed even after a failure: one left open would keep
     // its old name when the buffer is opened for another period.
     long primeiro = 0;
@@ -170,6 +174,33 @@ long CQHArqBuffer::FechaGrupo(std::span<const ArquivoDoGrupo> grupo) {
         if (r < 0 && primeiro == 0) primeiro = r;
     }
     return primeiro;
+}
+
+void CQHArqBuffer::DescarregaJuntos(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra) {
+    const size_t n = grupo.size();
+    std::vector<ArquivoPosix*> pendentes(n + 1, nullptr);
+    size_t quantos = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const ArquivoDoGrupo& a = grupo[i];
+        pendentes[i] = a.registros ? a.registros->ArquivoPendente() : a.textos->ArquivoPendente();
+        if (pendentes[i] != nullptr) ++quantos;
+    }
+    if (extra != nullptr) pendentes[n] = extra->ArquivoPendente();
+    if (pendentes[n] != nullptr) ++quantos;
+    if (quantos < 2) return;
+    std::vector<int> causas(n + 1, 0);
+    sincronizacao::SincronizaJuntos(pendentes, causas);
+    // A file whose sync failed stays pending: its own flush at the close
+    // tries once more and reports the failure.
+    if (pendentes[n] != nullptr && causas[n] == 0) extra->DescargaFeita();
+    for (size_t i = 0; i < n; ++i) {
+        if (pendentes[i] == nullptr || causas[i] != 0) continue;
+        if (grupo[i].registros) {
+            grupo[i].registros->DescargaFeita();
+        } else {
+            grupo[i].textos->DescargaFeita();
+        }
+    }
 }
 
 int CQHArqBuffer::ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara,

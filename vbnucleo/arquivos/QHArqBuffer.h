@@ -71,7 +71,9 @@ protected:
     // close in order, test the first file whose bit is in mascara (with the
     // period when porPeriodo, else the plain name).
     long AbreGrupo(std::span<const ArquivoDoGrupo> grupo, bool transferencia);
-    long FechaGrupo(std::span<const ArquivoDoGrupo> grupo);
+    // A writer's close first writes the files it wrote through to the disk
+    // at once, with extra (a file outside the group, left open) among them.
+    long FechaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra = nullptr);
     int ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara, int32_t periodo,
                       bool dia, bool transferencia, bool porPeriodo);
 
@@ -87,4 +89,7 @@ protected:
 
 private:
     long AbreSelecao();
+    // Writes the group's written files through to the disk at once, their
+    // waits overlapping; the closes that follow find nothing left to flush.
+    static void DescarregaJuntos(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra);
 };

@@ -1,5 +1,9 @@
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 
+#include <string>
+
+#include "vbnucleo/arquivos/StatusArquivos.h"
+
 CQHArqBufferCupom::~CQHArqBufferCupom() { Finaliza(); }
 
 std::array<CQHArqBuffer::ArquivoDoGrupo, 14> CQHArqBufferCupom::Grupo() {
@@ -24,7 +28,18 @@ std::array<CQHArqBuffer::ArquivoDoGrupo, 14> CQHArqBufferCupom::Grupo() {
 
 long CQHArqBufferCupom::OnAbrir() { return AbreGrupo(Grupo(), false); }
 
-long CQHArqBufferCupom::OnFechar() { return FechaGrupo(Grupo()); }
+long CQHArqBufferCupom::OnFechar() {
+    const long grupo = FechaGrupo(Grupo(), &ArqPendenciaEstoque);
+    const long pendencia = StatusArquivo(ArqPendenciaEstoque.Flush());
+    return grupo < 0 ? grupo : pendencia;
+}
+
+long CQHArqBufferCupom::AbrePendenciaEstoque() {
+    if (ArqPendenciaEstoque.EstaAberto()) return 0;
+    const std::string caminho = Arquivos.GetArqCupomPendenciaEstoque(Replicado, false);
+    return StatusArquivo(
+        ArqPendenciaEstoque.Abre(caminho, 'G', sizeof(REG_QH_CUPOM_PENDENCIA_ESTOQUE), true, true));
+}
 
 int CQHArqBufferCupom::ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) {
     return ExisteNoGrupo(Grupo(), mascara, periodo, dia, false, true);

@@ -7,6 +7,23 @@
 
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 
+// The one record of "QHCXPE.DAT" (base folder): a coupon store whose stock
+// movement is still to run, from just before its header is written until
+// the movement returned. Coupon stores run one at a time under the coupon
+// group's folder lock, so one record is enough.
+#pragma pack(push, 1)
+struct REG_QH_CUPOM_PENDENCIA_ESTOQUE {
+    uint32_t Dia;      // the day of the coupon's files
+    uint32_t Posicao;  // the header rewritten; 0 for a header appended
+    uint32_t PonteiroEmissorECF;
+    uint32_t NumeroCOO;
+    uint8_t Novo;      // the store's "new" flag, which sets the movement kind
+    uint8_t Pendente;  // 1 while the movement is still to run
+    uint8_t Reservado[14];
+};
+#pragma pack(pop)
+static_assert(sizeof(REG_QH_CUPOM_PENDENCIA_ESTOQUE) == 32);
+
 class CQHArqBufferCupom : public CQHArqBuffer {
 public:
     CQHArqBufferCupom() = default;
@@ -28,6 +45,11 @@ public:
     CQHArqEx ArqCupomNotaFiscal;
     CQHArqEx ArqCupomEspelho;
     CQHArqDynEx ArqCupomTexto;
+    // Not a file of the day: the pending stock movement above. Opened by
+    // AbrePendenciaEstoque, kept open across days, written through to the
+    // disk together with the day's files.
+    CQHArqEx ArqPendenciaEstoque;
+    long AbrePendenciaEstoque();
 
 protected:
     long OnAbrir() override;

@@ -336,6 +336,10 @@ std::string CQHArquivos::GetArqCupomNotaFiscal(bool replicado, bool transferenci
 std::string CQHArquivos::GetArqCupomTexto(bool replicado, bool transferencia) const {
     return GetPath("QHCXTX", replicado, transferencia);
 }
+// Not a day file: the stock movement of a coupon store in progress.
+std::string CQHArquivos::GetArqCupomPendenciaEstoque(bool replicado, bool transferencia) const {
+    return GetPath("QHCXPE.DAT", replicado, transferencia);
+}
 std::string CQHArquivos::GetArqCupomEspelho(bool replicado, bool transferencia) const {
     return GetPath("QHCXES", replicado, transferencia);
 }

@@ -111,6 +111,7 @@ public:
     std::string GetArqCupomDadosCliente(bool replicado, bool transferencia) const;
     std::string GetArqCupomNotaFiscal(bool replicado, bool transferencia) const;
     std::string GetArqCupomTexto(bool replicado, bool transferencia) const;
+    std::string GetArqCupomPendenciaEstoque(bool replicado, bool transferencia) const;
     std::string GetArqCupomEspelho(bool replicado, bool transferencia) const;
     std::string GetArqMapaResumo(bool replicado, bool transferencia) const;
     std::string GetArqMapaResumoTotalizador(bool replicado, bool transferencia) const;

@@ -64,6 +64,32 @@ bool IgualSemCaixa(std::string_view a, std::string_view b) {
            });
 }
 
+// "<prefix>*.DAT" of the file search, which ignores case, for a bare name.
+bool CasaPrefixo(std::string_view nome, std::string_view inicio) {
+    const std::string_view fim = ".DAT";
+    return nome.size() >= inicio.size() + fim.size() &&
+           IgualSemCaixa(nome.substr(0, inicio.size()), inicio) &&
+           IgualSemCaixa(nome.substr(nome.size() - fim.size()), fim);
+}
+
+// Whether GetArrayArquivos (mascara, data folder) would list caminho.
+bool PertenceAosGrupos(const CQHArquivos& catalogo, uint32_t mascara, const std::string& caminho) {
+    for (const GrupoArquivos& grupo : kGrupos) {
+        if ((mascara & grupo.bit) == 0) continue;
+        if (grupo.bit == kGrupoEstoque) {
+            const std::string prefixo = catalogo.GetArqSaldoEstoque(false, false);
+            if (ExtraiDiretorio(caminho) == ExtraiDiretorio(prefixo) &&
+                CasaPrefixo(ExtraiNomeArquivo(caminho), ExtraiNomeArquivo(prefixo))) {
+                return true;
+            }
+        }
+        for (Getter getter : grupo.arquivos) {
+            if ((catalogo.*getter)(false, false) == caminho) return true;
+        }
+    }
+    return false;
+}
+
 // Reads a whole file (others may go on reading and writing it meanwhile).
 bool LeArquivo(const std::string& caminho, std::vector<uint8_t>* bytes) {
     ArquivoPosix arquivo;
@@ -191,18 +217,13 @@ void CQHControleArqReplicacao::BuscaArquivosPrefixo(const std::string& prefixo,
                                                     std::vector<std::string>* arquivos) {
     const std::string pasta = ExtraiDiretorio(prefixo);
     const std::string inicio = ExtraiNomeArquivo(prefixo);
-    const std::string fim = "." + GetExtencaoBase();
     const std::string lugar = pasta.empty() ? "." : pasta;
     std::vector<std::string> encontrados;
     sistemaarquivos::ListaPasta(lugar, &encontrados);
     std::vector<std::string> nomes;
     for (const std::string& nome : encontrados) {
-        if (!sistemaarquivos::ArquivoComum(lugar + "/" + nome)) continue;
-        // The file search's "<prefix>*.DAT", which ignores case.
-        if (nome.size() < inicio.size() + fim.size()) continue;
-        if (!IgualSemCaixa(std::string_view(nome).substr(0, inicio.size()), inicio)) continue;
-        if (!IgualSemCaixa(std::string_view(nome).substr(nome.size() - fim.size()), fim)) continue;
-        nomes.push_back(nome);
+        if (!CasaPrefixo(nome, inicio)) continue;
+        if (sistemaarquivos::ArquivoComum(lugar + "/" + nome)) nomes.push_back(nome);
     }
     std::sort(nomes.begin(), nomes.end());
     for (const std::string& nome : nomes) arquivos->push_back(ConcatenaCaminho(nome, pasta));
@@ -218,6 +239,18 @@ bool CQHControleArqReplicacao::CompactarArquivos(uint32_t mascara, bool transfer
     std::vector<std::string> arquivos;
     GetArrayArquivos(mascara, &arquivos, transferencia);
     for (const std::string& arquivo : arquivos) {
+        if (!CompactarDescompactarArquivo(true, arquivo)) return false;
+    }
+    return true;
+}
+
+bool CQHControleArqReplicacao::CompactarAlterados(uint32_t mascara,
+                                                  const std::vector<std::string>& alterados) const {
+    CQHArquivos catalogo;
+    catalogo.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+    if (catalogo.GetDiretorioDados().empty()) return false;
+    for (const std::string& arquivo : alterados) {
+        if (!PertenceAosGrupos(catalogo, mascara, arquivo)) continue;
         if (!CompactarDescompactarArquivo(true, arquivo)) return false;
     }
     return true;

@@ -46,6 +46,12 @@ public:
     // does not exist is skipped. False at the first failure (the copies made
     // before it stay) or when the folder is unknown.
     bool CompactarArquivos(uint32_t mascara, bool transferencia) const;
+    // Makes the copy of each file of alterados (full paths, as the record
+    // engine names them) that GetArrayArquivos (mascara, data folder) would
+    // list, in the order of alterados; the others are left alone. For a
+    // writer that knows which files it changed: nothing else is listed or
+    // looked at. False at the first failure or when the folder is unknown.
+    bool CompactarAlterados(uint32_t mascara, const std::vector<std::string>& alterados) const;
     // Restores the ".DAT" beside a ".ZVZ" copy, whole or not at all: a
     // damaged copy, or one larger than the setting allows, leaves the record
     // file untouched and gives false. A missing copy gives true.

@@ -248,6 +248,21 @@ TEST_F(CQHControleArqReplicacaoTeste, StockGroupFindsItsPeriodFilesFirst) {
                                         "QHSLDES202611.DAT", "QHCTRES.DAT"}));
 }
 
+TEST_F(CQHControleArqReplicacaoTeste, CopyOfTheChangedFilesTakesOnlyThoseOfTheMask) {
+    for (const char* nome : {"QHSLDES0001.DAT", "QHSLDES0002.DAT", "QHCTRES.DAT", "QHCLIENT.DAT"}) {
+        Grava(Dados(nome), Conteudo(3000));
+    }
+    ASSERT_TRUE(controle_.CompactarAlterados(
+        0x0400, {Dados("QHCLIENT.DAT"), Dados("QHSLDES0001.DAT"), Dados("QHCXCF20261210.DAT"),
+                 Dados("QHCTRES.DAT"), Transf("QHSLDES0002.DAT")}));
+    EXPECT_TRUE(Existe(Dados("QHSLDES0001.ZVZ")));
+    EXPECT_TRUE(Existe(Dados("QHCTRES.ZVZ")));
+    // Unchanged, of another group, or of another folder: left alone.
+    EXPECT_FALSE(Existe(Dados("QHSLDES0002.ZVZ")));
+    EXPECT_FALSE(Existe(Dados("QHCLIENT.ZVZ")));
+    EXPECT_FALSE(Existe(Transf("QHSLDES0002.ZVZ")));
+}
+
 TEST_F(CQHControleArqReplicacaoTeste, TransferFlagListsAndCompressesInTheTransferFolder) {
     const auto arquivos = Lista(0x0004, true);
     ASSERT_EQ(arquivos.size(), 1u);

@@ -16,6 +16,7 @@ int CQHArqDyn::Abre(const std::string& caminho, uint32_t flags) {
     if (causa != CausaArquivo::none) return ConverteErroArquivo(causa);
 
     if (flags & (ArquivoPosix::modeCreate | ArquivoPosix::modeNoTruncate)) {
+        pendente_ = true;
         causa = arquivo_.Grava(0, kAssinatura, sizeof kAssinatura);
         if (causa != CausaArquivo::none) {
             arquivo_.Fecha();
@@ -38,6 +39,7 @@ int CQHArqDyn::Abre(const std::string& caminho, uint32_t flags) {
         tamanho < static_cast<int64_t>(sizeof kAssinatura) &&
         lidos == static_cast<size_t>(tamanho) && std::memcmp(inicio, kAssinatura, lidos) == 0 &&
         (flags & 0x0003) != ArquivoPosix::modeRead) {
+        pendente_ = true;
         causa = arquivo_.Grava(0, kAssinatura, sizeof kAssinatura);
         if (causa == CausaArquivo::none) return ARQ_SUCESSO;
     }
@@ -59,6 +61,7 @@ int CQHArqDyn::AbreCriando(const std::string& caminho, uint32_t flags) {
 }
 
 int CQHArqDyn::Fecha() {
+    pendente_ = false;
     if (!arquivo_.Aberto()) return ARQ_SUCESSO;
     int causa = arquivo_.Fecha();
     if (causa == CausaArquivo::none) return ARQ_SUCESSO;
@@ -67,8 +70,12 @@ int CQHArqDyn::Fecha() {
 }
 
 int CQHArqDyn::Flush() {
-    if (!arquivo_.Aberto()) return ARQ_SUCESSO;
-    return ConverteErroArquivo(arquivo_.Sincroniza());
+    if (!arquivo_.Aberto() || !pendente_) return ARQ_SUCESSO;
+    if (const int causa = arquivo_.Sincroniza(); causa != CausaArquivo::none) {
+        return ConverteErroArquivo(causa);
+    }
+    pendente_ = false;
+    return ARQ_SUCESSO;
 }
 
 uint16_t CQHArqDyn::LeTamanhoRegistro(int64_t posicao) {
@@ -102,6 +109,7 @@ int CQHArqDyn::Grava(int64_t posicao, const void* dados, uint16_t tamanho) {
     registro[0] = static_cast<char>(tamanho & 0xFF);
     registro[1] = static_cast<char>(tamanho >> 8);
     if (tamanho != 0) std::memcpy(registro.data() + 2, dados, tamanho);
+    pendente_ = true;
     return ConverteErroArquivo(arquivo_.Grava(posicao, registro.data(), registro.size()));
 }
 

@@ -30,8 +30,12 @@ public:
     int AbreCriando(const std::string& caminho, uint32_t flags);
     // 0 (also when not open); 1 when the descriptor had been closed beneath us.
     int Fecha();
-    // Writes buffered data through to the disk.
+    // Writes this object's writes through to the disk; nothing to do when
+    // it wrote nothing since it opened or last flushed.
     int Flush();
+    // As CQHArqEx: the open file while it holds writes not yet flushed.
+    ArquivoPosix* ArquivoPendente() { return arquivo_.Aberto() && pendente_ ? &arquivo_ : nullptr; }
+    void DescargaFeita() { pendente_ = false; }
     bool EstaAberto() const { return arquivo_.Aberto(); }
 
     // Length stored at posicao; 0 when two bytes cannot be read there.
@@ -55,6 +59,7 @@ private:
     int Grava(int64_t posicao, const void* dados, uint16_t tamanho);
 
     ArquivoPosix arquivo_;
+    bool pendente_ = false;
 };
 
 // The form the file buffers hold; it adds nothing.

@@ -5,6 +5,7 @@
 
 #include "plataforma/ErroArquivo.h"
 #include "plataforma/Relogio.h"
+#include "vbnucleo/base/RastreioGravacoes.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) 
         }
     }
     pendente_ = true;
+    CRastreioGravacoes::Anota(caminho_);
     int causa = arquivo_.Grava(offset, buffer, tamanho);
     if (causa != none) return CodigoGravacao(causa);
     *indice = offset / tamanhoRegistro_;
@@ -233,6 +235,7 @@ int CQHArqEx::GravaCabecalho(const void* buffer, uint32_t tamanho) {
         if (r != ARQ_SUCESSO) return r;
     }
     pendente_ = true;
+    CRastreioGravacoes::Anota(caminho_);
     int causa = arquivo_.Grava(0, buffer, tamanho);
     DescartaJanela();
     LimpaMarcaCompartilhada();

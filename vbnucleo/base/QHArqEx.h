@@ -63,6 +63,11 @@ public:
     // Writes this object's writes through to the disk (0 or a write code);
     // nothing to do when it wrote nothing since it opened or last flushed.
     int Flush();
+    // For a flush shared with other files: the open file while it holds
+    // writes not yet flushed, else null; DescargaFeita once that flush
+    // went through.
+    ArquivoPosix* ArquivoPendente() { return aberto_ && pendente_ ? &arquivo_ : nullptr; }
+    void DescargaFeita() { pendente_ = false; }
     // Length of the open file in bytes; 0 when it is not open or unreadable.
     uint64_t GetLength() const;
     const std::string& GetFilePath() const { return caminho_; }

@@ -13,15 +13,23 @@
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/base/RastreioGravacoes.h"
 #include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
+#include "vbnucleo/servidor/IndiceCupomDia.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
 
 // The data files of the stock balances and controls, which a store moves.
 constexpr uint32_t kGrupoEstoque = 0x400;
+
+// Origins whose coupons move stock.
+bool MoveEstoque(uint8_t origem) {
+    return origem != CQHDadosCupom::kOrigemTelaRVM && origem != CQHDadosCupom::kOrigemNFAvulsa &&
+           origem != CQHDadosCupom::kOrigemTelaCupom;
+}
 
 // Origins stored as given, without a search for the same coupon.
 bool OrigemSemDuplicidade(uint8_t origem) {
@@ -42,15 +50,15 @@ long CServidorCupomFiscal::GravaCabecalhoCupom(REG_QH_CUPOM* reg, int64_t* posic
                                                CQHArqBufferCupom* buffer) {
     CQHGeradorMD5 md5;
     md5.GravaMD5Registro(sizeof *reg, reg);
-    return StatusArquivo(buffer->ArqCupomCupom.GravaRegistro(reg, posicao));
+    return StatusArquivo(indice_cupom_dia::GravaCabecalho(&buffer->ArqCupomCupom, *reg, posicao));
 }
 
-long CServidorCupomFiscal::CompactaEstoque() {
+long CServidorCupomFiscal::CompactaEstoque(const std::vector<std::string>& alterados) {
     CQHControleArqReplicacao controle;
     if (const long r = controle.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0) {
         return r;
     }
-    return controle.CompactarArquivos(kGrupoEstoque, false) ? 0 : QH_E_COPIA_REPLICACAO;
+    return controle.CompactarAlterados(kGrupoEstoque, alterados) ? 0 : QH_E_COPIA_REPLICACAO;
 }
 
 long CServidorCupomFiscal::Grava(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMPS cupom,
@@ -61,11 +69,14 @@ long CServidorCupomFiscal::Grava(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMP
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
 
     long status = 0;
+    // The files the store writes, the stock balances among them.
+    CRastreioGravacoes gravados;
     {
         CQHArqBufferCupom buffer;
         if (const long r = InicializaBuffer(&buffer); r < 0) return r;
         CQHArqMarca marca;
         if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_CUPOM); r < 0) return r;
+        if (const long r = CompletaEstoquePendente(&buffer); r < 0) return r;
         status = GravaCupomFiscal(posicao, &cupom, resultado, &buffer);
         if (status < 0) return status;
         if (const long r = buffer.Fechar(); r < 0) return r;
@@ -79,7 +90,7 @@ long CServidorCupomFiscal::Grava(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMP
         if (const long r = EfetuaIntegracao(1, resultado); r < 0) return r;
     }
     if (!GetBaseLocal()) {
-        if (const long r = CompactaEstoque(); r < 0) return r;
+        if (const long r = CompactaEstoque(gravados.Arquivos()); r < 0) return r;
     }
     return status;
 }
@@ -94,11 +105,13 @@ long CServidorCupomFiscal::GravaLista(uint32_t quantidade, _REG_QH_CUPOMPS* cupo
     if (quantidade > 0 && (cupons == nullptr || resultados == nullptr)) return E_INVALIDARG;
 
     long status = 0;
+    CRastreioGravacoes gravados;
     {
         CQHArqBufferCupom buffer;
         if (const long r = InicializaBuffer(&buffer, false); r < 0) return r;
         CQHArqMarca marca;
         if (const long r = CriaMarca(&marca, buffer, false, MARCA_CUPOM); r < 0) return r;
+        if (const long r = CompletaEstoquePendente(&buffer); r < 0) return r;
         const _REG_QH_POSICAO_CUPOMPS zero{};
         for (uint32_t i = 0; i < quantidade; ++i) {
             if (const long r = RenovaMarcaArquivos(i, MARCA_CUPOM, &marca, &buffer); r < 0)
@@ -116,7 +129,7 @@ long CServidorCupomFiscal::GravaLista(uint32_t quantidade, _REG_QH_CUPOMPS* cupo
         marca.LiberaMarca();
     }
     if (const long r = EfetuaIntegracao(quantidade, resultados); r < 0) return r;
-    if (const long r = CompactaEstoque(); r < 0) return r;
+    if (const long r = CompactaEstoque(gravados.Arquivos()); r < 0) return r;
     return status;
 }
 
@@ -181,18 +194,13 @@ long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _RE
         if (const long r = GravaAgregacoes(*cupom, &reg, buffer); r < 0) return r;
     } else {
         // The same printer and COO stored before is the same coupon.
-        const int64_t quantidade = buffer->ArqCupomCupom.GetQuantidadeRegistros();
         int64_t duplicado = 0;
         REG_QH_CUPOM gravado;
-        for (int64_t i = 1; i <= quantidade; ++i) {
-            if (const int e = buffer->ArqCupomCupom.LeRegistro(i, &gravado); e != 0) {
-                return StatusArquivo(e);
-            }
-            if (gravado.Excluido == 0 && gravado.PonteiroEmissorECF == cupom->PonteiroEmissorECF &&
-                gravado.NumeroCOO == cupom->NumeroCOO) {
-                duplicado = i;
-                break;
-            }
+        if (const int e =
+                indice_cupom_dia::Procura(&buffer->ArqCupomCupom, cupom->PonteiroEmissorECF,
+                                          cupom->NumeroCOO, &gravado, &duplicado);
+            e != 0) {
+            return StatusArquivo(e);
         }
         if (duplicado == 0) {
             if (const long r = GravaAgregacoes(*cupom, &reg, buffer); r < 0) return r;
@@ -210,9 +218,19 @@ long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _RE
         }
     }
 
+    // From the header's write to the end of its stock movement, the store
+    // is kept pending: a store killed in between is completed by the next.
+    const bool moveEstoque = cupom->OrigemCIC == 0 && MoveEstoque(origem);
+    if (moveEstoque) {
+        if (const long r = MarcaEstoquePendente(reg, novo, periodo, indice, buffer); r < 0)
+            return r;
+    }
     if (const long r = GravaCabecalhoCupom(&reg, &indice, buffer); r < 0) return r;
     resultado->DataPosicao = periodo;
     resultado->Posicao = static_cast<uint32_t>(indice);
+    if (!pontosfalha::Passo(pontosfalha::Ponto::GravaCupom, "cabecalho gravado")) {
+        return StatusArquivo(ARQ_FALHA_GENERICA);
+    }
 
     if (central && (novo || cupom->OrigemCIC != 0) && cupom->ChaveCompostaPVDAV != 0) {
         CQHDadosPVDAVRelacaoCupom relacao;
@@ -222,11 +240,19 @@ long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _RE
         relacao.SetNumeroCOOCF(cupom->NumeroCOO);
         relacao.SetFlagAlteracaoSituacao(8);
         relacao.SetValorAlteracaoSituacao(1);
-        if (const long r = GetConexoes()->RelacionaPVDAVCupom(&relacao); r < 0) return r;
+        if (const long r = GetConexoes()->RelacionaPVDAVCupom(&relacao); r < 0) {
+            // A failed relation skips the movement: nothing is left pending.
+            if (moveEstoque) LimpaEstoquePendente(buffer);
+            return r;
+        }
     }
 
     if (cupom->OrigemCIC == 0) {
-        if (const long r = GravaMovimentacaoEstoque(reg, novo, buffer); r < 0) return r;
+        const long movimento = GravaMovimentacaoEstoque(reg, novo, buffer);
+        if (moveEstoque) {
+            if (const long r = LimpaEstoquePendente(buffer); r < 0 && movimento >= 0) return r;
+        }
+        if (movimento < 0) return movimento;
     }
 
     if (central && origem == CQHDadosCupom::kOrigemNotaManual) {
@@ -281,10 +307,7 @@ long CServidorCupomFiscal::GravaCompanheiroNotaManual(const _REG_QH_CUPOMPS& cup
 long CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_QH_CUPOM& reg, bool novo,
                                                     CQHArqBufferCupom* buffer) {
     const uint8_t origem = reg.TipoOrigem;
-    if (origem == CQHDadosCupom::kOrigemTelaRVM || origem == CQHDadosCupom::kOrigemNFAvulsa ||
-        origem == CQHDadosCupom::kOrigemTelaCupom) {
-        return 0;
-    }
+    if (!MoveEstoque(origem)) return 0;
 
     uint8_t tipo = 0;
     if (novo) {

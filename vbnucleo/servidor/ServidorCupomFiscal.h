@@ -11,6 +11,8 @@
 // object is initialised.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/arquivos/RegCupom.h"
@@ -156,6 +158,16 @@ private:
     long GravaArquivoDinamicoCupomFiscal(uint32_t tamanho, const char* texto, uint64_t* posicao,
                                          CQHArqBufferCupom* buffer);
     long GravaMovimentacaoEstoque(const REG_QH_CUPOM& reg, bool novo, CQHArqBufferCupom* buffer);
+    // The pending stock movement (QHArqBufferCupom.h): kept from just before
+    // a header's write until its movement returned. A store that finds one
+    // left by a store killed in between runs that movement first, once: when
+    // the header it names was written, its movement is made as the killed
+    // store would have made it; either way the record is then cleared. A
+    // failed movement is returned after the clearing.
+    long MarcaEstoquePendente(const REG_QH_CUPOM& reg, bool novo, uint32_t periodo, int64_t posicao,
+                              CQHArqBufferCupom* buffer);
+    static long LimpaEstoquePendente(CQHArqBufferCupom* buffer);
+    long CompletaEstoquePendente(CQHArqBufferCupom* buffer);
     // Stamps and writes a header at *posicao (0 appends).
     static long GravaCabecalhoCupom(REG_QH_CUPOM* reg, int64_t* posicao, CQHArqBufferCupom* buffer);
     // Opens a stored coupon for a one-header write: prologue, lock, day, header.
@@ -207,8 +219,9 @@ private:
                                                 const REG_QH_CUPOM& reg);
     static bool ConsisteIntegracaoLocalServidor(const CQHDadosCupomMovimentoCaixa& movimento,
                                                 const REG_QH_CUPOM_MOVIMENTO_CAIXA& reg);
-    // Renews the replication copies of the stock files (central base).
-    long CompactaEstoque();
+    // Renews the replication copies of the stock files among alterados, the
+    // files a store wrote (central base).
+    long CompactaEstoque(const std::vector<std::string>& alterados);
 
     // Copies between the interface records and the disk records.
     static void PsToReg(const _REG_QH_CUPOMPS& ps, REG_QH_CUPOM* reg);

@@ -13,6 +13,7 @@
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/servidor/IndiceCupomDia.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
 namespace {
@@ -80,7 +81,8 @@ long CServidorCupomFiscal::SetIntegracaoBaseServidor(T_Lista<CQHDadosCupom>* cup
         if (!ConsisteIntegracaoLocalServidor(cupom, reg)) continue;
         reg.IntegradoBaseCentral = 1;
         md5.GravaMD5Registro(sizeof reg, &reg);
-        if (const int e = buffer.ArqCupomCupom.GravaRegistro(&reg, &posicao); e != 0) {
+        if (const int e = indice_cupom_dia::GravaCabecalho(&buffer.ArqCupomCupom, reg, &posicao);
+            e != 0) {
             return StatusArquivo(e);
         }
     }
@@ -262,7 +264,8 @@ long CServidorCupomFiscal::AtualizaStatusIntegracao(
             reg.IntegradoFinanceiro = elemento.IntegradoFinanceiro;
         if (elemento.AlteraIntegradoEstoque != 0) reg.IntegradoEstoque = elemento.IntegradoEstoque;
         md5.GravaMD5Registro(sizeof reg, &reg);
-        if (const int e = buffer.ArqCupomCupom.GravaRegistro(&reg, &posicao); e != 0) {
+        if (const int e = indice_cupom_dia::GravaCabecalho(&buffer.ArqCupomCupom, reg, &posicao);
+            e != 0) {
             return StatusArquivo(e);
         }
     }
@@ -293,7 +296,7 @@ long CServidorCupomFiscal::GravaIntegracaoNotaFiscal(_REG_QH_POSICAO_CUPOMPS pos
     reg.Situacao = CQHDadosCupom::kSituacaoNotaFiscal;
     CQHGeradorMD5 md5;
     md5.GravaMD5Registro(sizeof reg, &reg);
-    if (const int e = buffer.ArqCupomCupom.GravaRegistro(&reg, &indice); e != 0)
+    if (const int e = indice_cupom_dia::GravaCabecalho(&buffer.ArqCupomCupom, reg, &indice); e != 0)
         return StatusArquivo(e);
     return 0;
 }
