@@ -96,6 +96,8 @@ public:
                 return "troca";
             case P::Sincronizacao:
                 return "sincronizacao";
+            case P::GravaCupom:
+                return "cupom";
         }
         return "?";
     }
