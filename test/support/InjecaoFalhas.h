@@ -133,6 +133,9 @@ private:
     }
     static bool Observa(pontosfalha::Ponto ponto, const char* nome) {
         using P = pontosfalha::Ponto;
+        // The coupon store's inner steps have tests of their own; the flows
+        // driven here count whole stores.
+        if (ponto == P::GravaCupom) return true;
         const bool arquivo =
             ponto == P::GravaArquivo || ponto == P::RenomeiaArquivo || ponto == P::RemoveArquivo;
         if (arquivo && !Vigiado(nome)) return true;

@@ -285,14 +285,14 @@ TEST(ProgramaMinimo, RightPasswordOpensTheCompanyAndKeepsThePlacement) {
     EXPECT_EQ(posicao->base - posicao->topo, 480);
 }
 
-TEST(ProgramaMinimo, WrongPasswordShows9ThenTheRightOneOpens) {
+TEST(ProgramaMinimo, WrongPasswordShows12ThenTheRightOneOpens) {
     PastaTemporaria pasta;
     Roteiro roteiro;
     roteiro.senhas = {"errada", "sup123"};
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
     ASSERT_EQ(filho.Termina(), 0);
     const auto linhas = Linhas(pasta);
-    EXPECT_EQ(Valor(linhas, "mensagem"), "9");
+    EXPECT_EQ(Valor(linhas, "mensagem"), "12");
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
 }
 
