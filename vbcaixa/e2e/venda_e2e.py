@@ -50,6 +50,19 @@ class Tela:
         numero = os.read(leitura, 16).decode().strip()
         os.close(leitura)
         self.display = ":" + numero
+        # A display number just given back by another test's server can
+        # lose its socket while that server finishes: take the display only
+        # once a client connects to it, several times in a row.
+        seguidas = 0
+        for _ in range(100):
+            r = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env(),
+                               capture_output=True)
+            seguidas = seguidas + 1 if r.returncode == 0 else 0
+            if seguidas == 3:
+                break
+            time.sleep(0.1)
+        else:
+            raise Falha("no client could connect to the virtual display " + self.display)
 
     def env(self):
         e = dict(os.environ)
