@@ -48,11 +48,11 @@ class Tela:
         if not pronto:
             raise Falha("Xvfb did not start")
         numero = os.read(leitura, 16).decode().strip()
-        os.close(leitura)
+        # The server may write its number to the pipe more than once and
+        # ends when it cannot: the read end stays open while it runs.
+        self.pipe = leitura
         self.display = ":" + numero
-        # A display number just given back by another test's server can
-        # lose its socket while that server finishes: take the display only
-        # once a client connects to it, several times in a row.
+        # Take the display once clients connect to it several times in a row.
         seguidas = 0
         for _ in range(100):
             r = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env(),
