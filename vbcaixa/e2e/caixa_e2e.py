@@ -1,0 +1,295 @@
+"""What every end-to-end test of the till shares: the virtual display, the
+run command's demo site with the till in it, and the waits on visible state.
+
+Tests elsewhere import it by path: sys.path.insert(0, "<raiz>/vbcaixa/e2e").
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+LIMITE = 90  # seconds for any one state to show
+
+
+class Falha(Exception):
+    pass
+
+
+class Tela:
+    """The virtual display, its screenshots and the keys typed into it."""
+
+    def __init__(self, pasta):
+        self.fb = os.path.join(pasta, "fb")
+        os.makedirs(self.fb)
+        leitura, escrita = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1024x768x24",
+             "-fbdir", self.fb, "-nolisten", "tcp"],
+            pass_fds=[escrita], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(escrita)
+        pronto, _, _ = select.select([leitura], [], [], 30)
+        if not pronto:
+            raise Falha("Xvfb did not start")
+        numero = os.read(leitura, 16).decode().strip()
+        # The server may write its number to the pipe more than once and
+        # ends when it cannot: the read end stays open while it runs.
+        self.pipe = leitura
+        self.display = ":" + numero
+        # Take the display once clients connect to it several times in a row.
+        seguidas = 0
+        for _ in range(100):
+            r = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env(),
+                               capture_output=True)
+            seguidas = seguidas + 1 if r.returncode == 0 else 0
+            if seguidas == 3:
+                break
+            time.sleep(0.1)
+        else:
+            raise Falha("no client could connect to the virtual display " + self.display)
+
+    def env(self):
+        e = dict(os.environ)
+        e["DISPLAY"] = self.display
+        e.pop("WAYLAND_DISPLAY", None)
+        return e
+
+    def xdotool(self, *args):
+        r = subprocess.run(["xdotool", *args], env=self.env(), capture_output=True, text=True)
+        return r.stdout
+
+    def janelas(self):
+        return set(self.xdotool("search", "--name", ".", "getwindowname", "%@").splitlines())
+
+    def teclas(self, *teclas):
+        self.xdotool("key", "--delay", "60", *teclas)
+
+    def digita(self, texto):
+        self.xdotool("type", "--delay", "40", texto)
+
+    def png(self, destino):
+        dados = open(os.path.join(self.fb, "Xvfb_screen0"), "rb").read()
+        h = struct.unpack(">25I", dados[:100])
+        tamanho, largura, altura, ordem, bpl, ncores = h[0], h[4], h[5], h[7], h[12], h[19]
+        inicio = tamanho + ncores * 12
+        linhas = []
+        for y in range(altura):
+            linha = dados[inicio + y * bpl:inicio + y * bpl + largura * 4]
+            rgb = bytearray()
+            for x in range(largura):
+                b, g, r = (linha[4 * x], linha[4 * x + 1], linha[4 * x + 2]) if ordem == 0 else \
+                    (linha[4 * x + 3], linha[4 * x + 2], linha[4 * x + 1])
+                rgb += bytes((r, g, b))
+            linhas.append(b"\x00" + bytes(rgb))
+
+        def bloco(tipo, corpo):
+            return struct.pack(">I", len(corpo)) + tipo + corpo + \
+                struct.pack(">I", zlib.crc32(tipo + corpo) & 0xFFFFFFFF)
+
+        with open(destino, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(bloco(b"IHDR", struct.pack(">IIBBBBB", largura, altura, 8, 2, 0, 0, 0)))
+            f.write(bloco(b"IDAT", zlib.compress(b"".join(linhas), 6)))
+            f.write(bloco(b"IEND", b""))
+
+    def fecha(self):
+        self.xvfb.terminate()
+        try:
+            self.xvfb.wait(10)
+        except subprocess.TimeoutExpired:
+            self.xvfb.kill()
+
+
+def espera(descricao, condicao, limite=LIMITE):
+    fim = time.monotonic() + limite
+    while time.monotonic() < fim:
+        valor = condicao()
+        if valor:
+            return valor
+        time.sleep(0.2)
+    raise Falha("timed out waiting for: " + descricao)
+
+
+class Caixa:
+    def __init__(self, args, tela, pasta):
+        self.args, self.tela, self.pasta = args, tela, pasta
+        self.registro = os.path.join(pasta, "registro")
+        self.execucoes = 0
+        self.processo = None
+
+    def env(self):
+        e = self.tela.env()
+        e.update(VB_REGISTRY=self.registro, VB_BUILD_DIR=self.args.build, VB_SEM_PREPARO="1")
+        return e
+
+    def inicia(self):
+        self.execucoes += 1
+        saida = open(os.path.join(self.pasta, "executar%d.log" % self.execucoes), "w")
+        self.processo = subprocess.Popen(
+            ["bash", os.path.join(self.args.raiz, "scripts", "executar.sh")], env=self.env(),
+            stdout=saida, stderr=subprocess.STDOUT, start_new_session=True)
+
+    def para(self):
+        if self.processo and self.processo.poll() is None:
+            os.killpg(self.processo.pid, signal.SIGTERM)
+            try:
+                self.processo.wait(30)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.processo.pid, signal.SIGKILL)
+                self.processo.wait()
+
+    def pid_caixa(self):
+        # The till in the run command's session, read from /proc (no procps).
+        for nome in os.listdir("/proc"):
+            if not nome.isdigit():
+                continue
+            try:
+                stat = open("/proc/%s/stat" % nome).read()
+            except OSError:
+                continue
+            comando = stat[stat.index("(") + 1:stat.rindex(")")]
+            campos = stat[stat.rindex(")") + 2:].split()
+            if comando == "vbcaixa" and int(campos[3]) == self.processo.pid:
+                return int(nome)
+        raise Falha("the till's process was not found")
+
+    def senha(self, linha):
+        with open(os.path.join(self.registro, "senhas_demo")) as f:
+            return f.read().splitlines()[linha]
+
+    def bobina(self):
+        pasta = os.path.join(self.registro, "ecf")
+        for nome in os.listdir(pasta) if os.path.isdir(pasta) else []:
+            if nome.endswith("_bobina.txt"):
+                return open(os.path.join(pasta, nome), encoding="latin-1").read()
+        return ""
+
+    def recuperacao(self):
+        pasta = os.path.join(self.registro, "instalacao")
+        for nome in os.listdir(pasta) if os.path.isdir(pasta) else []:
+            if nome.startswith("QH") and nome.endswith(".xml"):
+                return open(os.path.join(pasta, nome), encoding="latin-1").read()
+        return ""
+
+    def cupons(self, base):
+        r = subprocess.run([self.args.lista, base, "DEMO"], env=self.env(), capture_output=True,
+                           text=True)
+        if r.returncode != 0:
+            raise Falha("vb_lista_cupons %s: %s" % (base, r.stderr))
+        return r.stdout
+
+    # States that show on the screen.
+    def janela(self, nome, limite=LIMITE):
+        def achou():
+            abertas = self.tela.janelas()
+            for j in abertas:
+                if j.startswith(nome):
+                    return True
+            if self.processo.poll() is not None:
+                raise Falha("the run command ended (see executar%d.log)" % self.execucoes)
+            return False
+        espera("window " + nome, achou, limite)
+
+    def sem_janela(self, nome):
+        espera("window %s to close" % nome,
+               lambda: not any(j.startswith(nome) for j in self.tela.janelas()))
+
+    def foco(self, nome):
+        # Keys typed while a closing dialog hands the focus back would be
+        # lost: the window must hold the focus for a few polls in a row.
+        seguidas = [0]
+
+        def estavel():
+            atual = self.tela.xdotool("getwindowfocus", "getwindowname").strip()
+            seguidas[0] = seguidas[0] + 1 if atual.startswith(nome) else 0
+            return seguidas[0] >= 4
+        espera("the focus on " + nome, estavel)
+
+    def sem_mensagem(self):
+        # A message box is titled with the product's name alone.
+        if "RE RUR" in self.tela.janelas():
+            raise Falha("an unexpected message box is open")
+
+    def na_bobina(self, texto, depois=0):
+        espera("'%s' on the tape" % texto, lambda: texto in self.bobina()[depois:])
+
+    # What people do.
+    def login(self, apelido, linha):
+        self.janela("Usuário")
+        self.foco("Usuário")
+        self.tela.digita(apelido)
+        self.tela.teclas("Tab")
+        self.tela.digita(self.senha(linha))
+        # Enter moves to OK, a second Enter presses it.
+        self.tela.teclas("Return", "Return")
+
+    def abre_dia(self):
+        self.tela.teclas("F8")
+        self.janela("Painel de Controle")
+        self.tela.teclas("0")
+        self.janela("Painel Administrativo")
+        self.tela.teclas("1")
+        self.janela("Solicitar Autoriza")
+        self.foco("Solicitar Autoriza")
+        self.tela.digita("SUPERVISOR")
+        self.tela.teclas("Tab")
+        self.tela.digita(self.senha(0))
+        self.tela.teclas("Return", "Return")
+        self.janela("Suprimento")
+        self.foco("Suprimento")
+        self.tela.digita("100,00")
+        self.tela.teclas("F9")
+        self.na_bobina("ABERTURA DO DIA")
+        self.sem_janela("Suprimento")
+        self.sem_mensagem()
+        self.foco("Venda")
+
+    def vende_codigo_barras(self, codigo, nome, depois):
+        self.tela.digita(codigo)
+        self.tela.teclas("Return")
+        self.na_bobina(nome, depois)
+        self.sem_mensagem()
+
+    def abre_pagamento(self):
+        self.tela.teclas("F8")
+        self.janela("Painel de Controle")
+        self.tela.teclas("9")
+        self.janela("Pagamentos")
+        self.foco("Pagamentos")
+
+    def finaliza(self, depois):
+        self.janela("Finaliza")
+        self.foco("Finaliza")
+        self.tela.teclas("Return")
+        self.sem_janela("Finaliza")
+        self.sem_mensagem()
+        self.foco("Venda")
+
+
+def confere_cupom(bobina, listagem, itens, total, pagamentos):
+    """The stored coupon of the tape's last coupon: once, with its values."""
+    achados = re.findall(r"CCF:(\d+) COO:(\d+)\s*\n\s*CUPOM FISCAL", bobina)
+    if not achados:
+        raise Falha("no coupon on the tape")
+    coo = int(achados[-1][1])
+    blocos = [b for b in listagem.split("CUPOM ")[1:] if b.startswith("coo=%d " % coo)]
+    if len(blocos) != 1:
+        raise Falha("coupon COO %d stored %d times:\n%s" % (coo, len(blocos), listagem))
+    bloco = blocos[0]
+    if "total=%s" % total not in bloco.splitlines()[0]:
+        raise Falha("stored total differs from %s: %s" % (total, bloco))
+    guardados = re.findall(r"ITEM quantidade=(\S+) total=(\S+) cancelado=0", bloco)
+    if guardados != itens:
+        raise Falha("stored items %s, expected %s" % (guardados, itens))
+    pagos = re.findall(r"PAGTO tipo=(\d+) valor=(\S+) cancelado=0", bloco)
+    if pagos != pagamentos:
+        raise Falha("stored payments %s, expected %s" % (pagos, pagamentos))
+    return coo
