@@ -26,8 +26,10 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "plataforma/Registro.h"
+#include "plataforma/VigiaArquivos.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/EscritorCadastrosVelmo.h"
 #include "vbnucleo/arquivos/RegVersao.h"
@@ -431,6 +433,10 @@ int main(int argc, char** argv) {
             LiberaProdutoServico(&ps, false);
             Linha(modo, "first look-up", primeira, nullptr);
         }
+        // Starting the connection made folders in the base's folder: a till
+        // between two sales has a folder left alone for longer than the
+        // check of the product files takes as quiet.
+        std::this_thread::sleep_for(std::chrono::nanoseconds(VigiaArquivos::kQuietudeNs));
         const Tempo barras = MsPorChamada(vezes, [&](int) {
             _REG_QH_PRODUTO_SERVICOPS ps{};
             servidor.ExisteProdutoServico('P', Barras(chave(sorteio)), &ps, flags);

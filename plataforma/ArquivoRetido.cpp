@@ -27,3 +27,8 @@ IdentidadeArquivo ArquivoRetido::Retem(const std::string& caminho) {
     m_fd = fd;
     return id;
 }
+
+IdentidadeArquivo ArquivoRetido::Identidade() const {
+    if (m_fd < 0) return IdentidadeArquivo();
+    return LeIdentidadeDescritor(m_fd);
+}

@@ -20,6 +20,8 @@ public:
     // its identity (tamanho -1 when none could be opened).
     IdentidadeArquivo Retem(const std::string& caminho);
     void Solta();
+    // The held file's identity now (tamanho -1 when none is held).
+    IdentidadeArquivo Identidade() const;
 
 private:
     int m_fd = -1;

@@ -1,5 +1,6 @@
 #include "vbnucleo/base/QHArqEx.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -77,12 +78,16 @@ bool OffsetDoIndice(int64_t indice, uint32_t tamanhoRegistro, int64_t* offset) {
 }  // namespace
 
 std::atomic<int64_t> CQHArqEx::marcaCompartilhada_{-1};
+std::atomic<uint64_t> CQHArqEx::geracaoLimpeza_{0};
 
 CQHArqEx::~CQHArqEx() { CQHArqEx::Fecha(); }
 
 void CQHArqEx::LimpaMarcaCompartilhada() {
     marcaCompartilhada_.store(-1, std::memory_order_release);
+    geracaoLimpeza_.fetch_add(1, std::memory_order_acq_rel);
 }
+
+uint64_t CQHArqEx::GeracaoLimpeza() { return geracaoLimpeza_.load(std::memory_order_acquire); }
 
 void CQHArqEx::DescartaJanela() { tamanhoJanela_ = -1; }
 
@@ -93,6 +98,8 @@ void CQHArqEx::AtualizaCache(int64_t /*indice*/) {
 
 void CQHArqEx::AlocaBuffer() {
     capacidadeCache_ = (kTamanhoMaximoCache / tamanhoRegistro_) * tamanhoRegistro_;
+    capacidadeAleatoria_ =
+        std::max<uint32_t>(1, kJanelaAleatoria / tamanhoRegistro_) * tamanhoRegistro_;
     cache_.reset(new char[capacidadeCache_]);
     DescartaJanela();
 }
@@ -178,8 +185,12 @@ int CQHArqEx::LeRegistro(int64_t indice, void* registro) {
     if (!OffsetDoIndice(indice, tamanhoRegistro_, &offset)) return ARQ_FIM_ARQUIVO;
     // A read that finds no byte at offset is the end-of-file test, saving a
     // size query per window; the cache is untouched then.
+    // A miss right past the last window is a walk through the file and
+    // takes the whole window; any other reads a few pages around the record,
+    // so that random reads do not copy 32 KB each.
+    const uint32_t pedido = offset == fimUltimaJanela_ ? capacidadeCache_ : capacidadeAleatoria_;
     size_t lidos = 0;
-    int causa = arquivo_.Le(offset, cache_.get(), capacidadeCache_, &lidos);
+    int causa = arquivo_.Le(offset, cache_.get(), pedido, &lidos);
     if (causa != none) {
         DescartaJanela();
         return CodigoLeitura(causa);
@@ -187,6 +198,7 @@ int CQHArqEx::LeRegistro(int64_t indice, void* registro) {
     if (lidos == 0) return ARQ_FIM_ARQUIVO;
     inicioJanela_ = offset;
     tamanhoJanela_ = static_cast<int64_t>(lidos);
+    fimUltimaJanela_ = offset + tamanhoJanela_;
     tempoCarga_ = Relogio::Atual().Ticks();
     marcaCompartilhada_.store(tamanhoJanela_, std::memory_order_release);
     // The engine never writes a cut-short record; treat one as past the end.

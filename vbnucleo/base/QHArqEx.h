@@ -21,6 +21,8 @@ public:
     static constexpr uint32_t kTamanhoMaximoCache = 32768;
     // How long a filled window may be served, in ticks (milliseconds).
     static constexpr uint32_t kValidadeCacheMs = 60000;
+    // Bytes a read away from the last window fills (whole records, at least one).
+    static constexpr uint32_t kJanelaAleatoria = 4096;
 
     CQHArqEx() = default;
     virtual ~CQHArqEx();
@@ -78,6 +80,9 @@ public:
     // its file. Writes do it; so does taking a folder lock, since another
     // process may have written before the lock was ours.
     static void LimpaMarcaCompartilhada();
+    // Counts those clearings: a cache of its own that a caller keys by this
+    // number sees every write of the process and every lock taken since.
+    static uint64_t GeracaoLimpeza();
 
 private:
     int CriaArquivo(const std::string& caminho, char modo);
@@ -88,11 +93,15 @@ private:
 
     // Byte count of the most recent fill by any object; -1 when cleared.
     static std::atomic<int64_t> marcaCompartilhada_;
+    static std::atomic<uint64_t> geracaoLimpeza_;
 
     std::unique_ptr<char[]> cache_;
     uint32_t capacidadeCache_ = 0;
     int64_t inicioJanela_ = 0;
     int64_t tamanhoJanela_ = -1;
+    // End of the last window read, kept when it is dropped: a miss there is sequential.
+    int64_t fimUltimaJanela_ = -1;
+    uint32_t capacidadeAleatoria_ = 0;
     uint32_t tamanhoRegistro_ = 0;
     bool aberto_ = false;
     // Written since opened or last flushed: a store touches a few of the many

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "plataforma/IdentidadeArquivo.h"
+#include "plataforma/VigiaArquivos.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/TiposAcesso.h"
@@ -336,10 +337,11 @@ private:
     };
     long AbreProdutos(ProdutosAbertos* abertos);
     // True while every kept product file's name still shows the file noted.
-    bool ProdutosAtuais() const;
     // Places of the code and grade files in Caminhos' order.
     static constexpr size_t kArquivoCodigos = 2;
     static constexpr size_t kArquivoGrades = 9;
+    // Longest a change in place by another process goes unconferred.
+    static constexpr uint32_t kConferenciaProdutosMs = 1000;
     long InicializaConsulta(CQHAtualizaDadosVelmo* consulta) const;
     static uint32_t Hoje();
 
@@ -485,9 +487,11 @@ private:
     bool m_usaIndice = true;
     std::mutex m_mutexProdutos;
     std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;
-    // The kept buffer's paths and the identities noted when it opened them.
-    std::array<std::string, 12> m_caminhosProdutos;
-    std::array<IdentidadeArquivo, 12> m_identidadesProdutos;
+    // The kept buffer's files as noted when it opened them, and when their
+    // contents were last conferred (engine clearing count, ticks).
+    VigiaArquivos m_vigiaProdutos;
+    uint64_t m_limpezaConferida = UINT64_MAX;
+    uint32_t m_ticksConferencia = 0;
     CQHDadosErro m_erroPreco;
     CQHDadosErro m_erroAcesso;
     // Branch positions of the current user (mark 0), rebuilt before the

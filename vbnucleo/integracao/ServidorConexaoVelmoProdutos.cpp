@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "plataforma/IdentidadeArquivo.h"
+#include "plataforma/Relogio.h"
+#include "vbnucleo/base/QHArqEx.h"
 #include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoComum.h"
@@ -151,13 +153,6 @@ long CServidorConexaoVelmo::AbreBuffer(CQHArqBuffer* buffer) {
     return buffer->Abrir('L');
 }
 
-bool CServidorConexaoVelmo::ProdutosAtuais() const {
-    for (size_t i = 0; i < m_caminhosProdutos.size(); ++i) {
-        if (LeIdentidadeArquivo(m_caminhosProdutos[i]) != m_identidadesProdutos[i]) return false;
-    }
-    return true;
-}
-
 long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
     std::unique_lock<std::mutex> trava(m_mutexProdutos, std::try_to_lock);
     if (!trava.owns_lock()) {
@@ -169,8 +164,21 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
     // The kept files hold the files they opened, and their read windows those
     // files' bytes: a file replaced since (the update run and a download
     // rename new files over the names) or changed in place makes new ones.
-    if (m_bufferProdutos && m_bufferProdutos->EstaAberto() && !ProdutosAtuais()) {
+    // Renames show at once (one stat of the folder). Changes in place are
+    // conferred file by file after any write or lock of this process, and at
+    // most a second late for another process's, as the engine's own windows
+    // show them within a minute.
+    const uint64_t limpeza = CQHArqEx::GeracaoLimpeza();
+    const uint32_t ticks = Relogio::Atual().Ticks();
+    const bool conferir =
+        limpeza != m_limpezaConferida || ticks - m_ticksConferencia >= kConferenciaProdutosMs;
+    if (m_bufferProdutos && m_bufferProdutos->EstaAberto() &&
+        !m_vigiaProdutos.Inalterados(conferir)) {
         m_bufferProdutos.reset();
+    }
+    if (conferir) {
+        m_limpezaConferida = limpeza;
+        m_ticksConferencia = ticks;
     }
     if (!m_bufferProdutos || !m_bufferProdutos->EstaInicializado()) {
         m_bufferProdutos = std::make_unique<CQHArqBufferProdutoServico>();
@@ -178,7 +186,6 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
             m_bufferProdutos.reset();
             return r;
         }
-        m_caminhosProdutos = m_bufferProdutos->Caminhos();
     }
     abertos->trava = std::move(trava);
     abertos->buffer = m_bufferProdutos.get();
@@ -186,9 +193,8 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
     // Noted before the opening: a file renamed over its name in between is
     // newer than noted, so the next call opens it anew. A failed opening
     // leaves every file closed, so the next call opens again.
-    for (size_t i = 0; i < m_caminhosProdutos.size(); ++i) {
-        m_identidadesProdutos[i] = LeIdentidadeArquivo(m_caminhosProdutos[i]);
-    }
+    const auto caminhos = m_bufferProdutos->Caminhos();
+    m_vigiaProdutos.Anota(std::vector<std::string>(caminhos.begin(), caminhos.end()));
     return m_bufferProdutos->Abrir('L');
 }
 
@@ -357,8 +363,8 @@ long CServidorConexaoVelmo::PreparaIndice(CQHArqBufferProdutoServico* buffer) {
     }
     // The kept buffer's files are known; another buffer's are taken from
     // their names now, before any reading.
-    IdentidadeArquivo codigos = m_identidadesProdutos[kArquivoCodigos];
-    IdentidadeArquivo grades = m_identidadesProdutos[kArquivoGrades];
+    IdentidadeArquivo codigos = m_vigiaProdutos.Identidade(kArquivoCodigos);
+    IdentidadeArquivo grades = m_vigiaProdutos.Identidade(kArquivoGrades);
     if (buffer != m_bufferProdutos.get()) {
         codigos = LeIdentidadeArquivo(buffer->ArqProdutoServicoCodigo.GetFilePath());
         grades = LeIdentidadeArquivo(buffer->ArqProdutoGrade.GetFilePath());
