@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -350,18 +351,25 @@ TEST_F(CQHArqExTeste, AppendThroughGravaBlocoKeepsTheWindow) {
     EXPECT_EQ(Le(arq, 3), Registro('c'));
 }
 
-TEST_F(CQHArqExTeste, OneFillServesTheWholeWindowOnly) {
+TEST_F(CQHArqExTeste, ARandomReadFillsAPageAndAWalkTheWholeWindow) {
     std::string caminho = pasta_.Arquivo("QHGRANDE.DAT");
     const int64_t porJanela = CQHArqEx::kTamanhoMaximoCache / kTamanho;
-    CriaArquivo(caminho, std::string(porJanela + 2, 'a'));
+    const int64_t porPagina = std::max<int64_t>(1, CQHArqEx::kJanelaAleatoria / kTamanho);
+    CriaArquivo(caminho, std::string(porPagina + porJanela + 2, 'a'));
     CQHArqEx arq;
     ASSERT_EQ(arq.Abre(caminho, 'L', kTamanho, false, true), 0);
+    // Away from any window: records 1 to porPagina.
     ASSERT_EQ(Le(arq, 1), Registro('a'));
-    AlteraRegistro(caminho, porJanela, 'n');
-    AlteraRegistro(caminho, porJanela + 1, 'n');
-    // Record porJanela is the last of the window filled from record 1.
-    EXPECT_EQ(Le(arq, porJanela), Registro('a'));
-    EXPECT_EQ(Le(arq, porJanela + 1), Registro('n'));
+    AlteraRegistro(caminho, porPagina, 'n');
+    AlteraRegistro(caminho, porPagina + 1, 'n');
+    EXPECT_EQ(Le(arq, porPagina), Registro('a'));
+    // Right past that window the read is a walk: a whole window from there.
+    EXPECT_EQ(Le(arq, porPagina + 1), Registro('n'));
+    const int64_t ultimo = porPagina + porJanela;
+    AlteraRegistro(caminho, ultimo, 'n');
+    AlteraRegistro(caminho, ultimo + 1, 'n');
+    EXPECT_EQ(Le(arq, ultimo), Registro('a'));
+    EXPECT_EQ(Le(arq, ultimo + 1), Registro('n'));
 }
 
 TEST_F(CQHArqExTeste, SettingUpAnotherPathDropsEveryWindow) {
