@@ -186,7 +186,7 @@ std::vector<std::string> CQHCheckBase::ArquivosPeriodo(const std::string& prefix
     std::sort(nomes.begin(), nomes.end());
     for (const std::string& nome : nomes) {
         if (PeriodoDoNome(nome, inicio, dia) == 0) continue;
-        if (!sistemaarquivos::ArquivoComum(pasta + nome)) continue;
+        if (sistemaarquivos::PastaExiste(pasta + nome)) continue;
         caminhos.push_back(pasta + nome);
     }
     return caminhos;
