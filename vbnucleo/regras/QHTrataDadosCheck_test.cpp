@@ -8,6 +8,7 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
