@@ -105,8 +105,8 @@ bool CConstrutorBaseBench::Constroi(const std::string& pasta, uint64_t cupons, u
             coo.Escreve(&log);
         }
         feito += doDia;
-        ok = cf.Fecha() && it.Fecha() && pg.Fecha() && cl.Fecha() && es.Fecha() && coo.Fecha() &&
-             ok;
+        ok =
+            cf.Fecha() && it.Fecha() && pg.Fecha() && cl.Fecha() && es.Fecha() && coo.Fecha() && ok;
         // The day's Z: one summary with one totaliser and one counter.
         REG_QH_MAPA_RESUMO mapa{};
         mapa.TotalizadorGeral.int64 = 1;

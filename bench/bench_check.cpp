@@ -121,8 +121,8 @@ int Mede(const std::string& raiz, uint64_t cupons) {
     CQHCheckMapaResumo mapa;
     mapa.TipoMensagemReferencia = 0;
     CheckGenerico generico;
-    for (CQHCheckBase* g : std::initializer_list<CQHCheckBase*>{&integracao, &replicado, &mapa,
-                                                                 &generico}) {
+    for (CQHCheckBase* g :
+         std::initializer_list<CQHCheckBase*>{&integracao, &replicado, &mapa, &generico}) {
         g->ListaMensagens = &lista;
         g->CheckBuffer = &buffer;
         g->Inicializa("BENCH", 1, 1);
@@ -141,10 +141,11 @@ int Mede(const std::string& raiz, uint64_t cupons) {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     const double taxa = bytes / parede / 1e6;
-    std::printf("%9llu coupons %7.1f MB: %7.1f MB/s, disk %7.1f MB/s, ratio %.2f, CPU %.2f us a "
-                "record, %d lines, peak %ld KiB\n",
-                static_cast<unsigned long long>(cupons), bytes / 1e6, taxa, disco, taxa / disco,
-                registros ? cpu * 1e6 / registros : 0.0, lista.GetQuantidade(), uso.ru_maxrss);
+    std::printf(
+        "%9llu coupons %7.1f MB: %7.1f MB/s, disk %7.1f MB/s, ratio %.2f, CPU %.2f us a "
+        "record, %d lines, peak %ld KiB\n",
+        static_cast<unsigned long long>(cupons), bytes / 1e6, taxa, disco, taxa / disco,
+        registros ? cpu * 1e6 / registros : 0.0, lista.GetQuantidade(), uso.ru_maxrss);
     std::fflush(stdout);
     std::filesystem::remove_all(pasta);
     return 0;

@@ -25,9 +25,7 @@ protected:
         BaseTeste::SetUp();
         buffer_.Inicializa(kEmpresa, 1, 1);
     }
-    void TearDown() override {
-        BaseTeste::TearDown();
-    }
+    void TearDown() override { BaseTeste::TearDown(); }
 
     // Prepares a check object on the fixture's list and buffer.
     void Prepara(CQHCheckBase* check) {

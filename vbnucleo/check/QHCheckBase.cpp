@@ -131,8 +131,8 @@ void CQHCheckBase::VerificaRegistroUnico(CQHArqEx* arquivo) {
         AdicionaMensagem(kRegistroUnico, CQHDadosTipoMensagem::kErro);
 }
 
-long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo,
-                                   uint32_t tamanho, const RotinaRegistro& rotina) {
+long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo, uint32_t tamanho,
+                                   const RotinaRegistro& rotina) {
     std::unique_ptr<CQHArqEx> proprio;
     if (arquivo == nullptr) {
         proprio = std::make_unique<CQHArqEx>();
@@ -192,8 +192,8 @@ std::vector<std::string> CQHCheckBase::ArquivosPeriodo(const std::string& prefix
     return caminhos;
 }
 
-long CQHCheckBase::VerificaArquivosPeriodo(const std::string& prefixo, bool dia,
-                                           uint32_t tamanho, const RotinaRegistro& rotina) {
+long CQHCheckBase::VerificaArquivosPeriodo(const std::string& prefixo, bool dia, uint32_t tamanho,
+                                           const RotinaRegistro& rotina) {
     std::string pasta;
     std::string inicio;
     SeparaCaminho(prefixo, &pasta, &inicio);

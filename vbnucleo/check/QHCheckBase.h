@@ -57,7 +57,8 @@ public:
     // Builds a text from a Windows-style format: %I64d (64-bit signed),
     // %lu and %u (low 32 bits), %hu (low 16 bits), %d, %s, %%. A missing
     // value prints as 0 or an empty text.
-    static std::string FormataMensagemV(const char* formato, std::span<const ValorMensagem> valores);
+    static std::string FormataMensagemV(const char* formato,
+                                        std::span<const ValorMensagem> valores);
     template <class... A>
     static std::string FormataMensagem(const char* formato, const A&... valores) {
         const std::array<ValorMensagem, sizeof...(A)> lista{Valor(valores)...};

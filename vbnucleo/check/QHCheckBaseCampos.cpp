@@ -145,7 +145,8 @@ void CQHCheckBase::VerificaFilhos(uint32_t quantidade, uint32_t primeiro, CQHArq
     const uint64_t ultimo = static_cast<uint64_t>(primeiro) + quantidade - 1;
     for (uint64_t posicao = primeiro; posicao <= ultimo; ++posicao) {
         const bool depoisDoFim = posicao >= registros;
-        if (depoisDoFim || filhos->LeRegistro(static_cast<int64_t>(posicao), registro.data()) != 0) {
+        if (depoisDoFim ||
+            filhos->LeRegistro(static_cast<int64_t>(posicao), registro.data()) != 0) {
             AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), kErro);
             if (depoisDoFim) return;
         }

@@ -43,11 +43,11 @@ uint32_t NumeroCOO(const std::vector<uint8_t>& registro) {
 }  // namespace
 
 // The record file of a file kind of the buffer, opened read-only.
-#define QH_ARQUIVO_CHECK(Tipo, Membro)                                                   \
-    [this](long* status) -> CQHArqEx* {                                                 \
-        CQHArqBuffer##Tipo* buffer = nullptr;                                           \
+#define QH_ARQUIVO_CHECK(Tipo, Membro)                                                           \
+    [this](long* status) -> CQHArqEx* {                                                          \
+        CQHArqBuffer##Tipo* buffer = nullptr;                                                    \
         *status = CheckBuffer == nullptr ? E_FAIL : CheckBuffer->GetBuffer##Tipo(&buffer, true); \
-        return *status < 0 ? nullptr : &buffer->Membro;                                  \
+        return *status < 0 ? nullptr : &buffer->Membro;                                          \
     }
 
 void CQHCheckBase::VerificaReferencia(uint64_t ponteiro, const char* campo, bool reportaZero,
@@ -215,8 +215,7 @@ void CQHCheckBase::VerificaLogCOOData(uint32_t data, uint32_t numeroCOO, bool ob
         AdicionaMensagem(indice.falha, kErro);
         return;
     }
-    if (std::find(indice.numeros.begin(), indice.numeros.end(), numeroCOO) !=
-        indice.numeros.end())
+    if (std::find(indice.numeros.begin(), indice.numeros.end(), numeroCOO) != indice.numeros.end())
         return;
     if (indice.posicaoIlegivel >= 0) {
         AdicionaMensagem(FormataMensagem(kFalhaLer, indice.posicaoIlegivel), kErro);

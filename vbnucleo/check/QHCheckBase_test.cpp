@@ -1,22 +1,22 @@
 #include "vbnucleo/check/QHCheckBase.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "test/support/AcessoTeste.h"
 #include "vbnucleo/arquivos/QHArqBufferFilial.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/RegMestre.h"
 #include "vbnucleo/check/CheckTeste.h"
 #include "vbnucleo/check/QHCheckMensagens.h"
-#include "test/support/AcessoTeste.h"
-#include <unistd.h>
-#include <array>
-#include <filesystem>
-#include <functional>
 
 namespace {
 
@@ -30,13 +30,12 @@ TEST(FormataMensagem, PrintsAsWindowsDoes) {
     EXPECT_EQ(CQHCheckBase::FormataMensagem(kReferenciaInvalida, int64_t{3}, "ECF",
                                             uint64_t{0x100000007}),
               "Registro na posição 3 possui campo \"ECF\" inválido (7).");
-    EXPECT_EQ(CQHCheckBase::FormataMensagem(kQuantidadeFilhos, int64_t{1}, "Contador",
-                                            uint32_t{65537}),
-              "Registro na posição 1 possui campo Quantidade Contador fora dos valores "
-              "permitidos (1).");
-    EXPECT_EQ(CQHCheckBase::FormataMensagem(kFaixa64, int64_t{9}, "Totalizador Geral",
-                                            int64_t{0}, int64_t{1},
-                                            std::numeric_limits<int64_t>::max()),
+    EXPECT_EQ(
+        CQHCheckBase::FormataMensagem(kQuantidadeFilhos, int64_t{1}, "Contador", uint32_t{65537}),
+        "Registro na posição 1 possui campo Quantidade Contador fora dos valores "
+        "permitidos (1).");
+    EXPECT_EQ(CQHCheckBase::FormataMensagem(kFaixa64, int64_t{9}, "Totalizador Geral", int64_t{0},
+                                            int64_t{1}, std::numeric_limits<int64_t>::max()),
               "Registro na posição 9 possui campo \"Totalizador Geral\" fora dos valores "
               "permitidos (0). Valor deve estar entre 1 e 9223372036854775807.");
     EXPECT_EQ(CQHCheckBase::FormataMensagem(kFimSecao, "REPLICADO"), "Fim seção REPLICADO.\n");
@@ -46,7 +45,9 @@ TEST(FormataMensagem, PrintsAsWindowsDoes) {
 // The texts are Windows-1252 bytes: one byte per accented letter.
 TEST(FormataMensagem, TextsAreWindows1252) {
     const std::string texto = kInicioSecao;
-    EXPECT_EQ(texto.substr(0, 7), std::string("In\xED" "cio ", 7));
+    EXPECT_EQ(texto.substr(0, 7), std::string("In\xED"
+                                              "cio ",
+                                              7));
     EXPECT_EQ(std::string(kMovimentosMes).find('\xEA'), 15u);
 }
 
@@ -68,24 +69,29 @@ struct CasoCampo {
 
 TEST_F(CheckBaseTest, FieldChecksGiveTheirLines) {
     const CasoCampo casos[] = {
-        {"hour 23:59:59 passes", [](CQHCheckBase& c) { c.VerificaHora(235959, "Hora", true); },
-         {}},
-        {"hour 24", [](CQHCheckBase& c) { c.VerificaHora(240000, "Hora", true); },
+        {"hour 23:59:59 passes", [](CQHCheckBase& c) { c.VerificaHora(235959, "Hora", true); }, {}},
+        {"hour 24",
+         [](CQHCheckBase& c) { c.VerificaHora(240000, "Hora", true); },
          {"0 Registro na posição 4 possui campo \"Hora\" inválida."}},
-        {"60 minutes", [](CQHCheckBase& c) { c.VerificaHora(106000, "Hora", false); },
+        {"60 minutes",
+         [](CQHCheckBase& c) { c.VerificaHora(106000, "Hora", false); },
          {"0 Registro na posição 4 possui campo \"Hora\" inválida."}},
-        {"time 0 required", [](CQHCheckBase& c) { c.VerificaHora(0, "Hora", true); },
+        {"time 0 required",
+         [](CQHCheckBase& c) { c.VerificaHora(0, "Hora", true); },
          {"0 Registro na posição 4 possui campo \"Hora\" zerada."}},
         {"time 0 optional", [](CQHCheckBase& c) { c.VerificaHora(0, "Hora", false); }, {}},
         {"date 0 optional", [](CQHCheckBase& c) { c.VerificaData(0, "Data", false); }, {}},
-        {"date 31 Feb", [](CQHCheckBase& c) { c.VerificaData(20260231, "Data", false); },
+        {"date 31 Feb",
+         [](CQHCheckBase& c) { c.VerificaData(20260231, "Data", false); },
          {"0 Registro na posição 4 possui campo \"Data\" inválida."}},
-        {"key type 2", [](CQHCheckBase& c) {
-             c.VerificaChave(CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 1, 20260101,
-                                                                   5) | 2, false);
+        {"key type 2",
+         [](CQHCheckBase& c) {
+             c.VerificaChave(
+                 CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 1, 20260101, 5) | 2, false);
          },
          {}},  // replaced below with the exact text
-        {"key 0 required", [](CQHCheckBase& c) { c.VerificaChave(0, true); },
+        {"key 0 required",
+         [](CQHCheckBase& c) { c.VerificaChave(0, true); },
          {"0 Registro na posição 4 possui campo Chave inválida (0)."}},
         {"key 0 optional", [](CQHCheckBase& c) { c.VerificaChave(0, false); }, {}},
         {"digits with a letter",
@@ -103,13 +109,16 @@ TEST_F(CheckBaseTest, FieldChecksGiveTheirLines) {
         {"filler once",
          [](CQHCheckBase& c) { c.VerificaFiller("\0\1\2", 3); },
          {"0 Registro na posição 4 possui informações no filler."}},
-        {"indicator 2", [](CQHCheckBase& c) { c.VerificaIndicador("Excluído", 2); },
+        {"indicator 2",
+         [](CQHCheckBase& c) { c.VerificaIndicador("Excluído", 2); },
          {"0 Registro na posição 4 possui campo \"Excluído\" fora dos valores permitidos (2). "
           "Valor deve estar entre 0 e 1."}},
-        {"32-bit range", [](CQHCheckBase& c) { c.VerificaFaixa32("CRZ", 1, 4294967295u, 0); },
+        {"32-bit range",
+         [](CQHCheckBase& c) { c.VerificaFaixa32("CRZ", 1, 4294967295u, 0); },
          {"0 Registro na posição 4 possui campo \"CRZ\" fora dos valores permitidos (0). Valor "
           "deve estar entre 1 e 4294967295."}},
-        {"payment type 3", [](CQHCheckBase& c) { c.VerificaTipoPagamento(3); },
+        {"payment type 3",
+         [](CQHCheckBase& c) { c.VerificaTipoPagamento(3); },
          {"0 Registro na posição 4 possui campo \"Tipo Pagamento\" fora dos valores permitidos "
           "(3)."}},
         {"tax status T", [](CQHCheckBase& c) { c.VerificaSituacaoTributaria('T'); }, {}},
@@ -152,8 +161,8 @@ TEST_F(CheckBaseTest, HeaderRecordWithDataAndMissingFile) {
     Grava(Dados("T.DAT"), std::string("\1\0\0\0\0\0\0\0", 8) + std::string(8, '\0'));
     check_.VerificaArquivo(Dados("T.DAT"), nullptr, 8, [](const uint8_t*) {});
     check_.VerificaArquivo(Dados("FALTA.DAT"), nullptr, 8, [](const uint8_t*) {});
-    EXPECT_EQ(Linhas(), (L{"0 Arquivo possui informações no registro zero.",
-                                "0 Falha ao abrir arquivo."}));
+    EXPECT_EQ(Linhas(),
+              (L{"0 Arquivo possui informações no registro zero.", "0 Falha ao abrir arquivo."}));
     EXPECT_FALSE(Existe(Dados("FALTA.DAT")));
 }
 
@@ -204,8 +213,8 @@ TEST_F(CheckBaseTest, ChildrenStopAtTheFirstPastTheEnd) {
     check_.VerificaFilhos(0, 0, &filhos, "Contador");
     EXPECT_EQ(Linhas(),
               (L{"0 Registro na posição 4 possui campo Quantidade Totalizador ICMS fora dos "
-                      "valores permitidos (2).",
-                      "0 Registro na posição 4 possui campo \"Contador\" inválido (7)."}));
+                 "valores permitidos (2).",
+                 "0 Registro na posição 4 possui campo \"Contador\" inválido (7)."}));
 }
 
 TEST_F(CheckBaseTest, ReferencesToTheBranchFile) {
@@ -216,16 +225,15 @@ TEST_F(CheckBaseTest, ReferencesToTheBranchFile) {
     check_.VerificaFilial(0, false);
     check_.VerificaUnidadeMedida(0);
     EXPECT_EQ(Linhas(), (L{"1 Registro na posição 4 possui campo \"Filial\" inválido (3).",
-                                "1 Registro na posição 4 possui campo \"Filial\" zerado.",
-                                "1 Registro na posição 4 possui campo \"Unidade Medida\" zerado."}));
+                           "1 Registro na posição 4 possui campo \"Filial\" zerado.",
+                           "1 Registro na posição 4 possui campo \"Unidade Medida\" zerado."}));
 }
 
 // The reference files are opened read-only and a missing one is not made.
 TEST_F(CheckBaseTest, MissingReferenceFileIsReportedNotCreated) {
     check_.VerificaVendedor(5);
     EXPECT_EQ(Linhas(), (L{"0 Falha na inicialização dos arquivos."}));
-    EXPECT_TRUE(std::filesystem::is_empty(dados_) ||
-                !Existe(Dados("QHVENDED.DAT")));
+    EXPECT_TRUE(std::filesystem::is_empty(dados_) || !Existe(Dados("QHVENDED.DAT")));
     for (const auto& e : std::filesystem::directory_iterator(dados_))
         EXPECT_FALSE(e.is_regular_file()) << e.path();
 }
@@ -239,9 +247,8 @@ TEST_F(CheckBaseTest, ConnectionChecksOnALocalConnection) {
     check_.VerificaMarcaModelo(0);
     check_.VerificaCupomFiscal(0, 3);
     check_.VerificaCupomFiscal(20261214, 3);  // the test back end has no coupon
-    EXPECT_EQ(Linhas(),
-              (L{"1 Registro na posição 4 possui campo \"Marca/Modelo\" zerado.",
-                      "1 Registro na posição 4 possui campo \"Cupom Fiscal\" inválido (3)."}));
+    EXPECT_EQ(Linhas(), (L{"1 Registro na posição 4 possui campo \"Marca/Modelo\" zerado.",
+                           "1 Registro na posição 4 possui campo \"Cupom Fiscal\" inválido (3)."}));
 }
 
 TEST_F(CheckBaseTest, COOLogChecksAreErrorsAndStopAtTheFirstMatch) {
@@ -259,12 +266,11 @@ TEST_F(CheckBaseTest, COOLogChecksAreErrorsAndStopAtTheFirstMatch) {
     check_.VerificaLogCOO(0, 20261214);
     check_.VerificaLogCOO(2, 20261214);
     check_.VerificaLogCOO(9, 20261214);
-    EXPECT_EQ(Linhas(),
-              (L{"0 Registro na posição 4 possui campo \"Log COO\" inválido (12).",
-                      "0 Registro na posição 4 possui campo \"Log COO\" zerado.",
-                      "0 Falha ao abrir arquivo.",
-                      "0 Registro na posição 4 possui campo \"Log COO\" zerado.",
-                      "0 Falha ao ler registro na posição 9."}));
+    EXPECT_EQ(Linhas(), (L{"0 Registro na posição 4 possui campo \"Log COO\" inválido (12).",
+                           "0 Registro na posição 4 possui campo \"Log COO\" zerado.",
+                           "0 Falha ao abrir arquivo.",
+                           "0 Registro na posição 4 possui campo \"Log COO\" zerado.",
+                           "0 Falha ao ler registro na posição 9."}));
     EXPECT_FALSE(Existe(Dados("QHCOO20261215.DAT")));
 }
 

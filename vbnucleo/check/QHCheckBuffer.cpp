@@ -36,7 +36,7 @@ CQHCheckBuffer::CQHCheckBuffer() = default;
 
 CQHCheckBuffer::~CQHCheckBuffer() {
     if (EstaInicializado()) Finaliza();
-    // In member order, each closing its files.
+        // In member order, each closing its files.
 #define QH_BUFFER_CHECK(Nome, Abre) m_##Nome.reset();
 #include "vbnucleo/check/ListaBuffersCheck.def"
 #undef QH_BUFFER_CHECK
@@ -63,13 +63,13 @@ long CQHCheckBuffer::Obtem(std::unique_ptr<B>& membro, B** saida, bool abrir) {
     return resultado;
 }
 
-#define QH_BUFFER_CHECK_1(Nome)                                                        \
-    long CQHCheckBuffer::GetBuffer##Nome(CQHArqBuffer##Nome** saida, bool abrir) {     \
-        return Obtem(m_##Nome, saida, abrir);                                          \
+#define QH_BUFFER_CHECK_1(Nome)                                                    \
+    long CQHCheckBuffer::GetBuffer##Nome(CQHArqBuffer##Nome** saida, bool abrir) { \
+        return Obtem(m_##Nome, saida, abrir);                                      \
     }
-#define QH_BUFFER_CHECK_0(Nome)                                                        \
-    long CQHCheckBuffer::GetBuffer##Nome(CQHArqBuffer##Nome** saida) {                 \
-        return Obtem(m_##Nome, saida, false);                                          \
+#define QH_BUFFER_CHECK_0(Nome)                                        \
+    long CQHCheckBuffer::GetBuffer##Nome(CQHArqBuffer##Nome** saida) { \
+        return Obtem(m_##Nome, saida, false);                          \
     }
 #define QH_BUFFER_CHECK(Nome, Abre) QH_BUFFER_CHECK_##Abre(Nome)
 #include "vbnucleo/check/ListaBuffersCheck.def"

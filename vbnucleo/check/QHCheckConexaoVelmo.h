@@ -1,5 +1,6 @@
 #pragma once
-// CQHCheckConexaoVelmo: the group of the ERP master-data files (filter byte 1, section "CONEXÃO VELMO").
+// CQHCheckConexaoVelmo: the group of the ERP master-data files (filter byte 1, section "CONEXÃO
+// VELMO").
 
 #include "vbnucleo/check/QHCheckBase.h"
 

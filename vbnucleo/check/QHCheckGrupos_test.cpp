@@ -127,16 +127,13 @@ protected:
 };
 
 L Limpo() {
-    return {"3 Início seção MAPA RESUMO.",
-            "2 Início arquivo mapa resumo.", "2 Movimentos do dia 20261214.",
-            "2 Fim arquivo mapa resumo.",
+    return {"3 Início seção MAPA RESUMO.",   "2 Início arquivo mapa resumo.",
+            "2 Movimentos do dia 20261214.", "2 Fim arquivo mapa resumo.",
             "2 Início arquivo totalizador.", "2 Movimentos do dia 20261214.",
-            "2 Fim arquivo totalizador.",
-            "2 Início arquivo contador.", "2 Movimentos do dia 20261214.",
-            "2 Fim arquivo contador.",
-            "2 Início arquivo impressão.", "2 Movimentos do dia 20261214.",
-            "2 Fim arquivo impressão.",
-            "3 Fim seção MAPA RESUMO.\n"};
+            "2 Fim arquivo totalizador.",    "2 Início arquivo contador.",
+            "2 Movimentos do dia 20261214.", "2 Fim arquivo contador.",
+            "2 Início arquivo impressão.",   "2 Movimentos do dia 20261214.",
+            "2 Fim arquivo impressão.",      "3 Fim seção MAPA RESUMO.\n"};
 }
 
 TEST_F(MapaResumoTest, AHealthyDayGivesOnlyItsFrameLines) {
@@ -205,7 +202,8 @@ TEST_F(MapaResumoTest, RemovedTotaliserDayFile) {
     EXPECT_EQ(check_.Executa(Todos()), 0);
     L esperadas = Limpo();
     esperadas.erase(esperadas.begin() + 5);
-    esperadas.insert(esperadas.begin() + 3, {"0 Falha ao abrir arquivo.", "0 Falha ao abrir arquivo."});
+    esperadas.insert(esperadas.begin() + 3,
+                     {"0 Falha ao abrir arquivo.", "0 Falha ao abrir arquivo."});
     EXPECT_EQ(Linhas(), esperadas);
     EXPECT_FALSE(Existe(Dados("QHMRTOT20261214.DAT")));
 }

@@ -23,10 +23,9 @@ long CQHCheckIntegracao::Executa(const _REG_QH_FILTRO_CHECKPS& filtro) {
         const std::string prefixo = Arquivos().GetArqIntegracao(GetBaseLocal(), false);
         if (ArquivosPeriodo(prefixo, false).empty()) return 0;
         return ExecutaArquivo("integração", [&] {
-            return VerificaArquivosPeriodo(prefixo, false, sizeof(REG_QH_INTEGRACAO_VELMO),
-                                           [this](const uint8_t* r) {
-                                               VerificaRegistroIntegracao(r);
-                                           });
+            return VerificaArquivosPeriodo(
+                prefixo, false, sizeof(REG_QH_INTEGRACAO_VELMO),
+                [this](const uint8_t* r) { VerificaRegistroIntegracao(r); });
         });
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// CQHCheckReplicado: the group of the replicated files; it only marks its section (filter byte 6, section "REPLICADO").
+// CQHCheckReplicado: the group of the replicated files; it only marks its section (filter byte 6,
+// section "REPLICADO").
 
 #include "vbnucleo/check/QHCheckBase.h"
 

@@ -26,14 +26,32 @@ std::unique_ptr<CQHCheckBase> CQHControleCheck::CriaGrupo(int indice) {
     std::unique_ptr<CQHCheckBase> grupo;
     bool referenciaErro = false;
     switch (indice) {
-        case 0: grupo = std::make_unique<CQHCheckMestre>(); break;
-        case 1: grupo = std::make_unique<CQHCheckConexaoVelmo>(); break;
-        case 2: grupo = std::make_unique<CQHCheckPVDAV>(); referenciaErro = true; break;
-        case 3: grupo = std::make_unique<CQHCheckIntegracao>(); break;
-        case 4: grupo = std::make_unique<CQHCheckReplicado>(); break;
-        case 5: grupo = std::make_unique<CQHCheckMapaResumo>(); referenciaErro = true; break;
-        case 6: grupo = std::make_unique<CQHCheckCupom>(); referenciaErro = true; break;
-        default: return nullptr;
+        case 0:
+            grupo = std::make_unique<CQHCheckMestre>();
+            break;
+        case 1:
+            grupo = std::make_unique<CQHCheckConexaoVelmo>();
+            break;
+        case 2:
+            grupo = std::make_unique<CQHCheckPVDAV>();
+            referenciaErro = true;
+            break;
+        case 3:
+            grupo = std::make_unique<CQHCheckIntegracao>();
+            break;
+        case 4:
+            grupo = std::make_unique<CQHCheckReplicado>();
+            break;
+        case 5:
+            grupo = std::make_unique<CQHCheckMapaResumo>();
+            referenciaErro = true;
+            break;
+        case 6:
+            grupo = std::make_unique<CQHCheckCupom>();
+            referenciaErro = true;
+            break;
+        default:
+            return nullptr;
     }
     if (referenciaErro) grupo->TipoMensagemReferencia = CQHDadosTipoMensagem::kErro;
     return grupo;

@@ -86,8 +86,8 @@ TEST_F(ControleCheckTest, ParallelAndSequentialRunsGiveTheSameLines) {
     EXPECT_EQ(Saida(&saida_), paralelo);
     EXPECT_EQ(paralelo.front(), "3 Início seção MESTRE.");
     EXPECT_EQ(paralelo.back(), "3 Fim seção CUPOM.\n");
-    const L ordem = {"MESTRE", "CONEXÃO VELMO", "PV DAV", "INTEGRAÇÃO",
-                     "REPLICADO", "MAPA RESUMO", "CUPOM"};
+    const L ordem = {"MESTRE",    "CONEXÃO VELMO", "PV DAV", "INTEGRAÇÃO",
+                     "REPLICADO", "MAPA RESUMO",   "CUPOM"};
     L secoes;
     for (const std::string& l : paralelo)
         if (l.starts_with("3 Início seção ")) secoes.push_back(l.substr(15, l.size() - 16));
@@ -142,8 +142,8 @@ TEST_F(ControleCheckTest, AFailedGroupGivesNoLinesAtAll) {
 
 TEST(CopiaListaMensagensCheck, EmptyTextsAndRepeatedTexts) {
     T_Lista<CQHDadosTipoMensagem> lista;
-    for (const auto& [tipo, texto] : std::vector<std::pair<uint8_t, std::string>>{
-             {1, ""}, {0, "x"}, {0, "x"}}) {
+    for (const auto& [tipo, texto] :
+         std::vector<std::pair<uint8_t, std::string>>{{1, ""}, {0, "x"}, {0, "x"}}) {
         CQHDadosTipoMensagem m;
         m.SetTipoMensagem(tipo);
         m.SetMensagem(texto);

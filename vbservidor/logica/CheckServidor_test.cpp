@@ -59,8 +59,8 @@ protected:
         std::fclose(erro);
         const std::string marca = "vbservidor: check report ";
         if (const size_t i = texto.find(marca); i != std::string::npos && linhas != nullptr) {
-            const std::string caminho = texto.substr(i + marca.size(), texto.find('\n', i) - i -
-                                                                           marca.size());
+            const std::string caminho =
+                texto.substr(i + marca.size(), texto.find('\n', i) - i - marca.size());
             std::string relatorio;
             EXPECT_TRUE(sistemaarquivos::LeArquivoInteiro(caminho, &relatorio));
             std::filesystem::remove(caminho);
@@ -80,7 +80,9 @@ TEST_F(CheckServidor, HealthyBaseHasNoErrorLineAndStaysAsItWas) {
     std::vector<std::string> linhas;
     ASSERT_EQ(Executa({kEmpresa, "1111111", false}, &linhas), CCheckServidor::kExecutou);
     ASSERT_FALSE(linhas.empty());
-    EXPECT_EQ(linhas.front(), "C \t\t\tIn\xED" "cio se\xE7\xE3o MESTRE.");
+    EXPECT_EQ(linhas.front(),
+              "C \t\t\tIn\xED"
+              "cio se\xE7\xE3o MESTRE.");
     for (const std::string& l : linhas) EXPECT_FALSE(l.starts_with("E ")) << l;
     EXPECT_EQ(Digestos(pasta_.Arquivo("dados")), antes);
 }

@@ -22,9 +22,9 @@ namespace {
 
 // What the steps share.
 struct Dia {
-    std::string pasta;     // the settings folder
-    std::string fontes;    // the source tree (messages file)
-    std::string erp;       // folder of the ERP stand-in's library
+    std::string pasta;   // the settings folder
+    std::string fontes;  // the source tree (messages file)
+    std::string erp;     // folder of the ERP stand-in's library
 };
 
 using Passo = bool (*)(Dia& dia, std::string* erro);
@@ -36,7 +36,8 @@ bool EmpresaERP(Dia& dia, std::string* erro) {
     if (!sistemaarquivos::CriaPastas(dia.pasta + "/erp", 0700) ||
         !Registro::GravaTexto(Colmeia::Maquina, erp, "Path", dia.erp + "/") ||
         !Registro::GravaTexto(Colmeia::Maquina, erp, "BaseDados", base) ||
-        !Registro::GravaTexto(Colmeia::Maquina, erp, "PastaArquivos", dia.pasta + "/erp/arquivos")) {
+        !Registro::GravaTexto(Colmeia::Maquina, erp, "PastaArquivos",
+                              dia.pasta + "/erp/arquivos")) {
         *erro = "cannot write the ERP settings";
         return false;
     }
