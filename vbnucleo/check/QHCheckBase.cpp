@@ -131,18 +131,10 @@ void CQHCheckBase::VerificaRegistroUnico(CQHArqEx* arquivo) {
         AdicionaMensagem(kRegistroUnico, CQHDadosTipoMensagem::kErro);
 }
 
-long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo, uint32_t tamanho,
-                                   const RotinaRegistro& rotina) {
-    std::unique_ptr<CQHArqEx> proprio;
-    if (arquivo == nullptr) {
-        proprio = std::make_unique<CQHArqEx>();
-        if (!AbreArquivoCheck(proprio.get(), caminho, tamanho)) return 0;
-        arquivo = proprio.get();
-    }
-    VerificaRegistroZero(arquivo);
-    const int64_t quantidade = static_cast<int64_t>(arquivo->GetLength() / tamanho) - 1;
-    std::vector<uint8_t> registro(tamanho);
-    for (int64_t posicao = 1; posicao <= quantidade; ++posicao) {
+void CQHCheckBase::PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_t ultimo,
+                                     const RotinaRegistro& rotina) {
+    std::vector<uint8_t> registro(arquivo->GetTamanhoRegistro());
+    for (int64_t posicao = primeiro; posicao <= ultimo; ++posicao) {
         PosicaoRegistro = posicao;
         std::fill(registro.begin(), registro.end(), 0);
         if (arquivo->LeRegistro(posicao, registro.data()) != 0) {
@@ -151,6 +143,19 @@ long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo
         }
         rotina(registro.data());
     }
+}
+
+long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo,
+                                   uint32_t tamanho, const RotinaRegistro& rotina) {
+    std::unique_ptr<CQHArqEx> proprio;
+    if (arquivo == nullptr) {
+        proprio = std::make_unique<CQHArqEx>();
+        if (!AbreArquivoCheck(proprio.get(), caminho, tamanho)) return 0;
+        arquivo = proprio.get();
+    }
+    VerificaRegistroZero(arquivo);
+    PercorreRegistros(arquivo, 1, static_cast<int64_t>(arquivo->GetLength() / tamanho) - 1,
+                      rotina);
     if (proprio) proprio->Fecha();
     return 0;
 }
@@ -160,17 +165,8 @@ long CQHCheckBase::VerificaArquivoUnico(const std::string& caminho, uint32_t tam
     CQHArqEx arquivo;
     if (!AbreArquivoCheck(&arquivo, caminho, tamanho)) return 0;
     VerificaRegistroUnico(&arquivo);
-    const int64_t quantidade = static_cast<int64_t>(arquivo.GetLength() / tamanho);
-    std::vector<uint8_t> registro(tamanho);
-    for (int64_t posicao = 0; posicao < quantidade; ++posicao) {
-        PosicaoRegistro = posicao;
-        std::fill(registro.begin(), registro.end(), 0);
-        if (arquivo.LeRegistro(posicao, registro.data()) != 0) {
-            AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), CQHDadosTipoMensagem::kErro);
-            continue;
-        }
-        rotina(registro.data());
-    }
+    PercorreRegistros(&arquivo, 0, static_cast<int64_t>(arquivo.GetLength() / tamanho) - 1,
+                      rotina);
     arquivo.Fecha();
     return 0;
 }

@@ -183,6 +183,10 @@ private:
     void VerificaReferencia(uint64_t ponteiro, const char* campo, bool reportaZero,
                             const ObtemArquivo& obtem);
     bool ConexaoLocal();
+    // Runs the routine on the records primeiro..ultimo; an unreadable one
+    // is one line and the next follows.
+    void PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_t ultimo,
+                           const RotinaRegistro& rotina);
 
     // The COO numbers of the last day looked up by VerificaLogCOOData, up to
     // the first record that could not be read.
