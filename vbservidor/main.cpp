@@ -1,7 +1,8 @@
 // vbservidor: the server program of the tills and offices. Reads the machine
 // hive of VB_REGISTRY; "--porta 0" takes a free port. Prints the port it
 // listens on once it is ready; SIGTERM or SIGINT end it cleanly.
-// "--revoga EMPRESA SERIE" revokes a till's credential and ends.
+// "--revoga EMPRESA SERIE" revokes a till's credential and ends;
+// "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends.
 
 #include <cstdio>
 #include <string>
@@ -9,14 +10,24 @@
 
 #include "plataforma/ControleProcesso.h"
 #include "plataforma/Relogio.h"
+#include "vbservidor/logica/CheckServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 
 int main(int argc, char** argv) {
     controleprocesso::InstalaTermino();
     CProgramaServidor::Opcoes opcoes;
     std::string erro;
-    if (!CProgramaServidor::LeArgumentos(std::vector<std::string>(argv + 1, argv + argc), &opcoes,
-                                         &erro)) {
+    std::vector<std::string> argumentos(argv + 1, argv + argc);
+    CCheckServidor::Pedido check;
+    if (CCheckServidor::LeArgumentos(&argumentos, &check, &erro)) {
+        if (!erro.empty() || !argumentos.empty()) {
+            std::fprintf(stderr, "vbservidor: %s\n",
+                         erro.empty() ? "--check takes no other argument" : erro.c_str());
+            return CCheckServidor::kRecusado;
+        }
+        return CCheckServidor::Executa(check, stdout, stderr);
+    }
+    if (!CProgramaServidor::LeArgumentos(argumentos, &opcoes, &erro)) {
         std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
         return 2;
     }

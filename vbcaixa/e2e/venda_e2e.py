@@ -16,11 +16,34 @@ import argparse
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from caixa_e2e import Caixa, Falha, Tela, confere_cupom, espera  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "vbnucleo", "check", "ferramentas"))
+import check_leitor  # noqa: E402
+
+
+def confere_check(args, caixa):
+    """The README's check line on the server's base and on the till's: exit
+    0, a report the reader accepts, no kind-0 line."""
+    servidor = os.path.join(args.build, "vbservidor", "vbservidor")
+    for extra in ([], ["--replicado"]):
+        r = subprocess.run([servidor, "--check", "DEMO", *extra], env=caixa.env(),
+                           capture_output=True, text=True, timeout=300)
+        if r.returncode != 0:
+            raise Falha("vbservidor --check %s exited %d: %s" % (" ".join(extra), r.returncode,
+                                                                  r.stderr))
+        marca = "vbservidor: check report "
+        caminho = [l[len(marca):] for l in r.stdout.splitlines() if l.startswith(marca)][0]
+        secoes = check_leitor.le_relatorio(caminho)
+        erros = check_leitor.erros(secoes)
+        if erros:
+            raise Falha("the check %s found errors: %r" % (" ".join(extra), erros))
 
 
 def main():
@@ -115,6 +138,9 @@ def main():
                         % bobina.count("CUPOM FISCAL"))
         confere_cupom(bobina, caixa.cupons("local"), [("1,00", "3,65"), ("1,00", "4,85")],
                       "8,50", [("1", "8,50")])
+
+        etapa = "data-file check"
+        confere_check(args, caixa)
         print("venda_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -115,12 +115,13 @@ std::string CQHArqBuffer::MontaNome(const std::string& nome) const {
 
 long CQHArqBuffer::AbreArquivo(CQHArqEx* arquivo, const std::string& nome,
                                uint32_t tamanhoRegistro) {
-    return StatusArquivo(arquivo->Abre(MontaNome(nome), Modo, tamanhoRegistro, true, true));
+    return StatusArquivo(
+        arquivo->Abre(MontaNome(nome), Modo, tamanhoRegistro, !SemCriacao, true));
 }
 
 long CQHArqBuffer::AbreArquivoTexto(CQHArqDynEx* arquivo, const std::string& nome) {
     const std::string caminho = MontaNome(nome);
-    if (!ArquivoPosix::Existe(caminho)) {
+    if (!SemCriacao && !ArquivoPosix::Existe(caminho)) {
         if (const int e = arquivo->Abre(caminho, kCriaTexto); e != 0) return StatusArquivo(e);
         if (const int e = arquivo->Fecha(); e != 0) return StatusArquivo(e);
     }

@@ -40,6 +40,9 @@ public:
     // Files of the base's transfer folder, for the classes that honour it;
     // set after Inicializa.
     bool Transferencia = false;
+    // Opens only files that exist, never making a missing one (readers that
+    // must leave the base as they found it, such as the data-file check).
+    bool SemCriacao = false;
     CQHArquivos Arquivos;
 
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vbnucleo/local/AcessoLocalTeste.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/servidor/FabricaCheck.h"
 #include "vbnucleo/servidor/Servidor.h"
@@ -159,8 +160,8 @@ TEST_F(CQHAcessoLocalPropriasTest, CheckKeepsTheOrderCountAndTextsOfItsLines) {
     std::vector<std::string> linhas;
     for (int i = 0; i < 12; ++i) linhas.push_back("linha " + std::to_string(i));
     linhas[5].clear();
-    RegistraCheck(linhas);
     CQHBufferDados& fachada = Fachada();
+    RegistraCheck(linhas);
     T_Lista<CQHDadosTipoMensagem> mensagens;
     mensagens.Adiciona(CQHDadosTipoMensagem());
     ASSERT_EQ(fachada.ExecutaCheck(FiltroCheck(), &mensagens), 0);
@@ -178,6 +179,7 @@ TEST_F(CQHAcessoLocalPropriasTest, CheckWithoutLinesOrFailingAnswersAnEmptyList)
     T_Lista<CQHDadosTipoMensagem> mensagens;
 
     // No check registered: the master's own answer.
+    CFabricaCheck::Registra({});
     mensagens.Adiciona(CQHDadosTipoMensagem());
     EXPECT_EQ(fachada.ExecutaCheck(FiltroCheck(), &mensagens), kNaoImplementado);
     EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1151u);
@@ -192,6 +194,17 @@ TEST_F(CQHAcessoLocalPropriasTest, CheckWithoutLinesOrFailingAnswersAnEmptyList)
     EXPECT_EQ(fachada.ExecutaCheck(FiltroCheck(), &mensagens), E_FAIL);
     EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1151u);
     EXPECT_EQ(mensagens.GetQuantidade(), 0);
+}
+
+// The local back end brings the data-file check with it.
+TEST_F(CQHAcessoLocalPropriasTest, LocalBackEndRunsTheDataFileCheck) {
+    CQHBufferDados& fachada = Fachada();
+    _REG_QH_FILTRO_CHECKPS filtro{};
+    filtro.Replicado = 1;
+    T_Lista<CQHDadosTipoMensagem> mensagens;
+    ASSERT_EQ(fachada.ExecutaCheck(filtro, &mensagens), 0);
+    ASSERT_EQ(mensagens.GetQuantidade(), 2);
+    EXPECT_EQ(mensagens.GetRef(1).GetMensagem(), "Fim se\xE7\xE3o REPLICADO.\n");
 }
 
 TEST_F(CQHAcessoLocalPropriasTest, NewCouponGoesOutAtPositionZeroWhateverItsDate) {

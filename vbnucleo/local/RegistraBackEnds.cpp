@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/check/RegistraCheck.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 
 void RegistraBackEnds() {
+    RegistraCheck();
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         if (local) return std::make_unique<CQHAcessoLocal>();
         return nullptr;

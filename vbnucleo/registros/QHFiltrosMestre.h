@@ -51,3 +51,20 @@ VB_OFFSET(_REG_QH_FILTRO_TROCA_OPERADORPS, SomenteNaoIntegrados, 16);
 VB_TAMANHO(_REG_QH_FILTRO_EXPORTACAOPS, 80);
 VB_OFFSET(_REG_QH_FILTRO_EXPORTACAOPS, Nome, 8);
 VB_OFFSET(_REG_QH_FILTRO_EXPORTACAOPS, TipoExportacao, 60);
+
+// Groups of the data-file check: a non-zero byte asks for that group.
+#pragma pack(push, 1)
+struct _REG_QH_FILTRO_CHECKPS {
+    uint8_t Mestre;
+    uint8_t ConexaoVelmo;
+    uint8_t Cupom;
+    uint8_t Integracao;
+    uint8_t MapaResumo;
+    uint8_t PVDAV;
+    uint8_t Replicado;
+    uint8_t Reservado7[25];
+};
+#pragma pack(pop)
+VB_TAMANHO(_REG_QH_FILTRO_CHECKPS, 32);
+VB_OFFSET(_REG_QH_FILTRO_CHECKPS, Cupom, 2);
+VB_OFFSET(_REG_QH_FILTRO_CHECKPS, Replicado, 6);

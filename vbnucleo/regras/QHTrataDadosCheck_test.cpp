@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
 
 namespace {
 
-const _REG_QH_FILTRO_CHECKPS& Filtro(const char (&grupos)[8]) {
-    return *reinterpret_cast<const _REG_QH_FILTRO_CHECKPS*>(grupos);
+_REG_QH_FILTRO_CHECKPS Filtro(const char (&grupos)[8]) {
+    _REG_QH_FILTRO_CHECKPS filtro{};
+    std::memcpy(&filtro, grupos, 7);
+    return filtro;
 }
 
 CQHDadosTipoMensagem Mensagem(uint8_t tipo, const std::string& texto) {

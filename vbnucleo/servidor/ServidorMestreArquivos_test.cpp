@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "plataforma/Registro.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/servidor/FabricaCheck.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/ServidorMestreTeste.h"
@@ -147,7 +150,8 @@ TEST_F(CServidorMestreArquivos, FileListOfATill) {
 
 TEST_F(CServidorMestreArquivos, CheckRunsOnlyOnceTheCheckRegistersItself) {
     _REG_QH_LISTA_TIPO_MENSAGEMPS mensagens{};
-    const auto& filtro = *reinterpret_cast<const _REG_QH_FILTRO_CHECKPS*>("1111111");
+    _REG_QH_FILTRO_CHECKPS filtro{};
+    std::memset(&filtro, '1', 7);
     EXPECT_EQ(servidor_.ExecutaCheck(filtro, &mensagens), E_NOTIMPL);
 
     CFabricaCheck::Pedido visto{};

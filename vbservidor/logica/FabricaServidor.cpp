@@ -5,6 +5,7 @@
 
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/check/RegistraCheck.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbservidor/logica/ImpressaoVelmoServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
@@ -15,6 +16,7 @@ CServidorCanal::FabricaBackEnd CProgramaServidor::FabricaBackEnd() {
 }
 
 void CProgramaServidor::RegistraBackEnds() {
+    RegistraCheck();
     CImpressaoVelmoServidor::Registra();
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         if (local) return std::make_unique<CQHAcessoLocal>();

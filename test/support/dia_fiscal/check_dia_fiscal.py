@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+"""The data-file check on the fixture day.
+
+1. The healthy server base: "vbservidor --check DEMO" exits 0, the report is
+   accepted by check_leitor.py and agrees with the base, no kind-0 line, and
+   no file of the base changed.
+2. A copy of the site with a day's summary map and a month's integration
+   file laid in (until the fixture day sells and closes its day, they are
+   written here by their layouts): still no kind-0 line; a copy without
+   write permission gives the same report.
+3. Damaged copies, each with the exact line in its place: a summary file cut
+   mid-record, a bad MD5, a dangling ECF reference, an integration record
+   with key 0 and deleted flag 2, a summary stored twice (no new line), a
+   totaliser day file removed.
+"""
+
+import argparse
+import glob
+import hashlib
+import os
+import shutil
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+
+RAIZ = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+sys.path.insert(0, os.path.join(RAIZ, "vbnucleo", "check", "ferramentas"))
+import check_leitor  # noqa: E402
+import dano_base  # noqa: E402
+
+DIA = 20261214
+MES = 202612
+
+
+class Falha(Exception):
+    pass
+
+
+def chave_diaria(modulo, periodo, posicao):
+    return modulo << 4 | posicao << 14 | periodo << 38
+
+
+def digestos(pasta):
+    resultado = {}
+    for raiz, _, nomes in os.walk(pasta):
+        for nome in nomes:
+            caminho = os.path.join(raiz, nome)
+            with open(caminho, "rb") as f:
+                resultado[os.path.relpath(caminho, pasta)] = hashlib.md5(f.read()).hexdigest()
+    return resultado
+
+
+def executa_check(servidor, sitio, *extra):
+    env = dict(os.environ, VB_REGISTRY=sitio)
+    r = subprocess.run([servidor, "--check", "DEMO", *extra], env=env, capture_output=True,
+                       timeout=120)
+    saida = r.stdout.decode()
+    if r.returncode != 0:
+        raise Falha("vbservidor --check exited %d: %s %s" % (r.returncode, saida,
+                                                             r.stderr.decode()))
+    marca = "vbservidor: check report "
+    caminho = [l[len(marca):] for l in saida.splitlines() if l.startswith(marca)][0]
+    secoes = check_leitor.le_relatorio(caminho)
+    os.remove(caminho)
+    return secoes
+
+
+def copia_sitio(origem, destino):
+    shutil.copytree(origem, destino, symlinks=True)
+    maquina = os.path.join(destino, "maquina.ini")
+    with open(maquina, "rb") as f:
+        texto = f.read()
+    with open(maquina, "wb") as f:
+        f.write(texto.replace(origem.encode(), destino.encode()))
+    return os.path.join(destino, "empresas", "DEMO")
+
+
+def grava(caminho, tamanho, registros):
+    with open(caminho, "wb") as f:
+        f.write(bytes(tamanho))
+        for r in registros:
+            assert len(r) == tamanho
+            f.write(r)
+
+
+def semeia(empresa):
+    """A day's summary map (ECF 1, branch 1) with its COO log, and a month's
+    integration record."""
+    coo = []
+    for numero in (5, 6, 7):
+        r = bytearray(144)
+        struct.pack_into("<I", r, 24, numero)
+        struct.pack_into("<I", r, 48, DIA)
+        struct.pack_into("<I", r, 60, 1)
+        coo.append(dano_base.carimba(r))
+    grava(os.path.join(empresa, "QHCOO%d.DAT" % DIA), 144, coo)
+    mapa = bytearray(272)
+    struct.pack_into("<q", mapa, 16, 1000000)
+    struct.pack_into("<Q", mapa, 144, chave_diaria(513, DIA, 1))
+    struct.pack_into("<IIII", mapa, 152, 1, 0, 0, 1)
+    struct.pack_into("<IIIII", mapa, 168, 1, 1, DIA, DIA, 220000)
+    struct.pack_into("<IIIII", mapa, 188, 1, 1, 7, 5, 6)
+    struct.pack_into("<HHHH", mapa, 208, 1, 0, 0, 1)
+    grava(os.path.join(empresa, "QHMRCAB%d.DAT" % DIA), 272, [dano_base.carimba(mapa)])
+    totalizador = bytearray(56)
+    struct.pack_into("<qqBB", totalizador, 0, 1000000, 1800, 1, 1)
+    totalizador[18:24] = b"T18,00"
+    grava(os.path.join(empresa, "QHMRTOT%d.DAT" % DIA), 56, [bytes(totalizador)])
+    grava(os.path.join(empresa, "QHMRCON%d.DAT" % DIA), 16,
+          [struct.pack("<IB11x", 1, 1)])
+    grava(os.path.join(empresa, "QHMRIMP%d.DAT" % DIA), 16, [struct.pack("<II8x", 1, 1)])
+    integracao = struct.pack("<QIIIHBBB7x", chave_diaria(513, DIA, 1), DIA, 230000, 1, 0,
+                             ord("8"), 2, 0)
+    grava(os.path.join(empresa, "QHITG%d.DAT" % MES), 32, [integracao])
+
+
+def espera_sem_erros(secoes, empresa, onde):
+    erros = check_leitor.erros(secoes)
+    if erros:
+        raise Falha("%s: kind-0 lines: %r" % (onde, erros))
+    diferencas = check_leitor.confere(secoes, empresa)
+    if diferencas:
+        raise Falha("%s: the report disagrees with the base: %r" % (onde, diferencas))
+
+
+def linhas_de(secoes, secao, rotulo):
+    for s in secoes:
+        if s["nome"] != secao:
+            continue
+        if rotulo is None:
+            return [c for t, c in s["linhas"] if t == 0]
+        for a in s["arquivos"]:
+            if a["rotulo"] == rotulo:
+                return [c for p in a["periodos"] for t, c in p["linhas"] if t == 0]
+    return []
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--dia", required=True)
+    p.add_argument("--servidor", required=True)
+    args = p.parse_args()
+    dia = os.path.abspath(args.dia)
+    trabalho = tempfile.mkdtemp(prefix="check_dia_fiscal_")
+    etapa = "healthy server base"
+    try:
+        empresa = os.path.join(dia, "empresas", "DEMO")
+        antes = digestos(empresa)
+        secoes = executa_check(args.servidor, dia)
+        espera_sem_erros(secoes, empresa, etapa)
+        if digestos(empresa) != antes:
+            raise Falha("the check changed the base")
+
+        etapa = "base with a day's summary map"
+        saudavel = os.path.join(trabalho, "saudavel")
+        empresa_saudavel = copia_sitio(dia, saudavel)
+        semeia(empresa_saudavel)
+        base = executa_check(args.servidor, saudavel)
+        espera_sem_erros(base, empresa_saudavel, etapa)
+
+        etapa = "read-only copy"
+        somente = os.path.join(trabalho, "somente")
+        empresa_somente = copia_sitio(saudavel, somente)
+        for raiz, _, nomes in os.walk(empresa_somente):
+            for nome in nomes:
+                os.chmod(os.path.join(raiz, nome), stat.S_IRUSR | stat.S_IRGRP)
+        os.chmod(empresa_somente, stat.S_IRUSR | stat.S_IXUSR)
+        antes = digestos(empresa_somente)
+        if executa_check(args.servidor, somente) != base:
+            raise Falha("the read-only copy gives another report")
+        if digestos(empresa_somente) != antes:
+            raise Falha("the check changed the read-only copy")
+        os.chmod(empresa_somente, stat.S_IRWXU)
+
+        cab = "QHMRCAB%d.DAT" % DIA
+        danos = [
+            ("summary cut mid-record", lambda e: dano_base.corta(os.path.join(e, cab), 100),
+             "MAPA RESUMO", "mapa resumo",
+             ["Tamanho do arquivo não é múltiplo do tamanho do registro."]),
+            ("bad MD5", lambda e: dano_base.edita(os.path.join(e, cab), 272, 1, 240, "B",
+                                                  ord("x"), False),
+             "MAPA RESUMO", "mapa resumo", ["Registro na posição 1 está com MD5 inválido."]),
+            ("dangling ECF reference",
+             lambda e: dano_base.edita(os.path.join(e, cab), 272, 1, 168, "I", 999, True),
+             "MAPA RESUMO", "mapa resumo",
+             ['Registro na posição 1 possui campo "ECF" inválido (999).']),
+            ("integration key 0 and deleted 2",
+             lambda e: (dano_base.edita(os.path.join(e, "QHITG%d.DAT" % MES), 32, 1, 0, "Q", 0,
+                                        False),
+                        dano_base.edita(os.path.join(e, "QHITG%d.DAT" % MES), 32, 1, 24, "B", 2,
+                                        False)),
+             "INTEGRAÇÃO", "integração",
+             ["Registro na posição 1 possui campo Chave inválida (0).",
+              'Registro na posição 1 possui campo "Excluído" fora dos valores permitidos (2). '
+              "Valor deve estar entre 0 e 1."]),
+            ("summary stored twice", lambda e: dano_base.duplica(os.path.join(e, cab), 272, 1),
+             "MAPA RESUMO", None, []),
+            ("totaliser day file removed",
+             lambda e: os.remove(os.path.join(e, "QHMRTOT%d.DAT" % DIA)),
+             "MAPA RESUMO", "mapa resumo", ["Falha ao abrir arquivo.", "Falha ao abrir arquivo."]),
+        ]
+        for n, (nome, dano, secao, rotulo, esperadas) in enumerate(danos):
+            etapa = "damaged copy: " + nome
+            copia = os.path.join(trabalho, "dano%d" % n)
+            empresa_copia = copia_sitio(saudavel, copia)
+            dano(empresa_copia)
+            secoes = executa_check(args.servidor, copia)
+            vistas = linhas_de(secoes, secao, rotulo)
+            if vistas != esperadas:
+                raise Falha("lines %r, expected %r" % (vistas, esperadas))
+            if check_leitor.confere(secoes, empresa_copia):
+                raise Falha("the reader disagrees: %r" % check_leitor.confere(secoes,
+                                                                            empresa_copia))
+            shutil.rmtree(copia)
+        print("check_dia_fiscal: passed")
+        return 0
+    except (Falha, check_leitor.ErroRelatorio, subprocess.SubprocessError, OSError) as e:
+        print("check_dia_fiscal: failed at %s: %s" % (etapa, e))
+        return 1
+    finally:
+        for raiz, pastas, _ in os.walk(trabalho):
+            for p in pastas:
+                os.chmod(os.path.join(raiz, p), stat.S_IRWXU)
+        shutil.rmtree(trabalho, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
