@@ -194,6 +194,11 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
         {"GravaAtalhos",
          [](CQHAcesso& f) {
              T_Lista<CQHDadosAtalho> atalhos;
+             CQHDadosAtalho atalho;
+             atalho.SetTela(8);
+             atalho.SetComando(15);
+             atalho.SetTecla('K');
+             atalhos.Adiciona(atalho);
              return f.GravaAtalhos(&atalhos);
          },
          [](CDadosAcessoTeste& d) {
