@@ -64,7 +64,8 @@ uint32_t L::Alterar() {
         int usada = -1;
         for (int i = 0; i < m_lista->GetQuantidade(); ++i) {
             const CQHDadosAtalho& outro = m_lista->GetRef(i);
-            if (i != m_linha && outro.GetTecla() == tecla && outro.GetModificador() == modificador) {
+            if (i != m_linha && outro.GetTecla() == tecla &&
+                outro.GetModificador() == modificador) {
                 usada = i;
                 break;
             }
@@ -120,10 +121,11 @@ L::ResultadoGravacao L::Gravar() {
     }
     const CQHDadosErro* erro = m_regras.GetConexoes()->GetUltimoErro();
     r.texto = erro->GetMensagemErro();
-    r.mensagem = r.texto.empty() ? (erro->GetCodigoErro() != 0 && erro->GetTipoErro() != CQHDadosErro::kErro
-                                        ? erro->GetCodigoErro()
-                                        : kNaoGravou)
-                                 : 0;
+    r.mensagem = r.texto.empty()
+                     ? (erro->GetCodigoErro() != 0 && erro->GetTipoErro() != CQHDadosErro::kErro
+                            ? erro->GetCodigoErro()
+                            : kNaoGravou)
+                     : 0;
     return r;
 }
 

@@ -53,7 +53,11 @@ bool IgualSemCaixa(const std::string& a, const char* b) {
 
 const std::array<LogicaConfiguracaoPAF::Perfil, 5>& LogicaConfiguracaoPAF::Perfis() {
     static const std::array<Perfil, 5> perfis = {{
-        {"ND", 0}, {"W", 1}, {"X", 2}, {"Y", 3}, {"Z", 4},
+        {"ND", 0},
+        {"W", 1},
+        {"X", 2},
+        {"Y", 3},
+        {"Z", 4},
     }};
     return perfis;
 }

@@ -68,8 +68,7 @@ int LogicaExcecoesFilial::LinhaDoUsuario(uint32_t usuario, int exceto) const {
     return -1;
 }
 
-LogicaExcecoesFilial::Resultado LogicaExcecoesFilial::Adicionar(
-    CQHTrataDadosMestreFilial& regras) {
+LogicaExcecoesFilial::Resultado LogicaExcecoesFilial::Adicionar(CQHTrataDadosMestreFilial& regras) {
     if (!m_registro) return {};
     CQHDadosLimiteDesconto limite = LimiteDosCampos();
     Resultado r = Verifica(limite, regras);

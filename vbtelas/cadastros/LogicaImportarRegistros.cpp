@@ -52,7 +52,8 @@ void L::Mostra(const CQHDadosMestre& mestre, bool possuiManuvel) {
     const auto carimbos = Carimbos(mestre);
     for (size_t i = 0; i < Tabelas().size(); ++i) {
         const auto [data, hora] = carimbos[i];
-        m_valores.SetTexto(Tabelas()[i].rotulo, data == 0 ? "" : CQHDataEx(data, hora).FormataDataHora());
+        m_valores.SetTexto(Tabelas()[i].rotulo,
+                           data == 0 ? "" : CQHDataEx(data, hora).FormataDataHora());
     }
     m_valores.Habilita(IDC_EQUIPAMENTOS, m_manuvel);
     m_valores.Habilita(IDC_ROTULO_EQUIPAMENTOS, m_manuvel);

@@ -97,9 +97,16 @@ const std::vector<ColunaRegistro>& L::Colunas() {
 
 bool L::TextoColuna(const CQHDadosVersaoCadastro& r, int indice, std::string& texto) {
     switch (indice) {
-        case 0: texto = r.GetNome(); return true;
-        case 1: texto = r.GetData().FormataData("/"); return true;
-        case 2: texto = r.GetData().FormataHora(":"); return true;
-        default: return false;
+        case 0:
+            texto = r.GetNome();
+            return true;
+        case 1:
+            texto = r.GetData().FormataData("/");
+            return true;
+        case 2:
+            texto = r.GetData().FormataHora(":");
+            return true;
+        default:
+            return false;
     }
 }

@@ -107,10 +107,9 @@ void L::Mostra(const CQHDadosMestre& mestre) {
     const bool valor = mestre.GetTipoLimiteDesconto() == 1;
     v.Marca(IDC_VALOR, valor);
     v.Marca(IDC_PERCENTUAL, !valor);
-    const uint8_t posicoes[4] = {mestre.GetValorPesquisaProdutoCodigo(),
-                                 mestre.GetValorPesquisaProdutoReferencia(),
-                                 mestre.GetValorPesquisaProdutoCodigoBarras(),
-                                 mestre.GetValorPesquisaProdutoCodigoGTIN()};
+    const uint8_t posicoes[4] = {
+        mestre.GetValorPesquisaProdutoCodigo(), mestre.GetValorPesquisaProdutoReferencia(),
+        mestre.GetValorPesquisaProdutoCodigoBarras(), mestre.GetValorPesquisaProdutoCodigoGTIN()};
     m_ordem.clear();
     for (uint8_t posicao = 0; posicao < 4; ++posicao) {
         for (int chave = 0; chave < 4; ++chave) {
@@ -140,11 +139,20 @@ void L::Guarda(CQHDadosMestre& mestre) const {
     for (size_t linha = 0; linha < m_ordem.size(); ++linha) {
         const auto posicao = static_cast<uint8_t>(linha);
         switch (m_ordem[linha]) {
-            case 0: mestre.SetValorPesquisaProdutoCodigo(posicao); break;
-            case 1: mestre.SetValorPesquisaProdutoReferencia(posicao); break;
-            case 2: mestre.SetValorPesquisaProdutoCodigoBarras(posicao); break;
-            case 3: mestre.SetValorPesquisaProdutoCodigoGTIN(posicao); break;
-            default: break;
+            case 0:
+                mestre.SetValorPesquisaProdutoCodigo(posicao);
+                break;
+            case 1:
+                mestre.SetValorPesquisaProdutoReferencia(posicao);
+                break;
+            case 2:
+                mestre.SetValorPesquisaProdutoCodigoBarras(posicao);
+                break;
+            case 3:
+                mestre.SetValorPesquisaProdutoCodigoGTIN(posicao);
+                break;
+            default:
+                break;
         }
     }
     const std::string cabecalho = v.Texto(IDC_CABECALHO_DAV);
@@ -179,7 +187,8 @@ void L::CliqueSolicitarCpf() {
 }
 
 void L::CliqueFoco(int controle) {
-    for (int i = 0; i < 4; ++i) m_valores.Marca(IDC_FOCO_PRIMEIRO + i, IDC_FOCO_PRIMEIRO + i == controle);
+    for (int i = 0; i < 4; ++i)
+        m_valores.Marca(IDC_FOCO_PRIMEIRO + i, IDC_FOCO_PRIMEIRO + i == controle);
 }
 
 void L::CliqueImportacao() { AplicaHabilitacaoImportacao(); }
@@ -208,18 +217,29 @@ int L::MovePesquisa(int selecionada, int passo) {
 
 DestinoRecusa L::DestinoDoCampo(uint16_t campo) {
     switch (campo) {
-        case 1: return {Geral, IDC_VERAO_INICIO};
-        case 2: return {Geral, IDC_VERAO_FIM};
+        case 1:
+            return {Geral, IDC_VERAO_INICIO};
+        case 2:
+            return {Geral, IDC_VERAO_FIM};
         case 3:
-        case 4: return {Geral, IDC_LIMITE};
-        case 9: return {CupomFiscal, IDC_CONDICAO_CANCELAMENTO};
-        case 10: return {CupomFiscal, IDC_FORMA_CANCELAMENTO};
-        case 11: return {Balanca, 13851};
-        case 12: return {Balanca, 13859};
-        case 13: return {Balanca, 13845};
-        case 14: return {Importacao, IDC_MINUTOS_IMPORTACAO};
-        case 15: return {Importacao, 13890};
-        default: return {};
+        case 4:
+            return {Geral, IDC_LIMITE};
+        case 9:
+            return {CupomFiscal, IDC_CONDICAO_CANCELAMENTO};
+        case 10:
+            return {CupomFiscal, IDC_FORMA_CANCELAMENTO};
+        case 11:
+            return {Balanca, 13851};
+        case 12:
+            return {Balanca, 13859};
+        case 13:
+            return {Balanca, 13845};
+        case 14:
+            return {Importacao, IDC_MINUTOS_IMPORTACAO};
+        case 15:
+            return {Importacao, 13890};
+        default:
+            return {};
     }
 }
 

@@ -46,11 +46,10 @@ public:
     static const std::array<Pasta, 5>& Pastas();
 
     // Page "Geral".
-    static constexpr int IDC_ADERE_VERAO = 13045, IDC_VERAO_INICIO = 13046,
-                         IDC_VERAO_FIM = 13047, IDC_TROCA_TABELA = 13048,
-                         IDC_TABELA_PRODUTO = 13049, IDC_TABELA_SERVICO = 13050,
-                         IDC_CONDICAO = 13051, IDC_FORMA = 13052, IDC_LIMITE = 13053,
-                         IDC_PERCENTUAL = 13054, IDC_VALOR = 13055,
+    static constexpr int IDC_ADERE_VERAO = 13045, IDC_VERAO_INICIO = 13046, IDC_VERAO_FIM = 13047,
+                         IDC_TROCA_TABELA = 13048, IDC_TABELA_PRODUTO = 13049,
+                         IDC_TABELA_SERVICO = 13050, IDC_CONDICAO = 13051, IDC_FORMA = 13052,
+                         IDC_LIMITE = 13053, IDC_PERCENTUAL = 13054, IDC_VALOR = 13055,
                          IDC_DESCONTO_SERVICO = 13056, IDC_VISUALIZACAO_INICIO = 13061,
                          IDC_VISUALIZACAO_FIM = 13062, IDC_PRIORIDADE = 13063,
                          IDC_PRIORIDADE_SPIN = 13065, IDC_SUGERIR_PORCENTAGEM = 13064,

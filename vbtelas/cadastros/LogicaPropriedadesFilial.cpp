@@ -150,8 +150,8 @@ void L::HabilitaGeral() {
 
 void L::CliqueTabelaDiferenciada() {
     if (!m_valores.Marcado(IDC_TABELA_DIFERENCIADA)) {
-        for (int c : {IDC_TABELA_PRODUTO, IDC_TABELA_SERVICO, IDC_TROCA_TABELA,
-                      IDC_MULTIPLAS_TABELAS}) {
+        for (int c :
+             {IDC_TABELA_PRODUTO, IDC_TABELA_SERVICO, IDC_TROCA_TABELA, IDC_MULTIPLAS_TABELAS}) {
             m_valores.SetValor(c, 0);
         }
     }
@@ -189,8 +189,8 @@ void L::ReiniciaBloco() {
     v.SetValor(IDC_MENSAGEM_RODAPE, 0);
     for (int c : {13241, 13236, 13237, 13238, 13239, 13865, 13245, 13244, 14065}) v.Marca(c, false);
     const bool bloco = v.Marcado(IDC_PARAMETROS_DIFERENCIADOS);
-    for (int c : {13240, 13235, 13241, 13236, 13237, 13238, 13239, 13245, 13244, 13904, 13912,
-                  14065}) {
+    for (int c :
+         {13240, 13235, 13241, 13236, 13237, 13238, 13239, 13245, 13244, 13904, 13912, 14065}) {
         v.Habilita(c, bloco);
     }
     v.Habilita(IDC_EXIGIR_NOME, false);
@@ -209,16 +209,25 @@ void L::CliqueAtualizacao() {
 
 DestinoRecusa L::DestinoDoCampo(uint16_t campo) {
     switch (campo) {
-        case 1: return {-1, IDC_FILIAL};
-        case 2: return {Geral, IDC_TABELA_PRODUTO};
-        case 3: return {Geral, IDC_TABELA_SERVICO};
-        case 4: return {Geral, IDC_CONDICAO};
-        case 5: return {Geral, IDC_FORMA};
+        case 1:
+            return {-1, IDC_FILIAL};
+        case 2:
+            return {Geral, IDC_TABELA_PRODUTO};
+        case 3:
+            return {Geral, IDC_TABELA_SERVICO};
+        case 4:
+            return {Geral, IDC_CONDICAO};
+        case 5:
+            return {Geral, IDC_FORMA};
         case 6:
-        case 7: return {Geral, IDC_LIMITE};
-        case 8: return {CupomFiscal, IDC_ATUALIZACAO};
-        case 9: return {CupomFiscal, IDC_MINUTOS_ATUALIZACAO};
-        default: return {};
+        case 7:
+            return {Geral, IDC_LIMITE};
+        case 8:
+            return {CupomFiscal, IDC_ATUALIZACAO};
+        case 9:
+            return {CupomFiscal, IDC_MINUTOS_ATUALIZACAO};
+        default:
+            return {};
     }
 }
 

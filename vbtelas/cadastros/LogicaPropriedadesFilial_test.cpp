@@ -77,7 +77,8 @@ TEST_F(LogicaPropriedadesFilialTest, AplicarSemMudarGravaORegistroLidoComOsLimit
     ASSERT_EQ(Dados().Gravados<CQHDadosMestreFilial>().size(), 1u);
     const CQHDadosMestreFilial& gravado = Dados().Gravados<CQHDadosMestreFilial>().front();
     const CQHDadosMestreFilial lido = Completo();
-    EXPECT_EQ(std::memcmp(&gravado.GetDados(), &lido.GetDados(), sizeof(_REG_QH_MESTRE_FILIALPS)), 0);
+    EXPECT_EQ(std::memcmp(&gravado.GetDados(), &lido.GetDados(), sizeof(_REG_QH_MESTRE_FILIALPS)),
+              0);
     ASSERT_EQ(gravado.GetQuantidadeLimiteDesconto(), 1);
     EXPECT_EQ(gravado.GetRefLimiteDesconto(0).GetPonteiroUsuario(), 7u);
     EXPECT_EQ(Dados().UltimosNumeros("GravaMestreFilial").front(), 1u);
@@ -93,20 +94,30 @@ TEST_F(LogicaPropriedadesFilialTest, RecusasLevamAPaginaEAoControle) {
     };
     const Caso casos[] = {
         {"no branch", 0, [](L&) {}, 102, {-1, L::IDC_FILIAL}},
-        {"table without its switch", 1,
-         [](L& l) { l.Valores().Marca(L::IDC_TABELA_DIFERENCIADA, false); }, 116,
+        {"table without its switch",
+         1,
+         [](L& l) { l.Valores().Marca(L::IDC_TABELA_DIFERENCIADA, false); },
+         116,
          {L::Geral, L::IDC_TABELA_PRODUTO}},
-        {"payment without its switch", 1,
-         [](L& l) { l.Valores().Marca(L::IDC_PAGAMENTO_DIFERENCIADO, false); }, 118,
+        {"payment without its switch",
+         1,
+         [](L& l) { l.Valores().Marca(L::IDC_PAGAMENTO_DIFERENCIADO, false); },
+         118,
          {L::Geral, L::IDC_CONDICAO}},
-        {"percentage of 100", 1,
-         [](L& l) { l.Valores().SetValor(L::IDC_LIMITE, Cy(1000000).int64); }, 115,
+        {"percentage of 100",
+         1,
+         [](L& l) { l.Valores().SetValor(L::IDC_LIMITE, Cy(1000000).int64); },
+         115,
          {L::Geral, L::IDC_LIMITE}},
-        {"minutes with the download off", 1,
-         [](L& l) { l.Valores().Marca(L::IDC_ATUALIZACAO, false); }, 636,
+        {"minutes with the download off",
+         1,
+         [](L& l) { l.Valores().Marca(L::IDC_ATUALIZACAO, false); },
+         636,
          {L::CupomFiscal, L::IDC_ATUALIZACAO}},
-        {"download on without minutes", 1,
-         [](L& l) { l.Valores().SetValor(L::IDC_MINUTOS_ATUALIZACAO, 0); }, 635,
+        {"download on without minutes",
+         1,
+         [](L& l) { l.Valores().SetValor(L::IDC_MINUTOS_ATUALIZACAO, 0); },
+         635,
          {L::CupomFiscal, L::IDC_MINUTOS_ATUALIZACAO}},
     };
     for (const Caso& caso : casos) {
@@ -237,12 +248,9 @@ TEST(LogicaConfiguracaoPAF, DefinicaoPadraoPorEstado) {
         bool minasLegal, notaDiversa, notaCupom, codBarras, davNaoFiscal;
     };
     const Caso casos[] = {
-        {"BA", 4, false, true, false, true, true},
-        {"MG", 2, true, false, true, true, true},
-        {"mg", 0, true, false, true, true, true},
-        {"ES", 3, false, true, false, false, false},
-        {"PB", 3, false, true, false, false, false},
-        {"SC", 1, false, false, true, true, true},
+        {"BA", 4, false, true, false, true, true},   {"MG", 2, true, false, true, true, true},
+        {"mg", 0, true, false, true, true, true},    {"ES", 3, false, true, false, false, false},
+        {"PB", 3, false, true, false, false, false}, {"SC", 1, false, false, true, true, true},
         {"", 0, false, false, true, true, true},
     };
     const C configuracao;

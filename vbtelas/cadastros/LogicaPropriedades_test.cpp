@@ -76,39 +76,51 @@ TEST_F(LogicaPropriedadesTest, RecusasLevamAPaginaEAoControle) {
         DestinoRecusa destino;
     };
     const Caso casos[] = {
-        {"daylight saving without dates", [](ValoresControles& v) { v.Marca(L::IDC_ADERE_VERAO, true); },
-         110, {L::Geral, 13046}},
+        {"daylight saving without dates",
+         [](ValoresControles& v) { v.Marca(L::IDC_ADERE_VERAO, true); },
+         110,
+         {L::Geral, 13046}},
         {"daylight saving without end",
          [](ValoresControles& v) {
              v.Marca(L::IDC_ADERE_VERAO, true);
              v.SetValor(L::IDC_VERAO_INICIO, 20261101);
          },
-         111, {L::Geral, 13047}},
+         111,
+         {L::Geral, 13047}},
         {"start not before end",
          [](ValoresControles& v) {
              v.Marca(L::IDC_ADERE_VERAO, true);
              v.SetValor(L::IDC_VERAO_INICIO, 20261101);
              v.SetValor(L::IDC_VERAO_FIM, 20261101);
          },
-         112, {L::Geral, 13046}},
+         112,
+         {L::Geral, 13046}},
         {"percentage of 100",
          [](ValoresControles& v) {
              v.Marca(L::IDC_VALOR, false);
              v.Marca(L::IDC_PERCENTUAL, true);
              v.SetValor(L::IDC_LIMITE, Cy(1000000).int64);
          },
-         115, {L::Geral, 13053}},
-        {"unreadable condition", [](ValoresControles& v) { v.SetValor(13220, 99); }, 211,
+         115,
+         {L::Geral, 13053}},
+        {"unreadable condition",
+         [](ValoresControles& v) { v.SetValor(13220, 99); },
+         211,
          {L::CupomFiscal, 13220}},
-        {"unreadable form", [](ValoresControles& v) { v.SetValor(13221, 99); }, 213,
+        {"unreadable form",
+         [](ValoresControles& v) { v.SetValor(13221, 99); },
+         213,
          {L::CupomFiscal, 13221}},
-        {"import without minutes", [](ValoresControles& v) { v.SetValor(13889, 0); }, 633,
+        {"import without minutes",
+         [](ValoresControles& v) { v.SetValor(13889, 0); },
+         633,
          {L::Importacao, 13889}},
         {"import without tables",
          [](ValoresControles& v) {
              for (const auto& t : L::TabelasImportacao()) v.Marca(t.controle, false);
          },
-         634, {L::Importacao, 13890}},
+         634,
+         {L::Importacao, 13890}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -78,12 +78,12 @@ struct LigacaoCampo {
 
 // Binds a control to the Get/Set pair of a field of the record type R in
 // scope.
-#define VB_LIGA(controle, Campo)                                                          \
-    LigacaoCampo<R> {                                                                     \
+#define VB_LIGA(controle, Campo)                                                            \
+    LigacaoCampo<R> {                                                                       \
         controle, [](const R& r) { return valores_controles::ComoNumero(r.Get##Campo()); }, \
-            [](R& r, int64_t v) {                                                         \
-                r.Set##Campo(valores_controles::DeNumero<decltype(r.Get##Campo())>(v));   \
-            }                                                                             \
+            [](R& r, int64_t v) {                                                           \
+                r.Set##Campo(valores_controles::DeNumero<decltype(r.Get##Campo())>(v));     \
+            }                                                                               \
     }
 
 template <class R>
