@@ -5,7 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -106,8 +105,9 @@ void PaginaFormulario::CriaControles() {
                                    wxDefaultSize, wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
                 break;
             case Tipo::Opcao:
-                janela = new wxRadioButton(this, c.id, TextoParaWx(c.texto), wxDefaultPosition,
-                                           wxDefaultSize, wxRB_SINGLE);
+                // A box per choice: GTK cannot clear a lone radio button, and
+                // the page's logic keeps the choices exclusive.
+                janela = new wxCheckBox(this, c.id, TextoParaWx(c.texto));
                 break;
             case Tipo::Botao:
                 janela = new wxButton(this, c.id, TextoParaWx(c.texto));
@@ -133,7 +133,6 @@ void PaginaFormulario::CriaControles() {
         if (aoClicar) aoClicar(e.GetId());
     };
     Bind(wxEVT_CHECKBOX, clique);
-    Bind(wxEVT_RADIOBUTTON, clique);
     Bind(wxEVT_BUTTON, clique);
 }
 
@@ -157,7 +156,7 @@ void PaginaFormulario::Mostra(const ValoresControles& valores) {
                                                            : wxCHK_UNCHECKED);
                 break;
             case Tipo::Opcao:
-                static_cast<wxRadioButton*>(janela)->SetValue(valor == 1);
+                static_cast<wxCheckBox*>(janela)->SetValue(valor == 1);
                 break;
             case Tipo::Texto:
                 static_cast<wxTextCtrl*>(janela)->ChangeValue(TextoParaWx(valores.Texto(c.id)));
@@ -188,7 +187,7 @@ void PaginaFormulario::Le(ValoresControles& valores) const {
                 break;
             }
             case Tipo::Opcao:
-                valores.Marca(c.id, static_cast<wxRadioButton*>(janela)->GetValue());
+                valores.Marca(c.id, static_cast<wxCheckBox*>(janela)->GetValue());
                 break;
             case Tipo::Texto:
                 valores.SetTexto(c.id, TextoDeWx(static_cast<wxTextCtrl*>(janela)->GetValue()));

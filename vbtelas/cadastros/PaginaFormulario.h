@@ -19,7 +19,7 @@ public:
     enum class Tipo {
         Marca,     // check box: 0/1
         Marca3,    // three-state check box: 0/1/2
-        Opcao,     // radio button: 0/1 (each its own group of one)
+        Opcao,     // one choice of a group the logic keeps exclusive: 0/1
         Numero,    // whole number
         Valor,     // CY with two decimals
         Data,      // dd/mm/yyyy ↔ yyyymmdd
@@ -38,7 +38,7 @@ public:
 
     PaginaFormulario(CQHTabCtrl* tab, uint32_t idDialogo, std::vector<Controle> controles);
 
-    // Called with the id of a clicked box, radio button or button.
+    // Called with the id of a clicked box or button.
     std::function<void(int)> aoClicar;
 
     void Mostra(const ValoresControles& valores);

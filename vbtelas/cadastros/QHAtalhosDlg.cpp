@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "plataforma/TiposWin.h"
 #include "vbnucleo/regras/QHRotinasAuxiliares.h"
 #include "vbtelas/cadastros/QHEditAtalho.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
@@ -41,8 +42,8 @@ void CQHAtalhosDlg::CriaControles() {
     botoes->Add(new wxButton(this, L::IDC_RESTAURAR, Wx("Restaurar")), 0, wxALL, 4);
     botoes->Add(new wxButton(this, L::IDC_ALTERAR, Wx("Alterar")), 0, wxALL, 4);
     botoes->Add(new wxButton(this, L::IDC_REMOVER, Wx("Remover")), 0, wxALL, 4);
-    botoes->Add(new wxButton(this, wxID_OK, Wx("OK")), 0, wxALL, 4);
-    botoes->Add(new wxButton(this, wxID_CANCEL, Wx("Cancelar")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDOK, Wx("OK")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDCANCEL, Wx("Cancelar")), 0, wxALL, 4);
     auto* aplicar = new wxButton(this, L::IDC_APLICAR, Wx("Aplicar"));
     aplicar->SetDefault();
     botoes->Add(aplicar, 0, wxALL, 4);
@@ -92,14 +93,6 @@ void CQHAtalhosDlg::CriaControles() {
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Protegido(this, [&] { Gravar(); }); },
         L::IDC_APLICAR);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
-            Protegido(this, [&] {
-                if (Gravar()) EndModal(wxID_OK);
-            });
-        },
-        wxID_OK);
 }
 
 bool CQHAtalhosDlg::OnInitDialog() {
@@ -170,4 +163,10 @@ bool CQHAtalhosDlg::Gravar() {
 int CQHAtalhosDlg::Executa(const ContextoTela& contexto) {
     CQHAtalhosDlg dlg(contexto.pai);
     return dialogo_venda::Executa(dlg, contexto);
+}
+
+void CQHAtalhosDlg::OnOK() {
+    Protegido(this, [&] {
+        if (Gravar()) EndModal(IDOK);
+    });
 }

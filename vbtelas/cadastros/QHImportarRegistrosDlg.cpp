@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "plataforma/TiposWin.h"
 #include "vbnucleo/registros/QHDadosEmpresa.h"
 #include "vbtelas/cadastros/PaginaFormulario.h"
 #include "vbtelas/kit/QHTabCtrl.h"
@@ -38,18 +39,10 @@ void CQHImportarRegistrosDlg::CriaControles() {
     };
     raiz->Add(caixa, 1, wxEXPAND | wxALL, 6);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
-    botoes->Add(new wxButton(this, wxID_OK, Wx("OK")), 0, wxALL, 4);
-    botoes->Add(new wxButton(this, wxID_CANCEL, Wx("Cancelar")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDOK, Wx("OK")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDCANCEL, Wx("Cancelar")), 0, wxALL, 4);
     raiz->Add(botoes, 0, wxALIGN_RIGHT);
     SetSizerAndFit(raiz);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
-            Protegido(this, [&] {
-                if (Importa()) EndModal(wxID_OK);
-            });
-        },
-        wxID_OK);
 }
 
 bool CQHImportarRegistrosDlg::OnInitDialog() {
@@ -86,4 +79,10 @@ bool CQHImportarRegistrosDlg::Importa() {
 int CQHImportarRegistrosDlg::Executa(const ContextoTela& contexto) {
     CQHImportarRegistrosDlg dlg(contexto.pai);
     return dialogo_venda::Executa(dlg, contexto);
+}
+
+void CQHImportarRegistrosDlg::OnOK() {
+    Protegido(this, [&] {
+        if (Importa()) EndModal(IDOK);
+    });
 }

@@ -20,6 +20,8 @@ public:
 
 protected:
     void CriaControles() override;
+    // OK: as the apply, closing only when it went through.
+    void OnOK() override;
     bool OnInitDialog() override;
 
 private:

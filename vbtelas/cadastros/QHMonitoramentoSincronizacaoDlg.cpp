@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "plataforma/TiposWin.h"
 #include "vbtelas/cadastros/QHTreeCaixas.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
@@ -44,7 +45,7 @@ void CQHMonitoramentoSincronizacaoDlg::CriaControles() {
     datas->Add(new wxStaticText(this, 13688, Wx("Último Mapa Resumo Sincronizado:")));
     datas->Add(new wxStaticText(this, L::IDC_DATA_MAPA, wxString()));
     direita->Add(datas, 0, wxALL, 4);
-    direita->Add(new wxButton(this, wxID_CANCEL, Wx("Fechar (ESC)")), 0, wxALIGN_RIGHT | wxALL, 4);
+    direita->Add(new wxButton(this, IDCANCEL, Wx("Fechar (ESC)")), 0, wxALIGN_RIGHT | wxALL, 4);
     raiz->Add(direita, 1, wxEXPAND);
     SetSizerAndFit(raiz);
     m_arvore->Bind(wxEVT_TREE_SEL_CHANGED,

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "plataforma/TiposWin.h"
 #include "vbnucleo/registros/QHDadosEmpresa.h"
 #include "vbtelas/cadastros/PaginaFormulario.h"
 #include "vbtelas/kit/QHTabCtrl.h"
@@ -119,22 +120,14 @@ void CQHPropriedadesDlg::CriaControles() {
     }
     raiz->Add(m_tab, 1, wxEXPAND | wxALL, 6);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
-    botoes->Add(new wxButton(this, wxID_OK, Wx("OK")), 0, wxALL, 4);
-    botoes->Add(new wxButton(this, wxID_CANCEL, Wx("Cancelar")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDOK, Wx("OK")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDCANCEL, Wx("Cancelar")), 0, wxALL, 4);
     botoes->Add(new wxButton(this, L::IDC_APLICAR, Wx("&Aplicar")), 0, wxALL, 4);
     raiz->Add(botoes, 0, wxALIGN_RIGHT);
     SetSizerAndFit(raiz);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Protegido(this, [&] { Aplica(); }); },
         L::IDC_APLICAR);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
-            Protegido(this, [&] {
-                if (Aplica()) EndModal(wxID_OK);
-            });
-        },
-        wxID_OK);
 }
 
 bool CQHPropriedadesDlg::OnInitDialog() {
@@ -225,4 +218,10 @@ bool CQHPropriedadesDlg::Aplica() {
 int CQHPropriedadesDlg::Executa(const ContextoTela& contexto) {
     CQHPropriedadesDlg dlg(contexto.pai);
     return dialogo_venda::Executa(dlg, contexto);
+}
+
+void CQHPropriedadesDlg::OnOK() {
+    Protegido(this, [&] {
+        if (Aplica()) EndModal(IDOK);
+    });
 }

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "plataforma/TiposWin.h"
 #include "vbtelas/cadastros/PaginaFormulario.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
@@ -130,22 +131,14 @@ void CQHPropriedadesFilialDlg::CriaControles() {
     m_paginas[L::Excecoes]->GetSizer()->Add(m_limites, 1, wxEXPAND);
     raiz->Add(m_tab, 1, wxEXPAND | wxALL, 6);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
-    botoes->Add(new wxButton(this, wxID_OK, Wx("OK")), 0, wxALL, 4);
-    botoes->Add(new wxButton(this, wxID_CANCEL, Wx("Cancelar")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDOK, Wx("OK")), 0, wxALL, 4);
+    botoes->Add(new wxButton(this, IDCANCEL, Wx("Cancelar")), 0, wxALL, 4);
     botoes->Add(new wxButton(this, L::IDC_APLICAR, Wx("&Aplicar")), 0, wxALL, 4);
     raiz->Add(botoes, 0, wxALIGN_RIGHT);
     SetSizerAndFit(raiz);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Protegido(this, [&] { Aplica(); }); },
         L::IDC_APLICAR);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
-            Protegido(this, [&] {
-                if (Aplica()) EndModal(wxID_OK);
-            });
-        },
-        wxID_OK);
     m_filiais->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
         Protegido(this, [&] {
             const int linha = e.GetSelection();
@@ -338,4 +331,10 @@ int CQHPropriedadesFilialDlg::Executa(const ContextoTela& contexto, bool soConfi
     CQHPropriedadesFilialDlg dlg(contexto.pai);
     dlg.MostraTabConfiguracao(soConfiguracao);
     return dialogo_venda::Executa(dlg, contexto);
+}
+
+void CQHPropriedadesFilialDlg::OnOK() {
+    Protegido(this, [&] {
+        if (Aplica()) EndModal(IDOK);
+    });
 }
