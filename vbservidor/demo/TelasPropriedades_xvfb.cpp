@@ -12,6 +12,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -25,10 +26,12 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/EmpresaDemoTeste.h"
 #include "test/support/PastaTemporaria.h"
+#include "test/support/RelogioFalso.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbnucleo/remoto/QHAcessoServidor.h"
@@ -37,6 +40,7 @@
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbtelas/cadastros/LogicaAtalhos.h"
 #include "vbtelas/cadastros/LogicaExcecoesFilial.h"
+#include "vbtelas/cadastros/LogicaImportarRegistros.h"
 #include "vbtelas/cadastros/LogicaPropriedades.h"
 #include "vbtelas/cadastros/LogicaPropriedadesFilial.h"
 #include "vbtelas/cadastros/TelasPropriedades.h"
@@ -333,6 +337,64 @@ TEST_F(TelasPropriedadesXvfb, AtalhoCapturadoChegaAoServidor) {
     }
     delete[] lista.Lista;
     EXPECT_TRUE(achou);
+}
+
+// The import stamps, in the order of the dialog's tables.
+std::vector<std::pair<uint32_t, uint32_t>> Carimbos(const _REG_QH_MESTREPS& m) {
+    return {{m.DataAtualizacaoUsuario, m.HoraAtualizacaoUsuario},
+            {m.DataAtualizacaoFiliais, m.HoraAtualizacaoFiliais},
+            {m.DataAtualizacaoClientes, m.HoraAtualizacaoClientes},
+            {m.DataAtualizacaoVendedores, m.HoraAtualizacaoVendedores},
+            {m.DataAtualizacaoFormasPagamento, m.HoraAtualizacaoFormasPagamento},
+            {m.DataAtualizacaoCondicoesPagamento, m.HoraAtualizacaoCondicoesPagamento},
+            {m.DataAtualizacaoMensagens, m.HoraAtualizacaoMensagens},
+            {m.DataAtualizacaoTabPrecos, m.HoraAtualizacaoTabPrecos},
+            {m.DataAtualizacaoUnidadesMedida, m.HoraAtualizacaoUnidadesMedida},
+            {m.DataAtualizacaoProdutosServicos, m.HoraAtualizacaoProdutosServicos},
+            {m.DataAtualizacaoEstoqueProdutos, m.HoraAtualizacaoEstoqueProdutos},
+            {m.DataAtualizacaoEmissoresECF, m.HoraAtualizacaoEmissoresECF},
+            {m.DataAtualizacaoEquipamentos, m.HoraAtualizacaoEquipamentos}};
+}
+
+TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes) {
+    sqlite3* base = nullptr;
+    ASSERT_EQ(sqlite3_open(pasta_.Arquivo("velmo.db").c_str(), &base), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(base,
+                           "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa, cidade, uf) "
+                           "VALUES (900, 'C9900', 'Cliente Novo', '52998224725', 'F', 'Sao Paulo', 'SP')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(base);
+    // Stopped at the present: the session's deadline keeps counting on it.
+    DataHora agora = Relogio::Atual().Agora();
+    agora.milissegundo = 0;
+    RelogioFalso relogio(agora, Relogio::Atual().Ticks());
+    Relogio::Define(&relogio);
+    const auto antes = Carimbos(LeMestre());
+    EXPECT_EQ(Abre(IDD_IMPORTAR_REGISTROS,
+                   [](CQHDialog& d) {
+                       Marca(&d, 13006);  // Clientes
+                       Clica(&d, IDOK);
+                   }),
+              IDOK);
+    ASSERT_EQ(apresentador_.caixas.size(), 1u);
+    EXPECT_EQ(apresentador_.caixas[0].numero, static_cast<int32_t>(LogicaImportarRegistros::kImportado));
+    CServidorConexaoVelmo velmo;
+    velmo.SetBaseLocal(false);
+    ASSERT_GE(velmo.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    _REG_QH_CLIENTEPS cliente{};
+    EXPECT_GE(velmo.ExisteCliente(std::string("C9900"), &cliente), 0);
+    const auto depois = Carimbos(LeMestre());
+    Relogio::Define(nullptr);
+    for (size_t i = 0; i < antes.size(); ++i) {
+        if (i == 2) {
+            EXPECT_NE(depois[i], antes[i]);
+            EXPECT_EQ(depois[i].first,
+                      static_cast<uint32_t>(agora.ano * 10000 + agora.mes * 100 + agora.dia));
+        } else {
+            EXPECT_EQ(depois[i], antes[i]) << i;
+        }
+    }
 }
 
 TEST_F(TelasPropriedadesXvfb, CaixaNaoGravaNenhumaConfiguracao) {
