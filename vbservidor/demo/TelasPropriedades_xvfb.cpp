@@ -33,6 +33,7 @@
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbnucleo/remoto/QHAcessoServidor.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
@@ -41,6 +42,9 @@
 #include "vbtelas/cadastros/LogicaAtalhos.h"
 #include "vbtelas/cadastros/LogicaExcecoesFilial.h"
 #include "vbtelas/cadastros/LogicaImportarRegistros.h"
+#include "vbtelas/cadastros/LogicaMonitoramentoSincronizacao.h"
+#include "vbtelas/cadastros/QHMonitoramentoSincronizacaoDlg.h"
+#include "vbtelas/cadastros/QHTreeCaixas.h"
 #include "vbtelas/cadastros/LogicaPropriedades.h"
 #include "vbtelas/cadastros/LogicaPropriedadesFilial.h"
 #include "vbtelas/cadastros/TelasPropriedades.h"
@@ -395,6 +399,45 @@ TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes
             EXPECT_EQ(depois[i], antes[i]) << i;
         }
     }
+}
+
+TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
+    using M = LogicaMonitoramentoSincronizacao;
+    // What the till's synchronisation reports after an upload: its serial,
+    // the groups it received and its last summary map.
+    CQHBufferDados caixa;
+    ASSERT_GE(Entra(caixa, "CAIXA", "CX456"), 0);
+    CQHDadosInfoSincronizacao informacao;
+    informacao.SetFlagsAtualizacao(0x4);
+    informacao.SetDataUltimoMovimento(20261210);
+    informacao.SetNumeroSerial(CPreparaDemo::kSerie);
+    ASSERT_GE(caixa.AtualizaDataSincronizacao(&informacao), 0);
+    caixa.Finaliza();
+
+    std::string serial, mapa, clientes, controle;
+    EXPECT_EQ(Abre(IDD_MONITORAMENTO_SINCRONIZACAO,
+                   [&](CQHDialog& d) {
+                       auto& dlg = dynamic_cast<CQHMonitoramentoSincronizacaoDlg&>(d);
+                       CQHTreeCaixas* arvore = dlg.GetArvore();
+                       wxTreeItemIdValue c1, c2;
+                       const wxTreeItemId filial = arvore->GetFirstChild(arvore->GetRootItem(), c1);
+                       ASSERT_TRUE(filial.IsOk());
+                       const wxTreeItemId till = arvore->GetFirstChild(filial, c2);
+                       ASSERT_TRUE(till.IsOk());
+                       arvore->SelectItem(till);
+                       serial = TextoDeWx(d.FindWindow(M::IDC_SERIAL)->GetLabel());
+                       mapa = TextoDeWx(d.FindWindow(M::IDC_DATA_MAPA)->GetLabel());
+                       auto& logica = dlg.GetLogica();
+                       ASSERT_EQ(logica.versoes.GetQuantidade(), 9);
+                       M::TextoColuna(logica.versoes.GetRef(0), 1, clientes);
+                       M::TextoColuna(logica.versoes.GetRef(8), 1, controle);
+                       Clica(&d, IDCANCEL);
+                   }),
+              IDCANCEL);
+    EXPECT_EQ(serial, CPreparaDemo::kSerie);
+    EXPECT_EQ(mapa, "10/12/2026");
+    EXPECT_NE(clientes, "00/00/0000") << "the clients group was received";
+    EXPECT_EQ(controle, "00/00/0000") << "a group never received shows the zero date";
 }
 
 TEST_F(TelasPropriedadesXvfb, CaixaNaoGravaNenhumaConfiguracao) {
