@@ -19,6 +19,7 @@
 #include <wx/eventfilter.h>
 #include <wx/init.h>
 #include <wx/listbox.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include "plataforma/GravacaoAtomica.h"
@@ -43,10 +44,10 @@
 #include "vbtelas/cadastros/LogicaExcecoesFilial.h"
 #include "vbtelas/cadastros/LogicaImportarRegistros.h"
 #include "vbtelas/cadastros/LogicaMonitoramentoSincronizacao.h"
-#include "vbtelas/cadastros/QHMonitoramentoSincronizacaoDlg.h"
-#include "vbtelas/cadastros/QHTreeCaixas.h"
 #include "vbtelas/cadastros/LogicaPropriedades.h"
 #include "vbtelas/cadastros/LogicaPropriedadesFilial.h"
+#include "vbtelas/cadastros/QHMonitoramentoSincronizacaoDlg.h"
+#include "vbtelas/cadastros/QHTreeCaixas.h"
 #include "vbtelas/cadastros/TelasPropriedades.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHDialog.h"
@@ -236,6 +237,13 @@ TEST_F(TelasPropriedadesXvfb, GeraisDigitadasChegamAoServidorERecusaNaoGrava) {
                        Digita(&d, L::IDC_LIMITE_SANGRIA, "150,00");
                        Marca(&d, 13213);
                        Digita(&d, L::IDC_CABECALHO_DAV, "PEDIDO");
+                       // "Referência" one place up, with the arrow.
+                       EscolheLinha(&d, L::IDC_PRIORIDADE, 1);
+                       wxWindow* seta = d.FindWindow(L::IDC_PRIORIDADE_SPIN);
+                       ASSERT_NE(seta, nullptr);
+                       wxSpinEvent sobe(wxEVT_SPIN_UP, L::IDC_PRIORIDADE_SPIN);
+                       sobe.SetEventObject(seta);
+                       seta->GetEventHandler()->ProcessEvent(sobe);
                        Clica(&d, IDOK);
                    }),
               IDOK);
@@ -243,6 +251,9 @@ TEST_F(TelasPropriedadesXvfb, GeraisDigitadasChegamAoServidorERecusaNaoGrava) {
     EXPECT_EQ(depois.LimiteParaSangria.int64, 1500000);
     EXPECT_EQ(depois.CupomFiscalConfirmarAbertura, 1);
     EXPECT_EQ(std::string(depois.DescricaoCabecalhoDAV), "PEDIDO");
+    EXPECT_EQ(depois.ValorPesquisaProdutoReferencia, 0);
+    EXPECT_EQ(depois.ValorPesquisaProdutoCodigo, 1);
+    EXPECT_EQ(depois.ValorPesquisaProdutoCodigoBarras, 2);
 }
 
 TEST_F(TelasPropriedadesXvfb, FilialComMinutosELimiteDeUsuario) {
@@ -363,11 +374,12 @@ std::vector<std::pair<uint32_t, uint32_t>> Carimbos(const _REG_QH_MESTREPS& m) {
 TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes) {
     sqlite3* base = nullptr;
     ASSERT_EQ(sqlite3_open(pasta_.Arquivo("velmo.db").c_str(), &base), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(base,
-                           "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa, cidade, uf) "
-                           "VALUES (900, 'C9900', 'Cliente Novo', '52998224725', 'F', 'Sao Paulo', 'SP')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(base,
+                     "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa, cidade, uf) "
+                     "VALUES (900, 'C9900', 'Cliente Novo', '52998224725', 'F', 'Sao Paulo', 'SP')",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(base);
     // Stopped at the present: the session's deadline keeps counting on it.
     DataHora agora = Relogio::Atual().Agora();
@@ -382,7 +394,8 @@ TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes
                    }),
               IDOK);
     ASSERT_EQ(apresentador_.caixas.size(), 1u);
-    EXPECT_EQ(apresentador_.caixas[0].numero, static_cast<int32_t>(LogicaImportarRegistros::kImportado));
+    EXPECT_EQ(apresentador_.caixas[0].numero,
+              static_cast<int32_t>(LogicaImportarRegistros::kImportado));
     CServidorConexaoVelmo velmo;
     velmo.SetBaseLocal(false);
     ASSERT_GE(velmo.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);

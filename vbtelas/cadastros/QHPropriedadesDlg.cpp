@@ -1,8 +1,10 @@
 #include "vbtelas/cadastros/QHPropriedadesDlg.h"
 
 #include <wx/button.h>
+#include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 
 #include "plataforma/TiposWin.h"
@@ -118,6 +120,7 @@ void CQHPropriedadesDlg::CriaControles() {
         m_paginas[static_cast<size_t>(i)] = pagina;
         m_tab->IncluiPasta(pagina, pasta.titulo, i);
     }
+    CriaPrioridadePesquisa(m_paginas[L::Geral]);
     raiz->Add(m_tab, 1, wxEXPAND | wxALL, 6);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->Add(new wxButton(this, IDOK, Wx("OK")), 0, wxALL, 4);
@@ -136,7 +139,7 @@ bool CQHPropriedadesDlg::OnInitDialog() {
         CQHBufferDados* conexoes = GetConexoes();
         m_regras.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         m_regras.SetConexoes(conexoes);
-        if (const long s = conexoes->LeBufferMestre(&m_mestre); s < 0) {
+        if (const long s = conexoes->LeMestre(&m_mestre); s < 0) {
             ReportaErroFatal(static_cast<uint32_t>(s), 369098,
                              static_cast<int32_t>(conexoes->GetUltimoErro()->GetCodigoServidor()),
                              "QHPropriedadesDlg", __LINE__, __DATE__);
@@ -155,9 +158,39 @@ bool CQHPropriedadesDlg::OnInitDialog() {
     return r;
 }
 
+void CQHPropriedadesDlg::CriaPrioridadePesquisa(PaginaFormulario* pagina) {
+    auto* linha = new wxBoxSizer(wxHORIZONTAL);
+    m_prioridade = new wxListBox(pagina, L::IDC_PRIORIDADE);
+    auto* seta = new wxSpinButton(pagina, L::IDC_PRIORIDADE_SPIN, wxDefaultPosition, wxDefaultSize,
+                                  wxSP_VERTICAL);
+    seta->SetRange(-1000, 1000);
+    linha->Add(m_prioridade, 1, wxEXPAND);
+    linha->Add(seta, 0, wxEXPAND);
+    pagina->GetSizer()->Add(
+        new wxStaticText(pagina, wxID_ANY, Wx("Priorização de Pesquisa Produtos/Serviços")));
+    pagina->GetSizer()->Add(linha, 0, wxEXPAND);
+    // The up arrow moves the line towards the top.
+    auto move = [this](int passo) {
+        Protegido(this, [&] {
+            LePaginas();
+            const int linhaNova = m_logica.MovePesquisa(m_prioridade->GetSelection(), passo);
+            MostraPaginas();
+            if (linhaNova >= 0) m_prioridade->SetSelection(linhaNova);
+        });
+    };
+    seta->Bind(wxEVT_SPIN_UP, [move](wxSpinEvent&) { move(-1); });
+    seta->Bind(wxEVT_SPIN_DOWN, [move](wxSpinEvent&) { move(+1); });
+}
+
 void CQHPropriedadesDlg::MostraPaginas() {
     for (PaginaFormulario* p : m_paginas) {
         if (p) p->Mostra(m_logica.Valores());
+    }
+    if (m_prioridade) {
+        m_prioridade->Clear();
+        for (int chave : m_logica.OrdemPesquisa()) {
+            m_prioridade->Append(Wx(L::ChavesPesquisa()[static_cast<size_t>(chave)]));
+        }
     }
 }
 

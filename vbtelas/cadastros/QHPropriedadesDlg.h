@@ -13,6 +13,7 @@
 
 class CQHTabCtrl;
 class PaginaFormulario;
+class wxListBox;
 class wxPanel;
 
 class CQHPropriedadesDlg : public CQHDialogEx {
@@ -39,6 +40,8 @@ private:
     // Scale page slot: a plain panel with the page's title, replaced by the
     // scale settings page.
     wxWindow* CriaPaginaBalanca(CQHTabCtrl* tab);
+    // The search-priority list with its up/down arrows on the first page.
+    void CriaPrioridadePesquisa(PaginaFormulario* pagina);
     void MostraPaginas();
     void LePaginas();
     void OnClique(int id);
@@ -48,5 +51,6 @@ private:
     CQHDadosMestre m_mestre;
     CQHTabCtrl* m_tab = nullptr;
     std::array<PaginaFormulario*, 5> m_paginas{};
+    wxListBox* m_prioridade = nullptr;
     bool m_recusado = false;
 };
