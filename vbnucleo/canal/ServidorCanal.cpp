@@ -65,14 +65,29 @@ grpc::Status ApelidoRecusado() {
 }
 
 // The right an operation needs beyond a valid session.
-enum class Direito { Sessao, ManterPermissao, ImportarCadastros, Supervisor };
+enum class Direito {
+    Sessao,
+    ManterPermissao,
+    ImportarCadastros,
+    PropriedadesGeral,
+    PropriedadesFilial,
+    Atalhos,
+    Supervisor
+};
 
 Direito DireitoDe(EOperacaoAcesso operacao) {
     switch (operacao) {
         case OperacaoAcesso_GravaPermissaoUsuario:
             return Direito::ManterPermissao;
         case OperacaoAcesso_AtualizarBaseDados:
+        case OperacaoAcesso_GravaDataAtualizacoes:
             return Direito::ImportarCadastros;
+        case OperacaoAcesso_GravaMestre:
+            return Direito::PropriedadesGeral;
+        case OperacaoAcesso_GravaMestreFilial:
+            return Direito::PropriedadesFilial;
+        case OperacaoAcesso_GravaAtalhos:
+            return Direito::Atalhos;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
         case OperacaoAcesso_RemoveArquivoServidor:
@@ -361,18 +376,29 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return true;
             case Direito::Supervisor:
                 return sessao.supervisor;
-            case Direito::ManterPermissao:
-            case Direito::ImportarCadastros: {
-                CQHDadosUsuarioPermissao permissao;
-                CQHDadosErro erro;
-                if (sessao.backEnd->LePermissaoUsuario(sessao.usuario, &permissao, &erro) == 0)
-                    return false;
-                return DireitoDe(operacao) == Direito::ManterPermissao
-                           ? permissao.GetPermissao_ManterPermissaoUsuario() != 0
-                           : permissao.GetPermissao_ImportarCadatros() != 0;
-            }
+            default:
+                break;
         }
-        return false;
+        CQHDadosUsuarioPermissao permissao;
+        CQHDadosErro erro;
+        if (sessao.backEnd->LePermissaoUsuario(sessao.usuario, &permissao, &erro) == 0)
+            return false;
+        switch (DireitoDe(operacao)) {
+            case Direito::ManterPermissao:
+                return permissao.GetPermissao_ManterPermissaoUsuario() != 0;
+            case Direito::ImportarCadastros:
+                return permissao.GetPermissao_ImportarCadatros() != 0;
+            case Direito::PropriedadesGeral:
+                return permissao.GetPermissao_ManterPropriedadesGeral() != 0;
+            case Direito::PropriedadesFilial:
+                // The summary-map form stores its last number in the branch record.
+                return permissao.GetPermissao_ManterPropriedadesFilial() != 0 ||
+                       permissao.GetPermissao_EmitirFormularioMapasResumo() != 0;
+            case Direito::Atalhos:
+                return permissao.GetPermissao_ConfigurarAtalhos() != 0;
+            default:
+                return false;
+        }
     }
 
     // Takes a place of the lock within the server's limit of a call and the

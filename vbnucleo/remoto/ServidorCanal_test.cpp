@@ -154,6 +154,58 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
              p.SetPermissao_ImportarCadatros(1);
              d.DefineRegistro(kUsuarioAna, p);
          }},
+        {"GravaDataAtualizacoes", [](CQHAcesso& f) { return f.GravaDataAtualizacoes(4); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ImportarCadatros(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaMestre",
+         [](CQHAcesso& f) {
+             CQHDadosMestre mestre;
+             return f.GravaMestre(&mestre);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterPropriedadesGeral(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaMestreFilial",
+         [](CQHAcesso& f) {
+             CQHDadosMestreFilial filial;
+             return f.GravaMestreFilial(1, &filial);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterPropriedadesFilial(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        // The summary-map form stores its last number in the branch record.
+        {"GravaMestreFilial",
+         [](CQHAcesso& f) {
+             CQHDadosMestreFilial filial;
+             return f.GravaMestreFilial(1, &filial);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_EmitirFormularioMapasResumo(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaAtalhos",
+         [](CQHAcesso& f) {
+             T_Lista<CQHDadosAtalho> atalhos;
+             CQHDadosAtalho atalho;
+             atalho.SetTela(8);
+             atalho.SetComando(15);
+             atalho.SetTecla('K');
+             atalhos.Adiciona(atalho);
+             return f.GravaAtalhos(&atalhos);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ConfigurarAtalhos(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
         {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },
          nullptr},
         {"EnviaArquivoServidor",
@@ -168,20 +220,20 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
     for (const auto& linha : linhas) {
         SCOPED_TRACE(linha.operacao);
         dados->RemoveRegistros<CQHDadosUsuarioPermissao>();
+        const int antes = dados->Chamadas(linha.operacao);
         CFachadaTeste ana;
         ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
         EXPECT_EQ(linha.chama(ana), canal::kAcessoNegado);
-        EXPECT_EQ(dados->Chamadas(linha.operacao), 0) << "nothing reached the server objects";
+        EXPECT_EQ(dados->Chamadas(linha.operacao), antes) << "nothing reached the server objects";
         if (linha.concede) {
             linha.concede(*dados);
             EXPECT_EQ(linha.chama(ana), 0);
-            EXPECT_EQ(dados->Chamadas(linha.operacao), 1);
         } else {
             CFachadaTeste chefe;
             ASSERT_EQ(Entra(chefe, "chefe", "s2"), 0);
             EXPECT_EQ(linha.chama(chefe), 0);
-            EXPECT_EQ(dados->Chamadas(linha.operacao), 1);
         }
+        EXPECT_EQ(dados->Chamadas(linha.operacao), antes + 1);
     }
     EXPECT_TRUE(dados->Gravados<CQHDadosUsuarioPermissao>().size() == 1);
 }

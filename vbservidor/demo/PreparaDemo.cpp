@@ -347,16 +347,24 @@ bool CPreparaDemo::GravaMestresPelaFachada(const std::string& senha, std::string
     mestre.SetAdereHorarioVerao(0);
     mestre.SetDataInicioHorarioVerao(0);
     mestre.SetDataTerminoHorarioVerao(0);
+    // The settings dialog shows any other kind as a percentage.
+    if (mestre.GetTipoLimiteDesconto() != 1) mestre.SetTipoLimiteDesconto(2);
     if (r = fachada.GravaMestre(&mestre); r < 0)
         return Falha(erro, "the master record was not written", r);
 
     CQHDadosMestreFilial filial;
     if (r = fachada.LeMestreFilial(kFilial, &filial, 0); r < 0)
         return Falha(erro, "cannot read the branch's master record", r);
+    // The branch's own tables and payment stand only with their switches on,
+    // as the branch rules want.
+    filial.SetPonteiroFilial(kFilial);
+    filial.SetUtilizaTabPrecoDiferenciada(1);
     filial.SetPonteiroTabPrecoProduto(tabelaProduto);
     filial.SetPonteiroTabPrecoServico(tabelaServico);
+    filial.SetUtilizaPagamentoDiferenciado(1);
     filial.SetPonteiroCondicaoPagto(1);
     filial.SetPonteiroFormaPagto(1);
+    if (filial.GetTipoLimiteDesconto() != 1) filial.SetTipoLimiteDesconto(2);
     filial.SetPermitirVendaServicos(1);
     filial.SetCupomFiscalVenderAoInformarProdServ(1);
     filial.SetAdereHorarioVerao(0);

@@ -17,6 +17,8 @@
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/regras/QHTrataDadosMestre.h"
+#include "vbnucleo/regras/QHTrataDadosMestreFilial.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 
@@ -110,6 +112,40 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     EXPECT_EQ(filial.AdereHorarioVerao, 0);
     EXPECT_NE(filial.PonteiroTabPrecoProduto, 0u);
     CQHDadosMestreFilial::LiberaCopia(filial);
+}
+
+// The settings dialogs write back what they read: the demo's records must pass
+// the rules they check, as they stand.
+TEST_F(PreparaDemo, MestresDoDemoPassamNasRegras) {
+    std::string erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+    {
+        CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
+        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+    }
+    CServidorMestre servidor;
+    servidor.SetBaseLocal(false);
+    ASSERT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    _REG_QH_MESTREPS lidoMestre{};
+    ASSERT_EQ(servidor.LeMestre(&lidoMestre), 0);
+    CQHDadosMestre mestre;
+    mestre.CopiarDe(&lidoMestre);
+    CQHDadosMestre::LiberaCopia(lidoMestre);
+    _REG_QH_MESTRE_FILIALPS lidoFilial{};
+    ASSERT_EQ(servidor.LeMestreFilial(1, &lidoFilial, 0xFFFF), 0);
+    CQHDadosMestreFilial filial;
+    filial.CopiarDe(&lidoFilial);
+    CQHDadosMestreFilial::LiberaCopia(lidoFilial);
+
+    CQHTrataDadosMestre regraMestre;
+    ASSERT_GE(regraMestre.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    EXPECT_TRUE(regraMestre.VerificaDadosMestre(&mestre))
+        << regraMestre.GetConexoes()->GetUltimoErro()->GetCodigoErro();
+    CQHTrataDadosMestreFilial regraFilial;
+    ASSERT_GE(regraFilial.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    EXPECT_EQ(filial.GetPonteiroFilial(), 1u);
+    EXPECT_TRUE(regraFilial.VerificaDadosMestreFilial(&filial))
+        << regraFilial.GetConexoes()->GetUltimoErro()->GetCodigoErro();
 }
 
 TEST_F(PreparaDemo, SenhaLegivelPorOutrosOuErradaNaoGravaMestres) {

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 
+#include "vbtelas/cadastros/PendenciasSincronizacao.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -42,7 +43,13 @@ bool CQHSincronizacoesPendentesDlg::OnInitDialog() {
     const bool comandos = CQHDialogEx::OnInitDialog();
     Protegido(this, [&] {
         CQHBufferDados* conexoes = GetConexoes();
-        m_modelo.Carrega(conexoes);
+        // A failed query leaves its page empty, without a message.
+        GetListaCuponsFiscais(&m_modelo.cupons);
+        GetListaMovimentoCaixa(&m_modelo.movimentos);
+        GetListaChequeRetirado(&m_modelo.cheques);
+        GetListaLogCOO(&m_modelo.logs);
+        GetListaTrocaOperador(&m_modelo.trocas);
+        GetListaMapaResumo(&m_modelo.mapas);
         const std::string empresa = GetEmpresa();
         const uint32_t usuario = GetUsuario();
         const int32_t sessao = GetNumeroSessao();
@@ -55,6 +62,33 @@ bool CQHSincronizacoesPendentesDlg::OnInitDialog() {
         m_tab->SelecionaPasta(M::CuponsFiscais);
     });
     return comandos;
+}
+
+int32_t CQHSincronizacoesPendentesDlg::GetListaCuponsFiscais(T_Lista<CQHDadosCupom>* lista) {
+    return pendencias_sincronizacao::GetListaCuponsFiscaisPendentes(GetConexoes(), lista);
+}
+
+int32_t CQHSincronizacoesPendentesDlg::GetListaMovimentoCaixa(
+    T_Lista<CQHDadosCupomMovimentoCaixa>* lista) {
+    return pendencias_sincronizacao::GetListaMovimentosCaixaPendentes(GetConexoes(), lista);
+}
+
+int32_t CQHSincronizacoesPendentesDlg::GetListaChequeRetirado(
+    T_Lista<CQHDadosChequeRecebido>* lista) {
+    return pendencias_sincronizacao::GetListaChequesRetiradosPendentes(GetConexoes(), lista);
+}
+
+int32_t CQHSincronizacoesPendentesDlg::GetListaLogCOO(T_Lista<CQHDadosControleEmissorECF>* lista) {
+    return pendencias_sincronizacao::GetListaLogsPendentes(GetConexoes(), lista);
+}
+
+int32_t CQHSincronizacoesPendentesDlg::GetListaTrocaOperador(
+    T_Lista<CQHDadosTrocaOperador>* lista) {
+    return pendencias_sincronizacao::GetListaTrocaOperadorPendentes(GetConexoes(), lista);
+}
+
+int32_t CQHSincronizacoesPendentesDlg::GetListaMapaResumo(T_Lista<CQHDadosMapaResumo>* lista) {
+    return pendencias_sincronizacao::GetListaMapasResumoPendentes(GetConexoes(), lista);
 }
 
 int CQHSincronizacoesPendentesDlg::Executa(const ContextoTela& contexto) {

@@ -26,6 +26,14 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // One per kind, each emptying its list first: the data access's status.
+    int32_t GetListaCuponsFiscais(T_Lista<CQHDadosCupom>* lista);
+    int32_t GetListaMovimentoCaixa(T_Lista<CQHDadosCupomMovimentoCaixa>* lista);
+    int32_t GetListaChequeRetirado(T_Lista<CQHDadosChequeRecebido>* lista);
+    int32_t GetListaLogCOO(T_Lista<CQHDadosControleEmissorECF>* lista);
+    int32_t GetListaTrocaOperador(T_Lista<CQHDadosTrocaOperador>* lista);
+    int32_t GetListaMapaResumo(T_Lista<CQHDadosMapaResumo>* lista);
+
     ModeloSincronizacoesPendentes m_modelo;
     CQHTabCtrl* m_tab = nullptr;
     // Child windows of the tab control: wx deletes them with the dialog.

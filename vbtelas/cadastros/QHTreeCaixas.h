@@ -40,10 +40,9 @@ public:
     // there with its status, the branches read so far kept.
     static long MontaFiliais(CQHBufferDados& conexoes, std::vector<FilialArvoreCaixas>& filiais);
 
-protected:
-    long OnInicializa() override;
-
-private:
     // The data behind an item; 0 for the root.
     uint32_t Dado(const wxTreeItemId& item) const;
+
+protected:
+    long OnInicializa() override;
 };
