@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr const char* kRotulos[] = {"Impressora Fiscal...", "Balança...", "TEF...",
-                                    "Impressora Não Fiscal..."};
+// Alt and the underlined letter press a button.
+constexpr const char* kRotulos[] = {"&Impressora Fiscal...", "&Balança...", "&TEF...",
+                                    "Impressora &Não Fiscal..."};
 
 CQHZVVelmoAppInfo* InfoPrograma() {
     CQHZVVelmoPrograma* p = CQHZVVelmoPrograma::AtualVelmo();
