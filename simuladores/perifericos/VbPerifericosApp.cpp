@@ -49,8 +49,8 @@ public:
         auto* coluna = new wxBoxSizer(wxVERTICAL);
         for (size_t i = 0; i < std::size(CVbPerifericosApp::kTelas); ++i) {
             const uint32_t tela = CVbPerifericosApp::kTelas[i];
-            auto* botao = new wxButton(painel, static_cast<wxWindowID>(tela),
-                                       TextoParaWx(kRotulos[i]));
+            auto* botao =
+                new wxButton(painel, static_cast<wxWindowID>(tela), TextoParaWx(kRotulos[i]));
             botao->Bind(wxEVT_BUTTON, [painel, tela](wxCommandEvent&) {
                 ContextoTela contexto;
                 contexto.pai = painel;

@@ -1,12 +1,12 @@
 #include "vbtelas/impressora/QHConfiguraImpressoraDlg.h"
 
-#include <exception>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <exception>
 
 #include "vbnucleo/base/QHPastas.h"
 #include "vbtelas/impressora/QHComboLigadoDesligado.h"
@@ -89,8 +89,8 @@ bool CQHConfiguraImpressoraDlg::OnInitDialog() {
         m_gaveta->Inicializa();
         m_log->Inicializa();
         m_logDiario->Inicializa();
-        const int i =
-            m_fabricante->GetItemIndex(static_cast<unsigned long>(m_modelo->FabricanteSelecionavel()));
+        const int i = m_fabricante->GetItemIndex(
+            static_cast<unsigned long>(m_modelo->FabricanteSelecionavel()));
         m_fabricante->SetSelection(i >= 0 ? i : wxNOT_FOUND);
         OnSelchangeFabricanteECF();
     } catch (const std::exception& e) {

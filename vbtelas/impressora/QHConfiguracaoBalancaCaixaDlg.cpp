@@ -1,10 +1,10 @@
 #include "vbtelas/impressora/QHConfiguracaoBalancaCaixaDlg.h"
 
-#include <exception>
-
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <exception>
 
 #include "vbtelas/impressora/QHComboBalanca.h"
 #include "vbtelas/impressora/QHComboBitsDeDados.h"

@@ -1,12 +1,12 @@
 #include "vbtelas/impressora/QHConfigurarImpNaoFiscalDlg.h"
 
-#include <exception>
-#include <string>
-#include <vector>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
+
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "vbtelas/impressora/ItensComboDispositivo.h"
 #include "vbtelas/impressora/ModeloConfigurarImpNaoFiscal.h"

@@ -27,7 +27,8 @@ FabricanteTela Fabricante() {
 }  // namespace
 
 void RegistraTelasConfiguracaoDispositivos() {
-    CFabricaTelas::Registra(ModeloConfiguraImpressora::IDD, Fabricante<CQHConfiguraImpressoraDlg>());
+    CFabricaTelas::Registra(ModeloConfiguraImpressora::IDD,
+                            Fabricante<CQHConfiguraImpressoraDlg>());
     CFabricaTelas::Registra(ModeloConfiguracaoBalanca::IDD,
                             Fabricante<CQHConfiguracaoBalancaCaixaDlg>());
     CFabricaTelas::Registra(ModeloConfiguracaoTEF::IDD, Fabricante<CQHConfiguracaoTEFDlg>());
