@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "plataforma/PontosFalha.h"
 #include "plataforma/Registro.h"
 #include "plataforma/Relogio.h"
 #include "simuladores/ecf/ConfiguracaoDriver.h"
@@ -27,7 +29,10 @@ protected:
         Relogio::Define(&relogio);
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, ConfiguracaoDriver::kChaveSimulador,
                                          "Pasta", pasta.Arquivo("ecf")));
-        ASSERT_TRUE(controle.DefineRelogio(20261214, 90000));
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
+        controle = std::make_unique<ControleSimulador>();
+        ASSERT_TRUE(controle->DefineRelogio(20261214, 90000));
         ASSERT_EQ(mkdir(pasta.Arquivo("inst").c_str(), 0700), 0);
     }
     void TearDown() override { Relogio::Define(nullptr); }
@@ -52,7 +57,8 @@ protected:
 
     PastaTemporaria pasta;
     RelogioFalso relogio;
-    ControleSimulador controle;
+    // Made once the settings point at the test's printer folder.
+    std::unique_ptr<ControleSimulador> controle;
     ApresentadorFalso apresentador;
     std::string clipboard;
 };
@@ -71,7 +77,7 @@ TEST_F(ModeloConfiguraImpressoraTeste, BematechWritesItsFileAndTheDriverKeepsMak
     const std::string esperado =
         "[Sistema]\r\nPorta=ttyS0\r\nPath=" + p +
         "\r\nControlePorta=0\r\nModoGaveta=1\r\nLog=0\r\nLogDiario=1\r\nCalculoIcmsCupom=1\r\n"
-        "ProtocoloUnico=1\r\nCrLfGerencial=0\r\n[SoftwareHouse]\r\nNumeroAplicativo=" +
+        "ProtocoloUnico=1\r\nCrLfGerencial=0\r\n\r\n[SoftwareHouse]\r\nNumeroAplicativo=" +
         std::to_string(VB_PAF_NUMERO_APLICATIVO) + "\r\nCNPJ=" + VB_PAF_CNPJ +
         "\r\nIE=\r\nIM=" + VB_PAF_IM + "\r\nRazaoSocial=" + VB_PAF_RAZAO_SOCIAL +
         "\r\nNomeAplicativo=VbPivo.EXE\r\nVersao=" + GetVersaoPAF() + "\r\n";
@@ -200,7 +206,7 @@ TEST_F(ModeloConfiguraImpressoraTeste, PrinterRefusalsKeepTheDialogOpenAndWhatWa
     for (const Caso& c : casos) {
         apresentador.caixas.clear();
         ASSERT_TRUE(ConfiguracaoDriver::GravaFabricante(6));
-        ASSERT_TRUE(controle.FalhaNaChamada(c.operacao, 1, 9050));
+        ASSERT_TRUE(controle->FalhaNaChamada(c.operacao, 1, 9050));
         M m(Seams());
         M::Dados d;
         d.fabricante = 1;
@@ -210,7 +216,7 @@ TEST_F(ModeloConfiguraImpressoraTeste, PrinterRefusalsKeepTheDialogOpenAndWhatWa
         // No rollback: the maker and the file written before stay.
         EXPECT_EQ(ConfiguracaoDriver::Fabricante(), 1) << c.operacao;
         EXPECT_NE(Le("BemaFI32.ini").find("Porta=ttyS1"), std::string::npos);
-        ASSERT_TRUE(controle.LimpaFalhas());
+        ASSERT_TRUE(controle->LimpaFalhas());
     }
 }
 
@@ -224,17 +230,22 @@ TEST_F(ModeloConfiguraImpressoraTeste, RefusedSettingsFileShows18Then20) {
     EXPECT_EQ(ConfiguracaoDriver::Fabricante(), 1);
 }
 
+// The settings store refuses every rewrite, as a full disk would.
+bool RecusaMaquina(pontosfalha::Ponto ponto, const char* nome) {
+    const std::string n(nome ? nome : "");
+    return !(ponto == pontosfalha::Ponto::GravaArquivo && n.size() >= 11 &&
+             n.compare(n.size() - 11, 11, "maquina.ini") == 0);
+}
+
 TEST_F(ModeloConfiguraImpressoraTeste, RefusedMakerShows19) {
-    // The settings store cannot be rewritten: a folder stands where its file goes.
-    PastaTemporaria outra;
-    setenv("VB_REGISTRY", outra.Caminho().c_str(), 1);
-    ASSERT_EQ(mkdir(outra.Arquivo("maquina.ini").c_str(), 0700), 0);
     M m(Seams());
     M::Dados d;
     d.fabricante = 1;
-    EXPECT_FALSE(m.Grava(d, nullptr));
+    pontosfalha::DefineObservador(RecusaMaquina);
+    const bool gravou = m.Grava(d, nullptr);
+    pontosfalha::DefineObservador(nullptr);
+    EXPECT_FALSE(gravou);
     EXPECT_EQ(Mensagens(), (std::vector<int32_t>{19}));
-    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
 }
 
 TEST_F(ModeloConfiguraImpressoraTeste, LimparKeepsMaker6AndLeavesTheFiles) {

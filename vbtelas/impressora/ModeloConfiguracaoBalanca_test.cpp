@@ -23,6 +23,8 @@ protected:
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
                                          pasta.Arquivo("inst") + "/"));
         ControleBalanca::Restaura();
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
     }
     void TearDown() override { ControleBalanca::Restaura(); }
 

@@ -20,6 +20,8 @@ protected:
         ASSERT_EQ(mkdir(pasta.Arquivo("inst").c_str(), 0700), 0);
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
                                          pasta.Arquivo("inst") + "/"));
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
     }
     PastaTemporaria pasta;
     ApresentadorFalso apresentador;

@@ -25,6 +25,8 @@ protected:
                                          "Serial0", "ttyS1"));
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "HARDWARE\\DEVICEMAP\\SERIALCOMM",
                                          "Serial1", "ttyS10"));
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
     }
     static std::vector<std::string> TextosModelos() {
         std::vector<std::string> t;

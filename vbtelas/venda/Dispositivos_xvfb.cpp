@@ -62,6 +62,8 @@ protected:
         ASSERT_EQ(mkdir(pasta_.Arquivo("inst").c_str(), 0700), 0);
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
                                          pasta_.Arquivo("inst") + "/"));
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "HARDWARE\\DEVICEMAP\\SERIALCOMM",
                                          "Serial0", "ttyS1"));
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "HARDWARE\\DEVICEMAP\\SERIALCOMM",

@@ -2,14 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
+#include "plataforma/Registro.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
 
 namespace {
 
 constexpr uint32_t kCaixa = 3;
 constexpr uint32_t kSupervisor = 5;
+
+// The messages file of the tree, so boxes carry their numbers.
+class ModeloMensagemBalancaTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta_.Caminho().c_str(), 1);
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                         std::string(VB_SOURCE_DIR) + "/dados"));
+    }
+
+    PastaTemporaria pasta_;
+    ApresentadorFalso apresentador;
+};
 
 struct Cenario {
     std::set<uint32_t> permitidos;
@@ -33,8 +49,7 @@ struct Cenario {
     }
 };
 
-TEST(ModeloMensagemBalanca, UserWithTheRightTypesTheWeightWithoutSupervisor) {
-    ApresentadorFalso apresentador;
+TEST_F(ModeloMensagemBalancaTeste, UserWithTheRightTypesTheWeightWithoutSupervisor) {
     Cenario c;
     c.permitidos = {kCaixa};
     c.peso = CyDe(7500);
@@ -46,7 +61,7 @@ TEST(ModeloMensagemBalanca, UserWithTheRightTypesTheWeightWithoutSupervisor) {
     EXPECT_TRUE(apresentador.caixas.empty());
 }
 
-TEST(ModeloMensagemBalanca, SupervisorDecidesForAUserWithoutTheRight) {
+TEST_F(ModeloMensagemBalancaTeste, SupervisorDecidesForAUserWithoutTheRight) {
     struct Caso {
         const char* nome;
         bool inicializado, ok, supervisorPode;
@@ -60,7 +75,7 @@ TEST(ModeloMensagemBalanca, SupervisorDecidesForAUserWithoutTheRight) {
         {"authorisation not set up", false, false, true, false, 0},
     };
     for (const Caso& k : casos) {
-        ApresentadorFalso apresentador;
+        apresentador.caixas.clear();
         Cenario c;
         if (k.supervisorPode) c.permitidos = {kSupervisor};
         c.autorizacao = {k.inicializado, k.ok, kSupervisor};
@@ -79,8 +94,7 @@ TEST(ModeloMensagemBalanca, SupervisorDecidesForAUserWithoutTheRight) {
     }
 }
 
-TEST(ModeloMensagemBalanca, CancelledWeightEntryKeepsTheMessageOpen) {
-    ApresentadorFalso apresentador;
+TEST_F(ModeloMensagemBalancaTeste, CancelledWeightEntryKeepsTheMessageOpen) {
     Cenario c;
     c.permitidos = {kCaixa};
     ModeloMensagemBalanca m(kCaixa, c.Seams());
@@ -93,8 +107,7 @@ TEST(ModeloMensagemBalanca, CancelledWeightEntryKeepsTheMessageOpen) {
     EXPECT_EQ(m.GetRespostaBalanca().resposta, 2);
 }
 
-TEST(ModeloMensagemBalanca, ZeroWeightIsRefusedWith626) {
-    ApresentadorFalso apresentador;
+TEST_F(ModeloMensagemBalancaTeste, ZeroWeightIsRefusedWith626) {
     EXPECT_FALSE(ModeloMensagemBalanca::ConfirmaPeso(CyDe(0), nullptr));
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].numero, 626);
