@@ -38,9 +38,22 @@ class Perifericos(Caixa):
         caminho = os.path.join(self.registro, "instalacao", nome)
         return open(caminho, encoding="latin-1").read() if os.path.exists(caminho) else ""
 
+    def ativa(self, nome, confere=True):
+        # Without a window manager a window once given the focus keeps it:
+        # each window of VbPerifericos is given it in turn.
+        self.janela(nome)
+        self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus",
+                          "--sync")
+        if confere:
+            self.foco(nome)
+
+    def volta_principal(self):
+        self.sem_janela("Configura")
+        # The frame hands the focus to a child window of another name.
+        self.ativa("VbPerifericos", confere=False)
+
     def fecha_caixa_mensagem(self):
-        self.janela("RE RUR")
-        self.foco("RE RUR")
+        self.ativa("RE RUR")
         self.tela.teclas("Return")
         self.sem_janela("RE RUR")
 
@@ -68,21 +81,26 @@ def main():
 
         etapa = "VbPerifericos: login"
         s.inicia_com("perifericos")
-        s.janela("Empresa")
-        s.foco("Empresa")
-        tela.teclas("Return")
+        # Started alone: the company list with the login over it.
         s.login("SUPERVISOR", 0)
-        s.janela("VbPerifericos")
+        try:
+            s.janela("VbPerifericos", limite=30)
+        except Falha:
+            # The company list may wait for its own OK.
+            s.foco("Empresa")
+            tela.teclas("Return")
+            s.janela("VbPerifericos")
         s.foco("VbPerifericos")
 
         etapa = "VbPerifericos: fiscal printer"
         tela.teclas("alt+i")
-        s.janela("Configura")
-        s.foco("Configura")
-        tela.teclas("Down")          # Bematech
-        tela.teclas("Tab", "Tab")    # past "Utiliza porta USB?" to the port
-        tela.teclas("Down")          # ttyS0
-        tela.teclas("Return")
+        s.ativa("Configura")
+        # Enter moves between fields here: buttons are pressed with space.
+        tela.teclas("Up", "Up", "Up", "Up")  # Bematech, the first maker
+        tela.teclas("Tab", "Tab")            # past "Utiliza porta USB?" to the port
+        tela.teclas("Down")                  # ttyS0
+        tela.teclas(*(["Tab"] * 5))          # drawer, logs, "Limpar", OK
+        tela.teclas("space")
         s.fecha_caixa_mensagem()     # done, with the serial number
         s.sem_janela("Configura")
         ini = s.instalacao("BemaFI32.ini")
@@ -93,10 +111,9 @@ def main():
         etapa = "VbPerifericos: scale"
         with open(os.path.join(s.registro, "instalacao", "Balanca.txt"), "w") as f:
             f.write("1,250\r\n")
-        s.foco("VbPerifericos")
+        s.volta_principal()
         tela.teclas("alt+b")
-        s.janela("Configura")
-        s.foco("Configura")
+        s.ativa("Configura")
         tela.teclas("Down")                        # model 1
         tela.teclas("Tab", "Down")                 # ttyS0
         tela.teclas("Tab", *(["Down"] * 7))        # 9600
@@ -108,9 +125,8 @@ def main():
         espera("the scale settings stored",
                lambda: "BitsPorSegundo=9600" in s.instalacao("VbPivo.ini"))
         tela.teclas("Tab", "space")                # "Testar"
-        s.janela("RE RUR")
         s.fecha_caixa_mensagem()
-        s.foco("Configura")
+        s.ativa("Configura")
         tela.teclas("Escape")
         s.sem_janela("Configura")
         balanca = s.instalacao("VbPivo.ini")
@@ -122,15 +138,14 @@ def main():
         etapa = "VbPerifericos: TEF folders"
         requisicao = os.path.join(s.registro, "instalacao", "PAYGO", "Req")
         resposta = os.path.join(s.registro, "instalacao", "PAYGO", "Resp")
-        s.foco("VbPerifericos")
+        s.volta_principal()
         tela.teclas("alt+t")
-        s.janela("Configura")
-        s.foco("Configura")
+        s.ativa("Configura")
         tela.teclas("ctrl+a")
         tela.digita(requisicao)
         tela.teclas("Tab", "ctrl+a")
         tela.digita(resposta)
-        tela.teclas("Return")
+        tela.teclas("Tab", "space")  # OK
         s.sem_janela("Configura")
         tef = s.instalacao("VbPivo.ini")
         if requisicao not in tef or resposta not in tef:
@@ -147,7 +162,7 @@ def main():
 
         etapa = "till: weighed from the reading file"
         inicio = len(s.bobina())
-        tela.digita("P0091")
+        tela.digita("P0121")
         tela.teclas("Return")
         s.na_bobina("Queijo Mussarela 200g", inicio)
         s.sem_mensagem()
@@ -155,7 +170,7 @@ def main():
 
         etapa = "till: scale message and typed weight"
         antes = len(s.bobina())
-        tela.digita("P0091")
+        tela.digita("P0121")
         tela.teclas("Return")
         s.janela("Mensagem Balan")
         s.foco("Mensagem Balan")
@@ -164,7 +179,7 @@ def main():
         s.janela("Informa")
         s.foco("Informa")
         tela.digita("0,750")
-        tela.teclas("Return")
+        tela.teclas("Tab", "space")  # OK
         s.sem_janela("Mensagem Balan")
         espera("the typed weight on the tape", lambda: "0,75" in s.bobina()[antes:])
 
@@ -187,6 +202,13 @@ def main():
         tela.teclas("0")
         s.janela("Painel Administrativo")
         tela.teclas("6")
+        # The cashier may not: a supervisor authorises.
+        s.janela("Solicitar Autoriza")
+        s.foco("Solicitar Autoriza")
+        tela.digita("SUPERVISOR")
+        tela.teclas("Tab")
+        tela.digita(s.senha(0))
+        tela.teclas("Return", "Return")
         s.janela("Transa")
         s.foco("Transa")
         tela.teclas("space")  # "CIELO / REDECARD"
@@ -196,7 +218,8 @@ def main():
         espera("no dialog left", lambda: not any(
             j.startswith(("Transa", "Painel")) for j in tela.janelas()))
         if "RE RUR" in tela.janelas():
-            s.fecha_caixa_mensagem()
+            s.foco("RE RUR")
+            tela.teclas("Return")
         s.foco("Venda")
         tela.teclas("F8")
         s.janela("Painel de Controle")
