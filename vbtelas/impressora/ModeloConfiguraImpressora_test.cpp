@@ -248,6 +248,27 @@ TEST_F(ModeloConfiguraImpressoraTeste, RefusedMakerShows19) {
     EXPECT_EQ(Mensagens(), (std::vector<int32_t>{19}));
 }
 
+// The settings store takes the maker and the agreement flag, then refuses
+// the serial number.
+int gravacoesMaquina = 0;
+bool RecusaTerceiraGravacao(pontosfalha::Ponto ponto, const char* nome) {
+    return RecusaMaquina(ponto, nome) || ++gravacoesMaquina <= 2;
+}
+
+TEST_F(ModeloConfiguraImpressoraTeste, RefusedSerialShows164AndKeepsTheMaker) {
+    M m(Seams());
+    M::Dados d;
+    d.fabricante = 1;
+    gravacoesMaquina = 0;
+    pontosfalha::DefineObservador(RecusaTerceiraGravacao);
+    const bool gravou = m.Grava(d, nullptr);
+    pontosfalha::DefineObservador(nullptr);
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(Mensagens(), (std::vector<int32_t>{164}));
+    EXPECT_EQ(ConfiguracaoDriver::Fabricante(), 1);
+    EXPECT_TRUE(clipboard.empty());
+}
+
 TEST_F(ModeloConfiguraImpressoraTeste, LimparKeepsMaker6AndLeavesTheFiles) {
     M m(Seams());
     M::Dados d;
