@@ -22,6 +22,10 @@ set(VB_PAF_NOME "RE RUR" CACHE STRING "PAF program name")
 set(VB_PAF_VERSAO "1.0.0" CACHE STRING "PAF program version, three numbers")
 set(VB_PAF_VERSAO_REQUISITOS "02.01" CACHE STRING "PAF-ECF requirements version, NN.NN")
 set(VB_PAF_LAUDO "DEMO000000" CACHE STRING "Certification report number, 10 characters")
+# The program's number in the printer makers' product table; only the
+# printer configuration dialog writes it, so it stays out of the definitions
+# every target compiles with.
+set(VB_PAF_NUMERO_APLICATIVO "1" CACHE STRING "PAF program number for the printer makers, 0-65535")
 
 # The fiscal files print these as they stand: refuse a malformed value at
 # configure time rather than ship it.
@@ -39,6 +43,9 @@ if(NOT VB_PAF_VERSAO MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
 endif()
 if(NOT VB_PAF_VERSAO_REQUISITOS MATCHES "^[0-9][0-9]\\.[0-9][0-9]$")
     message(FATAL_ERROR "VB_PAF_VERSAO_REQUISITOS must be NN.NN: '${VB_PAF_VERSAO_REQUISITOS}'")
+endif()
+if(NOT VB_PAF_NUMERO_APLICATIVO MATCHES "^[0-9]+$" OR VB_PAF_NUMERO_APLICATIVO GREATER 65535)
+    message(FATAL_ERROR "VB_PAF_NUMERO_APLICATIVO must be a number 0-65535: '${VB_PAF_NUMERO_APLICATIVO}'")
 endif()
 string(LENGTH "${VB_PAF_LAUDO}" _vb_laudo_tamanho)
 if(NOT _vb_laudo_tamanho EQUAL 10)

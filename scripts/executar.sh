@@ -91,6 +91,11 @@ echo "executar: server program on 127.0.0.1:$porta"
 pids+=($!)
 
 caixa="$build/vbcaixa/vbcaixa"
+# "perifericos": the device settings program instead of the till.
+if [ "${1:-}" = perifericos ]; then
+  shift
+  caixa="$build/simuladores/perifericos/vbperifericos"
+fi
 if [ ! -x "$caixa" ]; then
   echo "executar: set-up done; the till program (vbcaixa) is not built yet, so nothing to sell with"
   exit 0

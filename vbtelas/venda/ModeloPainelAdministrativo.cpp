@@ -85,8 +85,8 @@ bool M::Escolhe(int controle) {
             ok = m_motor.AcionaSangriaCheque();
             break;
         case IDC_BTN_TEF:
-            // The card-manager choice screen comes later: until then the
-            // cashier is told so and stays on the panel.
+            // Without the card-manager choice screen registered the cashier
+            // is told so and stays on the panel.
             if (Indisponivel(kTelaFuncaoAdmTef)) return false;
             ok = m_motor.EfetuaTransacaoAdministrativa();
             break;

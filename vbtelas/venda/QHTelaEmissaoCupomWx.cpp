@@ -1,9 +1,9 @@
 #include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
 
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/utils.h>
+
+#include <memory>
 
 #include "plataforma/Apresentador.h"
 #include "plataforma/TiposWin.h"
@@ -11,6 +11,8 @@
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/venda/BloqueioEntrada.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+#include "vbtelas/venda/QHFuncaoAdmTefDlg.h"
+#include "vbtelas/venda/QHMensagemBalancaDlg.h"
 #include "vbtelas/venda/QHMensagemCupomFiscalDlg.h"
 #include "vbtelas/venda/QHSolicitacaoAutorizacaoDlg.h"
 #include "vbtelas/venda/RotinasVenda.h"
@@ -36,7 +38,9 @@ void AplicaBloqueioWx(bool bloquear) {
 
 }  // namespace
 
-void CQHTelaEmissaoCupomWx::InstalaBloqueio() { CQHBloqueioEntrada::DefineAplicador(AplicaBloqueioWx); }
+void CQHTelaEmissaoCupomWx::InstalaBloqueio() {
+    CQHBloqueioEntrada::DefineAplicador(AplicaBloqueioWx);
+}
 
 CQHTelaEmissaoCupomWx::CQHTelaEmissaoCupomWx(CQHControleEmissaoCupomFiscal& motor)
     : m_motor(motor) {
@@ -61,7 +65,9 @@ void CQHTelaEmissaoCupomWx::EscondeMensagem() {
     m_mensagem = nullptr;
 }
 
-void CQHTelaEmissaoCupomWx::BloqueiaEntrada(bool bloquear) { CQHBloqueioEntrada::Bloqueia(bloquear); }
+void CQHTelaEmissaoCupomWx::BloqueiaEntrada(bool bloquear) {
+    CQHBloqueioEntrada::Bloqueia(bloquear);
+}
 
 void CQHTelaEmissaoCupomWx::PreApresentacao(bool manterBloqueio) {
     CQHBloqueioEntrada::Escopo escopo;
@@ -103,11 +109,14 @@ CQHTelaEmissaoCupom::Autorizacao CQHTelaEmissaoCupomWx::SolicitaAutorizacao() {
 }
 
 CQHTelaEmissaoCupom::RespostaBalanca CQHTelaEmissaoCupomWx::MensagemBalanca(
-    CQHControleEmissaoCupomFiscal&, const std::string&) {
-    // The scale message dialog is not part of this screen set: given up.
-    MostraMensagemTexto(TIPO_MENSAGEM_AVISO, "Esta tela não está disponível nesta versão.",
-                        Janela(m_motor.GetWndAtual()));
-    return {};
+    CQHControleEmissaoCupomFiscal& motor, const std::string& texto) {
+    CQHBloqueioEntrada::Escopo escopo;
+    return CQHMensagemBalancaDlg::Executa(motor, *this, texto);
+}
+
+bool CQHTelaEmissaoCupomWx::FuncaoAdmTef(uint8_t flagsTEF, uint8_t& gerenciador) {
+    CQHBloqueioEntrada::Escopo escopo;
+    return CQHFuncaoAdmTefDlg::Executa(Janela(m_motor.GetWndAtual()), flagsTEF, gerenciador);
 }
 
 bool CQHTelaEmissaoCupomWx::AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) {

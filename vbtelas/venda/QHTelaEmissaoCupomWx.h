@@ -33,6 +33,7 @@ public:
     Autorizacao SolicitaAutorizacao() override;
     RespostaBalanca MensagemBalanca(CQHControleEmissaoCupomFiscal& motor,
                                     const std::string& texto) override;
+    bool FuncaoAdmTef(uint8_t flagsTEF, uint8_t& gerenciador) override;
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override;
     void RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
                            CQHDadosCupomFormaPagamento& forma) override;
