@@ -10,6 +10,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/registros/QHDadosEmpresa.h"
 #include "vbtelas/cadastros/PaginaFormulario.h"
+#include "vbtelas/impressora/QHPropriedadesTabBalancaDlg.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
@@ -96,9 +97,9 @@ CQHPropriedadesDlg::CQHPropriedadesDlg(wxWindow* pai) : CQHDialogEx(L::IDD, pai)
 CQHPropriedadesDlg::~CQHPropriedadesDlg() = default;
 
 wxWindow* CQHPropriedadesDlg::CriaPaginaBalanca(CQHTabCtrl* tab) {
-    auto* pagina = new wxPanel(tab, wxID_ANY);
-    new wxStaticText(pagina, wxID_ANY, Wx(L::Pastas()[L::Balanca].titulo));
-    return pagina;
+    m_balanca = new CQHPropriedadesTabBalancaDlg(tab);
+    m_balanca->Inicializa();
+    return m_balanca;
 }
 
 void CQHPropriedadesDlg::CriaControles() {
@@ -152,6 +153,7 @@ bool CQHPropriedadesDlg::OnInitDialog() {
         }
         m_logica.SetPossuiManuvel(empresa.GetPossuiVelmoManuvel() == 1);
         m_logica.Mostra(m_mestre);
+        if (m_balanca) m_balanca->CarregarDados(&m_mestre);
         MostraPaginas();
         m_tab->SelecionaPasta(L::Geral);
     });
@@ -230,6 +232,8 @@ void CQHPropriedadesDlg::OnClique(int id) {
 
 bool CQHPropriedadesDlg::Aplica() {
     LePaginas();
+    // The scale page writes its fields straight into the record the rules check.
+    if (m_balanca) m_balanca->GravarDados();
     const ResultadoAplica r = m_logica.Aplica(m_mestre, m_regras, GetConexoes());
     m_recusado = !r.aceito;
     if (r.status < 0) {

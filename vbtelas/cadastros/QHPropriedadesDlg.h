@@ -1,7 +1,7 @@
 #pragma once
 // The general settings dialog (12109, "Propriedades Gerais"): five tab pages
 // over the company's master record, applied through LogicaPropriedades.
-// The scale page is its own class; its tab is created in CriaPaginaBalanca.
+// The scale page is the device screens' own page, hosted on the fourth tab.
 
 #include <array>
 
@@ -11,6 +11,7 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
 
+class CQHPropriedadesTabBalancaDlg;
 class CQHTabCtrl;
 class PaginaFormulario;
 class wxListBox;
@@ -37,8 +38,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    // Scale page slot: a plain panel with the page's title, replaced by the
-    // scale settings page.
+    // The scale page (12199) on the fourth tab; it edits m_mestre directly.
     wxWindow* CriaPaginaBalanca(CQHTabCtrl* tab);
     // The search-priority list with its up/down arrows on the first page.
     void CriaPrioridadePesquisa(PaginaFormulario* pagina);
@@ -52,5 +52,6 @@ private:
     CQHTabCtrl* m_tab = nullptr;
     std::array<PaginaFormulario*, 5> m_paginas{};
     wxListBox* m_prioridade = nullptr;
+    CQHPropriedadesTabBalancaDlg* m_balanca = nullptr;
     bool m_recusado = false;
 };
