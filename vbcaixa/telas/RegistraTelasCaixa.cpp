@@ -7,6 +7,7 @@
 #include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
 #include "vbtelas/venda/TelasAdministrativas.h"
 #include "vbtelas/venda/TelasCheque.h"
+#include "vbtelas/venda/TelasPVDAV.h"
 #include "vbtelas/venda/TelasPagamento.h"
 #include "vbtelas/venda/TelasPainelControle.h"
 
@@ -20,4 +21,5 @@ void RegistraTelasCaixa() {
     CQHReplicacaoOperadorControle::Registra();
     InstalaAtualizacaoAutomaticaCaixa();
     CQHTelaEmissaoCupomWx::InstalaBloqueio();
+    RegistraTelasPVDAV();
 }

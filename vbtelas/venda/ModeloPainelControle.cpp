@@ -1,7 +1,6 @@
 #include "vbtelas/venda/ModeloPainelControle.h"
 
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/RotinasTela.h"
 
 namespace {
@@ -19,14 +18,13 @@ const std::array<ModeloPainelControle::Botao, 10>& ModeloPainelControle::Botoes(
         {IDC_BTN_DESCONTO_ITEM, "Desconto Item", C::AtividadeDescontoItem, 20, 7, 124},
         {IDC_BTN_IMPRESSAO_DAV, "Rel. Ger. DAV/DAV-OS", C::AtividadeImpressaoDAV, 21, 202, 124},
         {IDC_BTN_FINALIZA_VENDA, "Finalizar Venda", C::AtividadeFinalizacaoVenda, 22, 7, 163},
-        {IDC_BTN_ADMINISTRATIVO, "Administrativo", C::AtividadePainelAdministrativo, 23, 202,
-         163},
+        {IDC_BTN_ADMINISTRATIVO, "Administrativo", C::AtividadePainelAdministrativo, 23, 202, 163},
     }};
     return botoes;
 }
 
-ModeloPainelControle::Fatos ModeloPainelControle::CalculaFatos(
-    const CQHDadosCupom& cupom, const CQHDadosMestreFilial* filial) {
+ModeloPainelControle::Fatos ModeloPainelControle::CalculaFatos(const CQHDadosCupom& cupom,
+                                                               const CQHDadosMestreFilial* filial) {
     Fatos f;
     f.aberto = cupom.GetNumeroCOO() != 0 || cupom.GetCupomFiscalAberto() != 0;
     f.comPVDAV = cupom.GetChaveCompostaPVDAV() != 0;
@@ -96,16 +94,6 @@ bool ModeloPainelControle::Escolhe(int controle) {
     if (!Habilitado(controle)) return false;
     for (const Botao& b : Botoes()) {
         if (b.controle != controle) continue;
-        // The PV/DAV screens come later: until one is there the cashier is
-        // told so and stays on the panel, never at a dead end.
-        const uint32_t dialogo = C::IdDialogoAtividade(b.atividade);
-        if ((b.atividade == C::AtividadePreVenda || b.atividade == C::AtividadeDAV ||
-             b.atividade == C::AtividadeImpressaoDAV) &&
-            !CFabricaTelas::Existe(dialogo)) {
-            MostraMensagemTexto(TIPO_MENSAGEM_AVISO, "Esta tela não está disponível nesta versão.",
-                                static_cast<wxWindow*>(m_motor.GetWndAtual()));
-            return false;
-        }
         m_motor.SetProximaAtividade(b.atividade);
         Fecha();
         return true;

@@ -45,22 +45,72 @@ TEST_F(ModeloPainelControleTest, TabelaDeHabilitacao) {
         std::set<int> habilitados;
     };
     const Caso casos[] = {
-        {"sem cupom", 0, 0, 0, 0, 0, 1, 1,
-         {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CPF_CNPJ, M::IDC_BTN_CANCELA_CUPOM, M::IDC_BTN_PRE_VENDA,
-          M::IDC_BTN_DAV, M::IDC_BTN_IMPRESSAO_DAV, M::IDC_BTN_ADMINISTRATIVO, M::IDC_CANCELAR}},
-        {"cupom com itens", 55, 0, 0, 0, 0, 1, 1,
+        {"sem cupom",
+         0,
+         0,
+         0,
+         0,
+         0,
+         1,
+         1,
+         {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CPF_CNPJ, M::IDC_BTN_CANCELA_CUPOM,
+          M::IDC_BTN_PRE_VENDA, M::IDC_BTN_DAV, M::IDC_BTN_IMPRESSAO_DAV, M::IDC_BTN_ADMINISTRATIVO,
+          M::IDC_CANCELAR}},
+        {"cupom com itens",
+         55,
+         0,
+         0,
+         0,
+         0,
+         1,
+         1,
          {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CANCELA_CUPOM, M::IDC_BTN_CANCELAR_ITEM,
           M::IDC_BTN_DESCONTO_ITEM, M::IDC_BTN_FINALIZA_VENDA, M::IDC_CANCELAR}},
-        {"pagamento recebido", 55, 0, 10000, 0, 0, 1, 1,
+        {"pagamento recebido",
+         55,
+         0,
+         10000,
+         0,
+         0,
+         1,
+         1,
          {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CANCELA_CUPOM, M::IDC_BTN_FINALIZA_VENDA}},
-        {"PV/DAV pendente", 55, 0, 0, 99, 0, 1, 1,
+        {"PV/DAV pendente",
+         55,
+         0,
+         0,
+         99,
+         0,
+         1,
+         1,
          {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CANCELA_CUPOM}},
-        {"PV/DAV concluido", 55, 0, 0, 99, 1, 1, 1,
+        {"PV/DAV concluido",
+         55,
+         0,
+         0,
+         99,
+         1,
+         1,
+         1,
          {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CANCELA_CUPOM, M::IDC_BTN_FINALIZA_VENDA}},
-        {"aberto sem COO", 0, 1, 0, 0, 0, 1, 1,
+        {"aberto sem COO",
+         0,
+         1,
+         0,
+         0,
+         0,
+         1,
+         1,
          {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CANCELA_CUPOM, M::IDC_BTN_CANCELAR_ITEM,
           M::IDC_BTN_DESCONTO_ITEM, M::IDC_BTN_FINALIZA_VENDA, M::IDC_CANCELAR}},
-        {"filial sem PV nem DAV", 0, 0, 0, 0, 0, 2, 0,
+        {"filial sem PV nem DAV",
+         0,
+         0,
+         0,
+         0,
+         0,
+         2,
+         0,
          {M::IDC_BTN_PARAMETROS, M::IDC_BTN_CPF_CNPJ, M::IDC_BTN_CANCELA_CUPOM,
           M::IDC_BTN_IMPRESSAO_DAV, M::IDC_BTN_ADMINISTRATIVO, M::IDC_CANCELAR}},
     };
@@ -132,21 +182,24 @@ TEST_F(ModeloPainelControleTest, EscapeSoComCancelarHabilitado) {
     EXPECT_EQ(motor->GetWndAtual(), nullptr);
 }
 
-TEST_F(ModeloPainelControleTest, TelaDePreVendaAusenteAvisaEFicaNoPainel) {
-    CFabricaTelas::Registra(12178, {});
-    M painel(*motor);
-    painel.Abre(Janela());
-    for (int botao : {M::IDC_BTN_PRE_VENDA, M::IDC_BTN_DAV, M::IDC_BTN_IMPRESSAO_DAV}) {
+// The PV/DAV buttons hand over to the activity, whose dialog the till has
+// registered: no warning, the panel closes.
+TEST_F(ModeloPainelControleTest, BotoesPVDAVPassamAAtividade) {
+    struct Caso {
+        int botao;
+        C::QHAtividadeEmissaoCupomFiscal atividade;
+    };
+    for (const Caso& c :
+         {Caso{M::IDC_BTN_PRE_VENDA, C::AtividadePreVenda}, Caso{M::IDC_BTN_DAV, C::AtividadeDAV},
+          Caso{M::IDC_BTN_IMPRESSAO_DAV, C::AtividadeImpressaoDAV}}) {
+        M painel(*motor);
+        painel.Abre(Janela());
         apresentador.caixas.clear();
-        EXPECT_FALSE(painel.Escolhe(botao));
-        ASSERT_EQ(apresentador.caixas.size(), 1u);
-        EXPECT_EQ(motor->GetWndAtual(), Janela());
+        EXPECT_TRUE(painel.Escolhe(c.botao)) << c.botao;
+        EXPECT_TRUE(apresentador.caixas.empty());
+        EXPECT_EQ(motor->GetProximaAtividade(), c.atividade);
+        EXPECT_EQ(motor->GetWndAtual(), nullptr);
     }
-    // Once the screen is there the button hands over to it.
-    CFabricaTelas::Registra(12178, [](const ContextoTela&) { return 1; });
-    EXPECT_TRUE(painel.Escolhe(M::IDC_BTN_DAV));
-    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeDAV);
-    CFabricaTelas::Registra(12178, {});
 }
 
 TEST_F(ModeloPainelControleTest, AtalhosDaTela8) {
