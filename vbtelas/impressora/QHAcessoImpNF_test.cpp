@@ -31,8 +31,8 @@ protected:
         Relogio::Define(&relogio);
         const std::string instalacao = pasta.Arquivo("instalacao");
         std::filesystem::create_directories(instalacao);
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR",
-                                         "Path", instalacao + "/"));
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                         instalacao + "/"));
         ControleImpNaoFiscal::Restaura();
         imp.SetBaseLocal(true);
         ASSERT_EQ(imp.Inicializa("EMP01", 1, 1), 0);
@@ -126,6 +126,20 @@ TEST_F(CQHAcessoImpNFTest, FalhasDeDriverPortaEStatus) {
     ControleImpNaoFiscal::DefineDesligada(true);
     EXPECT_FALSE(imp.ImprimirPVDAV(&d));
     EXPECT_EQ(Aviso(), 487u);
+}
+
+// A model name is compared without regard to case; a prefix of two names is
+// no model.
+struct AcessoImpNFModelo : CQHAcessoImpNF {
+    using CQHAcessoImpNF::GetEnumModelo;
+};
+
+TEST(CQHAcessoImpNF, NomeDoModeloSemCaixaEPrefixoNaoEModelo) {
+    EXPECT_EQ(AcessoImpNFModelo::GetEnumModelo("bematech mp-20 mi"), CQHAcessoImpNF::eModeloMP20MI);
+    EXPECT_EQ(AcessoImpNFModelo::GetEnumModelo("BEMATECH MP-4000 TH"),
+              CQHAcessoImpNF::eModeloMP4000TH);
+    EXPECT_EQ(AcessoImpNFModelo::GetEnumModelo("Bematech MP-20"), CQHAcessoImpNF::eModeloNenhum);
+    EXPECT_STREQ(CQHAcessoImpNF::GetStringModelo(CQHAcessoImpNF::eModeloNenhum), "");
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include <fstream>
 
 #include "plataforma/Registro.h"
-#include "test/support/PastaTemporaria.h"
-
 #include "plataforma/TiposWin.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
 #include "test/support/TelaEmissaoCupomFalsa.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosErro.h"
@@ -95,6 +94,17 @@ TEST_F(CQHValidaGravacaoTest, DescontosDoProprioUsuarioNaoPerguntam) {
     regras.gravacaoValida = false;
     EXPECT_FALSE(valida.ValidarGravacao(&cupom));
     EXPECT_TRUE(tela.chamadas.empty());
+}
+
+// The till's coupon authorised by a supervisor: the save check never marks
+// it authorised itself (only a PV/DAV document gets DescontoAutorizado).
+TEST_F(CQHValidaGravacaoTest, CupomAutorizadoNaoGanhaDescontoAutorizado) {
+    apresentador.respostas = {IDYES};
+    tela.autorizacoes = {{true, true, 6}};
+    CQHDadosCupom cupom;
+    EXPECT_TRUE(valida.PedeAutorizacao(&cupom));
+    EXPECT_EQ(regras.usuarios, (std::vector<uint32_t>{6}));
+    EXPECT_EQ(cupom.GetDescontoAutorizado(), 0);
 }
 
 }  // namespace
