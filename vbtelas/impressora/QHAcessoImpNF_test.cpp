@@ -31,8 +31,8 @@ protected:
         Relogio::Define(&relogio);
         const std::string instalacao = pasta.Arquivo("instalacao");
         std::filesystem::create_directories(instalacao);
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
-                                         instalacao + "/"));
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR",
+                                         "Path", instalacao + "/"));
         ControleImpNaoFiscal::Restaura();
         imp.SetBaseLocal(true);
         ASSERT_EQ(imp.Inicializa("EMP01", 1, 1), 0);
