@@ -18,13 +18,14 @@ const std::array<ModeloPainelControle::Botao, 10>& ModeloPainelControle::Botoes(
         {IDC_BTN_DESCONTO_ITEM, "Desconto Item", C::AtividadeDescontoItem, 20, 7, 124},
         {IDC_BTN_IMPRESSAO_DAV, "Rel. Ger. DAV/DAV-OS", C::AtividadeImpressaoDAV, 21, 202, 124},
         {IDC_BTN_FINALIZA_VENDA, "Finalizar Venda", C::AtividadeFinalizacaoVenda, 22, 7, 163},
-        {IDC_BTN_ADMINISTRATIVO, "Administrativo", C::AtividadePainelAdministrativo, 23, 202, 163},
+        {IDC_BTN_ADMINISTRATIVO, "Administrativo", C::AtividadePainelAdministrativo, 23, 202,
+         163},
     }};
     return botoes;
 }
 
-ModeloPainelControle::Fatos ModeloPainelControle::CalculaFatos(const CQHDadosCupom& cupom,
-                                                               const CQHDadosMestreFilial* filial) {
+ModeloPainelControle::Fatos ModeloPainelControle::CalculaFatos(
+    const CQHDadosCupom& cupom, const CQHDadosMestreFilial* filial) {
     Fatos f;
     f.aberto = cupom.GetNumeroCOO() != 0 || cupom.GetCupomFiscalAberto() != 0;
     f.comPVDAV = cupom.GetChaveCompostaPVDAV() != 0;

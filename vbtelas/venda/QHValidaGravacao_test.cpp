@@ -6,10 +6,11 @@
 #include <fstream>
 
 #include "plataforma/Registro.h"
+#include "test/support/PastaTemporaria.h"
+
 #include "plataforma/TiposWin.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
-#include "test/support/PastaTemporaria.h"
 #include "test/support/TelaEmissaoCupomFalsa.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosErro.h"
