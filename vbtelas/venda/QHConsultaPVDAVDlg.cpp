@@ -58,6 +58,8 @@ bool CQHConsultaPVDAVDlg::OnInitDialog() {
         const long linha = m_modelo->LinhaInicial();
         if (linha > 0) m_grade->SelecionaLinha(static_cast<unsigned long>(linha), false);
     });
+    // The keyboard starts on the list: arrows pick, Enter takes OK.
+    m_grade->SetFocus();
     return r;
 }
 
@@ -85,7 +87,11 @@ int CQHConsultaPVDAVDlg::Executa(const ContextoTela& contexto) {
                              ? std::any_cast<T_Lista<CQHDadosPVDAV>*>(&contexto.consulta->lista)
                              : nullptr;
     if (!lista || !*lista) return IDCANCEL;
-    CQHConsultaPVDAVDlg dlg(contexto.pai);
+    // The key field that opened it gets the keyboard back afterwards (the
+    // key field hands no parent).
+    wxWindow* foco = wxWindow::FindFocus();
+    wxWindow* dono = contexto.pai ? contexto.pai : (foco ? wxGetTopLevelParent(foco) : nullptr);
+    CQHConsultaPVDAVDlg dlg(dono);
     dlg.SetListaPVDAV(*lista);
     dlg.SetSomentePreVenda(contexto.consulta->modoPreVenda);
     dlg.SetTitulo(contexto.consulta->titulo);
@@ -93,5 +99,7 @@ int CQHConsultaPVDAVDlg::Executa(const ContextoTela& contexto) {
     if (contexto.conexoes) dlg.SetConexoes(contexto.conexoes);
     const int r = dlg.InicializaDlg();
     if (r == IDOK) contexto.consulta->chaveEscolhida = dlg.GetChaveSelecionada();
+    if (dono) dono->Raise();
+    if (foco) foco->SetFocus();
     return r;
 }
