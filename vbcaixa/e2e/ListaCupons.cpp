@@ -95,10 +95,9 @@ int main(int argc, char** argv) {
                         : "0");
         for (int j = 0; j < c.GetQuantidadeItem(); ++j) {
             const CQHDadosCupomItem& item = c.GetRefItem(j);
-            std::printf(
-                "ITEM quantidade=%s total=%s cancelado=%d\n", Valor(item.GetQuantidade()).c_str(),
-                Valor(item.GetVlrTotalItem()).c_str(),
-                item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0);
+            std::printf("ITEM quantidade=%s total=%s cancelado=%d\n",
+                        Valor(item.GetQuantidade()).c_str(), Valor(item.GetVlrTotalItem()).c_str(),
+                        item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0);
         }
         for (int j = 0; j < c.GetQuantidadePagamento(); ++j) {
             const CQHDadosCupomPagamento& p = c.GetRefPagamento(j);
