@@ -85,6 +85,7 @@ if [ -z "$porta" ]; then echo "executar: the server program did not answer" >&2;
 echo "executar: server program on 127.0.0.1:$porta"
 "$build/vbservidor/vbdemo" canal --porta "$porta"
 "$build/vbservidor/vbdemo" mestre --senhas "$senhas"
+"$build/vbservidor/vbdemo" pvdav --senhas "$senhas"
 
 "$build/simuladores/tef/vbtef" --configura
 "$build/simuladores/tef/vbtef" &

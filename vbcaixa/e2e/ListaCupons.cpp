@@ -2,8 +2,12 @@
 // server's company folder, one block per coupon, for the end-to-end test
 // to compare with the printer's tape. Reads VB_REGISTRY's settings.
 //   vb_lista_cupons local|servidor EMPRESA
-// Lines: "CUPOM coo=N ccf=N situacao=N total=V" then "ITEM quantidade=Q
-// total=V cancelado=0|1" and "PAGTO tipo=N valor=V cancelado=0|1".
+// Lines: "CUPOM coo=N ccf=N situacao=N total=V origem=N pvdav=KEY" then
+// "ITEM quantidade=Q total=V cancelado=0|1" and "PAGTO tipo=N valor=V
+// cancelado=0|1".
+//   vb_lista_cupons pvdav EMPRESA CHAVE...
+// Those pre-sales and DAVs of the server: "PVDAV chave=KEY tipo=N situacao=N
+// coocf=N coocnf=N" (the COOs of the coupon and report that took it).
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +16,12 @@
 
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 
 namespace {
 
@@ -31,11 +38,14 @@ std::string Valor(CY v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string(argv[1]) != "local" && std::string(argv[1]) != "servidor")) {
-        std::fprintf(stderr, "uso: vb_lista_cupons local|servidor EMPRESA\n");
+    const std::string modo = argc >= 3 ? argv[1] : "";
+    if ((modo != "local" && modo != "servidor" && modo != "pvdav") ||
+        (modo != "pvdav" && argc != 3)) {
+        std::fprintf(stderr,
+                     "uso: vb_lista_cupons local|servidor EMPRESA | pvdav EMPRESA CHAVE...\n");
         return 2;
     }
-    const bool local = std::string(argv[1]) == "local";
+    const bool local = modo == "local";
     CQHAcesso::DefineFabricaBackEnd(
         [](bool l) -> std::unique_ptr<CQHAcessoBase> { return std::make_unique<CQHAcessoLocal>(l); });
     CQHDadosInicializa inicializa;
@@ -46,6 +56,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vb_lista_cupons: the base did not open (%ld)\n", r);
         return 1;
     }
+    if (modo == "pvdav") {
+        // The server object itself on the company folder, as the server
+        // program hosts it (the local back end offers no PV/DAV).
+        CServidorPVDAV servidor;
+        servidor.SetBaseLocal(false);
+        if (const long r = servidor.Inicializa(argv[2], 1, 1); r < 0) {
+            std::fprintf(stderr, "vb_lista_cupons: the PV/DAV server did not start (%ld)\n", r);
+            return 1;
+        }
+        for (int i = 3; i < argc; ++i) {
+            const uint64_t chave = CQHChaveComposta::ChaveCompostaFromString(argv[i], 1);
+            _REG_QH_PVDAVPS d{};
+            const long r = servidor.LePonteiros(1, &chave, &d, 0);
+            if (r >= 0 && d.ChaveCompostaPVDAV == chave) {
+                std::printf("PVDAV chave=%s tipo=%u situacao=%u coocf=%u coocnf=%u\n", argv[i],
+                            static_cast<unsigned>(d.TipoPVDAV), static_cast<unsigned>(d.Situacao),
+                            d.NumeroCOOCF, d.NumeroCOOCNF);
+            }
+            CQHDadosPVDAV::LiberaCopia(d);
+        }
+        fachada.Finaliza();
+        return 0;
+    }
     _REG_QH_FILTRO_CUPOMPS filtro{};
     T_Lista<CQHDadosCupom> cupons;
     if (const long r = fachada.BuscaCupomFiscal(filtro, &cupons, 0xFFFFFFFF); r < 0) {
@@ -54,9 +87,12 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < cupons.GetQuantidade(); ++i) {
         const CQHDadosCupom& c = cupons.GetRef(i);
-        std::printf("CUPOM coo=%u ccf=%u situacao=%u total=%s\n", c.GetNumeroCOO(),
-                    c.GetNumeroCCF(), static_cast<unsigned>(c.GetSituacao()),
-                    Valor(c.GetVlrTotalAPagar()).c_str());
+        std::printf("CUPOM coo=%u ccf=%u situacao=%u total=%s origem=%u pvdav=%s\n",
+                    c.GetNumeroCOO(), c.GetNumeroCCF(), static_cast<unsigned>(c.GetSituacao()),
+                    Valor(c.GetVlrTotalAPagar()).c_str(), static_cast<unsigned>(c.GetTipoOrigem()),
+                    c.GetChaveCompostaPVDAV()
+                        ? CQHChaveComposta::ChaveCompostaToString(c.GetChaveCompostaPVDAV()).c_str()
+                        : "0");
         for (int j = 0; j < c.GetQuantidadeItem(); ++j) {
             const CQHDadosCupomItem& item = c.GetRefItem(j);
             std::printf("ITEM quantidade=%s total=%s cancelado=%d\n",

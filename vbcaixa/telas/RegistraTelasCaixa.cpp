@@ -8,6 +8,7 @@
 #include "vbtelas/venda/TelasAdministrativas.h"
 #include "vbtelas/venda/TelasCheque.h"
 #include "vbtelas/venda/TelasDispositivos.h"
+#include "vbtelas/venda/TelasPVDAV.h"
 #include "vbtelas/venda/TelasPagamento.h"
 #include "vbtelas/venda/TelasPainelControle.h"
 
@@ -22,4 +23,5 @@ void RegistraTelasCaixa() {
     InstalaAtualizacaoAutomaticaCaixa();
     CQHTelaEmissaoCupomWx::InstalaBloqueio();
     RegistraTelasDispositivos();
+    RegistraTelasPVDAV();
 }

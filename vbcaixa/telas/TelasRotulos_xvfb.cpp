@@ -19,6 +19,7 @@
 
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/RegistraTelasCaixa.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosSaldoLoteEstoque.h"
 #include "vbtelas/cadastros/QHConsultaListaDlg.h"
 #include "vbtelas/kit/AjusteRotulos.h"
@@ -114,6 +115,7 @@ protected:
             case IDD_CONSULTA_EQUIPAMENTO: return &equipamentos;
             case IDD_CONSULTA_MARCA_MODELO: return &marcas;
             case IDD_CONSULTA_LOCAL_ES: return &locais;
+            case IDD_CONSULTA_PVDAV: return &pvdavs;
             default: return std::nullopt;
         }
     }
@@ -157,6 +159,7 @@ protected:
     T_Lista<CQHConsultaEquipamentoDlg::Registro> equipamentos;
     T_Lista<CQHConsultaMarcaModeloDlg::Registro> marcas;
     T_Lista<CQHDadosSaldoLoteEstoque> locais;
+    T_Lista<CQHDadosPVDAV> pvdavs;
 };
 
 TEST_F(TelasRotulosXvfb, EveryRegisteredScreenShowsItsLabelsWhole) {

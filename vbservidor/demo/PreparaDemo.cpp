@@ -21,6 +21,13 @@
 #include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/remoto/QHAcessoServidor.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHFiltrosPVDAV.h"
+#include "vbnucleo/regras/QHTrataDadosDAV.h"
+#include "vbnucleo/regras/QHTrataDadosPV.h"
 
 namespace {
 
@@ -141,6 +148,10 @@ bool CPreparaDemo::GravaPermissoes(std::string* erro) {
     caixa.Permissao_InformarPesoBalanca = 1;
     caixa.Permissao_ExibirInformacoesImpressora = 1;
     caixa.Permissao_EfetuarSuprimento = 1;
+    // Billing pre-sales and DAVs is the cashier's work; printing a DAV stays
+    // the supervisor's.
+    caixa.Permissao_EmitirPreVenda = 1;
+    caixa.Permissao_EmitirDAV = 1;
 
     if (const long r = velmo.GravaPermissaoUsuario(kSupervisor, &supervisor); r < 0)
         return Falha(erro, "cannot write the supervisor's permissions", r);
@@ -281,7 +292,8 @@ bool CPreparaDemo::GravaCanal(uint32_t porta, std::string* erro) {
     return true;
 }
 
-bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* erro) {
+template <class Passo>
+bool CPreparaDemo::ComFachada(const std::string& arquivoSenhas, Passo passo, std::string* erro) {
     std::vector<uint8_t> bytes;
     int falha = 0;
     if (sistemaarquivos::LeSegredo(arquivoSenhas, 4096, &bytes, &falha) !=
@@ -303,24 +315,117 @@ bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* e
             return std::make_unique<CQHAcessoEncaminhado>(*atual);
         return std::make_unique<CQHAcessoServidor>();
     });
-    const bool ok = GravaMestresPelaFachada(senha, erro);
-    CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+    bool ok = false;
+    {
+        CQHBufferDados fachada;
+        fachada.Inicializa(Inicializacao(""), false);
+        CQHDadosUsuario usuario;
+        usuario.SetApelido("SUPERVISOR");
+        usuario.SetSenha(senha);
+        long r = fachada.FazLogin(Inicializacao(kEmpresa), &usuario);
+        usuario.LimparSenha();
+        CQHSenhaUsuario::Apaga(senha.data(), senha.size());
+        if (r < 0) {
+            Falha(erro, "the demo supervisor could not log in to the server", r);
+        } else if (r = fachada.Inicializa(Inicializacao(kEmpresa, usuario.GetPonteiroUsuario()),
+                                          false);
+                   r < 0) {
+            Falha(erro, "the facade did not open the company on the server", r);
+        } else {
+            ok = passo(fachada, usuario.GetPonteiroUsuario());
+        }
+        fachada.Finaliza();
+    }
     CQHAcesso::DefineFabricaBackEnd(nullptr);
     return ok;
 }
 
-bool CPreparaDemo::GravaMestresPelaFachada(const std::string& senha, std::string* erro) {
-    CQHBufferDados fachada;
-    fachada.Inicializa(Inicializacao(""), false);
-    CQHDadosUsuario usuario;
-    usuario.SetApelido("SUPERVISOR");
-    usuario.SetSenha(senha);
-    long r = fachada.FazLogin(Inicializacao(kEmpresa), &usuario);
-    usuario.LimparSenha();
-    if (r < 0) return Falha(erro, "the demo supervisor could not log in to the server", r);
-    if (r = fachada.Inicializa(Inicializacao(kEmpresa, usuario.GetPonteiroUsuario()), false); r < 0)
-        return Falha(erro, "the facade did not open the company on the server", r);
+bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* erro) {
+    return ComFachada(
+        arquivoSenhas, [&](CQHBufferDados& f, uint32_t) { return GravaMestresPelaFachada(f, erro); },
+        erro);
+}
 
+bool CPreparaDemo::GravaPVDAV(const std::string& arquivoSenhas, bool sempre, std::string* chaves,
+                              std::string* erro) {
+    return ComFachada(
+        arquivoSenhas,
+        [&](CQHBufferDados& f, uint32_t usuario) {
+            return GravaPVDAVPelaFachada(f, usuario, CQHDadosPVDAV::kTipoPV, sempre, chaves, erro) &&
+                   GravaPVDAVPelaFachada(f, usuario, CQHDadosPVDAV::kTipoDAV, sempre, chaves, erro);
+        },
+        erro);
+}
+
+bool CPreparaDemo::GravaPVDAVPelaFachada(CQHBufferDados& fachada, uint32_t usuario, uint8_t tipo,
+                                         bool sempre,
+                                         std::string* chaves, std::string* erro) {
+    const char* nome = tipo == CQHDadosPVDAV::kTipoPV ? "PV" : "DAV";
+    if (!sempre) {
+        _REG_QH_FILTRO_PVDAVPS filtro{};
+        filtro.TiposPVDAV = tipo;
+        filtro.SituacaoIncluida = CQHDadosPVDAV::kSituacaoPendente;
+        filtro.PonteiroFilial = kFilial;
+        _REG_QH_LISTA_CHAVE_COMPOSTAPS pendentes{};
+        const long r = fachada.BuscaPonteirosPVDAV(filtro, &pendentes);
+        const uint32_t quantidade = pendentes.Quantidade;
+        LiberaLista(&pendentes);
+        if (r < 0) return Falha(erro, std::string("cannot search the pending ") + nome, r);
+        if (quantidade > 0) return true;
+    }
+    // The document as the pre-sale and DAV programs build it: items through
+    // the kind's rules, the second cancelled, the cash plan computed.
+    CQHTrataDadosPV regrasPV;
+    CQHTrataDadosDAV regrasDAV;
+    CQHTrataDadosPVDAV& regras =
+        tipo == CQHDadosPVDAV::kTipoPV ? static_cast<CQHTrataDadosPVDAV&>(regrasPV) : regrasDAV;
+    regras.Inicializa(kEmpresa, usuario, 1);
+    regras.SetConexoes(&fachada);
+    CQHDadosMestreFilial filial;
+    if (const long r = fachada.LeMestreFilial(kFilial, &filial, 0); r < 0)
+        return Falha(erro, "cannot read the branch's master record", r);
+    CQHDadosPVDAV documento;
+    documento.SetTipoPVDAV(tipo);
+    documento.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+    documento.SetPonteiroFilial(kFilial);
+    documento.SetPonteiroTabelaPrecoProduto(filial.GetPonteiroTabPrecoProduto());
+    documento.SetPonteiroTabelaPrecoServico(filial.GetPonteiroTabPrecoServico());
+    // Rice 200 g twice at 3,65 and beans 200 g at 4,85, as the ERP prices them.
+    const struct {
+        const char* codigo;
+        int64_t quantidade;
+        int64_t unitario;
+    } itens[] = {{"P0001", 20000, 36500}, {"P0007", 10000, 48500}};
+    for (const auto& i : itens) {
+        CQHDadosProdutoServico produto;
+        if (const long r = fachada.ExisteProdutoServico('P', i.codigo, &produto, 1); r < 0)
+            return Falha(erro, std::string("the demo product ") + i.codigo + " was not found", r);
+        CQHDadosPVDAVItem item;
+        item.SetPonteiroProdutoServicoChave(produto.GetPonteiroProdutoServicoChave());
+        item.SetTipoProdutoServico('P');
+        item.SetQuantidade(CyDe(i.quantidade));
+        item.SetVlrUnitario(CyDe(i.unitario));
+        item.SetPonteiroTabelaPreco(filial.GetPonteiroTabPrecoProduto());
+        item.SetTipoDescontoDigitado(CQHDadosPVDAV::kDescontoValor);
+        if (!regras.InsereItemPVDAV(&documento, &item, false, false))
+            return Falha(erro, std::string("the ") + nome + "'s item was refused",
+                         fachada.GetUltimoErro()->GetCodigoErro());
+    }
+    regras.CancelaItemPVDAV(&documento, &documento.GetRefItem(1));
+    regras.AtualizaCondicaoPagto(1, &documento);  // "A Vista"
+    documento.SetPonteiroFormaPagto(1);           // "Dinheiro"
+    if (!regras.ValidarGravacao(&documento))
+        return Falha(erro, std::string("the ") + nome + " was refused by its rules",
+                     regras.GetConexoes()->GetUltimoErro()->GetCodigoErro());
+    uint64_t chave = 0;
+    if (const long r = fachada.GravaPVDAV(0, &documento, &chave); r < 0)
+        return Falha(erro, std::string("the ") + nome + " was not stored", r);
+    *chaves += std::string(nome) + " " + CQHChaveComposta::ChaveCompostaToString(chave) + "\n";
+    return true;
+}
+
+bool CPreparaDemo::GravaMestresPelaFachada(CQHBufferDados& fachada, std::string* erro) {
+    long r = 0;
     // The price tables of products and services by their ERP codes.
     uint32_t tabelaProduto = 0, tabelaServico = 0;
     _REG_QH_FILTRO_TABELA_PRECOPS filtro{};
@@ -368,8 +473,10 @@ bool CPreparaDemo::GravaMestresPelaFachada(const std::string& senha, std::string
     filial.SetPermitirVendaServicos(1);
     filial.SetCupomFiscalVenderAoInformarProdServ(1);
     filial.SetAdereHorarioVerao(0);
+    // The till bills pre-sales and DAVs.
+    filial.SetConfiguracaoPAF_EmitePV(1);
+    filial.SetConfiguracaoPAF_EmiteDAV(1);
     if (r = fachada.GravaMestreFilial(kFilial, &filial); r < 0)
         return Falha(erro, "the branch's master record was not written", r);
-    fachada.Finaliza();
     return true;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class CQHBufferDados;
 class CQHConexaoImpressora;
 
 class CPreparaDemo {
@@ -27,6 +28,14 @@ public:
     // logged in as the demo supervisor (password from a 0600 file: the
     // first line of vberp_demo's password file).
     static bool GravaMestres(const std::string& arquivoSenhas, std::string* erro);
+    // A pre-sale and a DAV of two items (the second cancelled in the
+    // document) stored through the facade on the server as the pre-sale and
+    // DAV programs store them, logged in as the demo supervisor: with
+    // `sempre` false only a kind with no pending document of the branch
+    // gets one. `chaves` gets "PV <key>" and "DAV <key>" lines of the
+    // documents stored.
+    static bool GravaPVDAV(const std::string& arquivoSenhas, bool sempre, std::string* chaves,
+                           std::string* erro);
 
 private:
     static bool ImportaEmpresa(std::string* erro);
@@ -34,5 +43,11 @@ private:
     static bool ProgramaImpressora(std::string* erro);
     static bool RegistraControleImpressora(CQHConexaoImpressora& impressora,
                                            const std::string& serie, std::string* erro);
-    static bool GravaMestresPelaFachada(const std::string& senha, std::string* erro);
+    // Logs the demo supervisor in on the server and runs the step on that
+    // facade.
+    template <class Passo>
+    static bool ComFachada(const std::string& arquivoSenhas, Passo passo, std::string* erro);
+    static bool GravaMestresPelaFachada(CQHBufferDados& fachada, std::string* erro);
+    static bool GravaPVDAVPelaFachada(CQHBufferDados& fachada, uint32_t usuario, uint8_t tipo,
+                                      bool sempre, std::string* chaves, std::string* erro);
 };

@@ -56,6 +56,10 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     EXPECT_EQ(caixa.Permissao_EmitirCupomFiscal, 1);
     EXPECT_EQ(caixa.Permissao_EfetuarAberturaDia, 0);
     EXPECT_EQ(caixa.Permissao_EfetuarFechamentoDia, 0);
+    // The cashier bills pre-sales and DAVs; printing a DAV is the supervisor's.
+    EXPECT_EQ(caixa.Permissao_EmitirPreVenda, 1);
+    EXPECT_EQ(caixa.Permissao_EmitirDAV, 1);
+    EXPECT_EQ(caixa.Permissao_ImprimirDAV, 0);
 
     // The printer takes the ERP's rates by value and its payment forms.
     PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();

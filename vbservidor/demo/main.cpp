@@ -2,6 +2,8 @@
 //   vbdemo base --mensagens PASTA     settings, company base, users, printer
 //   vbdemo canal --porta N            the till's settings for the server on N
 //   vbdemo mestre --senhas ARQUIVO    master records through the server
+//   vbdemo pvdav --senhas ARQUIVO     a pre-sale and a DAV when none is pending
+//   vbdemo pvdav-novos --senhas ARQUIVO   a new pre-sale and DAV (keys on stdout)
 // Settings in VB_REGISTRY's machine hive. Exit 0 done, 1 failed, 2 usage.
 
 #include <cstdio>
@@ -13,7 +15,8 @@ namespace {
 
 int Uso() {
     std::fprintf(stderr,
-                 "uso: vbdemo base --mensagens PASTA | canal --porta N | mestre --senhas ARQUIVO\n");
+                 "uso: vbdemo base --mensagens PASTA | canal --porta N | mestre --senhas ARQUIVO |\n"
+                 "       pvdav --senhas ARQUIVO | pvdav-novos --senhas ARQUIVO\n");
     return 2;
 }
 
@@ -36,6 +39,10 @@ int main(int argc, char** argv) {
         ok = CPreparaDemo::GravaCanal(static_cast<uint32_t>(std::stoul(valor)), &erro);
     } else if (passo == "mestre" && opcao == "--senhas") {
         ok = CPreparaDemo::GravaMestres(valor, &erro);
+    } else if ((passo == "pvdav" || passo == "pvdav-novos") && opcao == "--senhas") {
+        std::string chaves;
+        ok = CPreparaDemo::GravaPVDAV(valor, passo == "pvdav-novos", &chaves, &erro);
+        std::fputs(chaves.c_str(), stdout);
     } else {
         return Uso();
     }

@@ -128,4 +128,18 @@ TEST_F(CQHAcessoImpNFTest, FalhasDeDriverPortaEStatus) {
     EXPECT_EQ(Aviso(), 487u);
 }
 
+// A model name is compared without regard to case; a prefix of two names is
+// no model.
+struct AcessoImpNFModelo : CQHAcessoImpNF {
+    using CQHAcessoImpNF::GetEnumModelo;
+};
+
+TEST(CQHAcessoImpNF, NomeDoModeloSemCaixaEPrefixoNaoEModelo) {
+    EXPECT_EQ(AcessoImpNFModelo::GetEnumModelo("bematech mp-20 mi"), CQHAcessoImpNF::eModeloMP20MI);
+    EXPECT_EQ(AcessoImpNFModelo::GetEnumModelo("BEMATECH MP-4000 TH"),
+              CQHAcessoImpNF::eModeloMP4000TH);
+    EXPECT_EQ(AcessoImpNFModelo::GetEnumModelo("Bematech MP-20"), CQHAcessoImpNF::eModeloNenhum);
+    EXPECT_STREQ(CQHAcessoImpNF::GetStringModelo(CQHAcessoImpNF::eModeloNenhum), "");
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #include "vbtelas/venda/ModeloPainelControle.h"
 
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/RotinasTela.h"
 
 namespace {
@@ -96,16 +95,6 @@ bool ModeloPainelControle::Escolhe(int controle) {
     if (!Habilitado(controle)) return false;
     for (const Botao& b : Botoes()) {
         if (b.controle != controle) continue;
-        // The PV/DAV screens come later: until one is there the cashier is
-        // told so and stays on the panel, never at a dead end.
-        const uint32_t dialogo = C::IdDialogoAtividade(b.atividade);
-        if ((b.atividade == C::AtividadePreVenda || b.atividade == C::AtividadeDAV ||
-             b.atividade == C::AtividadeImpressaoDAV) &&
-            !CFabricaTelas::Existe(dialogo)) {
-            MostraMensagemTexto(TIPO_MENSAGEM_AVISO, "Esta tela não está disponível nesta versão.",
-                                static_cast<wxWindow*>(m_motor.GetWndAtual()));
-            return false;
-        }
         m_motor.SetProximaAtividade(b.atividade);
         Fecha();
         return true;

@@ -132,21 +132,24 @@ TEST_F(ModeloPainelControleTest, EscapeSoComCancelarHabilitado) {
     EXPECT_EQ(motor->GetWndAtual(), nullptr);
 }
 
-TEST_F(ModeloPainelControleTest, TelaDePreVendaAusenteAvisaEFicaNoPainel) {
-    CFabricaTelas::Registra(12178, {});
-    M painel(*motor);
-    painel.Abre(Janela());
-    for (int botao : {M::IDC_BTN_PRE_VENDA, M::IDC_BTN_DAV, M::IDC_BTN_IMPRESSAO_DAV}) {
+// The PV/DAV buttons hand over to the activity, whose dialog the till has
+// registered: no warning, the panel closes.
+TEST_F(ModeloPainelControleTest, BotoesPVDAVPassamAAtividade) {
+    struct Caso {
+        int botao;
+        C::QHAtividadeEmissaoCupomFiscal atividade;
+    };
+    for (const Caso& c :
+         {Caso{M::IDC_BTN_PRE_VENDA, C::AtividadePreVenda}, Caso{M::IDC_BTN_DAV, C::AtividadeDAV},
+          Caso{M::IDC_BTN_IMPRESSAO_DAV, C::AtividadeImpressaoDAV}}) {
+        M painel(*motor);
+        painel.Abre(Janela());
         apresentador.caixas.clear();
-        EXPECT_FALSE(painel.Escolhe(botao));
-        ASSERT_EQ(apresentador.caixas.size(), 1u);
-        EXPECT_EQ(motor->GetWndAtual(), Janela());
+        EXPECT_TRUE(painel.Escolhe(c.botao)) << c.botao;
+        EXPECT_TRUE(apresentador.caixas.empty());
+        EXPECT_EQ(motor->GetProximaAtividade(), c.atividade);
+        EXPECT_EQ(motor->GetWndAtual(), nullptr);
     }
-    // Once the screen is there the button hands over to it.
-    CFabricaTelas::Registra(12178, [](const ContextoTela&) { return 1; });
-    EXPECT_TRUE(painel.Escolhe(M::IDC_BTN_DAV));
-    EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeDAV);
-    CFabricaTelas::Registra(12178, {});
 }
 
 TEST_F(ModeloPainelControleTest, AtalhosDaTela8) {

@@ -97,4 +97,15 @@ TEST_F(CQHValidaGravacaoTest, DescontosDoProprioUsuarioNaoPerguntam) {
     EXPECT_TRUE(tela.chamadas.empty());
 }
 
+// The till's coupon authorised by a supervisor: the save check never marks
+// it authorised itself (only a PV/DAV document gets DescontoAutorizado).
+TEST_F(CQHValidaGravacaoTest, CupomAutorizadoNaoGanhaDescontoAutorizado) {
+    apresentador.respostas = {IDYES};
+    tela.autorizacoes = {{true, true, 6}};
+    CQHDadosCupom cupom;
+    EXPECT_TRUE(valida.PedeAutorizacao(&cupom));
+    EXPECT_EQ(regras.usuarios, (std::vector<uint32_t>{6}));
+    EXPECT_EQ(cupom.GetDescontoAutorizado(), 0);
+}
+
 }  // namespace

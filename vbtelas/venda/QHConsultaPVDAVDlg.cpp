@@ -1,0 +1,105 @@
+#include "vbtelas/venda/QHConsultaPVDAVDlg.h"
+
+#include <wx/button.h>
+
+#include <any>
+
+#include "plataforma/TiposWin.h"
+#include "vbtelas/kit/ConsultaTela.h"
+#include "vbtelas/venda/DialogoVendaWx.h"
+#include "vbtelas/venda/GeometriaDialogo.h"
+#include "vbtelas/venda/QHGridPVDAV.h"
+
+using namespace dialogo_venda;
+
+namespace {
+using M = ModeloConsultaPVDAV;
+constexpr int kLargura = 500;
+constexpr int kAltura = 250;
+constexpr uint32_t kTodas = 15;
+constexpr uint32_t kDireitaBase = CQHDlgAnchors::ANCORA_BASE | CQHDlgAnchors::ANCORA_DIREITA;
+}  // namespace
+
+CQHConsultaPVDAVDlg::CQHConsultaPVDAVDlg(wxWindow* pai) : CQHDialogEx(M::IDD, pai) {}
+
+CQHConsultaPVDAVDlg::~CQHConsultaPVDAVDlg() = default;
+
+void CQHConsultaPVDAVDlg::CriaControles() {
+    SetClientSize(RetanguloDlg(this, 0, 0, kLargura, kAltura).GetSize());
+    m_grade = new CQHGridPVDAV(this, M::IDC_GRID);
+    m_grade->SetSize(RetanguloDlg(this, 7, 7, kLargura - 14, kAltura - 35));
+    m_grade->PermitirDblClk();
+    const wxRect ok = RetanguloDlg(this, kLargura - 7 - 50 - 4 - 50, kAltura - 21, 50, 14);
+    auto* botaoOk = new wxButton(this, IDOK, "OK", ok.GetPosition(), ok.GetSize());
+    botaoOk->SetDefault();
+    const wxRect cancela = RetanguloDlg(this, kLargura - 7 - 50, kAltura - 21, 50, 14);
+    new wxButton(this, IDCANCEL, "Cancelar", cancela.GetPosition(), cancela.GetSize());
+    Bind(wxEVT_SIZE, &CQHConsultaPVDAVDlg::OnTamanho, this);
+}
+
+bool CQHConsultaPVDAVDlg::OnInitDialog() {
+    const bool r = CQHDialogEx::OnInitDialog();
+    Protegido(this, [&] {
+        AtualizarTitulo();
+        m_modelo = std::make_unique<M>(m_lista, m_somentePreVenda);
+        m_grade->SetConexoes(GetConexoes());
+        m_grade->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+        m_grade->SetLista(m_lista);
+        m_grade->OnInitialUpdate();
+        m_ancoras.SetParent(this);
+        m_ancoras.SetAnchor(M::IDC_GRID, kTodas);
+        m_ancoras.SetAnchor(IDOK, kDireitaBase);
+        m_ancoras.SetAnchor(IDCANCEL, kDireitaBase);
+        if (m_modelo->OcultaTipo()) {
+            const int tipo = m_grade->GetPosNaGrid("Tipo");
+            if (tipo >= 0) m_grade->GetGridCore()->OcultaColuna(tipo + 1, true);
+        }
+        m_grade->AtualizaLinhas();
+        const long linha = m_modelo->LinhaInicial();
+        if (linha > 0) m_grade->SelecionaLinha(static_cast<unsigned long>(linha), false);
+    });
+    // The keyboard starts on the list: arrows pick, Enter takes OK.
+    m_grade->SetFocus();
+    return r;
+}
+
+void CQHConsultaPVDAVDlg::OnTamanho(wxSizeEvent& evento) {
+    evento.Skip();
+    Protegido(this, [&] {
+        if (m_ancoras.GetParent()) m_ancoras.Refresh();
+    });
+}
+
+void CQHConsultaPVDAVDlg::OnOK() {
+    Protegido(this, [&] {
+        if (m_modelo) m_modelo->Confirma(m_grade->GetPosicaoRegistroSelecionado());
+    });
+    if (IsModal()) EndModal(IDOK);
+}
+
+void CQHConsultaPVDAVDlg::OnCancel() {
+    if (m_modelo) m_modelo->Cancela();
+    if (IsModal()) EndModal(IDCANCEL);
+}
+
+int CQHConsultaPVDAVDlg::Executa(const ContextoTela& contexto) {
+    auto* const* lista = contexto.consulta
+                             ? std::any_cast<T_Lista<CQHDadosPVDAV>*>(&contexto.consulta->lista)
+                             : nullptr;
+    if (!lista || !*lista) return IDCANCEL;
+    // The key field that opened it gets the keyboard back afterwards (the
+    // key field hands no parent).
+    wxWindow* foco = wxWindow::FindFocus();
+    wxWindow* dono = contexto.pai ? contexto.pai : (foco ? wxGetTopLevelParent(foco) : nullptr);
+    CQHConsultaPVDAVDlg dlg(dono);
+    dlg.SetListaPVDAV(*lista);
+    dlg.SetSomentePreVenda(contexto.consulta->modoPreVenda);
+    dlg.SetTitulo(contexto.consulta->titulo);
+    dlg.InicializaDlgSemDoModal(contexto.empresa, contexto.usuario, contexto.sessao, true);
+    if (contexto.conexoes) dlg.SetConexoes(contexto.conexoes);
+    const int r = dlg.InicializaDlg();
+    if (r == IDOK) contexto.consulta->chaveEscolhida = dlg.GetChaveSelecionada();
+    if (dono) dono->Raise();
+    if (foco) foco->SetFocus();
+    return r;
+}
