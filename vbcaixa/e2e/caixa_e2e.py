@@ -12,7 +12,6 @@ import shutil
 import signal
 import struct
 import subprocess
-import sys
 import tempfile
 import time
 import zlib
@@ -293,3 +292,32 @@ def confere_cupom(bobina, listagem, itens, total, pagamentos):
     if pagos != pagamentos:
         raise Falha("stored payments %s, expected %s" % (pagos, pagamentos))
     return coo
+
+
+def prepara(nome, prefixo):
+    """The test's arguments, its folder and a virtual display; None when the
+    display tools are missing (the test then exits with the skip code 77)."""
+    p = argparse.ArgumentParser()
+    p.add_argument("--raiz", required=True)
+    p.add_argument("--build", required=True)
+    p.add_argument("--lista", required=True)
+    args = p.parse_args()
+    for ferramenta in ("Xvfb", "xdotool"):
+        if not shutil.which(ferramenta):
+            print("%s: %s is missing (scripts/instalar.sh installs it)" % (nome, ferramenta))
+            return None
+    pasta = tempfile.mkdtemp(prefix=prefixo)
+    return args, pasta, Tela(pasta)
+
+
+def relata_falha(nome, imagem, tela, pasta, etapa, erro):
+    """Keeps the screen as a PNG and says where the test stopped; returns 1."""
+    imagem = os.path.join(os.getcwd(), imagem)
+    try:
+        tela.png(imagem)
+    except OSError:
+        imagem = "(no screenshot)"
+    print("%s: failed at %s: %s" % (nome, etapa, erro))
+    print("%s: screen %s; logs and settings in %s" % (nome, imagem, pasta))
+    print("%s: windows open: %s" % (nome, sorted(tela.janelas())))
+    return 1

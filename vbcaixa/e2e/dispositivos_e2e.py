@@ -12,16 +12,13 @@ types the weight. The administrative TEF function prints its receipt and
 both weights.
 """
 
-import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import Caixa, Falha, Tela, espera  # noqa: E402
+from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha  # noqa: E402
 
 
 class Perifericos(Caixa):
@@ -59,18 +56,10 @@ class Perifericos(Caixa):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--raiz", required=True)
-    p.add_argument("--build", required=True)
-    p.add_argument("--lista", required=True)
-    args = p.parse_args()
-    for ferramenta in ("Xvfb", "xdotool"):
-        if not shutil.which(ferramenta):
-            print("dispositivos_e2e: %s is missing (scripts/instalar.sh installs it)" % ferramenta)
-            return 77
-
-    pasta = tempfile.mkdtemp(prefix="vbdispositivos_e2e_")
-    tela = Tela(pasta)
+    preparo = prepara("dispositivos_e2e", "vbdispositivos_e2e_")
+    if preparo is None:
+        return 77
+    args, pasta, tela = preparo
     s = Perifericos(args, tela, pasta)
     etapa = "start"
     try:
@@ -234,15 +223,7 @@ def main():
         print("dispositivos_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
-        imagem = os.path.join(os.getcwd(), "vbdispositivos_e2e_falha.png")
-        try:
-            tela.png(imagem)
-        except OSError:
-            imagem = "(no screenshot)"
-        print("dispositivos_e2e: failed at %s: %s" % (etapa, e))
-        print("dispositivos_e2e: screen %s; logs and settings in %s" % (imagem, pasta))
-        print("dispositivos_e2e: windows open: %s" % sorted(tela.janelas()))
-        return 1
+        return relata_falha("dispositivos_e2e", "vbdispositivos_e2e_falha.png", tela, pasta, etapa, e)
     finally:
         s.para()
         tela.fecha()

@@ -12,16 +12,13 @@ lookup. The tape, the stored coupons and the documents on the server are
 compared. On failure the screen is kept as a PNG next to the log.
 """
 
-import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import Caixa, Falha, Tela, confere_cupom, espera  # noqa: E402
+from caixa_e2e import Caixa, confere_cupom, espera, Falha, prepara, relata_falha  # noqa: E402
 
 
 def documentos(caixa, *chaves):
@@ -102,18 +99,10 @@ def confere(caixa, chave, tipo, origem, inicio):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--raiz", required=True)
-    p.add_argument("--build", required=True)
-    p.add_argument("--lista", required=True)
-    args = p.parse_args()
-    for ferramenta in ("Xvfb", "xdotool"):
-        if not shutil.which(ferramenta):
-            print("pvdav_e2e: %s is missing (scripts/instalar.sh installs it)" % ferramenta)
-            return 77
-
-    pasta = tempfile.mkdtemp(prefix="vbcaixa_pvdav_e2e_")
-    tela = Tela(pasta)
+    preparo = prepara("pvdav_e2e", "vbcaixa_pvdav_e2e_")
+    if preparo is None:
+        return 77
+    args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"
     try:
@@ -164,15 +153,7 @@ def main():
         print("pvdav_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
-        imagem = os.path.join(os.getcwd(), "vbcaixa_pvdav_e2e_falha.png")
-        try:
-            tela.png(imagem)
-        except OSError:
-            imagem = "(no screenshot)"
-        print("pvdav_e2e: failed at %s: %s" % (etapa, e))
-        print("pvdav_e2e: screen %s; logs and settings in %s" % (imagem, pasta))
-        print("pvdav_e2e: windows open: %s" % sorted(tela.janelas()))
-        return 1
+        return relata_falha("pvdav_e2e", "vbcaixa_pvdav_e2e_falha.png", tela, pasta, etapa, e)
     finally:
         caixa.para()
         tela.fecha()

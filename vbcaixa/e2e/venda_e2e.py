@@ -12,16 +12,13 @@ the sale, which is then paid. Every wait polls a visible state with a
 generous bound. On failure the screen is kept as a PNG next to the log.
 """
 
-import argparse
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import Caixa, Falha, Tela, confere_cupom, espera  # noqa: E402
+from caixa_e2e import Caixa, confere_cupom, espera, Falha, prepara, relata_falha  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbnucleo", "check", "ferramentas"))
@@ -47,18 +44,10 @@ def confere_check(args, caixa):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--raiz", required=True)
-    p.add_argument("--build", required=True)
-    p.add_argument("--lista", required=True)
-    args = p.parse_args()
-    for ferramenta in ("Xvfb", "xdotool"):
-        if not shutil.which(ferramenta):
-            print("venda_e2e: %s is missing (scripts/instalar.sh installs it)" % ferramenta)
-            return 77
-
-    pasta = tempfile.mkdtemp(prefix="vbcaixa_e2e_")
-    tela = Tela(pasta)
+    preparo = prepara("venda_e2e", "vbcaixa_e2e_")
+    if preparo is None:
+        return 77
+    args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"
     try:
@@ -144,15 +133,7 @@ def main():
         print("venda_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
-        imagem = os.path.join(os.getcwd(), "vbcaixa_e2e_falha.png")
-        try:
-            tela.png(imagem)
-        except OSError:
-            imagem = "(no screenshot)"
-        print("venda_e2e: failed at %s: %s" % (etapa, e))
-        print("venda_e2e: screen %s; logs and settings in %s" % (imagem, pasta))
-        print("venda_e2e: windows open: %s" % sorted(tela.janelas()))
-        return 1
+        return relata_falha("venda_e2e", "vbcaixa_e2e_falha.png", tela, pasta, etapa, e)
     finally:
         caixa.para()
         tela.fecha()
