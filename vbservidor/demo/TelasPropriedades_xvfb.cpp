@@ -16,7 +16,6 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/eventfilter.h>
 #include <wx/init.h>
 #include <wx/listbox.h>
 #include <wx/spinbutt.h>
@@ -49,6 +48,7 @@
 #include "vbtelas/cadastros/QHMonitoramentoSincronizacaoDlg.h"
 #include "vbtelas/cadastros/QHTreeCaixas.h"
 #include "vbtelas/cadastros/TelasPropriedades.h"
+#include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/kit/QHTabCtrl.h"
@@ -119,7 +119,7 @@ protected:
         });
         ASSERT_GE(Entra(supervisor_, "SUPERVISOR", "SUP123"), 0);
         RegistraTelasPropriedades();
-        filtro_ = std::make_unique<Filtro>(*this);
+        filtro_ = std::make_unique<AcaoDialogoTeste<CQHDialog>>();
         ASSERT_EQ(mestre_.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
     }
     void TearDown() override {
@@ -148,9 +148,12 @@ protected:
 
     // The steps run inside the modal loop of the next dialog of that id; a
     // dialog still open afterwards is ended with 99.
+    void Ao(uint32_t dialogo, std::function<void(CQHDialog&)> acao) {
+        filtro_->Ao(std::move(acao),
+                    [dialogo](CQHDialog& d) { return d.GetIdDialogo() == dialogo; });
+    }
     int Abre(uint32_t dialogo, std::function<void(CQHDialog&)> acao) {
-        dialogo_ = dialogo;
-        acao_ = std::move(acao);
+        Ao(dialogo, std::move(acao));
         ContextoTela c;
         c.empresa = CPreparaDemo::kEmpresa;
         c.usuario = 1;
@@ -166,35 +169,12 @@ protected:
         return m;
     }
 
-    class Filtro : public wxEventFilter {
-    public:
-        explicit Filtro(TelasPropriedadesXvfb& t) : t_(t) { wxEvtHandler::AddFilter(this); }
-        ~Filtro() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& evento) override {
-            if (evento.GetEventType() != wxEVT_INIT_DIALOG) return Event_Skip;
-            auto* d = dynamic_cast<CQHDialog*>(evento.GetEventObject());
-            if (!d || !t_.acao_ || d->GetIdDialogo() != t_.dialogo_) return Event_Skip;
-            auto acao = std::move(t_.acao_);
-            t_.acao_ = nullptr;
-            d->CallAfter([d, acao] {
-                acao(*d);
-                if (d->IsModal()) d->EndModal(99);
-            });
-            return Event_Skip;
-        }
-
-    private:
-        TelasPropriedadesXvfb& t_;
-    };
-
     PastaTemporaria pasta_;
     std::unique_ptr<CServidorCanalTeste> servidor_;
     CQHBufferDados supervisor_;
     CServidorMestre mestre_;
     ApresentadorFalso apresentador_;
-    uint32_t dialogo_ = 0;
-    std::function<void(CQHDialog&)> acao_;
-    std::unique_ptr<Filtro> filtro_;
+    std::unique_ptr<AcaoDialogoTeste<CQHDialog>> filtro_;
 };
 
 TEST_F(TelasPropriedadesXvfb, GeraisAplicadasSemMudarGravamOQueLeram) {
@@ -291,8 +271,7 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
               0);
 
     // The service mode shows the PAF page alone and still writes the record.
-    dialogo_ = IDD_PROPRIEDADES_FILIAL;
-    acao_ = [](CQHDialog& d) {
+    Ao(IDD_PROPRIEDADES_FILIAL, [](CQHDialog& d) {
         auto* tab = dynamic_cast<CQHTabCtrl*>(d.FindWindow(LogicaPropriedadesFilial::IDC_TAB));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->GetPageCount(), 1u);
@@ -300,7 +279,7 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
         Digita(&d, LogicaConfiguracaoPAF::IDC_UF, "ES");
         Clica(&d, LogicaConfiguracaoPAF::IDC_PADRAO);
         Clica(&d, IDOK);
-    };
+    });
     ContextoTela c;
     c.empresa = CPreparaDemo::kEmpresa;
     c.usuario = 1;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
-#include <wx/eventfilter.h>
 #include <wx/init.h>
 #include <wx/stattext.h>
 
@@ -21,6 +20,7 @@
 #include "vbtelas/cadastros/QHUsuarioFilialDlg.h"
 #include "vbtelas/cadastros/SincronizacaoTeste.h"
 #include "vbtelas/cadastros/TelasCadastroCaixa.h"
+#include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         SincronizacaoTeste::SetUp();
         RegistraTelasCadastroCaixa();
-        filtro_ = std::make_unique<Filtro>(*this);
+        filtro_ = std::make_unique<AcaoDialogoTeste<CQHDialog>>();
     }
     void TearDown() override {
         filtro_.reset();
@@ -90,8 +90,8 @@ protected:
     // The steps run inside the modal loop of the next dialog of that id; a
     // dialog still open afterwards is ended with 99.
     void Ao(uint32_t dialogo, std::function<void(CQHDialog&)> acao) {
-        dialogo_ = dialogo;
-        acao_ = std::move(acao);
+        filtro_->Ao(std::move(acao),
+                    [dialogo](CQHDialog& d) { return d.GetIdDialogo() == dialogo; });
     }
     ContextoTela Contexto() {
         ContextoTela c;
@@ -102,31 +102,8 @@ protected:
         return c;
     }
 
-    class Filtro : public wxEventFilter {
-    public:
-        explicit Filtro(DialogosCaixaXvfb& t) : t_(t) { wxEvtHandler::AddFilter(this); }
-        ~Filtro() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& evento) override {
-            if (evento.GetEventType() != wxEVT_INIT_DIALOG) return Event_Skip;
-            auto* d = dynamic_cast<CQHDialog*>(evento.GetEventObject());
-            if (!d || !t_.acao_ || d->GetIdDialogo() != t_.dialogo_) return Event_Skip;
-            auto acao = std::move(t_.acao_);
-            t_.acao_ = nullptr;
-            d->CallAfter([d, acao] {
-                acao(*d);
-                if (d->IsModal()) d->EndModal(99);
-            });
-            return Event_Skip;
-        }
-
-    private:
-        DialogosCaixaXvfb& t_;
-    };
-
     ApresentadorFalso apresentador_;
-    uint32_t dialogo_ = 0;
-    std::function<void(CQHDialog&)> acao_;
-    std::unique_ptr<Filtro> filtro_;
+    std::unique_ptr<AcaoDialogoTeste<CQHDialog>> filtro_;
 };
 
 TEST_F(DialogosCaixaXvfb, AtualizacaoBaseLocalDevolveOsGrupos) {

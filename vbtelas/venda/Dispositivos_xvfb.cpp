@@ -9,7 +9,6 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/eventfilter.h>
 #include <wx/init.h>
 #include <wx/textctrl.h>
 
@@ -29,6 +28,7 @@
 #include "vbtelas/impressora/QHConfiguracaoBalancaCaixaDlg.h"
 #include "vbtelas/impressora/QHConfiguracaoTEFDlg.h"
 #include "vbtelas/impressora/QHConfigurarImpNaoFiscalDlg.h"
+#include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/venda/ModeloFuncaoAdmTef.h"
 #include "vbtelas/venda/QHFuncaoAdmTefDlg.h"
@@ -68,42 +68,20 @@ protected:
                                          "Serial0", "ttyS1"));
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "HARDWARE\\DEVICEMAP\\SERIALCOMM",
                                          "Serial1", "ttyS10"));
-        filtro_ = std::make_unique<Filtro>(*this);
+        filtro_ = std::make_unique<AcaoDialogoTeste<wxDialog>>();
     }
 
     // Runs the dialog modally; acao runs once it shows, then the dialog
     // ends with 99 unless the action ended it.
     template <class D>
     int Executa(D& dlg, std::function<void(wxDialog&)> acao) {
-        acao_ = std::move(acao);
+        filtro_->Ao(std::move(acao));
         return dlg.DoModal();
     }
 
-    class Filtro : public wxEventFilter {
-    public:
-        explicit Filtro(DispositivosXvfb& t) : t_(t) { wxEvtHandler::AddFilter(this); }
-        ~Filtro() override { wxEvtHandler::RemoveFilter(this); }
-        int FilterEvent(wxEvent& evento) override {
-            if (evento.GetEventType() != wxEVT_INIT_DIALOG || !t_.acao_) return Event_Skip;
-            auto* d = dynamic_cast<wxDialog*>(evento.GetEventObject());
-            if (!d) return Event_Skip;
-            auto acao = std::move(t_.acao_);
-            t_.acao_ = nullptr;
-            d->CallAfter([d, acao] {
-                acao(*d);
-                if (d->IsModal()) d->EndModal(99);
-            });
-            return Event_Skip;
-        }
-
-    private:
-        DispositivosXvfb& t_;
-    };
-
     PastaTemporaria pasta_;
     ApresentadorFalso apresentador_;
-    std::function<void(wxDialog&)> acao_;
-    std::unique_ptr<Filtro> filtro_;
+    std::unique_ptr<AcaoDialogoTeste<wxDialog>> filtro_;
 };
 
 TEST_F(DispositivosXvfb, ScaleSettingsStoreTheListsAndReopenOnThem) {
