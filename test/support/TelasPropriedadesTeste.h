@@ -50,7 +50,10 @@
 #include "vbtelas/cadastros/TelasPropriedades.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHDialog.h"
+#include "vbtelas/kit/QHEditConsulta.h"
+#include "vbtelas/kit/QHGridConsulta.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 
 
@@ -68,6 +71,14 @@ inline void Digita(wxWindow* dlg, int id, const std::string& texto) {
     ASSERT_NE(edit, nullptr) << id;
     edit->SetFocus();
     edit->ChangeValue(TextoParaWx(texto));
+}
+
+// A look-up typed into and left, as the user's tab out validates it.
+inline void DigitaConsulta(wxWindow* dlg, int id, const std::string& texto) {
+    Digita(dlg, id, texto);
+    auto* edit = dynamic_cast<CQHEditConsulta*>(dlg->FindWindow(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->ValidaValor();
 }
 
 inline void Marca(wxWindow* dlg, int id, bool marca = true) {
@@ -88,6 +99,13 @@ inline void EscolheLinha(wxWindow* dlg, int id, int linha) {
     e.SetEventObject(lista);
     e.SetInt(linha);
     lista->GetEventHandler()->ProcessEvent(e);
+}
+
+// A row of a kit grid chosen as a click does: the dialog is told.
+inline void EscolheLinhaGrade(wxWindow* dlg, int id, int linha) {
+    auto* grade = dynamic_cast<CQHGridConsulta*>(dlg->FindWindow(id));
+    ASSERT_NE(grade, nullptr) << id;
+    grade->SelecionaLinha(static_cast<unsigned long>(linha + 1), true);
 }
 
 inline CQHDadosInicializa Inicializacao(const std::string& empresa, uint32_t usuario = 0) {
@@ -181,17 +199,13 @@ protected:
 // by a key press, changed and applied.
 inline void CapturaCtrlShiftKNaTela8(CQHDialog& d) {
     using A = LogicaAtalhos;
-    auto* telas = dynamic_cast<wxChoice*>(d.FindWindow(A::IDC_TELA));
+    auto* telas = dynamic_cast<CQHComboBox*>(d.FindWindow(A::IDC_TELA));
     ASSERT_NE(telas, nullptr);
-    for (unsigned i = 0; i < telas->GetCount(); ++i) {
-        if (reinterpret_cast<uintptr_t>(telas->GetClientData(i)) == 8) {
-            telas->SetSelection(static_cast<int>(i));
-        }
-    }
-    wxCommandEvent escolha(wxEVT_CHOICE, A::IDC_TELA);
+    telas->SetSelection(telas->GetItemIndex(8));
+    wxCommandEvent escolha(wxEVT_COMBOBOX, A::IDC_TELA);
     escolha.SetEventObject(telas);
     telas->GetEventHandler()->ProcessEvent(escolha);
-    EscolheLinha(&d, A::IDC_GRADE, 0);
+    EscolheLinhaGrade(&d, A::IDC_GRADE, 0);
     wxWindow* edit = d.FindWindow(A::IDC_TECLA);
     wxKeyEvent tecla(wxEVT_KEY_DOWN);
     tecla.m_keyCode = 'K';

@@ -14,6 +14,7 @@
 #include <wx/init.h>
 
 #include "test/support/TelasPropriedadesTeste.h"
+#include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
 
 namespace {
 
@@ -82,9 +83,13 @@ TEST_F(TelasPropriedadesXvfb, FilialComMinutosELimiteDeUsuario) {
     EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL,
                    [](CQHDialog& d) {
                        Digita(&d, L::IDC_MINUTOS_SINCRONIZACAO, "7");
-                       Digita(&d, E::IDC_USUARIO, "2");
+                       DigitaConsulta(&d, E::IDC_USUARIO, "CAIXA");
                        Digita(&d, E::IDC_LIMITE, "5,00");
                        Clica(&d, E::IDC_ADICIONAR);
+                       auto* grade =
+                           dynamic_cast<CQHGridUsuarioLimiteDesconto*>(d.FindWindow(E::IDC_GRADE));
+                       ASSERT_NE(grade, nullptr);
+                       EXPECT_EQ(grade->GetQuantidadeRegistros(), 1);
                        Clica(&d, IDOK);
                    }),
               IDOK);

@@ -56,6 +56,7 @@ public:
     // The start: every branch of the company; the status of the search.
     long CarregaFiliais(CQHBufferDados* conexoes);
     const T_Lista<CQHDadosFilial>& Filiais() const { return m_filiais; }
+    T_Lista<CQHDadosFilial>& Filiais() { return m_filiais; }
 
     // Reads the branch with all its parts and shows it in every page; the
     // status of the read (negative: the caller reports it as fatal).

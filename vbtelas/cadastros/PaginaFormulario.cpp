@@ -1,86 +1,63 @@
 #include "vbtelas/cadastros/PaginaFormulario.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
+#include "vbtelas/cadastros/QHEditUsuario.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHComboBox.h"
+#include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/kit/QHEditCondicaoPagto.h"
+#include "vbtelas/kit/QHEditData.h"
+#include "vbtelas/kit/QHEditFormaPagto.h"
+#include "vbtelas/kit/QHEditMensagem.h"
+#include "vbtelas/kit/QHEditTabelaPreco.h"
+#include "vbtelas/kit/QHEditValor.h"
 
 namespace {
 
 using Tipo = PaginaFormulario::Tipo;
 
-std::string TextoDoNumero(Tipo tipo, int64_t valor) {
-    char buffer[40] = "";
+constexpr int64_t kUnidade = 10000;  // CY's scale
+
+bool EhConsulta(Tipo tipo) { return tipo >= Tipo::TabelaProduto && tipo <= Tipo::Usuario; }
+
+CQHEditConsulta* CriaConsulta(wxWindow* pai, int id, Tipo tipo) {
     switch (tipo) {
-        case Tipo::Valor:
-            std::snprintf(buffer, sizeof buffer, "%lld,%02lld",
-                          static_cast<long long>(valor / 10000),
-                          static_cast<long long>(std::llabs(valor) % 10000 / 100));
-            break;
-        case Tipo::Data:
-            if (valor == 0) return "";
-            std::snprintf(
-                buffer, sizeof buffer, "%02lld/%02lld/%04lld", static_cast<long long>(valor % 100),
-                static_cast<long long>(valor / 100 % 100), static_cast<long long>(valor / 10000));
-            break;
-        case Tipo::MesAno:
-            if (valor == 0) return "";
-            std::snprintf(buffer, sizeof buffer, "%02lld/%04lld",
-                          static_cast<long long>(valor % 100), static_cast<long long>(valor / 100));
-            break;
+        case Tipo::TabelaProduto:
+        case Tipo::TabelaServico: {
+            auto* edit = new CQHEditTabelaPreco(pai, id);
+            edit->SetTipoProdutoServico(tipo == Tipo::TabelaProduto ? 'P' : 'S');
+            return edit;
+        }
+        case Tipo::CondicaoPagto:
+            return new CQHEditCondicaoPagto(pai, id);
+        case Tipo::FormaPagto:
+            return new CQHEditFormaPagto(pai, id);
+        case Tipo::Mensagem:
+            return new CQHEditMensagem(pai, id);
         default:
-            std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(valor));
+            return new CQHEditUsuario(pai, id);
     }
-    return buffer;
 }
 
-int64_t NumeroDoTexto(Tipo tipo, const std::string& texto) {
+// The pointer the look-up holds now (0 when its text names no record).
+uint32_t PosicaoConsulta(wxWindow* janela, Tipo tipo) {
     switch (tipo) {
-        case Tipo::Valor: {
-            std::string limpo;
-            for (char c : texto) {
-                if (c == ',')
-                    limpo += '.';
-                else if (c != '.')
-                    limpo += c;
-            }
-            // Cents exactly: whole part and up to two decimals, no double.
-            const auto ponto = limpo.find('.');
-            const long long inteiro = std::atoll(limpo.substr(0, ponto).c_str());
-            long long centavos = 0;
-            if (ponto != std::string::npos) {
-                std::string casas = limpo.substr(ponto + 1, 2);
-                while (casas.size() < 2) casas += '0';
-                centavos = std::atoll(casas.c_str());
-            }
-            return (inteiro * 100 + centavos) * 100;
-        }
-        case Tipo::Data:
-        case Tipo::MesAno: {
-            std::string digitos;
-            for (char c : texto) {
-                if (c >= '0' && c <= '9') digitos += c;
-            }
-            if (digitos.empty()) return 0;
-            if (tipo == Tipo::Data && digitos.size() == 8) {
-                return std::atoll(digitos.substr(4, 4).c_str()) * 10000 +
-                       std::atoll(digitos.substr(2, 2).c_str()) * 100 +
-                       std::atoll(digitos.substr(0, 2).c_str());
-            }
-            if (tipo == Tipo::MesAno && digitos.size() == 6) {
-                return std::atoll(digitos.substr(2, 4).c_str()) * 100 +
-                       std::atoll(digitos.substr(0, 2).c_str());
-            }
-            return 0;
-        }
+        case Tipo::TabelaProduto:
+        case Tipo::TabelaServico:
+            return static_cast<CQHEditTabelaPreco*>(janela)->GetPosicao(nullptr);
+        case Tipo::CondicaoPagto:
+            return static_cast<CQHEditCondicaoPagto*>(janela)->GetPosicao(nullptr);
+        case Tipo::FormaPagto:
+            return static_cast<CQHEditFormaPagto*>(janela)->GetPosicao(nullptr);
+        case Tipo::Mensagem:
+            return static_cast<CQHEditMensagem*>(janela)->GetPosicao(nullptr);
         default:
-            return std::atoll(texto.c_str());
+            return static_cast<CQHEditUsuario*>(janela)->GetPosicao(nullptr);
     }
 }
 
@@ -95,6 +72,7 @@ void PaginaFormulario::CriaControles() {
     grade->AddGrowableCol(1);
     for (const Controle& c : m_controles) {
         wxWindow* janela = nullptr;
+        wxSizer* linha = nullptr;
         switch (c.tipo) {
             case Tipo::Marca:
                 janela = new wxCheckBox(this, c.id, TextoParaWx(c.texto));
@@ -105,9 +83,8 @@ void PaginaFormulario::CriaControles() {
                                    wxDefaultSize, wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
                 break;
             case Tipo::Opcao:
-                // A box per choice: GTK cannot clear a lone radio button, and
-                // the page's logic keeps the choices exclusive.
-                janela = new wxCheckBox(this, c.id, TextoParaWx(c.texto));
+                janela = new wxRadioButton(this, c.id, TextoParaWx(c.texto), wxDefaultPosition,
+                                           wxDefaultSize, c.novoGrupo ? wxRB_GROUP : 0);
                 break;
             case Tipo::Botao:
                 janela = new wxButton(this, c.id, TextoParaWx(c.texto));
@@ -115,9 +92,43 @@ void PaginaFormulario::CriaControles() {
             case Tipo::Rotulo:
                 janela = new wxStaticText(this, c.id, TextoParaWx(c.texto));
                 break;
-            default: {
-                auto* edit = new wxTextCtrl(this, c.id);
+            case Tipo::Numero:
+            case Tipo::Valor: {
+                auto* edit = new CQHEditValor(this, c.id);
+                edit->SetPodeNegativo(false);
+                edit->SetInteiros(c.tipo == Tipo::Valor ? 9 : (c.limite > 0 ? c.limite : 9));
+                edit->SetDecimais(c.tipo == Tipo::Valor ? 2 : 0);
+                janela = edit;
+                break;
+            }
+            case Tipo::Data:
+            case Tipo::MesAno: {
+                auto* edit = new CQHEditData(this, c.id);
+                edit->SetTipoData(c.tipo == Tipo::Data ? 0 : 1);
+                janela = edit;
+                break;
+            }
+            case Tipo::Escolha: {
+                auto* lista = new CQHComboBox(this, c.id);
+                for (const auto& [numero, texto] : c.itens)
+                    lista->AdicionaItem(texto, static_cast<unsigned long>(numero));
+                janela = lista;
+                break;
+            }
+            case Tipo::Texto: {
+                auto* edit = new CQHEdit(this, c.id);
                 if (c.limite > 0) edit->SetMaxLength(static_cast<unsigned long>(c.limite));
+                janela = edit;
+                break;
+            }
+            default: {
+                // A look-up: its description in a label beside it.
+                CQHEditConsulta* edit = CriaConsulta(this, c.id, c.tipo);
+                auto* rotulo = new wxStaticText(this, wxWindow::NewControlId(), wxString());
+                edit->SetStatic(static_cast<uint32_t>(rotulo->GetId()));
+                linha = new wxBoxSizer(wxHORIZONTAL);
+                linha->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 24);
+                linha->Add(rotulo, 1, wxALIGN_CENTER_VERTICAL);
                 janela = edit;
             }
         }
@@ -126,14 +137,28 @@ void PaginaFormulario::CriaControles() {
                                c.tipo != Tipo::Opcao && c.tipo != Tipo::Botao;
         grade->Add(new wxStaticText(this, wxID_ANY, comRotulo ? TextoParaWx(c.texto) : wxString()),
                    0, wxALIGN_CENTER_VERTICAL);
-        grade->Add(janela, 0, wxEXPAND);
+        if (linha)
+            grade->Add(linha, 0, wxEXPAND);
+        else
+            grade->Add(janela, 0, wxEXPAND);
     }
     SetSizer(grade);
     auto clique = [this](wxCommandEvent& e) {
         if (aoClicar) aoClicar(e.GetId());
     };
     Bind(wxEVT_CHECKBOX, clique);
+    Bind(wxEVT_RADIOBUTTON, clique);
     Bind(wxEVT_BUTTON, clique);
+}
+
+void PaginaFormulario::LigaConsultas(const std::string& empresa, uint32_t usuario, int32_t sessao,
+                                     CQHBufferDados* conexoes) {
+    for (const Controle& c : m_controles) {
+        if (!EhConsulta(c.tipo)) continue;
+        auto* edit = static_cast<CQHEditConsulta*>(Janela(c.id));
+        edit->Inicializa(empresa, usuario, sessao);
+        edit->SetConexoes(conexoes);
+    }
 }
 
 wxWindow* PaginaFormulario::Janela(int id) const {
@@ -156,10 +181,29 @@ void PaginaFormulario::Mostra(const ValoresControles& valores) {
                                                            : wxCHK_UNCHECKED);
                 break;
             case Tipo::Opcao:
-                static_cast<wxCheckBox*>(janela)->SetValue(valor == 1);
+                // Marking one clears the others of its group.
+                if (valor == 1) static_cast<wxRadioButton*>(janela)->SetValue(true);
                 break;
+            case Tipo::Numero:
+            case Tipo::Valor: {
+                CY cy{};
+                cy.int64 = c.tipo == Tipo::Valor ? valor : valor * kUnidade;
+                static_cast<CQHEditValor*>(janela)->SetValor(cy);
+                break;
+            }
+            case Tipo::Data:
+            case Tipo::MesAno:
+                static_cast<CQHEditData*>(janela)->SetData(static_cast<unsigned long>(valor));
+                break;
+            case Tipo::Escolha: {
+                auto* lista = static_cast<CQHComboBox*>(janela);
+                lista->SetSelection(valor == kSemEscolha
+                                        ? wxNOT_FOUND
+                                        : lista->GetItemIndex(static_cast<unsigned long>(valor)));
+                break;
+            }
             case Tipo::Texto:
-                static_cast<wxTextCtrl*>(janela)->ChangeValue(TextoParaWx(valores.Texto(c.id)));
+                static_cast<CQHEdit*>(janela)->SetText(valores.Texto(c.id));
                 break;
             case Tipo::Rotulo:
                 static_cast<wxStaticText*>(janela)->SetLabel(TextoParaWx(valores.Texto(c.id)));
@@ -167,8 +211,7 @@ void PaginaFormulario::Mostra(const ValoresControles& valores) {
             case Tipo::Botao:
                 break;
             default:
-                static_cast<wxTextCtrl*>(janela)->ChangeValue(
-                    TextoParaWx(TextoDoNumero(c.tipo, valor)));
+                static_cast<CQHEditConsulta*>(janela)->SetPosicao(static_cast<uint32_t>(valor));
         }
     }
 }
@@ -187,18 +230,34 @@ void PaginaFormulario::Le(ValoresControles& valores) const {
                 break;
             }
             case Tipo::Opcao:
-                valores.Marca(c.id, static_cast<wxCheckBox*>(janela)->GetValue());
+                valores.Marca(c.id, static_cast<wxRadioButton*>(janela)->GetValue());
                 break;
+            case Tipo::Numero:
+            case Tipo::Valor: {
+                const int64_t cy = static_cast<CQHEditValor*>(janela)->GetValor().int64;
+                valores.SetValor(c.id, c.tipo == Tipo::Valor ? cy : cy / kUnidade);
+                break;
+            }
+            case Tipo::Data:
+            case Tipo::MesAno:
+                valores.SetValor(c.id, static_cast<CQHEditData*>(janela)->GetDataComoNumero());
+                break;
+            case Tipo::Escolha: {
+                auto* lista = static_cast<CQHComboBox*>(janela);
+                const int indice = lista->GetSelection();
+                valores.SetValor(c.id, indice == wxNOT_FOUND
+                                           ? kSemEscolha
+                                           : static_cast<int64_t>(lista->GetDadoItem(indice)));
+                break;
+            }
             case Tipo::Texto:
-                valores.SetTexto(c.id, TextoDeWx(static_cast<wxTextCtrl*>(janela)->GetValue()));
+                valores.SetTexto(c.id, static_cast<CQHEdit*>(janela)->GetText());
                 break;
             case Tipo::Rotulo:
             case Tipo::Botao:
                 break;
             default:
-                valores.SetValor(
-                    c.id,
-                    NumeroDoTexto(c.tipo, TextoDeWx(static_cast<wxTextCtrl*>(janela)->GetValue())));
+                valores.SetValor(c.id, PosicaoConsulta(janela, c.tipo));
         }
     }
 }

@@ -2,14 +2,14 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/regras/QHRotinasAuxiliares.h"
 #include "vbtelas/cadastros/QHEditAtalho.h"
+#include "vbtelas/cadastros/QHGridAtalhos.h"
+#include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -25,10 +25,11 @@ void CQHAtalhosDlg::CriaControles() {
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
     linha->Add(new wxStaticText(this, wxID_ANY, Wx("Atividade:")), 0,
                wxALL | wxALIGN_CENTER_VERTICAL, 4);
-    m_telas = new wxChoice(this, L::IDC_TELA);
+    m_telas = new CQHComboBox(this, L::IDC_TELA);
     linha->Add(m_telas, 1, wxALL, 4);
     raiz->Add(linha, 0, wxEXPAND);
-    m_grade = new wxListBox(this, L::IDC_GRADE, wxDefaultPosition, wxSize(420, 240));
+    m_grade = new CQHGridAtalhos(this, L::IDC_GRADE);
+    m_grade->SetMinSize(wxSize(440, 240));
     raiz->Add(m_grade, 1, wxEXPAND | wxALL, 4);
     auto* tecla = new wxBoxSizer(wxHORIZONTAL);
     tecla->Add(new wxStaticText(this, wxID_ANY, Wx("Tecla:")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
@@ -50,16 +51,8 @@ void CQHAtalhosDlg::CriaControles() {
     raiz->Add(botoes, 0, wxALIGN_RIGHT);
     SetSizerAndFit(raiz);
 
-    m_telas->Bind(wxEVT_CHOICE,
+    m_telas->Bind(wxEVT_COMBOBOX,
                   [this](wxCommandEvent&) { Protegido(this, [&] { OnSelchangeTela(); }); });
-    m_grade->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
-        Protegido(this, [&] {
-            m_logica.SelecionaLinha(e.GetSelection());
-            m_tecla->SetAtalho(m_logica.EditAtalho());
-            m_mostrar->SetValue(m_logica.mostraAtalho);
-            HabilitaBotoes();
-        });
-    });
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {
@@ -95,17 +88,29 @@ void CQHAtalhosDlg::CriaControles() {
         L::IDC_APLICAR);
 }
 
+void CQHAtalhosDlg::OnLinhaSelecionadaGrid(uint32_t idGrid, long posicao) {
+    if (idGrid != static_cast<uint32_t>(L::IDC_GRADE)) return;
+    Protegido(this, [&] {
+        m_logica.SelecionaLinha(static_cast<int>(posicao));
+        m_tecla->SetAtalho(m_logica.EditAtalho());
+        m_mostrar->SetValue(m_logica.mostraAtalho);
+        HabilitaBotoes();
+    });
+}
+
 bool CQHAtalhosDlg::OnInitDialog() {
     const bool r = CQHDialogEx::OnInitDialog();
     Protegido(this, [&] {
         m_logica.Regras().Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         m_logica.Carrega(GetConexoes());
+        m_grade->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+        m_grade->SetConexoes(GetConexoes());
+        m_grade->OnInitialUpdate();
         T_Lista<unsigned long> telas;
         CQHRotinasAuxiliares::GetListaTelas(&telas);
         for (int i = 0; i < telas.GetQuantidade(); ++i) {
             const unsigned long tela = telas.Get(i);
-            m_telas->Append(Wx(CQHRotinasAuxiliares::GetDescricaoTela(tela)),
-                            reinterpret_cast<void*>(static_cast<uintptr_t>(tela)));
+            m_telas->AdicionaItem(CQHRotinasAuxiliares::GetDescricaoTela(tela), tela);
         }
         LimpaCampos();
         HabilitaBotoes();
@@ -116,21 +121,15 @@ bool CQHAtalhosDlg::OnInitDialog() {
 void CQHAtalhosDlg::OnSelchangeTela() {
     const int escolha = m_telas->GetSelection();
     if (escolha == wxNOT_FOUND) return;
-    m_logica.SelecionaTela(static_cast<uint32_t>(
-        reinterpret_cast<uintptr_t>(m_telas->GetClientData(static_cast<unsigned>(escolha)))));
+    m_logica.SelecionaTela(static_cast<uint32_t>(m_telas->GetDadoItem(escolha)));
     AtualizaGrade();
 }
 
 void CQHAtalhosDlg::AtualizaGrade() {
-    m_grade->Clear();
-    if (T_Lista<CQHDadosAtalho>* lista = m_logica.Lista()) {
-        for (int i = 0; i < lista->GetQuantidade(); ++i) {
-            CQHDadosAtalho& a = lista->GetRef(i);
-            m_grade->Append(Wx(CQHRotinasAuxiliares::GetDescricaoComando(a.GetComando()) + "\t" +
-                               CQHRotinasAuxiliares::AtalhoToString(&a)));
-        }
-        if (m_logica.GetLinha() >= 0) m_grade->SetSelection(m_logica.GetLinha());
-    }
+    m_grade->SetLista(m_logica.Lista());
+    m_grade->AtualizaLinhas();
+    if (m_logica.Lista() && m_logica.GetLinha() >= 0)
+        m_grade->SelecionaLinha(static_cast<unsigned long>(m_logica.GetLinha() + 1), false);
     LimpaCampos();
     HabilitaBotoes();
 }

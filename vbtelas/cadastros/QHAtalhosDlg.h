@@ -7,10 +7,10 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
 
+class CQHComboBox;
 class CQHEditAtalho;
+class CQHGridAtalhos;
 class wxCheckBox;
-class wxChoice;
-class wxListBox;
 
 class CQHAtalhosDlg : public CQHDialogEx {
 public:
@@ -27,6 +27,8 @@ protected:
     // OK: as the apply, closing only when it went through.
     void OnOK() override;
     bool OnInitDialog() override;
+    // A row chosen in the grid: its key into the capture edit.
+    void OnLinhaSelecionadaGrid(uint32_t idGrid, long posicaoRegistro) override;
 
 private:
     void OnSelchangeTela();
@@ -35,8 +37,8 @@ private:
     void HabilitaBotoes();
 
     LogicaAtalhos m_logica;
-    wxChoice* m_telas = nullptr;
-    wxListBox* m_grade = nullptr;
+    CQHComboBox* m_telas = nullptr;
+    CQHGridAtalhos* m_grade = nullptr;
     CQHEditAtalho* m_tecla = nullptr;
     wxCheckBox* m_mostrar = nullptr;
 };

@@ -29,17 +29,17 @@ std::vector<C> ControlesGeral() {
         {13047, T::Data, "Data Final:"},
         {13061, T::MesAno, "Visualização - Data Inicial:"},
         {13062, T::MesAno, "Visualização - Data Final:"},
-        {13049, T::Ponteiro, "Tabela de Preço - Produto:"},
-        {13050, T::Ponteiro, "Tabela de Preço - Serviço:"},
+        {13049, T::TabelaProduto, "Tabela de Preço - Produto:"},
+        {13050, T::TabelaServico, "Tabela de Preço - Serviço:"},
         {13048, T::Marca, "Permitir a troca da tabela de preço padrão"},
         {14046, T::Marca, "Permitir múltiplas tabelas de preço na mesma venda"},
         {13053, T::Valor, "Limite de Desconto:"},
-        {13054, T::Opcao, "Percentual"},
+        {13054, T::Opcao, "Percentual", 0, true},
         {13055, T::Opcao, "Valor"},
         {13056, T::Marca, "Impressoras fiscais permitem desconto nos itens de serviço"},
         {13064, T::Marca, "Sugerir desconto como porcentagem"},
-        {13051, T::Ponteiro, "Condição de Pagamento:"},
-        {13052, T::Ponteiro, "Forma de Pagamento:"},
+        {13051, T::CondicaoPagto, "Condição de Pagamento:"},
+        {13052, T::FormaPagto, "Forma de Pagamento:"},
     };
 }
 
@@ -58,10 +58,10 @@ std::vector<C> ControlesPreVenda() {
 std::vector<C> ControlesCupom() {
     return {
         {13217, T::Valor, "Limite para Sangria:"},
-        {13212, T::Ponteiro, "Mensagem de Rodapé:"},
-        {13229, T::Ponteiro, "Mensagem de nota promissória:"},
-        {13220, T::Ponteiro, "Cancelamento de Pré-Vendas - Condição de Pagamento:"},
-        {13221, T::Ponteiro, "Cancelamento de Pré-Vendas - Forma de Pagamento:"},
+        {13212, T::Mensagem, "Mensagem de Rodapé:"},
+        {13229, T::Mensagem, "Mensagem de nota promissória:"},
+        {13220, T::CondicaoPagto, "Cancelamento de Pré-Vendas - Condição de Pagamento:"},
+        {13221, T::FormaPagto, "Cancelamento de Pré-Vendas - Forma de Pagamento:"},
         {13213, T::Marca, "Solicitar confirmação na abertura de um novo cupom fiscal"},
         {13219, T::Marca, "Sempre solicitar um cliente cadastrado"},
         {13214, T::Marca, "Sempre solicitar um vendedor cadastrado"},
@@ -73,7 +73,7 @@ std::vector<C> ControlesCupom() {
         {13228, T::Marca, "Efetuar venda do item ao informar campo \"Código\""},
         {13913, T::Marca, "Utilizar local/lote"},
         {14064, T::Marca, "Confirmar antes de finalizar pagamentos"},
-        {14050, T::Opcao, "Foco Inicial: Desconto Especial"},
+        {14050, T::Opcao, "Foco Inicial: Desconto Especial", 0, true},
         {14051, T::Opcao, "Foco Inicial: Condição de Pagamento"},
         {14052, T::Opcao, "Foco Inicial: Forma de Pagamento"},
         {14053, T::Opcao, "Foco Inicial: Recebimento"},
@@ -152,6 +152,9 @@ bool CQHPropriedadesDlg::OnInitDialog() {
                              "QHPropriedadesTabImportacaoVelmo", __LINE__, __DATE__);
         }
         m_logica.SetPossuiManuvel(empresa.GetPossuiVelmoManuvel() == 1);
+        for (PaginaFormulario* p : m_paginas) {
+            if (p) p->LigaConsultas(GetEmpresa(), GetUsuario(), GetNumeroSessao(), conexoes);
+        }
         m_logica.Mostra(m_mestre);
         if (m_balanca) m_balanca->CarregarDados(&m_mestre);
         MostraPaginas();

@@ -4,13 +4,14 @@
 #include <cstdlib>
 
 #include <wx/button.h>
-#include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "plataforma/TiposWin.h"
 #include "vbtelas/cadastros/PaginaFormulario.h"
+#include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
+#include "vbtelas/kit/QHEditFilial.h"
+#include "vbtelas/kit/QHGridFilial.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
@@ -29,16 +30,16 @@ std::vector<C> ControlesGeral() {
         {13084, T::Marca3, "Adere ao horário de verão"},
         {13935, T::Marca, "Permite vendas de serviços"},
         {13095, T::Marca, "Tabela de Preço: Utiliza definição diferenciada na filial"},
-        {13085, T::Ponteiro, "Produto:"},
-        {13086, T::Ponteiro, "Serviço:"},
+        {13085, T::TabelaProduto, "Produto:"},
+        {13086, T::TabelaServico, "Serviço:"},
         {14048, T::Marca, "Permitir a troca da tabela de preço padrão"},
         {14047, T::Marca, "Permitir múltiplas tabelas de preço na mesma venda"},
         {13092, T::Marca, "Pagamento: Utiliza definição diferenciada na filial"},
-        {13091, T::Ponteiro, "Condição:"},
-        {13093, T::Ponteiro, "Forma:"},
+        {13091, T::CondicaoPagto, "Condição:"},
+        {13093, T::FormaPagto, "Forma:"},
         {13087, T::Marca, "Descontos: Utiliza definição diferenciada na filial"},
         {13088, T::Valor, "Limite Desconto:"},
-        {13089, T::Opcao, "Percentual"},
+        {13089, T::Opcao, "Percentual", 0, true},
         {13090, T::Opcao, "Valor"},
         {13094, T::Marca, "Impressoras fiscais permitem desconto nos itens de serviço"},
         {13099, T::Numero, "Nr. do Último Impresso:", 9},
@@ -52,7 +53,7 @@ std::vector<C> ControlesCupom() {
         {13915, T::Numero, "Tempo entre atualizações (min):", 4},
         {13234, T::Marca, "Utiliza configuração diferenciada na filial"},
         {13240, T::Valor, "Limite para Sangria:"},
-        {13235, T::Ponteiro, "Mensagem de Rodapé:"},
+        {13235, T::Mensagem, "Mensagem de Rodapé:"},
         {13241, T::Marca, "Solicitar confirmação na abertura de um novo cupom fiscal"},
         {13236, T::Marca, "Sempre solicitar um cliente cadastrado"},
         {13237, T::Marca, "Sempre solicitar um vendedor cadastrado"},
@@ -69,9 +70,9 @@ std::vector<C> ControlesCupom() {
 
 std::vector<C> ControlesExcecoes() {
     return {
-        {E::IDC_USUARIO, T::Ponteiro, "Usuário:"},
+        {E::IDC_USUARIO, T::Usuario, "Usuário:"},
         {E::IDC_LIMITE, T::Valor, "Limite de Desconto:"},
-        {E::IDC_PERCENTUAL, T::Opcao, "Percentual"},
+        {E::IDC_PERCENTUAL, T::Opcao, "Percentual", 0, true},
         {E::IDC_VALOR, T::Opcao, "Valor"},
         {E::IDC_ADICIONAR, T::Botao, "Adicionar"},
         {E::IDC_ALTERAR, T::Botao, "Alterar"},
@@ -82,12 +83,14 @@ std::vector<C> ControlesExcecoes() {
 std::vector<C> ControlesConfiguracao() {
     std::vector<C> controles = {
         {P::IDC_UF, T::Texto, "UF:", 2},
-        {P::IDC_PERFIL, T::Numero, "Perfil (0 ND, 1 W, 2 X, 3 Y, 4 Z):", 2},
-        {P::IDC_STAND_ALONE, T::Opcao, "Stand Alone"},
+        {P::IDC_STAND_ALONE, T::Opcao, "Stand Alone", 0, true},
         {P::IDC_ON_LINE, T::Opcao, "On-line"},
-        {P::IDC_DAV_ECF, T::Opcao, "ECF"},
+        {P::IDC_DAV_ECF, T::Opcao, "ECF", 0, true},
         {P::IDC_DAV_NAO_FISCAL, T::Opcao, "Imp. Não Fiscal"},
     };
+    C perfil{P::IDC_PERFIL, T::Escolha, "Perfil:"};
+    for (const auto& p : P::Perfis()) perfil.itens.emplace_back(p.valor, p.texto);
+    controles.insert(controles.begin() + 1, perfil);
     for (const auto& c : P::Caixas()) controles.push_back({c.controle, T::Marca3, c.texto});
     controles.push_back({P::IDC_PADRAO, T::Botao, "Definição Padrão"});
     return controles;
@@ -103,13 +106,19 @@ void CQHPropriedadesFilialDlg::CriaControles() {
     SetTitle(Wx("Propriedades por Filial"));
     auto* raiz = new wxBoxSizer(wxVERTICAL);
     auto* topo = new wxBoxSizer(wxHORIZONTAL);
-    m_filiais = new wxListBox(this, L::IDC_GRADE_FILIAIS);
+    m_filiais = new CQHGridFilial(this, L::IDC_GRADE_FILIAIS);
+    m_filiais->SetMinSize(wxSize(520, 110));
     topo->Add(m_filiais, 1, wxEXPAND | wxALL, 4);
-    topo->Add(new wxStaticText(this, wxID_ANY, Wx("Filial:")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-              4);
-    m_filial = new wxTextCtrl(this, L::IDC_FILIAL);
-    topo->Add(m_filial, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
     raiz->Add(topo, 0, wxEXPAND);
+    auto* edicao = new wxBoxSizer(wxHORIZONTAL);
+    edicao->Add(new wxStaticText(this, wxID_ANY, Wx("Filial:")), 0,
+                wxALL | wxALIGN_CENTER_VERTICAL, 4);
+    m_filial = new CQHEditFilial(this, L::IDC_FILIAL);
+    m_filial->SetStatic(L::IDC_ROTULO_FILIAL);
+    edicao->Add(m_filial, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
+    edicao->Add(new wxStaticText(this, L::IDC_ROTULO_FILIAL, wxString()), 1,
+                wxLEFT | wxALIGN_CENTER_VERTICAL, 24);
+    raiz->Add(edicao, 0, wxEXPAND);
     m_tab = new CQHTabCtrl(this, L::IDC_TAB);
     SetTabCtrl(m_tab);
     const std::vector<C> controles[4] = {ControlesGeral(), ControlesCupom(), ControlesExcecoes(),
@@ -127,7 +136,9 @@ void CQHPropriedadesFilialDlg::CriaControles() {
             pagina->Hide();
         }
     }
-    m_limites = new wxListBox(m_paginas[L::Excecoes], E::IDC_GRADE);
+    m_limites = new CQHGridUsuarioLimiteDesconto(m_paginas[L::Excecoes], E::IDC_GRADE);
+    m_limites->SetFormParaGrid(this);
+    m_limites->SetMinSize(wxSize(420, 120));
     m_paginas[L::Excecoes]->GetSizer()->Add(m_limites, 1, wxEXPAND);
     raiz->Add(m_tab, 1, wxEXPAND | wxALL, 6);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
@@ -139,26 +150,29 @@ void CQHPropriedadesFilialDlg::CriaControles() {
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Protegido(this, [&] { Aplica(); }); },
         L::IDC_APLICAR);
-    m_filiais->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
-        Protegido(this, [&] {
-            const int linha = e.GetSelection();
-            if (linha < 0 || linha >= m_logica.Filiais().GetQuantidade()) return;
-            const uint32_t filial = m_logica.Filiais().GetRef(linha).GetPonteiroFilial();
-            m_filial->ChangeValue(std::to_string(filial));
-            AtualizaDadosFilial(filial);
-        });
-    });
     m_filial->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        Protegido(this, [&] {
-            if (FilialDoEdit() != m_logica.GetFilial()) AtualizaDadosFilial(FilialDoEdit());
+        // After the edit's own validation, which runs once the focus moved.
+        CallAfter([this] {
+            Protegido(this, [&] {
+                if (FilialDoEdit() != m_logica.GetFilial()) AtualizaDadosFilial(FilialDoEdit());
+            });
         });
     });
-    m_limites->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
-        Protegido(this, [&] {
-            m_excecoes.SelecionaLinha(e.GetSelection());
+}
+
+void CQHPropriedadesFilialDlg::OnLinhaSelecionadaGrid(uint32_t idGrid, long posicao) {
+    Protegido(this, [&] {
+        if (idGrid == static_cast<uint32_t>(L::IDC_GRADE_FILIAIS)) {
+            if (posicao < 0 || posicao >= m_logica.Filiais().GetQuantidade()) return;
+            const uint32_t filial =
+                m_logica.Filiais().GetRef(static_cast<int>(posicao)).GetPonteiroFilial();
+            m_filial->SetPosicao(filial);
+            AtualizaDadosFilial(filial);
+        } else if (idGrid == static_cast<uint32_t>(E::IDC_GRADE)) {
+            m_excecoes.SelecionaLinha(static_cast<int>(posicao));
             m_paginas[L::Excecoes]->Mostra(m_excecoes.Valores());
-        });
+        }
     });
 }
 
@@ -168,15 +182,24 @@ bool CQHPropriedadesFilialDlg::OnInitDialog() {
         m_regras.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         m_regras.SetConexoes(GetConexoes());
         m_logica.CarregaFiliais(GetConexoes());
-        for (int i = 0; i < m_logica.Filiais().GetQuantidade(); ++i) {
-            const CQHDadosFilial& f = m_logica.Filiais().GetRef(i);
-            m_filiais->Append(Wx(f.GetCodigo() + " - " + f.GetNomeFantasia()));
+        for (PaginaFormulario* p : m_paginas)
+            p->LigaConsultas(GetEmpresa(), GetUsuario(), GetNumeroSessao(), GetConexoes());
+        m_filial->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+        m_filial->SetConexoes(GetConexoes());
+        for (CQHGridConsulta* grade : {static_cast<CQHGridConsulta*>(m_filiais),
+                                       static_cast<CQHGridConsulta*>(m_limites)}) {
+            grade->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+            grade->SetConexoes(GetConexoes());
         }
+        m_filiais->SetLista(&m_logica.Filiais());
+        m_filiais->OnInitialUpdate();
+        m_filiais->AtualizaLinhas();
+        m_limites->OnInitialUpdate();
         m_excecoes.Associa(&m_logica.Registro());
         if (m_logica.Filiais().GetQuantidade() > 0) {
-            m_filiais->SetSelection(0);
+            m_filiais->SelecionaLinha(1, false);
             const uint32_t filial = m_logica.Filiais().GetRef(0).GetPonteiroFilial();
-            m_filial->ChangeValue(std::to_string(filial));
+            m_filial->SetPosicao(filial);
             AtualizaDadosFilial(filial);
         } else {
             MostraPaginas();
@@ -186,10 +209,7 @@ bool CQHPropriedadesFilialDlg::OnInitDialog() {
     return r;
 }
 
-uint32_t CQHPropriedadesFilialDlg::FilialDoEdit() const {
-    return static_cast<uint32_t>(
-        std::strtoul(TextoDeWx(m_filial->GetValue()).c_str(), nullptr, 10));
-}
+uint32_t CQHPropriedadesFilialDlg::FilialDoEdit() const { return m_filial->GetPosicao(nullptr); }
 
 void CQHPropriedadesFilialDlg::AtualizaDadosFilial(uint32_t filial) {
     if (const long s = m_logica.CarregaFilial(filial, GetConexoes()); s < 0) {
@@ -210,17 +230,10 @@ void CQHPropriedadesFilialDlg::MostraPaginas() {
 }
 
 void CQHPropriedadesFilialDlg::MostraLimites() {
-    m_limites->Clear();
-    CQHDadosMestreFilial& r = m_logica.Registro();
-    for (int i = 0; i < r.GetQuantidadeLimiteDesconto(); ++i) {
-        const CQHDadosLimiteDesconto& l = r.GetRefLimiteDesconto(i);
-        char linha[80];
-        std::snprintf(linha, sizeof linha, "%u  %lld,%02lld%s", l.GetPonteiroUsuario(),
-                      static_cast<long long>(l.GetLimiteDesconto().int64 / 10000),
-                      static_cast<long long>(l.GetLimiteDesconto().int64 % 10000 / 100),
-                      l.GetTipoLimiteDesconto() == 2 ? " %" : "");
-        m_limites->Append(Wx(linha));
-    }
+    m_limites->SetLista(m_logica.Registro().GetPtrListaLimiteDesconto());
+    m_limites->AtualizaLinhas();
+    if (m_excecoes.GetLinha() >= 0)
+        m_limites->SelecionaLinha(static_cast<unsigned long>(m_excecoes.GetLinha() + 1), false);
 }
 
 void CQHPropriedadesFilialDlg::LePaginas() {

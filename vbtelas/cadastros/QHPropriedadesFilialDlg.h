@@ -1,6 +1,6 @@
 #pragma once
 // The branch settings dialog (12114, "Propriedades por Filial"): the
-// branches in a list, the chosen branch's record in the pages "Geral",
+// branches in a grid, the chosen branch's record in the pages "Geral",
 // "Cupom Fiscal", "Exceções" and "Configuração" (alone in the PAF mode),
 // applied through LogicaPropriedadesFilial.
 
@@ -12,10 +12,11 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
 
+class CQHEditFilial;
+class CQHGridFilial;
+class CQHGridUsuarioLimiteDesconto;
 class CQHTabCtrl;
 class PaginaFormulario;
-class wxListBox;
-class wxTextCtrl;
 
 class CQHPropriedadesFilialDlg : public CQHDialogEx {
 public:
@@ -39,6 +40,8 @@ protected:
     // OK: as the apply, closing only when it went through.
     void OnOK() override;
     bool OnInitDialog() override;
+    // A row chosen in the branch grid or in the limits grid.
+    void OnLinhaSelecionadaGrid(uint32_t idGrid, long posicaoRegistro) override;
 
 private:
     void MostraPaginas();
@@ -53,8 +56,8 @@ private:
     bool m_soConfiguracao = false;
     bool m_recusado = false;
     CQHTabCtrl* m_tab = nullptr;
-    wxListBox* m_filiais = nullptr;
-    wxTextCtrl* m_filial = nullptr;
-    wxListBox* m_limites = nullptr;
+    CQHGridFilial* m_filiais = nullptr;
+    CQHEditFilial* m_filial = nullptr;
+    CQHGridUsuarioLimiteDesconto* m_limites = nullptr;
     std::array<PaginaFormulario*, 4> m_paginas{};
 };
