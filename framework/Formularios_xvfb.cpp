@@ -28,6 +28,7 @@
 #include "framework/QHZVVelmoFormView.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHTabCtrl.h"
@@ -435,12 +436,4 @@ TEST(DialogoFCXvfb, WithoutCaptionEnterMovesAndEscOnAPageReachesTheOwner) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

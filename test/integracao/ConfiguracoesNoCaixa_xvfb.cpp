@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
 #include "vbcaixa/logica/SincronizacaoCaixa.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
@@ -133,12 +134,4 @@ TEST_F(ConfiguracoesNoCaixa, MonitorMostraOEnvioDoControladorDoCaixa) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

@@ -13,6 +13,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
 #include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
 
@@ -292,12 +293,4 @@ TEST_F(TelasPropriedadesXvfb, CaixaNaoGravaNenhumaConfiguracao) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

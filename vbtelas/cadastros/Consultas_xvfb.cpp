@@ -19,6 +19,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PrincipalWx.h"
 #include "vbtelas/cadastros/QHConsultaDlg.h"
 #include "vbtelas/cadastros/QHConsultaListaDlg.h"
 #include "vbtelas/cadastros/QHConsultaProdutoServicoDlg.h"
@@ -437,12 +438,4 @@ TEST_F(ConsultasXvfb, MessageGridColoursRowsByKindAndWhiteWhenSelected) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

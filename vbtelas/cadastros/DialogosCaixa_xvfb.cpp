@@ -16,6 +16,7 @@
 
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PrincipalWx.h"
 #include "vbtelas/cadastros/QHSincronizacoesPendentesDlg.h"
 #include "vbtelas/cadastros/QHUsuarioFilialDlg.h"
 #include "vbtelas/cadastros/SincronizacaoTeste.h"
@@ -232,12 +233,4 @@ TEST_F(DialogosCaixaXvfb, UsuarioFilialTrocaEAtualiza) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

@@ -14,6 +14,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHAboutBoxDlg.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
@@ -157,12 +158,4 @@ TEST(ConsultaXvfb, AboutBoxOpensWithItsCaptionAndClosesOnEnter) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

@@ -16,6 +16,7 @@
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHDialogEx.h"
@@ -251,12 +252,4 @@ TEST(EdicaoGradesXvfb, ConfigurationMenuListsTheColumns) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

@@ -21,6 +21,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "test/support/PrincipalWx.h"
 #include "vbtelas/impressora/ModeloConfiguracaoBalanca.h"
 #include "vbtelas/impressora/ModeloConfiguracaoTEF.h"
 #include "vbtelas/impressora/ModeloConfigurarImpNaoFiscal.h"
@@ -181,12 +182,4 @@ TEST_F(DispositivosXvfb, TefChoiceOffersWhatTheFlagsAllowAndNeverTecban) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -173,12 +174,4 @@ TEST_F(PainelVendaXvfb, ParametrosFocoNoClienteEOk) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

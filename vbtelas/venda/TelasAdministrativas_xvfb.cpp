@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "test/support/PrincipalWx.h"
 #include "vbnucleo/regras/QHRotinasAuxiliares.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -179,12 +180,4 @@ TEST_F(TelasAdministrativasXvfb, PagamentoDaVendaManualAbreEFecha) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -137,12 +138,4 @@ TEST_F(TelasChequeXvfb, WithdrawalOpensForActivity17AndEndsTheChain) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

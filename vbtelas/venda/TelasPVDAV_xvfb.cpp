@@ -9,6 +9,7 @@
 
 #include <any>
 
+#include "test/support/PrincipalWx.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/NucleoGrade.h"
@@ -124,12 +125,4 @@ TEST_F(TelasPVDAVXvfb, PagamentoEValorDesejadoAbremEFecham) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
-    int r = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return r;
-}
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
