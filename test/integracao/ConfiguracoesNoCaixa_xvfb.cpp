@@ -4,13 +4,13 @@
 // worker then run on what was written. The till's upload through the same
 // controller shows up in the supervisor's monitor.
 
-#include <cstdint>
-#include <cstdio>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
@@ -67,8 +67,8 @@ TEST_F(ConfiguracoesNoCaixa, PainelEIntervaloVemDoQueAsTelasGravaram) {
     caixa.Inicializa(Inicializacao(CPreparaDemo::kEmpresa, 1), true);
     CQHDadosMestreFilial filial;
     ASSERT_GE(caixa.LeMestreFilial(1, &filial, 0xFFFF), 0);
-    const auto parametros = CSincronizacaoCaixa::MontaParametros(CPreparaDemo::kEmpresa, 1,
-                                                                  filial, CPreparaDemo::kSerie);
+    const auto parametros = CSincronizacaoCaixa::MontaParametros(CPreparaDemo::kEmpresa, 1, filial,
+                                                                 CPreparaDemo::kSerie);
     EXPECT_EQ(parametros.minutosEnvio, 7);
 
     std::string legenda;
@@ -94,24 +94,23 @@ TEST_F(ConfiguracoesNoCaixa, MonitorMostraOEnvioDoControladorDoCaixa) {
     using M = LogicaMonitoramentoSincronizacao;
     auto leNo = [this] {
         NoCaixa no;
-        EXPECT_EQ(Abre(IDD_MONITORAMENTO_SINCRONIZACAO,
-                       [&](CQHDialog& d) {
-                           auto& dlg = dynamic_cast<CQHMonitoramentoSincronizacaoDlg&>(d);
-                           CQHTreeCaixas* arvore = dlg.GetArvore();
-                           wxTreeItemIdValue c1, c2;
-                           const wxTreeItemId filial =
-                               arvore->GetFirstChild(arvore->GetRootItem(), c1);
-                           ASSERT_TRUE(filial.IsOk());
-                           const wxTreeItemId till = arvore->GetFirstChild(filial, c2);
-                           ASSERT_TRUE(till.IsOk());
-                           arvore->SelectItem(till);
-                           no.serial = TextoDeWx(d.FindWindow(M::IDC_SERIAL)->GetLabel());
-                           no.envio =
-                               TextoDeWx(d.FindWindow(M::IDC_DATA_SINCRONIZACAO)->GetLabel());
-                           M::TextoColuna(dlg.GetLogica().versoes.GetRef(0), 1, no.clientes);
-                           Clica(&d, IDCANCEL);
-                       }),
-                  IDCANCEL);
+        EXPECT_EQ(
+            Abre(IDD_MONITORAMENTO_SINCRONIZACAO,
+                 [&](CQHDialog& d) {
+                     auto& dlg = dynamic_cast<CQHMonitoramentoSincronizacaoDlg&>(d);
+                     CQHTreeCaixas* arvore = dlg.GetArvore();
+                     wxTreeItemIdValue c1, c2;
+                     const wxTreeItemId filial = arvore->GetFirstChild(arvore->GetRootItem(), c1);
+                     ASSERT_TRUE(filial.IsOk());
+                     const wxTreeItemId till = arvore->GetFirstChild(filial, c2);
+                     ASSERT_TRUE(till.IsOk());
+                     arvore->SelectItem(till);
+                     no.serial = TextoDeWx(d.FindWindow(M::IDC_SERIAL)->GetLabel());
+                     no.envio = TextoDeWx(d.FindWindow(M::IDC_DATA_SINCRONIZACAO)->GetLabel());
+                     M::TextoColuna(dlg.GetLogica().versoes.GetRef(0), 1, no.clientes);
+                     Clica(&d, IDCANCEL);
+                 }),
+            IDCANCEL);
         return no;
     };
     BaixaNoCaixa();

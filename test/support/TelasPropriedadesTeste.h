@@ -4,13 +4,6 @@
 // launcher's screens registered, and steps that act on the next dialog of
 // an id as a user would.
 
-#include <cstddef>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <wx/app.h>
@@ -20,6 +13,13 @@
 #include <wx/listbox.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/TiposWin.h"
@@ -55,8 +55,6 @@
 #include "vbtelas/kit/QHEditConsulta.h"
 #include "vbtelas/kit/QHGridConsulta.h"
 #include "vbtelas/kit/QHTabCtrl.h"
-
-
 
 inline void Clica(wxWindow* dlg, int id) {
     wxWindow* botao = dlg->FindWindow(id);
@@ -213,9 +211,7 @@ inline void CapturaCtrlShiftKNaTela8(CQHDialog& d) {
     tecla.m_shiftDown = true;
     tecla.SetEventObject(edit);
     edit->GetEventHandler()->ProcessEvent(tecla);
-    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(edit)->GetValue()),
-              "Ctrl+Shift+K");
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(edit)->GetValue()), "Ctrl+Shift+K");
     Clica(&d, A::IDC_ALTERAR);
     Clica(&d, IDOK);
 }
-

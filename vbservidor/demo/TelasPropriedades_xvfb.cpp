@@ -4,14 +4,14 @@
 // is read back through the server objects on the company folder, never
 // through the dialog. A cashier's session gets every write refused.
 
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/init.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
@@ -141,8 +141,7 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
 }
 
 TEST_F(TelasPropriedadesXvfb, AtalhoCapturadoChegaAoServidor) {
-    EXPECT_EQ(Abre(IDD_ATALHOS,
-                   CapturaCtrlShiftKNaTela8), IDOK);
+    EXPECT_EQ(Abre(IDD_ATALHOS, CapturaCtrlShiftKNaTela8), IDOK);
     EXPECT_TRUE(apresentador_.caixas.empty());
     _REG_QH_LISTA_ATALHOPS lista{};
     ASSERT_GE(mestre_.BuscaAtalhos(8, &lista), 0);

@@ -22,14 +22,14 @@ class wxWindow;
 class PaginaFormulario : public CQHTabDialog {
 public:
     enum class Tipo {
-        Marca,     // check box: 0/1
-        Marca3,    // three-state check box: 0/1/2
-        Opcao,     // radio button of a group (the first has novoGrupo): 0/1
-        Numero,    // whole number of at most `limite` digits
-        Valor,     // CY with two decimals, at most 9 integer digits
-        Data,      // dd/mm/yyyy ↔ yyyymmdd
-        MesAno,    // mm/yyyy ↔ yyyymm
-        Texto,     // text of at most `limite` characters
+        Marca,   // check box: 0/1
+        Marca3,  // three-state check box: 0/1/2
+        Opcao,   // radio button of a group (the first has novoGrupo): 0/1
+        Numero,  // whole number of at most `limite` digits
+        Valor,   // CY with two decimals, at most 9 integer digits
+        Data,    // dd/mm/yyyy ↔ yyyymmdd
+        MesAno,  // mm/yyyy ↔ yyyymm
+        Texto,   // text of at most `limite` characters
         // Look-ups: the record pointer (0 none), the description beside.
         TabelaProduto,
         TabelaServico,

@@ -11,7 +11,8 @@
 
 class CQHGridAtalhos : public CQHGridLista<CQHDadosAtalho> {
 public:
-    CQHGridAtalhos(wxWindow* pai, wxWindowID id) : CQHGridLista(pai, id, "GridAtalhos", Colunas()) {}
+    CQHGridAtalhos(wxWindow* pai, wxWindowID id)
+        : CQHGridLista(pai, id, "GridAtalhos", Colunas()) {}
 
     static const std::vector<ColunaRegistro>& Colunas();
     // The text of description `indice`; false for an index not in the table.

@@ -1,11 +1,11 @@
 #include "vbtelas/cadastros/QHPropriedadesFilialDlg.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "plataforma/TiposWin.h"
 #include "vbtelas/cadastros/PaginaFormulario.h"
@@ -111,8 +111,8 @@ void CQHPropriedadesFilialDlg::CriaControles() {
     topo->Add(m_filiais, 1, wxEXPAND | wxALL, 4);
     raiz->Add(topo, 0, wxEXPAND);
     auto* edicao = new wxBoxSizer(wxHORIZONTAL);
-    edicao->Add(new wxStaticText(this, wxID_ANY, Wx("Filial:")), 0,
-                wxALL | wxALIGN_CENTER_VERTICAL, 4);
+    edicao->Add(new wxStaticText(this, wxID_ANY, Wx("Filial:")), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                4);
     m_filial = new CQHEditFilial(this, L::IDC_FILIAL);
     m_filial->SetStatic(L::IDC_ROTULO_FILIAL);
     edicao->Add(m_filial, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
@@ -186,8 +186,8 @@ bool CQHPropriedadesFilialDlg::OnInitDialog() {
             p->LigaConsultas(GetEmpresa(), GetUsuario(), GetNumeroSessao(), GetConexoes());
         m_filial->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         m_filial->SetConexoes(GetConexoes());
-        for (CQHGridConsulta* grade : {static_cast<CQHGridConsulta*>(m_filiais),
-                                       static_cast<CQHGridConsulta*>(m_limites)}) {
+        for (CQHGridConsulta* grade :
+             {static_cast<CQHGridConsulta*>(m_filiais), static_cast<CQHGridConsulta*>(m_limites)}) {
             grade->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
             grade->SetConexoes(GetConexoes());
         }
