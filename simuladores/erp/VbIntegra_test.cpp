@@ -409,23 +409,24 @@ void GravaLotes(sqlite3* db, const char* validade2027 = "2027-03-15") {
     EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
     sqlite3_finalize(stmt);
     char* erro = nullptr;
-    ASSERT_EQ(sqlite3_exec(
-                  db,
-                  "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
-                  "VALUES (5, 'F5', 'Fornecedor Ltda', '11444777000161', 2);"
-                  "INSERT INTO locais_estoque VALUES (1, 1, 'LOJA', 'Area de Vendas'), "
-                  "(2, 1, 'DEP', 'Deposito'), (3, 2, 'DEP2', 'Deposito 2');"
-                  "INSERT INTO volumes VALUES (1, 'CX12');"
-                  "INSERT INTO controles_fci VALUES (1, '3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D', 40);"
-                  "INSERT INTO lotes (id, produto_id, fornecedor_id, numero, data_fabricacao, "
-                  "data_validade, data_entrada, numero_dias, tipo_producao) "
-                  "VALUES (1, 1, 5, 'L1', '2026-01-05', '2026-07-05', '2026-01-10', 181, 1);"
-                  "INSERT INTO saldos_lote (filial_id, produto_id, local_id, lote_id, volume_id, "
-                  "fci_id, quantidade, custo_unitario) VALUES "
-                  "(1, 1, 2, 1, 1, 1, 120000, 30000), (1, 1, 1, 2, 0, 0, 60000, 31000), "
-                  "(2, 1, 3, 1, 0, 0, 5000, 30000);",
-                  nullptr, nullptr, &erro),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
+            "VALUES (5, 'F5', 'Fornecedor Ltda', '11444777000161', 2);"
+            "INSERT INTO locais_estoque VALUES (1, 1, 'LOJA', 'Area de Vendas'), "
+            "(2, 1, 'DEP', 'Deposito'), (3, 2, 'DEP2', 'Deposito 2');"
+            "INSERT INTO volumes VALUES (1, 'CX12');"
+            "INSERT INTO controles_fci VALUES (1, '3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D', 40);"
+            "INSERT INTO lotes (id, produto_id, fornecedor_id, numero, data_fabricacao, "
+            "data_validade, data_entrada, numero_dias, tipo_producao) "
+            "VALUES (1, 1, 5, 'L1', '2026-01-05', '2026-07-05', '2026-01-10', 181, 1);"
+            "INSERT INTO saldos_lote (filial_id, produto_id, local_id, lote_id, volume_id, "
+            "fci_id, quantidade, custo_unitario) VALUES "
+            "(1, 1, 2, 1, 1, 1, 120000, 30000), (1, 1, 1, 2, 0, 0, 60000, 31000), "
+            "(2, 1, 3, 1, 0, 0, 5000, 30000);",
+            nullptr, nullptr, &erro),
+        SQLITE_OK)
         << (erro ? erro : "");
 }
 
