@@ -248,6 +248,18 @@ TEST_F(VbIntegra, CompanyNameBranchesLogoAndPrinters) {
     EXPECT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 2);
 }
 
+// The rate kind is 0 (ICMS) or 1 (ISS), never the column's letter: the till
+// matches an item's kind against it to find the printer's rate code.
+TEST_F(VbIntegra, PrinterRateKindIsZeroForIcmsAndOneForIss) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosEmissorECF> emissores;
+    ASSERT_TRUE(conexao.GetListaEmissorECF(&erro_, &emissores));
+    ASSERT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 2);
+    EXPECT_EQ(emissores.GetRef(0).GetRefAliquota(0).GetTipoAliquota(), 0);
+    EXPECT_EQ(emissores.GetRef(0).GetRefAliquota(1).GetTipoAliquota(), 1);
+}
+
 TEST_F(VbIntegra, StockBalancesByBranchAndDay) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
@@ -552,14 +564,15 @@ TEST_F(VbIntegra, LotDataByKeyUnknownLotsStayZero) {
     EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
 }
 
-// A base of the first schema gains the lot tables and the branch CFOPs when
-// first opened.
+// A base of the first schema gains the lot tables, the branch CFOPs and the
+// equipment tables when first opened.
 TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
     Executa(db,
             "DROP TABLE saldos_lote; DROP TABLE lotes; DROP TABLE controles_fci; "
             "DROP TABLE volumes; DROP TABLE locais_estoque; "
+            "DROP TABLE equipamentos; DROP TABLE marcas_modelos; DROP TABLE categorias; "
             "ALTER TABLE filiais DROP COLUMN cfop_produto; "
             "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
             "ALTER TABLE filiais DROP COLUMN cfop_st; "
