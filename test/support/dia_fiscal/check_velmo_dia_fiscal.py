@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The ERP master-data group of the data-file check on the fixture day.
 
-1. The healthy server base, "vbservidor --check DEMO 0100000": every family
-   whose file the base holds has its file lines, no kind-0 line, exactly the
-   kind-1 lines listed below (each with its reason), the reader agrees with
-   the base and no file of the base changed.
+1. The healthy server base, "vbservidor --check DEMO 0100000", and the
+   till's base ("--replicado"): every family whose file the base holds has
+   its file lines, no kind-0 line, exactly the kind-1 lines listed below
+   (each with its reason), the reader agrees with the base and no file of
+   the base changed.
 2. Damaged copies, one field each (MD5 restamped where the record has one),
    each giving its exact line in its place; the reader still agrees.
 """
@@ -20,6 +21,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_dia_fiscal import Falha, copia_sitio, digestos  # noqa: E402
 from check_dia_fiscal import check_leitor, dano_base  # noqa: E402
+import check_leitor_velmo  # noqa: E402
 
 SECAO = "CONEXÃO VELMO"
 P = "Registro na posição %d "
@@ -59,10 +61,10 @@ ROTULOS = [
 ]
 
 
-def executa(servidor, sitio):
+def executa(servidor, sitio, *extra):
     env = dict(os.environ, VB_REGISTRY=sitio)
-    r = subprocess.run([servidor, "--check", "DEMO", "0100000"], env=env, capture_output=True,
-                       timeout=120)
+    r = subprocess.run([servidor, "--check", "DEMO", "0100000", *extra], env=env,
+                       capture_output=True, timeout=120)
     saida = r.stdout.decode()
     if r.returncode != 0:
         raise Falha("vbservidor --check exited %d: %s %s" % (r.returncode, saida,
@@ -86,6 +88,11 @@ def linhas(grupo, rotulo, tipo):
         if a["rotulo"] == rotulo:
             return [c for t, c in a["linhas"] if t == tipo]
     raise Falha("no file %r in the report" % rotulo)
+
+
+def confere(secoes, empresa):
+    """The reader's comparison of this group's files only (the run checks no other)."""
+    return check_leitor_velmo.confere(check_leitor, secoes, empresa)
 
 
 def posicoes(empresa, nome, tamanho):
@@ -116,24 +123,31 @@ def main():
     trabalho = tempfile.mkdtemp(prefix="check_velmo_")
     etapa = "healthy server base"
     try:
-        empresa = os.path.join(dia, "empresas", "DEMO")
-        antes = digestos(empresa)
-        secoes, grupo = executa(args.servidor, dia)
-        rotulos = [a["rotulo"] for a in grupo["arquivos"]]
-        if rotulos != ROTULOS:
-            raise Falha("files %r" % rotulos)
-        erros = check_leitor.erros(secoes)
-        if erros:
-            raise Falha("kind-0 lines: %r" % erros)
-        avisos = [(a["rotulo"], c) for a in grupo["arquivos"] for t, c in a["linhas"] if t == 1]
-        if avisos != AVISOS:
-            raise Falha("kind-1 lines %r, expected %r" % (avisos, AVISOS))
-        diferencas = check_leitor.confere(secoes, empresa)
-        if diferencas:
-            raise Falha("the report disagrees with the base: %r" % diferencas)
-        if digestos(empresa) != antes:
-            raise Falha("the check changed the base")
-        saudavel = grupo
+        bases = (("healthy server base", (), os.path.join(dia, "empresas", "DEMO")),
+                 ("healthy till base", ("--replicado",),
+                  os.path.join(dia, "instalacao", "Replicado")))
+        for etapa, extra, empresa in bases:
+            antes = digestos(empresa)
+            secoes, grupo = executa(args.servidor, dia, *extra)
+            # A till lacks some files (the categories): skipped without a line.
+            rotulos = [a["rotulo"] for a in grupo["arquivos"]]
+            if rotulos != [r for r in ROTULOS if r in rotulos] or (not extra and
+                                                                   rotulos != ROTULOS):
+                raise Falha("files %r" % rotulos)
+            erros = check_leitor.erros(secoes)
+            if erros:
+                raise Falha("kind-0 lines: %r" % erros)
+            avisos = [(a["rotulo"], c) for a in grupo["arquivos"] for t, c in a["linhas"]
+                      if t == 1]
+            if avisos != AVISOS:
+                raise Falha("kind-1 lines %r, expected %r" % (avisos, AVISOS))
+            diferencas = confere(secoes, empresa)
+            if diferencas:
+                raise Falha("the report disagrees with the base: %r" % diferencas)
+            if digestos(empresa) != antes:
+                raise Falha("the check changed the base")
+            if not extra:
+                saudavel = grupo
 
         def arq(nome):
             return lambda e: os.path.join(e, nome)
@@ -195,7 +209,7 @@ def main():
                 raise Falha("lines %r, expected %r" % (vistas, esperadas))
             if esperadas == [] and grupo["linhas"] != saudavel["linhas"]:
                 raise Falha("the report changed: %r" % grupo["linhas"])
-            diferencas = check_leitor.confere(secoes, empresa_copia)
+            diferencas = confere(secoes, empresa_copia)
             if diferencas:
                 raise Falha("the reader disagrees: %r" % diferencas)
             if nome.startswith("stock") and os.path.exists(arq("QHSLDES0002.DAT")(empresa_copia)):
