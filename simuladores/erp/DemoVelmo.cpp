@@ -355,8 +355,8 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, ?, 1, 1, 1, 3, 0, 1, 50000, 199000)",
       {N(camiseta)});
 
-    // Two more branches, each with a few goods in stock (one stock-control
-    // record and balance file per branch); no till sells there.
+    // Two more branches, each with the last three goods in stock (one
+    // stock-control record and balance file per branch); no till sells there.
     for (int filial = 2; filial <= 3; ++filial) {
         S("INSERT INTO filiais (id, empresa_id, codigo, razao_social, nome_fantasia, cnpj, "
           "inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, telefone, email, "
@@ -366,7 +366,7 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
           "'contato@demo.invalid', ?, 180000, 50000)",
           {N(filial), "00" + N(filial), "Mercado Demo " + N(filial),
            CompletaCNPJ("11222333000" + N(filial)), N(100 + filial), N(kMunicipioIBGE)});
-        for (int produto = 1; produto <= 3; ++produto) {
+        for (int produto = 196; produto <= 198; ++produto) {
             S("INSERT INTO saldos_estoque (filial_id, produto_id, data, quantidade, "
               "custo_unitario) VALUES (?, ?, ?, ?, 30000)",
               {N(filial), N(produto), kDataSaldo, N(filial * 100000)});
