@@ -174,6 +174,19 @@ ALTER TABLE filiais ADD COLUMN cfop_st TEXT NOT NULL DEFAULT '5405';
 ALTER TABLE filiais ADD COLUMN cfop_servico TEXT NOT NULL DEFAULT '5933';
 )SQL";
 
+// Version 4: brands and models (tipo 1 brand, 2 model), equipment with its
+// brand and model (0: none), product categories.
+constexpr const char* kEsquemaEquipamentos = R"SQL(
+CREATE TABLE marcas_modelos (
+    id INTEGER PRIMARY KEY, tipo INTEGER NOT NULL CHECK (tipo IN (1, 2)),
+    codigo TEXT NOT NULL, descricao TEXT NOT NULL);
+CREATE TABLE equipamentos (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL, descricao TEXT NOT NULL,
+    marca_id INTEGER NOT NULL DEFAULT 0, modelo_id INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE categorias (
+    id INTEGER PRIMARY KEY, codigo TEXT NOT NULL, descricao TEXT NOT NULL);
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -248,6 +261,7 @@ bool CriaEsquema(sqlite3* db) {
     return sqlite3_exec(db, kEsquema, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -295,12 +309,15 @@ Erro Base::Abre(const std::string& caminho) {
         if (rc != SQLITE_ROW) return ErroSqlite(rc);
         lida = versao.Inteiro(0);
     }
-    if (lida == 1 || lida == 2) {
+    if (lida >= 1 && lida < kVersaoEsquema) {
         // An older base gains what later versions added, all at once.
         if (const Erro e = Inicia(); e != ERRO_NENHUM) return e;
         const bool ok =
-            (lida > 1 || sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK) &&
-            sqlite3_exec(m_db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            (lida > 1 ||
+             sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            (lida > 2 ||
+             sqlite3_exec(m_db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            sqlite3_exec(m_db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
             MarcaVersao(m_db);
         if (!ok) {
             Desfaz();

@@ -325,7 +325,7 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(4, '04', 'Cartao de Debito', 'Cartao Debito', 4, 1, 1)",
       {});
     S("INSERT INTO condicoes_pagamento (id, codigo, nome, tipo_vista_prazo) VALUES "
-      "(1, '001', 'A Vista', 0), (2, '002', '30/60 dias', 1)",
+      "(1, '001', 'A Vista', 1), (2, '002', '30/60 dias', 2)",
       {});
     S("INSERT INTO condicao_parcelas (condicao_id, ordem, percentual, dias) VALUES "
       "(1, 1, 1000000, 0), (2, 1, 500000, 30), (2, 2, 500000, 60)",
@@ -354,6 +354,38 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, 43, 0, 0, 1, 1, 1, 0, 120000, 30000), (1, 43, 0, 0, 2, 2, 0, 0, 60000, 31000), "
       "(1, ?, 1, 1, 1, 3, 0, 1, 50000, 199000)",
       {N(camiseta)});
+
+    // Two more branches, each with the last three goods in stock (one
+    // stock-control record and balance file per branch); no till sells there.
+    for (int filial = 2; filial <= 3; ++filial) {
+        S("INSERT INTO filiais (id, empresa_id, codigo, razao_social, nome_fantasia, cnpj, "
+          "inscricao_estadual, endereco, numero, bairro, cidade, uf, cep, telefone, email, "
+          "municipio_ibge, aliquota_icms, aliquota_iss) "
+          "VALUES (?, 1, ?, 'Comercio Demonstracao Ltda', ?, ?, '110042490114', "
+          "'Rua das Flores', ?, 'Centro', 'Sao Paulo', 'SP', '01001000', '1133334444', "
+          "'contato@demo.invalid', ?, 180000, 50000)",
+          {N(filial), "00" + N(filial), "Mercado Demo " + N(filial),
+           CompletaCNPJ("11222333000" + N(filial)), N(100 + filial), N(kMunicipioIBGE)});
+        for (int produto = 196; produto <= 198; ++produto) {
+            S("INSERT INTO saldos_estoque (filial_id, produto_id, data, quantidade, "
+              "custo_unitario) VALUES (?, ?, ?, ?, 30000)",
+              {N(filial), N(produto), kDataSaldo, N(filial * 100000)});
+        }
+    }
+
+    // Categories, brands and models (kind 1 brand, 2 model), and the
+    // equipment that the maintenance module keeps.
+    S("INSERT INTO categorias (id, codigo, descricao) VALUES (1, 'MERC', 'Mercearia'), "
+      "(2, 'BEB', 'Bebidas'), (3, 'LIMP', 'Limpeza')",
+      {});
+    S("INSERT INTO marcas_modelos (id, tipo, codigo, descricao) VALUES "
+      "(1, 1, 'ZV', 'ZV Equipamentos'), (2, 2, 'ZV-ECF', 'ECF Simulado'), "
+      "(3, 1, 'PESO', 'Balancas Peso Certo'), (4, 2, 'PC-15', 'Balanca 15 kg')",
+      {});
+    S("INSERT INTO equipamentos (id, codigo, descricao, marca_id, modelo_id) VALUES "
+      "(1, 'EQ01', 'Impressora fiscal do caixa 1', 1, 2), "
+      "(2, 'EQ02', 'Balanca do acougue', 3, 4)",
+      {});
 
     // The demo till takes cards through the card manager (TEF kind 1).
     S("INSERT INTO emissores_ecf (id, filial_id, codigo, marca, modelo, numero_serie, "

@@ -111,7 +111,9 @@ void PreencheCliente(const Comando& c, REG_VQQH_CLIENTE_V01& r) {
     CopiaTexto(r.CodigoProprio, c.Texto(1));
     CopiaTexto(r.Nome, c.Texto(2));
     CopiaTexto(r.CnpjCpf, c.Texto(3));
-    r.TipoPessoa = static_cast<uint8_t>(c.Inteiro(4));
+    // The column holds the letter 'F' or 'J'.
+    const std::string tipoPessoa = c.Texto(4);
+    r.TipoPessoa = static_cast<uint8_t>(tipoPessoa.size() == 1 ? tipoPessoa[0] : 0);
     CopiaTexto(r.Endereco, c.Texto(5));
     CopiaTexto(r.Bairro, c.Texto(6));
     CopiaTexto(r.NomeCidade, c.Texto(7));
@@ -209,6 +211,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaCondicaoPagto_V03(uint32_t* sessao
             CopiaTexto(r.Codigo, c.Texto(1));
             CopiaTexto(r.Nome, c.Texto(2));
             r.TipoVistaPrazo = static_cast<uint8_t>(c.Inteiro(3));
+            // Instalments are amortised in equal parts ("price" method).
+            r.TipoAmortizacao = 1;
             std::vector<REG_VQQH_CONDICAO_PAGTO_PARCELA_V01> parcelas;
             Comando p(db,
                       "SELECT percentual, dias FROM condicao_parcelas WHERE condicao_id = ? "
@@ -278,7 +282,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaEmissorECF_V03(uint32_t* sessao,
         "SELECT COUNT(*) FROM emissores_ecf e JOIN filiais f ON f.id = e.filial_id "
         "WHERE f.empresa_id = ?",
         "SELECT e.id, e.filial_id, e.codigo, e.marca, e.modelo, e.numero_serie, e.numero_caixa, "
-        "e.flags_tef FROM emissores_ecf e JOIN filiais f ON f.id = e.filial_id WHERE f.empresa_id = ? "
+        "e.flags_tef FROM emissores_ecf e JOIN filiais f ON f.id = e.filial_id WHERE f.empresa_id "
+        "= ? "
         "ORDER BY e.id",
         chamada.GetSessao().empresaId, [db](const Comando& c, REG_VQQH_EMISSOR_ECF_V03& e) {
             e.PonteiroECF = static_cast<uint32_t>(c.Inteiro(0));
@@ -299,7 +304,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaEmissorECF_V03(uint32_t* sessao,
                 CopiaTexto(r.CodigoAliquota, a.Texto(0));
                 r.Aliquota = a.Inteiro(1);
                 const std::string tipo = a.Texto(2);
-                r.TipoAliquota = tipo.empty() ? 'T' : static_cast<uint8_t>(tipo[0]);
+                // The column's 'T' (ICMS) and 'S' (ISS) become the rate kinds 0 and 1.
+                r.TipoAliquota = tipo == "S" ? 1 : 0;
                 aliquotas.push_back(r);
             }
             e.QuantAliquotas = static_cast<uint32_t>(aliquotas.size());
@@ -313,11 +319,18 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaEmissorECF_V03(uint32_t* sessao,
     return 1;
 }
 
-// The stand-in keeps no categories: an empty list.
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaCategoria_V03(uint32_t* sessao,
                                                             REG_VQQH_PAR_LISTA* lista,
                                                             REG_VQQH_ERRO* erro) {
     ABRE_LISTA(sessao, lista, erro);
+    Preenche<REG_VQQH_CATEGORIA_V02>(
+        chamada.Db(), lista, "SELECT COUNT(*) FROM categorias WHERE ? IS NOT NULL",
+        "SELECT id, codigo, descricao FROM categorias WHERE ? IS NOT NULL ORDER BY id", 0,
+        [](const Comando& c, REG_VQQH_CATEGORIA_V02& r) {
+            r.PonteiroVelmoCategoria = static_cast<uint32_t>(c.Inteiro(0));
+            CopiaTexto(r.Codigo, c.Texto(1));
+            CopiaTexto(r.Descricao, c.Texto(2));
+        });
     return 1;
 }
 

@@ -1,9 +1,11 @@
-// Entry points of the stand-in for what it keeps no table of: equipment,
-// brands and models, invoices, natures of operation, financial position and
+// Entry points of the stand-in for equipment and brands and models, and for
+// what it keeps no table of: invoices, natures of operation, financial position and
 // credit limit. They check the session and the records like
 // the others and answer empty, or "not found" where a key is asked.
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "simuladores/erp/SessaoVelmo.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
@@ -20,18 +22,66 @@ int32_t ListaVazia(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* e
     return chamada.Ok() ? 1 : 0;
 }
 
+// A text block of the caller's allocator with its length and NUL.
+char* NovoTexto(const std::string& texto, uint16_t* tamanho) {
+    *tamanho = static_cast<uint16_t>(texto.size() + 1);
+    auto* bloco = static_cast<char*>(VQQH_Aloca(texto.size() + 1));
+    std::memcpy(bloco, texto.c_str(), texto.size() + 1);
+    return bloco;
+}
+
 }  // namespace
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaEquipamentos_V03(uint32_t* sessao,
                                                                REG_VQQH_PAR_LISTA* lista,
                                                                REG_VQQH_ERRO* erro) {
-    return ListaVazia(sessao, lista, erro);
+    if (lista == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    lista->Quantidade = 0;
+    lista->Lista = nullptr;
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    Comando conta(chamada.Db(), "SELECT COUNT(*) FROM equipamentos");
+    conta.Passo();
+    const auto n = static_cast<std::size_t>(conta.Inteiro(0));
+    auto* array = NovaLista<REG_VQQH_EQUIPAMENTO_V01>(lista, n);
+    Comando c(chamada.Db(),
+              "SELECT id, codigo, descricao, marca_id, modelo_id FROM equipamentos ORDER BY id");
+    std::size_t i = 0;
+    while (i < n && c.Passo() == SQLITE_ROW) {
+        REG_VQQH_EQUIPAMENTO_V01& e = array[i++];
+        e.PonteiroEquipamento = static_cast<uint32_t>(c.Inteiro(0));
+        CopiaTexto(e.Codigo, c.Texto(1));
+        e.Descricao = NovoTexto(c.Texto(2), &e.TamanhoDescricao);
+        e.PonteiroMarca = static_cast<uint32_t>(c.Inteiro(3));
+        e.PonteiroModelo = static_cast<uint32_t>(c.Inteiro(4));
+    }
+    lista->Quantidade = static_cast<uint32_t>(i);
+    return 1;
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaMarcaModelo_V03(uint32_t* sessao,
                                                               REG_VQQH_PAR_LISTA* lista,
                                                               REG_VQQH_ERRO* erro) {
-    return ListaVazia(sessao, lista, erro);
+    if (lista == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    lista->Quantidade = 0;
+    lista->Lista = nullptr;
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    Comando conta(chamada.Db(), "SELECT COUNT(*) FROM marcas_modelos");
+    conta.Passo();
+    const auto n = static_cast<std::size_t>(conta.Inteiro(0));
+    auto* array = NovaLista<REG_VQQH_MARCA_MODELO_V02>(lista, n);
+    Comando c(chamada.Db(), "SELECT id, tipo, codigo, descricao FROM marcas_modelos ORDER BY id");
+    std::size_t i = 0;
+    while (i < n && c.Passo() == SQLITE_ROW) {
+        REG_VQQH_MARCA_MODELO_V02& m = array[i++];
+        m.PonteiroMarcaModelo = static_cast<uint32_t>(c.Inteiro(0));
+        m.Tipo = static_cast<uint8_t>(c.Inteiro(1));
+        m.Codigo = NovoTexto(c.Texto(2), &m.TamanhoCodigo);
+        m.Descricao = NovoTexto(c.Texto(3), &m.TamanhoDescricao);
+    }
+    lista->Quantidade = static_cast<uint32_t>(i);
+    return 1;
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaNotasFiscais_V03(uint32_t* sessao, const void* filtro,

@@ -1,9 +1,8 @@
-#include "simuladores/erp/IntegracaoVelmo.h"
-
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "simuladores/erp/IntegracaoVelmo.h"
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
 #include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 
@@ -81,8 +80,7 @@ std::string DetalheCupom(const REG_VQ_CUPOM_V03& c) {
     return "ecf=" + std::to_string(c.PonteiroVelmoECF) +
            ";filial=" + std::to_string(c.PonteiroVelmoFilial) +
            ";minuto=" + std::to_string(c.MinutoEmissao) +
-           ";cancelado=" + std::to_string(c.Cancelado) +
-           ";origem=" + std::to_string(c.TipoOrigem) +
+           ";cancelado=" + std::to_string(c.Cancelado) + ";origem=" + std::to_string(c.TipoOrigem) +
            ";tamanho_mensagem=" + std::to_string(c.TamanhoMensagem) + ";mensagem=" + mensagem;
 }
 
@@ -118,9 +116,8 @@ bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* regi
         for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
             REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
             if (!GravaDocumento(chamada, integracao, tipo, m.PosicaoVelmo, m.OperacaoVelmo,
-                                m.MesAnoVelmo, m.ChaveCompostaMapaResumo,
-                                m.ChaveCompostaIntegracao, m.CRZ, m.QuantidadeCupons,
-                                DetalheMapa(m))) {
+                                m.MesAnoVelmo, m.ChaveCompostaMapaResumo, m.ChaveCompostaIntegracao,
+                                m.CRZ, m.QuantidadeCupons, DetalheMapa(m))) {
                 return false;
             }
             AplicaByte(&m.IntegradoFiscal, r.bytes[0]);
@@ -143,8 +140,8 @@ std::string LinhasMapas(const void* mapas) {
     const auto* lista = static_cast<const REG_VQQH_LISTA_MAPA_RESUMO_V03*>(mapas);
     for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
         const REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
-        corpo += "Mapa: crz=" + std::to_string(m.CRZ) + " ecf=" + std::to_string(m.PonteiroVelmoECF) +
-                 " " + DetalheMapa(m) + "\r\n";
+        corpo += "Mapa: crz=" + std::to_string(m.CRZ) +
+                 " ecf=" + std::to_string(m.PonteiroVelmoECF) + " " + DetalheMapa(m) + "\r\n";
     }
     return corpo;
 }
@@ -154,8 +151,8 @@ std::string LinhasMapas(const void* mapas) {
 std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons) {
     const auto* p = static_cast<const REG_VQ_PARAMETROS_CONVENIO_5795*>(parametros);
     std::string corpo = "Parametros: " + std::to_string(p->DataInicial) + " " +
-                        std::to_string(p->DataFinal) + " " + std::to_string(p->CodigoFilial) +
-                        " " + std::to_string(p->CodigoEstrutura) + " " +
+                        std::to_string(p->DataFinal) + " " + std::to_string(p->CodigoFilial) + " " +
+                        std::to_string(p->CodigoEstrutura) + " " +
                         std::to_string(p->CodigoNatureza) + " " +
                         std::to_string(p->CodigoFinalidade) + "\r\n" + LinhasMapas(mapas);
     if (cupons != nullptr) {
@@ -215,12 +212,9 @@ std::string CorpoMapaResumo(const void* pedido) {
     return corpo;
 }
 
-bool EntradaRecusada(Chamada& chamada, char tipo) {
-    return LeResposta(chamada.Db(), tipo).recusa;
-}
+bool EntradaRecusada(Chamada& chamada, char tipo) { return LeResposta(chamada.Db(), tipo).recusa; }
 
-int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros,
-                          char tipo) {
+int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* erros, char tipo) {
     if (registro == nullptr || erros == nullptr) return 0;
     erros->Quantidade = 0;
     erros->Lista = nullptr;

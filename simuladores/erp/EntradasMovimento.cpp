@@ -148,12 +148,9 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, co
     return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA", CorpoMapaResumo(pedido));
 }
 
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(uint32_t* sessao,
-                                                                  const void* parametros,
-                                                                  const void* mapas,
-                                                                  const void* cupons,
-                                                                  REG_VQQH_PAR_LISTA* nome,
-                                                                  REG_VQQH_ERRO* erro) {
+VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(
+    uint32_t* sessao, const void* parametros, const void* mapas, const void* cupons,
+    REG_VQQH_PAR_LISTA* nome, REG_VQQH_ERRO* erro) {
     if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795",
                    CorpoConvenio5795(parametros, mapas, cupons));

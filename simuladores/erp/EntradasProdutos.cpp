@@ -41,6 +41,9 @@ void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05
     p.PonteiroGrade2 = static_cast<uint16_t>(c.Inteiro(13));
     p.PonteiroGrade3 = static_cast<uint16_t>(c.Inteiro(14));
     p.CasasDecimaisValorUnitario = 2;
+    // Goods of third parties, truncated totals: what the printer does.
+    p.IndicadorPPT = 'T';
+    p.IndicadorIAT = 'T';
 
     p.TamanhoNomeProdutoServico = static_cast<uint16_t>(nome.size() + 1);
     p.NomeProdutoServico = static_cast<char*>(VQQH_Aloca(nome.size() + 1));

@@ -248,6 +248,18 @@ TEST_F(VbIntegra, CompanyNameBranchesLogoAndPrinters) {
     EXPECT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 2);
 }
 
+// The rate kind is 0 (ICMS) or 1 (ISS), never the column's letter: the till
+// matches an item's kind against it to find the printer's rate code.
+TEST_F(VbIntegra, PrinterRateKindIsZeroForIcmsAndOneForIss) {
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    T_Lista<CQHVQDadosEmissorECF> emissores;
+    ASSERT_TRUE(conexao.GetListaEmissorECF(&erro_, &emissores));
+    ASSERT_EQ(emissores.GetRef(0).GetQuantidadeAliquota(), 2);
+    EXPECT_EQ(emissores.GetRef(0).GetRefAliquota(0).GetTipoAliquota(), 0);
+    EXPECT_EQ(emissores.GetRef(0).GetRefAliquota(1).GetTipoAliquota(), 1);
+}
+
 TEST_F(VbIntegra, StockBalancesByBranchAndDay) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
@@ -409,23 +421,24 @@ void GravaLotes(sqlite3* db, const char* validade2027 = "2027-03-15") {
     EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
     sqlite3_finalize(stmt);
     char* erro = nullptr;
-    ASSERT_EQ(sqlite3_exec(
-                  db,
-                  "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
-                  "VALUES (5, 'F5', 'Fornecedor Ltda', '11444777000161', 2);"
-                  "INSERT INTO locais_estoque VALUES (1, 1, 'LOJA', 'Area de Vendas'), "
-                  "(2, 1, 'DEP', 'Deposito'), (3, 2, 'DEP2', 'Deposito 2');"
-                  "INSERT INTO volumes VALUES (1, 'CX12');"
-                  "INSERT INTO controles_fci VALUES (1, '3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D', 40);"
-                  "INSERT INTO lotes (id, produto_id, fornecedor_id, numero, data_fabricacao, "
-                  "data_validade, data_entrada, numero_dias, tipo_producao) "
-                  "VALUES (1, 1, 5, 'L1', '2026-01-05', '2026-07-05', '2026-01-10', 181, 1);"
-                  "INSERT INTO saldos_lote (filial_id, produto_id, local_id, lote_id, volume_id, "
-                  "fci_id, quantidade, custo_unitario) VALUES "
-                  "(1, 1, 2, 1, 1, 1, 120000, 30000), (1, 1, 1, 2, 0, 0, 60000, 31000), "
-                  "(2, 1, 3, 1, 0, 0, 5000, 30000);",
-                  nullptr, nullptr, &erro),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
+            "VALUES (5, 'F5', 'Fornecedor Ltda', '11444777000161', 2);"
+            "INSERT INTO locais_estoque VALUES (1, 1, 'LOJA', 'Area de Vendas'), "
+            "(2, 1, 'DEP', 'Deposito'), (3, 2, 'DEP2', 'Deposito 2');"
+            "INSERT INTO volumes VALUES (1, 'CX12');"
+            "INSERT INTO controles_fci VALUES (1, '3D2A8B1C-0E4F-4A6B-9C7D-1E2F3A4B5C6D', 40);"
+            "INSERT INTO lotes (id, produto_id, fornecedor_id, numero, data_fabricacao, "
+            "data_validade, data_entrada, numero_dias, tipo_producao) "
+            "VALUES (1, 1, 5, 'L1', '2026-01-05', '2026-07-05', '2026-01-10', 181, 1);"
+            "INSERT INTO saldos_lote (filial_id, produto_id, local_id, lote_id, volume_id, "
+            "fci_id, quantidade, custo_unitario) VALUES "
+            "(1, 1, 2, 1, 1, 1, 120000, 30000), (1, 1, 1, 2, 0, 0, 60000, 31000), "
+            "(2, 1, 3, 1, 0, 0, 5000, 30000);",
+            nullptr, nullptr, &erro),
+        SQLITE_OK)
         << (erro ? erro : "");
 }
 
@@ -551,14 +564,15 @@ TEST_F(VbIntegra, LotDataByKeyUnknownLotsStayZero) {
     EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
 }
 
-// A base of the first schema gains the lot tables and the branch CFOPs when
-// first opened.
+// A base of the first schema gains the lot tables, the branch CFOPs and the
+// equipment tables when first opened.
 TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
     Executa(db,
             "DROP TABLE saldos_lote; DROP TABLE lotes; DROP TABLE controles_fci; "
             "DROP TABLE volumes; DROP TABLE locais_estoque; "
+            "DROP TABLE equipamentos; DROP TABLE marcas_modelos; DROP TABLE categorias; "
             "ALTER TABLE filiais DROP COLUMN cfop_produto; "
             "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
             "ALTER TABLE filiais DROP COLUMN cfop_st; "

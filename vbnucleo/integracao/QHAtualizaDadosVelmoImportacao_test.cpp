@@ -274,7 +274,7 @@ TEST_F(AtualizacaoVelmo, FirstImportFillsEveryTableOfTheDemoCompany) {
     EXPECT_EQ(Le<uint32_t>(ecf, 8), 1u);
     EXPECT_EQ(Le<uint32_t>(ecf, 16), 4u);
     EXPECT_EQ(Registro("QHECFALI.DAT", 16, Le<uint32_t>(ecf, 12)),
-              std::string("\x20\xBF\x02\0\0\0\0\0T01\0\0\0T\0", 16));
+              std::string("\x20\xBF\x02\0\0\0\0\0T01\0\0\0\0\0", 16));  // kind 0: ICMS
 
     for (const auto& [nome, tamanho] : std::map<std::string, size_t>{{"QHFILIAL.DAT", 752},
                                                                      {"QHUSUARI.DAT", 184},
@@ -302,20 +302,20 @@ TEST_F(AtualizacaoVelmo, FirstImportFillsEveryTableOfTheDemoCompany) {
 
 TEST_F(AtualizacaoVelmo, SecondRunKeepsPositionsMarksRemovedAndAppendsNew) {
     Sql("INSERT INTO filiais (id, empresa_id, codigo, razao_social, cnpj) "
-        "VALUES (2, 1, '002', 'Loja 2', '')");
+        "VALUES (4, 1, '004', 'Loja 4', '')");
     ASSERT_EQ(Executa(kTodas), 0);
     const std::string servico = Registro("QHTABPRE.DAT", 120, 2);
     ASSERT_EQ(servico[80], 'S');
 
-    Sql("DELETE FROM filiais WHERE id = 2;"
+    Sql("DELETE FROM filiais WHERE id = 4;"
         "INSERT INTO clientes (id, codigo, nome, cnpj_cpf, tipo_pessoa) "
         "VALUES (11, 'C1011', 'Cliente Novo', '', 'F');"
         "DELETE FROM clientes WHERE id = 5;"
         "DELETE FROM tabela_preco_itens WHERE tabela_id = 1; DELETE FROM tabelas_preco WHERE id = "
         "1");
     ASSERT_EQ(Executa(kTodas), 0);
-    const std::string filial2 = Registro("QHFILIAL.DAT", 752, 2);
-    EXPECT_EQ(Le<uint32_t>(filial2, 0), 2u);
+    const std::string filial2 = Registro("QHFILIAL.DAT", 752, 4);
+    EXPECT_EQ(Le<uint32_t>(filial2, 0), 4u);
     EXPECT_EQ(filial2[672], 1);  // deleted in place
     EXPECT_EQ(filial2.substr(720), Md5(filial2.substr(0, 720)));
     EXPECT_EQ(Registro("QHFILIAL.DAT", 752, 1)[672], 0);
@@ -524,7 +524,7 @@ TEST_F(AtualizacaoVelmo, ReferencesResolveToThePresentRecordOfDuplicateKeys) {
     copia[672] = 1;
     std::ofstream(Dados("QHFILIAL.DAT"), std::ios::binary | std::ios::app) << copia;
     ASSERT_EQ(Executa(0x0003), 0);
-    EXPECT_EQ(Registro("QHFILIAL.DAT", 752, 2)[672], 1);
+    EXPECT_EQ(Registro("QHFILIAL.DAT", 752, Quantidade("QHFILIAL.DAT", 752))[672], 1);
     EXPECT_EQ(Le<uint32_t>(Registro("QHUSUFIL.DAT", 8, 1), 0), 1u);
 }
 

@@ -12,7 +12,8 @@ lines, or raises ErroRelatorio.
 recalcula(pasta) works out from a company folder the file-level findings
 (size, empty file, record zero) and the MD5 positions of the files whose
 check this reader knows (TABELA); confere(relatorio, pasta) compares them
-with the report's lines. Later groups add their files to TABELA.
+with the report's lines. Later groups add their files to TABELA, or a module
+of their own whose instala extends confere.
 
 Texts are Windows-1252, as the report is.
 """
@@ -98,7 +99,8 @@ def le_relatorio(caminho):
             continue
         alvo = periodo if periodo is not None else (arquivo if arquivo is not None else secao)
         alvo["linhas"].append((tipo, corpo))
-        secao["linhas"].append((tipo, corpo))
+        if alvo is not secao:
+            secao["linhas"].append((tipo, corpo))
     if secao is not None or arquivo is not None:
         raise ErroRelatorio("the report ends inside a section or a file")
     return secoes
@@ -162,6 +164,9 @@ def confere(secoes, pasta):
                                                              visto.get(chave),
                                                              esperado.get(chave)))
     return diferencas
+
+
+import check_leitor_velmo; check_leitor_velmo.instala(sys.modules[__name__])  # noqa: E402,E702
 
 
 def main():
