@@ -20,12 +20,14 @@
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmo.h"
 #include "test/support/dia_fiscal/Dia.h"
+#include "test/support/dia_fiscal/PassosMestre.h"
 #include "test/support/dia_fiscal/PassosServidor.h"
 #include "test/support/dia_fiscal/PassosVenda.h"
 #include "vbservidor/demo/PreparaDemo.h"
 
 namespace {
 
+namespace pm = passos_mestre;
 namespace ps = passos_servidor;
 namespace pv = passos_venda;
 
@@ -63,6 +65,9 @@ constexpr PassoDia kPassos[] = {
     {"server program on loopback", ps::IniciaServidor},
     {"master records through the server", ps::GravaMestres},
     {"pending pre-sale and DAV on the server", ps::GravaPVDAV},
+    {"discount limits through the server", pm::LimitesDesconto},
+    {"export settings through the server", pm::Exportacoes},
+    {"shortcuts through the server", pm::Atalhos},
     {"till login and local base", ps::LoginCaixa},
     {"coupon engine", pv::IniciaMotor},
     {"day opening with supply", pv::AberturaDia},
@@ -74,6 +79,9 @@ constexpr PassoDia kPassos[] = {
     {"withdrawal", pv::Sangria},
     {"operator change", pv::TrocaOperador},
     {"DAV billed", pv::VendaDAV},
+    {"client, every tax kind, discounts, card and cash with change",
+     pv::VendaClienteDescontosDuasFormas},
+    {"coupon cancelled after payment", pv::CupomCanceladoAposPagamento},
     {"Z", pv::ReducaoZ},
     {"engine closed", pv::FechaMotor},
     {"day uploaded to the server", ps::EnviaDia},

@@ -14,6 +14,7 @@
 #include "plataforma/Relogio.h"
 #include "plataforma/SistemaArquivos.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
@@ -39,7 +40,8 @@ bool Falha(std::string* erro, const std::string& texto, long status = 0) {
 
 // Logs a demo user in on the server as the till's login does; the user's
 // position, 0 when refused. The session lives as long as the facade.
-uint32_t Login(CQHAcesso& fachada, const std::string& apelido, const std::string& senha,
+template <class Fachada>
+uint32_t Login(Fachada& fachada, const std::string& apelido, const std::string& senha,
                int32_t sessao, std::string* erro) {
     fachada.Inicializa(DadosInicializa(""), false);
     CQHDadosUsuario usuario;
@@ -55,6 +57,19 @@ uint32_t Login(CQHAcesso& fachada, const std::string& apelido, const std::string
 }
 
 }  // namespace
+
+bool ComSupervisor(Dia& dia, const std::function<bool(CQHBufferDados&)>& passo, std::string* erro) {
+    RegistraBackEndsRemotos();
+    CQHBufferDados fachada;
+    const uint32_t supervisor = Login(fachada, "SUPERVISOR", "SUP123", dia.sessao, erro);
+    if (supervisor == 0) return false;
+    if (const long r = fachada.Inicializa(
+            DadosInicializa(CPreparaDemo::kEmpresa, supervisor, dia.sessao), false);
+        r < 0) {
+        return Falha(erro, "the supervisor's facade did not open the company", r);
+    }
+    return passo(fachada);
+}
 
 // The demo keys, salt and server certificate, as the run command makes them.
 bool ChavesDemo(Dia& dia, std::string* erro) {

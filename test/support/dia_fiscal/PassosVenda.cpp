@@ -2,6 +2,7 @@
 
 #include "plataforma/Apresentador.h"
 #include "test/support/dia_fiscal/MotorDia.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosCupomCheque.h"
 #include "vbnucleo/registros/QHDadosCupomDadosCliente.h"
@@ -21,9 +22,12 @@ constexpr int64_t kUm = 10000;
 CY Centavos(int64_t centavos) { return CyDe(centavos * 100); }
 
 // The demo's products and payment forms by their ERP codes.
-constexpr const char* kArroz = "P0001";   // taxed (T)
-constexpr const char* kFeijao = "P0007";  // exempt (I)
-constexpr const char* kAcucar = "P0013";  // taxed (T)
+constexpr const char* kArroz = "P0001";         // taxed (T)
+constexpr const char* kFeijao = "P0007";        // exempt (I)
+constexpr const char* kAcucar = "P0013";        // taxed (T)
+constexpr const char* kRefrigerante = "P0049";  // tax substitution (F)
+constexpr const char* kLeite = "P0043";         // exempt (I)
+constexpr const char* kQueijo = "P0121";        // not taxed (N), by weight
 constexpr const char* kDinheiro = "01";
 constexpr const char* kCheque = "02";
 constexpr const char* kCartao = "03";
@@ -197,6 +201,61 @@ bool VendaDAV(Dia& dia, std::string* erro) {
                                " " + e.GetMensagemErro());
     }
     return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+}
+
+// A registered client chosen in the sale parameters; items of every tax
+// kind (T 18%, F, I, N); 10% off the first item and
+// R$ 1,00 off the coupon; R$ 20,00 by card, then R$ 10,00 in cash with
+// change.
+bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kRefrigerante, 2 * kUm, erro)) return false;
+    CQHDadosCliente cliente;
+    if (m.Motor().GetConexoes()->ExisteCliente("C1001", &cliente) < 0 ||
+        cliente.GetPonteiroCliente() == 0) {
+        return Falha(erro, m.Erro("client C1001 not found"));
+    }
+    // What dialog 12124 does on OK.
+    const uint32_t ponteiro = cliente.GetPonteiroCliente();
+    m.GetTela().respostasDialogo = {{true, [ponteiro](C& motor) {
+                                         motor.GetDadosCupomFiscal()->SetPonteiroCliente(ponteiro);
+                                         motor.SetProximaAtividade(C::AtividadeNenhuma);
+                                     }}};
+    m.Motor().AcionaPainelControleParametrizacao(1);
+    if (m.Motor().GetDadosCupomFiscal()->GetPonteiroCliente() != ponteiro)
+        return Falha(erro, m.Erro("the client was not taken"));
+    if (!m.Vende(kLeite, kUm, erro) || !m.Vende(kQueijo, kUm / 2, erro) ||
+        !m.Vende(kArroz, kUm, erro)) {
+        return false;
+    }
+    if (!m.Motor().EfetuarAcrescimoDescontoItemCupomFiscal(1, 0, 1, CyDe(10 * 10000)))
+        return Falha(erro, m.Erro("the item discount was refused"));
+    // The cashier may not give the coupon discount, nor discounts over her
+    // limit: at each payment step the supervisor allows them.
+    auto autoriza = [&] {
+        m.GetApresentador().respostas = {IDYES, IDYES};
+        m.GetTela().autorizacoes = {Supervisor(dia), Supervisor(dia)};
+    };
+    if (!m.DescontoCupom(100, erro)) return false;
+    autoriza();
+    if (!m.Paga(kCartao, 2000, erro)) return false;
+    autoriza();
+    if (!m.Paga(kDinheiro, 1000, erro)) return false;
+    autoriza();
+    return m.Fecha(erro);
+}
+
+// A coupon paid and closed, then cancelled as the last coupon.
+bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kAcucar, kUm, erro) || !m.Paga(kDinheiro, -1, erro) || !m.Fecha(erro))
+        return false;
+    m.GetApresentador().respostas = {IDYES};
+    if (!m.Motor().CancelarCupomFiscal())
+        return Falha(erro, m.Erro("the last coupon was not cancelled"));
+    return m.Recarrega(erro);
 }
 
 // The day closed: the Z.
