@@ -21,6 +21,7 @@
 #include "simuladores/erp/DemoVelmo.h"
 #include "test/support/dia_fiscal/Dia.h"
 #include "test/support/dia_fiscal/PassosMestre.h"
+#include "test/support/dia_fiscal/PassosPVDAV.h"
 #include "test/support/dia_fiscal/PassosServidor.h"
 #include "test/support/dia_fiscal/PassosVenda.h"
 #include "vbservidor/demo/PreparaDemo.h"
@@ -28,6 +29,7 @@
 namespace {
 
 namespace pm = passos_mestre;
+namespace pp = passos_pvdav;
 namespace ps = passos_servidor;
 namespace pv = passos_venda;
 
@@ -65,6 +67,8 @@ constexpr PassoDia kPassos[] = {
     {"server program on loopback", ps::IniciaServidor},
     {"master records through the server", ps::GravaMestres},
     {"pending pre-sale and DAV on the server", ps::GravaPVDAV},
+    {"DAV with changed items on the server", pp::DAVItensAlterados},
+    {"service order (DAV-OS) on the server", pp::DAVOS},
     {"discount limits through the server", pm::LimitesDesconto},
     {"export settings through the server", pm::Exportacoes},
     {"shortcuts through the server", pm::Atalhos},
