@@ -86,6 +86,8 @@ constexpr PassoDia kPassos[] = {
     {"client, every tax kind, discounts, card and cash with change",
      pv::VendaClienteDescontosDuasFormas},
     {"coupon cancelled after payment", pv::CupomCanceladoAposPagamento},
+    {"pre-sale billed", pv::VendaPreVenda},
+    {"sale registered against a manual invoice", pv::VendaNotaManual},
     {"Z", pv::ReducaoZ},
     {"engine closed", pv::FechaMotor},
     {"day uploaded to the server", ps::EnviaDia},

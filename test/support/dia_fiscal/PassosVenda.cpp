@@ -9,6 +9,7 @@
 #include "vbnucleo/registros/QHDadosCupomIndiceParcelaPagto.h"
 #include "vbservidor/demo/PreparaDemo.h"
 #include "vbtelas/cadastros/QHReplicacaoOperadorControle.h"
+#include "vbtelas/venda/QHLogicaNotaManual.h"
 
 namespace passos_venda {
 
@@ -256,6 +257,40 @@ bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro) {
     if (!m.Motor().CancelarCupomFiscal())
         return Falha(erro, m.Erro("the last coupon was not cancelled"));
     return m.Recarrega(erro);
+}
+
+// The pending pre-sale taken from the server and billed in cash.
+bool VendaPreVenda(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    if (servidor.Inicializa(CPreparaDemo::kEmpresa, dia.caixa, dia.sessao) < 0)
+        return Falha(erro, "the server's data did not open");
+    if (!m.Motor().VenderPreVenda(servidor.GetConexoes(), dia.preVenda, false)) {
+        const CQHDadosErro& e = *servidor.GetConexoes()->GetUltimoErro();
+        return Falha(erro, "the pre-sale was not taken: error " +
+                               std::to_string(e.GetCodigoErro()) + " " + e.GetMensagemErro());
+    }
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+}
+
+// In the manual-invoice mode a sale is registered against a manual invoice
+// of today, number 1234 (what dialog 12210 does on OK), paid in cash.
+bool VendaNotaManual(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    m.Motor().SetModoRegistroNotaManual(true);
+    m.GetTela().respostasDialogo = {{true, [](C& motor) {
+                                         CQHLogicaNotaManual logica(motor);
+                                         logica.Abre(nullptr);
+                                         logica.Confirma(CQHLogicaNotaManual::Hoje(), 1234);
+                                     }}};
+    const bool ok = m.Vende(kFeijao, 2 * kUm, erro) && m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    m.Motor().SetModoRegistroNotaManual(false);
+    if (ok && m.GetTela().respostasDialogo.size() != 0)
+        return Falha(erro, "the manual invoice was not asked for");
+    return ok;
 }
 
 // The day closed: the Z.
