@@ -5,8 +5,11 @@
 // loopback, the till's first start, one day sold through the coupon engine
 // on the software printer, the Z, the upload of the day to the server
 // (which hands coupons and summaries to the ERP), and the server stopped.
-// The tests read what it leaves (settings folder, company folder, till
-// base, tape); a test that damages a file works on its own copy.
+// The tests read what it leaves: the settings (PASTA/maquina.ini), the
+// server's company folder (PASTA/empresas/DEMO), the till's local base
+// (PASTA/instalacao/Replicado), the printer's tape
+// (PASTA/ecf/<serial>_bobina.txt); a test that damages a file works on its
+// own copy and starts its own loopback server to read the rest.
 //
 // The steps are one list: a later sale is one more line of it. Exit 0 done,
 // 1 a step failed, 2 usage. The server program never outlives the run.
@@ -79,7 +82,7 @@ constexpr PassoDia kPassos[] = {
     {"card sale", pv::VendaCartao},
     {"cheque sale in instalments", pv::VendaChequeParcelas},
     {"consumer CPF and a cancelled item", pv::VendaConsumidorItemCancelado},
-    {"cancelled coupon", pv::CupomCancelado},
+    {"coupon cancelled before payment", pv::CupomCancelado},
     {"withdrawal", pv::Sangria},
     {"operator change", pv::TrocaOperador},
     {"DAV billed", pv::VendaDAV},

@@ -159,7 +159,15 @@ bool CMotorDia::Paga(const char* codigoForma, int64_t centavos, std::string* err
     return true;
 }
 
-bool CMotorDia::Fecha(std::string* erro) {
+bool CMotorDia::Fecha(int64_t totalCentavos, std::string* erro) {
+    // The fixture's amounts are fixed: a change in the engine's sums shows
+    // here, not in the tests that read the day.
+    const int64_t total = m_motor->GetDadosCupomFiscal()->GetVlrTotalAPagar().int64 / 100;
+    if (total != totalCentavos) {
+        *erro = "the coupon's total is " + std::to_string(total) + " centavos, not " +
+                std::to_string(totalCentavos);
+        return false;
+    }
     if (!ComGerenciadorTEF([&] { return m_motor->FinalizarPagamento(false); })) {
         *erro = Erro("the payment did not finish");
         return false;

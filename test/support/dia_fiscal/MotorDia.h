@@ -45,9 +45,9 @@ public:
     bool Paga(const char* codigoForma, int64_t centavos, std::string* erro);
     // The form's position in the local base (0 when not found).
     uint32_t Forma(const char* codigoForma);
-    // Payment finished, coupon closed on the printer and stored, the engine
-    // loaded for the next coupon.
-    bool Fecha(std::string* erro);
+    // The coupon's total checked, payment finished, coupon closed on the
+    // printer and stored, the engine loaded for the next coupon.
+    bool Fecha(int64_t totalCentavos, std::string* erro);
     // What the sale screen does between coupons.
     bool Recarrega(std::string* erro);
 

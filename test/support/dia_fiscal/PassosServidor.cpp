@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,8 @@ bool IniciaServidor(Dia& dia, std::string* erro) {
     dia.pidServidor = ::fork();
     if (dia.pidServidor < 0) return Falha(erro, "fork failed");
     if (dia.pidServidor == 0) {
+        // Not even a crash of the fixture leaves the server behind.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int o = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int e = ::open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (o < 0 || e < 0) _exit(127);

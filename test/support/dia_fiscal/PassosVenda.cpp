@@ -78,7 +78,7 @@ bool VendaDinheiro(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
     Limpa(m);
     return m.Vende(kArroz, 2 * kUm, erro) && m.Vende(kAcucar, kUm, erro) &&
-           m.Paga(kDinheiro, 5000, erro) && m.Fecha(erro);
+           m.Paga(kDinheiro, 5000, erro) && m.Fecha(1030, erro);
 }
 
 // Beans and rice by credit card through the card manager.
@@ -86,10 +86,10 @@ bool VendaCartao(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
     Limpa(m);
     return m.Vende(kFeijao, kUm, erro) && m.Vende(kArroz, kUm, erro) && m.Paga(kCartao, -1, erro) &&
-           m.Fecha(erro);
+           m.Fecha(850, erro);
 }
 
-// Three sugar on the "30/60 dias" condition, one cheque for each
+// Three sugar and two beans on the "30/60 dias" condition, one cheque for each
 // instalment.
 bool VendaChequeParcelas(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
@@ -123,7 +123,7 @@ bool VendaChequeParcelas(Dia& dia, std::string* erro) {
     };
     if (!m.Paga(kCheque, -1, erro)) return false;
     if (!recebidos) return Falha(erro, m.Erro("a cheque was refused"));
-    return m.Fecha(erro);
+    return m.Fecha(1870, erro);
 }
 
 // The consumer's CPF given through the customer data dialog; of three
@@ -151,7 +151,7 @@ bool VendaConsumidorItemCancelado(Dia& dia, std::string* erro) {
         return Falha(erro, m.Erro("the consumer's CPF was not taken"));
     m.GetApresentador().respostas = {IDYES};
     if (!m.Motor().CancelarItemCupomFiscal(2)) return Falha(erro, m.Erro("item 2 not cancelled"));
-    return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(665, erro);
 }
 
 // A coupon of one item cancelled before any payment.
@@ -201,7 +201,7 @@ bool VendaDAV(Dia& dia, std::string* erro) {
         return Falha(erro, "the DAV was not taken: error " + std::to_string(e.GetCodigoErro()) +
                                " " + e.GetMensagemErro());
     }
-    return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(730, erro);
 }
 
 // A registered client chosen in the sale parameters; items of every tax
@@ -244,14 +244,14 @@ bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro) {
     autoriza();
     if (!m.Paga(kDinheiro, 1000, erro)) return false;
     autoriza();
-    return m.Fecha(erro);
+    return m.Fecha(2735, erro);
 }
 
 // A coupon paid and closed, then cancelled as the last coupon.
 bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
     Limpa(m);
-    if (!m.Vende(kAcucar, kUm, erro) || !m.Paga(kDinheiro, -1, erro) || !m.Fecha(erro))
+    if (!m.Vende(kAcucar, kUm, erro) || !m.Paga(kDinheiro, -1, erro) || !m.Fecha(300, erro))
         return false;
     m.GetApresentador().respostas = {IDYES};
     if (!m.Motor().CancelarCupomFiscal())
@@ -272,7 +272,7 @@ bool VendaPreVenda(Dia& dia, std::string* erro) {
         return Falha(erro, "the pre-sale was not taken: error " +
                                std::to_string(e.GetCodigoErro()) + " " + e.GetMensagemErro());
     }
-    return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(730, erro);
 }
 
 // In the manual-invoice mode a sale is registered against a manual invoice
@@ -286,7 +286,8 @@ bool VendaNotaManual(Dia& dia, std::string* erro) {
                                          logica.Abre(nullptr);
                                          logica.Confirma(CQHLogicaNotaManual::Hoje(), 1234);
                                      }}};
-    const bool ok = m.Vende(kFeijao, 2 * kUm, erro) && m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    const bool ok =
+        m.Vende(kFeijao, 2 * kUm, erro) && m.Paga(kDinheiro, -1, erro) && m.Fecha(970, erro);
     m.Motor().SetModoRegistroNotaManual(false);
     if (ok && m.GetTela().respostasDialogo.size() != 0)
         return Falha(erro, "the manual invoice was not asked for");
