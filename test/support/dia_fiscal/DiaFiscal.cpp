@@ -5,8 +5,11 @@
 // loopback, the till's first start, one day sold through the coupon engine
 // on the software printer, the Z, the upload of the day to the server
 // (which hands coupons and summaries to the ERP), and the server stopped.
-// The tests read what it leaves (settings folder, company folder, till
-// base, tape); a test that damages a file works on its own copy.
+// The tests read what it leaves: the settings (PASTA/maquina.ini), the
+// server's company folder (PASTA/empresas/DEMO), the till's local base
+// (PASTA/instalacao/Replicado), the printer's tape
+// (PASTA/ecf/<serial>_bobina.txt); a test that damages a file works on its
+// own copy and starts its own loopback server to read the rest.
 //
 // The steps are one list: a later sale is one more line of it. Exit 0 done,
 // 1 a step failed, 2 usage. The server program never outlives the run.
@@ -20,12 +23,16 @@
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmo.h"
 #include "test/support/dia_fiscal/Dia.h"
+#include "test/support/dia_fiscal/PassosMestre.h"
+#include "test/support/dia_fiscal/PassosPVDAV.h"
 #include "test/support/dia_fiscal/PassosServidor.h"
 #include "test/support/dia_fiscal/PassosVenda.h"
 #include "vbservidor/demo/PreparaDemo.h"
 
 namespace {
 
+namespace pm = passos_mestre;
+namespace pp = passos_pvdav;
 namespace ps = passos_servidor;
 namespace pv = passos_venda;
 
@@ -63,6 +70,11 @@ constexpr PassoDia kPassos[] = {
     {"server program on loopback", ps::IniciaServidor},
     {"master records through the server", ps::GravaMestres},
     {"pending pre-sale and DAV on the server", ps::GravaPVDAV},
+    {"DAV with changed items on the server", pp::DAVItensAlterados},
+    {"service order (DAV-OS) on the server", pp::DAVOS},
+    {"discount limits through the server", pm::LimitesDesconto},
+    {"export settings through the server", pm::Exportacoes},
+    {"shortcuts through the server", pm::Atalhos},
     {"till login and local base", ps::LoginCaixa},
     {"coupon engine", pv::IniciaMotor},
     {"day opening with supply", pv::AberturaDia},
@@ -70,10 +82,15 @@ constexpr PassoDia kPassos[] = {
     {"card sale", pv::VendaCartao},
     {"cheque sale in instalments", pv::VendaChequeParcelas},
     {"consumer CPF and a cancelled item", pv::VendaConsumidorItemCancelado},
-    {"cancelled coupon", pv::CupomCancelado},
+    {"coupon cancelled before payment", pv::CupomCancelado},
     {"withdrawal", pv::Sangria},
     {"operator change", pv::TrocaOperador},
     {"DAV billed", pv::VendaDAV},
+    {"client, every tax kind, discounts, card and cash with change",
+     pv::VendaClienteDescontosDuasFormas},
+    {"coupon cancelled after payment", pv::CupomCanceladoAposPagamento},
+    {"pre-sale billed", pv::VendaPreVenda},
+    {"sale registered against a manual invoice", pv::VendaNotaManual},
     {"Z", pv::ReducaoZ},
     {"engine closed", pv::FechaMotor},
     {"day uploaded to the server", ps::EnviaDia},

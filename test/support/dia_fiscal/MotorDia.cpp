@@ -75,11 +75,15 @@ std::string CMotorDia::Erro(const std::string& oque) {
     if (!e.GetMensagemErro().empty()) texto += " " + e.GetMensagemErro();
     if (!m_tela.erros.empty())
         texto += " (screen error " + std::to_string(m_tela.erros.back()) + ")";
+    if (!m_tela.chamadas.empty()) texto += " (last screen call: " + m_tela.chamadas.back() + ")";
+    if (!m_apresentador.caixas.empty())
+        texto += " (last box: " + std::to_string(m_apresentador.caixas.back().numero) + ")";
     return texto;
 }
 
 bool CMotorDia::Vende(const char* codigo, int64_t quantidade, std::string* erro) {
     CQHDadosProdutoServico produto;
+    // 'P': by the product's own code (services too).
     if (m_motor->GetConexoes()->ExisteProdutoServico('P', codigo, &produto, 1) < 0 ||
         produto.GetPonteiroProdutoServicoChave() == 0) {
         *erro = Erro(std::string("product ") + codigo + " not found");
@@ -105,6 +109,23 @@ bool CMotorDia::Vende(const char* codigo, int64_t quantidade, std::string* erro)
     item.SetTipoDescontoDigitado(CQHDadosCupom::kDescontoValor);
     if (!m_motor->VenderItem(&item, false)) {
         *erro = Erro(std::string("product ") + codigo + " not sold");
+        return false;
+    }
+    return true;
+}
+
+bool CMotorDia::DescontoCupom(int64_t centavos, std::string* erro) {
+    CQHDadosCupom* cupom = m_motor->GetDadosCupomFiscal();
+    if (cupom->GetQuantidadePagamento() == 0) {
+        *erro = "no payment plan to discount";
+        return false;
+    }
+    cupom->SetDescontoAutorizado(0);
+    cupom->SetDescontoEspecialDigitado(CyDe(centavos * 100));
+    cupom->SetTipoDescontoDigitado(CQHDadosCupom::kDescontoValor);
+    if (!m_motor->GetTrataDados()->AlterarCondicaoPagamento(
+            cupom, cupom->GetRefPagamento(0).GetPonteiroCondicaoPagamento())) {
+        *erro = Erro("the coupon discount was refused");
         return false;
     }
     return true;
@@ -138,7 +159,15 @@ bool CMotorDia::Paga(const char* codigoForma, int64_t centavos, std::string* err
     return true;
 }
 
-bool CMotorDia::Fecha(std::string* erro) {
+bool CMotorDia::Fecha(int64_t totalCentavos, std::string* erro) {
+    // The fixture's amounts are fixed: a change in the engine's sums shows
+    // here, not in the tests that read the day.
+    const int64_t total = m_motor->GetDadosCupomFiscal()->GetVlrTotalAPagar().int64 / 100;
+    if (total != totalCentavos) {
+        *erro = "the coupon's total is " + std::to_string(total) + " centavos, not " +
+                std::to_string(totalCentavos);
+        return false;
+    }
     if (!ComGerenciadorTEF([&] { return m_motor->FinalizarPagamento(false); })) {
         *erro = Erro("the payment did not finish");
         return false;

@@ -35,16 +35,19 @@ public:
     Tela& GetTela() { return m_tela; }
     ApresentadorFalso& GetApresentador() { return m_apresentador; }
 
-    // quantidade in ten-thousandths; the price from the coupon's (else the
-    // branch's) table.
+    // A product or service by its code; quantidade in ten-thousandths; the price from the coupon's
+    // (else the branch's) table.
     bool Vende(const char* codigo, int64_t quantidade, std::string* erro);
+    // A discount on the whole coupon, as the payment screen takes it: the
+    // amount typed, then the condition's plan computed again.
+    bool DescontoCupom(int64_t centavos, std::string* erro);
     // The payment form of that ERP code, for centavos (-1: what is left).
     bool Paga(const char* codigoForma, int64_t centavos, std::string* erro);
     // The form's position in the local base (0 when not found).
     uint32_t Forma(const char* codigoForma);
-    // Payment finished, coupon closed on the printer and stored, the engine
-    // loaded for the next coupon.
-    bool Fecha(std::string* erro);
+    // The coupon's total checked, payment finished, coupon closed on the
+    // printer and stored, the engine loaded for the next coupon.
+    bool Fecha(int64_t totalCentavos, std::string* erro);
     // What the sale screen does between coupons.
     bool Recarrega(std::string* erro);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "plataforma/Relogio.h"
 #include "plataforma/SistemaArquivos.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
@@ -39,7 +41,8 @@ bool Falha(std::string* erro, const std::string& texto, long status = 0) {
 
 // Logs a demo user in on the server as the till's login does; the user's
 // position, 0 when refused. The session lives as long as the facade.
-uint32_t Login(CQHAcesso& fachada, const std::string& apelido, const std::string& senha,
+template <class Fachada>
+uint32_t Login(Fachada& fachada, const std::string& apelido, const std::string& senha,
                int32_t sessao, std::string* erro) {
     fachada.Inicializa(DadosInicializa(""), false);
     CQHDadosUsuario usuario;
@@ -55,6 +58,19 @@ uint32_t Login(CQHAcesso& fachada, const std::string& apelido, const std::string
 }
 
 }  // namespace
+
+bool ComSupervisor(Dia& dia, const std::function<bool(CQHBufferDados&)>& passo, std::string* erro) {
+    RegistraBackEndsRemotos();
+    CQHBufferDados fachada;
+    const uint32_t supervisor = Login(fachada, "SUPERVISOR", "SUP123", dia.sessao, erro);
+    if (supervisor == 0) return false;
+    if (const long r = fachada.Inicializa(
+            DadosInicializa(CPreparaDemo::kEmpresa, supervisor, dia.sessao), false);
+        r < 0) {
+        return Falha(erro, "the supervisor's facade did not open the company", r);
+    }
+    return passo(fachada);
+}
 
 // The demo keys, salt and server certificate, as the run command makes them.
 bool ChavesDemo(Dia& dia, std::string* erro) {
@@ -78,6 +94,8 @@ bool IniciaServidor(Dia& dia, std::string* erro) {
     dia.pidServidor = ::fork();
     if (dia.pidServidor < 0) return Falha(erro, "fork failed");
     if (dia.pidServidor == 0) {
+        // Not even a crash of the fixture leaves the server behind.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int o = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int e = ::open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (o < 0 || e < 0) _exit(127);

@@ -2,12 +2,14 @@
 
 #include "plataforma/Apresentador.h"
 #include "test/support/dia_fiscal/MotorDia.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosCupomCheque.h"
 #include "vbnucleo/registros/QHDadosCupomDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCupomIndiceParcelaPagto.h"
 #include "vbservidor/demo/PreparaDemo.h"
 #include "vbtelas/cadastros/QHReplicacaoOperadorControle.h"
+#include "vbtelas/venda/QHLogicaNotaManual.h"
 
 namespace passos_venda {
 
@@ -21,9 +23,12 @@ constexpr int64_t kUm = 10000;
 CY Centavos(int64_t centavos) { return CyDe(centavos * 100); }
 
 // The demo's products and payment forms by their ERP codes.
-constexpr const char* kArroz = "P0001";   // taxed (T)
-constexpr const char* kFeijao = "P0007";  // exempt (I)
-constexpr const char* kAcucar = "P0013";  // taxed (T)
+constexpr const char* kArroz = "P0001";         // taxed (T)
+constexpr const char* kFeijao = "P0007";        // exempt (I)
+constexpr const char* kAcucar = "P0013";        // taxed (T)
+constexpr const char* kRefrigerante = "P0049";  // tax substitution (F)
+constexpr const char* kLeite = "P0043";         // exempt (I)
+constexpr const char* kQueijo = "P0121";        // not taxed (N), by weight
 constexpr const char* kDinheiro = "01";
 constexpr const char* kCheque = "02";
 constexpr const char* kCartao = "03";
@@ -73,7 +78,7 @@ bool VendaDinheiro(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
     Limpa(m);
     return m.Vende(kArroz, 2 * kUm, erro) && m.Vende(kAcucar, kUm, erro) &&
-           m.Paga(kDinheiro, 5000, erro) && m.Fecha(erro);
+           m.Paga(kDinheiro, 5000, erro) && m.Fecha(1030, erro);
 }
 
 // Beans and rice by credit card through the card manager.
@@ -81,10 +86,10 @@ bool VendaCartao(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
     Limpa(m);
     return m.Vende(kFeijao, kUm, erro) && m.Vende(kArroz, kUm, erro) && m.Paga(kCartao, -1, erro) &&
-           m.Fecha(erro);
+           m.Fecha(850, erro);
 }
 
-// Three sugar on the "30/60 dias" condition, one cheque for each
+// Three sugar and two beans on the "30/60 dias" condition, one cheque for each
 // instalment.
 bool VendaChequeParcelas(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);
@@ -118,7 +123,7 @@ bool VendaChequeParcelas(Dia& dia, std::string* erro) {
     };
     if (!m.Paga(kCheque, -1, erro)) return false;
     if (!recebidos) return Falha(erro, m.Erro("a cheque was refused"));
-    return m.Fecha(erro);
+    return m.Fecha(1870, erro);
 }
 
 // The consumer's CPF given through the customer data dialog; of three
@@ -146,7 +151,7 @@ bool VendaConsumidorItemCancelado(Dia& dia, std::string* erro) {
         return Falha(erro, m.Erro("the consumer's CPF was not taken"));
     m.GetApresentador().respostas = {IDYES};
     if (!m.Motor().CancelarItemCupomFiscal(2)) return Falha(erro, m.Erro("item 2 not cancelled"));
-    return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(665, erro);
 }
 
 // A coupon of one item cancelled before any payment.
@@ -196,7 +201,97 @@ bool VendaDAV(Dia& dia, std::string* erro) {
         return Falha(erro, "the DAV was not taken: error " + std::to_string(e.GetCodigoErro()) +
                                " " + e.GetMensagemErro());
     }
-    return m.Paga(kDinheiro, -1, erro) && m.Fecha(erro);
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(730, erro);
+}
+
+// A registered client chosen in the sale parameters; items of every tax
+// kind (T 18%, F, I, N); 10% off the first item and
+// R$ 1,00 off the coupon; R$ 20,00 by card, then R$ 10,00 in cash with
+// change.
+bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kRefrigerante, 2 * kUm, erro)) return false;
+    CQHDadosCliente cliente;
+    if (m.Motor().GetConexoes()->ExisteCliente("C1001", &cliente) < 0 ||
+        cliente.GetPonteiroCliente() == 0) {
+        return Falha(erro, m.Erro("client C1001 not found"));
+    }
+    // What dialog 12124 does on OK.
+    const uint32_t ponteiro = cliente.GetPonteiroCliente();
+    m.GetTela().respostasDialogo = {{true, [ponteiro](C& motor) {
+                                         motor.GetDadosCupomFiscal()->SetPonteiroCliente(ponteiro);
+                                         motor.SetProximaAtividade(C::AtividadeNenhuma);
+                                     }}};
+    m.Motor().AcionaPainelControleParametrizacao(1);
+    if (m.Motor().GetDadosCupomFiscal()->GetPonteiroCliente() != ponteiro)
+        return Falha(erro, m.Erro("the client was not taken"));
+    if (!m.Vende(kLeite, kUm, erro) || !m.Vende(kQueijo, kUm / 2, erro) ||
+        !m.Vende(kArroz, kUm, erro)) {
+        return false;
+    }
+    if (!m.Motor().EfetuarAcrescimoDescontoItemCupomFiscal(1, 0, 1, CyDe(10 * 10000)))
+        return Falha(erro, m.Erro("the item discount was refused"));
+    // The cashier may not give the coupon discount, nor discounts over her
+    // limit: at each payment step the supervisor allows them.
+    auto autoriza = [&] {
+        m.GetApresentador().respostas = {IDYES, IDYES};
+        m.GetTela().autorizacoes = {Supervisor(dia), Supervisor(dia)};
+    };
+    if (!m.DescontoCupom(100, erro)) return false;
+    autoriza();
+    if (!m.Paga(kCartao, 2000, erro)) return false;
+    autoriza();
+    if (!m.Paga(kDinheiro, 1000, erro)) return false;
+    autoriza();
+    return m.Fecha(2735, erro);
+}
+
+// A coupon paid and closed, then cancelled as the last coupon.
+bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kAcucar, kUm, erro) || !m.Paga(kDinheiro, -1, erro) || !m.Fecha(300, erro))
+        return false;
+    m.GetApresentador().respostas = {IDYES};
+    if (!m.Motor().CancelarCupomFiscal())
+        return Falha(erro, m.Erro("the last coupon was not cancelled"));
+    return m.Recarrega(erro);
+}
+
+// The pending pre-sale taken from the server and billed in cash.
+bool VendaPreVenda(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    if (servidor.Inicializa(CPreparaDemo::kEmpresa, dia.caixa, dia.sessao) < 0)
+        return Falha(erro, "the server's data did not open");
+    if (!m.Motor().VenderPreVenda(servidor.GetConexoes(), dia.preVenda, false)) {
+        const CQHDadosErro& e = *servidor.GetConexoes()->GetUltimoErro();
+        return Falha(erro, "the pre-sale was not taken: error " +
+                               std::to_string(e.GetCodigoErro()) + " " + e.GetMensagemErro());
+    }
+    return m.Paga(kDinheiro, -1, erro) && m.Fecha(730, erro);
+}
+
+// In the manual-invoice mode a sale is registered against a manual invoice
+// of today, number 1234 (what dialog 12210 does on OK), paid in cash.
+bool VendaNotaManual(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    m.Motor().SetModoRegistroNotaManual(true);
+    m.GetTela().respostasDialogo = {{true, [](C& motor) {
+                                         CQHLogicaNotaManual logica(motor);
+                                         logica.Abre(nullptr);
+                                         logica.Confirma(CQHLogicaNotaManual::Hoje(), 1234);
+                                     }}};
+    const bool ok =
+        m.Vende(kFeijao, 2 * kUm, erro) && m.Paga(kDinheiro, -1, erro) && m.Fecha(970, erro);
+    m.Motor().SetModoRegistroNotaManual(false);
+    if (ok && m.GetTela().respostasDialogo.size() != 0)
+        return Falha(erro, "the manual invoice was not asked for");
+    return ok;
 }
 
 // The day closed: the Z.

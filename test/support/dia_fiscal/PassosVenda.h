@@ -19,6 +19,10 @@ bool CupomCancelado(Dia& dia, std::string* erro);
 bool Sangria(Dia& dia, std::string* erro);
 bool TrocaOperador(Dia& dia, std::string* erro);
 bool VendaDAV(Dia& dia, std::string* erro);
+bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro);
+bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro);
+bool VendaPreVenda(Dia& dia, std::string* erro);
+bool VendaNotaManual(Dia& dia, std::string* erro);
 bool ReducaoZ(Dia& dia, std::string* erro);
 bool FechaMotor(Dia& dia, std::string* erro);
 
