@@ -149,7 +149,8 @@ void CQHCheckMestre::VerificaCategoriasExportacao(uint32_t primeiro, uint32_t qu
 void CQHCheckMestre::VerificaRegistroExportacaoCampo(const uint8_t* registro) {
     REG_QH_EXPORTACAO_CAMPO r;
     std::memcpy(&r, registro, sizeof r);
-    VerificaFaixa32("Campo", 1, 4294967295u, r.Campo);
+    // "Campo" takes any value: both field enumerations of the export kinds
+    // start at 0 (the products' unit price), so 0 is a field like any other.
     VerificaFaixa16("Tamanho", 0, 9999, r.Tamanho);
     VerificaFaixa16("Decimais", 0, 9999, r.Decimais);
     VerificaIndicador("Utiliza Vírgula", r.Virgula);

@@ -115,19 +115,23 @@ TEST_F(MovimentosTest, ExportRules) {
     }
 }
 
+// Both field enumerations of the export kinds start at 0: a field 0 (the
+// products' unit price, the coupons' first field) is no fault.
+TEST_F(MovimentosTest, ExportFieldZeroIsAField) {
+    REG_QH_EXPORTACAO_CAMPO campo{};
+    EXPECT_EQ(Verifica(&CQHCheckMestre::VerificaRegistroExportacaoCampo, campo), L{});
+}
+
 TEST_F(MovimentosTest, ExportFieldAndCategoryRules) {
     REG_QH_EXPORTACAO_CAMPO campo{};
-    campo.Campo = 1;
+    campo.Campo = 67;
     campo.SeparadorDataHora = '/';
     EXPECT_EQ(Verifica(&CQHCheckMestre::VerificaRegistroExportacaoCampo, campo), L{});
-    campo.Campo = 0;
     campo.FormatoDataHora = 4;
     campo.SeparadorDataHora = '.';
     campo.Tamanho = 10000;
     EXPECT_EQ(Verifica(&CQHCheckMestre::VerificaRegistroExportacaoCampo, campo),
-              (L{"0 Registro na posição 1 possui campo \"Campo\" fora dos valores permitidos (0). "
-                 "Valor deve estar entre 1 e 4294967295.",
-                 "0 Registro na posição 1 possui campo \"Tamanho\" fora dos valores permitidos "
+              (L{"0 Registro na posição 1 possui campo \"Tamanho\" fora dos valores permitidos "
                  "(10000). Valor deve estar entre 0 e 9999.",
                  "0 Registro na posição 1 possui campo \"Formato Data/Hora\" fora dos valores "
                  "permitidos (4). Valor deve estar entre 0 e 3.",
