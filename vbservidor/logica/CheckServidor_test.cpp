@@ -15,6 +15,7 @@
 #include "vbnucleo/check/RegistraCheck.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/servidor/FabricaCheck.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
@@ -76,6 +77,18 @@ protected:
 
 // The healthy base gives no error line, and the check changes no file of it.
 TEST_F(CheckServidor, HealthyBaseHasNoErrorLineAndStaysAsItWas) {
+    {
+        // The settings saved once, as the settings screen does: the master
+        // server's write makes the master files the base lacks, and the
+        // discount-limit kind of a new record (0) becomes a percentage.
+        CServidorMestre mestre;
+        mestre.SetBaseLocal(false);
+        ASSERT_EQ(mestre.Inicializa(kEmpresa, kSupervisor, 1), 0);
+        _REG_QH_MESTREPS dados{};
+        ASSERT_EQ(mestre.LeMestre(&dados), 0);
+        dados.TipoLimiteDesconto = 2;
+        ASSERT_EQ(mestre.GravaMestre(dados), 0);
+    }
     const auto antes = Digestos(pasta_.Arquivo("dados"));
     std::vector<std::string> linhas;
     ASSERT_EQ(Executa({kEmpresa, "1111111", false}, &linhas), CCheckServidor::kExecutou);

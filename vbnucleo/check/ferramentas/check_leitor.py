@@ -34,6 +34,8 @@ TABELA = {
     "contador": ("MAPA RESUMO", "QHMRCON", True, 16, False),
     "impressão": ("MAPA RESUMO", "QHMRIMP", True, 16, False),
 }
+import check_leitor_mestre  # noqa: E402  (the master group's tables)
+TABELA.update(check_leitor_mestre.TABELA)
 
 TAMANHO = "Tamanho do arquivo não é múltiplo do tamanho do registro."
 VAZIO = "Arquivo está vazio."
@@ -163,6 +165,7 @@ def confere(secoes, pasta):
             diferencas.append("%s %d: report %r, base %r" % (chave[0], chave[1],
                                                              visto.get(chave),
                                                              esperado.get(chave)))
+    diferencas += check_leitor_mestre.confere_planos(secoes, pasta)
     return diferencas
 
 
