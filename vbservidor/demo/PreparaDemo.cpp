@@ -16,6 +16,7 @@
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosTabelaPreco.h"
@@ -264,11 +265,22 @@ bool CPreparaDemo::RegistraControleImpressora(CQHConexaoImpressora& impressora,
         return Falha(erro, "the printer's control record could not be read", r);
     if (controle.NumeroSerial[0] != '\0') return true;
     unsigned long coo = 0;
+    if (!impressora.NumeroOrdemOperacao(coo))
+        return Falha(erro, "the software printer's counters could not be read");
+    // A new printer has printed nothing (COO 0), and no operation logs COO 0:
+    // the installer's X reading is its first document and first log record.
+    if (coo == 0 && (!impressora.LeituraX() || !impressora.NumeroOrdemOperacao(coo)))
+        return Falha(erro, "the installation X reading could not be printed");
     REG_VBDRIVER_DATA_HORA agora{};
-    if (!impressora.GrandeTotal(controle.GrandeTotal) || !impressora.NumeroOrdemOperacao(coo) ||
+    if (!impressora.GrandeTotal(controle.GrandeTotal) ||
         !impressora.DataHoraAtualImpressora(agora)) {
         return Falha(erro, "the software printer's counters could not be read");
     }
+    CQHDadosEmissorECF emissor;
+    if (const long r = mestre.GetConexoes()->LeEmissorECFFromSerial(serie, &emissor, 1); r < 0)
+        return Falha(erro, "the printer is not in the company's printer list", r);
+    controle.PonteiroECF = emissor.GetPonteiroECF();
+    controle.TipoOperacao = 2;  // X reading
     controle.NumeroCOO = static_cast<uint32_t>(coo);
     // A movement date makes the tills' first download carry the record.
     controle.DataMovimentacao = agora.Data;
