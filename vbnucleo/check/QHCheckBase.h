@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -105,6 +106,13 @@ public:
     void VerificaIndicador(const char* campo, uint8_t valor);
     // An allowed-set rule with the shared text.
     void VerificaConjunto(const char* campo, uint8_t valor, std::span<const uint8_t> permitidos);
+    // The same with the kind of the line given (some sets only warn).
+    void VerificaConjunto(const char* campo, uint8_t valor, std::span<const uint8_t> permitidos,
+                          uint8_t tipo);
+    // The value-or-percentage byte: 0, 1 or 2.
+    void VerificaTipoValorPercentual(uint8_t valor);
+    // The product-or-service byte: 'P' or 'S'.
+    void VerificaTipoProdutoServico(uint8_t valor);
     void VerificaFiller(const void* bytes, size_t tamanho);
     void VerificaTexto(const char* texto, size_t tamanho, const char* campo, bool obrigatorio);
     void VerificaFimTexto(const char* texto, size_t tamanho, const char* campo);
@@ -161,6 +169,14 @@ public:
     long ExecutaArquivo(const char* rotulo, const std::function<long()>& rotina);
 
     CQHArquivos& Arquivos() { return *m_arquivos; }
+
+    // A disk record copied out of the bytes a loop read (they need not be aligned).
+    template <class R>
+    static R CopiaRegistro(const uint8_t* bytes) {
+        R r;
+        std::memcpy(&r, bytes, sizeof r);
+        return r;
+    }
 
 protected:
     long OnInicializa() override;

@@ -99,7 +99,20 @@ void CQHCheckBase::VerificaIndicador(const char* campo, uint8_t valor) {
 
 void CQHCheckBase::VerificaConjunto(const char* campo, uint8_t valor,
                                     std::span<const uint8_t> permitidos) {
-    if (!Contem(permitidos, valor)) AdicionaRegistro(kErro, kConjunto, campo, valor);
+    VerificaConjunto(campo, valor, permitidos, kErro);
+}
+
+void CQHCheckBase::VerificaConjunto(const char* campo, uint8_t valor,
+                                    std::span<const uint8_t> permitidos, uint8_t tipo) {
+    if (!Contem(permitidos, valor)) AdicionaRegistro(tipo, kConjunto, campo, valor);
+}
+
+void CQHCheckBase::VerificaTipoValorPercentual(uint8_t valor) {
+    if (valor > 2) AdicionaRegistro(kErro, kTipoValorPercentual, valor);
+}
+
+void CQHCheckBase::VerificaTipoProdutoServico(uint8_t valor) {
+    if (valor != 'P' && valor != 'S') AdicionaRegistro(kErro, kTipoProdutoServico, valor);
 }
 
 void CQHCheckBase::VerificaFiller(const void* bytes, size_t tamanho) {
