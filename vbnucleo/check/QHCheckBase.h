@@ -205,7 +205,7 @@ private:
                            const RotinaRegistro& rotina);
 
     // The COO numbers of the last day looked up by VerificaLogCOOData, up to
-    // the first record that could not be read.
+    // the first record that could not be read, sorted.
     struct IndiceCOO {
         uint32_t data = 0;
         const char* falha = nullptr;

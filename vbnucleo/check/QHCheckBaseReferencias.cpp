@@ -207,6 +207,9 @@ void CQHCheckBase::VerificaLogCOOData(uint32_t data, uint32_t numeroCOO, bool ob
                 }
                 indice->numeros.push_back(NumeroCOO(registro));
             }
+            // Sorted once, so that each of a day's many references is a
+            // binary search and not a scan of the whole day.
+            std::sort(indice->numeros.begin(), indice->numeros.end());
         }
         m_indiceCOO = std::move(indice);
     }
@@ -215,8 +218,7 @@ void CQHCheckBase::VerificaLogCOOData(uint32_t data, uint32_t numeroCOO, bool ob
         AdicionaMensagem(indice.falha, kErro);
         return;
     }
-    if (std::find(indice.numeros.begin(), indice.numeros.end(), numeroCOO) != indice.numeros.end())
-        return;
+    if (std::binary_search(indice.numeros.begin(), indice.numeros.end(), numeroCOO)) return;
     if (indice.posicaoIlegivel >= 0) {
         AdicionaMensagem(FormataMensagem(kFalhaLer, indice.posicaoIlegivel), kErro);
         return;
