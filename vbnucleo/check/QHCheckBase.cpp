@@ -10,6 +10,9 @@ using namespace mensagenscheck;
 
 namespace {
 
+// Bytes a file walk reads at a time.
+constexpr uint32_t kBlocoLeitura = 1 << 20;
+
 // Splits a path into its folder (with the slash) and its name.
 void SeparaCaminho(const std::string& caminho, std::string* pasta, std::string* nome) {
     const size_t barra = caminho.rfind('/');
@@ -133,15 +136,31 @@ void CQHCheckBase::VerificaRegistroUnico(CQHArqEx* arquivo) {
 
 void CQHCheckBase::PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_t ultimo,
                                      const RotinaRegistro& rotina) {
-    std::vector<uint8_t> registro(arquivo->GetTamanhoRegistro());
-    for (int64_t posicao = primeiro; posicao <= ultimo; ++posicao) {
-        PosicaoRegistro = posicao;
-        std::fill(registro.begin(), registro.end(), 0);
-        if (arquivo->LeRegistro(posicao, registro.data()) != 0) {
-            AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), CQHDadosTipoMensagem::kErro);
-            continue;
+    const uint32_t tamanho = arquivo->GetTamanhoRegistro();
+    if (tamanho == 0) return;
+    // A walk reads its file from start to end: large blocks past the
+    // engine's 32 KB window keep up with the disk.
+    const uint32_t porBloco = std::max<uint32_t>(1, kBlocoLeitura / tamanho);
+    std::vector<uint8_t> bloco(size_t{porBloco} * tamanho);
+    int64_t posicao = primeiro;
+    while (posicao <= ultimo) {
+        const auto pedido = static_cast<uint32_t>(std::min<int64_t>(porBloco, ultimo - posicao + 1));
+        uint32_t lidos = 0;
+        arquivo->LeRegistros(posicao, bloco.data(), pedido, &lidos);
+        for (uint32_t i = 0; i < lidos; ++i, ++posicao) {
+            PosicaoRegistro = posicao;
+            rotina(bloco.data() + size_t{i} * tamanho);
         }
-        rotina(registro.data());
+        if (lidos == pedido) continue;
+        // The record that did not come is read alone: its failure is its own line.
+        PosicaoRegistro = posicao;
+        std::fill(bloco.begin(), bloco.begin() + tamanho, 0);
+        if (arquivo->LeRegistro(posicao, bloco.data()) != 0) {
+            AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), CQHDadosTipoMensagem::kErro);
+        } else {
+            rotina(bloco.data());
+        }
+        ++posicao;
     }
 }
 

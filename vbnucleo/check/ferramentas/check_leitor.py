@@ -33,6 +33,7 @@ TABELA = {
     "contador": ("MAPA RESUMO", "QHMRCON", True, 16, False),
     "impressão": ("MAPA RESUMO", "QHMRIMP", True, 16, False),
 }
+TABELA.update(__import__("check_cupom_tabelas").TABELA)
 
 TAMANHO = "Tamanho do arquivo não é múltiplo do tamanho do registro."
 VAZIO = "Arquivo está vazio."
