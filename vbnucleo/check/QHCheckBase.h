@@ -213,6 +213,14 @@ private:
         int64_t posicaoIlegivel = -1;
     };
 
+    // A record's room for reads whose bytes are not looked at, kept from
+    // one reference to the next.
+    uint8_t* Rascunho(uint32_t tamanho) {
+        if (m_rascunho.size() < tamanho) m_rascunho.resize(tamanho);
+        return m_rascunho.data();
+    }
+
+    std::vector<uint8_t> m_rascunho;
     std::unique_ptr<CQHArquivos> m_arquivos;
     std::unique_ptr<IndiceCOO> m_indiceCOO;
 };

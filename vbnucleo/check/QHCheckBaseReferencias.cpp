@@ -62,8 +62,8 @@ void CQHCheckBase::VerificaReferencia(uint64_t ponteiro, const char* campo, bool
         AdicionaMensagem(kFalhaInicializacao, kErro);
         return;
     }
-    std::vector<uint8_t> registro(arquivo->GetTamanhoRegistro(), 0);
-    if (arquivo->LeRegistro(static_cast<int64_t>(ponteiro), registro.data()) != 0)
+    if (arquivo->LeRegistro(static_cast<int64_t>(ponteiro),
+                            Rascunho(arquivo->GetTamanhoRegistro())) != 0)
         AdicionaRegistro(TipoMensagemReferencia, kReferenciaInvalida, campo, ponteiro);
 }
 
