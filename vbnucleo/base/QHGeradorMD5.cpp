@@ -54,8 +54,8 @@ bool GravaAtomico(const CQHGeradorMD5::ArrayBytes& bytes, const std::string& cam
     const size_t barra = caminho.rfind('/');
     if (caminho.empty() || barra == caminho.size() - 1)
         return Falha("Nome de arquivo inválido: " + caminho);
-    if (gravacao::Grava(caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                  bytes.size())))
+    if (gravacao::Grava(
+            caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         return true;
     return Falha("Não foi possível gravar o arquivo " + caminho + ": " + std::strerror(errno));
 }
@@ -138,11 +138,15 @@ const EVP_MD* AlgoritmoMD5() {
 // The record's stamp: the digest of its bytes before the last 32, in hex.
 bool CarimboRegistro(const uint8_t* bytes, uint32_t tamanho, char hexa[kTamanhoHexa]) {
     static const char kDigitos[] = "0123456789abcdef";
+    // One context per thread, kept: a new one per record costs an
+    // allocation and a wipe every time.
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(
+        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     unsigned int quantos = 0;
     uint8_t resultado[EVP_MAX_MD_SIZE];
-    if (EVP_Digest(bytes, tamanho - kTamanhoHexa, resultado, &quantos, AlgoritmoMD5(), nullptr) !=
-            1 ||
-        quantos != kTamanhoDigest)
+    if (!contexto || EVP_DigestInit_ex2(contexto.get(), AlgoritmoMD5(), nullptr) != 1 ||
+        EVP_DigestUpdate(contexto.get(), bytes, tamanho - kTamanhoHexa) != 1 ||
+        EVP_DigestFinal_ex(contexto.get(), resultado, &quantos) != 1 || quantos != kTamanhoDigest)
         return Falha("Falha no cálculo do MD5.");
     for (size_t i = 0; i < kTamanhoDigest; ++i) {
         hexa[2 * i] = kDigitos[resultado[i] >> 4];

@@ -141,31 +141,37 @@ void CQHCheckBase::PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_
     // A walk reads its file from start to end: large blocks past the
     // engine's 32 KB window keep up with the disk.
     const uint32_t porBloco = std::max<uint32_t>(1, kBlocoLeitura / tamanho);
-    std::vector<uint8_t> bloco(size_t{porBloco} * tamanho);
+    // Kept from file to file (a fresh megabyte per day file is paid in page
+    // faults); taken out while in use, so a walk inside a walk has its own.
+    std::vector<uint8_t> proprio = std::move(m_bloco);
+    if (proprio.size() < size_t{porBloco} * tamanho) proprio.resize(size_t{porBloco} * tamanho);
+    uint8_t* const bloco = proprio.data();
     int64_t posicao = primeiro;
     while (posicao <= ultimo) {
-        const auto pedido = static_cast<uint32_t>(std::min<int64_t>(porBloco, ultimo - posicao + 1));
+        const auto pedido =
+            static_cast<uint32_t>(std::min<int64_t>(porBloco, ultimo - posicao + 1));
         uint32_t lidos = 0;
-        arquivo->LeRegistros(posicao, bloco.data(), pedido, &lidos);
+        arquivo->LeRegistros(posicao, bloco, pedido, &lidos);
         for (uint32_t i = 0; i < lidos; ++i, ++posicao) {
             PosicaoRegistro = posicao;
-            rotina(bloco.data() + size_t{i} * tamanho);
+            rotina(bloco + size_t{i} * tamanho);
         }
         if (lidos == pedido) continue;
         // The record that did not come is read alone: its failure is its own line.
         PosicaoRegistro = posicao;
-        std::fill(bloco.begin(), bloco.begin() + tamanho, 0);
-        if (arquivo->LeRegistro(posicao, bloco.data()) != 0) {
+        std::fill(bloco, bloco + tamanho, 0);
+        if (arquivo->LeRegistro(posicao, bloco) != 0) {
             AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), CQHDadosTipoMensagem::kErro);
         } else {
-            rotina(bloco.data());
+            rotina(bloco);
         }
         ++posicao;
     }
+    m_bloco = std::move(proprio);
 }
 
-long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo,
-                                   uint32_t tamanho, const RotinaRegistro& rotina) {
+long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo, uint32_t tamanho,
+                                   const RotinaRegistro& rotina) {
     std::unique_ptr<CQHArqEx> proprio;
     if (arquivo == nullptr) {
         proprio = std::make_unique<CQHArqEx>();
@@ -173,8 +179,7 @@ long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo
         arquivo = proprio.get();
     }
     VerificaRegistroZero(arquivo);
-    PercorreRegistros(arquivo, 1, static_cast<int64_t>(arquivo->GetLength() / tamanho) - 1,
-                      rotina);
+    PercorreRegistros(arquivo, 1, static_cast<int64_t>(arquivo->GetLength() / tamanho) - 1, rotina);
     if (proprio) proprio->Fecha();
     return 0;
 }
@@ -184,8 +189,7 @@ long CQHCheckBase::VerificaArquivoUnico(const std::string& caminho, uint32_t tam
     CQHArqEx arquivo;
     if (!AbreArquivoCheck(&arquivo, caminho, tamanho)) return 0;
     VerificaRegistroUnico(&arquivo);
-    PercorreRegistros(&arquivo, 0, static_cast<int64_t>(arquivo.GetLength() / tamanho) - 1,
-                      rotina);
+    PercorreRegistros(&arquivo, 0, static_cast<int64_t>(arquivo.GetLength() / tamanho) - 1, rotina);
     arquivo.Fecha();
     return 0;
 }

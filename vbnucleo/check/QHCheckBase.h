@@ -221,6 +221,8 @@ private:
     }
 
     std::vector<uint8_t> m_rascunho;
+    // The block a file walk reads into.
+    std::vector<uint8_t> m_bloco;
     std::unique_ptr<CQHArquivos> m_arquivos;
     std::unique_ptr<IndiceCOO> m_indiceCOO;
 };

@@ -1,7 +1,14 @@
 #include "vbnucleo/check/QHCheckCupom.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 #include "vbnucleo/arquivos/RegCupom.h"
@@ -83,17 +90,77 @@ long CQHCheckCupom::Executa(const _REG_QH_FILTRO_CHECKPS& filtro) {
     return ExecutaGrupo(filtro.Cupom, "CUPOM", [this] { return VerificaArquivosCupom(); });
 }
 
+long CQHCheckCupom::VerificaArquivoCupom(size_t indice) {
+    const TipoArquivoCupom& tipo = kTipos[indice];
+    const std::string prefixo = (Arquivos().*tipo.prefixo)(GetBaseLocal(), false);
+    return ExecutaArquivo(tipo.rotulo, [&] {
+        return VerificaArquivosPeriodo(prefixo, true, tipo.tamanho,
+                                       [&](const uint8_t* r) { (this->*tipo.rotina)(r); });
+    });
+}
+
 long CQHCheckCupom::VerificaArquivosCupom() {
+    if (ListaMensagens != nullptr && VerificaArquivosEmPartes()) return m_resultadoPartes;
     long resultado = 0;
-    for (const TipoArquivoCupom& tipo : kTipos) {
-        const std::string prefixo = (Arquivos().*tipo.prefixo)(GetBaseLocal(), false);
-        resultado = ExecutaArquivo(tipo.rotulo, [&] {
-            return VerificaArquivosPeriodo(prefixo, true, tipo.tamanho,
-                                           [&](const uint8_t* r) { (this->*tipo.rotina)(r); });
-        });
+    for (size_t i = 0; i < std::size(kTipos); ++i) {
+        resultado = VerificaArquivoCupom(i);
         if (resultado < 0) return resultado;
     }
     return resultado;
+}
+
+bool CQHCheckCupom::VerificaArquivosEmPartes() {
+    // One part per kind, each with its own object, list and buffers (which
+    // are not shared between threads); the group's connection is not needed
+    // by these kinds.
+    struct Parte {
+        CQHCheckCupom check;
+        CQHCheckBuffer buffer;
+        T_Lista<CQHDadosTipoMensagem> lista;
+        long resultado = 0;
+    };
+    std::vector<std::unique_ptr<Parte>> partes;
+    for (size_t i = 0; i < std::size(kTipos); ++i) {
+        auto parte = std::make_unique<Parte>();
+        parte->buffer.BaseLocal = GetBaseLocal();
+        parte->check.SetBaseLocal(GetBaseLocal());
+        parte->check.ListaMensagens = &parte->lista;
+        parte->check.CheckBuffer = &parte->buffer;
+        parte->check.TravaConexao = TravaConexao;
+        parte->check.TipoMensagemReferencia = TipoMensagemReferencia;
+        if (parte->buffer.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0 ||
+            parte->check.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0)
+            return false;
+        partes.push_back(std::move(parte));
+    }
+    std::atomic<size_t> proxima{0};
+    auto trabalha = [&] {
+        for (size_t i = proxima++; i < partes.size(); i = proxima++)
+            partes[i]->resultado = partes[i]->check.VerificaArquivoCupom(i);
+    };
+    std::vector<std::thread> threads;
+    const size_t quantas = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kThreads);
+    for (size_t t = 1; t < quantas; ++t) {
+        try {
+            threads.emplace_back(trabalha);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    // This thread takes kinds too, and the rest when no thread could start.
+    trabalha();
+    for (std::thread& t : threads) t.join();
+    // The lines in the order of the kinds, up to a kind that failed.
+    m_resultadoPartes = 0;
+    for (const auto& parte : partes) {
+        for (int m = 0; m < parte->lista.GetQuantidade(); ++m)
+            ListaMensagens->Adiciona(parte->lista.GetRef(m));
+        PeriodoAtual = parte->check.PeriodoAtual;
+        PosicaoRegistro = parte->check.PosicaoRegistro;
+        m_resultadoPartes = parte->resultado;
+        if (m_resultadoPartes < 0) break;
+    }
+    return true;
 }
 
 CQHArqBufferCupom* CQHCheckCupom::BufferCupom() {

@@ -10,6 +10,7 @@
 // Sources: QHCheckCupom.cpp (run, walk, references, coupon, mirror, item
 // and item batch), QHCheckCupomPagamento.cpp (the other nine kinds).
 
+#include <cstddef>
 #include <cstdint>
 
 #include "vbnucleo/check/QHCheckBase.h"
@@ -20,7 +21,12 @@ class CQHCheckCupom : public CQHCheckBase {
 public:
     long Executa(const _REG_QH_FILTRO_CHECKPS& filtro) override;
     // The thirteen kinds in their order; each with its start and end lines.
+    // The kinds are walked by up to kThreads threads at once, each kind by
+    // its own object; the lines come out in the order of the kinds.
     long VerificaArquivosCupom();
+    // One kind (0..12, in the order of the kinds).
+    long VerificaArquivoCupom(size_t indice);
+    static constexpr size_t kThreads = 4;
 
     // Record routines (whole disk records).
     void VerificaRegistroCupom(const uint8_t* registro);
@@ -49,4 +55,7 @@ public:
 private:
     // The coupon buffer, or null after the buffer-failure line.
     CQHArqBufferCupom* BufferCupom();
+    // false when a part could not be prepared (the caller walks alone).
+    bool VerificaArquivosEmPartes();
+    long m_resultadoPartes = 0;
 };
