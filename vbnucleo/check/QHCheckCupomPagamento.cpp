@@ -83,14 +83,17 @@ void CQHCheckCupom::VerificaRegistroCupomIndiceParcelaPagto(const uint8_t* bytes
 void CQHCheckCupom::VerificaRegistroCupomTEF(const uint8_t* bytes) {
     const auto r = CopiaRegistro<REG_QH_CUPOM_TEF>(bytes);
     VerificaFaixa("Valor Total", 1, kMaximo, r.ValorTotal.int64);
-    VerificaFaixa("Valor Original", 1, kMaximo, r.ValorOriginal.int64);
+    // The acquirer sends the original value only with a discount: 0 is none.
+    if (r.ValorOriginal.int64 != 0)
+        VerificaFaixa("Valor Original", 1, kMaximo, r.ValorOriginal.int64);
     VerificaData(r.DataComprovante, "Data Comprovante", true);
     // The caption is spelled as the system has always shown it.
     VerificaHora(r.HoraComprovante, "Hora Comprovatente", true);
     VerificaData(r.DataPreDatado, "Data Pré-Datado", false);
     VerificaTexto(r.RedeAdquirente, sizeof r.RedeAdquirente, "Rede Adquirente", true);
     VerificaTexto(r.NSU, sizeof r.NSU, "NSU", true);
-    VerificaTexto(r.CodigoAutenticacao, sizeof r.CodigoAutenticacao, "Código Autenticação", true);
+    // Not every acquirer sends an authentication code.
+    VerificaTexto(r.CodigoAutenticacao, sizeof r.CodigoAutenticacao, "Código Autenticação", false);
     VerificaTexto(r.CodigoAutorizacao, sizeof r.CodigoAutorizacao, "Código Autorização", true);
     // Always required, whatever the transaction.
     VerificaTexto(r.CodigoControle, sizeof r.CodigoControle, "Código Controle", true);
@@ -113,17 +116,22 @@ void CQHCheckCupom::VerificaRegistroCupomCheque(const uint8_t* bytes) {
     VerificaTextoCupom(r.PonteiroNomeFavorecido);
     VerificaData(r.DataEmissao, "Data Emissão", true);
     VerificaData(r.DataVencimento, "Data Vencimento", true);
-    VerificaUsuario(r.PonteiroUsuario, true);
-    VerificaData(r.DataRetirada, "Data Retirada", true);
-    VerificaHora(r.HoraRetirada, "Hora Retirada", true);
+    // Who withdrew the cheque from the till, and when, is known only once
+    // it was withdrawn.
+    const bool retirado = r.Retirado != 0;
+    VerificaUsuario(r.PonteiroUsuario, retirado);
+    VerificaData(r.DataRetirada, "Data Retirada", retirado);
+    VerificaHora(r.HoraRetirada, "Hora Retirada", retirado);
     VerificaTexto(r.CodigoBanco, sizeof r.CodigoBanco, "Código Banco", true);
     VerificaTexto(r.NumeroAgencia, sizeof r.NumeroAgencia, "Número Agência", true);
     VerificaTexto(r.NumeroConta, sizeof r.NumeroConta, "Número Conta", true);
     VerificaTexto(r.NumeroCheque, sizeof r.NumeroCheque, "Número Cheque", true);
-    VerificaTexto(r.CpfCnpj, sizeof r.CpfCnpj, "CPF/CNPJ", true);
+    // The till takes a cheque without the holder's CPF/CNPJ and without
+    // check digits (not every bank has them).
+    VerificaTexto(r.CpfCnpj, sizeof r.CpfCnpj, "CPF/CNPJ", false);
     VerificaTexto(r.Telefone, sizeof r.Telefone, "Telefone", false);
-    VerificaTexto(r.DigitoAgencia, sizeof r.DigitoAgencia, "Dígito Agência", true);
-    VerificaTexto(r.DigitoConta, sizeof r.DigitoConta, "Dígito Conta", true);
+    VerificaTexto(r.DigitoAgencia, sizeof r.DigitoAgencia, "Dígito Agência", false);
+    VerificaTexto(r.DigitoConta, sizeof r.DigitoConta, "Dígito Conta", false);
     // A person kind out of the set only warns.
     VerificaConjunto("Tipo Pessoa", r.TipoPessoa, kPessoas, CQHDadosTipoMensagem::kAviso);
     VerificaIndicador("Retirado", r.Retirado);
@@ -139,7 +147,8 @@ void CQHCheckCupom::VerificaRegistroCupomDadosCliente(const uint8_t* bytes) {
     VerificaTextoCupom(r.PonteiroComplementoCliente);
     VerificaTextoCupom(r.PonteiroMunicipioCliente);
     VerificaTexto(r.CpfCnpj, sizeof r.CpfCnpj, "CPF/CNPJ", true);
-    VerificaTexto(r.UF, sizeof r.UF, "UF", true);
+    // A consumer may be identified by the CPF/CNPJ alone, without address.
+    VerificaTexto(r.UF, sizeof r.UF, "UF", false);
     VerificaConjunto("Tipo Pessoa", r.TipoPessoa, kPessoas, CQHDadosTipoMensagem::kAviso);
     VerificaIndicador("Exterior", r.Exterior);
     VerificaFiller(r.Reservado70, sizeof r.Reservado70);

@@ -547,6 +547,17 @@ TEST_F(CupomTest, TefRecordRules) {
             C{"empty acquirer",
               [](auto& r) { std::memset(r.RedeAdquirente, 0, 10); },
               {"0 Registro na posição 1 campo \"Rede Adquirente\" deve ser informado."}},
+            // The rules the system's own TEF records showed too strict.
+            C{"no original value and no authentication",
+              [](auto& r) {
+                  r.ValorOriginal.int64 = 0;
+                  std::memset(r.CodigoAutenticacao, 0, sizeof r.CodigoAutenticacao);
+              },
+              {}},
+            C{"negative original value",
+              [](auto& r) { r.ValorOriginal.int64 = -1; },
+              {"0 Registro na posição 1 possui campo \"Valor Original\" fora dos valores "
+               "permitidos (-1). Valor deve estar entre 1 e 9223372036854775807."}},
             C{"receipt time 0",
               [](auto& r) { r.HoraComprovante = 0; },
               {"0 Registro na posição 1 possui campo \"Hora Comprovatente\" zerada."}},
@@ -569,6 +580,24 @@ TEST_F(CupomTest, ChequeAndClientDataRecordRules) {
               [](auto& r) { r.TipoPessoa = 'X'; },
               {Conjunto("Tipo Pessoa", 88, 1)}},
             C{"no telephone", [](auto& r) { std::memset(r.Telefone, 0, 14); }, {}},
+            // A cheque still in the till, taken without CPF and check digits,
+            // as the till takes it.
+            C{"not withdrawn, no CPF or check digits",
+              [](auto& r) {
+                  r.PonteiroUsuario = r.DataRetirada = r.HoraRetirada = 0;
+                  std::memset(r.CpfCnpj, 0, sizeof r.CpfCnpj);
+                  std::memset(r.DigitoAgencia, 0, sizeof r.DigitoAgencia);
+                  std::memset(r.DigitoConta, 0, sizeof r.DigitoConta);
+              },
+              {}},
+            C{"withdrawn without who and when",
+              [](auto& r) {
+                  r.Retirado = 1;
+                  r.PonteiroUsuario = r.DataRetirada = r.HoraRetirada = 0;
+              },
+              {"0 Registro na posição 1 possui campo \"Usuário\" zerado.",
+               "0 Registro na posição 1 possui campo \"Data Retirada\" zerada.",
+               "0 Registro na posição 1 possui campo \"Hora Retirada\" zerada."}},
             C{"no bank",
               [](auto& r) { std::memset(r.CodigoBanco, 0, 4); },
               {"0 Registro na posição 1 campo \"Código Banco\" deve ser informado."}},
@@ -585,6 +614,7 @@ TEST_F(CupomTest, ChequeAndClientDataRecordRules) {
             D{"person X only warns",
               [](auto& r) { r.TipoPessoa = 'X'; },
               {Conjunto("Tipo Pessoa", 88, 1)}},
+            D{"no state", [](auto& r) { std::memset(r.UF, 0, sizeof r.UF); }, {}},
             D{"abroad 2",
               [](auto& r) { r.Exterior = 2; },
               {"0 Registro na posição 1 possui campo \"Exterior\" fora dos valores permitidos "
