@@ -11,7 +11,7 @@ using namespace mensagenscheck;
 namespace {
 
 // Bytes a file walk reads at a time.
-constexpr uint32_t kBlocoLeitura = 1 << 20;
+constexpr uint32_t kBlocoLeitura = 256 * 1024;
 
 // Splits a path into its folder (with the slash) and its name.
 void SeparaCaminho(const std::string& caminho, std::string* pasta, std::string* nome) {
@@ -141,11 +141,15 @@ void CQHCheckBase::PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_
     // A walk reads its file from start to end: large blocks past the
     // engine's 32 KB window keep up with the disk.
     const uint32_t porBloco = std::max<uint32_t>(1, kBlocoLeitura / tamanho);
-    // Kept from file to file (a fresh megabyte per day file is paid in page
+    // Kept from file to file (a fresh block per day file is paid in page
     // faults); taken out while in use, so a walk inside a walk has its own.
-    std::vector<uint8_t> proprio = std::move(m_bloco);
-    if (proprio.size() < size_t{porBloco} * tamanho) proprio.resize(size_t{porBloco} * tamanho);
-    uint8_t* const bloco = proprio.data();
+    Bloco proprio = std::move(m_bloco);
+    if (proprio.tamanho < size_t{porBloco} * tamanho) {
+        // Not zeroed: every byte used is read first.
+        proprio.tamanho = size_t{porBloco} * tamanho;
+        proprio.dados.reset(new uint8_t[proprio.tamanho]);
+    }
+    uint8_t* const bloco = proprio.dados.get();
     int64_t posicao = primeiro;
     while (posicao <= ultimo) {
         const auto pedido =

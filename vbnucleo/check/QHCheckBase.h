@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
@@ -222,7 +223,19 @@ private:
 
     std::vector<uint8_t> m_rascunho;
     // The block a file walk reads into.
-    std::vector<uint8_t> m_bloco;
+    struct Bloco {
+        std::unique_ptr<uint8_t[]> dados;
+        size_t tamanho = 0;
+        Bloco() = default;
+        Bloco(Bloco&& outro) noexcept
+            : dados(std::move(outro.dados)), tamanho(std::exchange(outro.tamanho, 0)) {}
+        Bloco& operator=(Bloco&& outro) noexcept {
+            dados = std::move(outro.dados);
+            tamanho = std::exchange(outro.tamanho, 0);
+            return *this;
+        }
+    };
+    Bloco m_bloco;
     std::unique_ptr<CQHArquivos> m_arquivos;
     std::unique_ptr<IndiceCOO> m_indiceCOO;
 };
