@@ -223,19 +223,26 @@ long CQHCheckBase::VerificaArquivosPeriodo(const std::string& prefixo, bool dia,
     long resultado = 0;
     for (const std::string& caminho : ArquivosPeriodo(prefixo, dia)) {
         const uint32_t periodo = PeriodoDoNome(caminho.substr(pasta.size()), inicio, dia);
-        PeriodoAtual = periodo;
-        CQHArqEx arquivo;
-        if (arquivo.Abre(caminho, 'L', tamanho, false, true) != 0 || !arquivo.EstaAberto()) {
-            AdicionaMensagem(kFalhaAbrir, CQHDadosTipoMensagem::kErro);
-            break;
-        }
-        AdicionaMensagem(FormataMensagem(dia ? kMovimentosDia : kMovimentosMes, periodo),
-                         CQHDadosTipoMensagem::kInformacao);
-        resultado = VerificaArquivo(std::string(), &arquivo, tamanho, rotina);
-        arquivo.Fecha();
+        if (!VerificaArquivoPeriodo(caminho, periodo, dia, tamanho, rotina, &resultado)) break;
         if (resultado < 0) return resultado;
     }
     return resultado;
+}
+
+bool CQHCheckBase::VerificaArquivoPeriodo(const std::string& caminho, uint32_t periodo, bool dia,
+                                          uint32_t tamanho, const RotinaRegistro& rotina,
+                                          long* resultado) {
+    PeriodoAtual = periodo;
+    CQHArqEx arquivo;
+    if (arquivo.Abre(caminho, 'L', tamanho, false, true) != 0 || !arquivo.EstaAberto()) {
+        AdicionaMensagem(kFalhaAbrir, CQHDadosTipoMensagem::kErro);
+        return false;
+    }
+    AdicionaMensagem(FormataMensagem(dia ? kMovimentosDia : kMovimentosMes, periodo),
+                     CQHDadosTipoMensagem::kInformacao);
+    *resultado = VerificaArquivo(std::string(), &arquivo, tamanho, rotina);
+    arquivo.Fecha();
+    return true;
 }
 
 long CQHCheckBase::ExecutaGrupo(uint8_t pedido, const char* secao,

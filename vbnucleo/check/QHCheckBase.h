@@ -162,6 +162,10 @@ public:
     // byte order of their names, each with its day or month line.
     long VerificaArquivosPeriodo(const std::string& prefixo, bool dia, uint32_t tamanho,
                                  const RotinaRegistro& rotina);
+    // One of those files, with its period line; false (after its line) when
+    // it does not open, which ends its family's walk.
+    bool VerificaArquivoPeriodo(const std::string& caminho, uint32_t periodo, bool dia,
+                                uint32_t tamanho, const RotinaRegistro& rotina, long* resultado);
     // The names of the period files of a prefix, in byte order.
     static std::vector<std::string> ArquivosPeriodo(const std::string& prefixo, bool dia);
     // The group frame: section lines around the routine, when the byte asks.

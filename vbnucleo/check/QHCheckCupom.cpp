@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -110,55 +111,99 @@ long CQHCheckCupom::VerificaArquivosCupom() {
 }
 
 bool CQHCheckCupom::VerificaArquivosEmPartes() {
-    // One part per kind, each with its own object, list and buffers (which
-    // are not shared between threads); the group's connection is not needed
-    // by these kinds.
-    struct Parte {
+    // One task per day file of each kind, walked by up to kThreads threads,
+    // each with its own object, buffers (not shared between threads) and
+    // lines; the group's connection is not needed by these kinds.
+    struct Tarefa {
+        size_t tipo = 0;
+        std::string caminho;
+        uint32_t dia = 0;
+        T_Lista<CQHDadosTipoMensagem> lista;
+        bool aberto = false;
+        long resultado = 0;
+        uint32_t periodo = 0;
+        int64_t posicao = 0;
+    };
+    std::vector<std::unique_ptr<Tarefa>> tarefas;
+    for (size_t t = 0; t < std::size(kTipos); ++t) {
+        const std::string prefixo = (Arquivos().*kTipos[t].prefixo)(GetBaseLocal(), false);
+        for (std::string& caminho : ArquivosPeriodo(prefixo, true)) {
+            // Names of the list are prefix + yyyymmdd + ".DAT".
+            const auto dia =
+                static_cast<uint32_t>(std::stoul(caminho.substr(caminho.size() - 12, 8)));
+            auto tarefa = std::make_unique<Tarefa>();
+            tarefa->tipo = t;
+            tarefa->caminho = std::move(caminho);
+            tarefa->dia = dia;
+            tarefas.push_back(std::move(tarefa));
+        }
+    }
+    struct Executor {
         CQHCheckCupom check;
         CQHCheckBuffer buffer;
-        T_Lista<CQHDadosTipoMensagem> lista;
-        long resultado = 0;
     };
-    std::vector<std::unique_ptr<Parte>> partes;
-    for (size_t i = 0; i < std::size(kTipos); ++i) {
-        auto parte = std::make_unique<Parte>();
-        parte->buffer.BaseLocal = GetBaseLocal();
-        parte->check.SetBaseLocal(GetBaseLocal());
-        parte->check.ListaMensagens = &parte->lista;
-        parte->check.CheckBuffer = &parte->buffer;
-        parte->check.TravaConexao = TravaConexao;
-        parte->check.TipoMensagemReferencia = TipoMensagemReferencia;
-        if (parte->buffer.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0 ||
-            parte->check.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0)
-            return false;
-        partes.push_back(std::move(parte));
+    auto prepara = [this](Executor* e) {
+        e->buffer.BaseLocal = GetBaseLocal();
+        e->check.SetBaseLocal(GetBaseLocal());
+        e->check.CheckBuffer = &e->buffer;
+        e->check.TravaConexao = TravaConexao;
+        e->check.TipoMensagemReferencia = TipoMensagemReferencia;
+        return e->buffer.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) >= 0 &&
+               e->check.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) >= 0;
+    };
+    const size_t quantas = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kThreads);
+    std::vector<std::unique_ptr<Executor>> executores;
+    for (size_t t = 0; t < quantas; ++t) {
+        executores.push_back(std::make_unique<Executor>());
+        if (!prepara(executores.back().get())) return false;
     }
     std::atomic<size_t> proxima{0};
-    auto trabalha = [&] {
-        for (size_t i = proxima++; i < partes.size(); i = proxima++)
-            partes[i]->resultado = partes[i]->check.VerificaArquivoCupom(i);
+    auto trabalha = [&](Executor* e) {
+        for (size_t i = proxima++; i < tarefas.size(); i = proxima++) {
+            Tarefa& t = *tarefas[i];
+            const TipoArquivoCupom& tipo = kTipos[t.tipo];
+            e->check.ListaMensagens = &t.lista;
+            t.aberto = e->check.VerificaArquivoPeriodo(
+                t.caminho, t.dia, true, tipo.tamanho,
+                [&](const uint8_t* r) { (e->check.*tipo.rotina)(r); }, &t.resultado);
+            t.periodo = e->check.PeriodoAtual;
+            t.posicao = e->check.PosicaoRegistro;
+        }
+        e->check.ListaMensagens = nullptr;
     };
     std::vector<std::thread> threads;
-    const size_t quantas = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kThreads);
     for (size_t t = 1; t < quantas; ++t) {
         try {
-            threads.emplace_back(trabalha);
+            threads.emplace_back(trabalha, executores[t].get());
         } catch (const std::system_error&) {
             break;
         }
     }
-    // This thread takes kinds too, and the rest when no thread could start.
-    trabalha();
+    // This thread takes files too, and the rest when no thread could start.
+    trabalha(executores[0].get());
     for (std::thread& t : threads) t.join();
-    // The lines in the order of the kinds, up to a kind that failed.
+    // The lines as one walk gives them: kinds in order, each kind's days in
+    // order up to a day file that did not open.
     m_resultadoPartes = 0;
-    for (const auto& parte : partes) {
-        for (int m = 0; m < parte->lista.GetQuantidade(); ++m)
-            ListaMensagens->Adiciona(parte->lista.GetRef(m));
-        PeriodoAtual = parte->check.PeriodoAtual;
-        PosicaoRegistro = parte->check.PosicaoRegistro;
-        m_resultadoPartes = parte->resultado;
-        if (m_resultadoPartes < 0) break;
+    size_t proxima_tarefa = 0;
+    for (size_t t = 0; t < std::size(kTipos); ++t) {
+        AdicionaMensagem(FormataMensagem(mensagenscheck::kInicioArquivo, kTipos[t].rotulo),
+                         CQHDadosTipoMensagem::kInformacao);
+        bool segue = true;
+        for (; proxima_tarefa < tarefas.size() && tarefas[proxima_tarefa]->tipo == t;
+             ++proxima_tarefa) {
+            const Tarefa& tarefa = *tarefas[proxima_tarefa];
+            if (!segue) continue;
+            for (int m = 0; m < tarefa.lista.GetQuantidade(); ++m)
+                ListaMensagens->Adiciona(tarefa.lista.GetRef(m));
+            PeriodoAtual = tarefa.periodo;
+            PosicaoRegistro = tarefa.posicao;
+            m_resultadoPartes = tarefa.resultado;
+            segue = tarefa.aberto && tarefa.resultado >= 0;
+        }
+        if (m_resultadoPartes < 0) return true;
+        AdicionaMensagem(FormataMensagem(mensagenscheck::kFimArquivo, kTipos[t].rotulo),
+                         CQHDadosTipoMensagem::kInformacao);
     }
     return true;
 }

@@ -21,8 +21,8 @@ class CQHCheckCupom : public CQHCheckBase {
 public:
     long Executa(const _REG_QH_FILTRO_CHECKPS& filtro) override;
     // The thirteen kinds in their order; each with its start and end lines.
-    // The kinds are walked by up to kThreads threads at once, each kind by
-    // its own object; the lines come out in the order of the kinds.
+    // The day files are walked by up to kThreads threads at once, each by
+    // its own object; the lines come out as one walk gives them.
     long VerificaArquivosCupom();
     // One kind (0..12, in the order of the kinds).
     long VerificaArquivoCupom(size_t indice);
