@@ -49,6 +49,68 @@ void Carimba(R* registro) {
 
 uint32_t Dia(uint32_t indice) { return 20261101 + indice; }
 
+// The coupon records as the coupon check accepts them: values, dates and
+// times, user 1, one item, payment, mirror line and client data each (the
+// item at the coupon's own position), the COO of the day's log record.
+void CompletaCupom(REG_QH_CUPOM* cupom, uint32_t posicao) {
+    cupom->VlrTotalItens.int64 = cupom->VlrTotalAPagar.int64 = 10000;
+    cupom->NumeroCOO = posicao;
+    cupom->DataEmissao = cupom->DataGravacao = cupom->DataMovimentacao;
+    cupom->HoraEmissao = cupom->HoraGravacao = 101500;
+    cupom->PonteiroUsuario = 1;
+    cupom->QuantidadeItem = cupom->QuantidadePagamento = 1;
+    cupom->PonteiroItemEspelho = cupom->PonteiroDadosCliente = posicao;
+    cupom->QuantidadeItemEspelho = 1;
+    cupom->TipoOrigem = 1;
+}
+
+void CompletaItem(REG_QH_CUPOM_ITEM* item) {
+    item->Quantidade.int64 = item->VlrUnitario.int64 = 10000;
+    item->VlrTotalItem.int64 = item->VlrFinalItem.int64 = 10000;
+    item->PonteiroProdutoServicoChave = 1;
+    std::memcpy(item->CodigoAliquota, "T18,00", 6);
+    item->SituacaoItem = 1;
+    item->TipoProdutoServico = 'P';
+    item->CasasDecimaisValorUnitario = 2;
+    item->IndicadorIAT = 'A';
+    item->SituacaoTributaria = 'T';
+}
+
+void CompletaPagamento(REG_QH_CUPOM_PAGAMENTO* pagamento) {
+    pagamento->VlrAPagar.int64 = pagamento->VlrTotalAPagar.int64 = 10000;
+    pagamento->PonteiroCondicaoPagamento = 1;
+}
+
+void CompletaCliente(REG_QH_CUPOM_DADOS_CLIENTE* cliente) {
+    std::memcpy(cliente->CpfCnpj, "12345678909", 11);
+    std::memcpy(cliente->UF, "SP", 2);
+    cliente->TipoPessoa = 'F';
+}
+
+// The day's other coupon files, header only, and its text file (signature
+// only): the coupon buffer opens a day's fourteen files together.
+bool OutrosArquivosCupom(const std::string& pasta, const std::string& sufixo) {
+    const std::pair<const char*, size_t> tipos[] = {
+        {"QHCXIL", sizeof(REG_QH_CUPOM_ITEM_LOTE)},
+        {"QHCXPC", sizeof(REG_QH_CUPOM_PARCELA)},
+        {"QHCXFP", sizeof(REG_QH_CUPOM_FORMA_PAGAMENTO)},
+        {"QHCXMC", sizeof(REG_QH_CUPOM_MOVIMENTO_CAIXA)},
+        {"QHCXIP", sizeof(REG_QH_CUPOM_INDICE_PARCELA_PAGTO)},
+        {"QHCXTF", sizeof(REG_QH_CUPOM_TEF)},
+        {"QHCXCH", sizeof(REG_QH_CUPOM_CHEQUE)},
+        {"QHCXNF", sizeof(REG_QH_CUPOM_NOTA_FISCAL)},
+    };
+    bool ok = true;
+    for (const auto& [prefixo, tamanho] : tipos) {
+        Escritor vazio(pasta + "/" + prefixo + sufixo, tamanho);
+        ok = vazio.Fecha() && ok;
+    }
+    std::FILE* texto = std::fopen((pasta + "/QHCXTX" + sufixo).c_str(), "wb");
+    if (texto == nullptr) return false;
+    ok = std::fwrite("ZV", 2, 1, texto) == 1 && ok;
+    return std::fclose(texto) == 0 && ok;
+}
+
 }  // namespace
 
 bool CConstrutorBaseBench::Constroi(const std::string& pasta, uint64_t cupons, uint32_t dias) {
@@ -86,16 +148,21 @@ bool CConstrutorBaseBench::Constroi(const std::string& pasta, uint64_t cupons, u
             cupom.PonteiroEmissorECF = 1;
             cupom.PonteiroItem = static_cast<uint32_t>(c);
             cupom.PonteiroPagamento = static_cast<uint32_t>(c);
+            CompletaCupom(&cupom, static_cast<uint32_t>(c));
             Carimba(&cupom);
             cf.Escreve(&cupom);
             REG_QH_CUPOM_ITEM item{};
+            CompletaItem(&item);
             Carimba(&item);
             it.Escreve(&item);
             REG_QH_CUPOM_PAGAMENTO pagamento{};
+            CompletaPagamento(&pagamento);
             pg.Escreve(&pagamento);
             REG_QH_CUPOM_DADOS_CLIENTE cliente{};
+            CompletaCliente(&cliente);
             cl.Escreve(&cliente);
             REG_QH_CUPOM_ESPELHO espelho{};
+            espelho.TipoMovimentacao = 1;
             es.Escreve(&espelho);
             REG_QH_LOG_COO log{};
             log.NumeroCOO = static_cast<uint32_t>(c);
@@ -105,6 +172,7 @@ bool CConstrutorBaseBench::Constroi(const std::string& pasta, uint64_t cupons, u
             coo.Escreve(&log);
         }
         feito += doDia;
+        ok = OutrosArquivosCupom(pasta, sufixo) && ok;
         ok =
             cf.Fecha() && it.Fecha() && pg.Fecha() && cl.Fecha() && es.Fecha() && coo.Fecha() && ok;
         // The day's Z: one summary with one totaliser and one counter.

@@ -1,12 +1,14 @@
-// Data-file check: the integration, replicated and daily-summary groups plus
-// the generic per-day loop (size, header record, record MD5) over every
-// coupon file kind, on a base of 1,000,000 coupons over 30 days (about 1 GB)
-// and one of 100,000 (about 100 MB), both made by CConstrutorBaseBench. For
-// each: the files are dropped from the page cache, the disk's sequential
-// read rate is measured on them, they are dropped again, then the check
-// runs. Shows MB/s, the ratio to the measured rate, CPU per record and the
-// peak memory of the process that ran it (each base in its own child).
-// Goals: ratio >= 0.5; the 1 GB base's peak within 16 MiB of the 100 MB one's.
+// Data-file check: the whole check (all seven groups through the
+// controller), in parallel and in sequence, on a base of 1,000,000 coupons
+// over 30 days (about 1 GB) and one of 100,000 (about 100 MB), both made by
+// CConstrutorBaseBench; the reference records the coupons name (user,
+// payment condition, product) are made here through the system's buffers.
+// For each base: the files are dropped from the page cache, the disk's
+// sequential read rate is measured on them, then each run starts with the
+// files dropped again. Shows MB/s, the ratio to the measured rate, CPU per
+// coupon, the lines given and the peak memory of the process that ran it
+// (each base in its own child). Goals: ratio >= 0.5; the 1 GB base's peak
+// within 16 MiB of the 100 MB one's.
 //
 // Run by hand: bench_check [coupons of the large base, default 1000000].
 // The bases live in a private folder under TMPDIR, removed at exit.
@@ -26,40 +28,25 @@
 
 #include "bench/ConstrutorBaseBench.h"
 #include "plataforma/Registro.h"
-#include "vbnucleo/arquivos/RegCupom.h"
-#include "vbnucleo/check/QHCheckBuffer.h"
-#include "vbnucleo/check/QHCheckIntegracao.h"
-#include "vbnucleo/check/QHCheckMapaResumo.h"
-#include "vbnucleo/check/QHCheckReplicado.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/arquivos/QHArqBufferCondicaoPagto.h"
+#include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
+#include "vbnucleo/arquivos/QHArqBufferUsuario.h"
+#include "vbnucleo/check/QHControleCheck.h"
 
 namespace {
 
-// The generic loop over one family of coupon day files.
-class CheckGenerico : public CQHCheckBase {
-public:
-    long Executa(const _REG_QH_FILTRO_CHECKPS&) override { return 0; }
-};
-
-struct TipoCupom {
-    const char* prefixo;
-    uint32_t tamanho;
-    bool carimbo;
-};
-constexpr TipoCupom kTipos[] = {
-    {"QHCXCF", sizeof(REG_QH_CUPOM), true},
-    {"QHCXIT", sizeof(REG_QH_CUPOM_ITEM), true},
-    {"QHCXIL", sizeof(REG_QH_CUPOM_ITEM_LOTE), false},
-    {"QHCXPG", sizeof(REG_QH_CUPOM_PAGAMENTO), false},
-    {"QHCXPC", sizeof(REG_QH_CUPOM_PARCELA), false},
-    {"QHCXFP", sizeof(REG_QH_CUPOM_FORMA_PAGAMENTO), false},
-    {"QHCXMC", sizeof(REG_QH_CUPOM_MOVIMENTO_CAIXA), false},
-    {"QHCXIP", sizeof(REG_QH_CUPOM_INDICE_PARCELA_PAGTO), false},
-    {"QHCXTF", sizeof(REG_QH_CUPOM_TEF), false},
-    {"QHCXCH", sizeof(REG_QH_CUPOM_CHEQUE), false},
-    {"QHCXCL", sizeof(REG_QH_CUPOM_DADOS_CLIENTE), false},
-    {"QHCXNF", sizeof(REG_QH_CUPOM_NOTA_FISCAL), false},
-    {"QHCXES", sizeof(REG_QH_CUPOM_ESPELHO), false},
-};
+// The files of a buffer as the system makes them, with one zero record in
+// the one given.
+template <class B>
+bool CriaReferencia(CQHArqEx B::*arquivo) {
+    B buffer;
+    if (buffer.Inicializa("BENCH", 1, 1) < 0 || buffer.Abrir('G') < 0) return false;
+    std::vector<uint8_t> registro((buffer.*arquivo).GetTamanhoRegistro(), 0);
+    int64_t posicao = 0;
+    const bool ok = (buffer.*arquivo).GravaRegistro(registro.data(), &posicao) == 0;
+    return buffer.Fechar() == 0 && ok;
+}
 
 // Drops a file from the page cache (it was written through first).
 void Descarta(const std::string& caminho) {
@@ -87,7 +74,11 @@ int Mede(const std::string& raiz, uint64_t cupons) {
     setenv("VB_REGISTRY", (raiz + "/registro" + std::to_string(cupons)).c_str(), 1);
     Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", raiz);
     Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\BENCH", "QH", pasta);
-    if (!CConstrutorBaseBench::Constroi(pasta, cupons)) {
+    if (!CConstrutorBaseBench::Constroi(pasta, cupons) ||
+        !CriaReferencia<CQHArqBufferUsuario>(&CQHArqBufferUsuario::ArqUsuario) ||
+        !CriaReferencia<CQHArqBufferCondicaoPagto>(&CQHArqBufferCondicaoPagto::ArqCondicaoPagto) ||
+        !CriaReferencia<CQHArqBufferProdutoServico>(
+            &CQHArqBufferProdutoServico::ArqProdutoServicoChave)) {
         std::fprintf(stderr, "bench_check: the base could not be written\n");
         return 1;
     }
@@ -110,43 +101,36 @@ int Mede(const std::string& raiz, uint64_t cupons) {
     for (const auto& a : arquivos) Descarta(a);
 
     _REG_QH_FILTRO_CHECKPS filtro{};
-    filtro.Integracao = filtro.MapaResumo = filtro.Replicado = 1;
-    T_Lista<CQHDadosTipoMensagem> lista;
-    CQHCheckBuffer buffer;
-    buffer.Inicializa("BENCH", 1, 1);
-    inicio = Segundos();
-    const double cpu0 = CPU();
-    CQHCheckIntegracao integracao;
-    CQHCheckReplicado replicado;
-    CQHCheckMapaResumo mapa;
-    mapa.TipoMensagemReferencia = 0;
-    CheckGenerico generico;
-    for (CQHCheckBase* g :
-         std::initializer_list<CQHCheckBase*>{&integracao, &replicado, &mapa, &generico}) {
-        g->ListaMensagens = &lista;
-        g->CheckBuffer = &buffer;
-        g->Inicializa("BENCH", 1, 1);
-        g->Executa(filtro);
+    filtro.Mestre = filtro.ConexaoVelmo = filtro.PVDAV = filtro.Integracao = filtro.Replicado =
+        filtro.MapaResumo = filtro.Cupom = 1;
+    CQHControleCheck controle;
+    controle.SetBaseLocal(false);
+    controle.Inicializa("BENCH", 1, 1);
+    for (const bool paralelo : {true, false}) {
+        for (const auto& a : arquivos) Descarta(a);
+        _REG_QH_LISTA_TIPO_MENSAGEMPS saida{};
+        inicio = Segundos();
+        const double cpu0 = CPU();
+        const long status = paralelo ? controle.ExecutaParalelo(filtro, &saida)
+                                     : controle.ExecutaSequencial(filtro, &saida);
+        const double parede = Segundos() - inicio;
+        const double cpu = CPU() - cpu0;
+        uint32_t erros = 0;
+        for (uint32_t i = 0; i < saida.Quantidade; ++i)
+            if (saida.Lista[i].TipoMensagem == 0) ++erros;
+        const uint32_t linhas = saida.Quantidade;
+        LiberaListaTipoMensagem(&saida);
+        rusage uso{};
+        getrusage(RUSAGE_SELF, &uso);
+        const double taxa = bytes / parede / 1e6;
+        std::printf(
+            "%9llu coupons %7.1f MB %-10s: %7.1f MB/s, disk %7.1f MB/s, ratio %.2f, CPU %.2f us "
+            "a coupon, status %ld, %u lines (%u errors), peak %ld KiB\n",
+            static_cast<unsigned long long>(cupons), bytes / 1e6,
+            paralelo ? "parallel" : "sequential", taxa, disco, taxa / disco,
+            cupons ? cpu * 1e6 / cupons : 0.0, status, linhas, erros, uso.ru_maxrss);
+        std::fflush(stdout);
     }
-    uint64_t registros = 0;
-    for (const TipoCupom& t : kTipos) {
-        const std::string prefixo = generico.Arquivos().GetDiretorioDados() + t.prefixo;
-        generico.VerificaArquivosPeriodo(prefixo, true, t.tamanho, [&](const uint8_t* r) {
-            ++registros;
-            if (t.carimbo) generico.VerificaMD5(r, t.tamanho);
-        });
-    }
-    const double parede = Segundos() - inicio;
-    const double cpu = CPU() - cpu0;
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    const double taxa = bytes / parede / 1e6;
-    std::printf(
-        "%9llu coupons %7.1f MB: %7.1f MB/s, disk %7.1f MB/s, ratio %.2f, CPU %.2f us a "
-        "record, %d lines, peak %ld KiB\n",
-        static_cast<unsigned long long>(cupons), bytes / 1e6, taxa, disco, taxa / disco,
-        registros ? cpu * 1e6 / registros : 0.0, lista.GetQuantidade(), uso.ru_maxrss);
-    std::fflush(stdout);
     std::filesystem::remove_all(pasta);
     return 0;
 }

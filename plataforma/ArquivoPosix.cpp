@@ -238,6 +238,10 @@ void ArquivoPosix::IniciaEscritaDisco() {
     if (fd_ >= 0 && podeGravar_) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
+void ArquivoPosix::AvisaLeituraSequencial() {
+    if (fd_ >= 0) posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
 bool ArquivoPosix::Existe(const std::string& caminho) {
     struct stat st {};
     return stat(caminho.c_str(), &st) == 0;

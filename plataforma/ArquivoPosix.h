@@ -64,6 +64,9 @@ public:
     // Starts writing the buffered data to the disk without waiting
     // (sync_file_range); only a hint, so it reports nothing.
     void IniciaEscritaDisco();
+    // Tells the system the file will be read from start to end, so that it
+    // reads further ahead (posix_fadvise); only a hint, so it reports nothing.
+    void AvisaLeituraSequencial();
 
     static bool Existe(const std::string& caminho);
     // True when the file exists and no write permission bit is set.

@@ -209,6 +209,23 @@ int CQHArqEx::LeRegistro(int64_t indice, void* registro) {
 
 int CQHArqEx::LeCabecalho(void* registro) { return LeRegistro(0, registro); }
 
+int CQHArqEx::LeRegistros(int64_t primeiro, void* destino, uint32_t quantos, uint32_t* lidos) {
+    *lidos = 0;
+    if (!aberto_ || !cache_) {
+        int r = AbreArquivo();
+        if (r != ARQ_SUCESSO) return r;
+    }
+    if (primeiro < 0) return ARQ_ERRO_POSICIONAMENTO;
+    int64_t offset;
+    if (!OffsetDoIndice(primeiro, tamanhoRegistro_, &offset)) return ARQ_FIM_ARQUIVO;
+    arquivo_.AvisaLeituraSequencial();
+    size_t bytes = 0;
+    const int causa = arquivo_.Le(offset, destino, size_t{quantos} * tamanhoRegistro_, &bytes);
+    if (causa != none) return CodigoLeitura(causa);
+    *lidos = static_cast<uint32_t>(bytes / tamanhoRegistro_);
+    return *lidos == 0 ? ARQ_FIM_ARQUIVO : ARQ_SUCESSO;
+}
+
 int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) {
     if (!aberto_ || !cache_) {
         int r = AbreArquivo();

@@ -45,6 +45,11 @@ public:
     // whole record. 16021 at or past the end of the file, or for a last
     // record the end of the file cuts short.
     int LeRegistro(int64_t indice, void* registro);
+    // A walk through the file: reads up to quantos whole records from record
+    // primeiro straight into destino (quantos records long), past the cache,
+    // with a sequential-read hint to the system; *lidos receives the whole
+    // records read (fewer at the end of the file). The cache is untouched.
+    int LeRegistros(int64_t primeiro, void* destino, uint32_t quantos, uint32_t* lidos);
     // Reads the header record (offset 0) of a single-record control file
     // into registro, through the cache like any record; 16021 for an empty file.
     int LeCabecalho(void* registro);

@@ -437,3 +437,27 @@ TEST_F(CQHArqExTeste, LeCabecalhoOfAnEmptyFileIsEndOfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A walk's block read: whole records only, none past the end, and the window
+// a random read filled stays as it was.
+TEST_F(CQHArqExTeste, ABlockReadTakesWholeRecordsAndLeavesTheWindow) {
+    const std::string caminho = pasta_.Arquivo("QHBLOCO.DAT");
+    CriaArquivo(caminho, "abcd");
+    std::filesystem::resize_file(caminho, kTamanho * 5 + kTamanho / 2);
+    CQHArqEx arq;
+    ASSERT_EQ(arq.Abre(caminho, 'L', kTamanho, false, true), 0);
+    EXPECT_EQ(Le(arq, 1), Registro('a'));
+    std::string bloco(kTamanho * 8, '\0');
+    uint32_t lidos = 0;
+    EXPECT_EQ(arq.LeRegistros(2, bloco.data(), 8, &lidos), 0);
+    EXPECT_EQ(lidos, 3u);
+    EXPECT_EQ(bloco.substr(0, kTamanho * 3), Registro('b') + Registro('c') + Registro('d'));
+    EXPECT_EQ(arq.LeRegistros(5, bloco.data(), 8, &lidos), ARQ_FIM_ARQUIVO);
+    EXPECT_EQ(lidos, 0u);
+    AlteraRegistro(caminho, 1, 'z');
+    EXPECT_EQ(Le(arq, 1), Registro('a'));
+}
+
+}  // namespace

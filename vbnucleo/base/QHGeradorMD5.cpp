@@ -54,8 +54,8 @@ bool GravaAtomico(const CQHGeradorMD5::ArrayBytes& bytes, const std::string& cam
     const size_t barra = caminho.rfind('/');
     if (caminho.empty() || barra == caminho.size() - 1)
         return Falha("Nome de arquivo inválido: " + caminho);
-    if (gravacao::Grava(caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                  bytes.size())))
+    if (gravacao::Grava(
+            caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         return true;
     return Falha("Não foi possível gravar o arquivo " + caminho + ": " + std::strerror(errno));
 }
@@ -126,6 +126,37 @@ bool OperacaoPrivada(EVP_PKEY* chave, const uint8_t* bloco, uint8_t* saida, size
 
 const std::string& CQHGeradorMD5::GetUltimoErro() { return tUltimoErro; }
 
+namespace {
+
+// The MD5 algorithm fetched once: an implicit fetch takes the provider's
+// locks on every digest, which a walk over millions of records feels.
+const EVP_MD* AlgoritmoMD5() {
+    static EVP_MD* const kMD5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return kMD5 != nullptr ? kMD5 : EVP_md5();
+}
+
+// The record's stamp: the digest of its bytes before the last 32, in hex.
+bool CarimboRegistro(const uint8_t* bytes, uint32_t tamanho, char hexa[kTamanhoHexa]) {
+    static const char kDigitos[] = "0123456789abcdef";
+    // One context per thread, kept: a new one per record costs an
+    // allocation and a wipe every time.
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(
+        EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    unsigned int quantos = 0;
+    uint8_t resultado[EVP_MAX_MD_SIZE];
+    if (!contexto || EVP_DigestInit_ex2(contexto.get(), AlgoritmoMD5(), nullptr) != 1 ||
+        EVP_DigestUpdate(contexto.get(), bytes, tamanho - kTamanhoHexa) != 1 ||
+        EVP_DigestFinal_ex(contexto.get(), resultado, &quantos) != 1 || quantos != kTamanhoDigest)
+        return Falha("Falha no cálculo do MD5.");
+    for (size_t i = 0; i < kTamanhoDigest; ++i) {
+        hexa[2 * i] = kDigitos[resultado[i] >> 4];
+        hexa[2 * i + 1] = kDigitos[resultado[i] & 0x0F];
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CQHGeradorMD5::CalculaMD5(uint8_t digest[16], const ArrayBytes& bytes) {
     std::memset(digest, 0, kTamanhoDigest);
     unsigned int tamanho = 0;
@@ -140,22 +171,18 @@ bool CQHGeradorMD5::CalculaMD5(uint8_t digest[16], const ArrayBytes& bytes) {
 bool CQHGeradorMD5::GravaMD5Registro(uint32_t tamanho, void* registro) {
     if (tamanho <= kTamanhoHexa || registro == nullptr) return false;
     auto* bytes = static_cast<uint8_t*>(registro);
-    const ArrayBytes dados(bytes, bytes + (tamanho - kTamanhoHexa));
-    uint8_t digest[kTamanhoDigest];
-    if (!CalculaMD5(digest, dados)) return false;
-    const std::string hexa = Hexa(digest, kTamanhoDigest);
-    std::memcpy(bytes + (tamanho - kTamanhoHexa), hexa.data(), kTamanhoHexa);
+    char hexa[kTamanhoHexa];
+    if (!CarimboRegistro(bytes, tamanho, hexa)) return false;
+    std::memcpy(bytes + (tamanho - kTamanhoHexa), hexa, kTamanhoHexa);
     return true;
 }
 
 bool CQHGeradorMD5::VerificaMD5Registro(const void* registro, uint32_t tamanho) {
     if (tamanho <= kTamanhoHexa || registro == nullptr) return false;
     const auto* bytes = static_cast<const uint8_t*>(registro);
-    const ArrayBytes dados(bytes, bytes + (tamanho - kTamanhoHexa));
-    uint8_t digest[kTamanhoDigest];
-    if (!CalculaMD5(digest, dados)) return false;
-    const std::string hexa = Hexa(digest, kTamanhoDigest);
-    return std::memcmp(bytes + (tamanho - kTamanhoHexa), hexa.data(), kTamanhoHexa) == 0;
+    char hexa[kTamanhoHexa];
+    if (!CarimboRegistro(bytes, tamanho, hexa)) return false;
+    return std::memcmp(bytes + (tamanho - kTamanhoHexa), hexa, kTamanhoHexa) == 0;
 }
 
 bool CQHGeradorMD5::GerarMD5Arquivo(const std::string& caminho, char* md5Texto) {

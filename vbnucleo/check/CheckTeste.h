@@ -48,6 +48,22 @@ protected:
         return registro;
     }
 
+    // The files of a buffer as the system makes them (zero headers), with
+    // quantos zero records in the one given; dia/periodo name a period's files.
+    template <class B>
+    void CriaArquivosBuffer(CQHArqEx B::*arquivo, int quantos, int32_t periodo = 0,
+                            bool dia = false) {
+        B buffer;
+        ASSERT_EQ(buffer.Inicializa(kEmpresa, 1, 1), 0);
+        ASSERT_EQ(periodo == 0 ? buffer.Abrir('G') : buffer.AbrirPeriodo(periodo, 'G', dia), 0);
+        std::vector<uint8_t> registro((buffer.*arquivo).GetTamanhoRegistro(), 0);
+        for (int i = 0; i < quantos; ++i) {
+            int64_t posicao = 0;
+            ASSERT_EQ((buffer.*arquivo).GravaRegistro(registro.data(), &posicao), 0);
+        }
+        ASSERT_EQ(buffer.Fechar(), 0);
+    }
+
     std::vector<std::string> Linhas() const {
         std::vector<std::string> linhas;
         for (int i = 0; i < lista_.GetQuantidade(); ++i)

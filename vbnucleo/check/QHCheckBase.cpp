@@ -10,6 +10,9 @@ using namespace mensagenscheck;
 
 namespace {
 
+// Bytes a file walk reads at a time.
+constexpr uint32_t kBlocoLeitura = 256 * 1024;
+
 // Splits a path into its folder (with the slash) and its name.
 void SeparaCaminho(const std::string& caminho, std::string* pasta, std::string* nome) {
     const size_t barra = caminho.rfind('/');
@@ -133,20 +136,46 @@ void CQHCheckBase::VerificaRegistroUnico(CQHArqEx* arquivo) {
 
 void CQHCheckBase::PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_t ultimo,
                                      const RotinaRegistro& rotina) {
-    std::vector<uint8_t> registro(arquivo->GetTamanhoRegistro());
-    for (int64_t posicao = primeiro; posicao <= ultimo; ++posicao) {
-        PosicaoRegistro = posicao;
-        std::fill(registro.begin(), registro.end(), 0);
-        if (arquivo->LeRegistro(posicao, registro.data()) != 0) {
-            AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), CQHDadosTipoMensagem::kErro);
-            continue;
-        }
-        rotina(registro.data());
+    const uint32_t tamanho = arquivo->GetTamanhoRegistro();
+    if (tamanho == 0) return;
+    // A walk reads its file from start to end: large blocks past the
+    // engine's 32 KB window keep up with the disk.
+    const uint32_t porBloco = std::max<uint32_t>(1, kBlocoLeitura / tamanho);
+    // Kept from file to file (a fresh block per day file is paid in page
+    // faults); taken out while in use, so a walk inside a walk has its own.
+    Bloco proprio = std::move(m_bloco);
+    if (proprio.tamanho < size_t{porBloco} * tamanho) {
+        // Not zeroed: every byte used is read first.
+        proprio.tamanho = size_t{porBloco} * tamanho;
+        proprio.dados.reset(new uint8_t[proprio.tamanho]);
     }
+    uint8_t* const bloco = proprio.dados.get();
+    int64_t posicao = primeiro;
+    while (posicao <= ultimo) {
+        const auto pedido =
+            static_cast<uint32_t>(std::min<int64_t>(porBloco, ultimo - posicao + 1));
+        uint32_t lidos = 0;
+        arquivo->LeRegistros(posicao, bloco, pedido, &lidos);
+        for (uint32_t i = 0; i < lidos; ++i, ++posicao) {
+            PosicaoRegistro = posicao;
+            rotina(bloco + size_t{i} * tamanho);
+        }
+        if (lidos == pedido) continue;
+        // The record that did not come is read alone: its failure is its own line.
+        PosicaoRegistro = posicao;
+        std::fill(bloco, bloco + tamanho, 0);
+        if (arquivo->LeRegistro(posicao, bloco) != 0) {
+            AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), CQHDadosTipoMensagem::kErro);
+        } else {
+            rotina(bloco);
+        }
+        ++posicao;
+    }
+    m_bloco = std::move(proprio);
 }
 
-long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo,
-                                   uint32_t tamanho, const RotinaRegistro& rotina) {
+long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo, uint32_t tamanho,
+                                   const RotinaRegistro& rotina) {
     std::unique_ptr<CQHArqEx> proprio;
     if (arquivo == nullptr) {
         proprio = std::make_unique<CQHArqEx>();
@@ -154,8 +183,7 @@ long CQHCheckBase::VerificaArquivo(const std::string& caminho, CQHArqEx* arquivo
         arquivo = proprio.get();
     }
     VerificaRegistroZero(arquivo);
-    PercorreRegistros(arquivo, 1, static_cast<int64_t>(arquivo->GetLength() / tamanho) - 1,
-                      rotina);
+    PercorreRegistros(arquivo, 1, static_cast<int64_t>(arquivo->GetLength() / tamanho) - 1, rotina);
     if (proprio) proprio->Fecha();
     return 0;
 }
@@ -165,8 +193,7 @@ long CQHCheckBase::VerificaArquivoUnico(const std::string& caminho, uint32_t tam
     CQHArqEx arquivo;
     if (!AbreArquivoCheck(&arquivo, caminho, tamanho)) return 0;
     VerificaRegistroUnico(&arquivo);
-    PercorreRegistros(&arquivo, 0, static_cast<int64_t>(arquivo.GetLength() / tamanho) - 1,
-                      rotina);
+    PercorreRegistros(&arquivo, 0, static_cast<int64_t>(arquivo.GetLength() / tamanho) - 1, rotina);
     arquivo.Fecha();
     return 0;
 }
@@ -196,19 +223,26 @@ long CQHCheckBase::VerificaArquivosPeriodo(const std::string& prefixo, bool dia,
     long resultado = 0;
     for (const std::string& caminho : ArquivosPeriodo(prefixo, dia)) {
         const uint32_t periodo = PeriodoDoNome(caminho.substr(pasta.size()), inicio, dia);
-        PeriodoAtual = periodo;
-        CQHArqEx arquivo;
-        if (arquivo.Abre(caminho, 'L', tamanho, false, true) != 0 || !arquivo.EstaAberto()) {
-            AdicionaMensagem(kFalhaAbrir, CQHDadosTipoMensagem::kErro);
-            break;
-        }
-        AdicionaMensagem(FormataMensagem(dia ? kMovimentosDia : kMovimentosMes, periodo),
-                         CQHDadosTipoMensagem::kInformacao);
-        resultado = VerificaArquivo(std::string(), &arquivo, tamanho, rotina);
-        arquivo.Fecha();
+        if (!VerificaArquivoPeriodo(caminho, periodo, dia, tamanho, rotina, &resultado)) break;
         if (resultado < 0) return resultado;
     }
     return resultado;
+}
+
+bool CQHCheckBase::VerificaArquivoPeriodo(const std::string& caminho, uint32_t periodo, bool dia,
+                                          uint32_t tamanho, const RotinaRegistro& rotina,
+                                          long* resultado) {
+    PeriodoAtual = periodo;
+    CQHArqEx arquivo;
+    if (arquivo.Abre(caminho, 'L', tamanho, false, true) != 0 || !arquivo.EstaAberto()) {
+        AdicionaMensagem(kFalhaAbrir, CQHDadosTipoMensagem::kErro);
+        return false;
+    }
+    AdicionaMensagem(FormataMensagem(dia ? kMovimentosDia : kMovimentosMes, periodo),
+                     CQHDadosTipoMensagem::kInformacao);
+    *resultado = VerificaArquivo(std::string(), &arquivo, tamanho, rotina);
+    arquivo.Fecha();
+    return true;
 }
 
 long CQHCheckBase::ExecutaGrupo(uint8_t pedido, const char* secao,

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
@@ -105,6 +107,13 @@ public:
     void VerificaIndicador(const char* campo, uint8_t valor);
     // An allowed-set rule with the shared text.
     void VerificaConjunto(const char* campo, uint8_t valor, std::span<const uint8_t> permitidos);
+    // The same with the kind of the line given (some sets only warn).
+    void VerificaConjunto(const char* campo, uint8_t valor, std::span<const uint8_t> permitidos,
+                          uint8_t tipo);
+    // The value-or-percentage byte: 0, 1 or 2.
+    void VerificaTipoValorPercentual(uint8_t valor);
+    // The product-or-service byte: 'P' or 'S'.
+    void VerificaTipoProdutoServico(uint8_t valor);
     void VerificaFiller(const void* bytes, size_t tamanho);
     void VerificaTexto(const char* texto, size_t tamanho, const char* campo, bool obrigatorio);
     void VerificaFimTexto(const char* texto, size_t tamanho, const char* campo);
@@ -153,6 +162,10 @@ public:
     // byte order of their names, each with its day or month line.
     long VerificaArquivosPeriodo(const std::string& prefixo, bool dia, uint32_t tamanho,
                                  const RotinaRegistro& rotina);
+    // One of those files, with its period line; false (after its line) when
+    // it does not open, which ends its family's walk.
+    bool VerificaArquivoPeriodo(const std::string& caminho, uint32_t periodo, bool dia,
+                                uint32_t tamanho, const RotinaRegistro& rotina, long* resultado);
     // The names of the period files of a prefix, in byte order.
     static std::vector<std::string> ArquivosPeriodo(const std::string& prefixo, bool dia);
     // The group frame: section lines around the routine, when the byte asks.
@@ -161,6 +174,14 @@ public:
     long ExecutaArquivo(const char* rotulo, const std::function<long()>& rotina);
 
     CQHArquivos& Arquivos() { return *m_arquivos; }
+
+    // A disk record copied out of the bytes a loop read (they need not be aligned).
+    template <class R>
+    static R CopiaRegistro(const uint8_t* bytes) {
+        R r;
+        std::memcpy(&r, bytes, sizeof r);
+        return r;
+    }
 
 protected:
     long OnInicializa() override;
@@ -189,7 +210,7 @@ private:
                            const RotinaRegistro& rotina);
 
     // The COO numbers of the last day looked up by VerificaLogCOOData, up to
-    // the first record that could not be read.
+    // the first record that could not be read, sorted.
     struct IndiceCOO {
         uint32_t data = 0;
         const char* falha = nullptr;
@@ -197,6 +218,28 @@ private:
         int64_t posicaoIlegivel = -1;
     };
 
+    // A record's room for reads whose bytes are not looked at, kept from
+    // one reference to the next.
+    uint8_t* Rascunho(uint32_t tamanho) {
+        if (m_rascunho.size() < tamanho) m_rascunho.resize(tamanho);
+        return m_rascunho.data();
+    }
+
+    std::vector<uint8_t> m_rascunho;
+    // The block a file walk reads into.
+    struct Bloco {
+        std::unique_ptr<uint8_t[]> dados;
+        size_t tamanho = 0;
+        Bloco() = default;
+        Bloco(Bloco&& outro) noexcept
+            : dados(std::move(outro.dados)), tamanho(std::exchange(outro.tamanho, 0)) {}
+        Bloco& operator=(Bloco&& outro) noexcept {
+            dados = std::move(outro.dados);
+            tamanho = std::exchange(outro.tamanho, 0);
+            return *this;
+        }
+    };
+    Bloco m_bloco;
     std::unique_ptr<CQHArquivos> m_arquivos;
     std::unique_ptr<IndiceCOO> m_indiceCOO;
 };

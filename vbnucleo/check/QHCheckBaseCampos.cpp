@@ -99,7 +99,20 @@ void CQHCheckBase::VerificaIndicador(const char* campo, uint8_t valor) {
 
 void CQHCheckBase::VerificaConjunto(const char* campo, uint8_t valor,
                                     std::span<const uint8_t> permitidos) {
-    if (!Contem(permitidos, valor)) AdicionaRegistro(kErro, kConjunto, campo, valor);
+    VerificaConjunto(campo, valor, permitidos, kErro);
+}
+
+void CQHCheckBase::VerificaConjunto(const char* campo, uint8_t valor,
+                                    std::span<const uint8_t> permitidos, uint8_t tipo) {
+    if (!Contem(permitidos, valor)) AdicionaRegistro(tipo, kConjunto, campo, valor);
+}
+
+void CQHCheckBase::VerificaTipoValorPercentual(uint8_t valor) {
+    if (valor > 2) AdicionaRegistro(kErro, kTipoValorPercentual, valor);
+}
+
+void CQHCheckBase::VerificaTipoProdutoServico(uint8_t valor) {
+    if (valor != 'P' && valor != 'S') AdicionaRegistro(kErro, kTipoProdutoServico, valor);
 }
 
 void CQHCheckBase::VerificaFiller(const void* bytes, size_t tamanho) {
@@ -139,16 +152,15 @@ void CQHCheckBase::VerificaFilhos(uint32_t quantidade, uint32_t primeiro, CQHArq
         AdicionaRegistro(kErro, kReferenciaInvalida, campo, primeiro);
         return;
     }
-    const uint32_t tamanho = filhos->GetTamanhoRegistro();
-    const uint64_t registros = tamanho == 0 ? 0 : filhos->GetLength() / tamanho;
-    std::vector<uint8_t> registro(tamanho);
+    uint8_t* registro = Rascunho(filhos->GetTamanhoRegistro());
     const uint64_t ultimo = static_cast<uint64_t>(primeiro) + quantidade - 1;
     for (uint64_t posicao = primeiro; posicao <= ultimo; ++posicao) {
-        const bool depoisDoFim = posicao >= registros;
-        if (depoisDoFim ||
-            filhos->LeRegistro(static_cast<int64_t>(posicao), registro.data()) != 0) {
+        // Past the end (a cut-short last record too) is told by the read
+        // itself, not by asking the file's length for every list.
+        const int lido = filhos->LeRegistro(static_cast<int64_t>(posicao), registro);
+        if (lido != 0) {
             AdicionaMensagem(FormataMensagem(kFalhaLer, posicao), kErro);
-            if (depoisDoFim) return;
+            if (lido == ARQ_FIM_ARQUIVO) return;
         }
     }
 }

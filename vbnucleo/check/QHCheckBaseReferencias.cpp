@@ -62,8 +62,8 @@ void CQHCheckBase::VerificaReferencia(uint64_t ponteiro, const char* campo, bool
         AdicionaMensagem(kFalhaInicializacao, kErro);
         return;
     }
-    std::vector<uint8_t> registro(arquivo->GetTamanhoRegistro(), 0);
-    if (arquivo->LeRegistro(static_cast<int64_t>(ponteiro), registro.data()) != 0)
+    if (arquivo->LeRegistro(static_cast<int64_t>(ponteiro),
+                            Rascunho(arquivo->GetTamanhoRegistro())) != 0)
         AdicionaRegistro(TipoMensagemReferencia, kReferenciaInvalida, campo, ponteiro);
 }
 
@@ -207,6 +207,9 @@ void CQHCheckBase::VerificaLogCOOData(uint32_t data, uint32_t numeroCOO, bool ob
                 }
                 indice->numeros.push_back(NumeroCOO(registro));
             }
+            // Sorted once, so that each of a day's many references is a
+            // binary search and not a scan of the whole day.
+            std::sort(indice->numeros.begin(), indice->numeros.end());
         }
         m_indiceCOO = std::move(indice);
     }
@@ -215,8 +218,7 @@ void CQHCheckBase::VerificaLogCOOData(uint32_t data, uint32_t numeroCOO, bool ob
         AdicionaMensagem(indice.falha, kErro);
         return;
     }
-    if (std::find(indice.numeros.begin(), indice.numeros.end(), numeroCOO) != indice.numeros.end())
-        return;
+    if (std::binary_search(indice.numeros.begin(), indice.numeros.end(), numeroCOO)) return;
     if (indice.posicaoIlegivel >= 0) {
         AdicionaMensagem(FormataMensagem(kFalhaLer, indice.posicaoIlegivel), kErro);
         return;

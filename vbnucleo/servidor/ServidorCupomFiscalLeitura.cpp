@@ -30,6 +30,9 @@ T* NovoArray(uint32_t n) {
 
 long CServidorCupomFiscal::AbreDiaLeitura(uint32_t dia, CQHArqBufferCupom* buffer) {
     if (buffer->ExisteArquivo(kArquivoCabecalho, static_cast<int32_t>(dia), true) == 0) return 0;
+    // A read never makes a missing file of the day: a day that lost one
+    // fails to open, and the base stays as it was.
+    buffer->SemCriacao = true;
     if (const long r = buffer->AbrirPeriodo(static_cast<int32_t>(dia), 'L', true); r < 0) return r;
     return 1;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -241,4 +242,17 @@ TEST_F(CServidorCupomFiscalLeitura, PositionsOfADayWithoutFilesAreLeftAsGiven) {
     EXPECT_EQ(servidor->LePonteiros(1, &p, &lido.dados, CServidorCupomFiscal::kLeTudo), 0);
     EXPECT_EQ(lido.dados.NumeroCOO, 1234u);
     EXPECT_FALSE(Existe(ArquivoDia("QHCXCF", 20261111)));
+}
+
+// A reader (the data-file check among them) that meets a day whose item file
+// is gone fails, and does not make the file again.
+TEST_F(CServidorCupomFiscalLeitura, AReadDoesNotMakeAMissingDayFileAgain) {
+    auto servidor = Servidor();
+    const _REG_QH_POSICAO_CUPOMPS p = Grava(*servidor, Cupom(21));
+    const std::string item = Dados("QHCXIT" + std::to_string(kDia) + ".DAT");
+    ASSERT_TRUE(Existe(item));
+    std::filesystem::remove(item);
+    CupomPS lido{CQHDadosCupom()};
+    EXPECT_LT(servidor->LePonteiros(1, &p, &lido.dados, 0), 0);
+    EXPECT_FALSE(Existe(item));
 }

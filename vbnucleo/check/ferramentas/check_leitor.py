@@ -36,6 +36,7 @@ TABELA = {
 }
 import check_leitor_mestre  # noqa: E402  (the master group's tables)
 TABELA.update(check_leitor_mestre.TABELA)
+TABELA.update(__import__("check_cupom_tabelas").TABELA)
 
 TAMANHO = "Tamanho do arquivo não é múltiplo do tamanho do registro."
 VAZIO = "Arquivo está vazio."
