@@ -113,7 +113,7 @@ CLinhaRegistroPAF& CLinhaRegistroPAF::Caractere(uint16_t id, char caractere) {
 std::string CLinhaRegistroPAF::TextoCampoLargo(uint16_t campo, const char* registro) {
     bool erro = false;
     std::string texto = LeMensagem(static_cast<int32_t>(kMensagemCampoLargo), erro);
-    if (erro) texto = "O valor do campo %s do registro %s não cabe no arquivo.";
+    if (erro) texto = "O valor do campo %s do registro %s não cabe na largura do arquivo.";
     // Values go in as text, never as a format.
     for (const std::string& valor : {std::to_string(campo), std::string(registro)}) {
         const size_t p = texto.find("%s");

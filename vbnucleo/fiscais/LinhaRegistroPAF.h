@@ -19,7 +19,7 @@ struct CampoPAF {
 
 class CLinhaRegistroPAF {
 public:
-    // "O valor do campo %s do registro %s não cabe no arquivo."
+    // Names field and record of a value too wide for its field.
     static constexpr uint32_t kMensagemCampoLargo = 800;
 
     // The layout is borrowed for the line's life; the fields must come in its
