@@ -94,6 +94,10 @@ void CQHGeradorArquivoIdentificacao::AdicionaCamposN9(Leiaute& l) {
     Adiciona(l, 4004, 6);
 }
 
+std::string CQHGeradorArquivoIdentificacao::NormalizaN1(const std::string& linha) {
+    return RemoveAcentos(Maiusculas(linha).c_str());
+}
+
 std::string CQHGeradorArquivoIdentificacao::GetNomeArquivo() {
     return ConcatenaCaminho(GetNomeArquivoIdentificacao(), GetPastaInstalacao());
 }
@@ -109,7 +113,7 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN1(std::string& arquivo) {
         }
         return Texto("", largura);
     });
-    arquivo += RemoveAcentos(Maiusculas(linha).c_str()) + NewLine();
+    arquivo += NormalizaN1(linha) + NewLine();
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     // before the signed file takes its name keeps the previous file.
     virtual bool GerarArquivo();
 
+    // N1 as written: upper case as Windows-1252 has it, then accents removed.
+    static std::string NormalizaN1(const std::string& linha);
+
 private:
     static void AdicionaCamposN1(Leiaute& leiaute);
     static void AdicionaCamposN2(Leiaute& leiaute);
