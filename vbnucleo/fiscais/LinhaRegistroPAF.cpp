@@ -90,6 +90,12 @@ CLinhaRegistroPAF& CLinhaRegistroPAF::Valor(uint16_t id, CURRENCY valor, int cas
     std::string digitos = Sem(FormataValorCasas(casas, valor), ".,-");
     const size_t primeiro = digitos.find_first_not_of('0');
     digitos = primeiro == std::string::npos ? std::string() : digitos.substr(primeiro);
+    if (digitos.find_first_not_of("0123456789") != std::string::npos) {
+        // Not a number the formatter could write: never into the file.
+        const int largura = Largura(id);
+        --m_proximo;
+        digitos.assign(static_cast<size_t>(largura) + 1, '9');
+    }
     Acrescenta(id, digitos, true);
     return *this;
 }
