@@ -110,8 +110,10 @@ def campos(linha, leiaute, leitura, onde):
         v = linha[p:p + w]
         p += w
         r[ident] = v
-        ok = {"N": v.isdigit(), "S": v.rstrip(" ").isdigit() or v.strip() == "",
-              "D": data_valida(v), "H": hora_valida(v)}.get(tipo, True)
+        verifica = {"N": str.isdigit, "S": lambda t: t.rstrip(" ").isdigit() or t.strip() == "",
+                    "D": lambda t: len(t) == 8 and data_valida(t),
+                    "H": lambda t: len(t) == 6 and hora_valida(t)}.get(tipo)
+        ok = verifica(v) if verifica else True
         if not ok:
             leitura.erro("%s: field %d %r is not of kind %s" % (onde, ident, v, tipo))
     return r

@@ -43,6 +43,23 @@ def confere_check(args, caixa):
             raise Falha("the check %s found errors: %r" % (" ".join(extra), erros))
 
 
+def confere_identificacao(args, caixa):
+    """The independent reader accepts the identification file, and the
+    coupons on the tape carry its stored digest."""
+    import hashlib
+    instalacao = os.path.join(caixa.registro, "instalacao")
+    arquivo = os.path.join(instalacao, "RE RUR.TXT")
+    r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf", "paf_leitor.py"),
+                        "identificacao", arquivo, "--instalacao", instalacao,
+                        "--chave", os.path.join(caixa.registro, "ChaveEAD.pem")],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Falha("the PAF reader refused the identification file: " + r.stdout + r.stderr)
+    md5 = hashlib.md5(open(arquivo, "rb").read()).hexdigest()
+    if ("MD-5:" + md5) not in caixa.bobina():
+        raise Falha("the coupons do not carry the stored identification " + md5)
+
+
 def main():
     preparo = prepara("venda_e2e", "vbcaixa_e2e_")
     if preparo is None:
@@ -130,6 +147,9 @@ def main():
 
         etapa = "data-file check"
         confere_check(args, caixa)
+
+        etapa = "PAF identification"
+        confere_identificacao(args, caixa)
         print("venda_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
