@@ -75,11 +75,18 @@ public:
     bool AbreDialogo(Dialogo dialogo, CQHControleEmissaoCupomFiscal& motor) override {
         chamadas.push_back("dialogo:" + std::to_string(static_cast<int>(dialogo)));
         dialogos.push_back(static_cast<int>(dialogo));
-        if (respostasDialogo.empty()) return aoAbrirDialogo ? aoAbrirDialogo(dialogo, motor) : false;
+        if (respostasDialogo.empty())
+            return aoAbrirDialogo ? aoAbrirDialogo(dialogo, motor) : false;
         RespostaDialogo r = respostasDialogo.front();
         respostasDialogo.pop_front();
         if (r.efeito) r.efeito(motor);
         return r.ok;
+    }
+    // The cheque receipt (dialog 12135) runs aoReceberCheque.
+    void RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
+                           CQHDadosCupomFormaPagamento& forma) override {
+        chamadas.push_back("dialogo:12135");
+        if (aoReceberCheque) aoReceberCheque(motor, forma);
     }
     void AvisaFalhaArquivoRecuperacao(const std::string& motivo) override {
         chamadas.push_back("falha-arquivo");
@@ -107,6 +114,9 @@ public:
     // Runs when the engine reports a stubborn recovery-file failure (the
     // harness ends the process there).
     std::function<void()> aoFalharArquivo;
+    // The cheque receipt's steps (none: the dialog closes at once).
+    std::function<void(CQHControleEmissaoCupomFiscal&, CQHDadosCupomFormaPagamento&)>
+        aoReceberCheque;
     // Runs after an error box (the operator fixes what it names...).
     std::function<void()> aoMostrarErro;
     // Runs as the scale dialog is shown (the operator loads the pan...).

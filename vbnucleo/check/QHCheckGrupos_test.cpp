@@ -142,6 +142,23 @@ TEST_F(MapaResumoTest, AHealthyDayGivesOnlyItsFrameLines) {
     EXPECT_EQ(Linhas(), Limpo());
 }
 
+// Only the server hands a summary to the ERP, which then gives it its
+// integration key: the till's summaries, and the server's before the ERP
+// took them, keep key 0. A key that is there must still be valid.
+TEST_F(MapaResumoTest, SummaryNotYetHandedToTheErpHasNoIntegrationKey) {
+    REG_QH_MAPA_RESUMO semChave = Mapa();
+    semChave.ChaveCompostaIntegracao = 0;
+    REG_QH_MAPA_RESUMO invalida = Mapa();
+    invalida.ChaveCompostaIntegracao = Chave() | 2;
+    GravaDia({Carimbado(semChave), Carimbado(invalida)});
+    EXPECT_EQ(check_.Executa(Todos()), 0);
+    L esperadas = Limpo();
+    esperadas.insert(esperadas.begin() + 3,
+                     "0 Registro na posição 2 possui campo Chave inválida (" +
+                         std::to_string(static_cast<int64_t>(Chave() | 2)) + ").");
+    EXPECT_EQ(Linhas(), esperadas);
+}
+
 TEST_F(MapaResumoTest, SummaryRulesGiveTheirLines) {
     REG_QH_MAPA_RESUMO r = Mapa();
     r.PonteiroTotalizadorICMS = 0;

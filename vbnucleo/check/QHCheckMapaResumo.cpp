@@ -68,7 +68,8 @@ void CQHCheckMapaResumo::VerificaRegistroMapaResumo(const uint8_t* bytes) {
     REG_QH_MAPA_RESUMO r;
     std::memcpy(&r, bytes, sizeof r);
     VerificaFaixa("Totalizador Geral", 1, INT64_MAX, r.TotalizadorGeral.int64);
-    VerificaChave(r.ChaveCompostaIntegracao, true);
+    // Key 0 until the ERP takes the summary (always so in a till's base).
+    VerificaChave(r.ChaveCompostaIntegracao, false);
     const struct {
         uint32_t primeiro;
         uint16_t quantidade;

@@ -11,17 +11,8 @@
 #include "vbnucleo/registros/QHDadosCupomTEF.h"
 #include "vbtelas/venda/TelasPagamentoTeste.h"
 
-// The card fake whose cheque receipt (dialog 12135) runs `aoReceberCheque`.
-class TelaChequeFalsa : public TelaCartaoFalsa {
-public:
-    void RecebimentoCheque(CQHControleEmissaoCupomFiscal& motor,
-                           CQHDadosCupomFormaPagamento& forma) override {
-        chamadas.push_back("dialogo:12135");
-        if (aoReceberCheque) aoReceberCheque(motor, forma);
-    }
-    std::function<void(CQHControleEmissaoCupomFiscal&, CQHDadosCupomFormaPagamento&)>
-        aoReceberCheque;
-};
+// The card fake; its cheque receipt (dialog 12135) runs `aoReceberCheque`.
+using TelaChequeFalsa = TelaCartaoFalsa;
 
 class ChequeTeste : public TelasPagamentoTeste {
 protected:
@@ -43,7 +34,7 @@ protected:
     }
     // A cheque entry of payment 0 tied to instalment `parcela`.
     static CQHDadosCupomFormaPagamento EntradaCheque(int parcela, const CQHDadosCupomCheque& c,
-                                                    bool comTEF = false) {
+                                                     bool comTEF = false) {
         CQHDadosCupomFormaPagamento f = FormaLinha(kCheque, 0, c.GetVlrRecebido().int64 / 100, 2);
         CQHDadosCupomIndiceParcelaPagto indice;
         indice.SetIndiceParcela(static_cast<uint32_t>(parcela));

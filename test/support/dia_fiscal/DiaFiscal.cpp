@@ -1,12 +1,15 @@
-// vb_dia_fiscal PASTA: makes the fixture day of the tests in PASTA, which
-// becomes the settings folder (VB_REGISTRY) of a demo site: the ERP
-// stand-in's demo company, the server's company folder imported from it,
-// the software printer programmed, then the day's steps in order. The tests
-// read what it leaves (settings folder, company folder, till base, tape);
-// a test that damages a file works on its own copy.
+// vb_dia_fiscal PASTA FONTES PASTA_ERP SERVIDOR: makes the fixture day of
+// the tests in PASTA, which becomes the settings folder (VB_REGISTRY) of a
+// demo site: the ERP stand-in's demo company, the server's company folder
+// imported from it, the software printer programmed, the server program on
+// loopback, the till's first start, one day sold through the coupon engine
+// on the software printer, the Z, the upload of the day to the server
+// (which hands coupons and summaries to the ERP), and the server stopped.
+// The tests read what it leaves (settings folder, company folder, till
+// base, tape); a test that damages a file works on its own copy.
 //
-// The steps are one list: a later step (a sale, a cancellation, the Z, the
-// upload) is one more line of it. Exit 0 done, 1 a step failed, 2 usage.
+// The steps are one list: a later sale is one more line of it. Exit 0 done,
+// 1 a step failed, 2 usage. The server program never outlives the run.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,18 +19,17 @@
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmo.h"
+#include "test/support/dia_fiscal/Dia.h"
+#include "test/support/dia_fiscal/PassosMestre.h"
+#include "test/support/dia_fiscal/PassosServidor.h"
+#include "test/support/dia_fiscal/PassosVenda.h"
 #include "vbservidor/demo/PreparaDemo.h"
 
 namespace {
 
-// What the steps share.
-struct Dia {
-    std::string pasta;   // the settings folder
-    std::string fontes;  // the source tree (messages file)
-    std::string erp;     // folder of the ERP stand-in's library
-};
-
-using Passo = bool (*)(Dia& dia, std::string* erro);
+namespace pm = passos_mestre;
+namespace ps = passos_servidor;
+namespace pv = passos_venda;
 
 // The ERP stand-in's demo company, with known passwords.
 bool EmpresaERP(Dia& dia, std::string* erro) {
@@ -55,26 +57,49 @@ bool BaseServidor(Dia& dia, std::string* erro) {
     return CPreparaDemo::PreparaBase(dia.fontes + "/dados", erro);
 }
 
-// The day, in order. The sales of the day (opening with supply, cash, card
-// and cheque sales, consumer data, cancellations, withdrawal, operator
-// change, DAV billed, the Z, the upload and the hand-over to the ERP) are
-// added here as the engine's headless driver grows.
-constexpr struct {
-    const char* nome;
-    Passo passo;
-} kPassos[] = {
+// The day, in order.
+constexpr PassoDia kPassos[] = {
     {"ERP demo company", EmpresaERP},
     {"server company folder", BaseServidor},
+    {"demo keys and passwords", ps::ChavesDemo},
+    {"server program on loopback", ps::IniciaServidor},
+    {"master records through the server", ps::GravaMestres},
+    {"pending pre-sale and DAV on the server", ps::GravaPVDAV},
+    {"discount limits through the server", pm::LimitesDesconto},
+    {"export settings through the server", pm::Exportacoes},
+    {"shortcuts through the server", pm::Atalhos},
+    {"till login and local base", ps::LoginCaixa},
+    {"coupon engine", pv::IniciaMotor},
+    {"day opening with supply", pv::AberturaDia},
+    {"cash sale with change", pv::VendaDinheiro},
+    {"card sale", pv::VendaCartao},
+    {"cheque sale in instalments", pv::VendaChequeParcelas},
+    {"consumer CPF and a cancelled item", pv::VendaConsumidorItemCancelado},
+    {"cancelled coupon", pv::CupomCancelado},
+    {"withdrawal", pv::Sangria},
+    {"operator change", pv::TrocaOperador},
+    {"DAV billed", pv::VendaDAV},
+    {"client, every tax kind, discounts, card and cash with change",
+     pv::VendaClienteDescontosDuasFormas},
+    {"coupon cancelled after payment", pv::CupomCanceladoAposPagamento},
+    {"Z", pv::ReducaoZ},
+    {"engine closed", pv::FechaMotor},
+    {"day uploaded to the server", ps::EnviaDia},
+    {"server program stopped", ps::ParaServidor},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "uso: vb_dia_fiscal PASTA FONTES PASTA_ERP\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "uso: vb_dia_fiscal PASTA FONTES PASTA_ERP SERVIDOR\n");
         return 2;
     }
-    Dia dia{argv[1], argv[2], argv[3]};
+    Dia dia;
+    dia.pasta = argv[1];
+    dia.fontes = argv[2];
+    dia.erp = argv[3];
+    dia.servidor = argv[4];
     // A fresh site each run.
     if (sistemaarquivos::PastaExiste(dia.pasta)) {
         std::fprintf(stderr, "vb_dia_fiscal: %s already exists\n", dia.pasta.c_str());
@@ -82,13 +107,21 @@ int main(int argc, char** argv) {
     }
     if (!sistemaarquivos::CriaPastas(dia.pasta, 0700)) return 1;
     setenv("VB_REGISTRY", dia.pasta.c_str(), 1);
+    int saida = 0;
     for (const auto& p : kPassos) {
         std::string erro;
         if (!p.passo(dia, &erro)) {
             std::fprintf(stderr, "vb_dia_fiscal: %s: %s\n", p.nome, erro.c_str());
-            return 1;
+            saida = 1;
+            break;
         }
         std::printf("vb_dia_fiscal: %s\n", p.nome);
+        std::fflush(stdout);
     }
-    return 0;
+    // A failed step leaves no server behind.
+    dia.motor.reset();
+    dia.login.reset();
+    std::string erro;
+    ps::ParaServidor(dia, &erro);
+    return saida;
 }

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """The data-file check on the fixture day.
 
+The fixture day sold one day through the coupon engine, closed it with a Z
+and uploaded it to the server, which handed coupons and the summary to the
+ERP: its bases hold a summary day and an integration month.
+
 1. The healthy server base: "vbservidor --check DEMO" exits 0, the report is
    accepted by check_leitor.py and agrees with the base, no kind-0 line, and
    no file of the base changed.
-2. A copy of the site with a day's summary map and a month's integration
-   file laid in (until the fixture day sells and closes its day, they are
-   written here by their layouts): still no kind-0 line; a copy without
-   write permission gives the same report.
-3. Damaged copies, each with the exact line in its place: a summary file cut
+   The same for the till's base ("--replicado"). The kind-1 lines of both
+   are printed.
+2. A copy without write permission gives the same report and stays as it
+   was.
+3. Damaged copies of the fixture's own files, each with the exact line in
+   its place: a summary file cut
    mid-record, a bad MD5, a dangling ECF reference, an integration record
    with key 0 and deleted flag 2, a summary stored twice (no new line), a
    totaliser day file removed.
@@ -30,16 +35,8 @@ sys.path.insert(0, os.path.join(RAIZ, "vbnucleo", "check", "ferramentas"))
 import check_leitor  # noqa: E402
 import dano_base  # noqa: E402
 
-DIA = 20261214
-MES = 202612
-
-
 class Falha(Exception):
     pass
-
-
-def chave_diaria(modulo, periodo, posicao):
-    return modulo << 4 | posicao << 14 | periodo << 38
 
 
 def digestos(pasta):
@@ -77,43 +74,35 @@ def copia_sitio(origem, destino):
     return os.path.join(destino, "empresas", "DEMO")
 
 
-def grava(caminho, tamanho, registros):
-    with open(caminho, "wb") as f:
-        f.write(bytes(tamanho))
-        for r in registros:
-            assert len(r) == tamanho
-            f.write(r)
+def dia_e_mes(empresa):
+    """The day the fixture sold (its summary file) and that day's month."""
+    dias = sorted(glob.glob(os.path.join(empresa, "QHMRCAB*.DAT")))
+    if len(dias) != 1:
+        raise Falha("the fixture should hold one summary day: %r" % dias)
+    dia = int(os.path.basename(dias[0])[7:15])
+    return dia, dia // 100
 
 
-def semeia(empresa):
-    """A day's summary map (ECF 1, branch 1) with its COO log, and a month's
-    integration record."""
-    coo = []
-    for numero in (5, 6, 7):
-        r = bytearray(144)
-        struct.pack_into("<I", r, 24, numero)
-        struct.pack_into("<I", r, 48, DIA)
-        struct.pack_into("<I", r, 60, 1)
-        coo.append(dano_base.carimba(r))
-    grava(os.path.join(empresa, "QHCOO%d.DAT" % DIA), 144, coo)
-    mapa = bytearray(272)
-    struct.pack_into("<q", mapa, 16, 1000000)
-    struct.pack_into("<Q", mapa, 144, chave_diaria(513, DIA, 1))
-    struct.pack_into("<IIII", mapa, 152, 1, 0, 0, 1)
-    struct.pack_into("<IIIII", mapa, 168, 1, 1, DIA, DIA, 220000)
-    struct.pack_into("<IIIII", mapa, 188, 1, 1, 7, 5, 6)
-    struct.pack_into("<HHHH", mapa, 208, 1, 0, 0, 1)
-    grava(os.path.join(empresa, "QHMRCAB%d.DAT" % DIA), 272, [dano_base.carimba(mapa)])
-    totalizador = bytearray(56)
-    struct.pack_into("<qqBB", totalizador, 0, 1000000, 1800, 1, 1)
-    totalizador[18:24] = b"T18,00"
-    grava(os.path.join(empresa, "QHMRTOT%d.DAT" % DIA), 56, [bytes(totalizador)])
-    grava(os.path.join(empresa, "QHMRCON%d.DAT" % DIA), 16,
-          [struct.pack("<IB11x", 1, 1)])
-    grava(os.path.join(empresa, "QHMRIMP%d.DAT" % DIA), 16, [struct.pack("<II8x", 1, 1)])
-    integracao = struct.pack("<QIIIHBBB7x", chave_diaria(513, DIA, 1), DIA, 230000, 1, 0,
-                             ord("8"), 2, 0)
-    grava(os.path.join(empresa, "QHITG%d.DAT" % MES), 32, [integracao])
+def listas_do_mapa(caminho):
+    """How many of the summary's four child lists (ICMS, ISSQN and NF
+    totalisers, counters) are not empty."""
+    with open(caminho, "rb") as f:
+        f.seek(272 + 208)
+        return sum(1 for q in struct.unpack("<HHHH", f.read(8)) if q)
+
+
+def avisos(secoes):
+    """The kind-1 lines, with their section and file."""
+    r = []
+    for s in secoes:
+        nos_arquivos = [(s["nome"], a["rotulo"], c) for a in s["arquivos"]
+                        for t, c in a["linhas"] + [l for p in a["periodos"] for l in p["linhas"]]
+                        if t == 1]
+        r += nos_arquivos
+        # Lines outside any file.
+        r += [(s["nome"], "-", c) for t, c in s["linhas"]
+              if t == 1][:sum(1 for t, _ in s["linhas"] if t == 1) - len(nos_arquivos)]
+    return r
 
 
 def espera_sem_erros(secoes, empresa, onde):
@@ -147,22 +136,25 @@ def main():
     etapa = "healthy server base"
     try:
         empresa = os.path.join(dia, "empresas", "DEMO")
-        antes = digestos(empresa)
-        secoes = executa_check(args.servidor, dia)
-        espera_sem_erros(secoes, empresa, etapa)
-        if digestos(empresa) != antes:
-            raise Falha("the check changed the base")
-
-        etapa = "base with a day's summary map"
-        saudavel = os.path.join(trabalho, "saudavel")
-        empresa_saudavel = copia_sitio(dia, saudavel)
-        semeia(empresa_saudavel)
-        base = executa_check(args.servidor, saudavel)
-        espera_sem_erros(base, empresa_saudavel, etapa)
+        replicado = os.path.join(dia, "instalacao", "Replicado")
+        DIA, MES = dia_e_mes(empresa)
+        # The healthy bases: the server's and the till's.
+        base = None
+        for etapa, extra, pasta in (("healthy server base", (), empresa),
+                                    ("healthy till base", ("--replicado",), replicado)):
+            antes = digestos(pasta)
+            secoes = executa_check(args.servidor, dia, *extra)
+            espera_sem_erros(secoes, pasta, etapa)
+            if digestos(pasta) != antes:
+                raise Falha("the check changed the base")
+            for aviso in avisos(secoes):
+                print("check_dia_fiscal: %s: kind 1: %s / %s: %s" % ((etapa,) + aviso))
+            if base is None:
+                base = secoes
 
         etapa = "read-only copy"
         somente = os.path.join(trabalho, "somente")
-        empresa_somente = copia_sitio(saudavel, somente)
+        empresa_somente = copia_sitio(dia, somente)
         for raiz, _, nomes in os.walk(empresa_somente):
             for nome in nomes:
                 os.chmod(os.path.join(raiz, nome), stat.S_IRUSR | stat.S_IRGRP)
@@ -199,12 +191,13 @@ def main():
              "MAPA RESUMO", None, []),
             ("totaliser day file removed",
              lambda e: os.remove(os.path.join(e, "QHMRTOT%d.DAT" % DIA)),
-             "MAPA RESUMO", "mapa resumo", ["Falha ao abrir arquivo.", "Falha ao abrir arquivo."]),
+             "MAPA RESUMO", "mapa resumo",
+             ["Falha ao abrir arquivo."] * listas_do_mapa(os.path.join(empresa, cab))),
         ]
         for n, (nome, dano, secao, rotulo, esperadas) in enumerate(danos):
             etapa = "damaged copy: " + nome
             copia = os.path.join(trabalho, "dano%d" % n)
-            empresa_copia = copia_sitio(saudavel, copia)
+            empresa_copia = copia_sitio(dia, copia)
             dano(empresa_copia)
             secoes = executa_check(args.servidor, copia)
             vistas = linhas_de(secoes, secao, rotulo)

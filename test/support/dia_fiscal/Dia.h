@@ -1,0 +1,40 @@
+#pragma once
+// What the fixture day's steps share: the folders given on the command line,
+// the server program started on loopback, the demo users and the till's
+// engine once started. A step is a function over it; its text goes to
+// stderr when it fails.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CMotorDia;
+class CQHAcesso;
+
+struct Dia {
+    std::string pasta;     // the settings folder (VB_REGISTRY)
+    std::string fontes;    // the source tree (messages, scripts)
+    std::string erp;       // folder of the ERP stand-in's library
+    std::string servidor;  // the server program
+
+    std::string senhas;  // the demo passwords' file (0600)
+    pid_t pidServidor = -1;
+    uint32_t porta = 0;
+
+    std::string serie;  // the till's printer
+    uint32_t supervisor = 0, caixa = 0;
+    std::shared_ptr<CQHAcesso> login;  // the till's session on the server
+    int32_t sessao = 1;
+    uint64_t preVenda = 0, dav = 0;  // the pending documents stored on the server
+
+    std::shared_ptr<CMotorDia> motor;
+};
+
+using Passo = bool (*)(Dia& dia, std::string* erro);
+
+struct PassoDia {
+    const char* nome;
+    Passo passo;
+};
