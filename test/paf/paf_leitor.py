@@ -89,8 +89,11 @@ class Leitura:
 
 
 def data_valida(t):
+    """yyyymmdd; all zeros stands for a date the source does not hold."""
     if not t.isdigit():
         return False
+    if t == "00000000":
+        return True
     a, m, d = int(t[:4]), int(t[4:6]), int(t[6:])
     return a >= 2000 and 1 <= m <= 12 and 1 <= d <= 31
 
@@ -210,7 +213,8 @@ def valor(t):
     return int(t)
 
 
-def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None):
+def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None,
+                 codigos_item=True):
     leitura = Leitura()
     dados = open(arquivo, "rb").read()
     linhas = linhas_crlf(dados, leitura)
@@ -239,7 +243,7 @@ def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None):
             leitura.erro("R01 carries identification %r, stored %r" % (c[10029], identificacao))
     # Item totaliser codes must be codes that R03 writes (or F1, I1, N1...).
     codigos = {c[12007].strip() for c in porTipo["R03"]}
-    for c in porTipo["R05"]:
+    for c in porTipo["R05"] if codigos_item else []:
         cod = c[14017].strip()
         if porTipo["R03"] and cod not in codigos:
             leitura.erro("R05 COO %s item %s: code %r matches no R03" % (c[14006], c[14008], cod))
@@ -309,12 +313,15 @@ def main():
     p.add_argument("--identificacao")
     p.add_argument("--cupons")
     p.add_argument("--dia")
+    # Items stored without their printer rate code cannot match R03.
+    p.add_argument("--sem-codigos-item", action="store_true")
     a = p.parse_args()
     if a.modo == "identificacao":
         leitura = le_identificacao(a.arquivo, a.instalacao, a.chave)
     else:
         cupons = le_listagem(open(a.cupons).read()) if a.cupons else None
-        leitura, _ = le_registros(a.arquivo, a.chave, a.identificacao, cupons, a.dia)
+        leitura, _ = le_registros(a.arquivo, a.chave, a.identificacao, cupons, a.dia,
+                                  not a.sem_codigos_item)
     for e in leitura.erros:
         print("paf_leitor: " + e)
     if leitura.erros:
