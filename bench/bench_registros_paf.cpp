@@ -44,7 +44,12 @@ bool Dias(uint32_t* primeiro, uint32_t* ultimo) {
     if (fachada.Inicializa(inicializa, false) < 0) return false;
     _REG_QH_FILTRO_MAPA_RESUMOPS filtro{};
     T_Lista<CQHDadosMapaResumo> mapas;
-    if (fachada.BuscaMapaResumo(filtro, &mapas) < 0 || mapas.GetQuantidade() == 0) return false;
+    if (fachada.BuscaMapaResumo(filtro, &mapas) < 0 || mapas.GetQuantidade() == 0) {
+        std::fprintf(stderr, "bench_registros_paf: summaries not read (message %u, 0x%08X)\n",
+                     fachada.GetUltimoErro()->GetCodigoErro(),
+                     static_cast<unsigned>(fachada.GetUltimoErro()->GetHr()));
+        return false;
+    }
     *primeiro = *ultimo = mapas.GetRef(0).GetDataMovimentacao();
     for (int i = 0; i < mapas.GetQuantidade(); ++i) {
         *primeiro = std::min(*primeiro, mapas.GetRef(i).GetDataMovimentacao());
