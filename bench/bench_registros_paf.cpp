@@ -23,8 +23,8 @@
 #include "plataforma/Registro.h"
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
-#include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
+#include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
 
 namespace {
@@ -77,10 +77,11 @@ int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     const auto tamanho = std::filesystem::file_size(gerador.GetNomeArquivo());
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    std::printf("%-6s %7llu coupons: CPU %.3f ms a coupon, file %.1f MiB, peak %.1f MiB "
-                "(limit %.1f MiB)\n",
-                rotulo, static_cast<unsigned long long>(cupons), cupons ? cpu * 1e3 / cupons : 0.0,
-                tamanho / 1048576.0, uso.ru_maxrss / 1024.0, 2 * tamanho / 1048576.0 + 64);
+    std::printf(
+        "%-6s %7llu coupons: CPU %.3f ms a coupon, file %.1f MiB, peak %.1f MiB "
+        "(limit %.1f MiB)\n",
+        rotulo, static_cast<unsigned long long>(cupons), cupons ? cpu * 1e3 / cupons : 0.0,
+        tamanho / 1048576.0, uso.ru_maxrss / 1024.0, 2 * tamanho / 1048576.0 + 64);
     std::fflush(stdout);
     return 0;
 }
@@ -97,7 +98,9 @@ int main(int argc, char** argv) {
     setenv("VB_REGISTRY", (raiz + "/registro").c_str(), 1);
     Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", raiz);
     Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\BENCH", "QH", pasta);
-    if (std::system(("bash '" VB_SOURCE_DIR "/scripts/chave_demo.sh' '" + raiz + "/registro' > /dev/null").c_str()) != 0 ||
+    if (std::system(
+            ("bash '" VB_SOURCE_DIR "/scripts/chave_demo.sh' '" + raiz + "/registro' > /dev/null")
+                .c_str()) != 0 ||
         !CConstrutorBaseBench::Constroi(pasta, cupons, kDias)) {
         std::fprintf(stderr, "bench_registros_paf: the base could not be written\n");
         std::filesystem::remove_all(raiz);
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
             uint32_t inicio, fim;
             uint64_t cupons;
             const char* rotulo;
-        } casos[] = {{primeiro, primeiro, cupons / kDias, "day"}, {primeiro, ultimo, cupons, "month"}};
+        } casos[] = {{primeiro, primeiro, cupons / kDias, "day"},
+                     {primeiro, ultimo, cupons, "month"}};
         for (const auto& c : casos) {
             const pid_t filho = ::fork();
             if (filho == 0) _exit(Gera(c.inicio, c.fim, c.cupons, c.rotulo));

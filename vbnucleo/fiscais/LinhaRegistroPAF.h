@@ -53,7 +53,8 @@ public:
     template <std::size_t N>
     static void Carrega(T_Lista<REG_QH_CAMPO_LEIAUTE>& leiaute, const CampoPAF (&campos)[N]) {
         leiaute.RemoveTodos();
-        for (const CampoPAF& c : campos) leiaute.Adiciona(REG_QH_CAMPO_LEIAUTE{c.id, c.largura, 0, 0});
+        for (const CampoPAF& c : campos)
+            leiaute.Adiciona(REG_QH_CAMPO_LEIAUTE{c.id, c.largura, 0, 0});
     }
     // The text of message kMensagemCampoLargo naming field and record.
     static std::string TextoCampoLargo(uint16_t campo, const char* registro);

@@ -29,7 +29,8 @@ protected:
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
                                          std::string(VB_SOURCE_DIR) + "/dados"));
         chave_ = pasta_.Arquivo("chave.pem");
-        ASSERT_EQ(std::system(("openssl genrsa -out '" + chave_ + "' 1024 2>/dev/null").c_str()), 0);
+        ASSERT_EQ(std::system(("openssl genrsa -out '" + chave_ + "' 1024 2>/dev/null").c_str()),
+                  0);
         ::chmod(chave_.c_str(), 0600);
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura,
                                          kValorArquivoChaveEAD, chave_));
@@ -70,10 +71,10 @@ protected:
             bin += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
         Grava(pasta_.Arquivo("ead.bin"), bin);
         const std::string comando =
-            "openssl pkeyutl -verifyrecover -inkey '" + chave_ + "' -pkeyopt rsa_padding_mode:none -in '" +
-            pasta_.Arquivo("ead.bin") + "' -out '" + pasta_.Arquivo("rec.bin") + "' 2>/dev/null && " +
-            "openssl dgst -md5 -binary '" + pasta_.Arquivo("assinado.bin") + "' > '" +
-            pasta_.Arquivo("md5.bin") + "'";
+            "openssl pkeyutl -verifyrecover -inkey '" + chave_ +
+            "' -pkeyopt rsa_padding_mode:none -in '" + pasta_.Arquivo("ead.bin") + "' -out '" +
+            pasta_.Arquivo("rec.bin") + "' 2>/dev/null && " + "openssl dgst -md5 -binary '" +
+            pasta_.Arquivo("assinado.bin") + "' > '" + pasta_.Arquivo("md5.bin") + "'";
         if (std::system(comando.c_str()) != 0) return false;
         const std::string recuperado = LeTudo(pasta_.Arquivo("rec.bin"));
         const std::string md5 = LeTudo(pasta_.Arquivo("md5.bin"));

@@ -105,11 +105,16 @@ std::string CQHGeradorArquivoIdentificacao::GetNomeArquivo() {
 bool CQHGeradorArquivoIdentificacao::CarregarCamposN1(std::string& arquivo) {
     const std::string linha = MontaLinha(m_leiauteN1, [](uint16_t id, int largura) {
         switch (id) {
-            case 1001: return Texto("N1", largura);
-            case 1002: return Texto(SomenteDigitos(GetCNPJDesenvolvedor()), largura);
-            case 1003: return Texto(GetIEDesenvolvedor(), largura);
-            case 1004: return Texto(GetIMDesenvolvedor(), largura);
-            case 1005: return Texto(GetRazaoSocialDesenvolvedor(), largura);
+            case 1001:
+                return Texto("N1", largura);
+            case 1002:
+                return Texto(SomenteDigitos(GetCNPJDesenvolvedor()), largura);
+            case 1003:
+                return Texto(GetIEDesenvolvedor(), largura);
+            case 1004:
+                return Texto(GetIMDesenvolvedor(), largura);
+            case 1005:
+                return Texto(GetRazaoSocialDesenvolvedor(), largura);
         }
         return Texto("", largura);
     });
@@ -121,10 +126,14 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN2(std::string& arquivo) {
     arquivo += MontaLinha(m_leiauteN2,
                           [](uint16_t id, int largura) {
                               switch (id) {
-                                  case 2001: return Texto("N2", largura);
-                                  case 2002: return Texto(GetNumeroLaudo(), largura);
-                                  case 2003: return Texto(GetNomePAF(), largura);
-                                  case 2004: return Texto(GetVersaoPAF(), largura);
+                                  case 2001:
+                                      return Texto("N2", largura);
+                                  case 2002:
+                                      return Texto(GetNumeroLaudo(), largura);
+                                  case 2003:
+                                      return Texto(GetNomePAF(), largura);
+                                  case 2004:
+                                      return Texto(GetVersaoPAF(), largura);
                               }
                               return Texto("", largura);
                           }) +
@@ -136,8 +145,10 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN3(std::string& arquivo,
                                                       const std::string& nome) {
     const std::string linha = MontaLinha(m_leiauteN3, [&nome](uint16_t id, int largura) {
         switch (id) {
-            case 3001: return Texto("N3", largura);
-            case 3002: return Texto(nome, largura);
+            case 3001:
+                return Texto("N3", largura);
+            case 3002:
+                return Texto(nome, largura);
             case 3003:
                 // A missing file gives blanks.
                 return Texto(GerarMD5Arquivo(ConcatenaCaminho(nome, GetPastaInstalacao())),
@@ -153,11 +164,14 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN9(std::string& arquivo, int 
     arquivo += MontaLinha(m_leiauteN9,
                           [quantidade](uint16_t id, int largura) {
                               switch (id) {
-                                  case 4001: return Texto("N9", largura);
+                                  case 4001:
+                                      return Texto("N9", largura);
                                   case 4002:
                                       return Texto(SomenteDigitos(GetCNPJDesenvolvedor()), largura);
-                                  case 4003: return Texto(GetIEDesenvolvedor(), largura);
-                                  case 4004: return FormataNumero64(largura, quantidade, true);
+                                  case 4003:
+                                      return Texto(GetIEDesenvolvedor(), largura);
+                                  case 4004:
+                                      return FormataNumero64(largura, quantidade, true);
                               }
                               return Texto("", largura);
                           }) +

@@ -50,9 +50,8 @@ TEST_F(Identificacao, WritesTheRecordsSignsAndStoresTheDigest) {
         ASSERT_EQ(n3.size(), 84u);
         EXPECT_EQ(n3.substr(2, 50), Maiusculas((lista[i] + std::string(50, ' ')).substr(0, 50)));
         const std::string arquivo = instalacao_ + "/" + lista[i];
-        const std::string esperado = std::filesystem::exists(arquivo)
-                                         ? Maiusculas(Md5(arquivo))
-                                         : std::string(32, ' ');
+        const std::string esperado =
+            std::filesystem::exists(arquivo) ? Maiusculas(Md5(arquivo)) : std::string(32, ' ');
         EXPECT_EQ(n3.substr(52), esperado) << lista[i];
     }
     const std::string& n9 = linhas[2 + lista.size()];

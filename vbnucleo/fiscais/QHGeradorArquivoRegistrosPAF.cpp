@@ -10,8 +10,8 @@
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHIdentificacaoECF.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
-#include "vbnucleo/fiscais/ArquivoAssinado.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/fiscais/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCtrlEstoque.h"
@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr uint8_t kOrigensCupom = 0x57;    // till, PV, DAV, DAV-OS, manual invoice
-constexpr uint8_t kOrigensNota = 0x28;     // manual-sale screen, stand-alone invoice
+constexpr uint8_t kOrigensCupom = 0x57;  // till, PV, DAV, DAV-OS, manual invoice
+constexpr uint8_t kOrigensNota = 0x28;   // manual-sale screen, stand-alone invoice
 
 constexpr CampoPAF kU1[] = {{1001, 2}, {1002, 14}, {1003, 14}, {1004, 14}, {1005, 50}};
 constexpr CampoPAF kA2[] = {{2001, 2}, {2002, 8}, {2003, 25}, {2004, 1}, {2005, 12}};
@@ -44,7 +44,7 @@ constexpr CampoPAF kOrdemP2[] = {{3003, 14}};
 constexpr CampoPAF kE2[] = {{4001, 2}, {4002, 14}, {4003, 14}, {4004, 50},
                             {4005, 6}, {4006, 1},  {4007, 9}};
 constexpr CampoPAF kOrdemE2[] = {{4003, 14}};
-constexpr CampoPAF kE3[] = {{5001, 2}, {5002, 20}, {5003, 1}, {5004, 7},
+constexpr CampoPAF kE3[] = {{5001, 2},  {5002, 20}, {5003, 1}, {5004, 7},
                             {5005, 20}, {5006, 20}, {5007, 8}, {5008, 6}};
 
 CY Soma(CY a, CY b) { return CyDe(a.int64 + b.int64); }
@@ -253,10 +253,11 @@ bool CQHGeradorArquivoRegistrosPAF::BuscaDadosNotaFiscal(
                 Falha(kMensagemFormaNaoEncontrada);
                 return false;
             }
-            CY& soma = somas.try_emplace({nota.GetDataEmissao(),
-                                          formas.GetRef(0).GetPonteiroFormaPagto()},
-                                         CyDe(0))
-                           .first->second;
+            CY& soma =
+                somas
+                    .try_emplace({nota.GetDataEmissao(), formas.GetRef(0).GetPonteiroFormaPagto()},
+                                 CyDe(0))
+                    .first->second;
             soma = Soma(soma, fatura.GetValorParcela());
         }
     }

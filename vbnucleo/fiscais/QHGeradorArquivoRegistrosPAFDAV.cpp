@@ -16,27 +16,31 @@ constexpr uint8_t kTiposDAV = 6;  // DAV and DAV-OS
 constexpr uint16_t kLeituraDAV = 645;
 constexpr uint8_t kItemCancelado = 4;
 
-constexpr CampoPAF kD2[] = {{6001, 2},  {6002, 14}, {6003, 20}, {6004, 1},  {6005, 7},  {6006, 20},
-                            {6007, 20}, {6008, 6},  {6009, 13}, {6010, 8},  {6011, 30}, {6012, 8},
+constexpr CampoPAF kD2[] = {{6001, 2},  {6002, 14}, {6003, 20}, {6004, 1}, {6005, 7},  {6006, 20},
+                            {6007, 20}, {6008, 6},  {6009, 13}, {6010, 8}, {6011, 30}, {6012, 8},
                             {6013, 6},  {6014, 3},  {6015, 40}, {6016, 14}};
 constexpr CampoPAF kOrdemD2[] = {{6009, 13}};
-constexpr CampoPAF kD3[] = {{7001, 2},  {7002, 13}, {7003, 8},  {7004, 3},   {7005, 14}, {7006, 100},
-                            {7007, 7},  {7008, 3},  {7009, 8},  {7010, 8},   {7011, 8},  {7012, 14},
-                            {7013, 1},  {7014, 4},  {7015, 1},  {7016, 1},   {7017, 1}};
+constexpr CampoPAF kD3[] = {{7001, 2}, {7002, 13}, {7003, 8}, {7004, 3}, {7005, 14}, {7006, 100},
+                            {7007, 7}, {7008, 3},  {7009, 8}, {7010, 8}, {7011, 8},  {7012, 14},
+                            {7013, 1}, {7014, 4},  {7015, 1}, {7016, 1}, {7017, 1}};
 constexpr CampoPAF kOrdemD3[] = {{7002, 13}, {7004, 3}};
-constexpr CampoPAF kD4[] = {{8001, 2},  {8002, 13}, {8003, 8},  {8004, 6},   {8005, 14}, {8006, 100},
-                            {8007, 7},  {8008, 3},  {8009, 8},  {8010, 8},   {8011, 8},  {8012, 14},
-                            {8013, 1},  {8014, 4},  {8015, 1},  {8016, 1},   {8017, 1},  {8018, 1}};
+constexpr CampoPAF kD4[] = {{8001, 2}, {8002, 13}, {8003, 8}, {8004, 6}, {8005, 14}, {8006, 100},
+                            {8007, 7}, {8008, 3},  {8009, 8}, {8010, 8}, {8011, 8},  {8012, 14},
+                            {8013, 1}, {8014, 4},  {8015, 1}, {8016, 1}, {8017, 1},  {8018, 1}};
 constexpr CampoPAF kOrdemD4[] = {{8002, 13}, {8003, 8}, {8004, 6}};
 
 }  // namespace
 
 char CQHGeradorArquivoRegistrosPAF::GetTipoAlteracao(uint8_t tipo) {
     switch (tipo) {
-        case 1: return 'I';
-        case 2: return 'A';
-        case 4: return 'E';
-        default: return ' ';
+        case 1:
+            return 'I';
+        case 2:
+            return 'A';
+        case 4:
+            return 'E';
+        default:
+            return ' ';
     }
 }
 
@@ -68,7 +72,8 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasD() {
     Ordena(m_ordemD2, m_leiauteD2, m_D2);
     Ordena(m_ordemD3, m_leiauteD3, m_D3);
     Ordena(m_ordemD4, m_leiauteD4, m_D4);
-    for (Leiaute* l : {&m_leiauteD2, &m_ordemD2, &m_leiauteD3, &m_ordemD3, &m_leiauteD4, &m_ordemD4})
+    for (Leiaute* l :
+         {&m_leiauteD2, &m_ordemD2, &m_leiauteD3, &m_ordemD3, &m_leiauteD4, &m_ordemD4})
         l->RemoveTodos();
     return true;
 }
@@ -81,7 +86,8 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasD2(const CQHDadosPVDAV& dav) {
     CQHDadosEmissorECF ecf;
     bool achado = false;
     if (dav.GetNumeroCOOCF() != 0 || dav.GetNumeroCOOCNF() != 0) {
-        const uint32_t coo = dav.GetNumeroCOOCF() != 0 ? dav.GetNumeroCOOCF() : dav.GetNumeroCOOCNF();
+        const uint32_t coo =
+            dav.GetNumeroCOOCF() != 0 ? dav.GetNumeroCOOCF() : dav.GetNumeroCOOCNF();
         const uint32_t data =
             dav.GetDataEmissaoCF() != 0 ? dav.GetDataEmissaoCF() : dav.GetDataEmissaoCNF();
         _REG_QH_FILTRO_LOG_COOPS filtro{};

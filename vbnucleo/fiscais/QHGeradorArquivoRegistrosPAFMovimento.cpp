@@ -31,8 +31,8 @@ constexpr CampoPAF kR01[] = {{10001, 3},  {10002, 20}, {10003, 1},  {10004, 7}, 
                              {10016, 40}, {10017, 40}, {10018, 10}, {10029, 32}, {10020, 8},
                              {10021, 8},  {10022, 4}};
 constexpr CampoPAF kOrdemR01[] = {{10002, 20}};
-constexpr CampoPAF kR02[] = {{11001, 3}, {11002, 20}, {11003, 1},  {11004, 20}, {11005, 2},
-                             {11006, 6}, {11007, 6},  {11008, 6},  {11009, 8},  {11010, 8},
+constexpr CampoPAF kR02[] = {{11001, 3}, {11002, 20}, {11003, 1}, {11004, 20}, {11005, 2},
+                             {11006, 6}, {11007, 6},  {11008, 6}, {11009, 8},  {11010, 8},
                              {11011, 6}, {11012, 14}, {11013, 1}};
 constexpr CampoPAF kOrdemR02[] = {{11002, 20}, {11005, 2}, {11006, 6}, {11008, 6}};
 constexpr CampoPAF kR03[] = {{12001, 3}, {12002, 20}, {12003, 1}, {12004, 20},
@@ -43,19 +43,19 @@ constexpr CampoPAF kR04[] = {{13001, 3},  {13002, 20}, {13003, 1},  {13004, 20},
                              {13011, 1},  {13012, 13}, {13013, 1},  {13014, 14}, {13015, 1},
                              {13016, 13}, {13017, 1},  {13018, 40}, {13019, 14}};
 constexpr CampoPAF kOrdemR04[] = {{13002, 20}, {13005, 2}, {13006, 6}};
-constexpr CampoPAF kR05[] = {{14001, 3},   {14002, 20}, {14003, 1},  {14004, 20}, {14005, 2},
-                             {14006, 6},   {14007, 6},  {14008, 3},  {14009, 14}, {14010, 100},
-                             {14011, 7},   {14012, 3},  {14013, 8},  {14014, 8},  {14015, 8},
-                             {14016, 14},  {14017, 7},  {14018, 1},  {14019, 7},  {14020, 13},
-                             {14021, 13},  {14022, 1},  {14023, 1},  {14024, 1},  {14025, 1}};
+constexpr CampoPAF kR05[] = {{14001, 3},  {14002, 20}, {14003, 1}, {14004, 20}, {14005, 2},
+                             {14006, 6},  {14007, 6},  {14008, 3}, {14009, 14}, {14010, 100},
+                             {14011, 7},  {14012, 3},  {14013, 8}, {14014, 8},  {14015, 8},
+                             {14016, 14}, {14017, 7},  {14018, 1}, {14019, 7},  {14020, 13},
+                             {14021, 13}, {14022, 1},  {14023, 1}, {14024, 1},  {14025, 1}};
 constexpr CampoPAF kOrdemR05[] = {{14002, 20}, {14005, 2}, {14007, 6}, {14008, 3}};
 constexpr CampoPAF kR06[] = {{15001, 3}, {15002, 20}, {15003, 1}, {15004, 20},
                              {15005, 2}, {15006, 6},  {15007, 6}, {15008, 6},
                              {15009, 4}, {15010, 2},  {15011, 8}, {15012, 6}};
 constexpr CampoPAF kOrdemR06[] = {{15002, 20}, {15005, 2}, {15006, 6}};
-constexpr CampoPAF kR07[] = {{16001, 3},  {16002, 20}, {16003, 1},  {16004, 20},
-                             {16005, 2},  {16006, 6},  {16007, 6},  {16008, 6},
-                             {16009, 15}, {16010, 13}, {16011, 1},  {16012, 13}};
+constexpr CampoPAF kR07[] = {{16001, 3},  {16002, 20}, {16003, 1}, {16004, 20},
+                             {16005, 2},  {16006, 6},  {16007, 6}, {16008, 6},
+                             {16009, 15}, {16010, 13}, {16011, 1}, {16012, 13}};
 constexpr CampoPAF kOrdemR07[] = {{16002, 20}, {16005, 2}, {16006, 6}};
 
 constexpr int kUsuario = 1;
@@ -79,7 +79,8 @@ std::string CQHGeradorArquivoRegistrosPAF::GetCodigoTotalizador(
     using T = CQHDadosMapaResumoTotalizador;
     const uint8_t tipo = totalizador.GetTipo();
     // Kinds 1 and 3 to 5 have no code in this file.
-    if (tipo == T::kOperacaoNaoFiscal || (tipo >= T::kAliquotaICMS && tipo <= T::kCancelamentoISSQN))
+    if (tipo == T::kOperacaoNaoFiscal ||
+        (tipo >= T::kAliquotaICMS && tipo <= T::kCancelamentoISSQN))
         return totalizador.GetCodigoTotalizador();
     return {};
 }
@@ -168,14 +169,14 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR() {
     bool nomeado = false;
     for (int i = 0; i < m_emissores.GetQuantidade(); ++i) {
         const CQHDadosEmissorECF ecf = m_emissores.Get(i);
-        const size_t antes = m_R02.size() + m_R03.size() + m_R04.size() + m_R05.size() +
-                             m_R06.size() + m_R07.size();
+        const size_t antes =
+            m_R02.size() + m_R03.size() + m_R04.size() + m_R05.size() + m_R06.size() + m_R07.size();
         if (!AdicionaLinhasR02eR03(ecf) || !AdicionaLinhasR04eR05eR07(ecf) ||
             !AdicionaLinhasR06(ecf)) {
             return false;
         }
-        const size_t depois = m_R02.size() + m_R03.size() + m_R04.size() + m_R05.size() +
-                              m_R06.size() + m_R07.size();
+        const size_t depois =
+            m_R02.size() + m_R03.size() + m_R04.size() + m_R05.size() + m_R06.size() + m_R07.size();
         if (depois == antes) continue;
         if (!nomeado) {
             m_indiceEmissorArquivo = i;

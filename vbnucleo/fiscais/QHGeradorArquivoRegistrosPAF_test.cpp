@@ -14,6 +14,7 @@
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
 #include "vbnucleo/registros/QHDadosCtrlEstoque.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
@@ -23,7 +24,6 @@
 #include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
-#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ public:
         const std::string serie(filtro.NumeroSerial, strnlen(filtro.NumeroSerial, 30));
         for (int i = lista->GetQuantidade() - 1; i >= 0; --i) {
             const CQHDadosControleEmissorECF& l = lista->GetRef(i);
-            CQHDadosEmissorECF ecf = dados->Armazem<CQHDadosEmissorECF>().porNumero[l.GetPonteiroECF()];
+            CQHDadosEmissorECF ecf =
+                dados->Armazem<CQHDadosEmissorECF>().porNumero[l.GetPonteiroECF()];
             if ((!serie.empty() && ecf.GetNumeroSerial() != serie) ||
                 (filtro.NumeroCOOInicial != 0 && l.GetNumeroCOO() != filtro.NumeroCOOInicial))
                 lista->Deletar(i);
@@ -217,13 +218,26 @@ TEST(CQHGeradorArquivoRegistrosPAFCodigos, TotaliserCodesByKind) {
         uint8_t tipo, sequencia;
         int64_t aliquota;
         const char* codigo;
-    } casos[] = {{2, 1, 0, "OPNF"},      {3, 1, 0, ""},         {4, 1, 0, ""},
-                 {5, 1, 0, ""},          {1, 1, 0, ""},         {6, 3, 70000, "03T0700"},
-                 {7, 1, 0, "I1"},        {8, 1, 0, "N1"},       {9, 1, 0, "F1"},
-                 {10, 1, 0, "DT"},       {11, 1, 0, "AT"},      {12, 1, 0, "Can-T"},
-                 {13, 1, 20000, "01S0200"}, {14, 1, 0, "IS1"},  {15, 1, 0, "NS1"},
-                 {16, 1, 0, "FS1"},      {17, 1, 0, "DS"},      {18, 1, 0, "AS"},
-                 {19, 1, 0, "Can-S"},    {20, 1, 0, ""}};
+    } casos[] = {{2, 1, 0, "OPNF"},
+                 {3, 1, 0, ""},
+                 {4, 1, 0, ""},
+                 {5, 1, 0, ""},
+                 {1, 1, 0, ""},
+                 {6, 3, 70000, "03T0700"},
+                 {7, 1, 0, "I1"},
+                 {8, 1, 0, "N1"},
+                 {9, 1, 0, "F1"},
+                 {10, 1, 0, "DT"},
+                 {11, 1, 0, "AT"},
+                 {12, 1, 0, "Can-T"},
+                 {13, 1, 20000, "01S0200"},
+                 {14, 1, 0, "IS1"},
+                 {15, 1, 0, "NS1"},
+                 {16, 1, 0, "FS1"},
+                 {17, 1, 0, "DS"},
+                 {18, 1, 0, "AS"},
+                 {19, 1, 0, "Can-S"},
+                 {20, 1, 0, ""}};
     for (const auto& c : casos) {
         T t;
         t.SetTipo(c.tipo);
@@ -250,9 +264,9 @@ TEST(CQHGeradorArquivoRegistrosPAFCodigos, ItemRateCodeIsZeroFilledToMatchR03) {
 TEST(CQHGeradorArquivoRegistrosPAFCodigos, COOLogClassesAndChangeKinds) {
     for (uint16_t tipo = 0; tipo < 40; ++tipo) {
         const char* esperado = (tipo == 1 || tipo == 3 || tipo == 4 || tipo == 12) ? "CN"
-                               : ((tipo >= 25 && tipo <= 33) || tipo == 35)   ? "RG"
-                               : tipo == 34                                   ? "CC"
-                                                                              : "";
+                               : ((tipo >= 25 && tipo <= 33) || tipo == 35)        ? "RG"
+                               : tipo == 34                                        ? "CC"
+                                                                                   : "";
         EXPECT_EQ(G::GetDenominacaoLogCOO(tipo), esperado) << tipo;
     }
     EXPECT_EQ(G::GetTipoAlteracao(1), 'I');
@@ -311,7 +325,12 @@ TEST_F(RegistrosPAF, OnePrinterDayWritesEveryKindSortedAndSigned) {
     EXPECT_EQ(Tipo("U1")[0].substr(2, 14), "12345678000190");
     // Item code matches an R03 code form.
     EXPECT_EQ(Tipo("R05")[0].substr(223, 7), "01T1200");
-    EXPECT_EQ(Tipo("A2")[0], "A2" "20261214" "Dinheiro                 " "1" "000000000700");
+    EXPECT_EQ(Tipo("A2")[0],
+              "A2"
+              "20261214"
+              "Dinheiro                 "
+              "1"
+              "000000000700");
     // A second generator on the same data writes the same bytes but the EAD.
     const std::string primeiro = LeTudo(nome);
     ASSERT_TRUE(Gera());

@@ -11,7 +11,8 @@
 namespace {
 
 bool Numero(const std::string& texto, uint32_t* valor) {
-    if (texto.empty() || texto.size() > 9 || texto.find_first_not_of("0123456789") != std::string::npos)
+    if (texto.empty() || texto.size() > 9 ||
+        texto.find_first_not_of("0123456789") != std::string::npos)
         return false;
     *valor = static_cast<uint32_t>(std::stoul(texto));
     return true;
@@ -19,8 +20,8 @@ bool Numero(const std::string& texto, uint32_t* valor) {
 
 }  // namespace
 
-bool CRegistrosPAFServidor::LeArgumentos(const std::vector<std::string>& argumentos,
-                                         Pedido* pedido, std::string* erro) {
+bool CRegistrosPAFServidor::LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
+                                         std::string* erro) {
     if (argumentos.empty() || argumentos[0] != "--registros-paf") return false;
     if (argumentos.size() != 5 || !Numero(argumentos[2], &pedido->ecf) ||
         !Numero(argumentos[3], &pedido->inicio) || !Numero(argumentos[4], &pedido->fim)) {
@@ -57,7 +58,8 @@ int CRegistrosPAFServidor::Executa(const Pedido& pedido, std::FILE* saida, std::
             codigo = kFalhou;
         } else if (!gerador.GerarArquivo(parametros, nullptr)) {
             const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
-            std::fprintf(erros, "vbservidor: no PAF registers file (message %u, field %u, 0x%08X) %s\n",
+            std::fprintf(erros,
+                         "vbservidor: no PAF registers file (message %u, field %u, 0x%08X) %s\n",
                          e.GetCodigoErro(), static_cast<unsigned>(e.GetCampoErro()),
                          static_cast<unsigned>(e.GetHr()), e.GetMensagemErro().c_str());
             codigo = kFalhou;
