@@ -20,6 +20,7 @@
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosSaldoEstoque.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
@@ -425,6 +426,36 @@ TEST_F(RegistrosPAF, InvoicesOnlyInSituationNAndUnknownFormFailsWith721) {
     dados_->RemoveRegistros<CQHDadosFormaPagto>();
     EXPECT_FALSE(Gera());
     EXPECT_EQ(Erro(), 721u);
+}
+
+TEST_F(RegistrosPAF, AGivenPrinterReplacesTheBranchAndALongSerialKeepsItsTail) {
+    Impressora(1, "ABCDEFGHIJ0123456789");
+    CQHDadosEmissorECF ecf = dados_->Armazem<CQHDadosEmissorECF>().porNumero[1];
+    ecf.SetCNIEE(0);
+    dados_->DefineRegistro(1u, ecf);
+    gerador_ = std::make_unique<G>();
+    ASSERT_EQ(gerador_->Inicializa("DEMO", 1, 1), 0);
+    REG_QH_PARAMETROS_REGISTROS_PAF p{};
+    p.PonteiroFilial = 9;  // replaced by the printer's branch
+    p.PonteiroECF = 1;
+    p.DataInicial = p.DataFinal = kDia;
+    ASSERT_TRUE(gerador_->GerarArquivo(p, nullptr)) << Erro();
+    EXPECT_EQ(p.PonteiroFilial, 1u);
+    // No identification code for an unknown printer: the serial's last 14.
+    EXPECT_EQ(std::filesystem::path(gerador_->GetNomeArquivo()).filename(),
+              "GHIJ012345678914122026.txt");
+}
+
+TEST_F(RegistrosPAF, StockBalanceSignStandsApart) {
+    CQHDadosSaldoEstoque negativo;
+    negativo.SetPonteiroProdutoServicoChave(1);
+    negativo.SetQuantidadeAtual(V(-25000));
+    dados_->DefineRegistro(1u, negativo);
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto e2 = Tipo("E2");
+    ASSERT_EQ(e2.size(), 1u);
+    EXPECT_EQ(e2[0].size(), 96u);
+    EXPECT_EQ(e2[0].substr(86), "-000002500");
 }
 
 }  // namespace
