@@ -26,14 +26,18 @@ CVbCaixaApp* CVbCaixaApp::Atual() { return dynamic_cast<CVbCaixaApp*>(wxApp::Get
 bool CVbCaixaApp::OnInit() {
     GravaTrace("BOOL CVbCaixaApp::InitInstance(void)\n");
     RegistraTelasCaixa();
-    CRegistrosPAFCaixa::Registra(*m_controle, [] {
-        const CVbCaixaApp* app = CVbCaixaApp::Atual();
-        return app != nullptr && app->GetConectado();
-    });
+    RegistraArquivosPAF();
     if (!CQHZVVelmoApp::OnInit()) return false;
     if (CQHZVFCMainFrame* moldura = GetMoldura()) moldura->Maximize(true);
     MostraConexao();
     return true;
+}
+
+void CVbCaixaApp::RegistraArquivosPAF() {
+    CRegistrosPAFCaixa::Registra(*m_controle, [] {
+        const CVbCaixaApp* app = CVbCaixaApp::Atual();
+        return app != nullptr && app->GetConectado();
+    });
 }
 
 void CVbCaixaApp::SetConectado(bool conectado) {
