@@ -48,6 +48,10 @@ rc=0
 if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then exit "$rc"; fi
 
 "$build/vbservidor/vbdemo" base --mensagens "$raiz/dados"
+# The built programs and libraries under the PAF file list's names in the
+# installation folder (the Path the demo set-up wrote).
+instalacao=$(sed -n '/^\[SOFTWARE\\ZV Revevuvo\\RE RUR\]/I,/^\[/{s/^Path=//Ip}' "$VB_REGISTRY/maquina.ini" | tr -d '\r' | head -n 1)
+"$raiz/scripts/liga_arquivos_paf.sh" "$build" "${instalacao:-$VB_REGISTRY/instalacao}"
 
 # Everything started from here stops when the script ends.
 trabalho=$(mktemp -d)

@@ -2,7 +2,8 @@
 // hive of VB_REGISTRY; "--porta 0" takes a free port. Prints the port it
 // listens on once it is ready; SIGTERM or SIGINT end it cleanly.
 // "--revoga EMPRESA SERIE" revokes a till's credential and ends;
-// "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends.
+// "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends;
+// "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends.
 
 #include <cstdio>
 #include <string>
@@ -12,12 +13,21 @@
 #include "plataforma/Relogio.h"
 #include "vbservidor/logica/CheckServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
+#include "vbservidor/logica/RegistrosPAFServidor.h"
 
 int main(int argc, char** argv) {
     controleprocesso::InstalaTermino();
     CProgramaServidor::Opcoes opcoes;
     std::string erro;
     std::vector<std::string> argumentos(argv + 1, argv + argc);
+    CRegistrosPAFServidor::Pedido registros;
+    if (CRegistrosPAFServidor::LeArgumentos(argumentos, &registros, &erro)) {
+        if (!erro.empty()) {
+            std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+            return CRegistrosPAFServidor::kRecusado;
+        }
+        return CRegistrosPAFServidor::Executa(registros, stdout, stderr);
+    }
     CCheckServidor::Pedido check;
     if (CCheckServidor::LeArgumentos(&argumentos, &check, &erro)) {
         if (!erro.empty() || !argumentos.empty()) {

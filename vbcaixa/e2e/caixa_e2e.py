@@ -135,6 +135,24 @@ class Caixa:
         self.processo = subprocess.Popen(
             ["bash", os.path.join(self.args.raiz, "scripts", "executar.sh")], env=self.env(),
             stdout=saida, stderr=subprocess.STDOUT, start_new_session=True)
+        self.aceita_identificacao()
+
+    def aceita_identificacao(self):
+        """Every start writes the PAF identification file and says so (480)
+        in a box titled with the product's name: the box is accepted and
+        the signed file must be in the installation folder with its digest
+        stored."""
+        self.janela("RE RUR")
+        self.foco("RE RUR")
+        self.tela.teclas("Return")
+        self.sem_janela("RE RUR")
+        instalacao = os.path.join(self.registro, "instalacao")
+        arquivo = os.path.join(instalacao, "RE RUR.TXT")
+        if not os.path.exists(arquivo) or not open(arquivo, "rb").read().rstrip().split(b"\r\n")[-1].startswith(b"EAD"):
+            raise Falha("no signed identification file at the start (message 469?)")
+        pivo = os.path.join(instalacao, "VbPivo.ini")
+        if "IdentificacaoPAF=" not in open(pivo, encoding="cp1252").read():
+            raise Falha("the identification was not stored")
 
     def para(self):
         if self.processo and self.processo.poll() is None:

@@ -43,6 +43,94 @@ def confere_check(args, caixa):
             raise Falha("the check %s found errors: %r" % (" ".join(extra), erros))
 
 
+def confere_identificacao(args, caixa):
+    """The independent reader accepts the identification file, and the
+    coupons on the tape carry its stored digest."""
+    import hashlib
+    instalacao = os.path.join(caixa.registro, "instalacao")
+    arquivo = os.path.join(instalacao, "RE RUR.TXT")
+    r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf", "paf_leitor.py"),
+                        "identificacao", arquivo, "--instalacao", instalacao,
+                        "--chave", os.path.join(caixa.registro, "ChaveEAD.pem")],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Falha("the PAF reader refused the identification file: " + r.stdout + r.stderr)
+    md5 = hashlib.md5(open(arquivo, "rb").read()).hexdigest()
+    if ("MD-5:" + md5) not in caixa.bobina():
+        raise Falha("the coupons do not carry the stored identification " + md5)
+
+
+def responde_sim(caixa):
+    caixa.janela("RE RUR")
+    caixa.foco("RE RUR")
+    caixa.tela.teclas("Tab", "Return")
+    caixa.sem_janela("RE RUR")
+
+
+def fecha_dia(caixa):
+    """The supervisor closes the day: the Z on the tape, then the PAF
+    registers file made on the server (191)."""
+    tela = caixa.tela
+    inicio = len(caixa.bobina())
+    caixa.foco("Venda")
+    tela.teclas("F8")
+    caixa.janela("Painel de Controle")
+    tela.teclas("0")
+    caixa.janela("Painel Administrativo")
+    tela.teclas("2")
+    # 287 (the day of the Z), No as default: Tab to Yes.
+    responde_sim(caixa)
+    caixa.janela("Solicitar Autoriza")
+    caixa.foco("Solicitar Autoriza")
+    tela.digita("SUPERVISOR")
+    tela.teclas("Tab")
+    tela.digita(caixa.senha(0))
+    tela.teclas("Return", "Return")
+    # 399 (the Z itself).
+    responde_sim(caixa)
+    caixa.na_bobina("REDU", inicio)
+    # 191 with the file's name; 190 would mean no file.
+    caixa.janela("RE RUR", 240)
+    caixa.foco("RE RUR")
+    # The box as it stood, for a failure's report.
+    tela.png(os.path.join(caixa.pasta, "mensagem_paf.png"))
+    tela.teclas("Return")
+    caixa.sem_janela("RE RUR")
+    espera("the PAF registers file", lambda: arquivos_registros(caixa))
+
+
+def arquivos_registros(caixa):
+    pasta = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
+    if not os.path.isdir(pasta):
+        return []
+    return [os.path.join(pasta, n) for n in os.listdir(pasta)
+            if n.endswith(".txt") and not n.startswith("VbPivo")]
+
+
+def confere_registros_paf(args, caixa):
+    """The reader accepts the file: lines, sort, EAD, identification, and
+    the coupons against those stored on the server."""
+    import hashlib
+    arquivos = arquivos_registros(caixa)
+    if len(arquivos) != 1:
+        raise Falha("PAF registers files: %s" % arquivos)
+    identificacao = hashlib.md5(open(os.path.join(caixa.registro, "instalacao", "RE RUR.TXT"),
+                                     "rb").read()).hexdigest()
+    cupons = os.path.join(caixa.pasta, "cupons_servidor.txt")
+    with open(cupons, "w") as f:
+        f.write(caixa.cupons("servidor"))
+    r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf", "paf_leitor.py"),
+                        "registros", arquivos[0], "--chave",
+                        os.path.join(caixa.registro, "ChaveEAD.pem"),
+                        "--identificacao", identificacao, "--cupons", cupons,
+                        # The demo's items carry no printer rate code yet (the
+                        # ERP's rate kinds 'T'/'S' never match the items' 0/1).
+                        "--sem-codigos-item"],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Falha("the PAF reader refused the registers file: " + r.stdout + r.stderr)
+
+
 def main():
     preparo = prepara("venda_e2e", "vbcaixa_e2e_")
     if preparo is None:
@@ -130,6 +218,15 @@ def main():
 
         etapa = "data-file check"
         confere_check(args, caixa)
+
+        etapa = "PAF identification"
+        confere_identificacao(args, caixa)
+
+        etapa = "day closing by the supervisor"
+        fecha_dia(caixa)
+
+        etapa = "PAF registers file"
+        confere_registros_paf(args, caixa)
         print("venda_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -6,6 +6,7 @@
 
 #include "framework/QHZVFCMainFrame.h"
 #include "vbcaixa/logica/InicializacaoCaixa.h"
+#include "vbcaixa/logica/RegistrosPAFCaixa.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/RegistraTelasCaixa.h"
 #include "vbcaixa/telas/VbCaixaDoc.h"
@@ -25,10 +26,18 @@ CVbCaixaApp* CVbCaixaApp::Atual() { return dynamic_cast<CVbCaixaApp*>(wxApp::Get
 bool CVbCaixaApp::OnInit() {
     GravaTrace("BOOL CVbCaixaApp::InitInstance(void)\n");
     RegistraTelasCaixa();
+    RegistraArquivosPAF();
     if (!CQHZVVelmoApp::OnInit()) return false;
     if (CQHZVFCMainFrame* moldura = GetMoldura()) moldura->Maximize(true);
     MostraConexao();
     return true;
+}
+
+void CVbCaixaApp::RegistraArquivosPAF() {
+    CRegistrosPAFCaixa::Registra(*m_controle, [] {
+        const CVbCaixaApp* app = CVbCaixaApp::Atual();
+        return app != nullptr && app->GetConectado();
+    });
 }
 
 void CVbCaixaApp::SetConectado(bool conectado) {

@@ -37,6 +37,9 @@ protected:
     // ParseCommandLine: the framework's reading, then the control file's
     // company and operator when it names both.
     void LeLinhaComando(const CQHZVFCParametros& parametros) override;
+    // The PAF identification file of the start and the day closing's PAF
+    // registers file (CRegistrosPAFCaixa).
+    virtual void RegistraArquivosPAF();
 
 private:
     std::unique_ptr<CQHControleSincronizacao> m_controle;

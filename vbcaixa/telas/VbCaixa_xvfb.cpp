@@ -60,6 +60,9 @@ public:
 protected:
     // The in-memory back end installed by the test stays.
     void RegistraBackEnds() override {}
+    // No key answers the identification's box here: the PAF files are
+    // tested by the end-to-end test.
+    void RegistraArquivosPAF() override {}
 };
 
 int Executa(const PastaTemporaria& pasta) {

@@ -23,6 +23,9 @@ public:
     virtual bool GerarArquivo(uint32_t ecf, uint32_t dataInicial, uint32_t dataFinal) = 0;
     // The path of the file written.
     virtual std::string GetNomeArquivo() const = 0;
+    // Why the last GerarArquivo failed, as the operator reads it; empty when
+    // there is nothing to add to the plain failure message.
+    virtual std::string GetMotivoFalha() const { return {}; }
 
     using Fabrica = std::function<std::unique_ptr<CQHArquivoRegistrosPAF>()>;
     static void SetFabrica(Fabrica fabrica) { FabricaRegistrada() = std::move(fabrica); }

@@ -150,9 +150,20 @@ void CQHControleEmissaoCupomFiscal::GerarArquivoRegistrosPAF() {
     const uint32_t data = controle.GetDataMovimentacao();
     if (arquivo->GerarArquivo(controle.GetPonteiroECF(), data, data)) {
         MostraMensagemComValor(191, MB_OK | MB_ICONINFORMATION, arquivo->GetNomeArquivo());
-    } else {
-        MostraAviso(190);
+        return;
     }
+    const std::string motivo = arquivo->GetMotivoFalha();
+    bool erro = false;
+    std::string texto = LeMensagem(190, erro);
+    if (motivo.empty() || erro) {
+        MostraAviso(190);
+        return;
+    }
+    // The reason under the message, so the operator knows what to do.
+    CaixaMensagem caixa{190, texto + "\n(" + motivo + ")", GetTituloMensagens(),
+                        MB_OK | MB_ICONWARNING};
+    caixa.dono = GetWndAtual();
+    Apresentador::Atual().Mostra(caixa);
 }
 
 bool CQHControleEmissaoCupomFiscal::EfetuaSuprimento(CY valor) {

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The PAF registers file of the fixture day, made from a copy of its site
+by "vbservidor --registros-paf" for the day of its summary, read by the
+independent reader: every line, the sort, the EAD, the identification, and
+R04/R05/R07 against the coupons stored on the server."""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
+sys.path.insert(0, AQUI)
+sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
+from check_dia_fiscal import copia_sitio, dia_e_mes  # noqa: E402
+import paf_leitor  # noqa: E402
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--dia", required=True)
+    p.add_argument("--servidor", required=True)
+    p.add_argument("--lista", required=True)
+    a = p.parse_args()
+    with tempfile.TemporaryDirectory(prefix="paf_dia_") as pasta:
+        sitio = os.path.join(pasta, "sitio")
+        empresa = copia_sitio(a.dia, sitio)
+        dia, _ = dia_e_mes(empresa)
+        env = dict(os.environ, VB_REGISTRY=sitio)
+        r = subprocess.run([a.servidor, "--registros-paf", "DEMO", "0", str(dia), str(dia)],
+                           env=env, capture_output=True, text=True, timeout=300)
+        if r.returncode != 0:
+            print("paf_dia_fiscal: " + r.stdout + r.stderr)
+            return 1
+        marca = "vbservidor: registros PAF "
+        arquivo = [l[len(marca):] for l in r.stdout.splitlines() if l.startswith(marca)][0]
+        cupons = subprocess.run([a.lista, "servidor", "DEMO"], env=env, capture_output=True,
+                                text=True, timeout=120)
+        if cupons.returncode != 0:
+            print("paf_dia_fiscal: vb_lista_cupons: " + cupons.stderr)
+            return 1
+        leitura, tipos = paf_leitor.le_registros(
+            arquivo, os.path.join(sitio, "ChaveEAD.pem"), None,
+            paf_leitor.le_listagem(cupons.stdout), str(dia),
+            # The items carry no printer rate code yet (the ERP's rate kinds
+            # 'T'/'S' never match the items' 0/1).
+            codigos_item=False)
+        for e in leitura.erros:
+            print("paf_dia_fiscal: " + e)
+        print("paf_dia_fiscal: %s: %s" % (os.path.basename(arquivo),
+                                          ", ".join("%s %d" % (t, len(l)) for t, l in tipos.items())))
+        if leitura.erros:
+            return 1
+        if not tipos["R04"] or not tipos["R02"]:
+            print("paf_dia_fiscal: the day's coupons or its Z are missing from the file")
+            return 1
+    print("paf_dia_fiscal: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

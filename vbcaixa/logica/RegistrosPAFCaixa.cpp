@@ -1,0 +1,49 @@
+#include "vbcaixa/logica/RegistrosPAFCaixa.h"
+
+#include <memory>
+
+#include "framework/QHZVFCPrograma.h"
+#include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/venda/QHArquivoRegistrosPAFAdaptador.h"
+
+namespace {
+
+std::string Texto(int32_t numero) {
+    bool erro = false;
+    return LeMensagem(numero, erro);
+}
+
+}  // namespace
+
+void CRegistrosPAFCaixa::Registra(CQHControleSincronizacao& controle,
+                                  std::function<bool()> conectado) {
+    DefineGeradorIdentificacao([](std::string& nome) {
+        CQHGeradorArquivoIdentificacao gerador;
+        nome = gerador.GetNomeArquivo();
+        return gerador.GerarArquivo();
+    });
+    CQHArquivoRegistrosPAF::SetFabrica([&controle, conectado] {
+        return std::make_unique<CQHArquivoRegistrosPAFAdaptador>(
+            [&controle, conectado](std::string& motivo) {
+                return PreparaServidor(controle, conectado && conectado(), motivo);
+            });
+    });
+}
+
+bool CRegistrosPAFCaixa::PreparaServidor(CQHControleSincronizacao& controle, bool conectado,
+                                         std::string& motivo) {
+    if (!conectado) {
+        motivo = Texto(kSemServidor);
+        return false;
+    }
+    controle.SetBaseServidorFromLocal(
+        CQHControleSincronizacao::LeSerialControle(controle.GetRegCtrlReplicado()));
+    bool pendente = false;
+    if (controle.ExisteSincronizacaoPendente(&pendente) < 0 || pendente) {
+        motivo = Texto(kEnvioPendente);
+        return false;
+    }
+    return true;
+}

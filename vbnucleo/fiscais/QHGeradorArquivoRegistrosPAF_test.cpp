@@ -1,0 +1,461 @@
+#include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "test/support/AcessoTeste.h"
+#include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/fiscais/LinhaRegistroPAF.h"
+#include "vbnucleo/fiscais/PastaFiscalTeste.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosControleEmissorECF.h"
+#include "vbnucleo/registros/QHDadosCtrlEstoque.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
+#include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/registros/QHDadosNotaFiscal.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosSaldoEstoque.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
+#include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+
+namespace {
+
+using G = CQHGeradorArquivoRegistrosPAF;
+using T = CQHDadosMapaResumoTotalizador;
+
+// The test back end with the reads a PAF file makes per printer answered by
+// printer: summaries and coupon positions of that printer, a coupon by its
+// position, the COO log of that serial.
+class AcessoPAFTeste : public CQHAcessoTeste {
+public:
+    using CQHAcessoTeste::CQHAcessoTeste;
+    std::shared_ptr<CDadosAcessoTeste> dados;
+
+    int BuscaMapaResumo(const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro,
+                        T_Lista<CQHDadosMapaResumo>* lista, CQHDadosErro* erro) override {
+        const int r = CQHAcessoTeste::BuscaMapaResumo(filtro, lista, erro);
+        for (int i = lista->GetQuantidade() - 1; i >= 0; --i)
+            if (lista->GetRef(i).GetPonteiroECF() != filtro.PonteiroECF) lista->Deletar(i);
+        return r;
+    }
+    int BuscaPonteirosCupomFiscal(const _REG_QH_FILTRO_CUPOMPS& filtro,
+                                  _REG_QH_LISTA_POSICAO_CUPOMPS* posicoes,
+                                  CQHDadosErro* erro) override {
+        if (CQHAcessoTeste::BuscaPonteirosCupomFiscal(filtro, posicoes, erro) == 0) return 0;
+        uint32_t n = 0;
+        auto& cupons = dados->Armazem<CQHDadosCupom>().porNumero;
+        for (uint32_t i = 0; i < posicoes->Quantidade; ++i) {
+            const auto p = cupons.find(posicoes->Lista[i].Posicao);
+            if (p != cupons.end() && p->second.GetPonteiroEmissorECF() == filtro.PonteiroEmissorECF)
+                posicoes->Lista[n++] = posicoes->Lista[i];
+        }
+        posicoes->Quantidade = n;
+        return 1;
+    }
+    int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                               T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                               CQHDadosErro* erro) override {
+        if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe, erro) == 0)
+            return 0;
+        lista->RemoveTodos();
+        for (uint32_t i = 0; i < quantidade; ++i)
+            lista->Adiciona(dados->Armazem<CQHDadosCupom>().porNumero.at(posicoes[i].Posicao));
+        return 1;
+    }
+    // The second pass (manual sales and invoices) finds nothing here.
+    int BuscaListaValorFormaPagamento(const _REG_QH_FILTRO_VALOR_FORMA_PAGAMENTOPS& filtro,
+                                      T_Lista<CQHDadosValorFormaPagamento>* lista,
+                                      CQHDadosErro* erro) override {
+        const int r = CQHAcessoTeste::BuscaListaValorFormaPagamento(filtro, lista, erro);
+        if (filtro.TipoOrigem == 0x28) lista->RemoveTodos();
+        return r;
+    }
+    int BuscaLogCOO(const _REG_QH_FILTRO_LOG_COOPS& filtro,
+                    T_Lista<CQHDadosControleEmissorECF>* lista, CQHDadosErro* erro) override {
+        const int r = CQHAcessoTeste::BuscaLogCOO(filtro, lista, erro);
+        const std::string serie(filtro.NumeroSerial, strnlen(filtro.NumeroSerial, 30));
+        for (int i = lista->GetQuantidade() - 1; i >= 0; --i) {
+            const CQHDadosControleEmissorECF& l = lista->GetRef(i);
+            CQHDadosEmissorECF ecf =
+                dados->Armazem<CQHDadosEmissorECF>().porNumero[l.GetPonteiroECF()];
+            if ((!serie.empty() && ecf.GetNumeroSerial() != serie) ||
+                (filtro.NumeroCOOInicial != 0 && l.GetNumeroCOO() != filtro.NumeroCOOInicial))
+                lista->Deletar(i);
+        }
+        return r;
+    }
+};
+
+CY V(int64_t decimilesimos) { return CyDe(decimilesimos); }
+
+class RegistrosPAF : public PastaFiscalTeste {
+protected:
+    static constexpr uint32_t kDia = 20261214;
+
+    void SetUp() override {
+        PastaFiscalTeste::SetUp();
+        std::shared_ptr<CDadosAcessoTeste> d = dados_;
+        CQHAcesso::DefineFabricaBackEnd([d](bool) -> std::unique_ptr<CQHAcessoBase> {
+            auto a = std::make_unique<AcessoPAFTeste>(d);
+            a->dados = d;
+            return a;
+        });
+        CQHDadosFilial filial;
+        filial.SetPonteiroFilial(1);
+        filial.SetCnpjCpf("12.345.678/0001-90");
+        filial.SetInscricaoEstadual("111.222.333");
+        filial.SetRazaoSocial("Loja Demo");
+        filial.SetEstado("SP");
+        dados_->DefineRegistro(1u, filial);
+        Impressora(1, "ECF-A-0001");
+        CQHDadosUnidadeMedida un;
+        un.SetCodigo("UN");
+        un.SetCasasDecimais(3);
+        dados_->DefineRegistro(1u, un);
+        CQHDadosProdutoServico produto;
+        produto.SetCodigoProdutoServicoVelmo("P001");
+        produto.SetNomeProdutoServico("Arroz");
+        produto.SetPonteiroUnidadeMedida(1);
+        produto.SetCasasDecimaisValorUnitario(2);
+        produto.SetTipoProdutoServico('P');
+        dados_->DefineRegistro(1u, produto);
+        CQHDadosFormaPagto dinheiro;
+        dinheiro.SetPonteiroFormaPagto(1);
+        dinheiro.SetDescricao("Dinheiro");
+        dados_->DefineRegistro(1u, dinheiro);
+        CQHDadosCtrlEstoque controle;
+        controle.SetPonteiroECF(1);
+        dados_->DefineRegistro(1u, controle);
+    }
+    void TearDown() override {
+        CQHAcesso::DefineFabricaBackEnd(nullptr);
+        PastaFiscalTeste::TearDown();
+    }
+
+    void Impressora(uint32_t numero, const std::string& serie) {
+        CQHDadosEmissorECF ecf;
+        ecf.SetPonteiroECF(numero);
+        ecf.SetPonteiroFilial(1);
+        ecf.SetNumeroSerial(serie);
+        ecf.SetModelo("MODELO");
+        ecf.SetCNIEE(123456);
+        ecf.SetMFAdicional(' ');
+        dados_->DefineRegistro(numero, ecf);
+    }
+    void Cupom(uint32_t posicao, uint32_t ecf, uint32_t coo, CY total) {
+        CQHDadosCupom c;
+        c.SetPonteiroEmissorECF(ecf);
+        c.SetNumeroCOO(coo);
+        c.SetNumeroCCF(coo);
+        c.SetDataEmissao(kDia);
+        c.SetSituacao(1);
+        c.SetVlrTotalItens(total);
+        c.SetVlrTotalAPagar(total);
+        c.SetVlrTotalRecebido(total);
+        CQHDadosCupomItem item;
+        item.SetNumeroItem(1);
+        item.SetPonteiroProdutoServicoChave(1);
+        item.SetQuantidade(V(10000));
+        item.SetVlrUnitario(total);
+        item.SetVlrFinalItem(total);
+        item.SetSituacaoTributaria('T');
+        item.SetCodigoAliquota("1");
+        item.SetAliquota(V(120000));
+        c.AdicionaItem(item);
+        CQHDadosCupomFormaPagamento forma;
+        forma.SetPonteiroFormaPagamento(1);
+        forma.SetVlrPago(total);
+        CQHDadosCupomPagamento pagamento;
+        pagamento.AdicionaFormaPagamento(forma);
+        c.AdicionaPagamento(pagamento);
+        dados_->DefineRegistro(posicao, c);
+        _REG_QH_POSICAO_CUPOMPS p{};
+        p.DataPosicao = kDia;
+        p.Posicao = posicao;
+        dados_->posicoesCupom.push_back(p);
+    }
+    void Valor(uint32_t numero, uint32_t ecf, CY valor) {
+        CQHDadosValorFormaPagamento v;
+        v.SetPonteiroECF(ecf);
+        v.SetDataMovimento(kDia);
+        v.SetPonteiroFormaPgto(1);
+        v.SetValorBaixado(valor);
+        dados_->DefineRegistro(numero, v);
+    }
+
+    bool Gera(uint32_t ecf = 1) {
+        gerador_ = std::make_unique<G>();
+        EXPECT_EQ(gerador_->Inicializa("DEMO", 1, 1), 0);
+        REG_QH_PARAMETROS_REGISTROS_PAF p{};
+        p.PonteiroFilial = 1;
+        p.PonteiroECF = ecf;
+        p.DataInicial = kDia;
+        p.DataFinal = kDia;
+        return gerador_->GerarArquivo(p, nullptr);
+    }
+    std::vector<std::string> Tipo(const std::string& tipo) {
+        std::vector<std::string> r;
+        for (const std::string& l : Linhas(LeTudo(gerador_->GetNomeArquivo())))
+            if (l.rfind(tipo, 0) == 0) r.push_back(l);
+        return r;
+    }
+    uint32_t Erro() { return gerador_->GetConexoes()->GetUltimoErro()->GetCodigoErro(); }
+
+    CInstalaAcessoTeste instala_;
+    std::shared_ptr<CDadosAcessoTeste> dados_ = instala_.PtrDados();
+    std::unique_ptr<G> gerador_;
+};
+
+TEST(CQHGeradorArquivoRegistrosPAFCodigos, TotaliserCodesByKind) {
+    const struct {
+        uint8_t tipo, sequencia;
+        int64_t aliquota;
+        const char* codigo;
+    } casos[] = {{2, 1, 0, "OPNF"},
+                 {3, 1, 0, ""},
+                 {4, 1, 0, ""},
+                 {5, 1, 0, ""},
+                 {1, 1, 0, ""},
+                 {6, 3, 70000, "03T0700"},
+                 {7, 1, 0, "I1"},
+                 {8, 1, 0, "N1"},
+                 {9, 1, 0, "F1"},
+                 {10, 1, 0, "DT"},
+                 {11, 1, 0, "AT"},
+                 {12, 1, 0, "Can-T"},
+                 {13, 1, 20000, "01S0200"},
+                 {14, 1, 0, "IS1"},
+                 {15, 1, 0, "NS1"},
+                 {16, 1, 0, "FS1"},
+                 {17, 1, 0, "DS"},
+                 {18, 1, 0, "AS"},
+                 {19, 1, 0, "Can-S"},
+                 {20, 1, 0, ""}};
+    for (const auto& c : casos) {
+        T t;
+        t.SetTipo(c.tipo);
+        t.SetSequencia(c.sequencia);
+        t.SetAliquota(V(c.aliquota));
+        EXPECT_EQ(G::GetCodigoTotalizador(t), c.codigo) << int(c.tipo);
+    }
+}
+
+TEST(CQHGeradorArquivoRegistrosPAFCodigos, ItemRateCodeIsZeroFilledToMatchR03) {
+    CQHDadosCupomItem item;
+    item.SetSituacaoTributaria('T');
+    item.SetCodigoAliquota("1");
+    item.SetAliquota(V(120000));
+    EXPECT_EQ(G::GetCodigoTotalizador(item), "01T1200");
+    item.SetAliquota(V(123456));  // 12.3456 %: hundredths, the rest dropped
+    EXPECT_EQ(G::GetCodigoTotalizador(item), "01T1234");
+    item.SetSituacaoTributaria('I');
+    EXPECT_EQ(G::GetCodigoTotalizador(item), "I1");
+    item.SetSituacaoTributaria('F');
+    EXPECT_EQ(G::GetCodigoTotalizador(item), "F1");
+}
+
+TEST(CQHGeradorArquivoRegistrosPAFCodigos, COOLogClassesAndChangeKinds) {
+    for (uint16_t tipo = 0; tipo < 40; ++tipo) {
+        const char* esperado = (tipo == 1 || tipo == 3 || tipo == 4 || tipo == 12) ? "CN"
+                               : ((tipo >= 25 && tipo <= 33) || tipo == 35)        ? "RG"
+                               : tipo == 34                                        ? "CC"
+                                                                                   : "";
+        EXPECT_EQ(G::GetDenominacaoLogCOO(tipo), esperado) << tipo;
+    }
+    EXPECT_EQ(G::GetTipoAlteracao(1), 'I');
+    EXPECT_EQ(G::GetTipoAlteracao(2), 'A');
+    EXPECT_EQ(G::GetTipoAlteracao(3), ' ');
+    EXPECT_EQ(G::GetTipoAlteracao(4), 'E');
+}
+
+TEST(CQHGeradorArquivoRegistrosPAFCodigos, SummaryWithoutRatesGivesThirteenTotalisers) {
+    CQHDadosMapaResumo mapa;
+    T_Lista<T> lista;
+    G::GetTotalizadoresMapaResumo(lista, mapa);
+    ASSERT_EQ(lista.GetQuantidade(), 13);
+    EXPECT_EQ(G::GetCodigoTotalizador(lista.GetRef(0)), "AT");
+    EXPECT_EQ(G::GetCodigoTotalizador(lista.GetRef(12)), "OPNF");
+}
+
+TEST(CLinhaRegistroPAF, ValuesAreCutNotRoundedAndLoseTheirSign) {
+    CQHGeradorArquivo::Leiaute l;
+    const CampoPAF campos[] = {{1, 6}, {2, 4}, {3, 2}};
+    CLinhaRegistroPAF::Carrega(l, campos);
+    CLinhaRegistroPAF linha(l, "X1");
+    linha.Valor(1, V(123456), 2).Valor(2, V(-25000), 3).Texto(3, "ABC");
+    EXPECT_EQ(linha.GetLinha(), "0012342500AB");
+    EXPECT_EQ(linha.GetCampoLargo(), 0);
+}
+
+TEST(CLinhaRegistroPAF, AValueWiderThanItsFieldIsMarkedNotCut) {
+    CQHGeradorArquivo::Leiaute l;
+    const CampoPAF campos[] = {{7, 4}, {8, 3}};
+    CLinhaRegistroPAF::Carrega(l, campos);
+    CLinhaRegistroPAF linha(l, "R04");
+    linha.Valor(7, V(1000000), 2).Numero(8, 5);  // 100.00 needs 5 digits
+    EXPECT_EQ(linha.GetCampoLargo(), 7);
+    EXPECT_NE(CLinhaRegistroPAF::TextoCampoLargo(7, "R04").find("R04"), std::string::npos);
+}
+
+TEST_F(RegistrosPAF, OnePrinterDayWritesEveryKindSortedAndSigned) {
+    Cupom(2, 1, 11, V(50000));
+    Cupom(1, 1, 10, V(20000));
+    Valor(1, 1, V(70000));
+    ASSERT_TRUE(Gera()) << Erro();
+    const std::string nome = gerador_->GetNomeArquivo();
+    EXPECT_EQ(nome, instalacao_ + "/Arquivos-Eletronicos/DEMO/123456ECF-A-000114122026.txt");
+    EXPECT_TRUE(AssinaturaConfere(nome));
+    const std::map<std::string, size_t> larguras = {
+        {"U1", 94}, {"A2", 48}, {"E3", 84}, {"R01", 310}, {"R04", 191}, {"R05", 268}, {"R07", 106}};
+    for (const auto& [tipo, largura] : larguras) {
+        const auto linhas = Tipo(tipo);
+        ASSERT_FALSE(linhas.empty()) << tipo;
+        for (const std::string& l : linhas) EXPECT_EQ(l.size(), largura) << tipo;
+    }
+    const auto r04 = Tipo("R04");
+    ASSERT_EQ(r04.size(), 2u);
+    EXPECT_EQ(r04[0].substr(46, 6), "000010");  // CCF order
+    EXPECT_EQ(Tipo("U1")[0].substr(2, 14), "12345678000190");
+    // Item code matches an R03 code form.
+    EXPECT_EQ(Tipo("R05")[0].substr(223, 7), "01T1200");
+    EXPECT_EQ(Tipo("A2")[0],
+              "A2"
+              "20261214"
+              "Dinheiro                 "
+              "1"
+              "000000000700");
+    // A second generator on the same data writes the same bytes but the EAD.
+    const std::string primeiro = LeTudo(nome);
+    ASSERT_TRUE(Gera());
+    EXPECT_EQ(LeTudo(nome), primeiro);
+}
+
+TEST_F(RegistrosPAF, TwoPrintersMergeTheDaysMeansOfPaymentInA2) {
+    Impressora(2, "ECF-B-0002");
+    Valor(1, 1, V(70000));
+    Valor(2, 2, V(30000));
+    Cupom(1, 2, 10, V(30000));
+    ASSERT_TRUE(Gera(0)) << Erro();
+    const auto a2 = Tipo("A2");
+    ASSERT_EQ(a2.size(), 1u);
+    EXPECT_EQ(a2[0].substr(36), "000000001000");
+    // Only the printer with movement has an R01, and names the file.
+    const auto r01 = Tipo("R01");
+    ASSERT_EQ(r01.size(), 1u);
+    EXPECT_EQ(r01[0].substr(3, 10), "ECF-B-0002");
+    EXPECT_NE(gerador_->GetNomeArquivo().find("ECF-B-0002"), std::string::npos);
+}
+
+TEST_F(RegistrosPAF, BranchWithoutPrintersFailsWith385) {
+    dados_->RemoveRegistros<CQHDadosEmissorECF>();
+    EXPECT_FALSE(Gera(0));
+    EXPECT_EQ(Erro(), 385u);
+}
+
+TEST_F(RegistrosPAF, DAVWithoutClientGivesBlanksAndZeros) {
+    CQHDadosPVDAV dav;
+    dav.SetNumeroSequencial(77);
+    dav.SetDataGravacao(kDia);
+    dav.SetTitulo("ORCAMENTO");
+    CQHDadosPVDAVItem item;
+    item.SetPonteiroProdutoServicoChave(1);
+    dav.AdicionaItem(item);
+    CQHDadosPVDAVLog log;
+    log.SetPonteiroProdutoServicoChave(1);
+    log.SetTipoAlteracao(2);
+    dav.AdicionaLog(log);
+    dados_->DefineRegistro(1u, dav);
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto d2 = Tipo("D2");
+    ASSERT_EQ(d2.size(), 1u);
+    EXPECT_EQ(d2[0].size(), 212u);
+    EXPECT_EQ(d2[0].substr(158, 40), std::string(40, ' '));
+    EXPECT_EQ(d2[0].substr(198), std::string(14, '0'));
+    EXPECT_EQ(d2[0].substr(16, 20), std::string(20, ' '));
+    EXPECT_EQ(Tipo("D3")[0].size(), 196u);
+    EXPECT_EQ(Tipo("D4")[0].size(), 200u);
+    EXPECT_EQ(Tipo("D4")[0].back(), 'A');
+}
+
+TEST_F(RegistrosPAF, NotOfferedDAVListFailsInsteadOfLeavingDOut) {
+    dados_->DefineAviso("BuscaPVDAV", kOperacoesAcesso[OperacaoAcesso_BuscaPVDAV].avisoLocal);
+    EXPECT_FALSE(Gera());
+    EXPECT_EQ(Erro(), 323u);
+}
+
+TEST_F(RegistrosPAF, AmountWiderThanItsFieldStopsTheFileWith800) {
+    Cupom(1, 1, 10, V(10'000'000'000'000'000));  // a trillion: 15 digits with cents
+    EXPECT_FALSE(Gera());
+    EXPECT_EQ(Erro(), CLinhaRegistroPAF::kMensagemCampoLargo);
+    EXPECT_EQ(gerador_->GetConexoes()->GetUltimoErro()->GetCampoErro(), 13009);
+}
+
+TEST_F(RegistrosPAF, FailedSignatureKeepsThePreviousFile) {
+    Cupom(1, 1, 10, V(20000));
+    ASSERT_TRUE(Gera());
+    const std::string nome = gerador_->GetNomeArquivo();
+    const std::string anterior = LeTudo(nome);
+    Cupom(2, 1, 11, V(30000));
+    SemChave();
+    EXPECT_FALSE(Gera());
+    EXPECT_EQ(LeTudo(nome), anterior);
+    EXPECT_FALSE(std::filesystem::exists(nome + ".assinando"));
+}
+
+TEST_F(RegistrosPAF, InvoicesOnlyInSituationNAndUnknownFormFailsWith721) {
+    CQHDadosNotaFiscal nota;
+    nota.SetSituacao('C');
+    nota.SetDataEmissao(kDia);
+    CQHDadosNotaFiscalFatura fatura;
+    fatura.SetPonteiroVelmoFormaPagamento(9);
+    fatura.SetValorParcela(V(10000));
+    nota.AdicionaFatura(fatura);
+    dados_->DefineRegistro(1u, nota);
+    ASSERT_TRUE(Gera()) << Erro();
+    EXPECT_TRUE(Tipo("A2").empty());
+    nota.SetSituacao('N');
+    dados_->DefineRegistro(1u, nota);
+    dados_->RemoveRegistros<CQHDadosFormaPagto>();
+    EXPECT_FALSE(Gera());
+    EXPECT_EQ(Erro(), 721u);
+}
+
+TEST_F(RegistrosPAF, AGivenPrinterReplacesTheBranchAndALongSerialKeepsItsTail) {
+    Impressora(1, "ABCDEFGHIJ0123456789");
+    CQHDadosEmissorECF ecf = dados_->Armazem<CQHDadosEmissorECF>().porNumero[1];
+    ecf.SetCNIEE(0);
+    dados_->DefineRegistro(1u, ecf);
+    gerador_ = std::make_unique<G>();
+    ASSERT_EQ(gerador_->Inicializa("DEMO", 1, 1), 0);
+    REG_QH_PARAMETROS_REGISTROS_PAF p{};
+    p.PonteiroFilial = 9;  // replaced by the printer's branch
+    p.PonteiroECF = 1;
+    p.DataInicial = p.DataFinal = kDia;
+    ASSERT_TRUE(gerador_->GerarArquivo(p, nullptr)) << Erro();
+    EXPECT_EQ(p.PonteiroFilial, 1u);
+    // No identification code for an unknown printer: the serial's last 14.
+    EXPECT_EQ(std::filesystem::path(gerador_->GetNomeArquivo()).filename(),
+              "GHIJ012345678914122026.txt");
+}
+
+TEST_F(RegistrosPAF, StockBalanceSignStandsApart) {
+    CQHDadosSaldoEstoque negativo;
+    negativo.SetPonteiroProdutoServicoChave(1);
+    negativo.SetQuantidadeAtual(V(-25000));
+    dados_->DefineRegistro(1u, negativo);
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto e2 = Tipo("E2");
+    ASSERT_EQ(e2.size(), 1u);
+    EXPECT_EQ(e2[0].size(), 96u);
+    EXPECT_EQ(e2[0].substr(86), "-000002500");
+}
+
+}  // namespace

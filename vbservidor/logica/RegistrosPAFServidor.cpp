@@ -1,0 +1,72 @@
+#include "vbservidor/logica/RegistrosPAFServidor.h"
+
+#include <memory>
+
+#include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
+
+namespace {
+
+bool Numero(const std::string& texto, uint32_t* valor) {
+    if (texto.empty() || texto.size() > 9 ||
+        texto.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *valor = static_cast<uint32_t>(std::stoul(texto));
+    return true;
+}
+
+}  // namespace
+
+bool CRegistrosPAFServidor::LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
+                                         std::string* erro) {
+    if (argumentos.empty() || argumentos[0] != "--registros-paf") return false;
+    if (argumentos.size() != 5 || !Numero(argumentos[2], &pedido->ecf) ||
+        !Numero(argumentos[3], &pedido->inicio) || !Numero(argumentos[4], &pedido->fim)) {
+        *erro = "--registros-paf takes EMPRESA ECF INICIO FIM";
+        return true;
+    }
+    pedido->empresa = argumentos[1];
+    return true;
+}
+
+int CRegistrosPAFServidor::Executa(const Pedido& pedido, std::FILE* saida, std::FILE* erros) {
+    if (!CodigoEmpresaValido(pedido.empresa)) {
+        std::fprintf(erros, "vbservidor: invalid company code\n");
+        return kRecusado;
+    }
+    const std::string pasta = GetDiretorioEmpresa(pedido.empresa);
+    if (pasta.empty() || !sistemaarquivos::PastaExiste(pasta)) {
+        std::fprintf(erros, "vbservidor: unknown company %s\n", pedido.empresa.c_str());
+        return kRecusado;
+    }
+    CQHAcesso::DefineFabricaBackEnd([](bool) -> std::unique_ptr<CQHAcessoBase> {
+        return std::make_unique<CQHAcessoServidorLocal>();
+    });
+    int codigo = kGerado;
+    {
+        CQHGeradorArquivoRegistrosPAF gerador;
+        REG_QH_PARAMETROS_REGISTROS_PAF parametros{};
+        parametros.PonteiroFilial = 1;
+        parametros.PonteiroECF = pedido.ecf;
+        parametros.DataInicial = pedido.inicio;
+        parametros.DataFinal = pedido.fim;
+        if (gerador.Inicializa(pedido.empresa, 1, 1) < 0) {
+            std::fprintf(erros, "vbservidor: the generator cannot start\n");
+            codigo = kFalhou;
+        } else if (!gerador.GerarArquivo(parametros, nullptr)) {
+            const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
+            std::fprintf(erros,
+                         "vbservidor: no PAF registers file (message %u, field %u, 0x%08X) %s\n",
+                         e.GetCodigoErro(), static_cast<unsigned>(e.GetCampoErro()),
+                         static_cast<unsigned>(e.GetHr()), e.GetMensagemErro().c_str());
+            codigo = kFalhou;
+        } else {
+            std::fprintf(saida, "vbservidor: registros PAF %s\n", gerador.GetNomeArquivo().c_str());
+        }
+    }
+    CQHAcesso::DefineFabricaBackEnd({});
+    return codigo;
+}

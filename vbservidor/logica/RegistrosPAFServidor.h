@@ -1,0 +1,30 @@
+#pragma once
+// CRegistrosPAFServidor: "vbservidor --registros-paf EMPRESA ECF INICIO FIM"
+// makes the PAF registers file of a printer (ECF record number, 0 every
+// printer of branch 1) and a period (yyyymmdd) from the company's data
+// folder, as a server session would, prints its path and ends. For the
+// fixture tests and by hand.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class CRegistrosPAFServidor {
+public:
+    struct Pedido {
+        std::string empresa;
+        uint32_t ecf = 0;
+        uint32_t inicio = 0;
+        uint32_t fim = 0;
+    };
+    static constexpr int kGerado = 0;
+    static constexpr int kFalhou = 1;
+    static constexpr int kRecusado = 2;
+
+    // True when "--registros-paf" leads the arguments; a malformed request
+    // leaves its reason in *erro.
+    static bool LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
+                             std::string* erro);
+    static int Executa(const Pedido& pedido, std::FILE* saida, std::FILE* erros);
+};
