@@ -393,8 +393,8 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "VALUES (1, 1, 'ECF01', 'SIMULADOR', 'ECF SIMULADO', ?, 1, 1)",
       {kSerieECF});
     S("INSERT INTO emissor_aliquotas (emissor_id, ordem, codigo, aliquota, tipo) VALUES "
-      "(1, 1, 'T01', 180000, 'T'), (1, 2, 'T02', 120000, 'T'), (1, 3, 'T03', 70000, 'T'), "
-      "(1, 4, 'S01', 50000, 'S')",
+      "(1, 1, '01', 180000, 'T'), (1, 2, '02', 120000, 'T'), (1, 3, '03', 70000, 'T'), "
+      "(1, 4, '04', 50000, 'S')",
       {});
     return ok;
 }

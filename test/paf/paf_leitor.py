@@ -280,7 +280,10 @@ def centavos(t):
 def compara_cupons(porTipo, cupons, dia, leitura):
     """R04/R05/R07 against the coupons stored in the base."""
     r04 = {int(c[13007]): c for c in porTipo["R04"]}
-    guardados = {int(c["coo"]): c for c in cupons}
+    # The file takes the coupons of the origins till, pre-sale, DAV, DAV-OS
+    # and manual invoice (0x57): a manual invoice's companion (128), a
+    # manual sale (8) and a loose invoice (32) were never printed.
+    guardados = {int(c["coo"]): c for c in cupons if int(c.get("origem", 1)) & 0x57}
     if set(r04) != set(guardados):
         leitura.erro("R04 COOs %s, stored coupons %s" % (sorted(r04), sorted(guardados)))
     for coo, c in guardados.items():
@@ -313,15 +316,12 @@ def main():
     p.add_argument("--identificacao")
     p.add_argument("--cupons")
     p.add_argument("--dia")
-    # Items stored without their printer rate code cannot match R03.
-    p.add_argument("--sem-codigos-item", action="store_true")
     a = p.parse_args()
     if a.modo == "identificacao":
         leitura = le_identificacao(a.arquivo, a.instalacao, a.chave)
     else:
         cupons = le_listagem(open(a.cupons).read()) if a.cupons else None
-        leitura, _ = le_registros(a.arquivo, a.chave, a.identificacao, cupons, a.dia,
-                                  not a.sem_codigos_item)
+        leitura, _ = le_registros(a.arquivo, a.chave, a.identificacao, cupons, a.dia)
     for e in leitura.erros:
         print("paf_leitor: " + e)
     if leitura.erros:

@@ -122,10 +122,7 @@ def confere_registros_paf(args, caixa):
     r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf", "paf_leitor.py"),
                         "registros", arquivos[0], "--chave",
                         os.path.join(caixa.registro, "ChaveEAD.pem"),
-                        "--identificacao", identificacao, "--cupons", cupons,
-                        # The demo's items carry no printer rate code yet (the
-                        # ERP's rate kinds 'T'/'S' never match the items' 0/1).
-                        "--sem-codigos-item"],
+                        "--identificacao", identificacao, "--cupons", cupons],
                        capture_output=True, text=True)
     if r.returncode != 0:
         raise Falha("the PAF reader refused the registers file: " + r.stdout + r.stderr)

@@ -15,6 +15,7 @@
 #include "vbnucleo/arquivos/RegCupom.h"
 #include "vbnucleo/check/QHCheckBuffer.h"
 #include "vbnucleo/check/QHCheckMensagens.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 
 using namespace mensagenscheck;
 
@@ -258,7 +259,10 @@ void CQHCheckCupom::VerificaRegistroCupom(const uint8_t* bytes) {
     VerificaTextoCupom(r.PonteiroMD5Emissor);
     VerificaChave(r.ChaveCompostaPVDAV, false);
     VerificaChave(r.ChaveCompostaIntegracao, false);
-    VerificaLogCOOData(r.DataMovimentacao, r.NumeroCOO, false);
+    // The companion of a manual invoice holds the invoice's number, which
+    // no printer logged.
+    if (r.TipoOrigem != CQHDadosCupom::kOrigemTelaCupom)
+        VerificaLogCOOData(r.DataMovimentacao, r.NumeroCOO, false);
     VerificaECF(r.PonteiroEmissorECF, false);
     VerificaData(r.DataMovimentacao, "Data Movimentação", true);
     VerificaData(r.DataEmissao, "Data Emissão", true);

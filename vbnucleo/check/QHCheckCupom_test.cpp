@@ -345,6 +345,14 @@ TEST_F(CupomTest, CouponRecordRules) {
          [](REG_QH_CUPOM& r) { r.NumeroCOO = 7; },
          {"0 Registro na posição 1 possui campo \"Log COO\" inválido (7)."}},
         {"no COO", [](REG_QH_CUPOM& r) { r.NumeroCOO = 0; }, {}},
+        // The server's companion of a manual invoice carries the invoice's
+        // number as its COO: no printer ever logged it.
+        {"manual invoice companion",
+         [](REG_QH_CUPOM& r) {
+             r.TipoOrigem = 128;
+             r.NumeroCOO = 1234;
+         },
+         {}},
         {"discount kind 3",
          [](REG_QH_CUPOM& r) { r.TipoDescontoDigitado = 3; },
          {"0 Registro na posição 1 possui campo Tipo Valor/Percentual fora dos valores "

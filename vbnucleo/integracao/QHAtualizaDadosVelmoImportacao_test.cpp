@@ -274,7 +274,9 @@ TEST_F(AtualizacaoVelmo, FirstImportFillsEveryTableOfTheDemoCompany) {
     EXPECT_EQ(Le<uint32_t>(ecf, 8), 1u);
     EXPECT_EQ(Le<uint32_t>(ecf, 16), 4u);
     EXPECT_EQ(Registro("QHECFALI.DAT", 16, Le<uint32_t>(ecf, 12)),
-              std::string("\x20\xBF\x02\0\0\0\0\0T01\0\0\0\0\0", 16));  // kind 0: ICMS
+              std::string("\x20\xBF\x02\0\0\0\0\0"
+                          "01\0\0\0\0\0\0",
+                          16));  // kind 0: ICMS
 
     for (const auto& [nome, tamanho] : std::map<std::string, size_t>{{"QHFILIAL.DAT", 752},
                                                                      {"QHUSUARI.DAT", 184},

@@ -191,8 +191,8 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
         const char* codigo;
         int64_t aliquota;
         bool iss;
-    } linhas[] = {{"T01", 180000, false}, {"T02", 120000, false}, {"T03", 70000, false},
-                  {"S01", 50000, true}};
+    } linhas[] = {{"01", 180000, false}, {"02", 120000, false}, {"03", 70000, false},
+                  {"04", 50000, true}};
     for (int i = 0; i < 4; ++i) {
         desejadas[i].Aliquota.int64 = linhas[i].aliquota;
         std::memcpy(desejadas[i].Codigo, linhas[i].codigo, std::strlen(linhas[i].codigo));

@@ -92,10 +92,13 @@ bool DAVItensAlterados(Dia& dia, std::string* erro) {
     return Grava(dia, regras, CQHDadosPVDAV::kTipoDAV, nullptr, erro);
 }
 
-// The order services a product of the demo, by its serial number.
+// The order services a product of the demo, by its serial number, brand
+// and model (the demo's brand 1 and its model 2).
 bool DAVOS(Dia& dia, std::string* erro) {
     CQHDadosPVDAVInfoOS info;
     info.SetTipoItemConserto(2);
+    info.SetPonteiroMarca(1);
+    info.SetPonteiroModelo(2);
     info.SetNumeroSerie("LED-2026-0001");
     CQHTrataDadosDAVOS regras;
     return Grava(dia, regras, CQHDadosPVDAV::kTipoDAVOS, &info, erro);

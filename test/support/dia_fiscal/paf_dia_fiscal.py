@@ -43,10 +43,7 @@ def main():
             return 1
         leitura, tipos = paf_leitor.le_registros(
             arquivo, os.path.join(sitio, "ChaveEAD.pem"), None,
-            paf_leitor.le_listagem(cupons.stdout), str(dia),
-            # The items carry no printer rate code yet (the ERP's rate kinds
-            # 'T'/'S' never match the items' 0/1).
-            codigos_item=False)
+            paf_leitor.le_listagem(cupons.stdout), str(dia))
         for e in leitura.erros:
             print("paf_dia_fiscal: " + e)
         print("paf_dia_fiscal: %s: %s" % (os.path.basename(arquivo),
