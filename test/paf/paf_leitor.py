@@ -213,8 +213,7 @@ def valor(t):
     return int(t)
 
 
-def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None,
-                 codigos_item=True):
+def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None):
     leitura = Leitura()
     dados = open(arquivo, "rb").read()
     linhas = linhas_crlf(dados, leitura)
@@ -243,7 +242,7 @@ def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None,
             leitura.erro("R01 carries identification %r, stored %r" % (c[10029], identificacao))
     # Item totaliser codes must be codes that R03 writes (or F1, I1, N1...).
     codigos = {c[12007].strip() for c in porTipo["R03"]}
-    for c in porTipo["R05"] if codigos_item else []:
+    for c in porTipo["R05"]:
         cod = c[14017].strip()
         if porTipo["R03"] and cod not in codigos:
             leitura.erro("R05 COO %s item %s: code %r matches no R03" % (c[14006], c[14008], cod))
