@@ -15,6 +15,8 @@
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 
 class CLinhaRegistroPAF;
 class CQHDadosControleEmissorECF;
@@ -92,6 +94,9 @@ private:
     bool AdicionaLinhasD2(const CQHDadosPVDAV& dav);
     bool AdicionaLinhasD3(const CQHDadosPVDAV& dav, const CQHDadosPVDAVItem& item, int indice);
     bool AdicionaLinhasD4(const CQHDadosPVDAV& dav, const CQHDadosPVDAVLog& log);
+    // An item's product and its unit, through the cached reads.
+    bool LeProdutoUnidade(uint32_t produtoChave, CQHDadosProdutoServico* produto,
+                          CQHDadosUnidadeMedida* unidade);
     bool AdicionaLinhasR();
     bool AdicionaLinhasR01(const CQHDadosEmissorECF& ecf);
     bool AdicionaLinhasR02eR03(const CQHDadosEmissorECF& ecf);

@@ -124,14 +124,19 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasD2(const CQHDadosPVDAV& dav) {
     return Acrescenta(m_D2, linha);
 }
 
+bool CQHGeradorArquivoRegistrosPAF::LeProdutoUnidade(uint32_t produtoChave,
+                                                     CQHDadosProdutoServico* produto,
+                                                     CQHDadosUnidadeMedida* unidade) {
+    CQHBufferDados* c = GetConexoes();
+    return c->LeBufferProdutoServico(produtoChave, produto, 1) >= 0 &&
+           c->LeBufferUnidadeMedida(produto->GetPonteiroUnidadeMedida(), unidade) >= 0;
+}
+
 bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasD3(const CQHDadosPVDAV& dav,
                                                      const CQHDadosPVDAVItem& item, int indice) {
-    CQHBufferDados* c = GetConexoes();
     CQHDadosProdutoServico produto;
-    if (c->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, 1) < 0)
-        return false;
     CQHDadosUnidadeMedida unidade;
-    if (c->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade) < 0) return false;
+    if (!LeProdutoUnidade(item.GetPonteiroProdutoServicoChave(), &produto, &unidade)) return false;
     const int casasUnidade = unidade.GetCasasDecimais();
     const int casasPreco = produto.GetCasasDecimaisValorUnitario();
     CLinhaRegistroPAF linha(m_leiauteD3, "D3");
@@ -157,12 +162,9 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasD3(const CQHDadosPVDAV& dav,
 
 bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasD4(const CQHDadosPVDAV& dav,
                                                      const CQHDadosPVDAVLog& log) {
-    CQHBufferDados* c = GetConexoes();
     CQHDadosProdutoServico produto;
-    if (c->LeBufferProdutoServico(log.GetPonteiroProdutoServicoChave(), &produto, 1) < 0)
-        return false;
     CQHDadosUnidadeMedida unidade;
-    if (c->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade) < 0) return false;
+    if (!LeProdutoUnidade(log.GetPonteiroProdutoServicoChave(), &produto, &unidade)) return false;
     const int casasUnidade = unidade.GetCasasDecimais();
     const int casasPreco = produto.GetCasasDecimaisValorUnitario();
     CLinhaRegistroPAF linha(m_leiauteD4, "D4");

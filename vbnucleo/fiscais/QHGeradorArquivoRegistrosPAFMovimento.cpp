@@ -366,12 +366,9 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR04(const CQHDadosEmissorECF& 
 bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR05(const CQHDadosEmissorECF& ecf,
                                                       const CQHDadosCupom& cupom,
                                                       const CQHDadosCupomItem& item) {
-    CQHBufferDados* c = GetConexoes();
     CQHDadosProdutoServico produto;
-    if (c->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, 1) < 0)
-        return false;
     CQHDadosUnidadeMedida unidade;
-    if (c->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade) < 0) return false;
+    if (!LeProdutoUnidade(item.GetPonteiroProdutoServicoChave(), &produto, &unidade)) return false;
     const int casasUnidade = unidade.GetCasasDecimais();
     const int casasPreco = produto.GetCasasDecimaisValorUnitario();
     CLinhaRegistroPAF linha(m_leiauteR05, "R05");
