@@ -49,7 +49,8 @@ def digestos(pasta):
     return resultado
 
 
-def executa_check(servidor, sitio, *extra):
+def executa_check_com_texto(servidor, sitio, *extra):
+    """The report's sections and its whole text; the report is removed."""
     env = dict(os.environ, VB_REGISTRY=sitio)
     r = subprocess.run([servidor, "--check", "DEMO", *extra], env=env, capture_output=True,
                        timeout=120)
@@ -59,9 +60,15 @@ def executa_check(servidor, sitio, *extra):
                                                              r.stderr.decode()))
     marca = "vbservidor: check report "
     caminho = [l[len(marca):] for l in saida.splitlines() if l.startswith(marca)][0]
+    with open(caminho, "rb") as f:
+        texto = f.read().decode("cp1252")
     secoes = check_leitor.le_relatorio(caminho)
     os.remove(caminho)
-    return secoes
+    return secoes, texto
+
+
+def executa_check(servidor, sitio, *extra):
+    return executa_check_com_texto(servidor, sitio, *extra)[0]
 
 
 def copia_sitio(origem, destino):

@@ -36,18 +36,7 @@ PREFIXOS = {"E \t\t": 0, "A \t": 1, "I ": 2, "C \t\t\t": 3}
 
 def executa(servidor, sitio):
     """(the report's lines as (kind, text), its sections)."""
-    env = dict(os.environ, VB_REGISTRY=sitio)
-    r = subprocess.run([servidor, "--check", "DEMO"], env=env, capture_output=True, timeout=120)
-    saida = r.stdout.decode()
-    if r.returncode != 0:
-        raise Falha("vbservidor --check exited %d: %s %s" % (r.returncode, saida,
-                                                             r.stderr.decode()))
-    marca = "vbservidor: check report "
-    caminho = [l[len(marca):] for l in saida.splitlines() if l.startswith(marca)][0]
-    with open(caminho, "rb") as f:
-        texto = f.read().decode("cp1252")
-    secoes = check_leitor.le_relatorio(caminho)
-    os.remove(caminho)
+    secoes, texto = dia_fiscal.executa_check_com_texto(servidor, sitio)
     linhas = []
     for linha in texto.split("\r\n")[:-1]:
         for prefixo, tipo in PREFIXOS.items():

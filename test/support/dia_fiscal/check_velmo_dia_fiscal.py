@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_dia_fiscal import Falha, copia_sitio, digestos  # noqa: E402
+from check_dia_fiscal import Falha, copia_sitio, digestos, executa_check  # noqa: E402
 from check_dia_fiscal import check_leitor, dano_base  # noqa: E402
 import check_leitor_velmo  # noqa: E402
 
@@ -62,17 +62,7 @@ ROTULOS = [
 
 
 def executa(servidor, sitio, *extra):
-    env = dict(os.environ, VB_REGISTRY=sitio)
-    r = subprocess.run([servidor, "--check", "DEMO", "0100000", *extra], env=env,
-                       capture_output=True, timeout=120)
-    saida = r.stdout.decode()
-    if r.returncode != 0:
-        raise Falha("vbservidor --check exited %d: %s %s" % (r.returncode, saida,
-                                                             r.stderr.decode()))
-    marca = "vbservidor: check report "
-    caminho = [l[len(marca):] for l in saida.splitlines() if l.startswith(marca)][0]
-    secoes = check_leitor.le_relatorio(caminho)
-    os.remove(caminho)
+    secoes = executa_check(servidor, sitio, "0100000", *extra)
     grupo = [s for s in secoes if s["nome"] == SECAO]
     if len(secoes) != 1 or len(grupo) != 1:
         raise Falha("sections %r" % [s["nome"] for s in secoes])
