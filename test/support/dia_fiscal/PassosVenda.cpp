@@ -1,5 +1,7 @@
 #include "test/support/dia_fiscal/PassosVenda.h"
 
+#include <cstdio>
+
 #include "plataforma/Apresentador.h"
 #include "test/support/dia_fiscal/MotorDia.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
@@ -10,6 +12,7 @@
 #include "vbservidor/demo/PreparaDemo.h"
 #include "vbtelas/cadastros/QHReplicacaoOperadorControle.h"
 #include "vbtelas/venda/QHLogicaNotaManual.h"
+#include "vbtelas/venda/QHRelatorioDAV.h"
 
 namespace passos_venda {
 
@@ -70,6 +73,36 @@ bool AberturaDia(Dia& dia, std::string* erro) {
     if (!m.Motor().ExecutaAberturaDoDia()) return Falha(erro, m.Erro("the day did not open"));
     if (m.GetTela().respostasDialogo.size() != 0)
         return Falha(erro, "the day opening asked for no amount");
+    return m.Recarrega(erro);
+}
+
+// The stored DAV, the equipment's service order and the car's order that
+// replaced an earlier one, printed by the engine as management reports
+// with the DAV report registered in the till. With none registered the
+// engine prints nothing and names no error: the step says so and goes on.
+bool ImprimeDAVs(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    if (servidor.Inicializa(CPreparaDemo::kEmpresa, dia.caixa, dia.sessao) < 0)
+        return Falha(erro, "the server's data did not open");
+    const bool registrado = CQHRelatorioDAV::Cria() != nullptr;
+    const struct {
+        const char* nome;
+        uint64_t chave;
+    } documentos[] = {{"the DAV", dia.davAlterado},
+                      {"the equipment's DAV-OS", dia.davOS},
+                      {"the car's DAV-OS", dia.davOSCarro}};
+    for (const auto& d : documentos) {
+        if (m.Motor().ImprimirDAV(servidor.GetConexoes(), d.chave)) continue;
+        const CQHDadosErro& e = *servidor.GetConexoes()->GetUltimoErro();
+        if (e.GetCodigoErro() != 0 || registrado) {
+            return Falha(erro, std::string(d.nome) + " was not printed: error " +
+                                   std::to_string(e.GetCodigoErro()) + " " + e.GetMensagemErro());
+        }
+        std::printf("vb_dia_fiscal: %s not printed: no DAV report is registered\n", d.nome);
+    }
     return m.Recarrega(erro);
 }
 

@@ -11,6 +11,7 @@ namespace passos_venda {
 
 bool IniciaMotor(Dia& dia, std::string* erro);
 bool AberturaDia(Dia& dia, std::string* erro);
+bool ImprimeDAVs(Dia& dia, std::string* erro);
 bool VendaDinheiro(Dia& dia, std::string* erro);
 bool VendaCartao(Dia& dia, std::string* erro);
 bool VendaChequeParcelas(Dia& dia, std::string* erro);
