@@ -94,6 +94,7 @@ constexpr PassoDia kPassos[] = {
     {"coupon cancelled after payment", pv::CupomCanceladoAposPagamento},
     {"pre-sale billed", pv::VendaPreVenda},
     {"sale registered against a manual invoice", pv::VendaNotaManual},
+    {"goods at 12% and 7% on a condition with a surcharge, by card", pv::VendaAcrescimoCondicao},
     {"Z", pv::ReducaoZ},
     {"engine closed", pv::FechaMotor},
     {"day uploaded to the server", ps::EnviaDia},

@@ -32,6 +32,8 @@ constexpr const char* kAcucar = "P0013";        // taxed (T)
 constexpr const char* kRefrigerante = "P0049";  // tax substitution (F)
 constexpr const char* kLeite = "P0043";         // exempt (I)
 constexpr const char* kQueijo = "P0121";        // not taxed (N), by weight
+constexpr const char* kOleo = "P0025";          // taxed at 12%
+constexpr const char* kMacarrao = "P0031";      // taxed at 7%
 constexpr const char* kDinheiro = "01";
 constexpr const char* kCheque = "02";
 constexpr const char* kCartao = "03";
@@ -325,6 +327,22 @@ bool VendaNotaManual(Dia& dia, std::string* erro) {
     if (ok && m.GetTela().respostasDialogo.size() != 0)
         return Falha(erro, "the manual invoice was not asked for");
     return ok;
+}
+
+// Olive oil (ICMS 12%) and pasta (7%) on the condition "003", which adds 2%
+// to the coupon; paid by card.
+bool VendaAcrescimoCondicao(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kOleo, kUm, erro) || !m.Vende(kMacarrao, kUm, erro)) return false;
+    CQHDadosCondicaoPagto condicao;
+    if (m.Motor().GetConexoes()->ExisteCondicaoPagto("003", &condicao, 1) < 0 ||
+        condicao.GetTipoDescAcresc() != 2 ||
+        !m.Motor().GetTrataDados()->AlterarCondicaoPagamento(m.Motor().GetDadosCupomFiscal(),
+                                                             condicao.GetPonteiroCondicaoPagto())) {
+        return Falha(erro, m.Erro("the condition with a surcharge was not taken"));
+    }
+    return m.Paga(kCartao, -1, erro) && m.Fecha(729, erro);
 }
 
 // The day closed: the Z.

@@ -24,6 +24,7 @@ bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro);
 bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro);
 bool VendaPreVenda(Dia& dia, std::string* erro);
 bool VendaNotaManual(Dia& dia, std::string* erro);
+bool VendaAcrescimoCondicao(Dia& dia, std::string* erro);
 bool ReducaoZ(Dia& dia, std::string* erro);
 bool FechaMotor(Dia& dia, std::string* erro);
 
