@@ -33,17 +33,36 @@ constexpr uint16_t kLeDocumento = 0x3FE;
 
 struct Item {
     const char* codigo;
-    char tipo;             // 'P' product, 'S' service
-    int64_t digitado = 0;  // a price typed, in ten-thousandths (0: the table's)
+    char tipo;  // 'P' product, 'S' service
 };
+
+// A product by its code; a service among the services, by its ERP code:
+// the server's code lookup does not find the demo's services.
+bool Procura(CQHBufferDados& f, const Item& i, CQHDadosProdutoServico* produto) {
+    if (i.tipo == 'P') {
+        return f.ExisteProdutoServico('P', i.codigo, produto, 1) >= 0 &&
+               produto->GetPonteiroProdutoServicoChave() != 0;
+    }
+    _REG_QH_FILTRO_PRODUTO_SERVICOPS filtro{};
+    filtro.TipoProdutoServico = 'S';
+    T_Lista<CQHDadosProdutoServico> servicos;
+    if (f.BuscaProdutoServico(filtro, &servicos, 1) < 0) return false;
+    for (int s = 0; s < servicos.GetQuantidade(); ++s) {
+        if (servicos.GetRef(s).GetCodigoProdutoServicoVelmo() == i.codigo) {
+            *produto = servicos.GetRef(s);
+            return true;
+        }
+    }
+    return false;
+}
 
 // One unit of the code at the branch's table price, through the kind's
 // rules (a change of a stored document goes to its log).
 bool Insere(CQHBufferDados& f, CQHTrataDadosPVDAV& regras, const CQHDadosMestreFilial& filial,
             CQHDadosPVDAV& documento, const Item& i, std::string* erro) {
     CQHDadosProdutoServico produto;
-    if (f.ExisteProdutoServico('P', i.codigo, &produto, 1) < 0)
-        return Falha(erro, std::string("no product ") + i.codigo, f);
+    if (!Procura(f, i, &produto))
+        return Falha(erro, std::string("no product or service ") + i.codigo, f);
     const uint32_t tabela =
         i.tipo == 'S' ? filial.GetPonteiroTabPrecoServico() : filial.GetPonteiroTabPrecoProduto();
     CQHDadosPVDAVItem item;
@@ -51,10 +70,8 @@ bool Insere(CQHBufferDados& f, CQHTrataDadosPVDAV& regras, const CQHDadosMestreF
     item.SetTipoProdutoServico(static_cast<uint8_t>(i.tipo));
     item.SetQuantidade(CyDe(10000));
     CQHDadosTabelaPrecoValor preco;
-    item.SetVlrUnitario(i.digitado != 0
-                            ? CyDe(i.digitado)
-                            : regras.GetPrecoUnitarioVenda(
-                                  1, produto.GetPonteiroProdutoServicoChave(), tabela, &preco));
+    item.SetVlrUnitario(
+        regras.GetPrecoUnitarioVenda(1, produto.GetPonteiroProdutoServicoChave(), tabela, &preco));
     item.SetPonteiroTabelaPreco(tabela);
     item.SetTipoDescontoDigitado(CQHDadosPVDAV::kDescontoValor);
     if (!regras.InsereItemPVDAV(&documento, &item, false, false))
@@ -197,8 +214,6 @@ bool DAVAlteradoGravado(Dia& dia, std::string* erro) {
 }
 
 // A car's service order (a part and a service); a second service added
-// (the services' prices typed: the server finds no price of a service in
-// its table)
 // once it is stored, so the server continues it in a new order that
 // replaces it. The new order's key is the one kept.
 bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
@@ -211,8 +226,8 @@ bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
     info.SetRenavam("01234567890");
     CQHTrataDadosDAVOS regras;
     uint64_t antigo = 0;
-    if (!Grava(dia, regras, CQHDadosPVDAV::kTipoDAVOS, &info,
-               {{"P0187", 'P'}, {"S1002", 'S', 750000}}, &antigo, erro)) {
+    if (!Grava(dia, regras, CQHDadosPVDAV::kTipoDAVOS, &info, {{"P0187", 'P'}, {"S1002", 'S'}},
+               &antigo, erro)) {
         return false;
     }
     return passos_servidor::ComSupervisor(
@@ -224,7 +239,7 @@ bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
             if (f.LeMestreFilial(1, &filial, 0) < 0)
                 return Falha(erro, "cannot read the branch's master record", f);
             if (!Le(f, antigo, &documento, erro) ||
-                !Insere(f, regras, filial, documento, {"S1004", 'S', 1250000}, erro)) {
+                !Insere(f, regras, filial, documento, {"S1004", 'S'}, erro)) {
                 return false;
             }
             uint64_t chave = 0;
