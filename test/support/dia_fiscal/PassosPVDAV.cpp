@@ -6,6 +6,7 @@
 #include "test/support/dia_fiscal/PassosServidor.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosEquipamento.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -128,6 +129,12 @@ bool Grava(Dia& dia, CQHTrataDadosPVDAV& regras, uint8_t tipo, const CQHDadosPVD
             documento.SetPonteiroTabelaPrecoServico(filial.GetPonteiroTabPrecoServico());
             if (info) {
                 CQHDadosPVDAVInfoOS servicado = *info;
+                CQHDadosEquipamento equipamento;
+                if (servicado.GetPonteiroEquipamento() != 0 &&
+                    (f.LeEquipamento(servicado.GetPonteiroEquipamento(), &equipamento) < 0 ||
+                     equipamento.GetDescricao().empty())) {
+                    return Falha(erro, "the serviced equipment was not found", f);
+                }
                 if (servicado.GetTipoItemConserto() != kConsertoCarro) {
                     // The serviced product: a lamp of the demo.
                     CQHDadosProdutoServico lampada;
@@ -159,11 +166,13 @@ bool DAVItensAlterados(Dia& dia, std::string* erro) {
                  &dia.davAlterado, erro);
 }
 
-// The order services a product of the demo, by its serial number, brand
-// and model (the demo's brand 1 and its model 2).
+// The order services an equipment of the demo (its first, the till's
+// printer), by its serial number, brand and model (the demo's brand 1 and
+// its model 2); the lamp stands as its product.
 bool DAVOS(Dia& dia, std::string* erro) {
     CQHDadosPVDAVInfoOS info;
     info.SetTipoItemConserto(2);
+    info.SetPonteiroEquipamento(1);
     info.SetPonteiroMarca(1);
     info.SetPonteiroModelo(2);
     info.SetNumeroSerie("LED-2026-0001");
