@@ -82,11 +82,13 @@ int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     const auto tamanho = std::filesystem::file_size(gerador.GetNomeArquivo());
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
+    const double sistema = uso.ru_stime.tv_sec + uso.ru_stime.tv_usec / 1e6;
     std::printf(
-        "%-6s %7llu coupons: CPU %.3f ms a coupon, file %.1f MiB, peak %.1f MiB "
-        "(limit %.1f MiB)\n",
+        "%-6s %7llu coupons: CPU %.3f ms a coupon (%.0f%% in the system), file %.1f MiB, "
+        "peak %.1f MiB (limit %.1f MiB)\n",
         rotulo, static_cast<unsigned long long>(cupons), cupons ? cpu * 1e3 / cupons : 0.0,
-        tamanho / 1048576.0, uso.ru_maxrss / 1024.0, 2 * tamanho / 1048576.0 + 64);
+        cpu > 0 ? 100 * sistema / cpu : 0.0, tamanho / 1048576.0, uso.ru_maxrss / 1024.0,
+        2 * tamanho / 1048576.0 + 64);
     std::fflush(stdout);
     return 0;
 }
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(raiz);
         return 1;
     }
+    // The base's writing back to the disk is not the file's cost.
+    ::sync();
     CQHAcesso::DefineFabricaBackEnd([](bool) -> std::unique_ptr<CQHAcessoBase> {
         return std::make_unique<CQHAcessoServidorLocal>();
     });
