@@ -9,8 +9,9 @@
 // they name: version file, company, branch 1, printer 1 (serial kSerie, rate
 // "01" 18 %), unit 1, user 1, payment forms 1 (cash) and 2 (card),
 // condition 1, products 1 to 5 with a price table, the stock control.
-// Stamped records carry their MD5. The check and fiscal-file benchmarks
-// share it; the company is registered by the caller (e.g. "BENCH").
+// The movement's stamped records carry their MD5; the master records carry
+// none (the check reports them). The check and fiscal-file benchmarks share
+// it; RegistraEmpresa registers the company the fiscal files need.
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,6 @@ class CConstrutorBaseBench {
 public:
     static constexpr const char* kSerie = "BENCH00000000000001";
     static constexpr uint32_t kPrimeiroDia = 20261101;
-
     static constexpr const char* kEmpresa = "BENCH";
 
     // Registers the company kEmpresa in the settings store that VB_REGISTRY
