@@ -39,7 +39,7 @@ double CPU() {
 bool Dias(uint32_t* primeiro, uint32_t* ultimo) {
     CQHBufferDados fachada;
     CQHDadosInicializa inicializa;
-    inicializa.SetEmpresa("BENCH");
+    inicializa.SetEmpresa(CConstrutorBaseBench::kEmpresa);
     inicializa.SetUsuario(1);
     if (fachada.Inicializa(inicializa, false) < 0) return false;
     _REG_QH_FILTRO_MAPA_RESUMOPS filtro{};
@@ -66,7 +66,12 @@ int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     p.PonteiroECF = 1;
     p.DataInicial = inicio;
     p.DataFinal = fim;
-    if (gerador.Inicializa("BENCH", 1, 1) < 0 || !gerador.GerarArquivo(p, nullptr)) {
+    if (const long r = gerador.Inicializa(CConstrutorBaseBench::kEmpresa, 1, 1); r < 0) {
+        std::fprintf(stderr, "bench_registros_paf: generator not started (0x%08X)\n",
+                     static_cast<unsigned>(r));
+        return 1;
+    }
+    if (!gerador.GerarArquivo(p, nullptr)) {
         const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
         std::fprintf(stderr, "bench_registros_paf: no file (message %u, field %u, 0x%08X)\n",
                      e.GetCodigoErro(), static_cast<unsigned>(e.GetCampoErro()),
@@ -77,11 +82,13 @@ int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     const auto tamanho = std::filesystem::file_size(gerador.GetNomeArquivo());
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
+    const double sistema = uso.ru_stime.tv_sec + uso.ru_stime.tv_usec / 1e6;
     std::printf(
-        "%-6s %7llu coupons: CPU %.3f ms a coupon, file %.1f MiB, peak %.1f MiB "
-        "(limit %.1f MiB)\n",
+        "%-6s %7llu coupons: CPU %.3f ms a coupon (%.0f%% in the system), file %.1f MiB, "
+        "peak %.1f MiB (limit %.1f MiB)\n",
         rotulo, static_cast<unsigned long long>(cupons), cupons ? cpu * 1e3 / cupons : 0.0,
-        tamanho / 1048576.0, uso.ru_maxrss / 1024.0, 2 * tamanho / 1048576.0 + 64);
+        cpu > 0 ? 100 * sistema / cpu : 0.0, tamanho / 1048576.0, uso.ru_maxrss / 1024.0,
+        2 * tamanho / 1048576.0 + 64);
     std::fflush(stdout);
     return 0;
 }
@@ -96,9 +103,8 @@ int main(int argc, char** argv) {
     if (::mkdtemp(raiz.data()) == nullptr) return 1;
     const std::string pasta = raiz + "/empresa";
     setenv("VB_REGISTRY", (raiz + "/registro").c_str(), 1);
-    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", raiz);
-    Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\BENCH", "QH", pasta);
-    if (std::system(
+    if (!CConstrutorBaseBench::RegistraEmpresa(raiz, pasta) ||
+        std::system(
             ("bash '" VB_SOURCE_DIR "/scripts/chave_demo.sh' '" + raiz + "/registro' > /dev/null")
                 .c_str()) != 0 ||
         !CConstrutorBaseBench::Constroi(pasta, cupons, kDias)) {
@@ -106,6 +112,8 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(raiz);
         return 1;
     }
+    // The base's writing back to the disk is not the file's cost.
+    ::sync();
     CQHAcesso::DefineFabricaBackEnd([](bool) -> std::unique_ptr<CQHAcessoBase> {
         return std::make_unique<CQHAcessoServidorLocal>();
     });

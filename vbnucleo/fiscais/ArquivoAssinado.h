@@ -4,8 +4,16 @@
 // appended) and is then renamed over the target. A failed write or signature
 // leaves the previous file as it was and no staging file behind.
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // False when the staging file cannot be written, signed or renamed; errno or
 // the signer's last error says why.
 bool GravaArquivoAssinado(const std::string& caminho, const std::string& conteudo);
+// The same with the content given as parts written one after another.
+// `escrito`, when given, runs once the parts are written and before the
+// signature (which reads the file whole): the caller may free them there.
+bool GravaArquivoAssinado(const std::string& caminho, std::span<const std::string_view> partes,
+                          const std::function<void()>& escrito = {});

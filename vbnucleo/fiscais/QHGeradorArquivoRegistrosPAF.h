@@ -3,8 +3,8 @@
 // period (U1, A2, P2, E2, E3, D2-D4, R01-R07, EAD line), made after every
 // Redução Z and from the fiscal menu. Reads through its data connection
 // (SetConexoes, or its own), builds every line in memory, sorts each kind by
-// its key fields and writes the signed file whole. One object serves one
-// file.
+// its key fields, writes the file and signs it; the lines are freed once
+// written. One object serves one file.
 
 #include <cstdint>
 #include <string>

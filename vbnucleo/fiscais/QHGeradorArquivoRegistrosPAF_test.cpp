@@ -285,6 +285,58 @@ TEST(CQHGeradorArquivoRegistrosPAFCodigos, SummaryWithoutRatesGivesThirteenTotal
     EXPECT_EQ(G::GetCodigoTotalizador(lista.GetRef(12)), "OPNF");
 }
 
+TEST(CQHGeradorArquivoRegistrosPAFCodigos, SummaryTotalisersInOrderWithTheirOwnValues) {
+    CQHDadosMapaResumo mapa;
+    mapa.SetTotalizadorAcrescimoICMS(V(10000));
+    mapa.SetTotalizadorAcrescimoISSQN(V(20000));
+    mapa.SetTotalizadorDescontoICMS(V(30000));
+    mapa.SetTotalizadorDescontoISSQN(V(40000));
+    mapa.SetTotalizadorCancelamentoICMS(V(50000));
+    mapa.SetTotalizadorCancelamentoISSQN(V(60000));
+    mapa.SetTotalizadorIsencaoICMS(V(70000));
+    mapa.SetTotalizadorIsencaoISSQN(V(80000));
+    mapa.SetTotalizadorSubstituicaoICMS(V(90000));
+    mapa.SetTotalizadorSubstituicaoISSQN(V(100000));
+    mapa.SetTotalizadorNaoIncidenciaICMS(V(110000));
+    mapa.SetTotalizadorNaoIncidenciaISSQN(V(120000));
+    auto rate = [](uint8_t tipo, uint8_t sequencia, int64_t aliquota, int64_t valor) {
+        T t;
+        t.SetTipo(tipo);
+        t.SetSequencia(sequencia);
+        t.SetAliquota(V(aliquota));
+        t.SetValor(V(valor));
+        return t;
+    };
+    mapa.AdicionaTotalizadorICMS(rate(6, 1, 180000, 130000));
+    mapa.AdicionaTotalizadorICMS(rate(6, 3, 70000, 140000));
+    mapa.AdicionaTotalizadorISSQN(rate(13, 1, 20000, 150000));
+    // The non-fiscal totalisers add up into OPNF; the NF discount is not one.
+    mapa.AdicionaTotalizadorNF(rate(3, 1, 0, 5000));
+    mapa.AdicionaTotalizadorNF(rate(4, 2, 0, 7000));
+    mapa.SetTotalizadorDescontoNF(V(999999));
+    const struct {
+        const char* codigo;
+        int64_t valor;
+    } esperado[] = {{"AT", 10000},       {"AS", 20000},       {"DT", 30000},       {"DS", 40000},
+                    {"Can-T", 50000},    {"Can-S", 60000},    {"I1", 70000},       {"IS1", 80000},
+                    {"F1", 90000},       {"FS1", 100000},     {"N1", 110000},      {"NS1", 120000},
+                    {"01T1800", 130000}, {"03T0700", 140000}, {"01S0200", 150000}, {"OPNF", 12000}};
+    T_Lista<T> lista;
+    G::GetTotalizadoresMapaResumo(lista, mapa);
+    ASSERT_EQ(lista.GetQuantidade(), static_cast<int>(std::size(esperado)));
+    for (int i = 0; i < lista.GetQuantidade(); ++i) {
+        EXPECT_EQ(G::GetCodigoTotalizador(lista.GetRef(i)), esperado[i].codigo) << i;
+        EXPECT_EQ(lista.GetRef(i).GetValor().int64, esperado[i].valor) << esperado[i].codigo;
+    }
+}
+
+TEST(CQHGeradorArquivoRegistrosPAFCodigos, ChangeKindsOutsideTheTableAreBlank) {
+    const std::pair<uint8_t, char> casos[] = {{0, ' '}, {1, 'I'}, {2, 'A'}, {3, ' '},
+                                              {4, 'E'}, {5, ' '}, {6, ' '}, {255, ' '}};
+    for (const auto& [tipo, letra] : casos)
+        EXPECT_EQ(G::GetTipoAlteracao(tipo), letra) << int(tipo);
+}
+
 TEST(CLinhaRegistroPAF, ValuesAreCutNotRoundedAndLoseTheirSign) {
     CQHGeradorArquivo::Leiaute l;
     const CampoPAF campos[] = {{1, 6}, {2, 4}, {3, 2}};
@@ -352,6 +404,139 @@ TEST_F(RegistrosPAF, TwoPrintersMergeTheDaysMeansOfPaymentInA2) {
     ASSERT_EQ(r01.size(), 1u);
     EXPECT_EQ(r01[0].substr(3, 10), "ECF-B-0002");
     EXPECT_NE(gerador_->GetNomeArquivo().find("ECF-B-0002"), std::string::npos);
+}
+
+TEST_F(RegistrosPAF, COOLogGivesR06OnlyForItsThreeClasses) {
+    // GRG only on a management report, CDC only on a credit voucher.
+    const struct {
+        uint16_t tipo;
+        const char* denominacao;  // null: no line
+        const char* grg;
+        const char* cdc;
+    } casos[] = {
+        {1, "CN", "000000", "0000"},  {2, nullptr, "", ""},  // reading X
+        {3, "CN", "000000", "0000"},  {4, "CN", "000000", "0000"},  {12, "CN", "000000", "0000"},
+        {13, nullptr, "", ""},  // closing of the day
+        {25, "RG", "000008", "0000"}, {33, "RG", "000008", "0000"}, {34, "CC", "000000", "0009"},
+        {35, "RG", "000008", "0000"}, {36, nullptr, "", ""},
+    };
+    uint32_t numero = 1;
+    std::vector<std::string> esperado;
+    for (const auto& c : casos) {
+        CQHDadosControleEmissorECF log;
+        log.SetPonteiroECF(1);
+        log.SetTipoOperacao(c.tipo);
+        log.SetNumeroCOO(100 + c.tipo);
+        log.SetNumeroGNF(7);
+        log.SetNumeroGRG(8);
+        log.SetNumeroCDC(9);
+        log.SetDataMovimentacao(kDia);
+        log.SetDataRegistro(kDia);
+        log.SetHoraRegistro(80000);
+        dados_->DefineRegistro(numero++, log);
+        if (c.denominacao)
+            esperado.push_back("000" + std::to_string(100 + c.tipo) + "000007" + c.grg + c.cdc +
+                               c.denominacao + "20261214080000");
+    }
+    ASSERT_TRUE(Gera()) << Erro();
+    std::vector<std::string> r06;
+    for (const std::string& l : Tipo("R06")) {
+        EXPECT_EQ(l.size(), 84u);
+        EXPECT_EQ(l.substr(0, 46), "R06ECF-A-0001           MODELO              01");
+        r06.push_back(l.substr(46));
+    }
+    EXPECT_EQ(r06, esperado);
+}
+
+TEST_F(RegistrosPAF, StockBalanceSignTable) {
+    const struct {
+        int64_t quantidade;
+        const char* campos;  // sign and quantity
+    } casos[] = {{-25000, "-000002500"},
+                 {0, "+000000000"},
+                 {123456, "+000012345"},  // 12.3456: the fourth decimal dropped
+                 {-1, "-000000000"}};
+    for (const auto& c : casos) {
+        dados_->RemoveRegistros<CQHDadosSaldoEstoque>();
+        CQHDadosSaldoEstoque saldo;
+        saldo.SetPonteiroProdutoServicoChave(1);
+        saldo.SetQuantidadeAtual(V(c.quantidade));
+        dados_->DefineRegistro(1u, saldo);
+        ASSERT_TRUE(Gera()) << Erro();
+        const auto e2 = Tipo("E2");
+        ASSERT_EQ(e2.size(), 1u) << c.quantidade;
+        EXPECT_EQ(e2[0].substr(86), c.campos) << c.quantidade;
+    }
+}
+
+TEST_F(RegistrosPAF, D4KindOfChangeAndCancellationByTheLogsOwnBits) {
+    const struct {
+        uint8_t tipo, situacao;
+        const char* fim;  // cancellation indicator ... kind of change
+    } casos[] = {{1, 0, "N32I"}, {2, 4, "S32A"}, {3, 2, "N32 "}, {4, 6, "S32E"}, {0, 0, "N32 "}};
+    CQHDadosPVDAV dav;
+    dav.SetNumeroSequencial(5);
+    dav.SetDataGravacao(kDia);
+    uint32_t hora = 100000;
+    for (const auto& c : casos) {
+        CQHDadosPVDAVLog log;
+        log.SetPonteiroProdutoServicoChave(1);
+        log.SetTipoAlteracao(c.tipo);
+        log.SetSituacaoItem(c.situacao);
+        log.SetDataAlteracao(kDia);
+        log.SetHoraAlteracao(hora++);
+        dav.AdicionaLog(log);
+    }
+    dados_->DefineRegistro(1u, dav);
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto d4 = Tipo("D4");
+    ASSERT_EQ(d4.size(), std::size(casos));
+    for (size_t i = 0; i < d4.size(); ++i) {
+        EXPECT_EQ(d4[i].size(), 200u);
+        EXPECT_EQ(d4[i].substr(0, 29),
+                  "D40000000000005"
+                  "20261214"
+                  "10000" +
+                      std::to_string(i));
+        EXPECT_EQ(d4[i].substr(196), casos[i].fim) << i;
+    }
+}
+
+TEST_F(RegistrosPAF, CancelledCouponsReverseWhatWasPaidOrWriteNothing) {
+    Cupom(1, 1, 10, V(20000));
+    Cupom(2, 1, 11, V(30000));
+    auto& cupons = dados_->Armazem<CQHDadosCupom>().porNumero;
+    cupons[1].SetSituacao(2);  // cancelled after payment
+    cupons[2].SetSituacao(2);  // cancelled before payment
+    cupons[2].SetVlrTotalRecebido(V(0));
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto r04 = Tipo("R04");
+    ASSERT_EQ(r04.size(), 2u);
+    // Subtotal, discount, kind, addition, kind, net total, cancelled.
+    EXPECT_EQ(r04[0].substr(66, 57),
+              "00000000000200"
+              "0000000000000"
+              "V"
+              "0000000000000"
+              "V"
+              "00000000000200"
+              "S");
+    EXPECT_EQ(r04[1].substr(66, 57),
+              "00000000000000"
+              "0000000000000"
+              "V"
+              "0000000000000"
+              "V"
+              "00000000000000"
+              "S");
+    EXPECT_EQ(Tipo("R05").size(), 2u);
+    const auto r07 = Tipo("R07");
+    ASSERT_EQ(r07.size(), 1u);
+    EXPECT_EQ(r07[0].substr(46, 6), "000010");
+    EXPECT_EQ(r07[0].substr(79),
+              "0000000000200"
+              "S"
+              "0000000000200");
 }
 
 TEST_F(RegistrosPAF, BranchWithoutPrintersFailsWith385) {
