@@ -1,7 +1,8 @@
 // Coupon export file over a month of coupons made by CConstrutorBaseBench
 // (default 30,000 coupons over 30 days): the export of the month with every
-// coupon, item and payment field (codes 0 to 67), once with fixed widths and
-// once separated by ";", each in its own child. Shows CPU per coupon, the
+// coupon, item and payment field (codes 0 to 67), with fixed widths and
+// separated by ";", and with only the fields of the coupon's own lists, each
+// in its own child. Shows CPU per coupon, the
 // file's size and the peak resident memory of the process. Goals: under 1 ms
 // a coupon; peak memory under twice the file plus 64 MiB.
 //
@@ -33,13 +34,21 @@ double CPU() {
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
-// Every field of the coupon export: values with 2 decimals and the comma,
-// dates as dd/mm/yyyy, times as hh:mm:ss.
-CQHDadosExportacao Configuracao(char separador) {
+// Fields that need no record but the coupon's own lists.
+bool SoCupom(uint32_t codigo) {
+    return codigo <= 15 || (codigo >= 25 && codigo <= 28) || (codigo >= 31 && codigo <= 50) ||
+           codigo >= 63;
+}
+
+// Every field of the coupon export (or only those of the coupon's own
+// lists): values with 2 decimals and the comma, dates as dd/mm/yyyy, times
+// as hh:mm:ss.
+CQHDadosExportacao Configuracao(char separador, bool soCupom) {
     CQHDadosExportacao e;
     e.SetCodigo(separador ? "BENCHD" : "BENCHF");
     e.SetSeparador(separador);
     for (uint32_t codigo = 0; codigo <= CQHGeradorArquivoExportacaoCupom::kUltimoCampo; ++codigo) {
+        if (soCupom && !SoCupom(codigo)) continue;
         CQHDadosExportacaoCampo c;
         c.SetCampo(codigo);
         c.SetTamanho(14);
@@ -53,10 +62,10 @@ CQHDadosExportacao Configuracao(char separador) {
     return e;
 }
 
-int Gera(char separador, uint64_t cupons) {
+int Gera(char separador, bool soCupom, uint64_t cupons) {
     const double cpu0 = CPU();
     CQHGeradorArquivoExportacaoCupom gerador;
-    const CQHDadosExportacao exportacao = Configuracao(separador);
+    const CQHDadosExportacao exportacao = Configuracao(separador, soCupom);
     CQHGeradorArquivoExportacaoBase::REG_PARAMETROS_BASE p{};
     if (gerador.Inicializa("BENCH", 1, 1) < 0 || !gerador.GerarArquivo(p, exportacao)) {
         const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
@@ -70,11 +79,11 @@ int Gera(char separador, uint64_t cupons) {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     std::printf(
-        "%-6s %7llu coupons: CPU %.3f ms a coupon, file %.1f MiB, peak %.1f MiB "
+        "%-5s %-12s %7llu coupons: CPU %.3f ms a coupon, file %.1f MiB, peak %.1f MiB "
         "(limit %.1f MiB)\n",
-        separador ? "';'" : "fixed", static_cast<unsigned long long>(cupons),
-        cupons ? cpu * 1e3 / cupons : 0.0, tamanho / 1048576.0, uso.ru_maxrss / 1024.0,
-        2 * tamanho / 1048576.0 + 64);
+        separador ? "';'" : "fixed", soCupom ? "coupon lists" : "every field",
+        static_cast<unsigned long long>(cupons), cupons ? cpu * 1e3 / cupons : 0.0,
+        tamanho / 1048576.0, uso.ru_maxrss / 1024.0, 2 * tamanho / 1048576.0 + 64);
     std::fflush(stdout);
     return 0;
 }
@@ -100,9 +109,13 @@ int main(int argc, char** argv) {
     });
     int resultado = 0;
     // Each file in its own child, so that each peak is its own.
-    for (char separador : {'\0', ';'}) {
+    const struct {
+        char separador;
+        bool soCupom;
+    } casos[] = {{'\0', false}, {';', false}, {'\0', true}};
+    for (const auto& caso : casos) {
         const pid_t filho = ::fork();
-        if (filho == 0) _exit(Gera(separador, cupons));
+        if (filho == 0) _exit(Gera(caso.separador, caso.soCupom, cupons));
         int estado = 0;
         ::waitpid(filho, &estado, 0);
         if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) resultado = 1;
