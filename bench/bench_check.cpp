@@ -1,8 +1,7 @@
 // Data-file check: the whole check (all seven groups through the
-// controller), in parallel and in sequence, on a base of 1,000,000 coupons
-// over 30 days (about 1 GB) and one of 100,000 (about 100 MB), both made by
-// CConstrutorBaseBench; the reference records the coupons name (user,
-// payment condition, product) are made here through the system's buffers.
+// controller), in parallel and in sequence, on a base of 400,000 coupons
+// over 30 days (about 1 GB) and one of 40,000 (about 100 MB), both made by
+// CConstrutorBaseBench (with the master records the coupons name).
 // For each base: the files are dropped from the page cache, the disk's
 // sequential read rate is measured on them, then each run starts with the
 // files dropped again. Shows MB/s, the ratio to the measured rate, CPU per
@@ -10,7 +9,7 @@
 // (each base in its own child). Goals: ratio >= 0.5; the 1 GB base's peak
 // within 16 MiB of the 100 MB one's.
 //
-// Run by hand: bench_check [coupons of the large base, default 1000000].
+// Run by hand: bench_check [coupons of the large base, default 400000].
 // The bases live in a private folder under TMPDIR, removed at exit.
 
 #include <fcntl.h>
@@ -29,24 +28,9 @@
 #include "bench/ConstrutorBaseBench.h"
 #include "plataforma/Registro.h"
 #include "vbnucleo/acesso/LiberaListas.h"
-#include "vbnucleo/arquivos/QHArqBufferCondicaoPagto.h"
-#include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
-#include "vbnucleo/arquivos/QHArqBufferUsuario.h"
 #include "vbnucleo/check/QHControleCheck.h"
 
 namespace {
-
-// The files of a buffer as the system makes them, with one zero record in
-// the one given.
-template <class B>
-bool CriaReferencia(CQHArqEx B::*arquivo) {
-    B buffer;
-    if (buffer.Inicializa("BENCH", 1, 1) < 0 || buffer.Abrir('G') < 0) return false;
-    std::vector<uint8_t> registro((buffer.*arquivo).GetTamanhoRegistro(), 0);
-    int64_t posicao = 0;
-    const bool ok = (buffer.*arquivo).GravaRegistro(registro.data(), &posicao) == 0;
-    return buffer.Fechar() == 0 && ok;
-}
 
 // Drops a file from the page cache (it was written through first).
 void Descarta(const std::string& caminho) {
@@ -74,11 +58,7 @@ int Mede(const std::string& raiz, uint64_t cupons) {
     setenv("VB_REGISTRY", (raiz + "/registro" + std::to_string(cupons)).c_str(), 1);
     Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", raiz);
     Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\BENCH", "QH", pasta);
-    if (!CConstrutorBaseBench::Constroi(pasta, cupons) ||
-        !CriaReferencia<CQHArqBufferUsuario>(&CQHArqBufferUsuario::ArqUsuario) ||
-        !CriaReferencia<CQHArqBufferCondicaoPagto>(&CQHArqBufferCondicaoPagto::ArqCondicaoPagto) ||
-        !CriaReferencia<CQHArqBufferProdutoServico>(
-            &CQHArqBufferProdutoServico::ArqProdutoServicoChave)) {
+    if (!CConstrutorBaseBench::Constroi(pasta, cupons)) {
         std::fprintf(stderr, "bench_check: the base could not be written\n");
         return 1;
     }
@@ -138,7 +118,7 @@ int Mede(const std::string& raiz, uint64_t cupons) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const uint64_t grande = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
+    const uint64_t grande = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 400000;
     const char* tmp = std::getenv("TMPDIR");
     std::string modelo = std::string(tmp ? tmp : "/tmp") + "/bench_check.XXXXXX";
     if (::mkdtemp(modelo.data()) == nullptr) return 1;

@@ -39,7 +39,7 @@ double CPU() {
 bool Dias(uint32_t* primeiro, uint32_t* ultimo) {
     CQHBufferDados fachada;
     CQHDadosInicializa inicializa;
-    inicializa.SetEmpresa("BENCH");
+    inicializa.SetEmpresa(CConstrutorBaseBench::kEmpresa);
     inicializa.SetUsuario(1);
     if (fachada.Inicializa(inicializa, false) < 0) return false;
     _REG_QH_FILTRO_MAPA_RESUMOPS filtro{};
@@ -66,7 +66,12 @@ int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     p.PonteiroECF = 1;
     p.DataInicial = inicio;
     p.DataFinal = fim;
-    if (gerador.Inicializa("BENCH", 1, 1) < 0 || !gerador.GerarArquivo(p, nullptr)) {
+    if (const long r = gerador.Inicializa(CConstrutorBaseBench::kEmpresa, 1, 1); r < 0) {
+        std::fprintf(stderr, "bench_registros_paf: generator not started (0x%08X)\n",
+                     static_cast<unsigned>(r));
+        return 1;
+    }
+    if (!gerador.GerarArquivo(p, nullptr)) {
         const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
         std::fprintf(stderr, "bench_registros_paf: no file (message %u, field %u, 0x%08X)\n",
                      e.GetCodigoErro(), static_cast<unsigned>(e.GetCampoErro()),
@@ -96,9 +101,8 @@ int main(int argc, char** argv) {
     if (::mkdtemp(raiz.data()) == nullptr) return 1;
     const std::string pasta = raiz + "/empresa";
     setenv("VB_REGISTRY", (raiz + "/registro").c_str(), 1);
-    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", raiz);
-    Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\BENCH", "QH", pasta);
-    if (std::system(
+    if (!CConstrutorBaseBench::RegistraEmpresa(raiz, pasta) ||
+        std::system(
             ("bash '" VB_SOURCE_DIR "/scripts/chave_demo.sh' '" + raiz + "/registro' > /dev/null")
                 .c_str()) != 0 ||
         !CConstrutorBaseBench::Constroi(pasta, cupons, kDias)) {
