@@ -21,7 +21,6 @@
 #include <string>
 
 #include "bench/ConstrutorBaseBench.h"
-#include "plataforma/Registro.h"
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoExportacaoCupom.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
@@ -67,7 +66,8 @@ int Gera(char separador, bool soCupom, uint64_t cupons) {
     CQHGeradorArquivoExportacaoCupom gerador;
     const CQHDadosExportacao exportacao = Configuracao(separador, soCupom);
     CQHGeradorArquivoExportacaoBase::REG_PARAMETROS_BASE p{};
-    if (gerador.Inicializa("BENCH", 1, 1) < 0 || !gerador.GerarArquivo(p, exportacao)) {
+    if (gerador.Inicializa(CConstrutorBaseBench::kEmpresa, 1, 1) < 0 ||
+        !gerador.GerarArquivo(p, exportacao)) {
         const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
         std::fprintf(stderr, "bench_exportacao: no file (message %u, 0x%08X) %s\n",
                      e.GetCodigoErro(), static_cast<unsigned>(e.GetHr()),
@@ -97,9 +97,8 @@ int main(int argc, char** argv) {
     if (::mkdtemp(raiz.data()) == nullptr) return 1;
     const std::string pasta = raiz + "/empresa";
     setenv("VB_REGISTRY", (raiz + "/registro").c_str(), 1);
-    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", raiz);
-    Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\BENCH", "QH", pasta);
-    if (!CConstrutorBaseBench::Constroi(pasta, cupons)) {
+    if (!CConstrutorBaseBench::RegistraEmpresa(raiz, pasta) ||
+        !CConstrutorBaseBench::Constroi(pasta, cupons)) {
         std::fprintf(stderr, "bench_exportacao: the base could not be written\n");
         std::filesystem::remove_all(raiz);
         return 1;
