@@ -4,6 +4,7 @@
 // "--revoga EMPRESA SERIE" revokes a till's credential and ends;
 // "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends;
 // "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends.
+// "--exportacao EMPRESA CODIGO TIPO P1 P2 [P3 P4]" makes an export file and ends.
 
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "plataforma/ControleProcesso.h"
 #include "plataforma/Relogio.h"
 #include "vbservidor/logica/CheckServidor.h"
+#include "vbservidor/logica/ExportacaoServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/RegistrosPAFServidor.h"
 
@@ -27,6 +29,14 @@ int main(int argc, char** argv) {
             return CRegistrosPAFServidor::kRecusado;
         }
         return CRegistrosPAFServidor::Executa(registros, stdout, stderr);
+    }
+    CExportacaoServidor::Pedido exportacao;
+    if (CExportacaoServidor::LeArgumentos(argumentos, &exportacao, &erro)) {
+        if (!erro.empty()) {
+            std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+            return CExportacaoServidor::kRecusado;
+        }
+        return CExportacaoServidor::Executa(exportacao, stdout, stderr);
     }
     CCheckServidor::Pedido check;
     if (CCheckServidor::LeArgumentos(&argumentos, &check, &erro)) {
