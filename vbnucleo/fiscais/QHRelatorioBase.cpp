@@ -5,6 +5,8 @@
 #include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
 #include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
 #include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 
 CQHRelatorioBase::CQHRelatorioBase() { SetBaseLocal(false); }
@@ -209,6 +211,30 @@ long CQHRelatorioBase::AdicionaLinhasSubordinadas() {
         ++m_linhaAtual;
         m_descreverCampos = false;
         m_descreverCamposSubordinados = false;
+    }
+    return status;
+}
+
+long CQHRelatorioBase::BuscaPosicoesCupom(const _REG_QH_FILTRO_CUPOMPS& filtro,
+                                          std::vector<_REG_QH_POSICAO_CUPOMPS>* posicoes) {
+    posicoes->clear();
+    _REG_QH_LISTA_POSICAO_CUPOMPS lista{};
+    const long status = GetConexoes()->BuscaPonteirosCupomFiscal(filtro, &lista);
+    if (status >= 0 && lista.Lista != nullptr)
+        posicoes->assign(lista.Lista, lista.Lista + lista.Quantidade);
+    LiberaLista(&lista);
+    return status;
+}
+
+long CQHRelatorioBase::LeCupom(const _REG_QH_POSICAO_CUPOMPS& posicao, uint32_t detalhe,
+                               CQHDadosCupom* cupom, bool* lido) {
+    *lido = false;
+    T_Lista<CQHDadosCupom> lista;
+    const long status = GetConexoes()->LePonteirosCupomFiscal(1, &posicao, &lista, detalhe);
+    if (status < 0) return status;
+    if (lista.GetQuantidade() > 0) {
+        *cupom = lista.GetRef(0);
+        *lido = true;
     }
     return status;
 }

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHDadosReg.h"
+
+class CQHDadosCupom;
 
 class CQHRelatorioBase : public CQHBaseParaRotinas {
 public:
@@ -80,6 +84,16 @@ protected:
     // The codes of the chosen fields, in order; a failed question counts as 0.
     std::vector<uint16_t> CamposEscolhidos();
     long AdicionaLinhasSubordinadas();
+
+    // The positions of the coupons of the filter, copied out of the
+    // facade's list, which is freed at once.
+    long BuscaPosicoesCupom(const _REG_QH_FILTRO_CUPOMPS& filtro,
+                            std::vector<_REG_QH_POSICAO_CUPOMPS>* posicoes);
+    // One coupon with the sub-lists of the load selector. A failed read is
+    // returned as it is, so a cut report never passes for a whole one; a
+    // position that yields no coupon answers 0 with *lido false.
+    long LeCupom(const _REG_QH_POSICAO_CUPOMPS& posicao, uint32_t detalhe, CQHDadosCupom* cupom,
+                 bool* lido);
 
     template <class F>
     const F* Filtro() const {

@@ -3,6 +3,14 @@
 #include <set>
 
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/fiscais/QHRelatorioCuponsEmitidos.h"
+#include "vbnucleo/fiscais/QHRelatorioLogCOO.h"
+#include "vbnucleo/fiscais/QHRelatorioMapaResumo.h"
+#include "vbnucleo/fiscais/QHRelatorioPagamentosPorCupom.h"
+#include "vbnucleo/fiscais/QHRelatorioTotalVendas.h"
+#include "vbnucleo/fiscais/QHRelatorioTotalizadores.h"
+#include "vbnucleo/fiscais/QHRelatorioTotalizadoresAliquotas.h"
+#include "vbnucleo/fiscais/QHRelatorioTransacoesTEF.h"
 #include "vbnucleo/fiscais/QHRelatorioTrocaOperador.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
@@ -102,44 +110,41 @@ Registro Filtro(const Struct& dados) {
 long CServidorRelatorios::RelatorioCuponsEmitidos(
     const std::string& nomeArquivo, const std::string& nomeEmpresa, const std::string& relatorio,
     const _REG_QH_FILTRO_REL_CUPONS_EMITIDOSPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioCuponsEmitidos objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelCuponsEmitidos>(filtro);
+    return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioCuponsEmitidos,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioMapaResumo(const std::string& nomeArquivo,
                                               const std::string& nomeEmpresa,
                                               const std::string& relatorio,
                                               const _REG_QH_FILTRO_MAPA_RESUMOPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioMapaResumo objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelMapaResumo>(filtro);
+    return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioMapasResumo,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioLogCOO(const std::string& nomeArquivo,
                                           const std::string& nomeEmpresa,
                                           const std::string& relatorio,
                                           const _REG_QH_FILTRO_REL_LOG_COOPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioLogCOO objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelLogCOO>(filtro);
+    return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioLogCOO,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioTotalizadores(const std::string& nomeArquivo,
                                                  const std::string& nomeEmpresa,
                                                  const std::string& relatorio,
                                                  const _REG_QH_FILTRO_REL_TOTALIZADORESPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioTotalizadores objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelTotalizadores>(filtro);
+    return Executa(objeto,
+                   &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioTotalizadoresFormasPagto,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioTrocaOperador(const std::string& nomeArquivo,
@@ -155,41 +160,39 @@ long CServidorRelatorios::RelatorioTrocaOperador(const std::string& nomeArquivo,
 long CServidorRelatorios::RelatorioTotalizadoresAliquotas(
     const std::string& nomeArquivo, const std::string& nomeEmpresa, const std::string& relatorio,
     const _REG_QH_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioTotalizadoresAliquotas objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelTotalizadoresAliquotas>(filtro);
+    return Executa(objeto,
+                   &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioTotalizadoresAliquotas,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioTotalVendas(const std::string& nomeArquivo,
                                                const std::string& nomeEmpresa,
                                                const std::string& relatorio,
                                                const _REG_QH_FILTRO_REL_TOTAL_VENDASPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioTotalVendas objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelTotalVendas>(filtro);
+    return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioTotalVendas,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioTransacoesTEF(const std::string& nomeArquivo,
                                                  const std::string& nomeEmpresa,
                                                  const std::string& relatorio,
                                                  const _REG_QH_FILTRO_REL_TRANSACOES_TEFPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioTransacoesTEF objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelTransacoesTEF>(filtro);
+    return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioTransacoesTEF,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
 long CServidorRelatorios::RelatorioPagamentosPorCupom(
     const std::string& nomeArquivo, const std::string& nomeEmpresa, const std::string& relatorio,
     const _REG_QH_FILTRO_REL_CUPONS_EMITIDOSPS& filtro) {
-    (void)nomeArquivo;
-    (void)nomeEmpresa;
-    (void)relatorio;
-    (void)filtro;
-    return E_NOTIMPL;
+    CQHRelatorioPagamentosPorCupom objeto;
+    const auto registro = Filtro<CQHDadosFiltroRelCuponsEmitidos>(filtro);
+    return Executa(objeto,
+                   &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioPagamentosPorCupom,
+                   filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
