@@ -1,5 +1,9 @@
 #include "vbnucleo/fiscais/GeradorGravadorTeste.h"
 
+#include <cstdio>
+
+#include "vbnucleo/registros/QHDadosCupom.h"
+
 std::vector<std::string> GeradorGravador::SemPerguntas() const {
     std::vector<std::string> saida;
     for (const std::string& e : diario) {
@@ -77,6 +81,23 @@ int CQHAcessoGeradorTeste::AdicionaDetalheGerador(CQHVQDadosAdicionaDetalheGerad
                         std::to_string(detalhe->GetTipoCampo()) + "/" +
                         std::to_string(detalhe->GetTamanho()),
                     erro);
+}
+
+int CQHAcessoGeradorTeste::LePonteirosCupomFiscal(uint32_t quantidade,
+                                                  const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                                  T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                                                  CQHDadosErro* erro) {
+    if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe, erro) == 0)
+        return 0;
+    lista->RemoveTodos();
+    const auto& cupons = m_dados->Armazem<CQHDadosCupom>().porNumero;
+    for (uint32_t i = 0; i < quantidade; ++i) {
+        const auto achado = cupons.find(posicoes[i].Posicao);
+        if (achado == cupons.end())
+            return Falha(erro, CDadosAcessoTeste::kNaoEncontrado, EServidorAcesso::Cupom);
+        lista->Adiciona(achado->second);
+    }
+    return 1;
 }
 
 CInstalaGeradorTeste::CInstalaGeradorTeste()

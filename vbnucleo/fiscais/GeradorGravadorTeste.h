@@ -51,7 +51,7 @@ class CQHAcessoGeradorTeste : public CQHAcessoTeste {
 public:
     CQHAcessoGeradorTeste(std::shared_ptr<CDadosAcessoTeste> dados,
                           std::shared_ptr<GeradorGravador> gerador)
-        : CQHAcessoTeste(std::move(dados)), m_gerador(std::move(gerador)) {}
+        : CQHAcessoTeste(dados), m_dados(std::move(dados)), m_gerador(std::move(gerador)) {}
 
     int InicializaGerador(CQHVQDadosInicializaGerador* dados, CQHDadosErro* erro) override;
     int GetConfiguracaoGerador(CQHVQDadosConfiguracaoGerador* configuracao,
@@ -61,10 +61,16 @@ public:
     int AdicionaStringGerador(const std::string& texto, int opcao, CQHDadosErro* erro) override;
     int AdicionaDetalheGerador(CQHVQDadosAdicionaDetalheGerador* detalhe,
                                CQHDadosErro* erro) override;
+    // Each position's coupon from the stored coupons by number; a position
+    // without a coupon fails the read.
+    int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                               T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                               CQHDadosErro* erro) override;
 
 private:
     int Registra(const std::string& entrada, CQHDadosErro* erro);
 
+    std::shared_ptr<CDadosAcessoTeste> m_dados;
     std::shared_ptr<GeradorGravador> m_gerador;
 };
 

@@ -29,7 +29,9 @@ std::string HoraOuVazio(uint32_t hora) {
 std::string Valor(int casas, CURRENCY valor) { return FormataValorCasas(casas, valor); }
 
 std::string Numero(uint32_t numero, int digitos) {
-    return FormataNumero64(digitos, static_cast<int64_t>(numero), digitos > 0);
+    std::string texto = std::to_string(numero);
+    if (static_cast<int>(texto.size()) < digitos) texto.insert(0, digitos - texto.size(), '0');
+    return texto;
 }
 
 _REG_QH_FILTRO_CUPOMPS FiltroCuponsEmitidos(const CQHDadosFiltroRelCuponsEmitidos& filtro) {
