@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,108 @@ protected:
         _REG_QH_POSICAO_CUPOMPS posicao{};
         posicao.Posicao = numero;
         Dados().posicoesCupom.push_back(posicao);
+    }
+
+    // A coupon of branch 1, ECF 3 and seller 4 without a client record but
+    // with consumer data: items 10,00 x 1 and 20,00 x 3 (kg) at 18% T, a
+    // cancelled one at 12%, 7,00 at 18% F; one payment (condition 13, two
+    // instalments of 40,00 and 37,00) by cash (form 6) and card (form 8,
+    // with its transaction), each paying instalment entries.
+    static CQHDadosCupom CupomExemplo() {
+        CQHDadosCupom cupom;
+        cupom.SetNumeroCOO(123);
+        cupom.SetNumeroCCF(45);
+        cupom.SetDataEmissao(20260317);
+        cupom.SetHoraEmissao(101530);
+        cupom.SetDataMovimentacao(20260317);
+        cupom.SetPonteiroFilial(1);
+        cupom.SetPonteiroEmissorECF(3);
+        cupom.SetPonteiroVendedor(4);
+        cupom.SetPonteiroTabelaPrecoProduto(12);
+        cupom.SetVlrTotalItens(Cy(770000));
+        cupom.SetVlrTotalAPagar(Cy(770000));
+        cupom.SetVlrTotalRecebido(Cy(700000));
+        cupom.SetSituacao(1);
+        cupom.SetTipoOrigem(1);
+        CQHDadosCupomDadosCliente consumidor;
+        consumidor.SetCpfCnpj("123.456.789-09");
+        consumidor.SetNomeCliente("Maria Souza");
+        consumidor.SetEnderecoCliente("Rua B");
+        consumidor.SetMunicipioCliente("Olinda");
+        consumidor.SetTipoPessoa('F');
+        cupom.AdicionaCliente(consumidor);
+        struct Item {
+            int64_t quantidade, unitario, total, final, aliquota;
+            char situacaoTributaria;
+            uint8_t situacaoItem;
+        };
+        const Item itens[] = {{10000, 100000, 100000, 100000, 180000, 'T', 1},
+                              {30000, 200000, 600000, 600000, 180000, 'T', 1},
+                              {10000, 50000, 50000, 50000, 120000, 'T', 2},
+                              {10000, 70000, 70000, 70000, 180000, 'F', 1}};
+        uint32_t numero = 0;
+        for (const Item& i : itens) {
+            CQHDadosCupomItem item;
+            item.SetNumeroItem(++numero);
+            item.SetPonteiroProdutoServicoChave(11);
+            item.SetQuantidade(Cy(i.quantidade));
+            item.SetVlrUnitario(Cy(i.unitario));
+            item.SetVlrTotalItem(Cy(i.total));
+            item.SetVlrFinalItem(Cy(i.final));
+            item.SetAliquota(Cy(i.aliquota));
+            item.SetSituacaoTributaria(static_cast<uint8_t>(i.situacaoTributaria));
+            item.SetCodigoSituacaoTributaria(std::string(1, i.situacaoTributaria) + "01");
+            item.SetSituacaoItem(i.situacaoItem);
+            cupom.AdicionaItem(item);
+        }
+        CQHDadosCupomPagamento pagamento;
+        pagamento.SetVlrAPagar(Cy(770000));
+        pagamento.SetVlrTotalAPagar(Cy(770000));
+        pagamento.SetPonteiroCondicaoPagamento(13);
+        for (auto [valor, vencimento, nro] : {std::tuple{400000, 20260417u, 1u},
+                                              std::tuple{370000, 20260517u, 2u}}) {
+            CQHDadosCupomParcela parcela;
+            parcela.SetVlrParcela(Cy(valor));
+            parcela.SetDataVencimento(vencimento);
+            parcela.SetNroParcela(nro);
+            pagamento.AdicionaParcela(parcela);
+        }
+        auto entrada = [](uint32_t indice, int64_t valor) {
+            CQHDadosCupomIndiceParcelaPagto e;
+            e.SetIndiceParcela(indice);
+            e.SetVlrRecebidoParcela(Cy(valor));
+            return e;
+        };
+        CQHDadosCupomFormaPagamento dinheiro;
+        dinheiro.SetPonteiroFormaPagamento(6);
+        dinheiro.SetTipoPagamento(1);
+        dinheiro.SetVlrAPagar(Cy(300000));
+        dinheiro.SetVlrPago(Cy(300000));
+        dinheiro.AdicionaIndiceParcela(entrada(0, 300000));
+        pagamento.AdicionaFormaPagamento(dinheiro);
+        CQHDadosCupomFormaPagamento cartao;
+        cartao.SetPonteiroFormaPagamento(8);
+        cartao.SetTipoPagamento(4);
+        cartao.SetVlrAPagar(Cy(470000));
+        cartao.SetVlrPago(Cy(470000));
+        // The first entry finds only 10,00 of its instalment open; the last
+        // names an instalment the payment does not have.
+        cartao.AdicionaIndiceParcela(entrada(0, 200000));
+        cartao.AdicionaIndiceParcela(entrada(1, 370000));
+        cartao.AdicionaIndiceParcela(entrada(5, 50000));
+        CQHDadosCupomTEF tef;
+        tef.SetValorTotal(Cy(470000));
+        tef.SetValorOriginal(Cy(470000));
+        tef.SetDataComprovante(20260317);
+        tef.SetHoraComprovante(101600);
+        tef.SetRedeAdquirente("REDE");
+        tef.SetNSU("000123");
+        tef.SetCodigoAutorizacao("AUT1");
+        tef.SetNomeCartaoAdministradora("VISA");
+        cartao.AdicionaDadosTEF(tef);
+        pagamento.AdicionaFormaPagamento(cartao);
+        cupom.AdicionaPagamento(pagamento);
+        return cupom;
     }
 
     // Runs the report with the filter record; its answer.
