@@ -7,7 +7,7 @@
 using namespace textosrelatorio;
 
 uint16_t CQHRelatorioMapaResumo::TipoCampo(uint16_t codigo) {
-    if ((codigo >= 104 && codigo <= 119) || codigo == 303) return kTipoTexto;
+    if ((codigo >= 104 && codigo <= 119 && codigo != 111) || codigo == 303) return kTipoTexto;
     // Money columns, and every code no table lists.
     return kTipoValor;
 }
