@@ -187,6 +187,18 @@ CREATE TABLE categorias (
     id INTEGER PRIMARY KEY, codigo TEXT NOT NULL, descricao TEXT NOT NULL);
 )SQL";
 
+// Version 6: the report generator's definitions: per report code whether it
+// uses subordinate lines and how it shows the filters, and its chosen fields
+// in order.
+constexpr const char* kEsquemaRelatorios = R"SQL(
+CREATE TABLE IF NOT EXISTS relatorio_definicoes (
+    codigo TEXT PRIMARY KEY, linha_subordinada INTEGER NOT NULL DEFAULT 1,
+    demonstrar_filtros INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS relatorio_campos (
+    codigo TEXT NOT NULL REFERENCES relatorio_definicoes(codigo), ordem INTEGER NOT NULL,
+    campo INTEGER NOT NULL, PRIMARY KEY (codigo, ordem));
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -237,6 +249,8 @@ const char* TextoErro(Erro erro) {
             return "Falha ao gravar na base de dados do ERP.";
         case ERRO_ARQUIVO:
             return "Falha ao gravar o arquivo gerado pelo ERP.";
+        case ERRO_GERADOR_ORDEM:
+            return "Chamada ao gerador de relatórios fora de ordem.";
     }
     return "";
 }
@@ -262,6 +276,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -317,7 +332,10 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 2 ||
              sqlite3_exec(m_db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK) &&
-            sqlite3_exec(m_db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            (lida > 3 ||
+             sqlite3_exec(m_db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            (lida > 5 ||
+             sqlite3_exec(m_db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             MarcaVersao(m_db);
         if (!ok) {
             Desfaz();

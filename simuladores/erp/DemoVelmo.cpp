@@ -1,4 +1,5 @@
 #include "simuladores/erp/DemoVelmo.h"
+#include "simuladores/erp/DemoVelmoRelatorios.h"
 
 #include <sqlite3.h>
 
@@ -414,7 +415,8 @@ ResultadoDemo CriaBaseDemo(const std::string& caminho, const SenhasDemo& senhas,
     }
     bool ok =
         CriaEsquema(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
-        Preenche(db, senhas) && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        Preenche(db, senhas) && PreencheRelatorios(db) &&
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_int64 tamanho = 0;
     unsigned char* bytes = ok ? sqlite3_serialize(db, "main", &tamanho, 0) : nullptr;
     sqlite3_close(db);
