@@ -44,13 +44,16 @@ bool PreencheRelatorios(sqlite3* db) {
         {"TRO", Campos({{101, 117}, {201, 202}})},
     };
     for (const auto& [codigo, campos] : relatorios) {
-        Comando d(db, "INSERT INTO relatorio_definicoes (codigo, linha_subordinada, "
-                      "demonstrar_filtros) VALUES (?, 1, 0)");
+        Comando d(db,
+                  "INSERT INTO relatorio_definicoes (codigo, linha_subordinada, "
+                  "demonstrar_filtros) VALUES (?, 1, 0)");
         d.Liga(1, codigo);
         if (!d.Executa()) return false;
         for (size_t i = 0; i < campos.size(); ++i) {
             Comando c(db, "INSERT INTO relatorio_campos (codigo, ordem, campo) VALUES (?, ?, ?)");
-            c.Liga(1, codigo).Liga(2, static_cast<int64_t>(i)).Liga(3, static_cast<int64_t>(campos[i]));
+            c.Liga(1, codigo)
+                .Liga(2, static_cast<int64_t>(i))
+                .Liga(3, static_cast<int64_t>(campos[i]));
             if (!c.Executa()) return false;
         }
     }

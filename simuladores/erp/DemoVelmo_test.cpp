@@ -328,10 +328,10 @@ TEST_F(DemoVelmoLista, MasterDataAndReportGeneratorThroughTheBinding) {
     ASSERT_TRUE(conexao.InicializaRelatorio(&erro, &relatorio));
     EXPECT_EQ(relatorio.GetRetorno(), 1);
     // Every data report of the system is defined, with all its fields.
-    for (auto [codigo, campos] : {std::pair{"CFE", 64}, std::pair{"COO", 17}, std::pair{"MAP", 33},
-                                  std::pair{"TOT", 10}, std::pair{"TAQ", 10}, std::pair{"TVE", 22},
-                                  std::pair{"PGT", 64}, std::pair{"TEF", 35},
-                                  std::pair{"TRO", 19}}) {
+    for (auto [codigo, campos] :
+         {std::pair{"CFE", 64}, std::pair{"COO", 17}, std::pair{"MAP", 33}, std::pair{"TOT", 10},
+          std::pair{"TAQ", 10}, std::pair{"TVE", 22}, std::pair{"PGT", 64}, std::pair{"TEF", 35},
+          std::pair{"TRO", 19}}) {
         SCOPED_TRACE(codigo);
         CQHVQDadosInicializaGerador inicializa;
         inicializa.SetComponente(codigo);

@@ -179,4 +179,3 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_InicializaRelatorio_V03(uint32_t* tag,
     rel->Retorno = 1;
     return 1;
 }
-

@@ -82,7 +82,8 @@ std::string Linha(const char* marca, const std::vector<std::string>& campos) {
 std::string Conteudo(const Gerador& g) {
     std::string texto = Linha("RELATORIO", {Campo(g.codigo), Campo(g.nomeEmpresa)});
     texto += Linha("COLUNAS", g.colunas);
-    if (!g.colunasSubordinadas.empty()) texto += Linha("COLUNAS-SUBORDINADAS", g.colunasSubordinadas);
+    if (!g.colunasSubordinadas.empty())
+        texto += Linha("COLUNAS-SUBORDINADAS", g.colunasSubordinadas);
     for (const std::string& linha : g.linhas) texto += linha + "\r\n";
     return texto;
 }
@@ -137,9 +138,11 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_Inicializa_Gerador_V03(
         if (d.Passo() != SQLITE_ROW) return chamada.Falha(ERRO_CHAVE);
         gerador.utilizaLinhaSubordinada = d.Inteiro(0) != 0;
         gerador.demonstrarFiltros = static_cast<int32_t>(d.Inteiro(1));
-        Comando c(chamada.Db(), "SELECT campo FROM relatorio_campos WHERE codigo = ? ORDER BY ordem");
+        Comando c(chamada.Db(),
+                  "SELECT campo FROM relatorio_campos WHERE codigo = ? ORDER BY ordem");
         c.Liga(1, *codigo);
-        while (c.Passo() == SQLITE_ROW) gerador.campos.push_back(static_cast<uint16_t>(c.Inteiro(0)));
+        while (c.Passo() == SQLITE_ROW)
+            gerador.campos.push_back(static_cast<uint16_t>(c.Inteiro(0)));
     }
     {
         std::lock_guard<std::mutex> trava(g_trava);
@@ -202,7 +205,8 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_ExecutaComando_Gerador_V03(uint32_t* tag, u
         switch (comando) {
             case 1:
             case 3:
-                if (g.subordinadaAberta || (comando == 1) == g.linhaAberta) return ERRO_GERADOR_ORDEM;
+                if (g.subordinadaAberta || (comando == 1) == g.linhaAberta)
+                    return ERRO_GERADOR_ORDEM;
                 if (comando == 1) {
                     g.linhaAberta = true;
                     ++g.principais;

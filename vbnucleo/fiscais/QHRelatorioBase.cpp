@@ -1,11 +1,11 @@
 #include "vbnucleo/fiscais/QHRelatorioBase.h"
 
 #include "plataforma/TiposWin.h"
+#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
 #include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
 #include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
-#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 
@@ -102,8 +102,7 @@ long CQHRelatorioBase::AdicionaCampo(uint16_t, int32_t) { return E_NOTIMPL; }
 
 long CQHRelatorioBase::AdicionaCampoSubordinado(uint16_t, int32_t) { return E_NOTIMPL; }
 
-void CQHRelatorioBase::AdicionaString(uint16_t codigo, const std::string& texto,
-                                      uint16_t largura) {
+void CQHRelatorioBase::AdicionaString(uint16_t codigo, const std::string& texto, uint16_t largura) {
     GetConexoes()->AdicionaStringGerador(texto, largura);
     if (m_descreverCampos) AdicionaDetalhe(codigo, TipoCampo(codigo), largura);
 }

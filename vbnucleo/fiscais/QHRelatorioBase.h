@@ -12,8 +12,8 @@
 
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
-#include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHDadosReg.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
 
 class CQHDadosCupom;
 

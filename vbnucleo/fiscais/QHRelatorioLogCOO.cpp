@@ -58,12 +58,23 @@ long CQHRelatorioLogCOO::BuscaDados() {
 
 long CQHRelatorioLogCOO::AdicionaCampo(uint16_t codigo, int32_t) {
     switch (codigo) {
-        case 101: AdicionaString(codigo, m_emissorECF.GetCodigo(), 26); break;
-        case 102: AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 26); break;
-        case 103: AdicionaString(codigo, Numero(m_emissorECF.GetNroCaixa()), 16); break;
-        case 104: AdicionaString(codigo, m_emissorECF.GetMarca(), 52); break;
-        case 105: AdicionaString(codigo, m_emissorECF.GetModelo(), 52); break;
-        default: return AdicionaVazio(codigo);
+        case 101:
+            AdicionaString(codigo, m_emissorECF.GetCodigo(), 26);
+            break;
+        case 102:
+            AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 26);
+            break;
+        case 103:
+            AdicionaString(codigo, Numero(m_emissorECF.GetNroCaixa()), 16);
+            break;
+        case 104:
+            AdicionaString(codigo, m_emissorECF.GetMarca(), 52);
+            break;
+        case 105:
+            AdicionaString(codigo, m_emissorECF.GetModelo(), 52);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }
@@ -71,21 +82,44 @@ long CQHRelatorioLogCOO::AdicionaCampo(uint16_t codigo, int32_t) {
 long CQHRelatorioLogCOO::AdicionaCampoSubordinado(uint16_t codigo, int32_t) {
     const CQHDadosControleEmissorECF& r = m_registro;
     switch (codigo) {
-        case 201: AdicionaString(codigo, DataOuVazio(r.GetDataRegistro()), 12); break;
-        case 202: AdicionaString(codigo, HoraOuVazio(r.GetHoraRegistro()), 12); break;
+        case 201:
+            AdicionaString(codigo, DataOuVazio(r.GetDataRegistro()), 12);
+            break;
+        case 202:
+            AdicionaString(codigo, HoraOuVazio(r.GetHoraRegistro()), 12);
+            break;
         case 208:
             AdicionaString(codigo, GetNomeEventoECF(static_cast<int16_t>(r.GetTipoOperacao())), 52);
             break;
-        case 209: AdicionaString(codigo, Valor(2, r.GetGrandeTotal()), 26); break;
-        case 210: AdicionaString(codigo, Valor(2, r.GetVendaBrutaAtual()), 26); break;
-        case 211: AdicionaString(codigo, Valor(2, r.GetVendaBrutaUltimaRedZ()), 26); break;
-        case 212: AdicionaString(codigo, Numero(r.GetNumeroCOO()), 8); break;
-        case 213: AdicionaString(codigo, Numero(r.GetNumeroCCF()), 8); break;
-        case 214: AdicionaString(codigo, Numero(r.GetNumeroCDC()), 8); break;
-        case 215: AdicionaString(codigo, Numero(r.GetNumeroCRO()), 8); break;
-        case 216: AdicionaString(codigo, Numero(r.GetNumeroGNF()), 8); break;
-        case 217: AdicionaString(codigo, Numero(r.GetNumeroGRG()), 8); break;
-        default: return AdicionaVazio(codigo);
+        case 209:
+            AdicionaString(codigo, Valor(2, r.GetGrandeTotal()), 26);
+            break;
+        case 210:
+            AdicionaString(codigo, Valor(2, r.GetVendaBrutaAtual()), 26);
+            break;
+        case 211:
+            AdicionaString(codigo, Valor(2, r.GetVendaBrutaUltimaRedZ()), 26);
+            break;
+        case 212:
+            AdicionaString(codigo, Numero(r.GetNumeroCOO()), 8);
+            break;
+        case 213:
+            AdicionaString(codigo, Numero(r.GetNumeroCCF()), 8);
+            break;
+        case 214:
+            AdicionaString(codigo, Numero(r.GetNumeroCDC()), 8);
+            break;
+        case 215:
+            AdicionaString(codigo, Numero(r.GetNumeroCRO()), 8);
+            break;
+        case 216:
+            AdicionaString(codigo, Numero(r.GetNumeroGNF()), 8);
+            break;
+        case 217:
+            AdicionaString(codigo, Numero(r.GetNumeroGRG()), 8);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }

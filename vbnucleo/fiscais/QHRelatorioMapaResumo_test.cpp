@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(MapaResumoTeste, ThreeIcmsAndTwoIssqnTotalisersGiveOneMainAndFourSubordinateLines) {
-    Gerador().campos = {101, 102, 104, 105, 106, 108, 109, 115, 116, 117, 118, 206, 301, 302, 303, 111};
+    Gerador().campos = {101, 102, 104, 105, 106, 108, 109, 115,
+                        116, 117, 118, 206, 301, 302, 303, 111};
     CQHRelatorioMapaResumo relatorio;
     EXPECT_EQ(Executa(relatorio, filtro_), 0);
     const auto linhas = Linhas();

@@ -142,7 +142,8 @@ long CQHRelatorioPagamentosPorCupom::AdicionaPagamentos(const CQHDadosCupom& cup
         m_emAberto.RemoveAll();
         if (m_lerParcelas) {
             for (int k = 0; k < pagamento.GetQuantidadeParcela(); ++k)
-                m_emAberto.SetAt(static_cast<uint32_t>(k), pagamento.GetRefParcela(k).GetVlrParcela());
+                m_emAberto.SetAt(static_cast<uint32_t>(k),
+                                 pagamento.GetRefParcela(k).GetVlrParcela());
         }
         if (m_lerFormaPagamento && pagamento.GetQuantidadeFormaPagamento() > 0) {
             status = AdicionaFormasPagamento(pagamento);
@@ -231,29 +232,58 @@ long CQHRelatorioPagamentosPorCupom::AdicionaCampo(uint16_t codigo, int32_t) {
     CURRENCY troco{};
     troco.int64 = c.GetVlrTotalRecebido().int64 - c.GetVlrTotalAPagar().int64;
     switch (codigo) {
-        case 101: AdicionaString(codigo, m_filial.GetCodigo(), 6); break;
-        case 102: AdicionaString(codigo, m_filial.GetNomeFantasia(), 40); break;
-        case 103: AdicionaString(codigo, m_emissorECF.GetCodigo(), 10); break;
-        case 104: AdicionaString(codigo, m_emissorECF.GetMarca(), 30); break;
-        case 105: AdicionaString(codigo, m_emissorECF.GetModelo(), 22); break;
-        case 106: AdicionaString(codigo, Numero(c.GetNumeroCOO(), 6), 8); break;
-        case 107: AdicionaString(codigo, Numero(c.GetNumeroCCF(), 6), 8); break;
-        case 108: AdicionaString(codigo, Data(c.GetDataEmissao()), 12); break;
-        case 109: AdicionaString(codigo, Hora(c.GetHoraEmissao()), 12); break;
-        case 110: AdicionaString(codigo, Data(c.GetDataMovimentacao()), 12); break;
-        case 111: AdicionaString(codigo, GetNomeSituacaoCupom(c.GetSituacao()), 12); break;
-        case 112: AdicionaString(codigo, m_vendedor.GetCodigo(), 26); break;
-        case 113: AdicionaString(codigo, m_vendedor.GetNome(), 200); break;
-        case 114: AdicionaString(codigo, m_cliente.GetCodigo(), 26); break;
+        case 101:
+            AdicionaString(codigo, m_filial.GetCodigo(), 6);
+            break;
+        case 102:
+            AdicionaString(codigo, m_filial.GetNomeFantasia(), 40);
+            break;
+        case 103:
+            AdicionaString(codigo, m_emissorECF.GetCodigo(), 10);
+            break;
+        case 104:
+            AdicionaString(codigo, m_emissorECF.GetMarca(), 30);
+            break;
+        case 105:
+            AdicionaString(codigo, m_emissorECF.GetModelo(), 22);
+            break;
+        case 106:
+            AdicionaString(codigo, Numero(c.GetNumeroCOO(), 6), 8);
+            break;
+        case 107:
+            AdicionaString(codigo, Numero(c.GetNumeroCCF(), 6), 8);
+            break;
+        case 108:
+            AdicionaString(codigo, Data(c.GetDataEmissao()), 12);
+            break;
+        case 109:
+            AdicionaString(codigo, Hora(c.GetHoraEmissao()), 12);
+            break;
+        case 110:
+            AdicionaString(codigo, Data(c.GetDataMovimentacao()), 12);
+            break;
+        case 111:
+            AdicionaString(codigo, GetNomeSituacaoCupom(c.GetSituacao()), 12);
+            break;
+        case 112:
+            AdicionaString(codigo, m_vendedor.GetCodigo(), 26);
+            break;
+        case 113:
+            AdicionaString(codigo, m_vendedor.GetNome(), 200);
+            break;
+        case 114:
+            AdicionaString(codigo, m_cliente.GetCodigo(), 26);
+            break;
         case 115:
             AdicionaString(codigo, registrado ? m_cliente.GetNome() : m_consumidor.GetNomeCliente(),
                            200);
             break;
         case 116:
-            AdicionaString(codigo,
-                           GetCodigoTipoPessoa(static_cast<char>(
-                               registrado ? m_cliente.GetTipoPessoa() : m_consumidor.GetTipoPessoa())),
-                           2);
+            AdicionaString(
+                codigo,
+                GetCodigoTipoPessoa(static_cast<char>(registrado ? m_cliente.GetTipoPessoa()
+                                                                 : m_consumidor.GetTipoPessoa())),
+                2);
             break;
         case 117:
             AdicionaString(codigo, registrado ? m_cliente.GetCnpjCpf() : m_consumidor.GetCpfCnpj(),
@@ -265,25 +295,54 @@ long CQHRelatorioPagamentosPorCupom::AdicionaCampo(uint16_t codigo, int32_t) {
                            42);
             break;
         case 119:
-            AdicionaString(codigo,
-                           registrado ? m_cliente.GetNomeCidade() : m_consumidor.GetMunicipioCliente(),
-                           42);
+            AdicionaString(
+                codigo, registrado ? m_cliente.GetNomeCidade() : m_consumidor.GetMunicipioCliente(),
+                42);
             break;
-        case 120: AdicionaString(codigo, m_tabelaProduto.GetCodigoTabelaPreco(), 26); break;
-        case 121: AdicionaString(codigo, m_tabelaProduto.GetNomeTabelaPreco(), 200); break;
-        case 122: AdicionaString(codigo, m_tabelaServico.GetCodigoTabelaPreco(), 26); break;
-        case 123: AdicionaString(codigo, m_tabelaServico.GetNomeTabelaPreco(), 200); break;
-        case 124: AdicionaString(codigo, Valor(2, c.GetVlrTotalAPagar()), 16); break;
-        case 125: AdicionaString(codigo, Valor(2, c.GetVlrTotalRecebido()), 16); break;
-        case 126: AdicionaString(codigo, Valor(2, troco), 16); break;
-        case 127: AdicionaString(codigo, Valor(2, c.GetVlrDescontoEspecial()), 16); break;
-        case 128: AdicionaString(codigo, Valor(2, c.GetVlrDescontoCondicaoPgto()), 16); break;
-        case 129: AdicionaString(codigo, Valor(2, c.GetVlrAcrescimosCondicaoPagto()), 16); break;
-        case 130: AdicionaString(codigo, Valor(2, c.GetVlrTotalItens()), 16); break;
-        case 131: AdicionaString(codigo, Valor(2, c.GetVlrTotalDescontosItens()), 16); break;
-        case 132: AdicionaString(codigo, Valor(2, c.GetVlrTotalAcrescimosItens()), 16); break;
-        case 133: AdicionaString(codigo, GetNomeOrigemDocumento(c.GetTipoOrigem()), 12); break;
-        default: return AdicionaVazio(codigo);
+        case 120:
+            AdicionaString(codigo, m_tabelaProduto.GetCodigoTabelaPreco(), 26);
+            break;
+        case 121:
+            AdicionaString(codigo, m_tabelaProduto.GetNomeTabelaPreco(), 200);
+            break;
+        case 122:
+            AdicionaString(codigo, m_tabelaServico.GetCodigoTabelaPreco(), 26);
+            break;
+        case 123:
+            AdicionaString(codigo, m_tabelaServico.GetNomeTabelaPreco(), 200);
+            break;
+        case 124:
+            AdicionaString(codigo, Valor(2, c.GetVlrTotalAPagar()), 16);
+            break;
+        case 125:
+            AdicionaString(codigo, Valor(2, c.GetVlrTotalRecebido()), 16);
+            break;
+        case 126:
+            AdicionaString(codigo, Valor(2, troco), 16);
+            break;
+        case 127:
+            AdicionaString(codigo, Valor(2, c.GetVlrDescontoEspecial()), 16);
+            break;
+        case 128:
+            AdicionaString(codigo, Valor(2, c.GetVlrDescontoCondicaoPgto()), 16);
+            break;
+        case 129:
+            AdicionaString(codigo, Valor(2, c.GetVlrAcrescimosCondicaoPagto()), 16);
+            break;
+        case 130:
+            AdicionaString(codigo, Valor(2, c.GetVlrTotalItens()), 16);
+            break;
+        case 131:
+            AdicionaString(codigo, Valor(2, c.GetVlrTotalDescontosItens()), 16);
+            break;
+        case 132:
+            AdicionaString(codigo, Valor(2, c.GetVlrTotalAcrescimosItens()), 16);
+            break;
+        case 133:
+            AdicionaString(codigo, GetNomeOrigemDocumento(c.GetTipoOrigem()), 12);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }
@@ -293,41 +352,98 @@ long CQHRelatorioPagamentosPorCupom::AdicionaCampoSubordinado(uint16_t codigo, i
     const CQHDadosCupomFormaPagamento& f = m_formaPagamento;
     const CQHDadosCupomCheque& q = m_cheque;
     switch (codigo) {
-        case 201: AdicionaString(codigo, Valor(2, p.GetVlrAPagar()), 16); break;
-        case 202: AdicionaString(codigo, Valor(2, p.GetVlrDescontoCondPagamento()), 16); break;
-        case 203: AdicionaString(codigo, Valor(2, p.GetVlrAcrescimoCondPagamento()), 16); break;
-        case 204: AdicionaString(codigo, Valor(2, p.GetVlrTotalAPagar()), 16); break;
-        case 205: AdicionaString(codigo, m_condicao.GetCodigo(), 12); break;
-        case 206: AdicionaString(codigo, m_condicao.GetNome(), 52); break;
-        case 301: AdicionaString(codigo, Valor(2, f.GetVlrAPagar()), 16); break;
-        case 302: AdicionaString(codigo, Valor(2, f.GetVlrPago()), 16); break;
-        case 303: AdicionaString(codigo, GetNomeTipoPagamento(f.GetTipoPagamento()), 9); break;
-        case 304: AdicionaString(codigo, GetCodigoTipoParcela(f.GetIndicadorEntrada()), 1); break;
-        case 305: AdicionaString(codigo, m_formaPagto.GetCodigo(), 12); break;
-        case 306: AdicionaString(codigo, m_formaPagto.GetDescricao(), 52); break;
-        case 402: AdicionaString(codigo, Valor(2, m_valorAplicado), 16); break;
-        case 403: AdicionaString(codigo, Data(m_parcela.GetDataVencimento()), 12); break;
-        case 404: AdicionaString(codigo, Numero(m_parcela.GetNroParcela()), 10); break;
-        case 501: AdicionaString(codigo, Valor(2, q.GetVlrRecebido()), 16); break;
-        case 502: AdicionaString(codigo, Numero(q.GetNumeroSerie(), 10), 10); break;
-        case 503: AdicionaString(codigo, Data(q.GetDataEmissao()), 12); break;
-        case 504: AdicionaString(codigo, Data(q.GetDataVencimento()), 12); break;
-        case 505: AdicionaString(codigo, Numero(q.GetDDDTelefone(), 10), 10); break;
-        case 506: AdicionaString(codigo, q.GetCodigoBanco(), 10); break;
+        case 201:
+            AdicionaString(codigo, Valor(2, p.GetVlrAPagar()), 16);
+            break;
+        case 202:
+            AdicionaString(codigo, Valor(2, p.GetVlrDescontoCondPagamento()), 16);
+            break;
+        case 203:
+            AdicionaString(codigo, Valor(2, p.GetVlrAcrescimoCondPagamento()), 16);
+            break;
+        case 204:
+            AdicionaString(codigo, Valor(2, p.GetVlrTotalAPagar()), 16);
+            break;
+        case 205:
+            AdicionaString(codigo, m_condicao.GetCodigo(), 12);
+            break;
+        case 206:
+            AdicionaString(codigo, m_condicao.GetNome(), 52);
+            break;
+        case 301:
+            AdicionaString(codigo, Valor(2, f.GetVlrAPagar()), 16);
+            break;
+        case 302:
+            AdicionaString(codigo, Valor(2, f.GetVlrPago()), 16);
+            break;
+        case 303:
+            AdicionaString(codigo, GetNomeTipoPagamento(f.GetTipoPagamento()), 9);
+            break;
+        case 304:
+            AdicionaString(codigo, GetCodigoTipoParcela(f.GetIndicadorEntrada()), 1);
+            break;
+        case 305:
+            AdicionaString(codigo, m_formaPagto.GetCodigo(), 12);
+            break;
+        case 306:
+            AdicionaString(codigo, m_formaPagto.GetDescricao(), 52);
+            break;
+        case 402:
+            AdicionaString(codigo, Valor(2, m_valorAplicado), 16);
+            break;
+        case 403:
+            AdicionaString(codigo, Data(m_parcela.GetDataVencimento()), 12);
+            break;
+        case 404:
+            AdicionaString(codigo, Numero(m_parcela.GetNroParcela()), 10);
+            break;
+        case 501:
+            AdicionaString(codigo, Valor(2, q.GetVlrRecebido()), 16);
+            break;
+        case 502:
+            AdicionaString(codigo, Numero(q.GetNumeroSerie(), 10), 10);
+            break;
+        case 503:
+            AdicionaString(codigo, Data(q.GetDataEmissao()), 12);
+            break;
+        case 504:
+            AdicionaString(codigo, Data(q.GetDataVencimento()), 12);
+            break;
+        case 505:
+            AdicionaString(codigo, Numero(q.GetDDDTelefone(), 10), 10);
+            break;
+        case 506:
+            AdicionaString(codigo, q.GetCodigoBanco(), 10);
+            break;
         case 507:
             AdicionaString(codigo, q.GetNumeroAgencia() + "-" + q.GetDigitoAgencia(), 26);
             break;
-        case 508: AdicionaString(codigo, q.GetNumeroConta() + "-" + q.GetDigitoConta(), 26); break;
-        case 509: AdicionaString(codigo, q.GetNumeroCheque(), 22); break;
-        case 510: AdicionaString(codigo, q.GetCpfCnpj(), 20); break;
-        case 511: AdicionaString(codigo, q.GetTelefone(), 14); break;
+        case 508:
+            AdicionaString(codigo, q.GetNumeroConta() + "-" + q.GetDigitoConta(), 26);
+            break;
+        case 509:
+            AdicionaString(codigo, q.GetNumeroCheque(), 22);
+            break;
+        case 510:
+            AdicionaString(codigo, q.GetCpfCnpj(), 20);
+            break;
+        case 511:
+            AdicionaString(codigo, q.GetTelefone(), 14);
+            break;
         case 512:
             AdicionaString(codigo, q.GetTipoPessoa() == 'J' ? "Jurídica" : "Física", 8);
             break;
-        case 513: AdicionaString(codigo, q.GetMensagem(), 200); break;
-        case 514: AdicionaString(codigo, q.GetNomeTitular(), 52); break;
-        case 515: AdicionaString(codigo, q.GetNomeFavorecido(), 52); break;
-        default: return AdicionaVazio(codigo);
+        case 513:
+            AdicionaString(codigo, q.GetMensagem(), 200);
+            break;
+        case 514:
+            AdicionaString(codigo, q.GetNomeTitular(), 52);
+            break;
+        case 515:
+            AdicionaString(codigo, q.GetNomeFavorecido(), 52);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }

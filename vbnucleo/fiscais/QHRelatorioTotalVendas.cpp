@@ -74,10 +74,10 @@ long CQHRelatorioTotalVendas::BuscaDados() {
     }
     const auto* filtro = Filtro<CQHDadosFiltroRelTotalVendas>();
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes;
-    long status = BuscaPosicoesCupom(
-        FiltroPeriodo(filtro->GetPonteiroEmissorECF(), filtro->GetDataInicial(),
-                      filtro->GetDataFinal(), filtro->GetPonteiroFilial(), 0x57),
-        &posicoes);
+    long status =
+        BuscaPosicoesCupom(FiltroPeriodo(filtro->GetPonteiroEmissorECF(), filtro->GetDataInicial(),
+                                         filtro->GetDataFinal(), filtro->GetPonteiroFilial(), 0x57),
+                           &posicoes);
     if (status < 0) return status;
 
     MapaAgrupamento<REG_KEY, REG_VALORES> mapa(Baldes(posicoes.size()), Hash);
@@ -139,7 +139,8 @@ long CQHRelatorioTotalVendas::CarregaLinha(const REG_KEY& chave, const REG_VALOR
         m_cliente.SetNome(chave.NomeCliente.substr(0, 51));
     }
     if (chave.PonteiroProdutoServico != 0) {
-        status = conexao->LeBufferProdutoServico(chave.PonteiroProdutoServico, &m_produtoServico, 1);
+        status =
+            conexao->LeBufferProdutoServico(chave.PonteiroProdutoServico, &m_produtoServico, 1);
         if (status < 0) return status;
         const uint32_t unidade = m_produtoServico.GetPonteiroUnidadeMedida();
         if (unidade != 0 &&
@@ -153,35 +154,74 @@ long CQHRelatorioTotalVendas::CarregaLinha(const REG_KEY& chave, const REG_VALOR
 long CQHRelatorioTotalVendas::AdicionaCampo(uint16_t codigo, int32_t) {
     const REG_VALORES& v = m_valores;
     switch (codigo) {
-        case 101: AdicionaString(codigo, Data(m_data), 12); break;
-        case 102: AdicionaString(codigo, m_filial.GetCodigo(), 6); break;
-        case 103: AdicionaString(codigo, m_filial.GetNomeFantasia(), 40); break;
-        case 104: AdicionaString(codigo, m_emissorECF.GetCodigo(), 26); break;
-        case 105: AdicionaString(codigo, m_emissorECF.GetMarca(), 30); break;
-        case 106: AdicionaString(codigo, m_emissorECF.GetModelo(), 22); break;
-        case 107: AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30); break;
-        case 108: AdicionaString(codigo, m_vendedor.GetCodigo(), 26); break;
-        case 109: AdicionaString(codigo, m_vendedor.GetNome(), 52); break;
-        case 111: AdicionaString(codigo, m_cliente.GetNome(), 52); break;
-        case 112: AdicionaString(codigo, m_cliente.GetCnpjCpf(), 20); break;
-        case 201: AdicionaString(codigo, m_produtoServico.GetCodigoProdutoServico(), 26); break;
-        case 202: AdicionaString(codigo, m_produtoServico.GetNomeProdutoServico(), 200); break;
-        case 203: AdicionaString(codigo, m_unidadeMedida.GetCodigo(), 4); break;
+        case 101:
+            AdicionaString(codigo, Data(m_data), 12);
+            break;
+        case 102:
+            AdicionaString(codigo, m_filial.GetCodigo(), 6);
+            break;
+        case 103:
+            AdicionaString(codigo, m_filial.GetNomeFantasia(), 40);
+            break;
+        case 104:
+            AdicionaString(codigo, m_emissorECF.GetCodigo(), 26);
+            break;
+        case 105:
+            AdicionaString(codigo, m_emissorECF.GetMarca(), 30);
+            break;
+        case 106:
+            AdicionaString(codigo, m_emissorECF.GetModelo(), 22);
+            break;
+        case 107:
+            AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30);
+            break;
+        case 108:
+            AdicionaString(codigo, m_vendedor.GetCodigo(), 26);
+            break;
+        case 109:
+            AdicionaString(codigo, m_vendedor.GetNome(), 52);
+            break;
+        case 111:
+            AdicionaString(codigo, m_cliente.GetNome(), 52);
+            break;
+        case 112:
+            AdicionaString(codigo, m_cliente.GetCnpjCpf(), 20);
+            break;
+        case 201:
+            AdicionaString(codigo, m_produtoServico.GetCodigoProdutoServico(), 26);
+            break;
+        case 202:
+            AdicionaString(codigo, m_produtoServico.GetNomeProdutoServico(), 200);
+            break;
+        case 203:
+            AdicionaString(codigo, m_unidadeMedida.GetCodigo(), 4);
+            break;
         case 204:
             AdicionaString(codigo, Valor(m_unidadeMedida.GetCasasDecimais(), v.Quantidade), 16);
             break;
-        case 205: AdicionaString(codigo, Valor(4, v.VlrUnitarioMedio), 16); break;
-        case 206: AdicionaString(codigo, Valor(2, v.VlrTotalDesconto), 16); break;
-        case 207: AdicionaString(codigo, Valor(2, v.VlrTotalAcrescimo), 16); break;
-        case 208: AdicionaString(codigo, Valor(2, v.VlrFinalItem), 16); break;
-        case 209: AdicionaString(codigo, Valor(2, v.VlrTotalItem), 16); break;
+        case 205:
+            AdicionaString(codigo, Valor(4, v.VlrUnitarioMedio), 16);
+            break;
+        case 206:
+            AdicionaString(codigo, Valor(2, v.VlrTotalDesconto), 16);
+            break;
+        case 207:
+            AdicionaString(codigo, Valor(2, v.VlrTotalAcrescimo), 16);
+            break;
+        case 208:
+            AdicionaString(codigo, Valor(2, v.VlrFinalItem), 16);
+            break;
+        case 209:
+            AdicionaString(codigo, Valor(2, v.VlrTotalItem), 16);
+            break;
         case 210:
             AdicionaString(codigo, m_produtoServico.GetCodigoProdutoServicoVelmo(), 26);
             break;
         case 211:
             AdicionaString(codigo, m_produtoServico.GetNomeProdutoServicoSemGrade(), 200);
             break;
-        default: return AdicionaVazio(codigo);
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }

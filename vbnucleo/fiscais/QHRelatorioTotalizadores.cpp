@@ -116,37 +116,53 @@ long CQHRelatorioTotalizadores::BuscaDados() {
     }
 
     status = 0;
-    const long walk = grupos.ParaCada([&](const KEY_FILIAL_ECF&, const std::vector<REG_RELATORIO>& l) {
-        for (size_t i = 0; i < l.size(); ++i) {
-            m_linhaSubordinada = true;
-            m_registroAtual = REG_RELATORIO();
-            if (!(m_utilizaLinhaSubordinada && i > 0)) {
-                m_registroAtual.Filial = l[i].Filial;
-                m_registroAtual.EmissorECF = l[i].EmissorECF;
-                m_registroAtual.Data = l[i].Data;
-                m_linhaSubordinada = false;
+    const long walk =
+        grupos.ParaCada([&](const KEY_FILIAL_ECF&, const std::vector<REG_RELATORIO>& l) {
+            for (size_t i = 0; i < l.size(); ++i) {
+                m_linhaSubordinada = true;
+                m_registroAtual = REG_RELATORIO();
+                if (!(m_utilizaLinhaSubordinada && i > 0)) {
+                    m_registroAtual.Filial = l[i].Filial;
+                    m_registroAtual.EmissorECF = l[i].EmissorECF;
+                    m_registroAtual.Data = l[i].Data;
+                    m_linhaSubordinada = false;
+                }
+                m_registroAtual.Descricao = l[i].Descricao;
+                m_registroAtual.PrimeiroValor = l[i].PrimeiroValor;
+                m_registroAtual.SegundoValor = l[i].SegundoValor;
+                if ((status = AdicionaRegistro()) < 0) return status;
             }
-            m_registroAtual.Descricao = l[i].Descricao;
-            m_registroAtual.PrimeiroValor = l[i].PrimeiroValor;
-            m_registroAtual.SegundoValor = l[i].SegundoValor;
-            if ((status = AdicionaRegistro()) < 0) return status;
-        }
-        return 0L;
-    });
+            return 0L;
+        });
     return walk < 0 ? walk : status;
 }
 
 long CQHRelatorioTotalizadores::AdicionaCampo(uint16_t codigo, int32_t) {
     const REG_RELATORIO& r = m_registroAtual;
     switch (codigo) {
-        case 101: AdicionaString(codigo, Data(r.Data), 14); break;
-        case 102: AdicionaString(codigo, r.Filial.GetCodigo(), 12); break;
-        case 103: AdicionaString(codigo, r.Filial.GetNomeFantasia(), 32); break;
-        case 104: AdicionaString(codigo, r.EmissorECF.GetCodigo(), 12); break;
-        case 105: AdicionaString(codigo, r.EmissorECF.GetMarca(), 24); break;
-        case 106: AdicionaString(codigo, r.EmissorECF.GetModelo(), 24); break;
-        case 107: AdicionaString(codigo, r.EmissorECF.GetNumeroSerial(), 32); break;
-        default: return AdicionaVazio(codigo);
+        case 101:
+            AdicionaString(codigo, Data(r.Data), 14);
+            break;
+        case 102:
+            AdicionaString(codigo, r.Filial.GetCodigo(), 12);
+            break;
+        case 103:
+            AdicionaString(codigo, r.Filial.GetNomeFantasia(), 32);
+            break;
+        case 104:
+            AdicionaString(codigo, r.EmissorECF.GetCodigo(), 12);
+            break;
+        case 105:
+            AdicionaString(codigo, r.EmissorECF.GetMarca(), 24);
+            break;
+        case 106:
+            AdicionaString(codigo, r.EmissorECF.GetModelo(), 24);
+            break;
+        case 107:
+            AdicionaString(codigo, r.EmissorECF.GetNumeroSerial(), 32);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }
@@ -154,10 +170,17 @@ long CQHRelatorioTotalizadores::AdicionaCampo(uint16_t codigo, int32_t) {
 long CQHRelatorioTotalizadores::AdicionaCampoSubordinado(uint16_t codigo, int32_t) {
     const REG_RELATORIO& r = m_registroAtual;
     switch (codigo) {
-        case 201: AdicionaString(codigo, r.Descricao, 32); break;
-        case 202: AdicionaString(codigo, Valor(4, r.PrimeiroValor), 20); break;
-        case 203: AdicionaString(codigo, Valor(4, r.SegundoValor), 20); break;
-        default: return AdicionaVazio(codigo);
+        case 201:
+            AdicionaString(codigo, r.Descricao, 32);
+            break;
+        case 202:
+            AdicionaString(codigo, Valor(4, r.PrimeiroValor), 20);
+            break;
+        case 203:
+            AdicionaString(codigo, Valor(4, r.SegundoValor), 20);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }

@@ -34,10 +34,10 @@ long CQHRelatorioTotalizadoresAliquotas::BuscaDados() {
 
     const auto* filtro = Filtro<CQHDadosFiltroRelTotalizadoresAliquotas>();
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes;
-    long status = BuscaPosicoesCupom(
-        FiltroPeriodo(filtro->GetPonteiroEmissorECF(), filtro->GetDataInicial(),
-                      filtro->GetDataFinal(), filtro->GetPonteiroFilial(), 0x57),
-        &posicoes);
+    long status =
+        BuscaPosicoesCupom(FiltroPeriodo(filtro->GetPonteiroEmissorECF(), filtro->GetDataInicial(),
+                                         filtro->GetDataFinal(), filtro->GetPonteiroFilial(), 0x57),
+                           &posicoes);
     if (status < 0) return status;
 
     MapaAgrupamento<KEY_PERIODO_POSICAO, REG_CABECALHO> grupos(kBaldes, HashPeriodo);
@@ -102,14 +102,29 @@ long CQHRelatorioTotalizadoresAliquotas::BuscaDados() {
 
 long CQHRelatorioTotalizadoresAliquotas::AdicionaCampo(uint16_t codigo, int32_t) {
     switch (codigo) {
-        case 101: AdicionaString(codigo, m_filial.GetCodigo(), 6); break;
-        case 102: AdicionaString(codigo, m_filial.GetNomeFantasia(), 40); break;
-        case 103: AdicionaString(codigo, m_emissorECF.GetCodigo(), 26); break;
-        case 104: AdicionaString(codigo, m_emissorECF.GetMarca(), 30); break;
-        case 105: AdicionaString(codigo, m_emissorECF.GetModelo(), 22); break;
-        case 106: AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30); break;
-        case 107: AdicionaString(codigo, Data(m_data), 12); break;
-        default: return AdicionaVazio(codigo);
+        case 101:
+            AdicionaString(codigo, m_filial.GetCodigo(), 6);
+            break;
+        case 102:
+            AdicionaString(codigo, m_filial.GetNomeFantasia(), 40);
+            break;
+        case 103:
+            AdicionaString(codigo, m_emissorECF.GetCodigo(), 26);
+            break;
+        case 104:
+            AdicionaString(codigo, m_emissorECF.GetMarca(), 30);
+            break;
+        case 105:
+            AdicionaString(codigo, m_emissorECF.GetModelo(), 22);
+            break;
+        case 106:
+            AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30);
+            break;
+        case 107:
+            AdicionaString(codigo, Data(m_data), 12);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }
@@ -117,13 +132,18 @@ long CQHRelatorioTotalizadoresAliquotas::AdicionaCampo(uint16_t codigo, int32_t)
 long CQHRelatorioTotalizadoresAliquotas::AdicionaCampoSubordinado(uint16_t codigo, int32_t) {
     switch (codigo) {
         case 201:
-            AdicionaString(codigo,
-                           GetTextoCaractere(static_cast<char>(m_totalizador.GetSituacaoTributaria())),
-                           2);
+            AdicionaString(
+                codigo, GetTextoCaractere(static_cast<char>(m_totalizador.GetSituacaoTributaria())),
+                2);
             break;
-        case 202: AdicionaString(codigo, Valor(2, m_totalizador.GetAliquota()), 16); break;
-        case 203: AdicionaString(codigo, Valor(2, m_totalizador.GetVlrTotalVendido()), 16); break;
-        default: return AdicionaVazio(codigo);
+        case 202:
+            AdicionaString(codigo, Valor(2, m_totalizador.GetAliquota()), 16);
+            break;
+        case 203:
+            AdicionaString(codigo, Valor(2, m_totalizador.GetVlrTotalVendido()), 16);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }

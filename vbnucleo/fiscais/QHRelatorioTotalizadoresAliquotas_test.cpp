@@ -33,8 +33,8 @@ TEST_F(TotalizadoresAliquotasTeste, SumsPerRateAndSituationWithoutCancelledItems
     }
     // Rate key hash (low rate word << 8 | situation) mod 17 orders them.
     const uint32_t baldeT = ((180000u << 8) | 'T') % 17, baldeF = ((180000u << 8) | 'F') % 17;
-    std::vector<std::vector<std::string>> esperado = {
-        {GetTextoCaractere('T'), "18,00", "70,00"}, {GetTextoCaractere('F'), "18,00", "7,00"}};
+    std::vector<std::vector<std::string>> esperado = {{GetTextoCaractere('T'), "18,00", "70,00"},
+                                                      {GetTextoCaractere('F'), "18,00", "7,00"}};
     if (baldeF < baldeT) std::swap(esperado[0], esperado[1]);
     EXPECT_EQ(taxas, esperado);
     EXPECT_TRUE(linhas[1].subordinada);

@@ -58,7 +58,8 @@ TEST_F(TotalizadoresTeste, FieldTableWithTheChangeLine) {
         const auto t = Textos(linhas[i]);
         return std::vector<std::string>(t.begin() + 7, t.begin() + 10);
     };
-    EXPECT_EQ(valores(1), (std::vector<std::string>{GetNomeMovimentoCaixa(1), "0,0000", "30,0000"}));
+    EXPECT_EQ(valores(1),
+              (std::vector<std::string>{GetNomeMovimentoCaixa(1), "0,0000", "30,0000"}));
     EXPECT_EQ(valores(2), (std::vector<std::string>{"Dinheiro", "60,0000", "55,0000"}));
     EXPECT_EQ(valores(3), (std::vector<std::string>{"Troco", "0,0000", "12,5000"}));
     EXPECT_TRUE(linhas[3].subordinada);

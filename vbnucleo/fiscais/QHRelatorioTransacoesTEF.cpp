@@ -101,8 +101,8 @@ long CQHRelatorioTransacoesTEF::AdicionaCupom(const CQHDadosCupom& cupom, uint32
         if (forma.GetTipoPagamento() != kPagamentoCartao) continue;
         if (formaFiltro != 0 && formaFiltro != forma.GetPonteiroFormaPagamento()) continue;
         if (forma.GetPonteiroFormaPagamento() != 0 &&
-            (status = conexao->LeBufferFormaPagto(forma.GetPonteiroFormaPagamento(),
-                                                  &m_formaPagto)) < 0)
+            (status =
+                 conexao->LeBufferFormaPagto(forma.GetPonteiroFormaPagamento(), &m_formaPagto)) < 0)
             return status;
         if (forma.GetQuantidadeDadosTEF() > 0) m_transacaoTEF = forma.GetRefDadosTEF(0);
         if ((status = AdicionaRegistro()) < 0) return status;
@@ -114,22 +114,53 @@ long CQHRelatorioTransacoesTEF::AdicionaCupom(const CQHDadosCupom& cupom, uint32
 long CQHRelatorioTransacoesTEF::AdicionaCampo(uint16_t codigo, int32_t) {
     const CQHDadosCupom& c = m_cupomFiscal;
     switch (codigo) {
-        case 101: AdicionaString(codigo, Data(c.GetDataMovimentacao()), 12); break;
-        case 102: AdicionaString(codigo, Data(c.GetDataEmissao()), 12); break;
-        case 103: AdicionaString(codigo, Hora(c.GetHoraEmissao()), 12); break;
-        case 104: AdicionaString(codigo, Valor(2, c.GetVlrTotalAPagar()), 16); break;
-        case 105: AdicionaString(codigo, m_emissorECF.GetCodigo(), 10); break;
-        case 106: AdicionaString(codigo, m_emissorECF.GetMarca(), 30); break;
-        case 107: AdicionaString(codigo, m_emissorECF.GetModelo(), 22); break;
-        case 108: AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30); break;
-        case 109: AdicionaString(codigo, m_filial.GetCodigo(), 6); break;
-        case 110: AdicionaString(codigo, m_filial.GetRazaoSocial(), 150); break;
-        case 111: AdicionaString(codigo, m_filial.GetNomeFantasia(), 40); break;
-        case 112: AdicionaString(codigo, m_vendedor.GetCodigo(), 12); break;
-        case 113: AdicionaString(codigo, m_vendedor.GetNome(), 52); break;
-        case 114: AdicionaString(codigo, m_cliente.GetCodigo(), 12); break;
-        case 115: AdicionaString(codigo, m_cliente.GetNome(), 52); break;
-        default: return AdicionaVazio(codigo);
+        case 101:
+            AdicionaString(codigo, Data(c.GetDataMovimentacao()), 12);
+            break;
+        case 102:
+            AdicionaString(codigo, Data(c.GetDataEmissao()), 12);
+            break;
+        case 103:
+            AdicionaString(codigo, Hora(c.GetHoraEmissao()), 12);
+            break;
+        case 104:
+            AdicionaString(codigo, Valor(2, c.GetVlrTotalAPagar()), 16);
+            break;
+        case 105:
+            AdicionaString(codigo, m_emissorECF.GetCodigo(), 10);
+            break;
+        case 106:
+            AdicionaString(codigo, m_emissorECF.GetMarca(), 30);
+            break;
+        case 107:
+            AdicionaString(codigo, m_emissorECF.GetModelo(), 22);
+            break;
+        case 108:
+            AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30);
+            break;
+        case 109:
+            AdicionaString(codigo, m_filial.GetCodigo(), 6);
+            break;
+        case 110:
+            AdicionaString(codigo, m_filial.GetRazaoSocial(), 150);
+            break;
+        case 111:
+            AdicionaString(codigo, m_filial.GetNomeFantasia(), 40);
+            break;
+        case 112:
+            AdicionaString(codigo, m_vendedor.GetCodigo(), 12);
+            break;
+        case 113:
+            AdicionaString(codigo, m_vendedor.GetNome(), 52);
+            break;
+        case 114:
+            AdicionaString(codigo, m_cliente.GetCodigo(), 12);
+            break;
+        case 115:
+            AdicionaString(codigo, m_cliente.GetNome(), 52);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }
@@ -137,24 +168,60 @@ long CQHRelatorioTransacoesTEF::AdicionaCampo(uint16_t codigo, int32_t) {
 long CQHRelatorioTransacoesTEF::AdicionaCampoSubordinado(uint16_t codigo, int32_t) {
     const CQHDadosCupomTEF& t = m_transacaoTEF;
     switch (codigo) {
-        case 201: AdicionaString(codigo, m_formaPagto.GetCodigo(), 12); break;
-        case 202: AdicionaString(codigo, m_formaPagto.GetDescricao(), 52); break;
-        case 203: AdicionaString(codigo, m_formaPagto.GetTotalizadorTEF(), 16); break;
-        case 301: AdicionaString(codigo, Valor(2, t.GetValorTotal()), 16); break;
-        case 302: AdicionaString(codigo, Valor(2, t.GetValorOriginal()), 16); break;
-        case 303: AdicionaString(codigo, Valor(2, t.GetValorTroco()), 16); break;
-        case 304: AdicionaString(codigo, Valor(2, t.GetValorDesconto()), 16); break;
-        case 305: AdicionaString(codigo, Data(t.GetDataComprovante()), 12); break;
-        case 306: AdicionaString(codigo, Hora(t.GetHoraComprovante()), 12); break;
-        case 307: AdicionaString(codigo, Data(t.GetDataPreDatado()), 12); break;
-        case 308: AdicionaString(codigo, t.GetRedeAdquirente(), 10); break;
-        case 309: AdicionaString(codigo, t.GetNSU(), 14); break;
-        case 310: AdicionaString(codigo, t.GetCodigoAutenticacao(), 22); break;
-        case 311: AdicionaString(codigo, t.GetCodigoAutorizacao(), 8); break;
-        case 312: AdicionaString(codigo, t.GetCodigoControle(), 32); break;
-        case 313: AdicionaString(codigo, t.GetNomeCartaoAdministradora(), 14); break;
-        case 314: AdicionaString(codigo, ConverteByteParaTexto(t.GetQuantidadeParcelas()), 3); break;
-        case 315: AdicionaString(codigo, GetNomeTipoTransacaoTEF(t.GetTipoTransacao()), 45); break;
+        case 201:
+            AdicionaString(codigo, m_formaPagto.GetCodigo(), 12);
+            break;
+        case 202:
+            AdicionaString(codigo, m_formaPagto.GetDescricao(), 52);
+            break;
+        case 203:
+            AdicionaString(codigo, m_formaPagto.GetTotalizadorTEF(), 16);
+            break;
+        case 301:
+            AdicionaString(codigo, Valor(2, t.GetValorTotal()), 16);
+            break;
+        case 302:
+            AdicionaString(codigo, Valor(2, t.GetValorOriginal()), 16);
+            break;
+        case 303:
+            AdicionaString(codigo, Valor(2, t.GetValorTroco()), 16);
+            break;
+        case 304:
+            AdicionaString(codigo, Valor(2, t.GetValorDesconto()), 16);
+            break;
+        case 305:
+            AdicionaString(codigo, Data(t.GetDataComprovante()), 12);
+            break;
+        case 306:
+            AdicionaString(codigo, Hora(t.GetHoraComprovante()), 12);
+            break;
+        case 307:
+            AdicionaString(codigo, Data(t.GetDataPreDatado()), 12);
+            break;
+        case 308:
+            AdicionaString(codigo, t.GetRedeAdquirente(), 10);
+            break;
+        case 309:
+            AdicionaString(codigo, t.GetNSU(), 14);
+            break;
+        case 310:
+            AdicionaString(codigo, t.GetCodigoAutenticacao(), 22);
+            break;
+        case 311:
+            AdicionaString(codigo, t.GetCodigoAutorizacao(), 8);
+            break;
+        case 312:
+            AdicionaString(codigo, t.GetCodigoControle(), 32);
+            break;
+        case 313:
+            AdicionaString(codigo, t.GetNomeCartaoAdministradora(), 14);
+            break;
+        case 314:
+            AdicionaString(codigo, ConverteByteParaTexto(t.GetQuantidadeParcelas()), 3);
+            break;
+        case 315:
+            AdicionaString(codigo, GetNomeTipoTransacaoTEF(t.GetTipoTransacao()), 45);
+            break;
         case 316:
             AdicionaString(codigo,
                            t.GetQuantidadeParcelas() > 0
@@ -162,8 +229,11 @@ long CQHRelatorioTransacoesTEF::AdicionaCampoSubordinado(uint16_t codigo, int32_
                                : std::string(),
                            26);
             break;
-        case 317: AdicionaString(codigo, GetNomeSituacaoTransacaoTEF(t.GetSituacaoTEF()), 23); break;
-        default: return AdicionaVazio(codigo);
+        case 317:
+            AdicionaString(codigo, GetNomeSituacaoTransacaoTEF(t.GetSituacaoTEF()), 23);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }

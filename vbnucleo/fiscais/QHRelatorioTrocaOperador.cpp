@@ -82,24 +82,57 @@ long CQHRelatorioTrocaOperador::NomeUsuario(uint16_t codigo, uint32_t numero) {
 long CQHRelatorioTrocaOperador::AdicionaCampo(uint16_t codigo, int32_t) {
     const CQHDadosTrocaOperador& t = m_trocaOperador;
     switch (codigo) {
-        case 101: AdicionaString(codigo, m_filial.GetCodigo(), 6); break;
-        case 102: AdicionaString(codigo, m_filial.GetNomeFantasia(), 40); break;
-        case 103: AdicionaString(codigo, m_emissorECF.GetCodigo(), 26); break;
-        case 104: AdicionaString(codigo, m_emissorECF.GetMarca(), 30); break;
-        case 105: AdicionaString(codigo, m_emissorECF.GetModelo(), 22); break;
-        case 106: AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30); break;
-        case 107: AdicionaString(codigo, Data(t.GetDataTroca()), 12); break;
-        case 108: AdicionaString(codigo, Hora(t.GetHoraTroca()), 12); break;
-        case 109: return NomeUsuario(codigo, t.GetPonteiroUsuarioAnterior());
-        case 110: return NomeUsuario(codigo, t.GetPonteiroUsuarioAtual());
-        case 111: AdicionaString(codigo, Valor(2, t.GetGrandeTotal()), 16); break;
-        case 112: AdicionaString(codigo, Numero(t.GetNumeroCOO()), 8); break;
-        case 113: AdicionaString(codigo, Valor(2, t.GetVendaBrutaAtual()), 16); break;
-        case 114: AdicionaString(codigo, Valor(2, t.GetVendaLiquidaAtual()), 16); break;
-        case 115: AdicionaString(codigo, Valor(2, t.GetSuprimento()), 16); break;
-        case 116: AdicionaString(codigo, Valor(2, t.GetSangria()), 16); break;
-        case 117: AdicionaString(codigo, Valor(2, t.GetTroco()), 16); break;
-        default: return AdicionaVazio(codigo);
+        case 101:
+            AdicionaString(codigo, m_filial.GetCodigo(), 6);
+            break;
+        case 102:
+            AdicionaString(codigo, m_filial.GetNomeFantasia(), 40);
+            break;
+        case 103:
+            AdicionaString(codigo, m_emissorECF.GetCodigo(), 26);
+            break;
+        case 104:
+            AdicionaString(codigo, m_emissorECF.GetMarca(), 30);
+            break;
+        case 105:
+            AdicionaString(codigo, m_emissorECF.GetModelo(), 22);
+            break;
+        case 106:
+            AdicionaString(codigo, m_emissorECF.GetNumeroSerial(), 30);
+            break;
+        case 107:
+            AdicionaString(codigo, Data(t.GetDataTroca()), 12);
+            break;
+        case 108:
+            AdicionaString(codigo, Hora(t.GetHoraTroca()), 12);
+            break;
+        case 109:
+            return NomeUsuario(codigo, t.GetPonteiroUsuarioAnterior());
+        case 110:
+            return NomeUsuario(codigo, t.GetPonteiroUsuarioAtual());
+        case 111:
+            AdicionaString(codigo, Valor(2, t.GetGrandeTotal()), 16);
+            break;
+        case 112:
+            AdicionaString(codigo, Numero(t.GetNumeroCOO()), 8);
+            break;
+        case 113:
+            AdicionaString(codigo, Valor(2, t.GetVendaBrutaAtual()), 16);
+            break;
+        case 114:
+            AdicionaString(codigo, Valor(2, t.GetVendaLiquidaAtual()), 16);
+            break;
+        case 115:
+            AdicionaString(codigo, Valor(2, t.GetSuprimento()), 16);
+            break;
+        case 116:
+            AdicionaString(codigo, Valor(2, t.GetSangria()), 16);
+            break;
+        case 117:
+            AdicionaString(codigo, Valor(2, t.GetTroco()), 16);
+            break;
+        default:
+            return AdicionaVazio(codigo);
     }
     return 0;
 }
@@ -113,7 +146,10 @@ long CQHRelatorioTrocaOperador::AdicionaCampoSubordinado(uint16_t codigo, int32_
             AdicionaString(codigo, status < 0 ? std::string() : forma.GetDescricao(), 200);
             return status < 0 ? status : 0;
         }
-        case 202: AdicionaString(codigo, Valor(2, m_pagamento.GetValor()), 16); return 0;
-        default: return AdicionaVazio(codigo);
+        case 202:
+            AdicionaString(codigo, Valor(2, m_pagamento.GetValor()), 16);
+            return 0;
+        default:
+            return AdicionaVazio(codigo);
     }
 }

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "vbnucleo/fiscais/GeradorGravadorTeste.h"
@@ -181,8 +181,8 @@ protected:
         pagamento.SetVlrAPagar(Cy(770000));
         pagamento.SetVlrTotalAPagar(Cy(770000));
         pagamento.SetPonteiroCondicaoPagamento(13);
-        for (auto [valor, vencimento, nro] : {std::tuple{400000, 20260417u, 1u},
-                                              std::tuple{370000, 20260517u, 2u}}) {
+        for (auto [valor, vencimento, nro] :
+             {std::tuple{400000, 20260417u, 1u}, std::tuple{370000, 20260517u, 2u}}) {
             CQHDadosCupomParcela parcela;
             parcela.SetVlrParcela(Cy(valor));
             parcela.SetDataVencimento(vencimento);

@@ -74,9 +74,8 @@ long CServidorRelatorios::VerificaPermissao(Permissao permissao, uint32_t filial
     return 0;
 }
 
-long CServidorRelatorios::Executa(CQHRelatorioBase& relatorio, Permissao permissao,
-                                  uint32_t filial, const std::string& nomeArquivo,
-                                  const std::string& nomeEmpresa,
+long CServidorRelatorios::Executa(CQHRelatorioBase& relatorio, Permissao permissao, uint32_t filial,
+                                  const std::string& nomeArquivo, const std::string& nomeEmpresa,
                                   const std::string& relatorioSelecionado,
                                   const CQHDadosRegBase& filtro) {
     m_mensagemRecusa = 0;
@@ -147,10 +146,9 @@ long CServidorRelatorios::RelatorioTotalizadores(const std::string& nomeArquivo,
                    filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
-long CServidorRelatorios::RelatorioTrocaOperador(const std::string& nomeArquivo,
-                                                 const std::string& nomeEmpresa,
-                                                 const std::string& relatorio,
-                                                 const _REG_QH_FILTRO_REL_TROCA_OPERADORPS& filtro) {
+long CServidorRelatorios::RelatorioTrocaOperador(
+    const std::string& nomeArquivo, const std::string& nomeEmpresa, const std::string& relatorio,
+    const _REG_QH_FILTRO_REL_TROCA_OPERADORPS& filtro) {
     CQHRelatorioTrocaOperador objeto;
     const auto registro = Filtro<CQHDadosFiltroRelTrocaOperador>(filtro);
     return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioTrocaOperador,
@@ -177,10 +175,9 @@ long CServidorRelatorios::RelatorioTotalVendas(const std::string& nomeArquivo,
                    filtro.PonteiroFilial, nomeArquivo, nomeEmpresa, relatorio, registro);
 }
 
-long CServidorRelatorios::RelatorioTransacoesTEF(const std::string& nomeArquivo,
-                                                 const std::string& nomeEmpresa,
-                                                 const std::string& relatorio,
-                                                 const _REG_QH_FILTRO_REL_TRANSACOES_TEFPS& filtro) {
+long CServidorRelatorios::RelatorioTransacoesTEF(
+    const std::string& nomeArquivo, const std::string& nomeEmpresa, const std::string& relatorio,
+    const _REG_QH_FILTRO_REL_TRANSACOES_TEFPS& filtro) {
     CQHRelatorioTransacoesTEF objeto;
     const auto registro = Filtro<CQHDadosFiltroRelTransacoesTEF>(filtro);
     return Executa(objeto, &CQHDadosUsuarioPermissao::GetPermissao_EmitirRelatorioTransacoesTEF,

@@ -53,18 +53,17 @@ public:
     long RelatorioTrocaOperador(const std::string& nomeArquivo, const std::string& nomeEmpresa,
                                 const std::string& relatorio,
                                 const _REG_QH_FILTRO_REL_TROCA_OPERADORPS& filtro);
-    long RelatorioTotalizadoresAliquotas(const std::string& nomeArquivo,
-                                         const std::string& nomeEmpresa,
-                                         const std::string& relatorio,
-                                         const _REG_QH_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS& filtro);
+    long RelatorioTotalizadoresAliquotas(
+        const std::string& nomeArquivo, const std::string& nomeEmpresa,
+        const std::string& relatorio, const _REG_QH_FILTRO_REL_TOTALIZADORES_ALIQUOTASPS& filtro);
     long RelatorioTotalVendas(const std::string& nomeArquivo, const std::string& nomeEmpresa,
                               const std::string& relatorio,
                               const _REG_QH_FILTRO_REL_TOTAL_VENDASPS& filtro);
     long RelatorioTransacoesTEF(const std::string& nomeArquivo, const std::string& nomeEmpresa,
                                 const std::string& relatorio,
                                 const _REG_QH_FILTRO_REL_TRANSACOES_TEFPS& filtro);
-    long RelatorioPagamentosPorCupom(const std::string& nomeArquivo,
-                                     const std::string& nomeEmpresa, const std::string& relatorio,
+    long RelatorioPagamentosPorCupom(const std::string& nomeArquivo, const std::string& nomeEmpresa,
+                                     const std::string& relatorio,
                                      const _REG_QH_FILTRO_REL_CUPONS_EMITIDOSPS& filtro);
 
     // The message number of the last refusal, 0 when the last run was not

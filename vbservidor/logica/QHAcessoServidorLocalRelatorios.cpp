@@ -26,8 +26,9 @@ int Gerador(CQHAcessoServidorLocal* acesso, CQHDadosErro* erro, F&& chamada) {
 int CQHAcessoServidorLocal::InicializaGerador(CQHVQDadosInicializaGerador* dados,
                                               CQHDadosErro* erro) {
     if (dados == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Gerador);
-    return Gerador(this, erro,
-                   [&](CConexaoVelmo* c, CQHDadosErro* e) { return c->InicializaGerador(e, *dados); });
+    return Gerador(this, erro, [&](CConexaoVelmo* c, CQHDadosErro* e) {
+        return c->InicializaGerador(e, *dados);
+    });
 }
 
 int CQHAcessoServidorLocal::GetConfiguracaoGerador(CQHVQDadosConfiguracaoGerador* configuracao,
@@ -75,14 +76,14 @@ namespace {
 // One data report for the session of this back end: the report's own
 // connection reaches this back end in process.
 template <class F>
-int Relatorio(CQHAcessoServidorLocal* acesso, const void* filtro, CQHDadosErro* erro,
-              F&& executa) {
-    if (filtro == nullptr) return CQHAcessoBase::Falha(erro, E_INVALIDARG, EServidorAcesso::Relatorios);
+int Relatorio(CQHAcessoServidorLocal* acesso, const void* filtro, CQHDadosErro* erro, F&& executa) {
+    if (filtro == nullptr)
+        return CQHAcessoBase::Falha(erro, E_INVALIDARG, EServidorAcesso::Relatorios);
     acessolocal::LimpaErro(erro);
     CQHAcessoEncaminhado::CChamadaAtual atual(acesso);
     CServidorRelatorios servidor;
-    long status = servidor.Inicializa(acesso->GetEmpresa(), acesso->GetUsuario(),
-                                      acesso->GetNumeroSessao());
+    long status =
+        servidor.Inicializa(acesso->GetEmpresa(), acesso->GetUsuario(), acesso->GetNumeroSessao());
     if (status >= 0) status = executa(servidor);
     if (status < 0) {
         CQHAcessoBase::Falha(erro, status, EServidorAcesso::Relatorios);
@@ -99,14 +100,13 @@ int Relatorio(CQHAcessoServidorLocal* acesso, const void* filtro, CQHDadosErro* 
 
 }  // namespace
 
-#define QH_RELATORIO(Nome, Filtro)                                                            \
-    int CQHAcessoServidorLocal::EmiteRelatorio##Nome(const std::string& texto1,               \
-                                                     const std::string& texto2,               \
-                                                     const std::string& texto3, Filtro* filtro, \
-                                                     CQHDadosErro* erro) {                    \
-        return Relatorio(this, filtro, erro, [&](CServidorRelatorios& s) {                    \
-            return s.Relatorio##Nome(texto1, texto2, texto3, filtro->GetDados());             \
-        });                                                                                   \
+#define QH_RELATORIO(Nome, Filtro)                                                       \
+    int CQHAcessoServidorLocal::EmiteRelatorio##Nome(                                    \
+        const std::string& texto1, const std::string& texto2, const std::string& texto3, \
+        Filtro* filtro, CQHDadosErro* erro) {                                            \
+        return Relatorio(this, filtro, erro, [&](CServidorRelatorios& s) {               \
+            return s.Relatorio##Nome(texto1, texto2, texto3, filtro->GetDados());        \
+        });                                                                              \
     }
 QH_RELATORIO(CuponsEmitidos, CQHDadosFiltroRelCuponsEmitidos)
 QH_RELATORIO(MapaResumo, CQHDadosFiltroRelMapaResumo)

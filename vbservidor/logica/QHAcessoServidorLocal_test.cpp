@@ -16,6 +16,7 @@
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosAtoCotepe.h"
@@ -24,13 +25,12 @@
 #include "vbnucleo/registros/QHDadosEquipamento.h"
 #include "vbnucleo/registros/QHDadosExportacao.h"
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
-#include "vbnucleo/registros/QHDadosUsuario.h"
-#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
-#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/registros/QHDadosMonitoramentoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/registros/QHFiltrosVelmo.h"
@@ -474,7 +474,8 @@ TEST_F(QHAcessoServidorLocal, OperacaoNaoHospedadaChegaComoFalha) {
     EXPECT_EQ(servidor.InicializaRelatorio(&relatorio, &erro), 0);
     EXPECT_EQ(erro.GetHr(), E_NOTIMPL);
     EXPECT_EQ(erro.GetTipoErro(), CQHDadosErro::kErro);
-    EXPECT_EQ(erro.GetCodigoErro(), kOperacoesAcesso[OperacaoAcesso_InicializaRelatorio].avisoLocal);
+    EXPECT_EQ(erro.GetCodigoErro(),
+              kOperacoesAcesso[OperacaoAcesso_InicializaRelatorio].avisoLocal);
 
     CQHAcessoLocal caixaLocal;
     EXPECT_EQ(caixaLocal.EmiteRelatorioTotalVendas("", "", "", nullptr, &erro), 0);

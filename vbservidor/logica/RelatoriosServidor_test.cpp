@@ -52,9 +52,10 @@ protected:
     void SoCamposDoECF() {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(pasta_.Arquivo("velmo.db").c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM relatorio_campos WHERE codigo = 'COO' AND campo > 200",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "DELETE FROM relatorio_campos WHERE codigo = 'COO' AND campo > 200",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(db);
     }
 
