@@ -75,3 +75,23 @@ TEST_F(TotalVendasTeste, FailedCouponReadReturnsItsStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A filter without dates reaches the coupon search without dates, so the
+// server's own bounds (which run to today) apply: a 2027 day is reported.
+TEST_F(TotalVendasTeste, FilterWithoutDatesKeepsDaysPast2026) {
+    CQHDadosCupom cupom = CupomExemplo();
+    cupom.SetDataMovimentacao(20270105);
+    DefineCupom(100, cupom);
+    Gerador().campos = {101, 208};
+    CQHRelatorioTotalVendas relatorio;
+    EXPECT_EQ(Executa(relatorio, filtro_), 0);
+    ASSERT_EQ(Dados().filtrosCupom.size(), 1u);
+    EXPECT_EQ(Dados().filtrosCupom[0].DataMovimentacaoInicial, 0u);
+    EXPECT_EQ(Dados().filtrosCupom[0].DataMovimentacaoFinal, 0u);
+    ASSERT_EQ(Linhas().size(), 1u);
+    EXPECT_EQ(Textos(Linhas()[0]), (std::vector<std::string>{"05/01/2027", "77,00"}));
+}
+
+}  // namespace
