@@ -47,7 +47,8 @@ TEST_F(PagamentosPorCupomTeste, FieldTable) {
     ConfereLinha(linhas[0], kCamposPGT);
 }
 
-TEST_F(PagamentosPorCupomTeste, InstalmentEntriesApplyOnlyWhatIsOpen) {
+TEST_F(PagamentosPorCupomTeste,
+       EntriesApplyWhatIsOpenAndAnIndexOutsideTheListLeavesTheInstalmentCleared) {
     DefineCupom(100, CupomExemplo());
     Gerador().campos = {306, 402, 403, 404};
     CQHRelatorioPagamentosPorCupom relatorio;
