@@ -199,6 +199,18 @@ ALTER TABLE condicoes_pagamento ADD COLUMN tipo_juros INTEGER NOT NULL DEFAULT 0
 ALTER TABLE condicoes_pagamento ADD COLUMN abater_entrada INTEGER NOT NULL DEFAULT 0;
 )SQL";
 
+// Version 6: the report generator's definitions: per report code whether it
+// uses subordinate lines and how it shows the filters, and its chosen fields
+// in order.
+constexpr const char* kEsquemaRelatorios = R"SQL(
+CREATE TABLE IF NOT EXISTS relatorio_definicoes (
+    codigo TEXT PRIMARY KEY, linha_subordinada INTEGER NOT NULL DEFAULT 1,
+    demonstrar_filtros INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS relatorio_campos (
+    codigo TEXT NOT NULL REFERENCES relatorio_definicoes(codigo), ordem INTEGER NOT NULL,
+    campo INTEGER NOT NULL, PRIMARY KEY (codigo, ordem));
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -249,6 +261,8 @@ const char* TextoErro(Erro erro) {
             return "Falha ao gravar na base de dados do ERP.";
         case ERRO_ARQUIVO:
             return "Falha ao gravar o arquivo gerado pelo ERP.";
+        case ERRO_GERADOR_ORDEM:
+            return "Chamada ao gerador de relatórios fora de ordem.";
     }
     return "";
 }
@@ -275,6 +289,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -334,6 +349,8 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 4 ||
              sqlite3_exec(m_db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            (lida > 5 ||
+             sqlite3_exec(m_db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             MarcaVersao(m_db);
         if (!ok) {
             Desfaz();

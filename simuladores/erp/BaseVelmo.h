@@ -15,7 +15,7 @@
 namespace velmo_erp {
 
 inline constexpr const char* kChaveVelmo = "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial";
-inline constexpr int kVersaoEsquema = 5;
+inline constexpr int kVersaoEsquema = 6;
 
 // The stand-in's own message codes (dados/zvqhmens.txt, kind 2).
 enum Erro : uint32_t {
@@ -37,6 +37,7 @@ enum Erro : uint32_t {
     ERRO_DATA = 91015,
     ERRO_GRAVACAO = 91016,
     ERRO_ARQUIVO = 91017,
+    ERRO_GERADOR_ORDEM = 91025,
 };
 
 // The text of one of the codes above.

@@ -11,6 +11,7 @@
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmoFiscal.h"
+#include "simuladores/erp/DemoVelmoRelatorios.h"
 
 namespace velmo_erp {
 
@@ -413,9 +414,10 @@ ResultadoDemo CriaBaseDemo(const std::string& caminho, const SenhasDemo& senhas,
         sqlite3_close(db);
         return ResultadoDemo::Falha;
     }
-    bool ok =
-        CriaEsquema(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
-        Preenche(db, senhas) && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = CriaEsquema(db) &&
+              sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              Preenche(db, senhas) && PreencheRelatorios(db) &&
+              sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_int64 tamanho = 0;
     unsigned char* bytes = ok ? sqlite3_serialize(db, "main", &tamanho, 0) : nullptr;
     sqlite3_close(db);

@@ -337,11 +337,21 @@ TEST_F(DemoVelmoLista, MasterDataAndReportGeneratorThroughTheBinding) {
     relatorio.SetTitulo("Vendas");
     ASSERT_TRUE(conexao.InicializaRelatorio(&erro, &relatorio));
     EXPECT_EQ(relatorio.GetRetorno(), 1);
-    CQHVQDadosAdicionaDetalheGerador detalhe;
-    ASSERT_TRUE(conexao.AdicionaDetalheGerador(&erro, detalhe));
-    CQHVQDadosConfiguracaoGerador configuracao;
-    ASSERT_TRUE(conexao.ConfigGerador(&erro, &configuracao));
-    EXPECT_EQ(configuracao.GetQuantCampos(), 1);
+    // Every data report of the system is defined, with all its fields.
+    for (auto [codigo, campos] :
+         {std::pair{"CFE", 64}, std::pair{"COO", 17}, std::pair{"MAP", 33}, std::pair{"TOT", 10},
+          std::pair{"TAQ", 10}, std::pair{"TVE", 22}, std::pair{"PGT", 64}, std::pair{"TEF", 35},
+          std::pair{"TRO", 19}}) {
+        SCOPED_TRACE(codigo);
+        CQHVQDadosInicializaGerador inicializa;
+        inicializa.SetComponente(codigo);
+        inicializa.SetNomeArquivo("/tmp/nao-escrito.txt");
+        ASSERT_TRUE(conexao.InicializaGerador(&erro, inicializa)) << erro.GetCodigoErro();
+        CQHVQDadosConfiguracaoGerador configuracao;
+        ASSERT_TRUE(conexao.ConfigGerador(&erro, &configuracao));
+        EXPECT_EQ(configuracao.GetQuantCampos(), campos);
+        ASSERT_TRUE(conexao.ExecutaComandoGerador(&erro, 6));
+    }
 }
 
 }  // namespace

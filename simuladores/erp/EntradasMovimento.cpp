@@ -165,7 +165,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao
     return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", CorpoCotepe0908(parametros, mapas));
 }
 
-// The report generator receives only the session's second word.
+// The report generator receives only the session's second word (the
+// generator itself: GeradorRelatorios.cpp).
 VELMO_EXPORTA int32_t VQQH_RELATORIO_InicializaRelatorio_V03(uint32_t* tag,
                                                              REG_VQQH_REL_INICIALIZACAO* rel,
                                                              REG_VQQH_ERRO* erro) {
@@ -177,71 +178,4 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_InicializaRelatorio_V03(uint32_t* tag,
     if (LinhaRelatorio(chamada, "I", *titulo) == 0) return 0;
     rel->Retorno = 1;
     return 1;
-}
-
-VELMO_EXPORTA int32_t VQQH_RELATORIO_Inicializa_Gerador_V03(
-    uint32_t* tag, REG_VQQH_REL_INICIALIZA_GERADOR* gerador, REG_VQQH_ERRO* erro) {
-    if (gerador == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
-    if (!chamada.Ok()) return 0;
-    const auto relatorio = LeCampo(gerador->RelatorioSelecionado);
-    if (!relatorio) return chamada.Falha(ERRO_TEXTO_LONGO);
-    return LinhaRelatorio(chamada, "G", *relatorio);
-}
-
-VELMO_EXPORTA int32_t VQQH_RELATORIO_Config_Gerador_V03(uint32_t* tag,
-                                                        REG_VQQH_REL_CONFIG_GERADOR* config,
-                                                        REG_VQQH_ERRO* erro) {
-    if (config == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
-    if (!chamada.Ok()) return 0;
-    Comando c(chamada.Db(),
-              "SELECT COUNT(*) FROM relatorio_linhas WHERE sessao = ? AND tipo = 'D'");
-    c.Liga(1, chamada.GetSessao().numero);
-    c.Passo();
-    config->QuantCampos = static_cast<int32_t>(c.Inteiro(0));
-    return 1;
-}
-
-VELMO_EXPORTA int32_t VQQH_RELATORIO_CampoEscolhido_Gerador_V03(uint32_t* tag, uint32_t codigo,
-                                                                uint16_t* resposta,
-                                                                REG_VQQH_ERRO* erro) {
-    if (resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
-    if (!chamada.Ok()) return 0;
-    *resposta = static_cast<uint16_t>(codigo);
-    return 1;
-}
-
-VELMO_EXPORTA int32_t VQQH_RELATORIO_ExecutaComando_Gerador_V03(uint32_t* tag, uint32_t comando,
-                                                                REG_VQQH_ERRO* erro) {
-    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
-    if (!chamada.Ok()) return 0;
-    return LinhaRelatorio(chamada, "C", std::to_string(comando));
-}
-
-VELMO_EXPORTA int32_t VQQH_RELATORIO_AdicionaString_Gerador_V03(uint32_t* tag,
-                                                                REG_VQQH_PAR_LISTA* texto,
-                                                                REG_VQQH_ERRO* erro) {
-    if (texto == nullptr || (texto->Lista == nullptr && texto->Quantidade != 0)) {
-        return Falha(erro, ERRO_REGISTRO_NULO);
-    }
-    if (texto->Quantidade > kMaiorTexto) return Falha(erro, ERRO_TEXTO_LONGO);
-    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
-    if (!chamada.Ok()) return 0;
-    const auto* bytes = static_cast<const char*>(texto->Lista);
-    // The text ends at its zero or at the block's end, whichever comes first.
-    const std::size_t n = bytes == nullptr ? 0 : strnlen(bytes, texto->Quantidade);
-    return LinhaRelatorio(chamada, "S", std::string(bytes == nullptr ? "" : bytes, n));
-}
-
-VELMO_EXPORTA int32_t VQQH_RELATORIO_AdicionaDetalhe_Gerador_V03(uint32_t* tag,
-                                                                 REG_VQQH_REL_ADICIONA_DETALHE* det,
-                                                                 REG_VQQH_ERRO* erro) {
-    if (det == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    Chamada chamada(tag, erro, Chamada::Tipo::Tag);
-    if (!chamada.Ok()) return 0;
-    return LinhaRelatorio(chamada, "D",
-                          std::to_string(det->CodigoCampo) + "/" + std::to_string(det->TipoCampo) +
-                              "/" + std::to_string(det->Tamanho));
 }

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "plataforma/BibliotecaDinamica.h"
@@ -171,8 +173,12 @@ TEST_F(VbIntegra, StaleOrForgedSessionWordsAreRefused) {
     EXPECT_EQ(erro.Codigo, 91001u);
     VQQH_Libera(erro.Texto);
 
+    // The live word passes the session check; the generator then refuses a
+    // command out of its order.
     erro = {};
-    EXPECT_EQ(comando(&sessao[1], 7, &erro), 1);
+    EXPECT_EQ(comando(&sessao[1], 7, &erro), 0);
+    EXPECT_EQ(erro.Codigo, 91025u);
+    VQQH_Libera(erro.Texto);
     EXPECT_EQ(finaliza(sessao), 1);
     erro = {};
     EXPECT_EQ(usuarios(sessao, &lista, &erro), 0);
@@ -180,6 +186,7 @@ TEST_F(VbIntegra, StaleOrForgedSessionWordsAreRefused) {
     VQQH_Libera(erro.Texto);
     erro = {};
     EXPECT_EQ(comando(&sessao[1], 7, &erro), 0) << "the report generator checks its word too";
+    EXPECT_EQ(erro.Codigo, 91001u);
     VQQH_Libera(erro.Texto);
     EXPECT_EQ(finaliza(nullptr), 1);
     uint32_t zero[2] = {};
@@ -405,16 +412,129 @@ TEST_F(VbIntegra, HandOversAndInvoiceRequestsAreRecorded) {
     sqlite3_close(db);
 }
 
-TEST_F(VbIntegra, ReportGeneratorWorksOnTheSecondWord) {
-    CConexaoVelmo conexao;
-    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+// The generator of report "TST" (fields 101 and 201, subordinate lines on)
+// run through the binding; the file it writes at the conclusion.
+class GeradorRelatorios : public VbIntegra {
+protected:
+    void SetUp() override {
+        VbIntegra::SetUp();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+        Executa(db,
+                "INSERT INTO relatorio_definicoes VALUES ('TST', 1, 0);"
+                "INSERT INTO relatorio_campos VALUES ('TST', 0, 101), ('TST', 1, 201);");
+        sqlite3_close(db);
+        ASSERT_TRUE(conexao_.Inicializa(&erro_, Sessao()));
+        inicializa_.SetComponente("TST");
+        inicializa_.SetNomeEmpresa("Loja de Teste Ltda");
+        inicializa_.SetNomeArquivo(Arquivo());
+    }
+    std::string Arquivo() const { return pasta_.Arquivo("TST_1.txt"); }
+    std::string Lido() const {
+        std::ifstream f(Arquivo(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    bool Detalhe(uint16_t codigo, uint16_t tipo, uint16_t largura) {
+        CQHVQDadosAdicionaDetalheGerador detalhe;
+        detalhe.SetCodigoCampo(codigo);
+        detalhe.SetTipoCampo(tipo);
+        detalhe.SetTamanho(largura);
+        return conexao_.AdicionaDetalheGerador(&erro_, detalhe);
+    }
+
+    CConexaoVelmo conexao_;
+    CQHVQDadosInicializaGerador inicializa_;
+};
+
+TEST_F(GeradorRelatorios, WritesTheReportFileWholeAtTheConclusion) {
+    ASSERT_TRUE(conexao_.InicializaGerador(&erro_, inicializa_)) << erro_.GetCodigoErro();
+    CQHVQDadosConfiguracaoGerador configuracao;
+    ASSERT_TRUE(conexao_.ConfigGerador(&erro_, &configuracao));
+    EXPECT_EQ(configuracao.GetQuantCampos(), 2);
+    EXPECT_TRUE(configuracao.GetUtilizaLinhaSubordinada());
     uint16_t campo = 0;
-    ASSERT_TRUE(conexao.CampoEscolhidoGerador(&erro_, 17, &campo));
-    EXPECT_EQ(campo, 17);
-    ASSERT_TRUE(conexao.AdicionaStringGerador(&erro_, "Titulo", 0));
-    ASSERT_TRUE(conexao.ExecutaComandoGerador(&erro_, 2));
-    EXPECT_FALSE(conexao.AdicionaStringGerador(&erro_, "x", 70000));
-    EXPECT_EQ(erro_.GetCodigoErro(), 91007u);
+    ASSERT_TRUE(conexao_.CampoEscolhidoGerador(&erro_, 1, &campo));
+    EXPECT_EQ(campo, 201);
+    EXPECT_FALSE(conexao_.CampoEscolhidoGerador(&erro_, 2, &campo));
+
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 1));
+    ASSERT_TRUE(conexao_.AdicionaStringGerador(&erro_, "Caf\xe9", 8));
+    ASSERT_TRUE(Detalhe(101, 1, 8));
+    ASSERT_TRUE(conexao_.AdicionaStringGerador(&erro_, "1,50", 16));
+    ASSERT_TRUE(Detalhe(201, 32, 16));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 3));
+    ASSERT_TRUE(conexao_.AdicionaStringGerador(&erro_, "", 1));
+    ASSERT_TRUE(Detalhe(101, 1, 1));
+    // A tab in a text cannot split its field.
+    ASSERT_TRUE(conexao_.AdicionaStringGerador(&erro_, "2\t00", 16));
+    ASSERT_TRUE(Detalhe(201, 32, 16));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 4));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 2));
+    EXPECT_FALSE(std::ifstream(Arquivo()).good());
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 5)) << erro_.GetCodigoErro();
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 6));
+    EXPECT_EQ(Lido(),
+              "RELATORIO\tTST\tLoja de Teste Ltda\r\n"
+              "COLUNAS\t101/1/8\t201/32/16\r\n"
+              "COLUNAS-SUBORDINADAS\t101/1/1\t201/32/16\r\n"
+              "L\tCaf\xe9\t1,50\r\n"
+              "S\t\t2 00\r\n");
+}
+
+TEST_F(GeradorRelatorios, CallsOutOfOrderFail) {
+    // Nothing before the start, and a report code the base does not define.
+    EXPECT_FALSE(conexao_.ExecutaComandoGerador(&erro_, 1));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91025u);
+    inicializa_.SetComponente("XYZ");
+    EXPECT_FALSE(conexao_.InicializaGerador(&erro_, inicializa_));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91006u);
+    inicializa_.SetComponente("TST");
+    ASSERT_TRUE(conexao_.InicializaGerador(&erro_, inicializa_));
+    // No line before the configuration, no text outside a line.
+    EXPECT_FALSE(conexao_.ExecutaComandoGerador(&erro_, 1));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91025u);
+    CQHVQDadosConfiguracaoGerador configuracao;
+    ASSERT_TRUE(conexao_.ConfigGerador(&erro_, &configuracao));
+    EXPECT_FALSE(conexao_.AdicionaStringGerador(&erro_, "x", 4));
+    EXPECT_FALSE(conexao_.ExecutaComandoGerador(&erro_, 3));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 1));
+    EXPECT_FALSE(conexao_.ExecutaComandoGerador(&erro_, 1));
+    // No conclusion with a line open; a second start waits for the finish.
+    EXPECT_FALSE(conexao_.ExecutaComandoGerador(&erro_, 5));
+    EXPECT_FALSE(conexao_.InicializaGerador(&erro_, inicializa_));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91025u);
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 6));
+    EXPECT_FALSE(conexao_.ExecutaComandoGerador(&erro_, 6));
+    EXPECT_FALSE(std::ifstream(Arquivo()).good());
+    ASSERT_TRUE(conexao_.InicializaGerador(&erro_, inicializa_));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 6));
+}
+
+TEST_F(GeradorRelatorios, FileNameMustBeAFullPathWithoutStepsUp) {
+    inicializa_.SetNomeArquivo("relativo.txt");
+    EXPECT_FALSE(conexao_.InicializaGerador(&erro_, inicializa_));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91017u);
+    inicializa_.SetNomeArquivo(pasta_.Arquivo("../fora.txt"));
+    EXPECT_FALSE(conexao_.InicializaGerador(&erro_, inicializa_));
+}
+
+TEST_F(GeradorRelatorios, JournalOnlyWithItsSetting) {
+    auto linhas = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+        velmo_erp::Comando c(db, "SELECT COUNT(*) FROM relatorio_linhas");
+        c.Passo();
+        const int64_t n = c.Inteiro(0);
+        sqlite3_close(db);
+        return n;
+    };
+    ASSERT_TRUE(conexao_.InicializaGerador(&erro_, inicializa_));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 6));
+    EXPECT_EQ(linhas(), 0);
+    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, kChaveVelmo, "DiarioRelatorio", 1));
+    ASSERT_TRUE(conexao_.InicializaGerador(&erro_, inicializa_));
+    ASSERT_TRUE(conexao_.ExecutaComandoGerador(&erro_, 6));
+    EXPECT_EQ(linhas(), 2);
 }
 
 // Lots of product 1 in branch 1: one in the shop good until 2027, one in the

@@ -8,13 +8,13 @@
 // queries, and the hand-overs to the ERP through the integration object.
 //
 // Any operation the local base does not offer and this program does not host
-// either (the report generator, the data reports) answers a failure, never
-// the local base's warning: a remote till would take the warning as success
-// with nothing done.
+// either (the ERP report start) answers a failure, never the local base's
+// warning: a remote till would take the warning as success with nothing done.
 //
 // Sources by area: QHAcessoServidorLocal.cpp (login, companies, ERP update,
 // the failures), ...Mestre.cpp, ...PVDAV.cpp, ...Cupom.cpp (coupons and
-// summary maps), ...Integracao.cpp, ...Velmo.cpp.
+// summary maps), ...Integracao.cpp, ...Velmo.cpp, ...Relatorios.cpp (report
+// generator and data reports).
 
 #include <cstdint>
 #include <memory>
@@ -103,6 +103,22 @@ class CServidorIntegracao;
 #define QH_SERVIDOR_HOSPEDA_GetLimiteCredito ~, 1
 #define QH_SERVIDOR_HOSPEDA_BuscaListaNotaFiscal ~, 1
 #define QH_SERVIDOR_HOSPEDA_GetDadosAtoCotepe ~, 1
+// Report generator and data reports (...Relatorios.cpp).
+#define QH_SERVIDOR_HOSPEDA_InicializaGerador ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetConfiguracaoGerador ~, 1
+#define QH_SERVIDOR_HOSPEDA_GetCampoEscolhidoGerador ~, 1
+#define QH_SERVIDOR_HOSPEDA_ExecutaComandoGerador ~, 1
+#define QH_SERVIDOR_HOSPEDA_AdicionaStringGerador ~, 1
+#define QH_SERVIDOR_HOSPEDA_AdicionaDetalheGerador ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioCuponsEmitidos ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioMapaResumo ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioLogCOO ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioTotalizadores ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioTrocaOperador ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioTotalizadoresAliquotas ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioTotalVendas ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioTransacoesTEF ~, 1
+#define QH_SERVIDOR_HOSPEDA_EmiteRelatorioPagamentosPorCupom ~, 1
 // clang-format on
 
 class CQHAcessoServidorLocal : public CQHAcessoLocalCentral {
@@ -248,6 +264,34 @@ public:
     int BuscaListaNotaFiscal(_REG_QH_FILTRO_NOTA_FISCALPS* filtro,
                              T_Lista<CQHDadosNotaFiscal>* lista, CQHDadosErro* erro) override;
     int GetDadosAtoCotepe(uint32_t filial, CQHDadosAtoCotepe* dados, CQHDadosErro* erro) override;
+
+    // Report generator: the ERP library of this process, through the
+    // session's integration object. Data reports: the report server object
+    // for this session's company, user and session, whatever the caller
+    // names; its answer 0 done, 99 no data (both done, 99 in the record),
+    // else a failure whose record carries a refusal's message number.
+    int InicializaGerador(CQHVQDadosInicializaGerador* dados, CQHDadosErro* erro) override;
+    int GetConfiguracaoGerador(CQHVQDadosConfiguracaoGerador* configuracao,
+                               CQHDadosErro* erro) override;
+    int GetCampoEscolhidoGerador(uint16_t campo, uint16_t* valor, CQHDadosErro* erro) override;
+    int ExecutaComandoGerador(uint32_t comando, CQHDadosErro* erro) override;
+    int AdicionaStringGerador(const std::string& texto, int opcao, CQHDadosErro* erro) override;
+    int AdicionaDetalheGerador(CQHVQDadosAdicionaDetalheGerador* detalhe,
+                               CQHDadosErro* erro) override;
+#define QH_RELATORIO(Nome, Filtro)                                                          \
+    int EmiteRelatorio##Nome(const std::string& texto1, const std::string& texto2,          \
+                             const std::string& texto3, Filtro* filtro, CQHDadosErro* erro) \
+        override;
+    QH_RELATORIO(CuponsEmitidos, CQHDadosFiltroRelCuponsEmitidos)
+    QH_RELATORIO(MapaResumo, CQHDadosFiltroRelMapaResumo)
+    QH_RELATORIO(LogCOO, CQHDadosFiltroRelLogCOO)
+    QH_RELATORIO(Totalizadores, CQHDadosFiltroRelTotalizadores)
+    QH_RELATORIO(TrocaOperador, CQHDadosFiltroRelTrocaOperador)
+    QH_RELATORIO(TotalizadoresAliquotas, CQHDadosFiltroRelTotalizadoresAliquotas)
+    QH_RELATORIO(TotalVendas, CQHDadosFiltroRelTotalVendas)
+    QH_RELATORIO(TransacoesTEF, CQHDadosFiltroRelTransacoesTEF)
+    QH_RELATORIO(PagamentosPorCupom, CQHDadosFiltroRelCuponsEmitidos)
+#undef QH_RELATORIO
 
     // The operations this program does not host: a failure each.
 #define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)          \

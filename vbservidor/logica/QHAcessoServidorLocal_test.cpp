@@ -16,6 +16,7 @@
 
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosAtoCotepe.h"
@@ -28,6 +29,8 @@
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/registros/QHFiltrosVelmo.h"
@@ -462,29 +465,54 @@ TEST_F(QHAcessoServidorLocal, PermissaoGravadaPeloCanalSoComDireito) {
     CQHDadosUsuarioPermissao::LiberaCopia(gravada);
 }
 
-// An operation the program does not host reaches the till as a failure that
-// keeps the warning's number; the till's own local base still warns.
+// An operation the program does not host fails with the warning's number;
+// the till's own local base still warns.
 TEST_F(QHAcessoServidorLocal, OperacaoNaoHospedadaChegaComoFalha) {
-    CQHDadosFiltroRelCuponsEmitidos filtro;
-    const uint32_t aviso = kOperacoesAcesso[OperacaoAcesso_EmiteRelatorioCuponsEmitidos].avisoLocal;
-    EXPECT_EQ(caixa_.EmiteRelatorioCuponsEmitidos("a", "b", "c", &filtro), E_NOTIMPL);
-    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), aviso);
-    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoServidor(),
-              static_cast<uint32_t>(EServidorAcesso::Relatorios));
-
     CQHAcessoServidorLocal servidor;
     CQHDadosErro erro;
-    EXPECT_EQ(servidor.EmiteRelatorioTotalVendas("", "", "", nullptr, &erro), 0);
+    CQHVQDadosRelatorioInicializao relatorio;
+    EXPECT_EQ(servidor.InicializaRelatorio(&relatorio, &erro), 0);
     EXPECT_EQ(erro.GetHr(), E_NOTIMPL);
     EXPECT_EQ(erro.GetTipoErro(), CQHDadosErro::kErro);
     EXPECT_EQ(erro.GetCodigoErro(),
-              kOperacoesAcesso[OperacaoAcesso_EmiteRelatorioTotalVendas].avisoLocal);
+              kOperacoesAcesso[OperacaoAcesso_InicializaRelatorio].avisoLocal);
 
     CQHAcessoLocal caixaLocal;
     EXPECT_EQ(caixaLocal.EmiteRelatorioTotalVendas("", "", "", nullptr, &erro), 0);
     EXPECT_EQ(erro.GetHr(), 0);
     EXPECT_EQ(erro.GetCodigoErro(),
               kOperacoesAcesso[OperacaoAcesso_EmiteRelatorioTotalVendas].avisoLocal);
+}
+
+// The data reports run on the server for the caller's own session: a user
+// without the report's right is refused with its message; with it, a
+// period without coupons answers "no data" through the till's facade.
+TEST_F(QHAcessoServidorLocal, RelatoriosRodamPelaSessaoDoCaixa) {
+    CQHDadosUsuario usuario;
+    CQHDadosUsuarioFilial ativa;
+    ativa.SetPonteiroFilial(1);
+    usuario.AdicionaFilialAtiva(ativa);
+    acesso_.Dados().DefineRegistro<CQHDadosUsuario>(kSupervisor, usuario);
+    CQHDadosUsuarioPermissao permissao;
+    acesso_.Dados().DefineRegistro<CQHDadosUsuarioPermissao>(kSupervisor, permissao);
+    CQHDadosFiltroRelCuponsEmitidos filtro;
+    filtro.SetPonteiroFilial(1);
+    EXPECT_LT(caixa_.EmiteRelatorioCuponsEmitidos("CFE_1.txt", "Empresa", "CFE", &filtro), 0);
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), 865u);
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoServidor(),
+              static_cast<uint32_t>(EServidorAcesso::Relatorios));
+    EXPECT_EQ(acesso_.Dados().Chamadas("InicializaGerador"), 0);
+
+    permissao.SetPermissao_EmitirRelatorioCuponsEmitidos(1);
+    acesso_.Dados().DefineRegistro<CQHDadosUsuarioPermissao>(kSupervisor, permissao);
+    EXPECT_EQ(caixa_.EmiteRelatorioCuponsEmitidos("CFE_1.txt", "Empresa", "CFE", &filtro), 99);
+    EXPECT_EQ(acesso_.Dados().Chamadas("InicializaGerador"), 1);
+    EXPECT_EQ(acesso_.Dados().ultimaEmpresa, kEmpresa);
+    EXPECT_EQ(acesso_.Dados().ultimoUsuario, kSupervisor);
+    // A path in the caller's name is refused before the generator.
+    EXPECT_LT(caixa_.EmiteRelatorioCuponsEmitidos("../CFE.txt", "Empresa", "CFE", &filtro), 0);
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), 867u);
+    EXPECT_EQ(acesso_.Dados().Chamadas("InicializaGerador"), 1);
 }
 
 // A till downloads a company file that the file list named, byte for byte.

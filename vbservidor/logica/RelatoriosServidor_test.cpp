@@ -1,0 +1,101 @@
+// The data reports served for real: a till's facade asks the server on
+// loopback for a report; the server runs it for the till's session over the
+// company folder, the ERP stand-in's generator writes the file into the
+// server's temporary folder, and the till fetches it by the transfer of the
+// temporary kind.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
+#include "vbnucleo/registros/QHDadosFiltroRelTotalVendas.h"
+#include "vbnucleo/registros/QHDadosFiltroRelTrocaOperador.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbservidor/logica/ServidorDemoTeste.h"
+
+namespace {
+
+class RelatoriosServidor : public ServidorDemoTeste {
+protected:
+    void SetUp() override {
+        setenv("TMPDIR", temporaria_.Caminho().c_str(), 1);
+        ServidorDemoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        // As the server program has it: a facade opened inside a session's
+        // call reaches that session's back end.
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            if (CQHAcessoBase* atual = CQHAcessoEncaminhado::DaChamadaAtual())
+                return std::make_unique<CQHAcessoEncaminhado>(*atual);
+            if (local) return std::make_unique<CQHAcessoLocal>();
+            return std::make_unique<CQHAcessoServidor>();
+        });
+        ASSERT_GE(Entra(caixa_, "SUPERVISOR", "SUP123", kEmpresa), 0);
+        CQHDadosUsuarioPermissao permissao;
+        ASSERT_EQ(caixa_.LePermissaoUsuario(kSupervisor, &permissao), 0);
+        permissao.SetPermissao_EmitirRelatorioLogCOO(1);
+        permissao.SetPermissao_EmitirRelatorioTotalVendas(1);
+        ASSERT_EQ(caixa_.GravaPermissaoUsuario(kSupervisor, &permissao), 0);
+    }
+    void TearDown() override {
+        ServidorDemoTeste::TearDown();
+        unsetenv("TMPDIR");
+    }
+
+    // Leaves the report with the ECF's fields only.
+    void SoCamposDoECF() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(pasta_.Arquivo("velmo.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db, "DELETE FROM relatorio_campos WHERE codigo = 'COO' AND campo > 200",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    PastaTemporaria temporaria_;
+    CFachadaTeste caixa_;
+};
+
+TEST_F(RelatoriosServidor, TillFetchesTheReportFileTheGeneratorWrote) {
+    SoCamposDoECF();
+    CQHDadosFiltroRelLogCOO filtro;
+    filtro.SetPonteiroFilial(1);
+    ASSERT_EQ(caixa_.EmiteRelatorioLogCOO("COO_1.txt", "Demo Ltda", "COO", &filtro), 0)
+        << caixa_.GetUltimoErro()->GetHr() << " " << caixa_.GetUltimoErro()->GetCodigoErro();
+    std::vector<uint8_t> conteudo;
+    ASSERT_EQ(caixa_.BuscaArquivoServidor(TipoArquivoTemporario, "COO_1.txt", &conteudo, 0), 0);
+    const std::string texto(conteudo.begin(), conteudo.end());
+    EXPECT_EQ(texto.rfind("RELATORIO\tCOO\tDemo Ltda\r\nCOLUNAS\t101/1/26\t102/1/26\t", 0), 0u)
+        << texto;
+    EXPECT_NE(texto.find("\tZV2026ECF00000000001\t"), std::string::npos) << texto;
+}
+
+TEST_F(RelatoriosServidor, PeriodWithoutSalesAnswersNoDataAndWritesNothing) {
+    CQHDadosFiltroRelTotalVendas filtro;
+    filtro.SetPonteiroFilial(1);
+    EXPECT_EQ(caixa_.EmiteRelatorioTotalVendas("TVE_1.txt", "Demo Ltda", "TVE", &filtro), 99);
+    std::vector<uint8_t> conteudo;
+    EXPECT_LT(caixa_.BuscaArquivoServidor(TipoArquivoTemporario, "TVE_1.txt", &conteudo, 0), 0);
+}
+
+TEST_F(RelatoriosServidor, GeneratorIsNotReachableFromATill) {
+    EXPECT_LT(caixa_.ExecutaComandoGerador(6), 0);
+    CQHDadosUsuarioPermissao permissao;
+    ASSERT_EQ(caixa_.LePermissaoUsuario(kSupervisor, &permissao), 0);
+    permissao.SetPermissao_EmitirRelatorioTrocaOperador(0);
+    ASSERT_EQ(caixa_.GravaPermissaoUsuario(kSupervisor, &permissao), 0);
+    CQHDadosFiltroRelTrocaOperador filtro;
+    filtro.SetPonteiroFilial(1);
+    // The report of a right the user lacks is refused with its message.
+    EXPECT_LT(caixa_.EmiteRelatorioTrocaOperador("TRO_1.txt", "Demo Ltda", "TRO", &filtro), 0);
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), 865u);
+}
+
+}  // namespace
