@@ -569,15 +569,26 @@ TEST_F(VbIntegra, LotDataByKeyUnknownLotsStayZero) {
 TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
-    Executa(db,
-            "DROP TABLE saldos_lote; DROP TABLE lotes; DROP TABLE controles_fci; "
-            "DROP TABLE volumes; DROP TABLE locais_estoque; "
-            "DROP TABLE equipamentos; DROP TABLE marcas_modelos; DROP TABLE categorias; "
-            "ALTER TABLE filiais DROP COLUMN cfop_produto; "
-            "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
-            "ALTER TABLE filiais DROP COLUMN cfop_st; "
-            "ALTER TABLE filiais DROP COLUMN cfop_servico; "
-            "ALTER TABLE emissores_ecf DROP COLUMN flags_tef; PRAGMA user_version = 1;");
+    Executa(
+        db,
+        "DROP TABLE saldos_lote; DROP TABLE lotes; DROP TABLE controles_fci; "
+        "DROP TABLE volumes; DROP TABLE locais_estoque; "
+        "DROP TABLE equipamentos; DROP TABLE marcas_modelos; DROP TABLE categorias; "
+        "ALTER TABLE filiais DROP COLUMN cfop_produto; "
+        "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
+        "ALTER TABLE filiais DROP COLUMN cfop_st; "
+        "ALTER TABLE filiais DROP COLUMN cfop_servico; "
+        "ALTER TABLE emissores_ecf DROP COLUMN flags_tef; "
+        "DROP TABLE nota_faturas; DROP TABLE nota_itens; DROP TABLE notas_fiscais; "
+        "DROP TABLE naturezas; DROP TABLE contribuintes_substitutos; "
+        "DROP TABLE contabilistas; ALTER TABLE clientes DROP COLUMN municipio_ibge; "
+        "ALTER TABLE clientes DROP COLUMN numero; ALTER TABLE clientes DROP COLUMN complemento; "
+        "ALTER TABLE formas_pagamento DROP COLUMN administradora_id; "
+        "ALTER TABLE formas_pagamento DROP COLUMN tipo_conta; "
+        "ALTER TABLE produtos DROP COLUMN tipo_item_efd; "
+        "ALTER TABLE filiais DROP COLUMN inscricao_suframa; "
+        "ALTER TABLE filiais DROP COLUMN codigo_icms; "
+        "ALTER TABLE filiais DROP COLUMN codigo_issqn; PRAGMA user_version = 1;");
     sqlite3_close(db);
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
