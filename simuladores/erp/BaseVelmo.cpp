@@ -211,6 +211,78 @@ CREATE TABLE IF NOT EXISTS relatorio_campos (
     campo INTEGER NOT NULL, PRIMARY KEY (codigo, ordem));
 )SQL";
 
+// Version 7: the fiscal data of the tax-authority files. Invoices (situacao
+// 'N' valid, 'C' cancelled, 'I' number not used, 'D' denied) with their items
+// (goods or services by the product's kind) and bills; natures of operation
+// (filial_id 0: every branch); the branch's Ato COTEPE data, accountants and
+// substitute taxpayers; a payment form's card administrator (a client, 0 for
+// none) and account kind (1 credit, 2 debit); a product's EFD item type; a
+// client's municipality code, number and complement.
+constexpr const char* kEsquemaFiscal = R"SQL(
+ALTER TABLE clientes ADD COLUMN municipio_ibge INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE clientes ADD COLUMN numero INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE clientes ADD COLUMN complemento TEXT NOT NULL DEFAULT '';
+ALTER TABLE formas_pagamento ADD COLUMN administradora_id INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE formas_pagamento ADD COLUMN tipo_conta INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE produtos ADD COLUMN tipo_item_efd INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE filiais ADD COLUMN inscricao_suframa TEXT NOT NULL DEFAULT '';
+ALTER TABLE filiais ADD COLUMN codigo_icms TEXT NOT NULL DEFAULT '';
+ALTER TABLE filiais ADD COLUMN codigo_issqn TEXT NOT NULL DEFAULT '';
+CREATE TABLE IF NOT EXISTS contabilistas (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    nome TEXT NOT NULL, cpf TEXT NOT NULL DEFAULT '', cnpj TEXT NOT NULL DEFAULT '',
+    crc TEXT NOT NULL DEFAULT '', cep TEXT NOT NULL DEFAULT '', endereco TEXT NOT NULL DEFAULT '',
+    numero TEXT NOT NULL DEFAULT '', complemento TEXT NOT NULL DEFAULT '',
+    bairro TEXT NOT NULL DEFAULT '', cidade TEXT NOT NULL DEFAULT '', uf TEXT NOT NULL DEFAULT '',
+    telefone TEXT NOT NULL DEFAULT '', fax TEXT NOT NULL DEFAULT '',
+    email TEXT NOT NULL DEFAULT '', municipio_ibge INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS contribuintes_substitutos (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    uf TEXT NOT NULL, inscricao_estadual TEXT NOT NULL, data_inclusao TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS naturezas (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL DEFAULT 0, classificacao TEXT NOT NULL,
+    nome TEXT NOT NULL, cfop TEXT NOT NULL, descricao_legal TEXT NOT NULL DEFAULT '',
+    cfps TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS notas_fiscais (
+    id INTEGER PRIMARY KEY, filial_id INTEGER NOT NULL REFERENCES filiais(id),
+    cliente_id INTEGER NOT NULL DEFAULT 0, numero INTEGER NOT NULL, serie TEXT NOT NULL DEFAULT '',
+    modelo TEXT NOT NULL DEFAULT '', chave_nfe TEXT NOT NULL DEFAULT '',
+    protocolo TEXT NOT NULL DEFAULT '', data_emissao TEXT NOT NULL,
+    data_saida TEXT NOT NULL DEFAULT '',
+    situacao TEXT NOT NULL DEFAULT 'N' CHECK (situacao IN ('N', 'C', 'I', 'D')),
+    classificacao_cfop TEXT NOT NULL DEFAULT '', situacao_servico TEXT NOT NULL DEFAULT '',
+    mensagens TEXT NOT NULL DEFAULT '', indicador_pagamento INTEGER NOT NULL DEFAULT 0,
+    quem_transporta INTEGER NOT NULL DEFAULT 0, eh_nfe INTEGER NOT NULL DEFAULT 0,
+    eh_nfse INTEGER NOT NULL DEFAULT 0, valor_frete INTEGER NOT NULL DEFAULT 0,
+    valor_seguro INTEGER NOT NULL DEFAULT 0, valor_despesas INTEGER NOT NULL DEFAULT 0,
+    valor_desconto INTEGER NOT NULL DEFAULT 0, valor_bc_iss_retido INTEGER NOT NULL DEFAULT 0,
+    valor_iss_retido INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS nota_itens (
+    nota_id INTEGER NOT NULL REFERENCES notas_fiscais(id), ordem INTEGER NOT NULL,
+    produto_id INTEGER NOT NULL REFERENCES produtos(id), item1 INTEGER NOT NULL DEFAULT 0,
+    item2 INTEGER NOT NULL DEFAULT 0, item3 INTEGER NOT NULL DEFAULT 0,
+    cfop TEXT NOT NULL DEFAULT '', cst TEXT NOT NULL DEFAULT '',
+    cst_pis INTEGER NOT NULL DEFAULT 0, cst_cofins INTEGER NOT NULL DEFAULT 0,
+    quantidade INTEGER NOT NULL, valor_unitario INTEGER NOT NULL,
+    desconto_unitario INTEGER NOT NULL DEFAULT 0, bc_icms INTEGER NOT NULL DEFAULT 0,
+    aliquota_icms INTEGER NOT NULL DEFAULT 0, valor_icms INTEGER NOT NULL DEFAULT 0,
+    reducao_bc_icms INTEGER NOT NULL DEFAULT 0, bc_icms_st INTEGER NOT NULL DEFAULT 0,
+    aliquota_icms_st INTEGER NOT NULL DEFAULT 0, valor_icms_st INTEGER NOT NULL DEFAULT 0,
+    bc_ipi INTEGER NOT NULL DEFAULT 0, aliquota_ipi INTEGER NOT NULL DEFAULT 0,
+    valor_ipi INTEGER NOT NULL DEFAULT 0, codigo_ipi TEXT NOT NULL DEFAULT '',
+    bc_pis INTEGER NOT NULL DEFAULT 0, aliquota_pis INTEGER NOT NULL DEFAULT 0,
+    valor_pis INTEGER NOT NULL DEFAULT 0, bc_cofins INTEGER NOT NULL DEFAULT 0,
+    aliquota_cofins INTEGER NOT NULL DEFAULT 0, valor_cofins INTEGER NOT NULL DEFAULT 0,
+    bc_iss INTEGER NOT NULL DEFAULT 0, aliquota_iss INTEGER NOT NULL DEFAULT 0,
+    valor_iss INTEGER NOT NULL DEFAULT 0, iss_retido INTEGER NOT NULL DEFAULT 0,
+    codigo_iss TEXT NOT NULL DEFAULT '', complemento TEXT NOT NULL DEFAULT '',
+    indicador_movimentacao INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (nota_id, ordem));
+CREATE TABLE IF NOT EXISTS nota_faturas (
+    nota_id INTEGER NOT NULL REFERENCES notas_fiscais(id), ordem INTEGER NOT NULL,
+    vencimento TEXT NOT NULL, forma_id INTEGER NOT NULL DEFAULT 0, valor INTEGER NOT NULL,
+    PRIMARY KEY (nota_id, ordem));
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -290,6 +362,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -351,6 +424,8 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 5 ||
              sqlite3_exec(m_db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            (lida > 6 ||
+             sqlite3_exec(m_db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             MarcaVersao(m_db);
         if (!ok) {
             Desfaz();

@@ -227,8 +227,9 @@ TEST_F(DemoVelmoLista, ProductsCarryTheirTaxKitAndGradeLists) {
     for (auto& s : servicos) {
         ASSERT_EQ(s.QuantidadeISS, 1u);
         EXPECT_EQ(s.ListaISS[0].AliquotaISS, 50000);
-        for (void* bloco : {static_cast<void*>(s.NomeProdutoServico),
-                            static_cast<void*>(s.ListaISS), static_cast<void*>(s.ListaInfoExtra)}) {
+        for (void* bloco :
+             {static_cast<void*>(s.NomeProdutoServico), static_cast<void*>(s.ListaISS),
+              static_cast<void*>(s.ListaInfoFiscal), static_cast<void*>(s.ListaInfoExtra)}) {
             VQQH_Libera(bloco);
         }
     }

@@ -104,7 +104,8 @@ namespace {
 
 constexpr const char* kColunasCliente =
     "SELECT id, codigo, nome, cnpj_cpf, tipo_pessoa, endereco, bairro, cidade, uf, cep, "
-    "inscricao_estadual, fone, email, venda_bloqueada FROM clientes ";
+    "inscricao_estadual, fone, email, venda_bloqueada, municipio_ibge, numero, complemento "
+    "FROM clientes ";
 
 void PreencheCliente(const Comando& c, REG_VQQH_CLIENTE_V01& r) {
     r.PonteiroCliente = static_cast<uint32_t>(c.Inteiro(0));
@@ -123,6 +124,9 @@ void PreencheCliente(const Comando& c, REG_VQQH_CLIENTE_V01& r) {
     CopiaTexto(r.Fone1, c.Texto(11));
     CopiaTexto(r.Email, c.Texto(12));
     r.VendaBloqueada = static_cast<uint8_t>(c.Inteiro(13));
+    r.CodigoMunicipioIBGE = static_cast<uint32_t>(c.Inteiro(14));
+    r.Numero = static_cast<uint32_t>(c.Inteiro(15));
+    CopiaTexto(r.Complemento, c.Texto(16));
     r.Brasil = 1;
 }
 
@@ -182,7 +186,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaFormasPagto_V03(uint32_t* sessao,
     Preenche<REG_VQQH_FORMA_PAGAMENTO_V03>(
         chamada.Db(), lista, "SELECT COUNT(*) FROM formas_pagamento WHERE ? IS NOT NULL",
         "SELECT id, codigo, descricao, totalizador_tef, tipo_pagamento, tipo_tef, "
-        "emitir_cnf_vinculado, utilizar_no_ecf FROM formas_pagamento WHERE ? IS NOT NULL "
+        "emitir_cnf_vinculado, utilizar_no_ecf, administradora_id, tipo_conta "
+        "FROM formas_pagamento WHERE ? IS NOT NULL "
         "ORDER BY id",
         0, [](const Comando& c, REG_VQQH_FORMA_PAGAMENTO_V03& f) {
             f.PonteiroFormaPagto = static_cast<uint32_t>(c.Inteiro(0));
@@ -193,6 +198,9 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaFormasPagto_V03(uint32_t* sessao,
             f.TipoTEF = static_cast<uint8_t>(c.Inteiro(5));
             f.EmitirCNFVinculado = static_cast<uint8_t>(c.Inteiro(6));
             f.UtilizarNoECF = static_cast<uint8_t>(c.Inteiro(7));
+            // The card administrator is a client; 1 credit, 2 debit account.
+            f.PonteiroAdminSacado = static_cast<uint32_t>(c.Inteiro(8));
+            f.TipoContaAdminSacado = static_cast<uint8_t>(c.Inteiro(9));
         });
     return 1;
 }

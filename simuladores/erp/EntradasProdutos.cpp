@@ -13,14 +13,6 @@ using namespace velmo_erp;
 
 namespace {
 
-template <class R>
-R* Copia(const std::vector<R>& itens) {
-    if (itens.empty()) return nullptr;
-    R* array = VQQH_AlocaArray<R>(itens.size());
-    std::memcpy(static_cast<void*>(array), itens.data(), itens.size() * sizeof(R));
-    return array;
-}
-
 void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05& p) {
     const int64_t id = c.Inteiro(0);
     p.PonteiroProdutoServico = static_cast<uint32_t>(id);
@@ -66,7 +58,7 @@ void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05
         icms.push_back(r);
     }
     p.QuantidadeICMS = static_cast<uint32_t>(icms.size());
-    p.ListaICMS = Copia(icms);
+    p.ListaICMS = CopiaLista(icms);
 
     std::vector<REG_VQQH_PRODUTO_SERVICO_ALIQUOTA_ISS_V05> iss;
     Comando s(db,
@@ -80,7 +72,7 @@ void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05
         iss.push_back(r);
     }
     p.QuantidadeISS = static_cast<uint32_t>(iss.size());
-    p.ListaISS = Copia(iss);
+    p.ListaISS = CopiaLista(iss);
 
     std::vector<REG_VQQH_PRODUTO_SERVICO_COMPOSICAO_V05> composicao;
     Comando k(db,
@@ -94,7 +86,7 @@ void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05
         composicao.push_back(r);
     }
     p.QuantidadeComposicao = static_cast<uint32_t>(composicao.size());
-    p.ListaComposicao = Copia(composicao);
+    p.ListaComposicao = CopiaLista(composicao);
 
     std::vector<REG_VQQH_PRODUTO_SERVICO_GRADE_V05> grades;
     Comando g(db,
@@ -112,12 +104,18 @@ void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05
         grades.push_back(r);
     }
     p.QuantidadeGrade = static_cast<uint32_t>(grades.size());
-    p.ListaGrade = Copia(grades);
+    p.ListaGrade = CopiaLista(grades);
 
     REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05 extra{};
     extra.UtilizaBalancaVenda = static_cast<uint8_t>(c.Inteiro(15));
     p.QuantidadeInfoExtra = 1;
-    p.ListaInfoExtra = Copia(std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05>{extra});
+    p.ListaInfoExtra = CopiaLista(std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05>{extra});
+
+    // The EFD item type, the same for every branch (branch 0).
+    REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05 fiscal{};
+    fiscal.CodigoTipoItem = static_cast<uint16_t>(c.Inteiro(16));
+    p.QuantidadeInfoFiscal = 1;
+    p.ListaInfoFiscal = CopiaLista(std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05>{fiscal});
 }
 
 int32_t ListaProdutos(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro,
@@ -135,7 +133,7 @@ int32_t ListaProdutos(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO
     Comando c(chamada.Db(),
               "SELECT id, tipo, codigo, referencia, codigo_barras, nome, IFNULL(unidade_id, 0), "
               "valor_unitario, ncm, servico_lei116, eh_kit, inativo, grade1, grade2, grade3, "
-              "balanca FROM produtos WHERE tipo = ? ORDER BY id");
+              "balanca, tipo_item_efd FROM produtos WHERE tipo = ? ORDER BY id");
     c.Liga(1, tipo);
     std::size_t i = 0;
     while (i < n && c.Passo() == SQLITE_ROW) PreencheProduto(chamada.Db(), c, array[i++]);
@@ -191,11 +189,11 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaGradeProduto_V03(uint32_t* sessao,
             itens.push_back(item);
         }
         g.QuantidadeItem = static_cast<uint16_t>(itens.size());
-        g.ListaItem = Copia(itens);
+        g.ListaItem = CopiaLista(itens);
         grades.push_back(g);
     }
     lista->Quantidade = static_cast<uint32_t>(grades.size());
-    lista->Lista = Copia(grades);
+    lista->Lista = CopiaLista(grades);
     return 1;
 }
 
@@ -240,7 +238,7 @@ VQQH_INTEGRACAO_GetListaTabelaPreco_V03(uint32_t* sessao, REG_VQQH_FILTRO_TABELA
                 itens.push_back(item);
             }
             t.QuantidadeItens = static_cast<uint32_t>(itens.size());
-            t.ListaItemTabelaPreco = Copia(itens);
+            t.ListaItemTabelaPreco = CopiaLista(itens);
         }
         tabelas.push_back(t);
     }
@@ -248,7 +246,7 @@ VQQH_INTEGRACAO_GetListaTabelaPreco_V03(uint32_t* sessao, REG_VQQH_FILTRO_TABELA
         return chamada.Falha(ERRO_CHAVE);
     }
     lista->Quantidade = static_cast<uint32_t>(tabelas.size());
-    lista->Lista = Copia(tabelas);
+    lista->Lista = CopiaLista(tabelas);
     return 1;
 }
 
@@ -298,6 +296,6 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaSaldoEstoque_V03(uint32_t* sessao,
         saldos.push_back(s);
     }
     lista->Quantidade = static_cast<uint32_t>(saldos.size());
-    lista->Lista = Copia(saldos);
+    lista->Lista = CopiaLista(saldos);
     return 1;
 }

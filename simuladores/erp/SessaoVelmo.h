@@ -6,8 +6,10 @@
 // Chamada checks a call's session and opens the base for it.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "simuladores/erp/BaseVelmo.h"
 #include "vbnucleo/integracao/RegistrosVelmo.h"
@@ -79,6 +81,15 @@ R* NovaLista(REG_VQQH_PAR_LISTA* par, std::size_t n) {
     par->Quantidade = static_cast<uint32_t>(n);
     par->Lista = n == 0 ? nullptr : VQQH_AlocaArray<R>(n);
     return static_cast<R*>(par->Lista);
+}
+
+// A new array of the caller's allocator holding the records; null when none.
+template <class R>
+R* CopiaLista(const std::vector<R>& itens) {
+    if (itens.empty()) return nullptr;
+    R* array = VQQH_AlocaArray<R>(itens.size());
+    std::memcpy(static_cast<void*>(array), itens.data(), itens.size() * sizeof(R));
+    return array;
 }
 
 }  // namespace velmo_erp

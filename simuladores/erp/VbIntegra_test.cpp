@@ -76,6 +76,21 @@ protected:
         sqlite3_close(db);
     }
     // The condition columns of version 5 dropped, the base marked as of versao.
+    // Drops what version 7 added, as on a base made before it.
+    static void DadosFiscaisAntes(sqlite3* db) {
+        Executa(db,
+                "DROP TABLE nota_faturas; DROP TABLE nota_itens; DROP TABLE notas_fiscais; "
+                "DROP TABLE naturezas; DROP TABLE contribuintes_substitutos; "
+                "DROP TABLE contabilistas; ALTER TABLE clientes DROP COLUMN municipio_ibge; "
+                "ALTER TABLE clientes DROP COLUMN numero; "
+                "ALTER TABLE clientes DROP COLUMN complemento; "
+                "ALTER TABLE formas_pagamento DROP COLUMN administradora_id; "
+                "ALTER TABLE formas_pagamento DROP COLUMN tipo_conta; "
+                "ALTER TABLE produtos DROP COLUMN tipo_item_efd; "
+                "ALTER TABLE filiais DROP COLUMN inscricao_suframa; "
+                "ALTER TABLE filiais DROP COLUMN codigo_icms; "
+                "ALTER TABLE filiais DROP COLUMN codigo_issqn;");
+    }
     static void DescontoAcrescimoAntes(sqlite3* db, int versao) {
         Executa(db,
                 "ALTER TABLE condicoes_pagamento DROP COLUMN tipo_desc_acresc; "
@@ -708,6 +723,7 @@ TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
             "ALTER TABLE filiais DROP COLUMN cfop_st; "
             "ALTER TABLE filiais DROP COLUMN cfop_servico; "
             "ALTER TABLE emissores_ecf DROP COLUMN flags_tef;");
+    DadosFiscaisAntes(db);
     DescontoAcrescimoAntes(db, 1);
     sqlite3_close(db);
     CConexaoVelmo conexao;
@@ -733,6 +749,7 @@ TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
 TEST_F(VbIntegra, Version4BaseGainsTheConditionSurcharge) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    DadosFiscaisAntes(db);
     DescontoAcrescimoAntes(db, 4);
     Executa(db,
             "INSERT INTO condicoes_pagamento (id, codigo, nome, tipo_vista_prazo) "
