@@ -163,7 +163,21 @@ private:
     // Block C's frame.
     void AdicionaCamposC001(Leiaute* l) { PreencheLeiaute(l, 1201); }
     void AdicionaCamposC990(Leiaute* l) { PreencheLeiaute(l, 2901); }
+    void AdicionaCamposC100(Leiaute* l) { PreencheLeiaute(l, 1301); }
+    void AdicionaCamposC170(Leiaute* l) { PreencheLeiaute(l, 1401); }
+    void AdicionaCamposC190(Leiaute* l) { PreencheLeiaute(l, 1501); }
+    void AdicionaCamposC195(Leiaute* l) { PreencheLeiaute(l, 1551); }
     bool CarregarCamposC001() { return Abertura(1201, 'C'); }
+    bool CarregarCamposC100(const CQHDadosNotaFiscal* nota);
+    bool CarregarCamposC170(const CQHDadosNotaFiscalItem* item,
+                            const CQHDadosProdutoServico* produto, const std::string& cst,
+                            int indice);
+    bool CarregarCamposC190(const REG_VBNUCLEO_ACUMULADOR_ANALITICO* total);
+    bool CarregarCamposC195(int codigo);
+    // The nature of an item's CFOP text: from the map, else read; kept in
+    // the map (for 0400) only when registra.
+    bool GetNaturezaOperacao(const std::string& cfop, CQHDadosNaturezaOperacao* natureza,
+                             bool registra);
     bool CarregarCamposC990() { return Fechamento(2901, 'C', 1); }
 
     // Layout builders and formatters of blocks D, E, G, H, 1 and 9.

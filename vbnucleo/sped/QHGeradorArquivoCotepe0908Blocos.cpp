@@ -18,7 +18,7 @@ bool CQHGeradorArquivoCotepe0908::CarregarBlocoC() {
     if (!BuscarDadosBlocoC() || !CarregarSubBlocoC1()) return false;
     // The ECF registers (C300 to C495) are not written yet: a period that
     // holds coupons or reductions Z fails rather than giving a file without
-    // them.
+    // them. Steps 3 to 5 of the block come here once they are.
     if (PosicoesCupons.Quantidade > 0 || ListaMapasResumo.GetQuantidade() > 0) {
         Falha(kMensagemCuponsNaoSuportados);
         return false;
@@ -26,22 +26,6 @@ bool CQHGeradorArquivoCotepe0908::CarregarBlocoC() {
     CarregarCamposC001();
     CarregarCamposC990();
     return LimparDadosBlocoC();
-}
-
-bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC1() {
-    // The invoice registers (C100 to C195) are not written yet: a period
-    // with invoices of the file's models fails rather than leaving them out.
-    for (int i = 0; i < ListaNotasFiscais.GetQuantidade(); ++i) {
-        std::string modelo = ListaNotasFiscais.GetRef(i).GetCodigoModelo();
-        if (modelo.size() == 1) modelo.insert(0, "0");
-        for (char& c : modelo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (modelo == "01" || modelo == "1B" || modelo == "04" || modelo == "55" ||
-            modelo == "65") {
-            Falha(kMensagemCuponsNaoSuportados);
-            return false;
-        }
-    }
-    return true;
 }
 
 bool CQHGeradorArquivoCotepe0908::CarregarBlocoD() {

@@ -23,7 +23,7 @@ bool CQHGeradorArquivoCotepe0908::BuscarDadosBloco0() {
 }
 
 bool CQHGeradorArquivoCotepe0908::BuscarDadosBlocoC() {
-    for (uint16_t r : {1201, 2901}) PreencheLeiaute(&L(r), r);
+    for (uint16_t r : {1201, 1301, 1401, 1501, 1551, 2901}) PreencheLeiaute(&L(r), r);
     CQHBufferDados* conexao = GetConexoes();
     _REG_QH_FILTRO_NOTA_FISCALPS notas{};
     notas.PonteiroFilial = DadosFilial.GetPonteiroFilial();
