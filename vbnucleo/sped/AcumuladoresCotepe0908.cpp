@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "vbnucleo/base/VarMoeda.h"
+
 namespace {
 
 template <std::size_t N>
@@ -32,6 +34,17 @@ REG_VBNUCLEO_ACUMULADOR_ANALITICO NovoAnalitico(CURRENCY aliquota, const std::st
     CopiaCortado(r.CodigoSituacaoTributaria, cst);
     CopiaCortado(r.CodigoCFOP, cfop);
     return r;
+}
+
+CURRENCY IcmsCalculado(CURRENCY valor, CURRENCY aliquota) {
+    double taxa = 0.0;
+    CURRENCY fator{};
+    CURRENCY resultado{};
+    if (VarR8FromCy(aliquota, &taxa) < 0 || VarCyFromR8(taxa / 100.0, &fator) < 0 ||
+        VarCyMul(valor, fator, &resultado) < 0) {
+        return CURRENCY{};
+    }
+    return resultado;
 }
 
 CVbNucleoAcumuladorMapaResumo::CVbNucleoAcumuladorMapaResumo(const CQHDadosMapaResumo* mapa) {

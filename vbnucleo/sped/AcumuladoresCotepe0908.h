@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCurrencyEx.h"
@@ -80,6 +81,11 @@ void CriaChaveAnalitico(CURRENCY aliquota, uint32_t cst, const std::string& cfop
 // 3 characters, CFOP to 5), every amount 0.
 REG_VBNUCLEO_ACUMULADOR_ANALITICO NovoAnalitico(CURRENCY aliquota, const std::string& cst,
                                                 const std::string& cfop);
+
+// The ICMS computed on an item: its value times its rate over 100, the rate
+// turned into a double, divided by 100 and turned back into CURRENCY, the
+// product taken by the OLE Automation CURRENCY multiplication (4 decimals).
+CURRENCY IcmsCalculado(CURRENCY valor, CURRENCY aliquota);
 
 // The analytic totals of one key with the product totals under it (C320
 // with its C321 lines).

@@ -14,17 +14,61 @@
 
 #include "test/support/AcessoTeste.h"
 #include "vbnucleo/fiscais/PastaFiscalTeste.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/sped/QHGeradorArquivoCotepe0908.h"
 
 // The tests' way into the generator's blocks and formatters.
 struct AcessoCotepe0908 {
     using G = CQHGeradorArquivoCotepe0908;
+
+    // The test back end with a coupon read by its position.
+    class AcessoCotepeTeste : public CQHAcessoTeste {
+    public:
+        using CQHAcessoTeste::CQHAcessoTeste;
+        std::shared_ptr<CDadosAcessoTeste> dados;
+
+        int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                   T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                                   CQHDadosErro* erro) override {
+            if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe,
+                                                       erro) == 0)
+                return 0;
+            lista->RemoveTodos();
+            auto& cupons = dados->Armazem<CQHDadosCupom>().porNumero;
+            for (uint32_t i = 0; i < quantidade; ++i) {
+                const auto c = cupons.find(posicoes[i].Posicao);
+                if (c != cupons.end()) lista->Adiciona(c->second);
+            }
+            return 1;
+        }
+    };
     static bool AdicionaLinha(G& g, const std::string& l, uint16_t r) {
         return g.AdicionaLinha(l, r);
     }
 };
 
 using G = CQHGeradorArquivoCotepe0908;
+
+// The test back end with a coupon read by its position.
+class AcessoCotepeTeste : public CQHAcessoTeste {
+public:
+    using CQHAcessoTeste::CQHAcessoTeste;
+    std::shared_ptr<CDadosAcessoTeste> dados;
+
+    int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                               T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                               CQHDadosErro* erro) override {
+        if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe, erro) == 0)
+            return 0;
+        lista->RemoveTodos();
+        auto& cupons = dados->Armazem<CQHDadosCupom>().porNumero;
+        for (uint32_t i = 0; i < quantidade; ++i) {
+            const auto c = cupons.find(posicoes[i].Posicao);
+            if (c != cupons.end()) lista->Adiciona(c->second);
+        }
+        return 1;
+    }
+};
 
 inline CURRENCY V(int64_t decimilesimos) {
     CURRENCY c{};
@@ -36,6 +80,12 @@ class Cotepe0908 : public PastaFiscalTeste {
 protected:
     void SetUp() override {
         PastaFiscalTeste::SetUp();
+        std::shared_ptr<CDadosAcessoTeste> d = dados_;
+        CQHAcesso::DefineFabricaBackEnd([d](bool) -> std::unique_ptr<CQHAcessoBase> {
+            auto a = std::make_unique<AcessoCotepeTeste>(d);
+            a->dados = d;
+            return a;
+        });
         CQHDadosFilial filial;
         filial.SetPonteiroFilial(1);
         filial.SetRazaoSocial("Comercio | Demonstracao Ltda");
@@ -64,6 +114,7 @@ protected:
         dados_->DefineRegistro(1u, un);
         CQHDadosProdutoServico produto;
         produto.SetPonteiroProdutoServico(7);
+        produto.SetPonteiroProdutoServicoChave(7);
         produto.SetCodigoProdutoServicoVelmo("P0007");
         produto.SetPonteiroUnidadeMedida(1);
         produto.SetTipoProdutoServico('P');
@@ -108,6 +159,11 @@ protected:
         item.SetPonteiroProdutoServico(7);
         item.SetQuantidade(V(quantidade));
         dados_->DefineRegistro(1u, item);
+    }
+
+    void TearDown() override {
+        CQHAcesso::DefineFabricaBackEnd(nullptr);
+        PastaFiscalTeste::TearDown();
     }
 
     CInstalaAcessoTeste instala_;

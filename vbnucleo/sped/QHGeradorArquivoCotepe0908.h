@@ -27,7 +27,9 @@
 #include "vbnucleo/sped/AcumuladoresCotepe0908.h"
 
 class CQHBufferDados;
+class CQHDadosCupom;
 class CQHDadosCupomItem;
+class CQHDadosEmissorECF;
 struct AcessoCotepe0908;
 
 class CQHGeradorArquivoCotepe0908 : public CQHGeradorArquivo {
@@ -48,8 +50,6 @@ public:
     static constexpr uint32_t kMensagemArquivo = 384;
     // A read of the period answered the local base's "not offered" warning.
     static constexpr uint32_t kMensagemNaoOferecida = 880;
-    // The period holds ECF documents, which this generator cannot write yet.
-    static constexpr uint32_t kMensagemCuponsNaoSuportados = 881;
 
     CQHGeradorArquivoCotepe0908();
     ~CQHGeradorArquivoCotepe0908() override;
@@ -174,6 +174,50 @@ private:
                             int indice);
     bool CarregarCamposC190(const REG_VBNUCLEO_ACUMULADOR_ANALITICO* total);
     bool CarregarCamposC195(int codigo);
+    bool CarregarSubBlocoC3_PerfilA();
+    bool CarregarSubBlocoC3_PerfilB();
+    bool CarregarSubBlocoC4();
+    // The coupon at index i of PosicoesCupons; false when it cannot be read.
+    bool LeCupom(uint32_t indice, CQHDadosCupom* cupom);
+    // The product of a coupon item with its totals record of a group: the
+    // record found under the product's number, or a new one.
+    static REG_VBNUCLEO_ACUMULADOR_ITENS& ItemDoGrupo(
+        T_Mapa<uint32_t, REG_VBNUCLEO_ACUMULADOR_ITENS>& grupo, const CQHDadosProdutoServico& p);
+    bool CarregarCamposC300(const REG_VBNUCLEO_ACUMULADOR_DIARIO* dia);
+    bool CarregarCamposC310(uint32_t coo);
+    bool CarregarCamposC320(const REG_VBNUCLEO_ACUMULADOR_ANALITICO* total) {
+        return Analitico(1801, total);
+    }
+    bool CarregarCamposC321(const REG_VBNUCLEO_ACUMULADOR_ITENS* itens) {
+        return Itens(1901, itens);
+    }
+    bool CarregarCamposC350(const CQHDadosCupom& cupom, CURRENCY mercadorias);
+    bool CarregarCamposC370(const CQHDadosCupomItem& item);
+    bool CarregarCamposC390(const REG_VBNUCLEO_ACUMULADOR_ANALITICO* total) {
+        return Analitico(1961, total);
+    }
+    bool CarregarCamposC400(const CQHDadosEmissorECF* ecf);
+    bool CarregarCamposC405(const CQHDadosMapaResumo* mapa);
+    bool CarregarCamposC410(CURRENCY pis, CURRENCY cofins);
+    bool CarregarCamposC420(const CQHDadosMapaResumoTotalizador* totalizador);
+    bool CarregarCamposC425(const REG_VBNUCLEO_ACUMULADOR_ITENS* itens) {
+        return Itens(2401, itens);
+    }
+    bool CarregarCamposC460(const CQHDadosCupom& cupom);
+    bool CarregarCamposC470(const CQHDadosCupomItem& item);
+    bool CarregarCamposC490(const REG_VBNUCLEO_ACUMULADOR_ANALITICO* total) {
+        return Analitico(2701, total);
+    }
+    bool CarregarCamposC495(const REG_VBNUCLEO_ACUMULADOR_ITENS* itens) {
+        return Itens(2801, itens);
+    }
+    // C320, C390 and C490 (their VL_ICMS added to ValorTotalICMS); C321,
+    // C425 and C495.
+    bool Analitico(uint16_t registro, const REG_VBNUCLEO_ACUMULADOR_ANALITICO* total);
+    bool Itens(uint16_t registro, const REG_VBNUCLEO_ACUMULADOR_ITENS* itens);
+    // The client of a coupon, read when not in MapaClientes and not kept there.
+    bool ClienteDoCupom(uint32_t numero, CQHDadosCliente* cliente);
+
     // The nature of an item's CFOP text: from the map, else read; kept in
     // the map (for 0400) only when registra.
     bool GetNaturezaOperacao(const std::string& cfop, CQHDadosNaturezaOperacao* natureza,

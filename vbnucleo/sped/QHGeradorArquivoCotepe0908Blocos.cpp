@@ -15,12 +15,8 @@ CURRENCY Zero() { return CURRENCY{}; }
 }  // namespace
 
 bool CQHGeradorArquivoCotepe0908::CarregarBlocoC() {
-    if (!BuscarDadosBlocoC() || !CarregarSubBlocoC1()) return false;
-    // The ECF registers (C300 to C495) are not written yet: a period that
-    // holds coupons or reductions Z fails rather than giving a file without
-    // them. Steps 3 to 5 of the block come here once they are.
-    if (PosicoesCupons.Quantidade > 0 || ListaMapasResumo.GetQuantidade() > 0) {
-        Falha(kMensagemCuponsNaoSuportados);
+    if (!BuscarDadosBlocoC() || !CarregarSubBlocoC1() || !CarregarSubBlocoC3_PerfilA() ||
+        !CarregarSubBlocoC3_PerfilB() || !CarregarSubBlocoC4()) {
         return false;
     }
     CarregarCamposC001();

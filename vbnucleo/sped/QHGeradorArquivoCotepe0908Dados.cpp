@@ -23,7 +23,10 @@ bool CQHGeradorArquivoCotepe0908::BuscarDadosBloco0() {
 }
 
 bool CQHGeradorArquivoCotepe0908::BuscarDadosBlocoC() {
-    for (uint16_t r : {1201, 1301, 1401, 1501, 1551, 2901}) PreencheLeiaute(&L(r), r);
+    for (uint16_t r : {1201, 1301, 1401, 1501, 1551, 1601, 1701, 1801, 1901, 1931, 1951,
+                       1961, 2001, 2101, 2201, 2301, 2401, 2501, 2601, 2701, 2801, 2901}) {
+        PreencheLeiaute(&L(r), r);
+    }
     CQHBufferDados* conexao = GetConexoes();
     _REG_QH_FILTRO_NOTA_FISCALPS notas{};
     notas.PonteiroFilial = DadosFilial.GetPonteiroFilial();

@@ -112,10 +112,12 @@ TEST_F(Cotepe0908, CardPaymentsAddUpPerAdministrator) {
     _REG_QH_POSICAO_CUPOMPS p{};
     p.Posicao = 1;
     dados_->posicoesCupom.push_back(p);
-    // Coupons need the ECF registers, not written yet: no file.
-    EXPECT_FALSE(Gera());
-    EXPECT_EQ(Erro(), G::kMensagemCuponsNaoSuportados);
-    EXPECT_TRUE(Gerados().empty());
+    ASSERT_TRUE(Gera()) << Erro();
+    EXPECT_EQ(Registro("1010")[0], "|1010|N|N|N|N|N|N|S|N|N|");
+    EXPECT_EQ(Registro("1600"), std::vector<std::string>{"|1600|C1009|12,50|0,00|"});
+    // The administrator is a participant of block 0.
+    EXPECT_EQ(Registro("0150").size(), 1u);
+    EXPECT_EQ(Registro("1990")[0], "|1990|4|");
 }
 
 // Each block's read failing stops the generation before anything is written.
