@@ -261,6 +261,53 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     return ok;
 }
 
+bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametros) {
+    GetConexoes();
+    for (Lista* l : {&ListaArquivo, &ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE,
+                     &ListaBlocoG, &ListaBlocoH, &ListaBloco1, &ListaBloco9}) {
+        l->clear();
+    }
+    ContagemRegistros.RemoveAll();
+    LiberaLista(&PosicoesCupons);
+    m_nomeArquivo.clear();
+    if (GetConexoes()->LeFilial(parametros.PonteiroFilial, &DadosFilial) < 0) return false;
+    DataInicial = parametros.DataInicial;
+    DataFinal = parametros.DataFinal;
+    Perfil = parametros.Perfil;
+    Finalidade = parametros.Finalidade;
+    bool ok = BuscarDadosBlocoC() && CarregarSubBlocoC4();
+    LimparDadosBlocoC();
+    ok = ok && BuscarDadosBloco0();
+    // Every unit a product names gets its 0190 line, ahead of the 0200 lines.
+    for (POSITION p = MapaProdutos.GetStartPosition(); ok && p != nullptr;) {
+        uint32_t numero = 0;
+        CQHDadosProdutoServico produto;
+        MapaProdutos.GetNextAssoc(p, numero, produto);
+        CQHDadosUnidadeMedida unidade;
+        ok = GetUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade);
+    }
+    for (POSITION p = MapaUnidades.GetStartPosition(); ok && p != nullptr;) {
+        uint32_t numero = 0;
+        CQHDadosUnidadeMedida unidade;
+        MapaUnidades.GetNextAssoc(p, numero, unidade);
+        CarregarCampos0190(&unidade);
+    }
+    for (POSITION p = MapaProdutos.GetStartPosition(); ok && p != nullptr;) {
+        uint32_t numero = 0;
+        CQHDadosProdutoServico produto;
+        MapaProdutos.GetNextAssoc(p, numero, produto);
+        ok = CarregarCampos0200(&produto);
+    }
+    LimparDadosBloco0();
+    LiberaLista(&PosicoesCupons);
+    if (!ok) return false;
+    ListaArquivo.insert(ListaArquivo.end(), ListaBloco0.begin(), ListaBloco0.end());
+    ListaArquivo.insert(ListaArquivo.end(), ListaBlocoC.begin(), ListaBlocoC.end());
+    AdicionaCampos0000(&L(101));
+    if (!CarregarCampos0000()) return false;
+    return GravarArquivo(&ListaArquivo);
+}
+
 bool CQHGeradorArquivoCotepe0908::GeraBlocos() {
     if (!CarregarBlocoC() || !CarregarBloco1() || !CarregarBlocoD() || !CarregarBlocoE() ||
         !CarregarBlocoG() || !CarregarBlocoH() || !CarregarBloco0() || !CarregarBloco9()) {

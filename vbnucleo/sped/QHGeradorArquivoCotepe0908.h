@@ -60,6 +60,9 @@ public:
     // the current date and time. Empty when the company code is refused.
     std::string GetNomeArquivo() override;
     virtual bool GerarArquivo(REG_PARAMETROS parametros);
+    // The reduced file: 0000, the 0190 and 0200 lines of the printers'
+    // products and the C400 group, signed; no block frames, no block 9.
+    bool GerarArquivoSpedFiscal(REG_PARAMETROS parametros);
 
     // Places a finished line in its block by the register table; false for
     // an id that names no register (the line is dropped).

@@ -179,4 +179,22 @@ TEST_F(Cotepe0908Cupons, PrinterThatCannotBeReadStopsTheFile) {
     EXPECT_TRUE(Gerados().empty());
 }
 
+TEST_F(Cotepe0908Cupons, ReducedFileHasOpeningProductsAndPrinterRegistersOnly) {
+    Mapa(1, kDia);
+    Cupom(1, 10, 1, 1, kDia, {Item(7, 100000)});
+    gerador_ = std::make_unique<G>();
+    ASSERT_EQ(gerador_->Inicializa("DEMO", 1, 1), 0);
+    G::REG_PARAMETROS p{};
+    p.PonteiroFilial = 1;
+    p.DataInicial = 20261201;
+    p.DataFinal = 20261231;
+    p.Perfil = 'A';
+    ASSERT_TRUE(gerador_->GerarArquivoSpedFiscal(p)) << Erro();
+    std::vector<std::string> codigos;
+    for (const auto& l : Arquivo()) codigos.push_back(l.substr(1, 4));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"0000", "0190", "0200", "C400", "C405", "C410",
+                                                 "C420", "C420", "C460", "C470", "C490"}));
+    EXPECT_TRUE(AssinaturaConfere(gerador_->GetNomeArquivo()));
+}
+
 }  // namespace
