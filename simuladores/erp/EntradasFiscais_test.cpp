@@ -334,8 +334,10 @@ TEST_F(EntradasFiscais, CardFormsNameTheirAdministratorsAndServicesTheirItemType
     T_Lista<CQHVQDadosProdutoServico> servicos;
     ASSERT_TRUE(conexao_.GetListaServico(&erro_, &servicos));
     ASSERT_GT(servicos.GetQuantidade(), 0);
-    ASSERT_EQ(servicos.GetRef(0).GetQuantidadeInfoFiscal(), 1);
-    EXPECT_EQ(servicos.GetRef(0).GetRefInfoFiscal(0).GetDados().CodigoTipoItem, 9);
+    // One per branch of the company.
+    ASSERT_EQ(servicos.GetRef(0).GetQuantidadeInfoFiscal(), 3);
+    EXPECT_EQ(servicos.GetRef(0).GetRefInfoFiscal(2).GetDados().PonteiroFilial, 3u);
+    EXPECT_EQ(servicos.GetRef(0).GetRefInfoFiscal(2).GetDados().CodigoTipoItem, 9);
 }
 
 // A base of version 6 gains the fiscal tables and columns in one step.

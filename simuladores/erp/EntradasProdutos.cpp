@@ -13,7 +13,10 @@ using namespace velmo_erp;
 
 namespace {
 
-void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05& p) {
+// filiais: the company's branches, each with its own copy of the product's
+// fiscal information.
+void PreencheProduto(sqlite3* db, const Comando& c, const std::vector<uint32_t>& filiais,
+                     REG_VQQH_PRODUTO_SERVICO_V05& p) {
     const int64_t id = c.Inteiro(0);
     p.PonteiroProdutoServico = static_cast<uint32_t>(id);
     const std::string tipo = c.Texto(1);
@@ -111,11 +114,16 @@ void PreencheProduto(sqlite3* db, const Comando& c, REG_VQQH_PRODUTO_SERVICO_V05
     p.QuantidadeInfoExtra = 1;
     p.ListaInfoExtra = CopiaLista(std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05>{extra});
 
-    // The EFD item type, the same for every branch (branch 0).
-    REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05 fiscal{};
-    fiscal.CodigoTipoItem = static_cast<uint16_t>(c.Inteiro(16));
-    p.QuantidadeInfoFiscal = 1;
-    p.ListaInfoFiscal = CopiaLista(std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05>{fiscal});
+    // The EFD item type, the same in every branch of the company.
+    std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05> fiscais;
+    for (uint32_t filial : filiais) {
+        REG_VQQH_PRODUTO_SERVICO_INFO_FISCAL_V05 fiscal{};
+        fiscal.PonteiroFilial = filial;
+        fiscal.CodigoTipoItem = static_cast<uint16_t>(c.Inteiro(16));
+        fiscais.push_back(fiscal);
+    }
+    p.QuantidadeInfoFiscal = static_cast<uint32_t>(fiscais.size());
+    p.ListaInfoFiscal = CopiaLista(fiscais);
 }
 
 int32_t ListaProdutos(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO* erro,
@@ -136,7 +144,11 @@ int32_t ListaProdutos(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO
               "balanca, tipo_item_efd FROM produtos WHERE tipo = ? ORDER BY id");
     c.Liga(1, tipo);
     std::size_t i = 0;
-    while (i < n && c.Passo() == SQLITE_ROW) PreencheProduto(chamada.Db(), c, array[i++]);
+    std::vector<uint32_t> filiais;
+    Comando f(chamada.Db(), "SELECT id FROM filiais WHERE empresa_id = ? ORDER BY id");
+    f.Liga(1, chamada.GetSessao().empresaId);
+    while (f.Passo() == SQLITE_ROW) filiais.push_back(static_cast<uint32_t>(f.Inteiro(0)));
+    while (i < n && c.Passo() == SQLITE_ROW) PreencheProduto(chamada.Db(), c, filiais, array[i++]);
     lista->Quantidade = static_cast<uint32_t>(i);
     return 1;
 }

@@ -9,7 +9,7 @@
 #include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
-#include "vbnucleo/fiscais/ArquivoAssinado.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "vbnucleo/base/QHIdentificacaoECF.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/fiscais/ArquivoAssinado.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCtrlEstoque.h"

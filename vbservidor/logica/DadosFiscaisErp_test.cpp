@@ -3,9 +3,18 @@
 // session's facade through the channel, with the ERP's keys translated into
 // the company's own records.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "plataforma/Registro.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/registros/QHDadosAtoCotepe.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
@@ -13,6 +22,7 @@
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/registros/QHFiltrosVelmo.h"
+#include "vbnucleo/sped/QHGeradorArquivoCotepe0908.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
@@ -105,6 +115,49 @@ TEST_F(DadosFiscaisErp, NatureAtoCotepeAndCardAdministrators) {
     }
     EXPECT_EQ(credito, 1);
     EXPECT_EQ(debito, 1);
+}
+
+// The EFD file of the demo's invoice day, made by a till's connection over
+// the channel: the invoices, natures, accountant and stock come from the
+// server, as the fiscal menu's dialog will get them.
+TEST_F(DadosFiscaisErp, EfdOfTheInvoiceDayOverTheChannel) {
+    const std::string chave = pasta_.Arquivo("chave.pem");
+    ASSERT_EQ(std::system(("openssl genrsa -out '" + chave + "' 1024 2>/dev/null").c_str()), 0);
+    ::chmod(chave.c_str(), 0600);
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura,
+                                     kValorArquivoChaveEAD, chave));
+    CQHBufferDados conexao;
+    ASSERT_GE(Entra(conexao, "SUPERVISOR", "SUP123", kEmpresa), 0);
+    CQHGeradorArquivoCotepe0908 gerador;
+    ASSERT_EQ(gerador.Inicializa(kEmpresa, kSupervisor, 1), 0);
+    gerador.SetConexoes(&conexao);
+    CQHGeradorArquivoCotepe0908::REG_PARAMETROS p{};
+    p.PonteiroFilial = 1;
+    p.DataInicial = 20260105;
+    p.DataFinal = 20260105;
+    p.Perfil = 'A';
+    ASSERT_TRUE(gerador.GerarArquivo(p)) << conexao.GetUltimoErro()->GetCodigoErro();
+    std::ifstream arquivo(gerador.GetNomeArquivo(), std::ios::binary);
+    const std::string conteudo(std::istreambuf_iterator<char>(arquivo), {});
+    auto conta = [&](const std::string& registro) {
+        int n = 0;
+        for (size_t i = conteudo.find("\n|" + registro + "|"); i != std::string::npos;
+             i = conteudo.find("\n|" + registro + "|", i + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    // Models 55, 1, 4 and the cancelled 55; the NFS-e is no C100.
+    EXPECT_EQ(conta("C100"), 4);
+    EXPECT_EQ(conta("C170"), 2);  // the models 1 and 4; an NF-e has none
+    EXPECT_EQ(conta("C195"), 1);
+    EXPECT_EQ(conta("0460"), 1);
+    EXPECT_NE(conteudo.find("|0100|Marta Contadora|"), std::string::npos);
+    EXPECT_NE(conteudo.find("|C100|1|0||55|02|1|1004|"), std::string::npos);
+    // ICMS of the valid invoices only: 6,57 + 0,90.
+    EXPECT_NE(conteudo.find("|E110|7,47|"), std::string::npos);
+    EXPECT_GT(conta("H010"), 0);
+    EXPECT_NE(conteudo.rfind("\r\nEAD"), std::string::npos);
 }
 
 }  // namespace

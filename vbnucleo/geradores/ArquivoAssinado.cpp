@@ -1,4 +1,4 @@
-#include "vbnucleo/fiscais/ArquivoAssinado.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 
 #include "plataforma/ArquivoTroca.h"
 #include "plataforma/GravacaoAtomica.h"

@@ -1,0 +1,27 @@
+#pragma once
+// What the fiscal menu's "Vendas do Período" dialog does for the EFD file,
+// without a window: checks the request, runs the generator on the caller's
+// data connection and answers the message to show. The dialog and the
+// command-line program both call it.
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/sped/QHGeradorArquivoCotepe0908.h"
+
+class CQHBufferDados;
+
+struct ResultadoCotepe0908 {
+    bool ok = false;
+    // 191 with the file name; 102 no branch, 148 final date before the
+    // initial one, 390 no profile, 391 no purpose; 384 the file was not made.
+    uint32_t mensagem = 0;
+    std::string nome;    // the file's full path when ok
+    uint32_t causa = 0;  // with 384: the error record's message number (0 none)
+};
+
+// conexoes: the caller's connection, not owned; empresa, usuario and sessao
+// initialise the generator as the dialog's own.
+ResultadoCotepe0908 GeraCotepe0908(CQHBufferDados* conexoes, const std::string& empresa,
+                                   uint32_t usuario, int32_t sessao,
+                                   const CQHGeradorArquivoCotepe0908::REG_PARAMETROS& parametros);
