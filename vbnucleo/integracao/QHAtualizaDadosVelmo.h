@@ -241,7 +241,10 @@ private:
     int32_t GravaProdutoServicoChave(int64_t* posicaoChave, int64_t posicaoProduto,
                                      const ChaveProdutoVelmo& chave,
                                      CQHArqBufferProdutoServico* buffer);
-    int32_t GravaProdutoServicoCodigo(int64_t posicaoProduto, const char* codigo, size_t limite,
+    // A code record names the key record of its product line, not the product
+    // record: the look-up by code, the code lists and the check all read it so,
+    // and a grade line's codes must pick their own combination.
+    int32_t GravaProdutoServicoCodigo(int64_t posicaoChave, const char* codigo, size_t limite,
                                       uint8_t tipo, CQHArqBufferProdutoServico* buffer);
 
     // Stock, printers, equipment, categories, configuration

@@ -231,25 +231,31 @@ TEST_F(AtualizacaoVelmo, FirstImportFillsEveryTableOfTheDemoCompany) {
     EXPECT_EQ(Registro("QHPSCODI.DAT", 24, 2)[22], 2);
     EXPECT_EQ(Registro("QHPSCODI.DAT", 24, 3)[22], 4);
 
-    // The T-shirt: six grade lines, six keys pointing at one product record,
-    // no code record of kind 1 for it.
-    int linhasCamiseta = 0;
+    // The T-shirt: six grade lines, six keys pointing at one product record;
+    // each line's reference names its own key, and no code of kind 1 does.
+    std::map<uint32_t, std::string> referenciaDaLinha;  // key position -> expected
+    std::map<uint32_t, int> referencias;                // key position -> found
     uint32_t posicaoCamiseta = 0;
     for (int64_t k = 1; k <= Quantidade("QHPSCHAV.DAT", 16); ++k) {
         const std::string c = Registro("QHPSCHAV.DAT", 16, k);
         if (Le<uint32_t>(c, 4) != 200) continue;
-        ++linhasCamiseta;
+        referenciaDaLinha[static_cast<uint32_t>(k)] =
+            "CAM01-" + std::to_string(Le<uint16_t>(c, 8)) + std::to_string(Le<uint16_t>(c, 10));
         if (posicaoCamiseta == 0) posicaoCamiseta = Le<uint32_t>(c, 0);
         EXPECT_EQ(Le<uint32_t>(c, 0), posicaoCamiseta);
         EXPECT_NE(Le<uint16_t>(c, 8), 0);
     }
-    EXPECT_EQ(linhasCamiseta, 6);
+    EXPECT_EQ(referenciaDaLinha.size(), 6u);
     for (int64_t k = 1; k <= Quantidade("QHPSCODI.DAT", 24); ++k) {
         const std::string c = Registro("QHPSCODI.DAT", 24, k);
-        if (Le<uint32_t>(c, 0) == posicaoCamiseta) {
-            EXPECT_NE(c[22], 1);
-        }
+        const auto linha = referenciaDaLinha.find(Le<uint32_t>(c, 0));
+        if (linha == referenciaDaLinha.end()) continue;
+        EXPECT_NE(c[22], 1);
+        if (c[22] != 2) continue;
+        EXPECT_EQ(std::string(c.data() + 4), linha->second);
+        ++referencias[linha->first];
     }
+    for (const auto& [chave, texto] : referenciaDaLinha) EXPECT_EQ(referencias[chave], 1) << texto;
 
     // Every price item points at the key record of its product line.
     for (int64_t i = 1; i <= Quantidade("QHTPRITM.DAT", 32); ++i) {

@@ -267,8 +267,8 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServico(const CQHVQDadosProdutoServic
                        {elemento.GetCodigoGTIN(), 8}};
         for (const auto& c : codigos) {
             if (c.codigo.empty()) continue;
-            if (const int32_t e = GravaProdutoServicoCodigo(posicao, c.codigo.c_str(),
-                                                            c.codigo.size(), c.tipo, buffer);
+            if (const int32_t e =
+                    GravaProdutoServicoCodigo(k, c.codigo.c_str(), c.codigo.size(), c.tipo, buffer);
                 e < 0)
                 return e;
         }
@@ -306,8 +306,8 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServico(const CQHVQDadosProdutoServic
                        {linha.GetCodigoGTIN(), 8}};
         for (const auto& c : codigos) {
             if (c.codigo.empty()) continue;
-            if (const int32_t e = GravaProdutoServicoCodigo(posicao, c.codigo.c_str(),
-                                                            c.codigo.size(), c.tipo, buffer);
+            if (const int32_t e =
+                    GravaProdutoServicoCodigo(k, c.codigo.c_str(), c.codigo.size(), c.tipo, buffer);
                 e < 0)
                 return e;
         }
@@ -354,11 +354,11 @@ int32_t CQHAtualizaDadosVelmo::GravaProdutoServicoChave(int64_t* posicaoChave,
     return Status(buffer->ArqProdutoServicoChave.GravaRegistro(registro, posicaoChave));
 }
 
-int32_t CQHAtualizaDadosVelmo::GravaProdutoServicoCodigo(int64_t posicaoProduto, const char* codigo,
+int32_t CQHAtualizaDadosVelmo::GravaProdutoServicoCodigo(int64_t posicaoChave, const char* codigo,
                                                          size_t limite, uint8_t tipo,
                                                          CQHArqBufferProdutoServico* buffer) {
     uint8_t registro[kTamanhoCodigo] = {};
-    Poe<uint32_t>(registro, 0, static_cast<uint32_t>(posicaoProduto));
+    Poe<uint32_t>(registro, 0, static_cast<uint32_t>(posicaoChave));
     std::memcpy(registro + 4, codigo, std::min<size_t>(limite, 16));
     registro[22] = tipo;
     int64_t posicao = 0;

@@ -24,6 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+template <size_t N>
+std::string Texto(const char (&campo)[N]) {
+    return std::string(campo, strnlen(campo, N));
+}
+
 class ServidorVelmoDemo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -288,6 +293,61 @@ TEST_F(ServidorVelmoDemo, PeriodBalanceOf2027ReachesTheErpAsItsDay) {
     EXPECT_EQ(status, 0);
     quantidade(18000101, &status);
     EXPECT_EQ(status, E_INVALIDARG);
+}
+
+// The import wrote the product record's position into the code records while
+// every reader takes it as the key position: past the T-shirt (one product
+// record, six keys) the two drift apart, so the services and any product
+// imported after it were looked up as another key.
+TEST_F(ServidorVelmoDemo, CodeLookupPastGradeProductFindsItsOwnKey) {
+    ExecutaErp(
+        "INSERT INTO produtos (id, tipo, codigo, nome, unidade_id, valor_unitario) "
+        "VALUES (300, 'P', 'P0300', 'Depois da Grade', 1, 100000)");
+    Importa();
+    const struct {
+        uint8_t tipo;
+        std::string codigo;
+        uint32_t velmo;  // 0: not found
+        uint16_t item1, item2;
+        std::string escolhido;  // the code chosen by the search priorities
+    } casos[] = {
+        {'S', "S1002", 202, 0, 0, "S1002"},
+        {'S', "S1004", 204, 0, 0, "S1004"},
+        {'P', "S1002", 0, 0, 0, ""},
+        {'P', "P0300", 300, 0, 0, "P0300"},
+        // A grade line's codes pick their own combination, not the first.
+        {'P', "CAM01-21", 200, 2, 1, velmo_erp::CompletaEAN13("789123460003")},
+        {'P', velmo_erp::CompletaEAN13("789123460006"), 200, 3, 2,
+         velmo_erp::CompletaEAN13("789123460006")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.codigo + " " + static_cast<char>(caso.tipo));
+        _REG_QH_PRODUTO_SERVICOPS produto{};
+        ASSERT_EQ(servidor_.ExisteProdutoServico(caso.tipo, caso.codigo, &produto, 0x0200), 0);
+        EXPECT_EQ(produto.PonteiroVelmoProdutoServico, caso.velmo);
+        EXPECT_EQ(produto.PonteiroVelmoItemGrade1, caso.item1);
+        EXPECT_EQ(produto.PonteiroVelmoItemGrade2, caso.item2);
+        EXPECT_EQ(Texto(produto.CodigoProdutoServico), caso.escolhido);
+        if (caso.velmo != 0) {
+            EXPECT_EQ(produto.TipoProdutoServico, caso.tipo);
+            ASSERT_EQ(produto.QuantidadeCodigo, 1);
+            const _REG_QH_PRODUTO_SERVICO_CODIGOPS& c = *produto.ListaCodigo;
+            EXPECT_TRUE(caso.codigo == Texto(c.CodigoPadrao) ||
+                        caso.codigo == Texto(c.CodigoReferencia) ||
+                        caso.codigo == Texto(c.CodigoBarras));
+        }
+        LiberaProdutoServico(&produto, false);
+    }
+
+    // The list search takes a key's codes from the same records.
+    _REG_QH_FILTRO_PRODUTO_SERVICOPS filtro{};
+    filtro.PonteiroVelmoProdutoServico = 202;
+    filtro.TipoProdutoServico = 'S';
+    _REG_QH_LISTA_PRODUTO_SERVICOPS servicos{};
+    ASSERT_EQ(servidor_.BuscaProdutoServico(filtro, &servicos, 0x0200), 0);
+    ASSERT_EQ(servicos.Quantidade, 1u);
+    EXPECT_STREQ(servicos.Lista[0].CodigoProdutoServico, "S1002");
+    LiberaListaProdutoServico(&servicos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and its writes are read back through the matching reads.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <functional>
@@ -483,6 +484,61 @@ TEST_F(CQHAcessoLocalDemoTest, CouponIsReadBackByPositionAndMovesTheStock) {
     ASSERT_EQ(f.BuscaSaldoEstoque(saldo, &saldos), 0);
     ASSERT_EQ(saldos.GetQuantidade(), 1);
     EXPECT_EQ(saldos.GetRef(0).GetQuantidadeBaixada().int64, 20000);
+}
+
+// The till's base holds the server's code records: a code past the grade
+// T-shirt (one product record, six keys) must name its own key there too, so
+// that scanning a service or a later product sells that item at its price.
+TEST_F(CQHAcessoLocalDemoTest, TillCodeLookupPastGradeProductFindsItsOwnKey) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(pasta_.Arquivo("velmo.db").c_str(), &db), SQLITE_OK);
+    const int sql = sqlite3_exec(db,
+                                 "INSERT INTO produtos (id, tipo, codigo, nome, unidade_id, "
+                                 "valor_unitario) VALUES (300, 'P', 'P0300', 'Depois da Grade', 1, "
+                                 "100000);"
+                                 "INSERT INTO tabela_preco_itens (tabela_id, produto_id, preco) "
+                                 "VALUES (1, 300, 100000)",
+                                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(sql, SQLITE_OK);
+    {
+        CQHAtualizaDadosVelmo atualizacao;
+        ASSERT_EQ(atualizacao.Inicializa(kEmpresa, kUsuario, 1), 0);
+        ASSERT_EQ(atualizacao.AtualizaDados(0x7FFF), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Replica());
+    CQHBufferDados& f = Fachada();
+
+    const struct {
+        uint8_t tipo;
+        const char* codigo;
+        const char* tabela;
+        uint32_t velmo;  // 0: not found
+        int64_t preco;
+    } casos[] = {
+        {'S', "S1002", "TS01", 202, 750000},
+        {'P', "S1002", "TP01", 0, 0},
+        {'P', "P0300", "TP01", 300, 100000},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.codigo) + " " + static_cast<char>(caso.tipo));
+        CQHDadosProdutoServico produto;
+        ASSERT_EQ(f.ExisteProdutoServico(caso.tipo, caso.codigo, &produto, 0x03FE), 0);
+        EXPECT_EQ(produto.GetPonteiroVelmoProdutoServico(), caso.velmo);
+        if (caso.velmo == 0) {
+            EXPECT_EQ(produto.GetPonteiroProdutoServicoChave(), 0u);
+            continue;
+        }
+        EXPECT_EQ(produto.GetTipoProdutoServico(), caso.tipo);
+        EXPECT_EQ(produto.GetCodigoProdutoServico(), caso.codigo);
+        CQHDadosTabelaPreco tabela;
+        ASSERT_EQ(f.ExisteTabelaPreco(caso.tipo, caso.tabela, &tabela, 0), 0);
+        CQHDadosTabelaPrecoValor valor;
+        ASSERT_EQ(f.GetPrecoUnitarioVenda(1, produto.GetPonteiroProdutoServicoChave(),
+                                          tabela.GetPonteiroTabelaPreco(), &valor),
+                  0);
+        EXPECT_EQ(valor.GetVlrUnitarioAplicado().int64, caso.preco);
+    }
 }
 
 }  // namespace
