@@ -187,6 +187,18 @@ CREATE TABLE categorias (
     id INTEGER PRIMARY KEY, codigo TEXT NOT NULL, descricao TEXT NOT NULL);
 )SQL";
 
+// Version 5: a condition's discount or surcharge (tipo_desc_acresc 1
+// discount, 2 surcharge; tipo_acrescimo 1 percentage, 2 interest; tipo_juros
+// 1 simple, 2 compound; the percentage in ten-thousandths; abater_entrada:
+// the surcharge leaves the down payment out).
+constexpr const char* kEsquemaAcrescimo = R"SQL(
+ALTER TABLE condicoes_pagamento ADD COLUMN tipo_desc_acresc INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE condicoes_pagamento ADD COLUMN percentual_desc_acresc INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE condicoes_pagamento ADD COLUMN tipo_acrescimo INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE condicoes_pagamento ADD COLUMN tipo_juros INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE condicoes_pagamento ADD COLUMN abater_entrada INTEGER NOT NULL DEFAULT 0;
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -262,6 +274,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -317,7 +330,10 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaLotes, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 2 ||
              sqlite3_exec(m_db, kEsquemaCFOP, nullptr, nullptr, nullptr) == SQLITE_OK) &&
-            sqlite3_exec(m_db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            (lida > 3 ||
+             sqlite3_exec(m_db, kEsquemaEquipamentos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            (lida > 4 ||
+             sqlite3_exec(m_db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             MarcaVersao(m_db);
         if (!ok) {
             Desfaz();

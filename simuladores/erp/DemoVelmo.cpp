@@ -10,6 +10,7 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
+#include "simuladores/erp/DemoVelmoFiscal.h"
 
 namespace velmo_erp {
 
@@ -396,7 +397,7 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, 1, '01', 180000, 'T'), (1, 2, '02', 120000, 'T'), (1, 3, '03', 70000, 'T'), "
       "(1, 4, '04', 50000, 'S')",
       {});
-    return ok;
+    return ok && PreencheDemoFiscal(db);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ TEST(DemoVelmo, BuildsTheShopWithValidDocumentsAndCodes) {
     EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM vendedores"), 2);
     EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM usuarios"), 3);
     EXPECT_EQ(Conta(db, "SELECT COUNT(DISTINCT situacao) FROM produto_icms"), 4);
+    // The printer's three ICMS rates are all in use.
+    EXPECT_EQ(Conta(db, "SELECT COUNT(DISTINCT aliquota) FROM produto_icms WHERE situacao = 'T'"),
+              3);
     EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM produtos WHERE eh_kit = 1"), 1);
     EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM produto_grades"), 6);
     EXPECT_EQ(Conta(db, "SELECT COUNT(*) FROM formas_pagamento WHERE totalizador_tef <> ''"), 2);
@@ -248,12 +251,19 @@ TEST_F(DemoVelmoLista, ClientsSellersPaymentsUnitsAndGrades) {
     EXPECT_EQ(formas[3].TipoPagamento, 4);
     auto condicoes =
         Lista<REG_VQQH_CONDICAO_PAGTO_V01>("VQQH_INTEGRACAO_GetListaCondicaoPagto_V03");
-    ASSERT_EQ(condicoes.size(), 2u);
+    ASSERT_EQ(condicoes.size(), 3u);
     ASSERT_EQ(condicoes[1].QuantidadeParcela, 2u);
     EXPECT_EQ(condicoes[1].ListaParcela[1].QuantDias, 60u);
     // Cash pays only a down payment: the sale-day instalment of "A Vista" is one.
     EXPECT_EQ(condicoes[0].PossuiEntrada, 1);
     EXPECT_EQ(condicoes[1].PossuiEntrada, 0);
+    // Only "003" carries a surcharge: 2% of the whole amount.
+    EXPECT_EQ(condicoes[0].TipoDescAcresc, 0);
+    EXPECT_STREQ(condicoes[2].Codigo, "003");
+    EXPECT_EQ(condicoes[2].TipoDescAcresc, 2);
+    EXPECT_EQ(condicoes[2].TipoAcrescimo, 1);
+    EXPECT_EQ(condicoes[2].PercentualDescAcresc, 20000);
+    EXPECT_EQ(condicoes[2].AbaterEntrada, 0);
     for (auto& c : condicoes) VQQH_Libera(c.ListaParcela);
     auto grades = Lista<REG_VQQH_PRODUTO_GRADE_V01>("VQQH_INTEGRACAO_GetListaGradeProduto_V03");
     ASSERT_EQ(grades.size(), 2u);

@@ -204,13 +204,19 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaCondicaoPagto_V03(uint32_t* sessao
     sqlite3* db = chamada.Db();
     Preenche<REG_VQQH_CONDICAO_PAGTO_V01>(
         db, lista, "SELECT COUNT(*) FROM condicoes_pagamento WHERE ? IS NOT NULL",
-        "SELECT id, codigo, nome, tipo_vista_prazo FROM condicoes_pagamento "
+        "SELECT id, codigo, nome, tipo_vista_prazo, tipo_desc_acresc, percentual_desc_acresc, "
+        "tipo_acrescimo, tipo_juros, abater_entrada FROM condicoes_pagamento "
         "WHERE ? IS NOT NULL ORDER BY id",
         0, [db](const Comando& c, REG_VQQH_CONDICAO_PAGTO_V01& r) {
             r.PonteiroCondicaoPagto = static_cast<uint32_t>(c.Inteiro(0));
             CopiaTexto(r.Codigo, c.Texto(1));
             CopiaTexto(r.Nome, c.Texto(2));
             r.TipoVistaPrazo = static_cast<uint8_t>(c.Inteiro(3));
+            r.TipoDescAcresc = static_cast<uint8_t>(c.Inteiro(4));
+            r.PercentualDescAcresc = c.Inteiro(5);
+            r.TipoAcrescimo = static_cast<uint8_t>(c.Inteiro(6));
+            r.TipoJuros = static_cast<uint8_t>(c.Inteiro(7));
+            r.AbaterEntrada = static_cast<uint8_t>(c.Inteiro(8));
             // Instalments are amortised in equal parts ("price" method).
             r.TipoAmortizacao = 1;
             std::vector<REG_VQQH_CONDICAO_PAGTO_PARCELA_V01> parcelas;

@@ -73,6 +73,16 @@ protected:
         Executa(db, "COMMIT");
         sqlite3_close(db);
     }
+    // The condition columns of version 5 dropped, the base marked as of versao.
+    static void DescontoAcrescimoAntes(sqlite3* db, int versao) {
+        Executa(db,
+                "ALTER TABLE condicoes_pagamento DROP COLUMN tipo_desc_acresc; "
+                "ALTER TABLE condicoes_pagamento DROP COLUMN percentual_desc_acresc; "
+                "ALTER TABLE condicoes_pagamento DROP COLUMN tipo_acrescimo; "
+                "ALTER TABLE condicoes_pagamento DROP COLUMN tipo_juros; "
+                "ALTER TABLE condicoes_pagamento DROP COLUMN abater_entrada;");
+        Executa(db, ("PRAGMA user_version = " + std::to_string(versao)).c_str());
+    }
     static void Executa(sqlite3* db, const char* sql) {
         char* erro = nullptr;
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
@@ -577,7 +587,8 @@ TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
             "ALTER TABLE filiais DROP COLUMN cfop_mercadoria; "
             "ALTER TABLE filiais DROP COLUMN cfop_st; "
             "ALTER TABLE filiais DROP COLUMN cfop_servico; "
-            "ALTER TABLE emissores_ecf DROP COLUMN flags_tef; PRAGMA user_version = 1;");
+            "ALTER TABLE emissores_ecf DROP COLUMN flags_tef;");
+    DescontoAcrescimoAntes(db, 1);
     sqlite3_close(db);
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
@@ -595,6 +606,40 @@ TEST_F(VbIntegra, FirstVersionBaseGainsTheLotTables) {
     EXPECT_EQ(sqlite3_column_int(stmt, 0), velmo_erp::kVersaoEsquema);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+}
+
+// A base of version 4 gains the conditions' discount and surcharge columns
+// when first opened, in one step, and keeps its conditions.
+TEST_F(VbIntegra, Version4BaseGainsTheConditionSurcharge) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    DescontoAcrescimoAntes(db, 4);
+    Executa(db,
+            "INSERT INTO condicoes_pagamento (id, codigo, nome, tipo_vista_prazo) "
+            "VALUES (1, '001', 'A Vista', 1)");
+    sqlite3_close(db);
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    Executa(db,
+            "UPDATE condicoes_pagamento SET tipo_desc_acresc = 2, "
+            "percentual_desc_acresc = 35000, tipo_acrescimo = 2, tipo_juros = 1, "
+            "abater_entrada = 1 WHERE id = 1");
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), velmo_erp::kVersaoEsquema);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    T_Lista<CQHVQDadosCondicaoPagto> condicoes;
+    ASSERT_TRUE(conexao.GetListaCondicaoPagto(&erro_, &condicoes)) << erro_.GetMensagemErro();
+    ASSERT_EQ(condicoes.GetQuantidade(), 1);
+    const auto& c = condicoes.GetRef(0).GetDados();
+    EXPECT_EQ(c.TipoDescAcresc, 2);
+    EXPECT_EQ(c.PercentualDescAcresc, 35000);
+    EXPECT_EQ(c.TipoAcrescimo, 2);
+    EXPECT_EQ(c.TipoJuros, 1);
+    EXPECT_EQ(c.AbaterEntrada, 1);
 }
 
 TEST(VbIntegraMensagens, OwnCodesHaveTheirTextsInTheMessagesFile) {

@@ -28,6 +28,9 @@ struct Dia {
     std::shared_ptr<CQHAcesso> login;  // the till's session on the server
     int32_t sessao = 1;
     uint64_t preVenda = 0, dav = 0;  // the pending documents stored on the server
+    // The DAV whose items change after it was stored, the service order of
+    // an equipment and the car's order that replaced an earlier one.
+    uint64_t davAlterado = 0, davOS = 0, davOSCarro = 0;
 
     std::shared_ptr<CMotorDia> motor;
 };

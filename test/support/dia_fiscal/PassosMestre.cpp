@@ -1,5 +1,6 @@
 #include "test/support/dia_fiscal/PassosMestre.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "test/support/dia_fiscal/PassosServidor.h"
@@ -61,8 +62,37 @@ bool LimitesDesconto(Dia& dia, std::string* erro) {
         erro);
 }
 
-// A coupon export of fixed widths and, when there are categories, a product
-// export by categories separated by semicolons.
+namespace {
+
+// One field of an export: code, width, decimals, decimal comma kept, date
+// or time format and its separator.
+struct Campo {
+    uint32_t codigo;
+    uint16_t tamanho = 0;
+    uint16_t decimais = 0;
+    uint8_t virgula = 0;
+    uint8_t formato = 0;
+    char separador = 0;
+};
+
+void AdicionaCampos(CQHDadosExportacao& e, std::initializer_list<Campo> campos) {
+    for (const Campo& campo : campos) {
+        CQHDadosExportacaoCampo c;
+        c.SetCampo(campo.codigo);
+        c.SetTamanho(campo.tamanho);
+        c.SetDecimais(campo.decimais);
+        c.SetVirgula(campo.virgula);
+        c.SetFormatoDataHora(campo.formato);
+        c.SetSeparadorDataHora(campo.separador);
+        e.AdicionaCampo(c);
+    }
+}
+
+}  // namespace
+
+// Two coupon exports, with coupon ("C"), item ("I") and payment ("P")
+// fields: one of fixed widths, one separated by semicolons; and, when the
+// server has categories, a product export by categories, by semicolons.
 bool Exportacoes(Dia& dia, std::string* erro) {
     return passos_servidor::ComSupervisor(
         dia,
@@ -71,8 +101,6 @@ bool Exportacoes(Dia& dia, std::string* erro) {
             regras.Inicializa(CPreparaDemo::kEmpresa, dia.supervisor, dia.sessao);
             regras.SetConexoes(&f);
 
-            // A product export by categories, when the ERP has categories
-            // (the demo has none yet).
             _REG_QH_FILTRO_CATEGORIAPS filtro{};
             T_Lista<CQHDadosCategoria> categorias;
             f.BuscaCategoriaProduto(filtro, &categorias);
@@ -81,27 +109,55 @@ bool Exportacoes(Dia& dia, std::string* erro) {
             produtos.SetCodigo("EXPPRD");
             produtos.SetNome("Produtos por categoria");
             produtos.SetSeparador(';');
-            for (uint32_t campo : {0u, 1u, 2u}) {
-                CQHDadosExportacaoCampo c;
-                c.SetCampo(campo);
-                produtos.AdicionaCampo(c);
-            }
+            AdicionaCampos(produtos, {{0, 10, 2}, {7, 30}, {35, 1}, {30, 5, 2, 1}});
             for (int i = 0; i < categorias.GetQuantidade() && i < 2; ++i) {
                 CQHDadosExportacaoCategoria c;
                 c.SetPonteiroCategoria(categorias.GetRef(i).GetPonteiroCategoria());
                 produtos.AdicionaCategoria(c);
             }
+
+            // Fixed widths (every field has one, dates too, though their
+            // format decides): COO, movement date (yyyy-mm-dd), cancelled,
+            // amount to pay, condition surcharge, consumer CPF, condition
+            // code; item number, name, quantity, unit price (with its
+            // comma), final amount, tax situation, rate, cancelled; form
+            // code, applied, received, change, due date (ddmmyy).
             CQHDadosExportacao cupons;
             cupons.SetTipoExportacao(1);
             cupons.SetCodigo("EXPCUP");
             cupons.SetNome("Cupons do dia");
-            for (uint32_t campo : {0u, 1u, 2u, 3u}) {
-                CQHDadosExportacaoCampo c;
-                c.SetCampo(campo);
-                c.SetTamanho(12);
-                cupons.AdicionaCampo(c);
-            }
-            std::vector<CQHDadosExportacao*> exportacoes = {&cupons};
+            AdicionaCampos(cupons, {{0, 6},         {2, 10, 0, 0, 3, '-'},
+                                    {6, 1},         {14, 10, 2},
+                                    {10, 8, 2},     {25, 14},
+                                    {29, 4},        {45, 3},
+                                    {55, 20},       {31, 9, 3},
+                                    {32, 10, 2, 1}, {39, 10, 2},
+                                    {49, 1},        {40, 5, 2},
+                                    {47, 1},        {61, 4},
+                                    {64, 10, 2},    {65, 10, 2},
+                                    {66, 10, 2},    {67, 6, 0, 0, 0}});
+            // Semicolons: COO, CCF, issue date (dd/mm/yyyy), origin, amount
+            // to pay (comma kept), client code; item number, name, final
+            // amount; form description, applied (comma kept), due date
+            // (yymmdd).
+            CQHDadosExportacao separados;
+            separados.SetTipoExportacao(1);
+            separados.SetCodigo("EXPCUP_PV");
+            separados.SetNome("Cupons separados");
+            separados.SetSeparador(';');
+            AdicionaCampos(separados, {{0, 6},
+                                       {1, 6},
+                                       {3, 0, 0, 0, 2, '/'},
+                                       {5, 20},
+                                       {14, 10, 2, 1},
+                                       {24, 10},
+                                       {45, 3},
+                                       {55, 40},
+                                       {39, 10, 2},
+                                       {62, 20},
+                                       {64, 10, 2, 1},
+                                       {67, 0, 0, 0, 1}});
+            std::vector<CQHDadosExportacao*> exportacoes = {&cupons, &separados};
             if (produtos.GetQuantidadeCategoria() > 0) exportacoes.push_back(&produtos);
             for (CQHDadosExportacao* e : exportacoes) {
                 uint32_t numero = 0;

@@ -2,7 +2,9 @@
 // The fixture day's pre-sale documents stored through the server as the
 // DAV programs store them: a DAV and a service order (DAV-OS) whose items
 // were changed after they were typed, the order with the serviced
-// product's data. Both stay pending.
+// product's data; the DAV changed again once stored (its change log); a
+// car's service order replaced by a new one when a service is added. All
+// stay pending.
 
 #include <string>
 
@@ -12,5 +14,7 @@ namespace passos_pvdav {
 
 bool DAVItensAlterados(Dia& dia, std::string* erro);
 bool DAVOS(Dia& dia, std::string* erro);
+bool DAVAlteradoGravado(Dia& dia, std::string* erro);
+bool DAVOSCarroSubstituido(Dia& dia, std::string* erro);
 
 }  // namespace passos_pvdav

@@ -64,6 +64,8 @@ bool ComSupervisor(Dia& dia, const std::function<bool(CQHBufferDados&)>& passo, 
     CQHBufferDados fachada;
     const uint32_t supervisor = Login(fachada, "SUPERVISOR", "SUP123", dia.sessao, erro);
     if (supervisor == 0) return false;
+    // What the steps record as their user (a DAV's change log names it).
+    dia.supervisor = supervisor;
     if (const long r = fachada.Inicializa(
             DadosInicializa(CPreparaDemo::kEmpresa, supervisor, dia.sessao), false);
         r < 0) {

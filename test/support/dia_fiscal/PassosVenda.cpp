@@ -1,5 +1,7 @@
 #include "test/support/dia_fiscal/PassosVenda.h"
 
+#include <cstdio>
+
 #include "plataforma/Apresentador.h"
 #include "test/support/dia_fiscal/MotorDia.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
@@ -10,6 +12,7 @@
 #include "vbservidor/demo/PreparaDemo.h"
 #include "vbtelas/cadastros/QHReplicacaoOperadorControle.h"
 #include "vbtelas/venda/QHLogicaNotaManual.h"
+#include "vbtelas/venda/QHRelatorioDAV.h"
 
 namespace passos_venda {
 
@@ -29,6 +32,8 @@ constexpr const char* kAcucar = "P0013";        // taxed (T)
 constexpr const char* kRefrigerante = "P0049";  // tax substitution (F)
 constexpr const char* kLeite = "P0043";         // exempt (I)
 constexpr const char* kQueijo = "P0121";        // not taxed (N), by weight
+constexpr const char* kOleo = "P0025";          // taxed at 12%
+constexpr const char* kMacarrao = "P0031";      // taxed at 7%
 constexpr const char* kDinheiro = "01";
 constexpr const char* kCheque = "02";
 constexpr const char* kCartao = "03";
@@ -70,6 +75,36 @@ bool AberturaDia(Dia& dia, std::string* erro) {
     if (!m.Motor().ExecutaAberturaDoDia()) return Falha(erro, m.Erro("the day did not open"));
     if (m.GetTela().respostasDialogo.size() != 0)
         return Falha(erro, "the day opening asked for no amount");
+    return m.Recarrega(erro);
+}
+
+// The stored DAV, the equipment's service order and the car's order that
+// replaced an earlier one, printed by the engine as management reports
+// with the DAV report registered in the till. With none registered the
+// engine prints nothing and names no error: the step says so and goes on.
+bool ImprimeDAVs(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    if (servidor.Inicializa(CPreparaDemo::kEmpresa, dia.caixa, dia.sessao) < 0)
+        return Falha(erro, "the server's data did not open");
+    const bool registrado = CQHRelatorioDAV::Cria() != nullptr;
+    const struct {
+        const char* nome;
+        uint64_t chave;
+    } documentos[] = {{"the DAV", dia.davAlterado},
+                      {"the equipment's DAV-OS", dia.davOS},
+                      {"the car's DAV-OS", dia.davOSCarro}};
+    for (const auto& d : documentos) {
+        if (m.Motor().ImprimirDAV(servidor.GetConexoes(), d.chave)) continue;
+        const CQHDadosErro& e = *servidor.GetConexoes()->GetUltimoErro();
+        if (e.GetCodigoErro() != 0 || registrado) {
+            return Falha(erro, std::string(d.nome) + " was not printed: error " +
+                                   std::to_string(e.GetCodigoErro()) + " " + e.GetMensagemErro());
+        }
+        std::printf("vb_dia_fiscal: %s not printed: no DAV report is registered\n", d.nome);
+    }
     return m.Recarrega(erro);
 }
 
@@ -292,6 +327,22 @@ bool VendaNotaManual(Dia& dia, std::string* erro) {
     if (ok && m.GetTela().respostasDialogo.size() != 0)
         return Falha(erro, "the manual invoice was not asked for");
     return ok;
+}
+
+// Olive oil (ICMS 12%) and pasta (7%) on the condition "003", which adds 2%
+// to the coupon; paid by card.
+bool VendaAcrescimoCondicao(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kOleo, kUm, erro) || !m.Vende(kMacarrao, kUm, erro)) return false;
+    CQHDadosCondicaoPagto condicao;
+    if (m.Motor().GetConexoes()->ExisteCondicaoPagto("003", &condicao, 1) < 0 ||
+        condicao.GetTipoDescAcresc() != 2 ||
+        !m.Motor().GetTrataDados()->AlterarCondicaoPagamento(m.Motor().GetDadosCupomFiscal(),
+                                                             condicao.GetPonteiroCondicaoPagto())) {
+        return Falha(erro, m.Erro("the condition with a surcharge was not taken"));
+    }
+    return m.Paga(kCartao, -1, erro) && m.Fecha(729, erro);
 }
 
 // The day closed: the Z.

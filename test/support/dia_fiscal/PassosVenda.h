@@ -11,6 +11,7 @@ namespace passos_venda {
 
 bool IniciaMotor(Dia& dia, std::string* erro);
 bool AberturaDia(Dia& dia, std::string* erro);
+bool ImprimeDAVs(Dia& dia, std::string* erro);
 bool VendaDinheiro(Dia& dia, std::string* erro);
 bool VendaCartao(Dia& dia, std::string* erro);
 bool VendaChequeParcelas(Dia& dia, std::string* erro);
@@ -23,6 +24,7 @@ bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro);
 bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro);
 bool VendaPreVenda(Dia& dia, std::string* erro);
 bool VendaNotaManual(Dia& dia, std::string* erro);
+bool VendaAcrescimoCondicao(Dia& dia, std::string* erro);
 bool ReducaoZ(Dia& dia, std::string* erro);
 bool FechaMotor(Dia& dia, std::string* erro);
 

@@ -2,7 +2,9 @@
 """The PAF registers file of the fixture day, made from a copy of its site
 by "vbservidor --registros-paf" for the day of its summary, read by the
 independent reader: every line, the sort, the EAD, the identification, and
-R04/R05/R07 against the coupons stored on the server."""
+R04/R05/R07 against the coupons stored on the server; then what the day
+puts there on purpose: the DAV change log (D4), the three ICMS rates and a
+condition's surcharge."""
 
 import argparse
 import os
@@ -16,6 +18,33 @@ sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
 from check_dia_fiscal import copia_sitio, dia_e_mes  # noqa: E402
 import paf_leitor  # noqa: E402
+
+
+def confere_dia(tipos):
+    """What the fixture day puts in the file on purpose: the stored DAV's
+    change log (altered, excluded and included items, the included goods at
+    12% and 7%), the sales at the printer's three ICMS rates and the
+    condition's surcharge on a coupon."""
+    falhas = []
+    d2 = {c[6009] for c in tipos["D2"]}
+    d4 = tipos["D4"]
+    if not {"A", "E", "I"} <= {c[8018] for c in d4}:
+        falhas.append("D4 kinds %s lack A, E or I" % sorted({c[8018] for c in d4}))
+    for c in d4:
+        if c[8002] not in d2:
+            falhas.append("D4 names DAV %s, which has no D2" % c[8002])
+    incluidas = {c[8014] for c in d4 if c[8018] == "I" and c[8013] == "T"}
+    if not {"1200", "0700"} <= incluidas:
+        falhas.append("D4 inclusions taxed at %s, not 12%% and 7%%" % sorted(incluidas))
+    for taxa in ("1800", "1200", "0700"):
+        r03 = [c for c in tipos["R03"] if c[12007].strip().endswith("T" + taxa)]
+        if not r03 or all(int(c[12008]) == 0 for c in r03):
+            falhas.append("R03 holds no sales at rate %s" % taxa)
+        if not any(c[14017].strip().endswith("T" + taxa) for c in tipos["R05"]):
+            falhas.append("no R05 item at rate %s" % taxa)
+    if not any(int(c[13012]) > 0 and c[13013] == "V" for c in tipos["R04"]):
+        falhas.append("no R04 coupon carries a surcharge on its subtotal")
+    return falhas
 
 
 def main():
@@ -52,6 +81,11 @@ def main():
             return 1
         if not tipos["R04"] or not tipos["R02"]:
             print("paf_dia_fiscal: the day's coupons or its Z are missing from the file")
+            return 1
+        falhas = confere_dia(tipos)
+        for f in falhas:
+            print("paf_dia_fiscal: " + f)
+        if falhas:
             return 1
     print("paf_dia_fiscal: passed")
     return 0
