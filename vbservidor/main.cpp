@@ -3,7 +3,9 @@
 // listens on once it is ready; SIGTERM or SIGINT end it cleanly.
 // "--revoga EMPRESA SERIE" revokes a till's credential and ends;
 // "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends;
-// "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends.
+// "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends;
+// "--movimento-ecf" and "--davs-emitidos", with the same arguments, the
+// movement-per-ECF and the issued-DAVs files.
 
 #include <cstdio>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "plataforma/ControleProcesso.h"
 #include "plataforma/Relogio.h"
+#include "vbservidor/logica/ArquivosPAFServidor.h"
 #include "vbservidor/logica/CheckServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/RegistrosPAFServidor.h"
@@ -27,6 +30,14 @@ int main(int argc, char** argv) {
             return CRegistrosPAFServidor::kRecusado;
         }
         return CRegistrosPAFServidor::Executa(registros, stdout, stderr);
+    }
+    CArquivosPAFServidor::Pedido arquivos;
+    if (CArquivosPAFServidor::LeArgumentos(argumentos, &arquivos, &erro)) {
+        if (!erro.empty()) {
+            std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+            return CRegistrosPAFServidor::kRecusado;
+        }
+        return CArquivosPAFServidor::Executa(arquivos, stdout, stderr);
     }
     CCheckServidor::Pedido check;
     if (CCheckServidor::LeArgumentos(&argumentos, &check, &erro)) {
