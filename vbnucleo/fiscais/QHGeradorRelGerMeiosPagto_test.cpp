@@ -155,6 +155,27 @@ TEST_F(MeiosPagto, InvoicesThatCannotBeListedAreMessage601) {
     EXPECT_EQ(Erro(), G::kMensagemNotasNaoListadas);
 }
 
+TEST_F(MeiosPagto, AnERPBillNamesItsFormByTheERPNumber) {
+    // A bill from the ERP carries no local form: read by its ERP number,
+    // never a form 0 that would print as the grand total.
+    CQHDadosFormaPagto vale;
+    vale.SetPonteiroFormaPagto(2);
+    vale.SetDescricao("Vale");
+    instala_.Dados().RemoveRegistros<CQHDadosFormaPagto>();
+    dados_->DefineRegistro(2u, vale);
+    CQHDadosNotaFiscal nota;
+    nota.SetSituacao('N');
+    nota.SetDataEmissao(kDia1);
+    CQHDadosNotaFiscalFatura fatura;
+    fatura.SetPonteiroVelmoFormaPagamento(7);
+    fatura.SetValorParcela(V(10000));
+    nota.AdicionaFatura(fatura);
+    dados_->DefineRegistro(1u, nota);
+    ASSERT_TRUE(Gera(kDia1, kDia1)) << Erro();
+    EXPECT_EQ(linhas_[6], "01/12/2026 - Vale - Nota Fiscal - 1,00\r\n");
+    EXPECT_EQ(linhas_.back(), "SOMA TOTAL - 1,00\r\n");
+}
+
 TEST_F(MeiosPagto, AnUnreadableFormFailsTheReport) {
     Valor(87, kDia1, 9, V(10000));
     EXPECT_FALSE(Gera());
