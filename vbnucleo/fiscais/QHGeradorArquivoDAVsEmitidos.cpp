@@ -41,8 +41,8 @@ long CQHGeradorArquivoDAVsEmitidos::OnInicializa() {
 }
 
 std::string CQHGeradorArquivoDAVsEmitidos::GetNomeArquivo() {
-    return ConcatenaCaminho("DAV_Emitidos_" + CQHDataEx(m_dataInicial).FormataDataAAAAMMDD() +
-                                "_" + CQHDataEx(m_dataFinal).FormataDataAAAAMMDD() + ".txt",
+    return ConcatenaCaminho("DAV_Emitidos_" + CQHDataEx(m_dataInicial).FormataDataAAAAMMDD() + "_" +
+                                CQHDataEx(m_dataFinal).FormataDataAAAAMMDD() + ".txt",
                             GetDiretorioDestino());
 }
 

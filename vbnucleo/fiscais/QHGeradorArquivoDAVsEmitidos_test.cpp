@@ -115,7 +115,8 @@ TEST_F(DAVsEmitidos, LinesComeByDAVNumberThenItemPosition) {
     EXPECT_EQ(l[1].substr(90, 13), "0000000000003");
     EXPECT_EQ(l[2].substr(90, 13), "0000000000020");
     // Printer, COO, title, value without its sign, till, client.
-    EXPECT_EQ(l[2].substr(16, 68), "ECF-A-0001          AECF-IF MARCA               MODELO              ");
+    EXPECT_EQ(l[2].substr(16, 68),
+              "ECF-A-0001          AECF-IF MARCA               MODELO              ");
     EXPECT_EQ(l[2].substr(84, 6), "000012");
     EXPECT_EQ(l[2].substr(141, 17), "00001234000000003");
     EXPECT_EQ(l[2].substr(158, 54), "Fulano" + std::string(34, ' ') + "00012345678901");

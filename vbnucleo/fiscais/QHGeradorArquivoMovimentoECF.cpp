@@ -29,11 +29,10 @@ constexpr uint8_t kSituacaoCancelado = 2;
 constexpr uint32_t kLeituraCompleta = 0xFFFFFFFFu;
 constexpr int kUsuario = 1;
 
-constexpr CampoPAF kR01[] = {{1001, 3},  {1002, 20}, {1003, 1},  {1004, 7},  {1005, 20},
-                             {1006, 20}, {1007, 10}, {1008, 8},  {1009, 6},  {1010, 3},
-                             {1011, 14}, {1012, 14}, {1013, 14}, {1014, 14}, {1015, 14},
-                             {1016, 40}, {1017, 40}, {1018, 10}, {1029, 32}, {1020, 8},
-                             {1021, 8},  {1022, 4}};
+constexpr CampoPAF kR01[] = {{1001, 3},  {1002, 20}, {1003, 1},  {1004, 7},  {1005, 20}, {1006, 20},
+                             {1007, 10}, {1008, 8},  {1009, 6},  {1010, 3},  {1011, 14}, {1012, 14},
+                             {1013, 14}, {1014, 14}, {1015, 14}, {1016, 40}, {1017, 40}, {1018, 10},
+                             {1029, 32}, {1020, 8},  {1021, 8},  {1022, 4}};
 constexpr CampoPAF kR02[] = {{2001, 3}, {2002, 20}, {2003, 1}, {2004, 20}, {2005, 2},
                              {2006, 6}, {2007, 6},  {2008, 6}, {2009, 8},  {2010, 8},
                              {2011, 6}, {2012, 14}, {2013, 1}};
@@ -52,13 +51,11 @@ constexpr CampoPAF kR05[] = {{5001, 3},  {5002, 20}, {5003, 1}, {5004, 20}, {500
                              {5016, 14}, {5017, 7},  {5018, 1}, {5019, 7},  {5020, 13},
                              {5021, 13}, {5022, 1},  {5023, 1}, {5024, 1},  {5025, 1}};
 constexpr CampoPAF kOrdemR05[] = {{5002, 20}, {5004, 20}, {5005, 2}, {5007, 6}, {5008, 3}};
-constexpr CampoPAF kR06[] = {{6001, 3}, {6002, 20}, {6003, 1}, {6004, 20},
-                             {6005, 2}, {6006, 6},  {6007, 6}, {6008, 6},
-                             {6009, 4}, {6010, 2},  {6011, 8}, {6012, 6}};
+constexpr CampoPAF kR06[] = {{6001, 3}, {6002, 20}, {6003, 1}, {6004, 20}, {6005, 2}, {6006, 6},
+                             {6007, 6}, {6008, 6},  {6009, 4}, {6010, 2},  {6011, 8}, {6012, 6}};
 constexpr CampoPAF kOrdemR06[] = {{6002, 20}, {6004, 20}, {6005, 2}, {6006, 6}};
-constexpr CampoPAF kR07[] = {{7001, 3}, {7002, 20}, {7003, 1}, {7004, 20},
-                             {7005, 2}, {7006, 6},  {7007, 6}, {7008, 6},
-                             {7009, 15}, {7010, 13}, {7011, 1}, {7012, 13}};
+constexpr CampoPAF kR07[] = {{7001, 3}, {7002, 20}, {7003, 1},  {7004, 20}, {7005, 2}, {7006, 6},
+                             {7007, 6}, {7008, 6},  {7009, 15}, {7010, 13}, {7011, 1}, {7012, 13}};
 constexpr CampoPAF kOrdemR07[] = {{7002, 20}, {7004, 20}, {7005, 2}, {7006, 6}, {7009, 15}};
 
 CY Soma(CY a, CY b) { return CyDe(a.int64 + b.int64); }
@@ -166,9 +163,9 @@ bool CQHGeradorArquivoMovimentoECF::CarregarCupons() {
     for (uint32_t inicio = 0; inicio < posicoes.Quantidade; inicio += kCuponsPorLeitura) {
         const uint32_t n = std::min(kCuponsPorLeitura, posicoes.Quantidade - inicio);
         cupons.RemoveTodos();
-        if (!Confere(c->LePonteirosCupomFiscal(n, &posicoes.Lista[inicio], &cupons,
-                                               kLeituraCompleta),
-                     OperacaoAcesso_LePonteirosCupomFiscal)) {
+        if (!Confere(
+                c->LePonteirosCupomFiscal(n, &posicoes.Lista[inicio], &cupons, kLeituraCompleta),
+                OperacaoAcesso_LePonteirosCupomFiscal)) {
             return false;
         }
         // A position that yields no coupon is a failed read.
@@ -374,8 +371,7 @@ std::string CQHGeradorArquivoMovimentoECF::GetNomeArquivo() {
     if (serie.size() > 14) serie = serie.substr(serie.size() - 14);
     CQHDataEx data = m_dataInicial;
     if (!m_nomePelaDataInicial) data.SetDataAtual();
-    return ConcatenaCaminho(codigo + serie + data.FormataData("") + ".txt",
-                            GetDiretorioDestino());
+    return ConcatenaCaminho(codigo + serie + data.FormataData("") + ".txt", GetDiretorioDestino());
 }
 
 bool CQHGeradorArquivoMovimentoECF::GravaArquivo() {

@@ -25,8 +25,8 @@ std::string Numero13(int64_t numero) {
 
 }  // namespace
 
-std::string CQHGeradorRelGerDAV::GetLinhaItem(const std::string& descricao, CY quantidade,
-                                              CY valor, BYTE situacao) {
+std::string CQHGeradorRelGerDAV::GetLinhaItem(const std::string& descricao, CY quantidade, CY valor,
+                                              BYTE situacao) {
     return GetLinhaItem(descricao, MontaCampoValor(4, 8, quantidade), MontaCampoValor(2, 10, valor),
                         (situacao & kItemCancelado) != 0);
 }
@@ -66,9 +66,8 @@ bool CQHGeradorRelGerDAV::GerarRelatorio(const CQHDadosCupomNaoFiscal& documento
                                       item.GetSituacaoItem()));
     }
     linhas.push_back(MontaLinhaSeparadora());
-    linhas.push_back(FormataTexto(kFormatoDescontos,
-                                  FormataValorCasas(2, documento.GetVlrDescontos()).c_str(),
-                                  fim.c_str()));
+    linhas.push_back(FormataTexto(
+        kFormatoDescontos, FormataValorCasas(2, documento.GetVlrDescontos()).c_str(), fim.c_str()));
     linhas.push_back(FormataTexto(
         kFormatoTotal, FormataValorCasas(2, documento.GetVlrTotalAPagar()).c_str(), fim.c_str()));
     linhas.push_back(QuebraTextoEmLinhas(kAvisoAutenticacao));
@@ -111,8 +110,8 @@ bool CQHGeradorRelGerDAV::AdicionaInformacoesDAVOS(const CQHDadosPVDAVInfoOS& in
                 return false;
             descricao = produto.GetNomeProdutoServico();
         }
-        linhas.push_back(FormataTexto(kFormatoObjeto, descricao.c_str(), fim.c_str(),
-                                      marca.c_str(), fim.c_str(), modelo.c_str(), fim.c_str(),
+        linhas.push_back(FormataTexto(kFormatoObjeto, descricao.c_str(), fim.c_str(), marca.c_str(),
+                                      fim.c_str(), modelo.c_str(), fim.c_str(),
                                       info.GetNumeroSerie().c_str(), fim.c_str()));
     }
     if (info.GetChaveCompostaSubstituido() != 0) {

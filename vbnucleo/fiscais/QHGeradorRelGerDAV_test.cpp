@@ -43,12 +43,11 @@ protected:
     void SetUp() override {
         std::shared_ptr<CDadosAcessoTeste> d = dados_;
         std::vector<int64_t>* substituidos = &substituidos_;
-        CQHAcesso::DefineFabricaBackEnd(
-            [d, substituidos](bool) -> std::unique_ptr<CQHAcessoBase> {
-                auto a = std::make_unique<AcessoDAVOSTeste>(d);
-                a->substituidos = *substituidos;
-                return a;
-            });
+        CQHAcesso::DefineFabricaBackEnd([d, substituidos](bool) -> std::unique_ptr<CQHAcessoBase> {
+            auto a = std::make_unique<AcessoDAVOSTeste>(d);
+            a->substituidos = *substituidos;
+            return a;
+        });
         documento_.SetTitulo("ORCAMENTO");
         documento_.SetNumeroSequencial(42);
         documento_.SetNomeCliente("Fulano de Tal");
@@ -94,11 +93,12 @@ TEST(CQHGeradorRelGerDAV, ItemLinesAre48ColumnsWithTheirCuts) {
          "ARROZ TIPO 1 PACOTE DE CINCO   1,0000       1,00"},
         // Four integer digits lose the last decimal; millions keep ten
         // characters without thousands points.
-        {"BALDE", 12345678, 12345678900, 1, "BALDE" + std::string(23, ' ') + " 1234,567 1234567,89"},
+        {"BALDE", 12345678, 12345678900, 1,
+         "BALDE" + std::string(23, ' ') + " 1234,567 1234567,89"},
     };
     for (const auto& c : casos) {
-        const std::string linha = G::GetLinhaItem(c.descricao, V(c.quantidade), V(c.valor),
-                                                  c.situacao);
+        const std::string linha =
+            G::GetLinhaItem(c.descricao, V(c.quantidade), V(c.valor), c.situacao);
         EXPECT_EQ(linha, c.esperado) << c.descricao;
         EXPECT_EQ(linha.size(), 48u);
     }
@@ -180,8 +180,7 @@ TEST_F(RelGerDAV, AnEquipmentOrderWithoutEquipmentShowsTheProductAndEmptyBrand) 
     documento_.SetInfoOS(info);
     ASSERT_TRUE(Gera());
     ASSERT_EQ(linhas_.size(), 6u);
-    EXPECT_EQ(linhas_[5],
-              "Descrição: FURADEIRA\r\nMarca: \r\nModelo: \r\nNro. Serial: S-1\r\n");
+    EXPECT_EQ(linhas_[5], "Descrição: FURADEIRA\r\nMarca: \r\nModelo: \r\nNro. Serial: S-1\r\n");
 }
 
 TEST_F(RelGerDAV, AnUnreadableBrandFailsTheReport) {

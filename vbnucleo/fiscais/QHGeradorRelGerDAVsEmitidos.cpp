@@ -33,8 +33,8 @@ void CQHGeradorRelGerDAVsEmitidos::AdicionarDAV(std::vector<std::string>& linhas
     const std::string data = CQHDataEx(dav.GetDataGravacao()).FormataData("/");
     const std::string cf = FormataTexto("%06u", static_cast<unsigned>(dav.GetNumeroCOOCF()));
     const std::string cnf = FormataTexto("%06u", static_cast<unsigned>(dav.GetNumeroCOOCNF()));
-    linhas.push_back(FormataTexto(kFormato, numero.c_str(), data.c_str(),
-                                  dav.GetTitulo().c_str(), fim.c_str(),
-                                  FormataValorMilharDecimaisVariaveis(dav.GetVlrTotalAPagar()).c_str(),
-                                  cf.c_str(), cnf.c_str(), fim.c_str()));
+    linhas.push_back(
+        FormataTexto(kFormato, numero.c_str(), data.c_str(), dav.GetTitulo().c_str(), fim.c_str(),
+                     FormataValorMilharDecimaisVariaveis(dav.GetVlrTotalAPagar()).c_str(),
+                     cf.c_str(), cnf.c_str(), fim.c_str()));
 }

@@ -41,9 +41,11 @@ TEST(CQHGeradorRelGerDAVsEmitidos, EachDAVInListOrderWithThousandsPoints) {
     ASSERT_TRUE(CQHGeradorRelGerDAVsEmitidos().GerarRelatorio(davs, 20261201, 20261214, linhas));
     std::vector<std::string> esperado = Inicio();
     esperado.push_back(
-        "0000000000009 10/12/2026 ORCAMENTO\r\n        1.234.567,00           000123     000045\r\n");
+        "0000000000009 10/12/2026 ORCAMENTO\r\n        1.234.567,00           000123     "
+        "000045\r\n");
     esperado.push_back(
-        "0000000000003 10/12/2026 ORCAMENTO\r\n                1,50           000000     000045\r\n");
+        "0000000000003 10/12/2026 ORCAMENTO\r\n                1,50           000000     "
+        "000045\r\n");
     EXPECT_EQ(linhas, esperado);
 }
 

@@ -22,7 +22,7 @@ public:
 }  // namespace
 
 std::string CQHGeradorRelGerIdentificacaoPAFECF::CriarLinhaInfo(const std::string& rotulo,
-                                                                 const std::string& valor) {
+                                                                const std::string& valor) {
     return FormataTexto("%-13s %s%s", rotulo.c_str(), valor.c_str(), GetQuebraLinha().c_str());
 }
 

@@ -45,8 +45,8 @@ TEST_F(IdentificacaoPAFECF, FilesInStoredOrderWithCapitalDigestsAndEnabledPrinte
                                       G::CriarLinhaInfo("Executável:", arquivos.front()));
     ASSERT_NE(executavel, linhas_.end());
     EXPECT_EQ(*(executavel + 1), G::CriarLinhaInfo("MD5:", ""));
-    const auto autenticacao =
-        std::find(linhas_.begin(), linhas_.end(), CentralizaTexto48("ARQUIVO DE AUTENTICAÇÃO", '-'));
+    const auto autenticacao = std::find(linhas_.begin(), linhas_.end(),
+                                        CentralizaTexto48("ARQUIVO DE AUTENTICAÇÃO", '-'));
     ASSERT_NE(autenticacao, linhas_.end());
     EXPECT_EQ(*(autenticacao + 1), G::CriarLinhaInfo(GetNomeArquivoIdentificacao(), md5));
     const auto autenticados =

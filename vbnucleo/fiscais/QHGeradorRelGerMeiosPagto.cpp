@@ -29,8 +29,7 @@ void CQHGeradorRelGerMeiosPagto::Falha(uint32_t mensagem) {
 }
 
 bool CQHGeradorRelGerMeiosPagto::GerarRelatorio(uint32_t dataInicial, uint32_t dataFinal,
-                                                uint32_t filial,
-                                                std::vector<std::string>& linhas) {
+                                                uint32_t filial, std::vector<std::string>& linhas) {
     m_filial = filial;
     if (!CarregaFormasPagtoCupom(dataInicial, dataFinal, false) ||
         !CarregaFormasPagtoCupom(dataInicial, dataFinal, true) ||
@@ -73,8 +72,8 @@ bool CQHGeradorRelGerMeiosPagto::GerarRelatorio(uint32_t dataInicial, uint32_t d
     return AdicionaLinhaRegistro(m_total, linhas);
 }
 
-bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoCupom(uint32_t dataInicial,
-                                                         uint32_t dataFinal, bool naoFiscal) {
+bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoCupom(uint32_t dataInicial, uint32_t dataFinal,
+                                                         bool naoFiscal) {
     _REG_QH_FILTRO_VALOR_FORMA_PAGAMENTOPS filtro{};
     filtro.DataInicial = dataInicial;
     filtro.DataFinal = dataFinal;
@@ -92,8 +91,7 @@ bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoCupom(uint32_t dataInicial,
     return true;
 }
 
-bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoNota(uint32_t dataInicial,
-                                                        uint32_t dataFinal) {
+bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoNota(uint32_t dataInicial, uint32_t dataFinal) {
     CQHBufferDados* c = GetConexoes();
     _REG_QH_FILTRO_NOTA_FISCALPS filtro{};
     filtro.PonteiroFilial = m_filial;
@@ -132,7 +130,9 @@ bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoNota(uint32_t dataInicial,
 
 void CQHGeradorRelGerMeiosPagto::AdicionaMap(uint32_t dia, uint32_t formaPagto,
                                              uint16_t tipoDocumento, CY valor) {
-    auto soma = [valor](REG_VBTELAS_FORMA_PAGTO& r) { r.Valor = CyDe(r.Valor.int64 + valor.int64); };
+    auto soma = [valor](REG_VBTELAS_FORMA_PAGTO& r) {
+        r.Valor = CyDe(r.Valor.int64 + valor.int64);
+    };
     REG_VBTELAS_FORMA_PAGTO registro;
     if (!m_porDia.Lookup(dia, registro)) registro = {CyDe(0), dia, 0, 0};
     soma(registro);
@@ -169,8 +169,8 @@ bool CQHGeradorRelGerMeiosPagto::AdicionaLinhaRegistro(const REG_VBTELAS_FORMA_P
     else if (registro.FormaPagto != 0)
         linhas.push_back(FormataTexto("%s - %s%s", forma.c_str(), valor.c_str(), fim.c_str()));
     else if (registro.Dia != 0)
-        linhas.push_back(FormataTexto("SOMA DO DIA %s = %s%s", dia.c_str(), valor.c_str(),
-                                      fim.c_str()));
+        linhas.push_back(
+            FormataTexto("SOMA DO DIA %s = %s%s", dia.c_str(), valor.c_str(), fim.c_str()));
     else
         linhas.push_back(FormataTexto("SOMA TOTAL - %s%s", valor.c_str(), fim.c_str()));
     return true;

@@ -92,8 +92,7 @@ protected:
 };
 
 TEST(CQHGeradorRelGerMeiosPagtoChave, KindDoesNotEnterTheHash) {
-    EXPECT_EQ(HashKey(_REG_QH_KEY_PERIODO_POSICAOPS{20261201, 0x1002, 1}),
-              (20261201u << 12) | 2u);
+    EXPECT_EQ(HashKey(_REG_QH_KEY_PERIODO_POSICAOPS{20261201, 0x1002, 1}), (20261201u << 12) | 2u);
     EXPECT_EQ(HashKey(_REG_QH_KEY_PERIODO_POSICAOPS{20261201, 2, 3}),
               HashKey(_REG_QH_KEY_PERIODO_POSICAOPS{20261201, 2, 1}));
 }

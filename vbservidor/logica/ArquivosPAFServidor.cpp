@@ -58,8 +58,8 @@ int DAVsEmitidos(const CRegistrosPAFServidor::Pedido& p, std::FILE* saida, std::
 
 }  // namespace
 
-bool CArquivosPAFServidor::LeArgumentos(const std::vector<std::string>& argumentos,
-                                        Pedido* pedido, std::string* erro) {
+bool CArquivosPAFServidor::LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
+                                        std::string* erro) {
     if (argumentos.empty()) return false;
     if (argumentos[0] == "--movimento-ecf")
         pedido->arquivo = Arquivo::MovimentoECF;
