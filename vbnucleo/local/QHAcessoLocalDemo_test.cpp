@@ -259,9 +259,16 @@ std::vector<LeituraDemo> Leituras() {
          [](F& f) {
              T_Lista<CQHDadosCondicaoPagto> l;
              const long s = f.BuscaCondicaoPagto(_REG_QH_FILTRO_CONDICAO_PAGAMENTOPS{}, &l, 0);
-             return Status(s, std::to_string(l.GetQuantidade()));
+             // The last one's surcharge (kind 2, 2% in ten-thousandths) came across.
+             std::string texto = std::to_string(l.GetQuantidade());
+             if (l.GetQuantidade() > 0) {
+                 const CQHDadosCondicaoPagto& c = l.GetRef(l.GetQuantidade() - 1);
+                 texto += " " + std::to_string(c.GetTipoDescAcresc()) + " " +
+                          std::to_string(c.GetPercentualDescAcresc().int64);
+             }
+             return Status(s, texto);
          },
-         "2"},
+         "3 2 20000"},
         {OperacaoAcesso_BuscaSaldoEstoque,
          [](F& f) {
              _REG_QH_FILTRO_SALDO_ESTOQUEPS filtro{};

@@ -6,6 +6,7 @@
 #include "test/support/dia_fiscal/PassosServidor.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosEquipamento.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -33,17 +34,36 @@ constexpr uint16_t kLeDocumento = 0x3FE;
 
 struct Item {
     const char* codigo;
-    char tipo;             // 'P' product, 'S' service
-    int64_t digitado = 0;  // a price typed, in ten-thousandths (0: the table's)
+    char tipo;  // 'P' product, 'S' service
 };
+
+// A product by its code; a service among the services, by its ERP code:
+// the server's code lookup does not find the demo's services.
+bool Procura(CQHBufferDados& f, const Item& i, CQHDadosProdutoServico* produto) {
+    if (i.tipo == 'P') {
+        return f.ExisteProdutoServico('P', i.codigo, produto, 1) >= 0 &&
+               produto->GetPonteiroProdutoServicoChave() != 0;
+    }
+    _REG_QH_FILTRO_PRODUTO_SERVICOPS filtro{};
+    filtro.TipoProdutoServico = 'S';
+    T_Lista<CQHDadosProdutoServico> servicos;
+    if (f.BuscaProdutoServico(filtro, &servicos, 1) < 0) return false;
+    for (int s = 0; s < servicos.GetQuantidade(); ++s) {
+        if (servicos.GetRef(s).GetCodigoProdutoServicoVelmo() == i.codigo) {
+            *produto = servicos.GetRef(s);
+            return true;
+        }
+    }
+    return false;
+}
 
 // One unit of the code at the branch's table price, through the kind's
 // rules (a change of a stored document goes to its log).
 bool Insere(CQHBufferDados& f, CQHTrataDadosPVDAV& regras, const CQHDadosMestreFilial& filial,
             CQHDadosPVDAV& documento, const Item& i, std::string* erro) {
     CQHDadosProdutoServico produto;
-    if (f.ExisteProdutoServico('P', i.codigo, &produto, 1) < 0)
-        return Falha(erro, std::string("no product ") + i.codigo, f);
+    if (!Procura(f, i, &produto))
+        return Falha(erro, std::string("no product or service ") + i.codigo, f);
     const uint32_t tabela =
         i.tipo == 'S' ? filial.GetPonteiroTabPrecoServico() : filial.GetPonteiroTabPrecoProduto();
     CQHDadosPVDAVItem item;
@@ -51,10 +71,8 @@ bool Insere(CQHBufferDados& f, CQHTrataDadosPVDAV& regras, const CQHDadosMestreF
     item.SetTipoProdutoServico(static_cast<uint8_t>(i.tipo));
     item.SetQuantidade(CyDe(10000));
     CQHDadosTabelaPrecoValor preco;
-    item.SetVlrUnitario(i.digitado != 0
-                            ? CyDe(i.digitado)
-                            : regras.GetPrecoUnitarioVenda(
-                                  1, produto.GetPonteiroProdutoServicoChave(), tabela, &preco));
+    item.SetVlrUnitario(
+        regras.GetPrecoUnitarioVenda(1, produto.GetPonteiroProdutoServicoChave(), tabela, &preco));
     item.SetPonteiroTabelaPreco(tabela);
     item.SetTipoDescontoDigitado(CQHDadosPVDAV::kDescontoValor);
     if (!regras.InsereItemPVDAV(&documento, &item, false, false))
@@ -111,6 +129,12 @@ bool Grava(Dia& dia, CQHTrataDadosPVDAV& regras, uint8_t tipo, const CQHDadosPVD
             documento.SetPonteiroTabelaPrecoServico(filial.GetPonteiroTabPrecoServico());
             if (info) {
                 CQHDadosPVDAVInfoOS servicado = *info;
+                CQHDadosEquipamento equipamento;
+                if (servicado.GetPonteiroEquipamento() != 0 &&
+                    (f.LeEquipamento(servicado.GetPonteiroEquipamento(), &equipamento) < 0 ||
+                     equipamento.GetDescricao().empty())) {
+                    return Falha(erro, "the serviced equipment was not found", f);
+                }
                 if (servicado.GetTipoItemConserto() != kConsertoCarro) {
                     // The serviced product: a lamp of the demo.
                     CQHDadosProdutoServico lampada;
@@ -142,11 +166,13 @@ bool DAVItensAlterados(Dia& dia, std::string* erro) {
                  &dia.davAlterado, erro);
 }
 
-// The order services a product of the demo, by its serial number, brand
-// and model (the demo's brand 1 and its model 2).
+// The order services an equipment of the demo (its first, the till's
+// printer), by its serial number, brand and model (the demo's brand 1 and
+// its model 2); the lamp stands as its product.
 bool DAVOS(Dia& dia, std::string* erro) {
     CQHDadosPVDAVInfoOS info;
     info.SetTipoItemConserto(2);
+    info.SetPonteiroEquipamento(1);
     info.SetPonteiroMarca(1);
     info.SetPonteiroModelo(2);
     info.SetNumeroSerie("LED-2026-0001");
@@ -197,8 +223,6 @@ bool DAVAlteradoGravado(Dia& dia, std::string* erro) {
 }
 
 // A car's service order (a part and a service); a second service added
-// (the services' prices typed: the server finds no price of a service in
-// its table)
 // once it is stored, so the server continues it in a new order that
 // replaces it. The new order's key is the one kept.
 bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
@@ -211,8 +235,8 @@ bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
     info.SetRenavam("01234567890");
     CQHTrataDadosDAVOS regras;
     uint64_t antigo = 0;
-    if (!Grava(dia, regras, CQHDadosPVDAV::kTipoDAVOS, &info,
-               {{"P0187", 'P'}, {"S1002", 'S', 750000}}, &antigo, erro)) {
+    if (!Grava(dia, regras, CQHDadosPVDAV::kTipoDAVOS, &info, {{"P0187", 'P'}, {"S1002", 'S'}},
+               &antigo, erro)) {
         return false;
     }
     return passos_servidor::ComSupervisor(
@@ -224,7 +248,7 @@ bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
             if (f.LeMestreFilial(1, &filial, 0) < 0)
                 return Falha(erro, "cannot read the branch's master record", f);
             if (!Le(f, antigo, &documento, erro) ||
-                !Insere(f, regras, filial, documento, {"S1004", 'S', 1250000}, erro)) {
+                !Insere(f, regras, filial, documento, {"S1004", 'S'}, erro)) {
                 return false;
             }
             uint64_t chave = 0;
