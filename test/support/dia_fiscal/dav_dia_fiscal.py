@@ -42,7 +42,7 @@ GOLDEN = [
         "Macarrao Espaguete 200g        1,0000       2,85",
         SEPARADOR, "Descontos: 0,00", "Total: 13,15", FIM]),
     ("03 DAV-OS", AVISO + [OS_TITULO, "Número DAV-OS: 0000000000003"] + SEM_CLIENTE + [
-        OBJETO, "Descrição: Lampada LED 200g", "Marca: ZV Equipamentos",
+        OBJETO, "Descrição: Impressora fiscal do caixa 1", "Marca: ZV Equipamentos",
         "Modelo: ECF Simulado", "Nro. Serial: LED-2026-0001"] + ITENS + [
         "Acucar Cristal 200g            3,0000       9,00",
         "Refrigerante Cola 200g         1,0000       5,15",
@@ -52,8 +52,8 @@ GOLDEN = [
         "Modelo: ECF Simulado", "Renavam: 01234567890",
         "-----------------DAV ANTERIORES-----------------", "0000000000004", ""] + ITENS + [
         "Lampada LED 200g               3,0000      25,05",
-        "Camiseta Algodao Medio Branc   1,0000      75,00",
-        "Camiseta Algodao Grande Bran   1,0000     125,00",
+        "Manutencao Preventiva          1,0000      75,00",
+        "Montagem de Moveis             1,0000     125,00",
         SEPARADOR, "Descontos: 0,00", "Total: 225,05", FIM]),
 ]
 
