@@ -3,7 +3,9 @@
 // listens on once it is ready; SIGTERM or SIGINT end it cleanly.
 // "--revoga EMPRESA SERIE" revokes a till's credential and ends;
 // "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends;
-// "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends.
+// "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends;
+// "--movimento-ecf" and "--davs-emitidos", with the same arguments, the
+// movement-per-ECF and the issued-DAVs files.
 // "--exportacao EMPRESA CODIGO TIPO P1 P2 [P3 P4]" makes an export file and ends.
 
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "plataforma/ControleProcesso.h"
 #include "plataforma/Relogio.h"
+#include "vbservidor/logica/ArquivosPAFServidor.h"
 #include "vbservidor/logica/CheckServidor.h"
 #include "vbservidor/logica/ExportacaoServidor.h"
 #include "vbservidor/logica/ProgramaServidor.h"
@@ -37,6 +40,14 @@ int main(int argc, char** argv) {
             return CExportacaoServidor::kRecusado;
         }
         return CExportacaoServidor::Executa(exportacao, stdout, stderr);
+    }
+    CArquivosPAFServidor::Pedido arquivos;
+    if (CArquivosPAFServidor::LeArgumentos(argumentos, &arquivos, &erro)) {
+        if (!erro.empty()) {
+            std::fprintf(stderr, "vbservidor: %s\n", erro.c_str());
+            return CRegistrosPAFServidor::kRecusado;
+        }
+        return CArquivosPAFServidor::Executa(arquivos, stdout, stderr);
     }
     CCheckServidor::Pedido check;
     if (CCheckServidor::LeArgumentos(&argumentos, &check, &erro)) {

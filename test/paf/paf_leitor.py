@@ -9,6 +9,8 @@ digests, and, when given, the coupons stored in a base.
   paf_leitor.py identificacao ARQUIVO --instalacao PASTA --chave PEM
   paf_leitor.py registros ARQUIVO --chave PEM [--identificacao MD5]
                 [--cupons LISTAGEM] [--dia AAAAMMDD]
+  paf_leitor.py movimento ARQUIVO --chave PEM [--cupons LISTAGEM]
+  paf_leitor.py davs ARQUIVO --chave PEM
 Exit 0 when the file is accepted, 1 with the reasons otherwise."""
 
 import argparse
@@ -78,6 +80,46 @@ IDENTIFICACAO = {
     "N3": [(1, 2, "T"), (2, 50, "T"), (3, 32, "T")],
     "N9": [(1, 2, "T"), (2, 14, "S"), (3, 14, "T"), (4, 6, "N")],
 }
+
+
+# The movement-per-ECF file: the R records with ids 1000 x record + field
+# (R01 field 19 is 1029), the user's CNPJ, its state registration and the
+# developer's municipal registration as bare digits, the developer's state
+# registration as configured; every sort key has the model after the serial
+# and R07 sorts by the means of payment after the COO.
+def _movimento():
+    tabelas = {}
+    ordens = {"R01": [], "R02": [2002, 2004, 2005, 2006, 2008],
+              "R03": [3002, 3004, 3005, 3006, 3007], "R04": [4002, 4004, 4005, 4006],
+              "R05": [5002, 5004, 5005, 5007, 5008], "R06": [6002, 6004, 6005, 6006],
+              "R07": [7002, 7004, 7005, 7006, 7009]}
+    tipos = {1011: "S", 1012: "S", 1014: "T", 1015: "S"}
+    for k in range(1, 8):
+        tipo = "R%02d" % k
+        campos = []
+        for ident, largura, t in REGISTROS[tipo][0]:
+            n = ident - 9000 if ident != 10029 else 1029
+            campos.append((n, largura, tipos.get(n, t)))
+        tabelas[tipo] = (campos, ordens[tipo])
+    return tabelas
+
+
+MOVIMENTO = _movimento()
+ORDEM_MOVIMENTO = ["R01", "R02", "R03", "R04", "R05", "R06", "R07"]
+# The issued-DAVs file: D1 establishment, D2 DAV, D3 item, D9 counts.
+DAVS = {
+    "D1": ([(1001, 2, "T"), (1002, 14, "S"), (1003, 14, "S"), (1004, 14, "S"), (1005, 50, "T")], []),
+    "D2": ([(2001, 2, "T"), (2002, 14, "S"), (2003, 20, "T"), (2004, 1, "C"), (2005, 7, "T"),
+            (2006, 20, "T"), (2007, 20, "T"), (2008, 6, "N"), (2009, 13, "N"), (2010, 8, "D"),
+            (2011, 30, "T"), (2012, 8, "N"), (2013, 6, "N"), (2014, 3, "N"), (2015, 40, "T"),
+            (2016, 14, "N")], [2009]),
+    "D3": ([(3001, 2, "T"), (3002, 13, "N"), (3003, 8, "D"), (3004, 3, "N"), (3005, 14, "T"),
+            (3006, 100, "T"), (3007, 7, "N"), (3008, 3, "T"), (3009, 8, "N"), (3010, 8, "N"),
+            (3011, 8, "N"), (3012, 14, "N"), (3013, 1, "C"), (3014, 4, "N"), (3015, 1, "T"),
+            (3016, 1, "N"), (3017, 1, "N")], [3002, 3004]),
+    "D9": ([(4001, 2, "T"), (4002, 14, "S"), (4003, 14, "T"), (4004, 6, "N"), (4005, 6, "N")], []),
+}
+ORDEM_DAVS = ["D1", "D2", "D3", "D9"]
 
 
 class Leitura:
@@ -251,6 +293,107 @@ def le_registros(arquivo, chave, identificacao=None, cupons=None, dia=None):
     return leitura, porTipo
 
 
+def le_tipos(arquivo, chave, tabelas, ordem, leitura):
+    """Every line of a signed file of fixed-width records, by kind: width,
+    field kinds, record order and the sort inside each kind."""
+    dados = open(arquivo, "rb").read()
+    linhas = linhas_crlf(dados, leitura)
+    confere_ead(dados, chave, leitura)
+    porTipo = {t: [] for t in ordem}
+    ultimo = -1
+    for i, l in enumerate(linhas[:-1]):
+        tipo = l[:3] if l.startswith("R") else l[:2]
+        if tipo not in tabelas:
+            leitura.erro("line %d: unknown record %r" % (i + 1, tipo))
+            continue
+        if ordem.index(tipo) < ultimo:
+            leitura.erro("line %d: %s after %s" % (i + 1, tipo, ordem[ultimo]))
+        ultimo = max(ultimo, ordem.index(tipo))
+        c = campos(l, tabelas[tipo][0], leitura, "line %d %s" % (i + 1, tipo))
+        if c:
+            porTipo[tipo].append(c)
+    for tipo, lista in porTipo.items():
+        chaves = [tuple(c[k] for k in tabelas[tipo][1]) for c in lista]
+        if chaves != sorted(chaves):
+            leitura.erro("%s lines are not sorted by %s" % (tipo, tabelas[tipo][1]))
+    return porTipo
+
+
+def le_movimento(arquivo, chave, cupons=None):
+    """The movement-per-ECF file; with the stored coupons (of its one
+    printer), its R04, R05 and R07 against them."""
+    leitura = Leitura()
+    porTipo = le_tipos(arquivo, chave, MOVIMENTO, ORDEM_MOVIMENTO, leitura)
+    if len(porTipo["R01"]) != 1:
+        leitura.erro("R01 must stand once, it stands %d times" % len(porTipo["R01"]))
+    for c in porTipo["R01"]:
+        if c[1020] > c[1021]:
+            leitura.erro("R01 period %s to %s" % (c[1020], c[1021]))
+    for c in porTipo["R07"]:
+        # Never a reversal in this file.
+        if c[7011] != "N" or int(c[7012]) != 0:
+            leitura.erro("R07 COO %s: reversal %s %s" % (c[7006], c[7011], c[7012]))
+    if cupons is not None:
+        compara_movimento(porTipo, cupons, leitura)
+    return leitura, porTipo
+
+
+def compara_movimento(porTipo, cupons, leitura):
+    """R04 for each coupon with a CCF, "S" only for the exact cancelled
+    situation 2, the total unless cancelled with nothing received; R05 per
+    item; R07 amounts adding up to what the coupon's forms paid (each line
+    one payment, never the coupon's total again)."""
+    impressos = [c for c in cupons if int(c["coo"]) != 0]
+    r04 = {int(c[4007]): c for c in porTipo["R04"]}
+    comCCF = {int(c["coo"]) for c in impressos if int(c.get("ccf", 0)) != 0}
+    if set(r04) != comCCF:
+        leitura.erro("R04 COOs %s, stored coupons with a CCF %s" % (sorted(r04), sorted(comCCF)))
+    for c in impressos:
+        coo = int(c["coo"])
+        linha = r04.get(coo)
+        situacao = int(c["situacao"])
+        if linha:
+            if (linha[4015] == "S") != (situacao == 2):
+                leitura.erro("R04 COO %d: cancellation %s, situation %d" % (coo, linha[4015], situacao))
+            if situacao != 2 and valor(linha[4014]) != centavos(c["total"]):
+                leitura.erro("R04 COO %d: total %s, stored %s" % (coo, linha[4014], c["total"]))
+        itens = [r for r in porTipo["R05"] if int(r[5006]) == coo]
+        if len(itens) != len(c["itens"]):
+            leitura.erro("COO %d: %d R05 lines, %d stored items" % (coo, len(itens), len(c["itens"])))
+        pagos = sum(valor(r[7010]) for r in porTipo["R07"] if int(r[7006]) == coo)
+        esperado = sum(centavos(p["valor"]) for p in c["pagtos"])
+        if pagos != esperado:
+            leitura.erro("COO %d: R07 amounts add up to %d, the forms paid %d" % (coo, pagos, esperado))
+
+
+def le_davs(arquivo, chave):
+    """The issued-DAVs file: one D1, the D2 and D3 lines, a D9 that counts
+    them, every D3 under a D2, item numbers 1, 2, ... per DAV."""
+    leitura = Leitura()
+    porTipo = le_tipos(arquivo, chave, DAVS, ORDEM_DAVS, leitura)
+    if len(porTipo["D1"]) != 1 or len(porTipo["D9"]) != 1:
+        leitura.erro("D1 and D9 must stand once")
+        return leitura, porTipo
+    d9 = porTipo["D9"][0]
+    if int(d9[4004]) != len(porTipo["D2"]) or int(d9[4005]) != len(porTipo["D3"]):
+        leitura.erro("D9 counts %s D2 and %s D3, there are %d and %d" % (
+            d9[4004], d9[4005], len(porTipo["D2"]), len(porTipo["D3"])))
+    if d9[4002] != porTipo["D1"][0][1002]:
+        leitura.erro("D9 CNPJ %r, D1 %r" % (d9[4002], porTipo["D1"][0][1002]))
+    numeros = [c[2009] for c in porTipo["D2"]]
+    for numero in numeros:
+        itens = [int(c[3004]) for c in porTipo["D3"] if c[3002] == numero]
+        if itens != list(range(1, len(itens) + 1)):
+            leitura.erro("DAV %s: item numbers %s" % (numero, itens))
+    for c in porTipo["D3"]:
+        if c[3002] not in numeros:
+            leitura.erro("D3 names DAV %s, which has no D2" % c[3002])
+        if c[3013] not in "TS" and c[3014] != "0000":
+            leitura.erro("D3 DAV %s item %s: rate %s for situation %s" % (
+                c[3002], c[3004], c[3014], c[3013]))
+    return leitura, porTipo
+
+
 def le_listagem(texto):
     """vb_lista_cupons output: CUPOM, ITEM and PAGTO lines."""
     cupons = []
@@ -308,7 +451,7 @@ def compara_cupons(porTipo, cupons, dia, leitura):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("modo", choices=["identificacao", "registros"])
+    p.add_argument("modo", choices=["identificacao", "registros", "movimento", "davs"])
     p.add_argument("arquivo")
     p.add_argument("--chave", required=True)
     p.add_argument("--instalacao")
@@ -318,6 +461,11 @@ def main():
     a = p.parse_args()
     if a.modo == "identificacao":
         leitura = le_identificacao(a.arquivo, a.instalacao, a.chave)
+    elif a.modo == "movimento":
+        cupons = le_listagem(open(a.cupons).read()) if a.cupons else None
+        leitura, _ = le_movimento(a.arquivo, a.chave, cupons)
+    elif a.modo == "davs":
+        leitura, _ = le_davs(a.arquivo, a.chave)
     else:
         cupons = le_listagem(open(a.cupons).read()) if a.cupons else None
         leitura, _ = le_registros(a.arquivo, a.chave, a.identificacao, cupons, a.dia)

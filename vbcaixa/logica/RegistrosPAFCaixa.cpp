@@ -7,6 +7,7 @@
 #include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/venda/QHArquivoRegistrosPAFAdaptador.h"
+#include "vbtelas/venda/QHRelatorioDAVAdaptador.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void CRegistrosPAFCaixa::Registra(CQHControleSincronizacao& controle,
                 return PreparaServidor(controle, conectado && conectado(), motivo);
             });
     });
+    CQHRelatorioDAV::SetFabrica([] { return std::make_unique<CQHRelatorioDAVAdaptador>(); });
 }
 
 bool CRegistrosPAFCaixa::PreparaServidor(CQHControleSincronizacao& controle, bool conectado,

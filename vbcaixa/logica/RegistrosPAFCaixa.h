@@ -13,9 +13,10 @@ public:
     static constexpr int32_t kSemServidor = 801;
     static constexpr int32_t kEnvioPendente = 802;
 
-    // Registers the identification generator (message 480 or 469 at start)
-    // and the day closing's PAF registers file, which asks conectado whether
-    // the till has a session on the server and uploads through controle.
+    // Registers the identification generator (message 480 or 469 at start),
+    // the DAV management report the engine prints, and the day closing's PAF
+    // registers file, which asks conectado whether the till has a session on
+    // the server and uploads through controle.
     static void Registra(CQHControleSincronizacao& controle, std::function<bool()> conectado);
 
     // Before the file: false with the reason when there is no server or the

@@ -15,6 +15,7 @@
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
+#include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCtrlEstoque.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
@@ -58,31 +59,15 @@ CQHGeradorArquivoRegistrosPAF::CQHGeradorArquivoRegistrosPAF() = default;
 CQHGeradorArquivoRegistrosPAF::~CQHGeradorArquivoRegistrosPAF() { LiberaLista(&m_posicoes); }
 
 bool CQHGeradorArquivoRegistrosPAF::Confere(long resultado, EOperacaoAcesso operacao) {
-    if (resultado < 0) return false;
-    const OperacaoAcesso& op = kOperacoesAcesso[operacao];
-    const uint32_t codigo = GetConexoes()->GetUltimoErro()->GetCodigoErro();
-    // The warning stays in the error record: it is the cause the caller shows.
-    return codigo == 0 || (codigo != op.avisoLocal && codigo != op.avisoRemoto);
+    return ConfereResultadoPAF(GetConexoes(), resultado, operacao);
 }
 
 void CQHGeradorArquivoRegistrosPAF::Falha(uint32_t mensagem) {
-    CQHDadosErro* erro = GetConexoes()->GetUltimoErro();
-    erro->Limpar();
-    erro->SetAviso(mensagem, 0);
+    FalhaGeradorPAF(GetConexoes(), mensagem);
 }
 
 bool CQHGeradorArquivoRegistrosPAF::Acrescenta(Linhas& linhas, const CLinhaRegistroPAF& linha) {
-    if (linha.GetCampoLargo() != 0) {
-        CQHDadosErro* erro = GetConexoes()->GetUltimoErro();
-        erro->Limpar();
-        erro->SetAviso(CLinhaRegistroPAF::kMensagemCampoLargo, linha.GetCampoLargo());
-        erro->SetAvisoPersonalizado(
-            CLinhaRegistroPAF::TextoCampoLargo(linha.GetCampoLargo(), linha.GetRegistro()),
-            linha.GetCampoLargo());
-        return false;
-    }
-    linhas.push_back(linha.GetLinha());
-    return true;
+    return AcrescentaLinhaPAF(GetConexoes(), linhas, linha);
 }
 
 bool CQHGeradorArquivoRegistrosPAF::GerarArquivo(REG_QH_PARAMETROS_REGISTROS_PAF& parametros,

@@ -13,6 +13,7 @@
 #include "vbtelas/cadastros/QHReplicacaoOperadorControle.h"
 #include "vbtelas/venda/QHLogicaNotaManual.h"
 #include "vbtelas/venda/QHRelatorioDAV.h"
+#include "vbtelas/venda/QHRelatorioDAVAdaptador.h"
 
 namespace passos_venda {
 
@@ -61,6 +62,7 @@ Tela::Autorizacao Supervisor(const Dia& dia) { return {true, true, dia.superviso
 
 bool IniciaMotor(Dia& dia, std::string* erro) {
     CQHReplicacaoOperadorControle::Registra();
+    CQHRelatorioDAV::SetFabrica([] { return std::make_unique<CQHRelatorioDAVAdaptador>(); });
     dia.motor = std::make_shared<CMotorDia>();
     return M(dia).Inicia(CPreparaDemo::kEmpresa, dia.caixa, dia.sessao, dia.pasta + "/tef", erro);
 }
