@@ -3,7 +3,7 @@
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/fiscais/ArquivoAssinado.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 #include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
 #include "vbnucleo/registros/QHDadosCliente.h"

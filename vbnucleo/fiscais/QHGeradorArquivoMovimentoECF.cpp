@@ -9,7 +9,7 @@
 #include "vbnucleo/base/QHIdentificacaoECF.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/fiscais/ArquivoAssinado.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
 #include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
