@@ -131,7 +131,7 @@ constexpr PassoDia kPassos[] = {
     {"day 3: uploaded to the server", ps::EnviaDia},
     // What the period holds besides the till's days.
     {"manual sale of day 2 stored on the server", pr::VendaManual},
-    {"manual sale of day 2 stored and cancelled", pr::VendaManualCancelada},
+    {"cancelled manual sale of day 2 stored on the server", pr::VendaManualCancelada},
     {"coupon-screen sale of day 3 stored on the server", pr::VendaManualTelaCupom},
     {"stock at the period's end read from the server", pr::LeEstoqueFinal},
     {"period: server program stopped", ps::ParaServidor},

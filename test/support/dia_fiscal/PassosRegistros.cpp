@@ -36,9 +36,10 @@ bool Falha(std::string* erro, const std::string& texto) {
 // A manual sale typed in for a paper note (number numero, day data): the
 // engine without a printer on the server's data takes the items and the
 // cash payment as the manual-sale screens do; the finished coupon is stored
-// through the facade and, when cancela, stored again cancelled.
+// through the facade, cancelled when the note was (a second store of the
+// record would append a copy: see VendaManualCancelada).
 bool CupomManual(Dia& dia, uint8_t origem, uint32_t data, uint32_t numero,
-                 std::initializer_list<ItemManual> itens, int64_t total, bool cancela,
+                 std::initializer_list<ItemManual> itens, int64_t total, bool cancelado,
                  std::string* erro) {
     if (data == 0) return Falha(erro, "the period's day has no date yet");
     CMotorDia m;
@@ -81,13 +82,10 @@ bool CupomManual(Dia& dia, uint8_t origem, uint32_t data, uint32_t numero,
     }
     CQHDadosCupom gravado = cupom;
     gravado.SetPonteiroUsuario(dia.caixa);
-    gravado.SetSituacao(CQHDadosCupom::kSituacaoEmitido);
+    gravado.SetSituacao(cancelado ? CQHDadosCupom::kSituacaoCancelado
+                                  : CQHDadosCupom::kSituacaoEmitido);
     if (motor.GetConexoes()->GravaCupomFiscal(&gravado) < 0)
         return Falha(erro, m.Erro("the manual sale was not stored"));
-    if (!cancela) return true;
-    gravado.SetSituacao(CQHDadosCupom::kSituacaoCancelado);
-    if (motor.GetConexoes()->GravaCupomFiscal(&gravado) < 0)
-        return Falha(erro, m.Erro("the manual sale was not cancelled"));
     return true;
 }
 
@@ -99,7 +97,9 @@ bool VendaManual(Dia& dia, std::string* erro) {
                        {{"P0001", 2 * kUm}, {"P0007", kUm}}, 1215, false, erro);
 }
 
-// Note 502 of the second day, sugar, stored and then cancelled.
+// Note 502 of the second day, sugar, a cancelled note recorded as such (the
+// same record stored a second time, cancelled, through the remote facade
+// was appended as a second record).
 bool VendaManualCancelada(Dia& dia, std::string* erro) {
     return CupomManual(dia, CQHDadosCupom::kOrigemTelaRVM, dia.datas[1], 502, {{"P0013", kUm}}, 300,
                        true, erro);
