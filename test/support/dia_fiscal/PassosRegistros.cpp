@@ -124,9 +124,11 @@ bool LeEstoqueFinal(Dia& dia, std::string* erro) {
             dia.estoque.clear();
             for (int i = 0; i < saldos.GetQuantidade(); ++i) {
                 const CQHDadosSaldoEstoque& s = saldos.GetRef(i);
+                // The balance kept and what the server's sales took off it.
                 if (s.GetPonteiroVelmoProduto() != 0)
-                    dia.estoque.emplace_back(s.GetPonteiroVelmoProduto(),
-                                             s.GetQuantidadeAtual().int64);
+                    dia.estoque.emplace_back(
+                        s.GetPonteiroVelmoProduto(),
+                        s.GetQuantidadeAtual().int64 - s.GetQuantidadeBaixada().int64);
             }
             return !dia.estoque.empty() || Falha(erro, "the server holds no stock");
         },
