@@ -111,7 +111,10 @@ bool VendaManualTelaCupom(Dia& dia, std::string* erro) {
                        {{"P0013", kUm}, {"P0001", kUm}}, 665, false, erro);
 }
 
-// The server's stock of the branch once the period's sales moved it.
+// The server's stock of the branch at the period's end: each Z re-bases it
+// on the ERP's balance, so it holds the ERP's balance less the open third
+// day's sales (the ERP stand-in does not post integrated coupons to its
+// stock).
 bool LeEstoqueFinal(Dia& dia, std::string* erro) {
     return passos_servidor::ComSupervisor(
         dia,
