@@ -66,7 +66,10 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaFiliais_V03(uint32_t* sessao,
             CopiaTexto(f.CEP, c.Texto(12));
             CopiaTexto(f.Telefone, c.Texto(13));
             CopiaTexto(f.Email, c.Texto(14));
+            // The stand-in numbers a municipality by its IBGE code, as the
+            // services' ISS rates name it.
             f.CodigoMunicipioIBGE = static_cast<uint32_t>(c.Inteiro(15));
+            f.PonteiroMunicipio = f.CodigoMunicipioIBGE;
             f.AliquotaICMS = c.Inteiro(16);
             f.AliquotaISS = c.Inteiro(17);
             // The ERP's CFOP identifier is the code's number.
@@ -125,6 +128,7 @@ void PreencheCliente(const Comando& c, REG_VQQH_CLIENTE_V01& r) {
     CopiaTexto(r.Email, c.Texto(12));
     r.VendaBloqueada = static_cast<uint8_t>(c.Inteiro(13));
     r.CodigoMunicipioIBGE = static_cast<uint32_t>(c.Inteiro(14));
+    r.PonteiroMunicipio = r.CodigoMunicipioIBGE;
     r.Numero = static_cast<uint32_t>(c.Inteiro(15));
     CopiaTexto(r.Complemento, c.Texto(16));
     r.Brasil = 1;

@@ -311,6 +311,25 @@ TEST_F(EntradasFiscais, MoreAccountantsThanTheCountHoldsAreRefused) {
     EXPECT_EQ(erro_.GetCodigoErro(), 91009u);
 }
 
+// The till finds a service's ISS rate by the branch's municipality number:
+// with none the rate was 0 and the printer refused every service.
+TEST_F(EntradasFiscais, BranchAndClientsNumberTheirMunicipalityAsTheServicesISSDoes) {
+    Abre();
+    T_Lista<CQHVQDadosFilial> filiais;
+    ASSERT_TRUE(conexao_.GetListaFiliais(&erro_, &filiais));
+    ASSERT_GT(filiais.GetQuantidade(), 0);
+    T_Lista<CQHVQDadosProdutoServico> servicos;
+    ASSERT_TRUE(conexao_.GetListaServico(&erro_, &servicos));
+    ASSERT_GT(servicos.GetQuantidade(), 0);
+    ASSERT_EQ(servicos.GetRef(0).GetQuantidadeISS(), 1);
+    const uint32_t municipio = servicos.GetRef(0).GetRefISS(0).GetDados().PonteiroMunicipio;
+    EXPECT_EQ(municipio, 3550308u);
+    EXPECT_EQ(filiais.GetRef(0).GetDados().PonteiroMunicipio, municipio);
+    T_Lista<CQHVQDadosCliente> clientes;
+    ASSERT_TRUE(conexao_.GetListaClientes(&erro_, &clientes));
+    EXPECT_EQ(clientes.GetRef(6).GetDados().PonteiroMunicipio, municipio);
+}
+
 TEST_F(EntradasFiscais, CardFormsNameTheirAdministratorsAndServicesTheirItemType) {
     Abre();
     T_Lista<CQHVQDadosFormaPagto> formas;

@@ -2,7 +2,8 @@
 // server's company folder, one block per coupon, for the end-to-end test
 // to compare with the printer's tape. Reads VB_REGISTRY's settings.
 //   vb_lista_cupons local|servidor EMPRESA
-// Lines: "CUPOM coo=N ccf=N situacao=N total=V origem=N pvdav=KEY" then
+// Lines: "CUPOM coo=N ccf=N situacao=N total=V origem=N pvdav=KEY dia=AAAAMMDD"
+// (the movement day) then
 // "ITEM quantidade=Q total=V cancelado=0|1" and "PAGTO tipo=N valor=V
 // cancelado=0|1".
 //   vb_lista_cupons pvdav EMPRESA CHAVE...
@@ -46,8 +47,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool local = modo == "local";
-    CQHAcesso::DefineFabricaBackEnd(
-        [](bool l) -> std::unique_ptr<CQHAcessoBase> { return std::make_unique<CQHAcessoLocal>(l); });
+    CQHAcesso::DefineFabricaBackEnd([](bool l) -> std::unique_ptr<CQHAcessoBase> {
+        return std::make_unique<CQHAcessoLocal>(l);
+    });
     CQHDadosInicializa inicializa;
     inicializa.SetEmpresa(argv[2]);
     inicializa.SetUsuario(1);
@@ -87,17 +89,19 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < cupons.GetQuantidade(); ++i) {
         const CQHDadosCupom& c = cupons.GetRef(i);
-        std::printf("CUPOM coo=%u ccf=%u situacao=%u total=%s origem=%u pvdav=%s\n",
+        std::printf("CUPOM coo=%u ccf=%u situacao=%u total=%s origem=%u pvdav=%s dia=%u\n",
                     c.GetNumeroCOO(), c.GetNumeroCCF(), static_cast<unsigned>(c.GetSituacao()),
                     Valor(c.GetVlrTotalAPagar()).c_str(), static_cast<unsigned>(c.GetTipoOrigem()),
                     c.GetChaveCompostaPVDAV()
                         ? CQHChaveComposta::ChaveCompostaToString(c.GetChaveCompostaPVDAV()).c_str()
-                        : "0");
+                        : "0",
+                    c.GetDataMovimentacao());
         for (int j = 0; j < c.GetQuantidadeItem(); ++j) {
             const CQHDadosCupomItem& item = c.GetRefItem(j);
-            std::printf("ITEM quantidade=%s total=%s cancelado=%d\n",
-                        Valor(item.GetQuantidade()).c_str(), Valor(item.GetVlrTotalItem()).c_str(),
-                        item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0);
+            std::printf(
+                "ITEM quantidade=%s total=%s cancelado=%d\n", Valor(item.GetQuantidade()).c_str(),
+                Valor(item.GetVlrTotalItem()).c_str(),
+                item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0);
         }
         for (int j = 0; j < c.GetQuantidadePagamento(); ++j) {
             const CQHDadosCupomPagamento& p = c.GetRefPagamento(j);

@@ -259,9 +259,10 @@ void CQHCheckCupom::VerificaRegistroCupom(const uint8_t* bytes) {
     VerificaTextoCupom(r.PonteiroMD5Emissor);
     VerificaChave(r.ChaveCompostaPVDAV, false);
     VerificaChave(r.ChaveCompostaIntegracao, false);
-    // The companion of a manual invoice holds the invoice's number, which
-    // no printer logged.
-    if (r.TipoOrigem != CQHDadosCupom::kOrigemTelaCupom)
+    // The companion of a manual invoice and a manual-sale record hold a
+    // paper note's number, which no printer logged.
+    if (r.TipoOrigem != CQHDadosCupom::kOrigemTelaCupom &&
+        r.TipoOrigem != CQHDadosCupom::kOrigemTelaRVM)
         VerificaLogCOOData(r.DataMovimentacao, r.NumeroCOO, false);
     VerificaECF(r.PonteiroEmissorECF, false);
     VerificaData(r.DataMovimentacao, "Data Movimentação", true);

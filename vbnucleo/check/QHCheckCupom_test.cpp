@@ -353,6 +353,13 @@ TEST_F(CupomTest, CouponRecordRules) {
              r.NumeroCOO = 1234;
          },
          {}},
+        // A manual-sale record holds its paper note's number likewise.
+        {"manual sale record",
+         [](REG_QH_CUPOM& r) {
+             r.TipoOrigem = 8;
+             r.NumeroCOO = 501;
+         },
+         {}},
         {"discount kind 3",
          [](REG_QH_CUPOM& r) { r.TipoDescontoDigitado = 3; },
          {"0 Registro na posição 1 possui campo Tipo Valor/Percentual fora dos valores "

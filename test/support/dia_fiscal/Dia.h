@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CMotorDia;
 class CQHAcesso;
+class RelogioPeriodo;
 
 struct Dia {
     std::string pasta;     // the settings folder (VB_REGISTRY)
@@ -33,6 +36,14 @@ struct Dia {
     uint64_t davAlterado = 0, davOS = 0, davOSCarro = 0;
 
     std::shared_ptr<CMotorDia> motor;
+
+    // The period's days (yyyymmdd): the first is the day the run starts on,
+    // each later one the next calendar day; 0 until the step that starts it.
+    uint32_t datas[3] = {0, 0, 0};
+    // The clock of a later day, in force from its first step on.
+    std::shared_ptr<RelogioPeriodo> relogio;
+    // The server's stock at the period's end: ERP product, quantity.
+    std::vector<std::pair<uint32_t, int64_t>> estoque;
 };
 
 using Passo = bool (*)(Dia& dia, std::string* erro);

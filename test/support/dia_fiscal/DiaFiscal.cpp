@@ -1,10 +1,15 @@
-// vb_dia_fiscal PASTA FONTES PASTA_ERP SERVIDOR: makes the fixture day of
+// vb_dia_fiscal PASTA FONTES PASTA_ERP SERVIDOR: makes the fixture period of
 // the tests in PASTA, which becomes the settings folder (VB_REGISTRY) of a
 // demo site: the ERP stand-in's demo company, the server's company folder
 // imported from it, the software printer programmed, the server program on
-// loopback, the till's first start, one day sold through the coupon engine
-// on the software printer, the Z, the upload of the day to the server
-// (which hands coupons and summaries to the ERP), and the server stopped.
+// loopback, the till's first start, the first day (today) sold through the
+// coupon engine on the software printer, the Z, the upload of the day to the
+// server (which hands coupons and summaries to the ERP), and the server
+// stopped. Then the period's second and third days (the next calendar
+// dates, the printer's and the till's clocks set to nine o'clock): sold,
+// the second closed by a Z, each uploaded; manual-sale coupons stored on
+// the server; the stock at the end; the ERP's invoices of the period. The
+// tests of "the day" read the first day.
 // The tests read what it leaves: the settings (PASTA/maquina.ini), the
 // server's company folder (PASTA/empresas/DEMO), the till's local base
 // (PASTA/instalacao/Replicado), the printer's tape
@@ -19,12 +24,15 @@
 #include <string>
 
 #include "plataforma/Registro.h"
+#include "plataforma/Relogio.h"
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmo.h"
 #include "test/support/dia_fiscal/Dia.h"
 #include "test/support/dia_fiscal/PassosMestre.h"
 #include "test/support/dia_fiscal/PassosPVDAV.h"
+#include "test/support/dia_fiscal/PassosPeriodo.h"
+#include "test/support/dia_fiscal/PassosRegistros.h"
 #include "test/support/dia_fiscal/PassosServidor.h"
 #include "test/support/dia_fiscal/PassosVenda.h"
 #include "vbservidor/demo/PreparaDemo.h"
@@ -33,6 +41,8 @@ namespace {
 
 namespace pm = passos_mestre;
 namespace pp = passos_pvdav;
+namespace pr = passos_registros;
+namespace pt = passos_periodo;
 namespace ps = passos_servidor;
 namespace pv = passos_venda;
 
@@ -99,6 +109,34 @@ constexpr PassoDia kPassos[] = {
     {"engine closed", pv::FechaMotor},
     {"day uploaded to the server", ps::EnviaDia},
     {"server program stopped", ps::ParaServidor},
+    // The period's second day: sold, closed with a Z and uploaded.
+    {"day 2: the printer's and the till's clock", pt::SegundoDia},
+    {"day 2: server program on loopback", ps::IniciaServidor},
+    {"day 2: till's session on the server", ps::SessaoCaixa},
+    {"day 2: coupon engine", pv::IniciaMotor},
+    {"day 2: day opening with supply", pv::AberturaDia},
+    {"day 2: service with ISS and a good, by credit card", pt::VendaServicoCredito},
+    {"day 2: debit card sale", pt::VendaDebito},
+    {"day 2: a surcharge on each item, by debit card", pt::VendaAcrescimoItensDebito},
+    {"day 2: Z", pv::ReducaoZ},
+    {"day 2: engine closed", pv::FechaMotor},
+    {"day 2: uploaded to the server", ps::EnviaDia},
+    // The third and last day: an X at its opening, sales, no Z.
+    {"day 3: the printer's and the till's clock", pt::TerceiroDia},
+    {"day 3: coupon engine", pv::IniciaMotor},
+    {"day 3: day opening with supply", pv::AberturaDia},
+    {"day 3: cash sale with change", pv::VendaDinheiro},
+    {"day 3: card sale", pv::VendaCartao},
+    {"day 3: engine closed", pv::FechaMotor},
+    {"day 3: uploaded to the server", ps::EnviaDia},
+    // What the period holds besides the till's days.
+    {"manual sale of day 2 stored on the server", pr::VendaManual},
+    {"cancelled manual sale of day 2 stored on the server", pr::VendaManualCancelada},
+    {"coupon-screen sale of day 3 stored on the server", pr::VendaManualTelaCupom},
+    {"stock at the period's end read from the server", pr::LeEstoqueFinal},
+    {"period: server program stopped", ps::ParaServidor},
+    {"stock count of the period's last day in the ERP", pr::GravaEstoqueFinal},
+    {"ERP invoices of the period", pr::NotasPeriodo},
 };
 
 }  // namespace
@@ -136,5 +174,6 @@ int main(int argc, char** argv) {
     dia.login.reset();
     std::string erro;
     ps::ParaServidor(dia, &erro);
+    Relogio::Define(nullptr);
     return saida;
 }

@@ -69,6 +69,18 @@ bool CMotorDia::Inicia(const std::string& empresa, uint32_t usuario, int32_t ses
     return true;
 }
 
+bool CMotorDia::IniciaSemImpressora(const std::string& empresa, uint32_t usuario, int32_t sessao,
+                                    std::string* erro) {
+    m_motor->SetTela(&m_tela);
+    m_motor->SetBaseLocal(false);
+    if (const long r = m_motor->Inicializa(empresa, usuario, sessao); r < 0) {
+        *erro = Erro("the engine did not start on the server's data");
+        return false;
+    }
+    m_motor->SetConectadoEquipamentoECF(false);
+    return true;
+}
+
 std::string CMotorDia::Erro(const std::string& oque) {
     const CQHDadosErro& e = *m_motor->GetConexoes()->GetUltimoErro();
     std::string texto = oque + ": error " + std::to_string(e.GetCodigoErro());
@@ -81,11 +93,31 @@ std::string CMotorDia::Erro(const std::string& oque) {
     return texto;
 }
 
+bool CMotorDia::Procura(const char* codigo, CQHDadosProdutoServico* produto) {
+    // 'P': by the product's own code.
+    if (m_motor->GetConexoes()->ExisteProdutoServico('P', codigo, produto, 1) >= 0 &&
+        produto->GetPonteiroProdutoServicoChave() != 0 &&
+        produto->GetCodigoProdutoServicoVelmo() == codigo) {
+        return true;
+    }
+    // A service among the services, by its ERP code: the code lookup does
+    // not find the demo's services.
+    _REG_QH_FILTRO_PRODUTO_SERVICOPS filtro{};
+    filtro.TipoProdutoServico = 'S';
+    T_Lista<CQHDadosProdutoServico> servicos;
+    if (m_motor->GetConexoes()->BuscaProdutoServico(filtro, &servicos, 1) < 0) return false;
+    for (int s = 0; s < servicos.GetQuantidade(); ++s) {
+        if (servicos.GetRef(s).GetCodigoProdutoServicoVelmo() == codigo) {
+            *produto = servicos.GetRef(s);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CMotorDia::Vende(const char* codigo, int64_t quantidade, std::string* erro) {
     CQHDadosProdutoServico produto;
-    // 'P': by the product's own code (services too).
-    if (m_motor->GetConexoes()->ExisteProdutoServico('P', codigo, &produto, 1) < 0 ||
-        produto.GetPonteiroProdutoServicoChave() == 0) {
+    if (!Procura(codigo, &produto)) {
         *erro = Erro(std::string("product ") + codigo + " not found");
         return false;
     }
@@ -97,8 +129,10 @@ bool CMotorDia::Vende(const char* codigo, int64_t quantidade, std::string* erro)
         tabela = servico ? m_motor->GetDadosMestreFilial()->GetPonteiroTabPrecoServico()
                          : m_motor->GetDadosMestreFilial()->GetPonteiroTabPrecoProduto();
     }
-    const uint32_t filial =
-        m_motor->GetDadosEmissorECF() ? m_motor->GetDadosEmissorECF()->GetPonteiroFilial() : 0;
+    // Without a printer, the branch the coupon names.
+    const uint32_t filial = m_motor->GetDadosEmissorECF()
+                                ? m_motor->GetDadosEmissorECF()->GetPonteiroFilial()
+                                : cupom.GetPonteiroFilial();
     CQHDadosTabelaPrecoValor preco;
     CQHDadosCupomItem item;
     item.SetPonteiroProdutoServicoChave(produto.GetPonteiroProdutoServicoChave());
@@ -151,7 +185,10 @@ bool CMotorDia::Paga(const char* codigoForma, int64_t centavos, std::string* err
     if (centavos >= 0) linha.SetVlrPago(CyDe(centavos * 100));
     const bool cartao = forma.GetTipoPagamento() == 4;
     if (cartao) linha.SetFlagModuloTef(1);
-    auto paga = [&] { return m_motor->EfetivarFormaPagamento(0, linha, false, false); };
+    // Without a printer as the manual-sale payment does: a first instalment
+    // due before today is accepted.
+    const bool semImpressora = !m_motor->GetConectadoEquipamentoECF();
+    auto paga = [&] { return m_motor->EfetivarFormaPagamento(0, linha, false, semImpressora); };
     if (!(cartao ? ComGerenciadorTEF(paga) : paga())) {
         *erro = Erro(std::string("payment form ") + codigoForma + " refused");
         return false;
@@ -194,6 +231,7 @@ bool CMotorDia::ComGerenciadorTEF(const std::function<bool()>& acao) {
     RelogioTEF relogio(sistema, *m_gerenciador);
     Relogio::Define(&relogio);
     const bool ok = acao();
-    Relogio::Define(nullptr);
+    // The clock in force before: the period's later days run on their own.
+    Relogio::Define(&sistema);
     return ok;
 }

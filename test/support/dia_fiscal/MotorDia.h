@@ -15,6 +15,7 @@
 #include "test/support/TelaEmissaoCupomFalsa.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
+class CQHDadosProdutoServico;
 class GerenciadorTEF;
 
 class CMotorDia {
@@ -30,6 +31,12 @@ public:
     // card manager stand-in over its folders under pastaTEF.
     bool Inicia(const std::string& empresa, uint32_t usuario, int32_t sessao,
                 const std::string& pastaTEF, std::string* erro);
+
+    // The engine on the server's data without a printer, as the manual-sale
+    // program drives it: the caller fills the coupon's branch, origin,
+    // number and dates.
+    bool IniciaSemImpressora(const std::string& empresa, uint32_t usuario, int32_t sessao,
+                             std::string* erro);
 
     CQHControleEmissaoCupomFiscal& Motor() { return *m_motor; }
     Tela& GetTela() { return m_tela; }
@@ -51,6 +58,8 @@ public:
     // What the sale screen does between coupons.
     bool Recarrega(std::string* erro);
 
+    // A product or service of the local base by its ERP code.
+    bool Procura(const char* codigo, CQHDadosProdutoServico* produto);
     // The engine's last error as a text for the step's failure.
     std::string Erro(const std::string& oque);
     // Runs acao with the card manager stepping at each engine wait.

@@ -181,6 +181,15 @@ bool LoginCaixa(Dia& dia, std::string* erro) {
     return true;
 }
 
+// The cashier logged in again on a restarted server: the till's session
+// for the later days' uploads.
+bool SessaoCaixa(Dia& dia, std::string* erro) {
+    RegistraBackEndsRemotos();
+    dia.login = std::make_shared<CFachadaTeste>();
+    dia.caixa = Login(*dia.login, "CAIXA", "CX456", dia.sessao, erro);
+    return dia.caixa != 0;
+}
+
 // The upload the till's worker makes: every movement not yet sent goes to
 // the server, which hands coupons and summaries to the ERP.
 bool EnviaDia(Dia& dia, std::string* erro) {

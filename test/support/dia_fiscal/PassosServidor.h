@@ -21,6 +21,7 @@ bool IniciaServidor(Dia& dia, std::string* erro);
 bool GravaMestres(Dia& dia, std::string* erro);
 bool GravaPVDAV(Dia& dia, std::string* erro);
 bool LoginCaixa(Dia& dia, std::string* erro);
+bool SessaoCaixa(Dia& dia, std::string* erro);
 bool EnviaDia(Dia& dia, std::string* erro);
 bool ParaServidor(Dia& dia, std::string* erro);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The data-file check on the fixture day.
 
-The fixture day sold one day through the coupon engine, closed it with a Z
-and uploaded it to the server, which handed coupons and the summary to the
-ERP: its bases hold a summary day and an integration month.
+The fixture period sold three days through the coupon engine, closed the
+first two with a Z and uploaded them to the server, which handed coupons and
+the summaries to the ERP: its bases hold two summary days and an integration
+month. The damaged copies below work on the first day.
 
 1. The healthy server base: "vbservidor --check DEMO" exits 0, the report is
    accepted by check_leitor.py and agrees with the base, no kind-0 line, and
@@ -81,13 +82,20 @@ def copia_sitio(origem, destino):
     return os.path.join(destino, "empresas", "DEMO")
 
 
+def dias_resumo(empresa):
+    """The days of the fixture period that a Z closed (their summary files),
+    in date order."""
+    return [int(os.path.basename(c)[7:15])
+            for c in sorted(glob.glob(os.path.join(empresa, "QHMRCAB*.DAT")))]
+
+
 def dia_e_mes(empresa):
-    """The day the fixture sold (its summary file) and that day's month."""
-    dias = sorted(glob.glob(os.path.join(empresa, "QHMRCAB*.DAT")))
-    if len(dias) != 1:
-        raise Falha("the fixture should hold one summary day: %r" % dias)
-    dia = int(os.path.basename(dias[0])[7:15])
-    return dia, dia // 100
+    """The fixture's first day (the first of the period's summary days, the
+    day the tests of "the day" read) and that day's month."""
+    dias = dias_resumo(empresa)
+    if len(dias) != 2:
+        raise Falha("the fixture period should hold two summary days: %r" % dias)
+    return dias[0], dias[0] // 100
 
 
 def listas_do_mapa(caminho):

@@ -28,12 +28,10 @@ P = "Registro na posição %d "
 
 # The kind-1 lines of the healthy server base, file by file, and why.
 AVISOS = [
-    # The demo's payment forms have no administrator client in the ERP; the
-    # Part requires one.
+    # Cash and cheque have no administrator client in the ERP (the card
+    # forms have theirs); the Part requires one.
     ("forma pagamento", P % 1 + 'possui campo "Cliente" zerado.'),
     ("forma pagamento", P % 2 + 'possui campo "Cliente" zerado.'),
-    ("forma pagamento", P % 3 + 'possui campo "Cliente" zerado.'),
-    ("forma pagamento", P % 4 + 'possui campo "Cliente" zerado.'),
     # The demo keeps no IPI rate: the import writes the header alone.
     ("produto serviço IPI", "Arquivo está vazio."),
     # Nor PIS/COFINS rates.
@@ -43,8 +41,11 @@ AVISOS = [
     ("produto serviço composição", P % 1 + 'possui campo "Filial" zerado.'),
     ("produto serviço composição", P % 2 + 'possui campo "Filial" zerado.'),
     ("produto serviço composição", P % 3 + 'possui campo "Filial" zerado.'),
-    # Nor fiscal information of a product.
-    ("produto serviço info fiscal", "Arquivo está vazio."),
+] + [
+    # The EFD item type of each of the demo's 204 products and services holds
+    # for every branch (ERP branch 0) likewise.
+    ("produto serviço info fiscal", P % n + 'possui campo "Filial" zerado.')
+    for n in range(1, 205)
 ]
 
 # Every family's files; no program writes the update-control file

@@ -70,9 +70,10 @@ def main():
         if cupons.returncode != 0:
             print("paf_dia_fiscal: vb_lista_cupons: " + cupons.stderr)
             return 1
+        # The period's first day: the file was made for it alone.
+        do_dia = [c for c in paf_leitor.le_listagem(cupons.stdout) if int(c["dia"]) == dia]
         leitura, tipos = paf_leitor.le_registros(
-            arquivo, os.path.join(sitio, "ChaveEAD.pem"), None,
-            paf_leitor.le_listagem(cupons.stdout), str(dia))
+            arquivo, os.path.join(sitio, "ChaveEAD.pem"), None, do_dia, str(dia))
         for e in leitura.erros:
             print("paf_dia_fiscal: " + e)
         print("paf_dia_fiscal: %s: %s" % (os.path.basename(arquivo),
