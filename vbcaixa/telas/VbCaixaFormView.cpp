@@ -512,6 +512,8 @@ void CVbCaixaFormView::OnClickedBtnMenuFiscal() {
         contexto.usuario = motor.GetUsuario();
         contexto.sessao = motor.GetNumeroSessao();
         contexto.conexoes = motor.GetConexoes();
+        // The menu works on the printer the till holds open.
+        contexto.acessoECF = motor.GetAcessoECF();
         CFabricaTelas::AbreOuAvisa(IDD_MENU_FISCAL, contexto);
     });
 }

@@ -13,6 +13,7 @@
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 #include "vbtelas/menufiscal/LogicaMenuFiscal.h"

@@ -35,9 +35,9 @@ void CQHMenuFiscalDlg::CriaControles() {
     SetTitle(Wx("Menu Fiscal"));
     m_lista = new wxListBox(this, LogicaMenuFiscal::IDC_LISTA, Pos(this, 7, 7), Tam(this, 215, 224),
                             0, nullptr, wxLB_SINGLE);
-    auto* ok = new wxButton(this, wxID_OK, "OK", Pos(this, 118, 236), Tam(this, 50, 14));
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 118, 236), Tam(this, 50, 14));
     ok->SetDefault();
-    new wxButton(this, wxID_CANCEL, "Cancelar", Pos(this, 172, 236), Tam(this, 50, 14));
+    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 172, 236), Tam(this, 50, 14));
     // A double click is OK, as the list's notify style gives it.
     m_lista->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
     SetClientSize(Tam(this, 229, 256));

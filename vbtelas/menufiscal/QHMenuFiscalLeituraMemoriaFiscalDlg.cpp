@@ -40,9 +40,9 @@ void CQHMenuFiscalLeituraMemoriaFiscalDlg::CriaControles() {
     new wxRadioButton(this, L::IDC_LMF_COMPLETA, Wx("Completa"), Pos(this, 14, 31),
                       Tam(this, 180, 10));
     const int y = CriaFiltro(52);
-    auto* ok = new wxButton(this, wxID_OK, "OK", Pos(this, 103, y), Tam(this, 50, 14));
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 103, y), Tam(this, 50, 14));
     ok->SetDefault();
-    new wxButton(this, wxID_CANCEL, "Cancelar", Pos(this, 157, y), Tam(this, 50, 14));
+    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 157, y), Tam(this, 50, 14));
     SetClientSize(Tam(this, 214, y + 21));
 }
 

@@ -33,9 +33,9 @@ CQHMenuFiscalMFDDlg::~CQHMenuFiscalMFDDlg() = default;
 void CQHMenuFiscalMFDDlg::CriaControles() {
     SetTitle(Wx("Relatórios - Espelho MFD"));
     const int y = CriaFiltro(7);
-    auto* ok = new wxButton(this, wxID_OK, "OK", Pos(this, 7, y), Tam(this, 50, 14));
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 7, y), Tam(this, 50, 14));
     ok->SetDefault();
-    new wxButton(this, wxID_CANCEL, "Cancelar", Pos(this, 61, y), Tam(this, 50, 14));
+    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 61, y), Tam(this, 50, 14));
     SetClientSize(Tam(this, 214, y + 21));
 }
 

@@ -52,9 +52,9 @@ void CQHMenuFiscalRegistrosPAFDlg::CriaControles() {
     new wxButton(this, L::IDC_ADICIONAR, "Adicionar", Pos(this, 14, 100), Tam(this, 50, 14));
     new wxButton(this, L::IDC_REMOVER, "Remover", Pos(this, 68, 100), Tam(this, 50, 14));
     m_grade = Coloca(new CQHGridProdutoServico(this, L::IDC_GRADE), this, 14, 118, 246, 84);
-    auto* ok = new wxButton(this, wxID_OK, "OK", Pos(this, 163, 214), Tam(this, 50, 14));
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 163, 214), Tam(this, 50, 14));
     ok->SetDefault();
-    new wxButton(this, wxID_CANCEL, "Cancelar", Pos(this, 217, 214), Tam(this, 50, 14));
+    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 217, 214), Tam(this, 50, 14));
     SetClientSize(Tam(this, 274, 235));
 
     Bind(

@@ -42,9 +42,9 @@ void CQHRelatorioCotepe1704Dlg::CriaControles() {
     m_dataFinal = new CQHEditData(this, L::IDC_COTEPE_DATA_FINAL);
     m_dataFinal->SetPosition(Pos(this, 92, 75));
     m_dataFinal->SetSize(Tam(this, 60, 12));
-    auto* ok = new wxButton(this, wxID_OK, "OK", Pos(this, 103, 100), Tam(this, 50, 14));
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 103, 100), Tam(this, 50, 14));
     ok->SetDefault();
-    new wxButton(this, wxID_CANCEL, "Cancelar", Pos(this, 157, 100), Tam(this, 50, 14));
+    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 157, 100), Tam(this, 50, 14));
     SetClientSize(Tam(this, 214, 121));
 }
 
