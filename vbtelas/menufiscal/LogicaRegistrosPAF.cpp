@@ -6,6 +6,7 @@
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbtelas/venda/QHArquivoRegistrosPAFAdaptador.h"
 
 namespace {
 
@@ -63,11 +64,19 @@ bool LogicaRegistrosPAF::Gera(CQHBaseParaRotinas& dono, uint32_t filial, uint32_
                               uint32_t dataFinal, std::string& nome) {
     REG_QH_PARAMETROS_REGISTROS_PAF parametros = Parametros(filial, dataInicial, dataFinal);
     CQHGeradorArquivoRegistrosPAF gerador;
-    if (dono.GetConexoes()->EhConexaoLocal() && SessaoServidorDisponivel())
+    const bool servidor = dono.GetConexoes()->EhConexaoLocal() && SessaoServidorDisponivel();
+    if (servidor)
         gerador.SetBaseLocal(false);
     else
         gerador.SetConexoes(dono.GetConexoes());
     const long r = gerador.Inicializa(dono.GetEmpresa(), dono.GetUsuario(), dono.GetNumeroSessao());
+    if (r < 0 && servidor) {
+        // The server may have gone since the check: a warning, not the end
+        // of the till.
+        MostraMensagemTexto(TIPO_MENSAGEM_AVISO, CQHArquivoRegistrosPAFAdaptador::MotivoDoErro(
+                                                     *gerador.GetConexoes()->GetUltimoErro()));
+        return false;
+    }
     if (r < 0)
         ReportaErroFatal(static_cast<uint32_t>(r), 403822, 1151, "QHMenuFiscalRegistrosPAFDlg", 106,
                          __DATE__ " " __TIME__);

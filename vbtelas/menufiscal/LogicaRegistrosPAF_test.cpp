@@ -9,6 +9,8 @@
 #include "plataforma/Registro.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+#include "vbtelas/menufiscal/MenuFiscalTeste.h"
 
 TEST(LogicaRegistrosPAF, CheckOrderGivesFirstMessageAndFocus) {
     using L = LogicaRegistrosPAF;
@@ -74,4 +76,37 @@ TEST(LogicaRegistrosPAF, ProductListAddsTwiceRemovesByRowAndTotalEmpties) {
     logica.Total();
     EXPECT_EQ(logica.Produtos().GetQuantidade(), 0);
     unsetenv("VB_REGISTRY");
+}
+
+class LogicaRegistrosPAFGera : public MenuFiscalTeste {
+protected:
+    void TearDown() override {
+        LogicaRegistrosPAF::DefineSessaoServidor({});
+        MenuFiscalTeste::TearDown();
+    }
+};
+
+// At the till without a server the local base does not offer the DAVs: the
+// generator's warning is shown and no file is reported.
+TEST_F(LogicaRegistrosPAFGera, LocalBaseWithoutServerShowsGeneratorWarningAndNoFile) {
+    dados.DefineAviso("BuscaPVDAV", kOperacoesAcesso[OperacaoAcesso_BuscaPVDAV].avisoLocal);
+    LogicaRegistrosPAF logica;
+    std::string nome;
+    EXPECT_FALSE(logica.Gera(dono, kFilial, 20261214, 20261214, nome));
+    EXPECT_TRUE(nome.empty());
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_NE(apresentador.caixas[0].numero, 0);
+    EXPECT_TRUE(apresentador.fatais.empty());
+}
+
+// A server session that cannot answer (gone since the check) ends in a
+// warning, never in the fatal report that would end the till.
+TEST_F(LogicaRegistrosPAFGera, ServerSessionThatCannotAnswerGivesAWarning) {
+    LogicaRegistrosPAF::DefineSessaoServidor([] { return true; });
+    LogicaRegistrosPAF logica;
+    std::string nome;
+    EXPECT_FALSE(logica.Gera(dono, kFilial, 20261214, 20261214, nome));
+    EXPECT_TRUE(nome.empty());
+    EXPECT_TRUE(apresentador.fatais.empty());
+    EXPECT_EQ(apresentador.caixas.size(), 1u);
 }
