@@ -515,6 +515,8 @@ void CVbCaixaFormView::OnClickedBtnMenuFiscal() {
         // The menu works on the printer the till holds open.
         contexto.acessoECF = motor.GetAcessoECF();
         CFabricaTelas::AbreOuAvisa(IDD_MENU_FISCAL, contexto);
+        // Back to the sale's field, so the next keys are not lost.
+        FocoAlvo();
     });
 }
 
