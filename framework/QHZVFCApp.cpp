@@ -11,6 +11,7 @@
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHBrowserWnd.h"
+#include "vbtelas/menufiscal/TelasMenuFiscal.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ bool CQHZVFCApp::OnInit() {
     // 3. The kit: presenter, key state, grids.
     InicializaKit();
     InicializaGrid();
+    // The fiscal menu, reachable from every program and dialog.
+    RegistraTelasMenuFiscal();
     // 4. The profile is the settings store keyed by the application title.
     SetAppName(TextoParaWx(GetTitulo()));
     SetVendorName("ZV Revevuvo");

@@ -6,6 +6,7 @@
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
 #include "vbtelas/venda/QHArquivoRegistrosPAFAdaptador.h"
 #include "vbtelas/venda/QHRelatorioDAVAdaptador.h"
 
@@ -24,6 +25,12 @@ void CRegistrosPAFCaixa::Registra(CQHControleSincronizacao& controle,
         CQHGeradorArquivoIdentificacao gerador;
         nome = gerador.GetNomeArquivo();
         return gerador.GerarArquivo();
+    });
+    // The Menu Fiscal's registers file, too, comes from the server's data
+    // when the till is connected and has sent its movements.
+    LogicaRegistrosPAF::DefineSessaoServidor([&controle, conectado] {
+        std::string motivo;
+        return PreparaServidor(controle, conectado && conectado(), motivo);
     });
     CQHArquivoRegistrosPAF::SetFabrica([&controle, conectado] {
         return std::make_unique<CQHArquivoRegistrosPAFAdaptador>(

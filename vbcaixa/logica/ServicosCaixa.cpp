@@ -244,5 +244,7 @@ CComandosCaixa::RespostaTela CServicosCaixa::AbreTela(uint32_t idDialogo) {
     contexto.usuario = m_info.m_usuario;
     contexto.sessao = m_info.m_sessao;
     contexto.conexoes = m_motor->GetConexoes();
+    // The reading dialogs use the printer the till holds open.
+    contexto.acessoECF = m_motor->GetAcessoECF();
     return CComandosCaixa::AbreTelaFabrica(idDialogo, contexto);
 }

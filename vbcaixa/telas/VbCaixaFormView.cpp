@@ -512,7 +512,11 @@ void CVbCaixaFormView::OnClickedBtnMenuFiscal() {
         contexto.usuario = motor.GetUsuario();
         contexto.sessao = motor.GetNumeroSessao();
         contexto.conexoes = motor.GetConexoes();
+        // The menu works on the printer the till holds open.
+        contexto.acessoECF = motor.GetAcessoECF();
         CFabricaTelas::AbreOuAvisa(IDD_MENU_FISCAL, contexto);
+        // Back to the sale's field, so the next keys are not lost.
+        FocoAlvo();
     });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CQHAcessoECF;
 class CQHBufferDados;
 class wxWindow;
 struct ConsultaTela;
@@ -26,6 +27,9 @@ struct ContextoTela {
     CQHBufferDados* conexoes = nullptr;
     // Lookup dialogs: the list in, the choice out (ConsultaTela.h); else null.
     ConsultaTela* consulta = nullptr;
+    // The opener's fiscal printer access, lent (the till's engine); null
+    // when the screen makes its own.
+    CQHAcessoECF* acessoECF = nullptr;
 };
 
 // Builds the screen, runs it modally and returns what ShowModal returned.
