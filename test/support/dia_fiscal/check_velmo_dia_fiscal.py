@@ -41,12 +41,10 @@ AVISOS = [
     ("produto serviço composição", P % 1 + 'possui campo "Filial" zerado.'),
     ("produto serviço composição", P % 2 + 'possui campo "Filial" zerado.'),
     ("produto serviço composição", P % 3 + 'possui campo "Filial" zerado.'),
-] + [
-    # The EFD item type of each of the demo's 204 products and services holds
-    # for every branch (ERP branch 0) likewise.
-    ("produto serviço info fiscal", P % n + 'possui campo "Filial" zerado.')
-    for n in range(1, 205)
 ]
+# The EFD item type of each product comes for the branch itself (the ERP
+# stand-in gives a product's fiscal information per branch), so that family
+# is silent.
 
 # Every family's files; no program writes the update-control file
 # ("QHCCONTR.DAT"), so the base has none and its family is silent.

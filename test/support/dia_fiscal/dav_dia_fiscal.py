@@ -156,7 +156,8 @@ def main():
         if lista.returncode != 0:
             print("dav_dia_fiscal: vb_lista_cupons: " + lista.stderr)
             return 1
-        cupons = paf_leitor.le_listagem(lista.stdout)
+        # The period's first day: the files were made for it alone.
+        cupons = [c for c in paf_leitor.le_listagem(lista.stdout) if int(c["dia"]) == dia]
         leitura_m, movimento = paf_leitor.le_movimento(arq_movimento, chave, cupons)
         leitura_d, davs = paf_leitor.le_davs(arq_davs, chave)
         falhas = ["%s: %s" % (os.path.basename(arq_movimento), e) for e in leitura_m.erros]
