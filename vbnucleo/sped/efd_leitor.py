@@ -21,62 +21,91 @@ from paf_leitor import Leitura, confere_ead  # noqa: E402
 
 # Each register's fields in line order, with the width the field is cut at
 # (an item code may carry an "S" for a service ahead of its width).
-CAMPOS = {
-    "0000": [('REG', 4), ('COD_VER', 3), ('COD_FIN', 1), ('DT_INI', 8), ('DT_FIN', 8), ('NOME', 100), ('CNPJ', 14), ('CPF', 11), ('UF', 2), ('IE', 14), ('COD_MUN', 7), ('IM', 255), ('SUFRAMA', 9), ('IND_PERFIL', 1), ('IND_ATIV', 1)],
-    "0001": [('REG', 4), ('IND_MOV', 1)],
-    "0005": [('REG', 4), ('FANTASIA', 60), ('CEP', 8), ('END', 60), ('NUM', 10), ('COMPL', 60), ('BAIRRO', 60), ('FONE', 11), ('FAX', 11), ('EMAIL', 255)],
-    "0015": [('REG', 4), ('UF_ST', 2), ('IE_ST', 14)],
-    "0100": [('REG', 4), ('NOME', 100), ('CPF', 11), ('CRC', 15), ('CNPJ', 14), ('CEP', 8), ('END', 60), ('NUM', 10), ('COMPL', 60), ('BAIRRO', 60), ('FONE', 10), ('FAX', 10), ('EMAIL', 255), ('COD_MUN', 7)],
-    "0150": [('REG', 4), ('COD_PART', 60), ('NOME', 100), ('COD_PAIS', 5), ('CNPJ', 14), ('CPF', 11), ('IE', 14), ('COD_MUN', 7), ('SUFRAMA', 9), ('END', 60), ('NUM', 10), ('COMPL', 60), ('BAIRRO', 60)],
-    "0190": [('REG', 4), ('UNID', 6), ('DESCR', 255)],
-    "0200": [('REG', 4), ('COD_ITEM', 60), ('DESCR_ITEM', 255), ('COD_BARRA', 255), ('COD_ANT_ITEM', 60), ('UNID_INV', 6), ('TIPO_ITEM', 2), ('COD_NCM', 8), ('EX_IPI', 3), ('COD_GEN', 2), ('COD_LST', 4), ('ALIQ_ICMS', 6)],
-    "0400": [('REG', 4), ('COD_NAT', 10), ('DESCR_NAT', 255)],
-    "0460": [('REG', 4), ('COD_OBS', 6), ('TXT', 255)],
-    "0990": [('REG', 4), ('QTD_LIN_0', 255)],
-    "C001": [('REG', 4), ('IND_MOV', 1)],
-    "C100": [('REG', 4), ('IND_OPER', 1), ('IND_EMIT', 1), ('COD_PART', 60), ('COD_MOD', 2), ('COD_SIT', 2), ('SER', 3), ('NUM_DOC', 9), ('CHV_NFE', 44), ('DT_DOC', 8), ('DT_E_S', 8), ('VL_DOC', 255), ('IND_PGTO', 1), ('VL_DESC', 255), ('VL_ABAT_NT', 255), ('VL_MERC', 255), ('IND_FRT', 1), ('VL_FRT', 255), ('VL_SEG', 255), ('VL_OUT_DA', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('VL_BC_ICMS_ST', 255), ('VL_ICMS_ST', 255), ('VL_IPI', 255), ('VL_PIS', 255), ('VL_COFINS', 255), ('VL_PIS_ST', 255), ('VL_COFINS_ST', 255)],
-    "C170": [('REG', 4), ('NUM_ITEM', 3), ('COD_ITEM', 60), ('DESCR_COMPL', 255), ('QTD', 255), ('UNID', 6), ('VL_ITEM', 255), ('VL_DESC', 255), ('IND_MOV', 1), ('CST_ICMS', 3), ('CFOP', 4), ('COD_NAT', 10), ('VL_BC_ICMS', 255), ('ALIQ_ICMS', 6), ('VL_ICMS', 255), ('VL_BC_ICMS_ST', 255), ('ALIQ_ST', 255), ('VL_ICMS_ST', 255), ('IND_APUR', 1), ('CST_IPI', 2), ('COD_ENQ', 3), ('VL_BC_IPI', 255), ('ALIQ_IPI', 6), ('VL_IPI', 255), ('CST_PIS', 2), ('VL_BC_PIS', 255), ('ALIQ_PIS', 8), ('QUANT_BC_PIS', 255), ('ALIQ_PIS_QUANT', 255), ('VL_PIS', 255), ('CST_COFINS', 2), ('VL_BC_COFINS', 255), ('ALIQ_COFINS', 8), ('QUANT_BC_COFINS', 255), ('ALIQ_COFINS_QUANT', 255), ('VL_COFINS', 255), ('COD_CTA', 255)],
-    "C190": [('REG', 4), ('CST_ICMS', 3), ('CFOP', 4), ('ALIQ_ICMS', 6), ('VL_OPR', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('VL_BC_ICMS_ST', 255), ('VL_ICMS_ST', 255), ('VL_RED_BC', 255), ('VL_IPI', 255), ('COD_OBS', 6)],
-    "C195": [('REG', 4), ('COD_OBS', 6), ('TXT_COMPL', 255)],
-    "C300": [('REG', 4), ('COD_MOD', 2), ('SER', 4), ('SUB', 3), ('NUM_DOC_INI', 6), ('NUM_DOC_FIN', 6), ('DT_DOC', 8), ('VL_DOC', 255), ('VL_PIS', 255), ('VL_COFINS', 255), ('COD_CTA', 255)],
-    "C310": [('REG', 4), ('NUM_DOC_CANC', 255)],
-    "C320": [('REG', 4), ('CST_ICMS', 3), ('CFOP', 4), ('ALIQ_ICMS', 6), ('VL_OPR', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('VL_RED_BC', 255), ('COD_OBS', 6)],
-    "C321": [('REG', 4), ('COD_ITEM', 60), ('QTD', 255), ('UNID', 6), ('VL_ITEM', 255), ('VL_DESC', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('VL_PIS', 255), ('VL_COFINS', 255)],
-    "C350": [('REG', 4), ('SER', 3), ('SUB_SER', 3), ('NUM_DOC', 6), ('DT_DOC', 8), ('CNPJ_CPF', 14), ('VL_MERC', 255), ('VL_DOC', 255), ('VL_DESC', 255), ('VL_PIS', 255), ('VL_COFINS', 255), ('COD_CTA', 255)],
-    "C370": [('REG', 4), ('NUM_ITEM', 3), ('COD_ITEM', 60), ('QTD', 255), ('UNID', 6), ('VL_ITEM', 255), ('VL_DESC', 255)],
-    "C390": [('REG', 4), ('CST_ICMS', 3), ('CFOP', 4), ('ALIQ_ICMS', 6), ('VL_OPR', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('VL_RED_BC', 255), ('COD_OBS', 6)],
-    "C400": [('REG', 4), ('COD_MOD', 2), ('ECF_MOD', 20), ('ECF_FAB', 21), ('ECF_CX', 3)],
-    "C405": [('REG', 4), ('DT_DOC', 8), ('CRO', 3), ('CRZ', 6), ('NUM_COO_FIN', 6), ('GT_FIN', 255), ('VL_BRT', 255)],
-    "C410": [('REG', 4), ('VL_PIS', 255), ('VL_COFINS', 255)],
-    "C420": [('REG', 4), ('COD_TOT_PAR', 7), ('VLR_ACUM_TOT', 255), ('NR_TOT', 2), ('DESCR_NR_TOT', 255)],
-    "C425": [('REG', 4), ('COD_ITEM', 60), ('QTD', 255), ('UNID', 6), ('VL_ITEM', 255), ('VL_PIS', 255), ('VL_COFINS', 255)],
-    "C460": [('REG', 4), ('COD_MOD', 2), ('COD_SIT', 2), ('NUM_DOC', 6), ('DT_DOC', 8), ('VL_DOC', 255), ('VL_PIS', 255), ('VL_COFINS', 255), ('CPF_CNPJ', 14), ('NOM_ADQ', 60)],
-    "C470": [('REG', 4), ('COD_ITEM', 60), ('QTD', 255), ('QTD_CANC', 255), ('UNID', 6), ('VL_ITEM', 255), ('CST_ICMS', 3), ('CFOP', 4), ('ALIQ_ICMS', 6), ('VL_PIS', 255), ('VL_COFINS', 255)],
-    "C490": [('REG', 4), ('CST_ICMS', 3), ('CFOP', 4), ('ALIQ_ICMS', 6), ('VL_OPR', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('COD_OBS', 6)],
-    "C495": [('REG', 4), ('ALIQ_ICMS', 6), ('COD_ITEM', 60), ('QTD', 255), ('QTD_CANC', 255), ('UNID', 6), ('VL_ITEM', 255), ('VL_DESC', 255), ('VL_CANC', 255), ('VL_ACMO', 255), ('VL_BC_ICMS', 255), ('VL_ICMS', 255), ('VL_ISEN', 255), ('VL_NT', 255), ('VL_ICMS_ST', 255)],
-    "C990": [('REG', 4), ('QTD_LIN_C', 255)],
-    "D001": [('REG', 4), ('IND_MOV', 1)],
-    "D990": [('REG', 4), ('QTD_LIN_D', 255)],
-    "E001": [('REG', 4), ('IND_MOV', 1)],
-    "E100": [('REG', 4), ('DT_INI', 8), ('DT_FIN', 8)],
-    "E110": [('REG', 4), ('VL_TOT_DEBITOS', 255), ('VL_AJ_DEBITOS', 255), ('VL_TOT_AJ_DEBITOS', 255), ('VL_ESTORNOS_CRED', 255), ('VL_TOT_CREDITOS', 255), ('VL_AJ_CREDITOS', 255), ('VL_TOT_AJ_CREDITOS', 255), ('VL_ESTORNOS_DEB', 255), ('VL_SLD_CREDOR_ANT', 255), ('VL_SLD_APURADO', 255), ('VL_TOT_DED', 255), ('VL_ICMS_RECOLHER', 255), ('VL_SLD_CREDOR_TRANSPORTAR', 255), ('DEB_ESP', 255)],
-    "E116": [('REG', 4), ('COD_OR', 3), ('VL_OR', 255), ('DT_VCTO', 8), ('COD_REC', 255), ('NUM_PROC', 15), ('IND_PROC', 1), ('PROC', 255), ('TXT_COMPL', 255), ('MES_REF', 6)],
-    "E990": [('REG', 4), ('QTD_LIN', 255)],
-    "G001": [('REG', 4), ('IND_MOV', 1)],
-    "G990": [('REG', 4), ('QTD_LIN', 255)],
-    "H001": [('REG', 4), ('IND_MOV', 1)],
-    "H005": [('REG', 4), ('DT_INV', 8), ('VL_INV', 255), ('MOT_INV', 2)],
-    "H010": [('REG', 4), ('COD_ITEM', 60), ('UNID', 6), ('QTD', 255), ('VL_UNIT', 255), ('VL_ITEM', 255), ('IND_PROP', 1), ('COD_PART', 60), ('TXT_COMPL', 255), ('COD_CTA', 255)],
-    "H990": [('REG', 4), ('QTD_LIN', 255)],
-    "1001": [('REG', 4), ('IND_MOV', 1)],
-    "1010": [('REG', 4), ('IND_EXP', 1), ('IND_CCRF', 1), ('IND_COMB', 1), ('IND_USINA', 1), ('IND_VA', 1), ('IND_EE', 1), ('IND_CART', 1), ('IND_FORM', 1), ('IND_AER', 1)],
-    "1600": [('REG', 4), ('COD_PART', 60), ('TOT_CREDITO', 255), ('TOT_DEBITO', 255)],
-    "1990": [('REG', 4), ('QTD_LIN', 255)],
-    "9001": [('REG', 4), ('IND_MOV', 1)],
-    "9900": [('REG', 4), ('REG_BLC', 4), ('QTD_REG_BLC', 255)],
-    "9990": [('REG', 4), ('QTD_LIN_9', 255)],
-    "9999": [('REG', 4), ('QTD_LIN', 255)],
-}
+_LEIAUTES = """
+0000 COD_VER:3 COD_FIN:1 DT_INI:8 DT_FIN:8 NOME:100 CNPJ:14 CPF:11 UF:2 IE:14 COD_MUN:7 IM:255
+    SUFRAMA:9 IND_PERFIL:1 IND_ATIV:1
+0001 IND_MOV:1
+0005 FANTASIA:60 CEP:8 END:60 NUM:10 COMPL:60 BAIRRO:60 FONE:11 FAX:11 EMAIL:255
+0015 UF_ST:2 IE_ST:14
+0100 NOME:100 CPF:11 CRC:15 CNPJ:14 CEP:8 END:60 NUM:10 COMPL:60 BAIRRO:60 FONE:10 FAX:10
+    EMAIL:255 COD_MUN:7
+0150 COD_PART:60 NOME:100 COD_PAIS:5 CNPJ:14 CPF:11 IE:14 COD_MUN:7 SUFRAMA:9 END:60 NUM:10
+    COMPL:60 BAIRRO:60
+0190 UNID:6 DESCR:255
+0200 COD_ITEM:60 DESCR_ITEM:255 COD_BARRA:255 COD_ANT_ITEM:60 UNID_INV:6 TIPO_ITEM:2 COD_NCM:8
+    EX_IPI:3 COD_GEN:2 COD_LST:4 ALIQ_ICMS:6
+0400 COD_NAT:10 DESCR_NAT:255
+0460 COD_OBS:6 TXT:255
+0990 QTD_LIN_0:255
+C001 IND_MOV:1
+C100 IND_OPER:1 IND_EMIT:1 COD_PART:60 COD_MOD:2 COD_SIT:2 SER:3 NUM_DOC:9 CHV_NFE:44 DT_DOC:8
+    DT_E_S:8 VL_DOC:255 IND_PGTO:1 VL_DESC:255 VL_ABAT_NT:255 VL_MERC:255 IND_FRT:1 VL_FRT:255
+    VL_SEG:255 VL_OUT_DA:255 VL_BC_ICMS:255 VL_ICMS:255 VL_BC_ICMS_ST:255 VL_ICMS_ST:255
+    VL_IPI:255 VL_PIS:255 VL_COFINS:255 VL_PIS_ST:255 VL_COFINS_ST:255
+C170 NUM_ITEM:3 COD_ITEM:60 DESCR_COMPL:255 QTD:255 UNID:6 VL_ITEM:255 VL_DESC:255 IND_MOV:1
+    CST_ICMS:3 CFOP:4 COD_NAT:10 VL_BC_ICMS:255 ALIQ_ICMS:6 VL_ICMS:255 VL_BC_ICMS_ST:255
+    ALIQ_ST:255 VL_ICMS_ST:255 IND_APUR:1 CST_IPI:2 COD_ENQ:3 VL_BC_IPI:255 ALIQ_IPI:6
+    VL_IPI:255 CST_PIS:2 VL_BC_PIS:255 ALIQ_PIS:8 QUANT_BC_PIS:255 ALIQ_PIS_QUANT:255 VL_PIS:255
+    CST_COFINS:2 VL_BC_COFINS:255 ALIQ_COFINS:8 QUANT_BC_COFINS:255 ALIQ_COFINS_QUANT:255
+    VL_COFINS:255 COD_CTA:255
+C190 CST_ICMS:3 CFOP:4 ALIQ_ICMS:6 VL_OPR:255 VL_BC_ICMS:255 VL_ICMS:255 VL_BC_ICMS_ST:255
+    VL_ICMS_ST:255 VL_RED_BC:255 VL_IPI:255 COD_OBS:6
+C195 COD_OBS:6 TXT_COMPL:255
+C300 COD_MOD:2 SER:4 SUB:3 NUM_DOC_INI:6 NUM_DOC_FIN:6 DT_DOC:8 VL_DOC:255 VL_PIS:255
+    VL_COFINS:255 COD_CTA:255
+C310 NUM_DOC_CANC:255
+C320 CST_ICMS:3 CFOP:4 ALIQ_ICMS:6 VL_OPR:255 VL_BC_ICMS:255 VL_ICMS:255 VL_RED_BC:255 COD_OBS:6
+C321 COD_ITEM:60 QTD:255 UNID:6 VL_ITEM:255 VL_DESC:255 VL_BC_ICMS:255 VL_ICMS:255 VL_PIS:255
+    VL_COFINS:255
+C350 SER:3 SUB_SER:3 NUM_DOC:6 DT_DOC:8 CNPJ_CPF:14 VL_MERC:255 VL_DOC:255 VL_DESC:255
+    VL_PIS:255 VL_COFINS:255 COD_CTA:255
+C370 NUM_ITEM:3 COD_ITEM:60 QTD:255 UNID:6 VL_ITEM:255 VL_DESC:255
+C390 CST_ICMS:3 CFOP:4 ALIQ_ICMS:6 VL_OPR:255 VL_BC_ICMS:255 VL_ICMS:255 VL_RED_BC:255 COD_OBS:6
+C400 COD_MOD:2 ECF_MOD:20 ECF_FAB:21 ECF_CX:3
+C405 DT_DOC:8 CRO:3 CRZ:6 NUM_COO_FIN:6 GT_FIN:255 VL_BRT:255
+C410 VL_PIS:255 VL_COFINS:255
+C420 COD_TOT_PAR:7 VLR_ACUM_TOT:255 NR_TOT:2 DESCR_NR_TOT:255
+C425 COD_ITEM:60 QTD:255 UNID:6 VL_ITEM:255 VL_PIS:255 VL_COFINS:255
+C460 COD_MOD:2 COD_SIT:2 NUM_DOC:6 DT_DOC:8 VL_DOC:255 VL_PIS:255 VL_COFINS:255 CPF_CNPJ:14
+    NOM_ADQ:60
+C470 COD_ITEM:60 QTD:255 QTD_CANC:255 UNID:6 VL_ITEM:255 CST_ICMS:3 CFOP:4 ALIQ_ICMS:6
+    VL_PIS:255 VL_COFINS:255
+C490 CST_ICMS:3 CFOP:4 ALIQ_ICMS:6 VL_OPR:255 VL_BC_ICMS:255 VL_ICMS:255 COD_OBS:6
+C495 ALIQ_ICMS:6 COD_ITEM:60 QTD:255 QTD_CANC:255 UNID:6 VL_ITEM:255 VL_DESC:255 VL_CANC:255
+    VL_ACMO:255 VL_BC_ICMS:255 VL_ICMS:255 VL_ISEN:255 VL_NT:255 VL_ICMS_ST:255
+C990 QTD_LIN_C:255
+D001 IND_MOV:1
+D990 QTD_LIN_D:255
+E001 IND_MOV:1
+E100 DT_INI:8 DT_FIN:8
+E110 VL_TOT_DEBITOS:255 VL_AJ_DEBITOS:255 VL_TOT_AJ_DEBITOS:255 VL_ESTORNOS_CRED:255
+    VL_TOT_CREDITOS:255 VL_AJ_CREDITOS:255 VL_TOT_AJ_CREDITOS:255 VL_ESTORNOS_DEB:255
+    VL_SLD_CREDOR_ANT:255 VL_SLD_APURADO:255 VL_TOT_DED:255 VL_ICMS_RECOLHER:255
+    VL_SLD_CREDOR_TRANSPORTAR:255 DEB_ESP:255
+E116 COD_OR:3 VL_OR:255 DT_VCTO:8 COD_REC:255 NUM_PROC:15 IND_PROC:1 PROC:255 TXT_COMPL:255
+    MES_REF:6
+E990 QTD_LIN:255
+G001 IND_MOV:1
+G990 QTD_LIN:255
+H001 IND_MOV:1
+H005 DT_INV:8 VL_INV:255 MOT_INV:2
+H010 COD_ITEM:60 UNID:6 QTD:255 VL_UNIT:255 VL_ITEM:255 IND_PROP:1 COD_PART:60 TXT_COMPL:255
+    COD_CTA:255
+H990 QTD_LIN:255
+1001 IND_MOV:1
+1010 IND_EXP:1 IND_CCRF:1 IND_COMB:1 IND_USINA:1 IND_VA:1 IND_EE:1 IND_CART:1 IND_FORM:1
+    IND_AER:1
+1600 COD_PART:60 TOT_CREDITO:255 TOT_DEBITO:255
+1990 QTD_LIN:255
+9001 IND_MOV:1
+9900 REG_BLC:4 QTD_REG_BLC:255
+9990 QTD_LIN_9:255
+9999 QTD_LIN:255
+"""
+CAMPOS = {}
+for _linha in _LEIAUTES.replace("\n    ", " ").strip().splitlines():
+    _reg, *_campos = _linha.split()
+    CAMPOS[_reg] = [("REG", 4)] + [(c.split(":")[0], int(c.split(":")[1])) for c in _campos]
 
 # The file's register order; a register's place in it also orders siblings.
 ORDEM = list(CAMPOS)
@@ -128,13 +157,15 @@ def _data_valida(t):
 def _confere_campos(reg, valores, n, leitura):
     nomes = CAMPOS[reg]
     if len(valores) != len(nomes):
-        leitura.erro("line %d: %s has %d fields, the register %d" % (n, reg, len(valores), len(nomes)))
+        leitura.erro("line %d: %s has %d fields, the register %d" %
+            (n, reg, len(valores), len(nomes)))
         return None
     d = {}
     for (nome, largura), v in zip(nomes, valores):
         folga = 1 if nome == "COD_ITEM" and v.startswith("S") else 0
         if len(v) > largura + folga:
-            leitura.erro("line %d: %s %s is %d characters, the field %d" % (n, reg, nome, len(v), largura))
+            leitura.erro("line %d: %s %s is %d characters, the field %d" %
+                (n, reg, nome, len(v), largura))
         if nome.startswith("DT_") and v and not _data_valida(v):
             leitura.erro("line %d: %s %s %r is no ddmmyyyy date" % (n, reg, nome, v))
         if (nome.startswith("VL_") or nome.startswith("TOT_")) and v:
@@ -201,15 +232,18 @@ def _confere_blocos(linhas, leitura):
         if b != "9":
             esperado = "1" if len(ls) == 2 else "0"
             if ls[0]["IND_MOV"] != esperado:
-                leitura.erro("%s001 IND_MOV %s with %d lines in the block" % (b, ls[0]["IND_MOV"], len(ls)))
+                leitura.erro("%s001 IND_MOV %s with %d lines in the block" %
+                    (b, ls[0]["IND_MOV"], len(ls)))
             contagem = len(ls) + (1 if b == "0" else 0)
             if ls[-1]["QTD_LIN"] != str(contagem):
-                leitura.erro("%s990 counts %s lines, the block has %d" % (b, ls[-1]["QTD_LIN"], contagem))
+                leitura.erro("%s990 counts %s lines, the block has %d" %
+                    (b, ls[-1]["QTD_LIN"], contagem))
     bloco9 = por_bloco.get("9", [])
     if bloco9 and bloco9[-1]["REG"] != "9990":
         leitura.erro("block 9 does not close with 9990")
     elif bloco9 and bloco9[-1]["QTD_LIN"] != str(len(bloco9) + 1):
-        leitura.erro("9990 counts %s lines, block 9 and 9999 have %d" % (bloco9[-1]["QTD_LIN"], len(bloco9) + 1))
+        leitura.erro("9990 counts %s lines, block 9 and 9999 have %d" %
+            (bloco9[-1]["QTD_LIN"], len(bloco9) + 1))
     if bloco9 and bloco9[0]["IND_MOV"] != "0":
         leitura.erro("9001 IND_MOV %s" % bloco9[0]["IND_MOV"])
     contagens = {}
@@ -218,7 +252,8 @@ def _confere_blocos(linhas, leitura):
     l9900 = [(l["REG_BLC"], l["QTD_REG_BLC"]) for l in linhas if l["REG"] == "9900"]
     esperado = [(r, str(contagens[r])) for r in ORDEM if r in contagens]
     if l9900 != esperado:
-        leitura.erro("9900 lines %s, the file's registers %s" % (l9900, esperado))
+        leitura.erro("9900 lines differ from the file's registers: %s, not %s" % (
+            [r for r in l9900 if r not in esperado], [r for r in esperado if r not in l9900]))
     if linhas and linhas[-1]["REG"] == "9999" and linhas[-1]["QTD_LIN"] != str(len(linhas)):
         leitura.erro("9999 counts %s lines, the file has %d" % (linhas[-1]["QTD_LIN"], len(linhas)))
 
@@ -235,7 +270,8 @@ def _confere_referencias(linhas, leitura):
     for l in linhas:
         for (reg, campo), (ref, chave) in REFERENCIAS.items():
             if l["REG"] == reg and l.get(campo) and l[campo] not in chaves.get((ref, chave), set()):
-                leitura.erro("line %d: %s %s %r has no %s line" % (l["linha"], reg, campo, l[campo], ref))
+                leitura.erro("line %d: %s %s %r has no %s line" %
+                    (l["linha"], reg, campo, l[campo], ref))
 
 
 def _confere_documentos(linhas, leitura):
@@ -246,9 +282,11 @@ def _confere_documentos(linhas, leitura):
         if l["REG"] == "C100" and l["COD_SIT"] in ("02", "04", "05"):
             cheios = [c for c, v in l.items() if v and c not in identifica and c != "linha"]
             if cheios:
-                leitura.erro("line %d: C100 of COD_SIT %s fills %s" % (l["linha"], l["COD_SIT"], cheios))
+                leitura.erro("line %d: C100 of COD_SIT %s fills %s" %
+                    (l["linha"], l["COD_SIT"], cheios))
             if i + 1 < len(linhas) and PAI.get(linhas[i + 1]["REG"]) == "C100":
-                leitura.erro("line %d: C100 of COD_SIT %s has child lines" % (l["linha"], l["COD_SIT"]))
+                leitura.erro("line %d: C100 of COD_SIT %s has child lines" %
+                    (l["linha"], l["COD_SIT"]))
         if l["REG"] == "C460" and l["COD_SIT"] == "02":
             if i + 1 < len(linhas) and linhas[i + 1]["REG"] == "C470":
                 leitura.erro("line %d: cancelled C460 has C470 lines" % l["linha"])
@@ -259,7 +297,8 @@ def _confere_documentos(linhas, leitura):
                   "E116": ("VL_OR",)}.get(l["REG"], ())
         for c in campos:
             if abs(centavos(l[c]) - icms) > len(analiticas):
-                leitura.erro("%s %s %s, the analytic lines' ICMS %d cents" % (l["REG"], c, l[c], icms))
+                leitura.erro("%s %s %s, the analytic lines' ICMS %d cents" %
+                    (l["REG"], c, l[c], icms))
     h005 = [l for l in linhas if l["REG"] == "H005"]
     h010 = sum(centavos(l["VL_ITEM"]) for l in linhas if l["REG"] == "H010")
     if len(h005) == 1 and abs(centavos(h005[0]["VL_INV"]) - h010) > 0:
@@ -311,7 +350,8 @@ def main():
     contagem = {}
     for l in linhas:
         contagem[l["REG"]] = contagem.get(l["REG"], 0) + 1
-    print("efd_leitor: %d lines: %s" % (len(linhas), ", ".join("%s %d" % i for i in contagem.items())))
+    print("efd_leitor: %d lines: %s" %
+        (len(linhas), ", ".join("%s %d" % i for i in contagem.items())))
     return 1 if leitura.erros else 0
 
 

@@ -6,7 +6,8 @@ hierarchy, block counts, 9900, block-0 references, EAD, E110 against the
 analytic lines) and compared with the printer's tape and the coupons stored
 on the server: each C405 against the tape's Z, profile A's C460 lines
 against the stored coupons of that printer and day, profile B's days of
-manual sales."""
+manual sales, the 1600 totals against the stored card payments; and damaged
+copies of the profile A file that the reader must refuse."""
 
 import argparse
 import glob
@@ -126,12 +127,29 @@ def confere_perfil_b(linhas, cupons):
     return falhas
 
 
+def confere_1600(linhas, cupons):
+    """The 1600 lines' credit and debit together are the stored card payments
+    of the period's issued coupons of the origins block 1 takes."""
+    falhas = []
+    em_1600 = sum(efd_leitor.centavos(l["TOT_CREDITO"]) + efd_leitor.centavos(l["TOT_DEBITO"])
+                  for l in linhas if l["REG"] == "1600")
+    cartoes = sum(paf_leitor.centavos(p["valor"]) for c in cupons
+                  if int(c["situacao"]) in (1, 4) and int(c["origem"]) in (1, 2, 4, 8, 16, 64)
+                  for p in c["pagtos"] if int(p["tipo"]) == 4)
+    if em_1600 != cartoes:
+        falhas.append("1600 totals %d cents, stored card payments %d" % (em_1600, cartoes))
+    return falhas
+
+
 def danifica(arquivo, chave):
     """The reader finds what a damaged copy of a good file lacks: a unit with
     no 0190 line, an E110 that is not the analytic lines' ICMS, items under a
     cancelled coupon."""
     bruto = open(arquivo, "rb").read().split(b"\r\n")
-    primeira = lambda reg: next(i for i, l in enumerate(bruto) if l.startswith(b"|" + reg + b"|"))
+
+    def primeira(reg):
+        return next(i for i, l in enumerate(bruto) if l.startswith(b"|" + reg + b"|"))
+
     casos = []
     sem_0190 = list(bruto)
     del sem_0190[primeira(b"0190")]
@@ -208,12 +226,14 @@ def main():
             print("efd_dia_fiscal: %s: %s" % (onde, ", ".join("%s %d" % r for r in regs.items())))
             if (de, ate) == vazio:
                 cheios = [r for r in regs if r[0] == "C" and r not in ("C001", "C990")]
-                if cheios or linhas and [l["IND_MOV"] for l in linhas if l["REG"] == "C001"] != ["1"]:
+                c001 = [l["IND_MOV"] for l in linhas if l["REG"] == "C001"]
+                if cheios or c001 != ["1"]:
                     falhas.append("%s: block C holds %s" % (onde, cheios))
                 continue
             falhas += ["%s: %s" % (onde, f) for f in confere_c405(linhas, zs)]
             if not regs.get("C100") or not regs.get("H010") or not regs.get("1600"):
                 falhas.append("%s: the invoices, the stock or the card totals are missing" % onde)
+            falhas += ["%s: %s" % (onde, f) for f in confere_1600(linhas, cupons)]
             if perfil == "A":
                 falhas += ["%s: %s" % (onde, f) for f in confere_c460(linhas, cupons)]
                 falhas += danifica(arquivo, chave)
