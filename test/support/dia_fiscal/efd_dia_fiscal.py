@@ -5,7 +5,8 @@ on an empty period, read by the independent reader (fields, order and
 hierarchy, block counts, 9900, block-0 references, EAD, E110 against the
 analytic lines) and compared with the printer's tape and the coupons stored
 on the server: each C405 against the tape's Z, profile A's C460 lines
-against the stored coupons of that printer and day, profile B's days of
+against the stored coupons of that printer and day (and their items' total
+against C490 per Z), profile B's days of
 manual sales, the 1600 totals against the stored card payments; and damaged
 copies of the profile A file that the reader must refuse."""
 
@@ -93,13 +94,20 @@ def confere_c460(linhas, cupons):
     """Profile A: under each C405, one C460 per stored coupon of its day
     (one printer) printed by it, the cancelled ones 02 without items."""
     falhas = []
-    por_dia, dia = {}, None
+    por_dia, dia, somas = {}, None, {}
     for l in linhas:
         if l["REG"] == "C405":
             dia = l["DT_DOC"]
             por_dia[dia] = {}
+            somas[dia] = [0, 0]
         elif l["REG"] == "C460":
             por_dia[dia][int(l["NUM_DOC"])] = l["COD_SIT"]
+        elif l["REG"] in ("C470", "C490"):
+            campo = "VL_ITEM" if l["REG"] == "C470" else "VL_OPR"
+            somas[dia][l["REG"] == "C490"] += efd_leitor.centavos(l[campo])
+    for dia, (c470, c490) in somas.items():
+        if c470 != c490:
+            falhas.append("day %s: C470 items %d cents, C490 operations %d" % (dia, c470, c490))
     for dia, c460 in por_dia.items():
         guardados = {int(c["coo"]): "02" if int(c["situacao"]) == 2 else "00" for c in cupons
                      if ddmmaaaa(int(c["dia"])) == dia and int(c["origem"]) not in NAO_IMPRESSOS}
