@@ -6,8 +6,7 @@ hierarchy, block counts, 9900, block-0 references, EAD, E110 against the
 analytic lines) and compared with the printer's tape and the coupons stored
 on the server: each C405 against the tape's Z, profile A's C460 lines
 against the stored coupons of that printer and day (and their items' total
-against C490 per Z), profile B's days of
-manual sales, the 1600 totals against the stored card payments; and damaged
+against C490 per Z), profile B's days of manual sales, the 1600 totals against the stored card payments; and damaged
 copies of the profile A file that the reader must refuse."""
 
 import argparse
