@@ -79,6 +79,10 @@ protected:
     long FechaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra = nullptr);
     int ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara, int32_t periodo,
                       bool dia, bool transferencia, bool porPeriodo);
+    // For a reader that keeps the group open between operations: false unless
+    // open and every file is still the one its name reaches; drops every read
+    // window either way, so that the next read sees the files as they are now.
+    bool GrupoNoLugar(std::span<const ArquivoDoGrupo> grupo, bool transferencia);
 
     // The name of a file under the current selection.
     std::string MontaNome(const std::string& nome) const;

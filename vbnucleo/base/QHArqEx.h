@@ -80,6 +80,11 @@ public:
     const std::string& GetFilePath() const { return caminho_; }
     uint32_t GetTamanhoRegistro() const { return tamanhoRegistro_; }
     bool EstaAberto() const { return aberto_; }
+    // For a reader that keeps the file open between operations: true while
+    // the path still reaches the open file (not replaced, not removed).
+    bool NoLugar() const { return aberto_ && arquivo_.NoLugar(caminho_); }
+    // Drops this object's filled window, so the next read goes to the file.
+    void EsqueceJanela() { DescartaJanela(); }
 
     // Makes the next read through every engine object of the process go to
     // its file. Writes do it; so does taking a folder lock, since another
