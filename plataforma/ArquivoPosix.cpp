@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "plataforma/ErroArquivo.h"
-#include "plataforma/IdentidadeArquivo.h"
 #include "plataforma/PontosFalha.h"
 
 namespace {
@@ -252,12 +251,4 @@ bool ArquivoPosix::SomenteLeitura(const std::string& caminho) {
     struct stat st {};
     if (stat(caminho.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-bool ArquivoPosix::NoLugar(const std::string& caminho) const {
-    if (!Aberto()) return false;
-    const IdentidadeArquivo aberto = LeIdentidadeDescritor(fd_);
-    const IdentidadeArquivo nome = LeIdentidadeArquivo(caminho);
-    return aberto.tamanho >= 0 && nome.tamanho >= 0 && aberto.dispositivo == nome.dispositivo &&
-           aberto.inode == nome.inode;
 }

@@ -68,10 +68,6 @@ public:
     // reads further ahead (posix_fadvise); only a hint, so it reports nothing.
     void AvisaLeituraSequencial();
 
-    // True while the name still reaches this open file (same device and
-    // inode); false after a rename over it or its removal, or when not open.
-    bool NoLugar(const std::string& caminho) const;
-
     static bool Existe(const std::string& caminho);
     // True when the file exists and no write permission bit is set.
     static bool SomenteLeitura(const std::string& caminho);

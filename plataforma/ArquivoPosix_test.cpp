@@ -202,26 +202,3 @@ TEST(ArquivoPosix, MovedFileKeepsItsShare) {
 }
 
 }  // namespace
-
-TEST(ArquivoPosix, NoLugarWhileTheNameReachesTheOpenFile) {
-    PastaTemporaria pasta;
-    const std::string caminho = pasta.Arquivo("A.DAT");
-    const std::string outro = pasta.Arquivo("B.DAT");
-    A arquivo;
-    EXPECT_FALSE(arquivo.NoLugar(caminho));  // not open
-    Escreve(caminho, "abc");
-    ASSERT_EQ(arquivo.Abre(caminho, kLeitor), CausaArquivo::none);
-    EXPECT_TRUE(arquivo.NoLugar(caminho));
-    Escreve(caminho, "changed in place");
-    EXPECT_TRUE(arquivo.NoLugar(caminho));
-    EXPECT_FALSE(arquivo.NoLugar(outro));  // missing name
-
-    Escreve(outro, "xyz");
-    std::filesystem::rename(outro, caminho);
-    EXPECT_FALSE(arquivo.NoLugar(caminho));
-    arquivo.Fecha();
-    ASSERT_EQ(arquivo.Abre(caminho, kLeitor), CausaArquivo::none);
-    EXPECT_TRUE(arquivo.NoLugar(caminho));
-    std::filesystem::remove(caminho);
-    EXPECT_FALSE(arquivo.NoLugar(caminho));
-}

@@ -215,15 +215,8 @@ int CQHArqBuffer::ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t 
     return 0;
 }
 
-bool CQHArqBuffer::GrupoNoLugar(std::span<const ArquivoDoGrupo> grupo, bool transferencia) {
-    bool noLugar = Aberto;
+void CQHArqBuffer::EsqueceJanelas(std::span<const ArquivoDoGrupo> grupo) {
     for (const ArquivoDoGrupo& a : grupo) {
-        if (a.registros) {
-            a.registros->EsqueceJanela();
-            noLugar = noLugar && a.registros->NoLugar();
-        } else if (noLugar) {
-            noLugar = a.textos->NoLugar(MontaNome((Arquivos.*a.caminho)(Replicado, transferencia)));
-        }
+        if (a.registros) a.registros->EsqueceJanela();
     }
-    return noLugar;
 }

@@ -79,10 +79,9 @@ protected:
     long FechaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra = nullptr);
     int ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara, int32_t periodo,
                       bool dia, bool transferencia, bool porPeriodo);
-    // For a reader that keeps the group open between operations: false unless
-    // open and every file is still the one its name reaches; drops every read
-    // window either way, so that the next read sees the files as they are now.
-    bool GrupoNoLugar(std::span<const ArquivoDoGrupo> grupo, bool transferencia);
+    // Drops the read window of every record file, so that the next read of
+    // a group reopened on the same names sees the files as they are then.
+    static void EsqueceJanelas(std::span<const ArquivoDoGrupo> grupo);
 
     // The name of a file under the current selection.
     std::string MontaNome(const std::string& nome) const;

@@ -30,9 +30,9 @@ public:
     ~CQHArqBufferCupom() override;
 
     int ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) override;
-    // For a reader that keeps a day open between reads (GrupoNoLugar): true
-    // when the open day's files can be read on as they are.
-    bool DiaNoLugar() { return GrupoNoLugar(Grupo(), false); }
+    // For a reader that keeps the buffer from one read to the next
+    // (EsqueceJanelas).
+    void EsqueceJanelasDia() { EsqueceJanelas(Grupo()); }
 
     CQHArqEx ArqCupomCupom;
     CQHArqEx ArqCupomItem;

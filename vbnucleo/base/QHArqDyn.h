@@ -37,8 +37,6 @@ public:
     ArquivoPosix* ArquivoPendente() { return arquivo_.Aberto() && pendente_ ? &arquivo_ : nullptr; }
     void DescargaFeita() { pendente_ = false; }
     bool EstaAberto() const { return arquivo_.Aberto(); }
-    // As CQHArqEx::NoLugar, for the path this file was opened under.
-    bool NoLugar(const std::string& caminho) const { return arquivo_.NoLugar(caminho); }
 
     // Length stored at posicao; 0 when two bytes cannot be read there.
     uint16_t LeTamanhoRegistro(int64_t posicao);

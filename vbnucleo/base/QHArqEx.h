@@ -80,10 +80,8 @@ public:
     const std::string& GetFilePath() const { return caminho_; }
     uint32_t GetTamanhoRegistro() const { return tamanhoRegistro_; }
     bool EstaAberto() const { return aberto_; }
-    // For a reader that keeps the file open between operations: true while
-    // the path still reaches the open file (not replaced, not removed).
-    bool NoLugar() const { return aberto_ && arquivo_.NoLugar(caminho_); }
-    // Drops this object's filled window, so the next read goes to the file.
+    // Drops this object's filled window, so the next read goes to the file
+    // (Fecha keeps it, and a reopen of the same path would serve it again).
     void EsqueceJanela() { DescartaJanela(); }
 
     // Makes the next read through every engine object of the process go to

@@ -204,10 +204,9 @@ private:
     // Opens a day for reading when its header file exists: 1 open, 0 no
     // such day, or a negative status.
     static long AbreDiaLeitura(uint32_t dia, CQHArqBufferCupom* buffer);
-    // The buffer that LePonteiros reads through, kept with its open day from
-    // one call to the next for the session, since callers read coupons one
-    // at a time: made and initialised on first use; a day whose files were
-    // replaced or removed since is opened again. 0 or the start's status.
+    // The buffer that LePonteiros reads through, kept from one call to the
+    // next for the session, since callers read coupons one at a time: made
+    // and initialised (the settings read) on first use. 0 or the start's status.
     long BufferLeitura(CQHArqBufferCupom** buffer);
     std::unique_ptr<CQHArqBufferCupom> m_leitura;
 

@@ -1,7 +1,7 @@
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 // Reading and search of coupons. Reads take no lock and open the day files
-// for reading (LePonteiros keeps its day open between calls); a day without
+// for reading (LePonteiros keeps its buffer between calls); a day without
 // a header file is skipped and nothing is created for it. The searches walk the movement days of
 // the filter, else from 20120101 to the later of 20261231 and today.
 
@@ -150,11 +150,7 @@ long CServidorCupomFiscal::BufferLeitura(CQHArqBufferCupom** buffer) {
         auto novo = std::make_unique<CQHArqBufferCupom>();
         if (const long r = InicializaBuffer(novo.get()); r < 0) return r;
         m_leitura = std::move(novo);
-    } else if (m_leitura->EstaAberto() && !m_leitura->DiaNoLugar()) {
-        // Reopened by name below; a read-only close has nothing to lose.
-        m_leitura->Fechar();
     }
-    // Another day is opened by AbreDiaLeitura, which closes this one first.
     *buffer = m_leitura.get();
     return 0;
 }
@@ -175,6 +171,10 @@ long CServidorCupomFiscal::LePonteiros(uint32_t quantidade, const _REG_QH_POSICA
             return aberto < 0 ? aberto : status;
         }
     }
+    // Closed between calls, so no file is held and the next call opens each
+    // by name and reads what stands there then; the caches stay allocated.
+    buffer->EsqueceJanelasDia();
+    buffer->Fechar();
     return status;
 }
 

@@ -273,7 +273,7 @@ void GravaCOO(const std::string& caminho, uint32_t posicao, uint32_t coo) {
 
 }  // namespace
 
-// LePonteiros keeps its day open from one call to the next; whatever another
+// LePonteiros keeps its buffer from one call to the next; whatever another
 // process did to the day's files in between is still seen by the next read.
 TEST_F(CServidorCupomFiscalLeitura, AKeptDayIsReadAsItIsNowOnEveryCall) {
     struct Caso {
