@@ -214,3 +214,9 @@ int CQHArqBuffer::ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t 
     }
     return 0;
 }
+
+void CQHArqBuffer::EsqueceJanelas(std::span<const ArquivoDoGrupo> grupo) {
+    for (const ArquivoDoGrupo& a : grupo) {
+        if (a.registros) a.registros->EsqueceJanela();
+    }
+}

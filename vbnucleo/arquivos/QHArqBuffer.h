@@ -79,6 +79,9 @@ protected:
     long FechaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra = nullptr);
     int ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara, int32_t periodo,
                       bool dia, bool transferencia, bool porPeriodo);
+    // Drops the read window of every record file, so that the next read of
+    // a group reopened on the same names sees the files as they are then.
+    static void EsqueceJanelas(std::span<const ArquivoDoGrupo> grupo);
 
     // The name of a file under the current selection.
     std::string MontaNome(const std::string& nome) const;

@@ -30,6 +30,9 @@ public:
     ~CQHArqBufferCupom() override;
 
     int ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) override;
+    // For a reader that keeps the buffer from one read to the next
+    // (EsqueceJanelas).
+    void EsqueceJanelasDia() { EsqueceJanelas(Grupo()); }
 
     CQHArqEx ArqCupomCupom;
     CQHArqEx ArqCupomItem;

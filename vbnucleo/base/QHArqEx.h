@@ -80,6 +80,9 @@ public:
     const std::string& GetFilePath() const { return caminho_; }
     uint32_t GetTamanhoRegistro() const { return tamanhoRegistro_; }
     bool EstaAberto() const { return aberto_; }
+    // Drops this object's filled window, so the next read goes to the file
+    // (Fecha keeps it, and a reopen of the same path would serve it again).
+    void EsqueceJanela() { DescartaJanela(); }
 
     // Makes the next read through every engine object of the process go to
     // its file. Writes do it; so does taking a folder lock, since another

@@ -38,6 +38,7 @@ bool OrigemSemDuplicidade(uint8_t origem) {
 
 }  // namespace
 
+CServidorCupomFiscal::CServidorCupomFiscal() = default;
 CServidorCupomFiscal::~CServidorCupomFiscal() { Finaliza(); }
 
 uint64_t CServidorCupomFiscal::ChaveCupom(uint32_t data, uint32_t posicao) {

@@ -11,6 +11,7 @@
 // object is initialised.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     // stored and the result position is zero.
     static constexpr long kNFAvulsaNaoGravada = 2006;
 
-    CServidorCupomFiscal() = default;
+    CServidorCupomFiscal();
     ~CServidorCupomFiscal() override;
 
     // --- Storage ---
@@ -131,6 +132,10 @@ public:
     // today when that is later.
     static uint32_t UltimoDiaBusca();
 
+protected:
+    // Drops the kept read buffer with the rest of the session.
+    long OnFinaliza() override;
+
 private:
     // Storage.
     long GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMPS* cupom,
@@ -199,6 +204,11 @@ private:
     // Opens a day for reading when its header file exists: 1 open, 0 no
     // such day, or a negative status.
     static long AbreDiaLeitura(uint32_t dia, CQHArqBufferCupom* buffer);
+    // The buffer that LePonteiros reads through, kept from one call to the
+    // next for the session, since callers read coupons one at a time: made
+    // and initialised (the settings read) on first use. 0 or the start's status.
+    long BufferLeitura(CQHArqBufferCupom** buffer);
+    std::unique_ptr<CQHArqBufferCupom> m_leitura;
 
     // Cash movements and cheques.
     long GravaMovimentoCaixa(const _REG_QH_CUPOM_MOVIMENTO_CAIXAPS& movimento,

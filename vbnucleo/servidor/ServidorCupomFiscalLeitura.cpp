@@ -1,9 +1,9 @@
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 // Reading and search of coupons. Reads take no lock and open the day files
-// for reading; a day without a header file is skipped and nothing is created
-// for it. The searches walk the movement days of the filter, else from
-// 20120101 to the later of 20261231 and today.
+// for reading (LePonteiros keeps its buffer between calls); a day without
+// a header file is skipped and nothing is created for it. The searches walk the movement days of
+// the filter, else from 20120101 to the later of 20261231 and today.
 
 #include <algorithm>
 #include <cstring>
@@ -139,19 +139,42 @@ long CServidorCupomFiscal::BuscaPonteiros(_REG_QH_FILTRO_CUPOMPS filtro,
     return status;
 }
 
+long CServidorCupomFiscal::OnFinaliza() {
+    m_leitura.reset();
+    return CServidorDocumentos::OnFinaliza();
+}
+
+long CServidorCupomFiscal::BufferLeitura(CQHArqBufferCupom** buffer) {
+    *buffer = nullptr;
+    if (!m_leitura) {
+        auto novo = std::make_unique<CQHArqBufferCupom>();
+        if (const long r = InicializaBuffer(novo.get()); r < 0) return r;
+        m_leitura = std::move(novo);
+    }
+    *buffer = m_leitura.get();
+    return 0;
+}
+
 long CServidorCupomFiscal::LePonteiros(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                        _REG_QH_CUPOMPS* cupons, uint32_t flags) {
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
-    CQHArqBufferCupom buffer;
-    long status = InicializaBuffer(&buffer);
+    CQHArqBufferCupom* buffer = nullptr;
+    long status = BufferLeitura(&buffer);
     if (status < 0) return status;
     for (uint32_t i = 0; i < quantidade; ++i) {
-        const long aberto = AbreDiaLeitura(posicoes[i].DataPosicao, &buffer);
-        if (aberto < 0) return aberto;
+        const long aberto = AbreDiaLeitura(posicoes[i].DataPosicao, buffer);
         if (aberto == 0) continue;
-        status = LeCupomFiscal(posicoes[i], &cupons[i], flags, &buffer);
-        if (status < 0) return status;
+        if (aberto > 0) status = LeCupomFiscal(posicoes[i], &cupons[i], flags, buffer);
+        if (aberto < 0 || status < 0) {
+            // A failure leaves nothing open behind for the next call.
+            m_leitura.reset();
+            return aberto < 0 ? aberto : status;
+        }
     }
+    // Closed between calls, so no file is held and the next call opens each
+    // by name and reads what stands there then; the caches stay allocated.
+    buffer->EsqueceJanelasDia();
+    buffer->Fechar();
     return status;
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "vbnucleo/arquivos/RegCupom.h"
 #include "vbnucleo/servidor/CupomTeste.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -255,4 +258,73 @@ TEST_F(CServidorCupomFiscalLeitura, AReadDoesNotMakeAMissingDayFileAgain) {
     CupomPS lido{CQHDadosCupom()};
     EXPECT_LT(servidor->LePonteiros(1, &p, &lido.dados, 0), 0);
     EXPECT_FALSE(Existe(item));
+}
+
+namespace {
+
+// Writes a COO into header record posicao of a coupon file, outside the engine.
+void GravaCOO(const std::string& caminho, uint32_t posicao, uint32_t coo) {
+    std::fstream f(caminho, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(posicao) * sizeof(REG_QH_CUPOM) +
+            offsetof(REG_QH_CUPOM, NumeroCOO));
+    f.write(reinterpret_cast<const char*>(&coo), sizeof coo);
+    ASSERT_TRUE(f.good());
+}
+
+}  // namespace
+
+// LePonteiros keeps its buffer from one call to the next; whatever another
+// process did to the day's files in between is still seen by the next read.
+TEST_F(CServidorCupomFiscalLeitura, AKeptDayIsReadAsItIsNowOnEveryCall) {
+    struct Caso {
+        const char* nome;
+        // Changes the day behind the engine's back; false when the read must fail.
+        bool (*altera)(const std::string& cabecalho, const std::string& itens);
+        uint32_t coo;
+    } casos[] = {
+        {"a header changed in place",
+         [](const std::string& cabecalho, const std::string&) {
+             GravaCOO(cabecalho, 1, 71);
+             return true;
+         },
+         71},
+        {"a header file replaced whole",
+         [](const std::string& cabecalho, const std::string&) {
+             const std::string novo = cabecalho + ".novo";
+             std::filesystem::copy_file(cabecalho, novo);
+             GravaCOO(novo, 1, 72);
+             std::filesystem::rename(novo, cabecalho);
+             return true;
+         },
+         72},
+        {"an item file removed",
+         [](const std::string&, const std::string& itens) {
+             std::filesystem::remove(itens);
+             return false;
+         },
+         0},
+    };
+    uint32_t dia = 20261201;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++dia;
+        auto servidor = Servidor();
+        const _REG_QH_POSICAO_CUPOMPS p = Grava(*servidor, Cupom(70, dia));
+        CupomPS antes{CQHDadosCupom()};
+        ASSERT_EQ(servidor->LePonteiros(1, &p, &antes.dados, CServidorCupomFiscal::kLeTudo), 0);
+        ASSERT_EQ(antes.dados.NumeroCOO, 70u);
+
+        const std::string itens = ArquivoDia("QHCXIT", dia);
+        const bool legivel = c.altera(ArquivoDia("QHCXCF", dia), itens);
+        CupomPS depois{CQHDadosCupom()};
+        const long status =
+            servidor->LePonteiros(1, &p, &depois.dados, CServidorCupomFiscal::kLeTudo);
+        if (legivel) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(depois.dados.NumeroCOO, c.coo);
+        } else {
+            EXPECT_LT(status, 0);
+            EXPECT_FALSE(Existe(itens));
+        }
+    }
 }
