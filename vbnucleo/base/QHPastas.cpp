@@ -179,6 +179,15 @@ std::string GetDiretorioTemporario() {
     return propria;
 }
 
+std::string GetDiretorioTemporarioEmpresa(const std::string& empresa) {
+    if (!CodigoEmpresaValido(empresa)) return {};
+    const std::string raiz = GetDiretorioTemporario();
+    if (raiz.empty()) return {};
+    // "emp-" keeps the folder apart from the files made there by prefix.
+    const std::string pasta = raiz + "emp-" + empresa;
+    return sistemaarquivos::CriaPastaPrivada(pasta) ? pasta + "/" : std::string();
+}
+
 std::string GeraArquivoTemporario(const std::optional<std::string>& prefixo) {
     // Like the platform, only the first three characters of the prefix count.
     std::string p = prefixo.value_or("ZV").substr(0, 3);

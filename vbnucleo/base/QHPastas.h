@@ -65,5 +65,10 @@ bool CopiaArquivosTransferencia(const std::string& maquina, const std::string& e
 
 // A private folder (mode 0700, owned by this user), with its trailing "/".
 std::string GetDiretorioTemporario();
+// The company's own private folder inside it, with its trailing "/": what
+// the server writes for a company's sessions, and the only place the
+// temporary kind of file transfer reaches. Empty for an invalid code or
+// when the folder cannot be made private.
+std::string GetDiretorioTemporarioEmpresa(const std::string& empresa);
 // A new empty file there, named after the prefix ("ZV" when none); empty on failure.
 std::string GeraArquivoTemporario(const std::optional<std::string>& prefixo = std::nullopt);

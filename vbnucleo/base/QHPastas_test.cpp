@@ -181,3 +181,21 @@ TEST_F(QHPastas, TemporaryFilesArePrivate) {
         fs::remove(arquivo);
     }
 }
+
+TEST_F(QHPastas, EachCompanyHasItsOwnPrivateTemporaryFolder) {
+    setenv("TMPDIR", pasta_.Caminho().c_str(), 1);
+    const std::string raiz = GetDiretorioTemporario();
+    const std::string a = GetDiretorioTemporarioEmpresa("001");
+    const std::string b = GetDiretorioTemporarioEmpresa("002");
+    unsetenv("TMPDIR");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.rfind(raiz, 0), 0u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.back(), '/');
+    struct stat st {};
+    ASSERT_EQ(lstat(a.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    for (const char* codigo : {"", "..", "a/b", "../001"}) {
+        EXPECT_EQ(GetDiretorioTemporarioEmpresa(codigo), "") << codigo;
+    }
+}

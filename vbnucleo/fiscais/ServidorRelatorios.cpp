@@ -31,9 +31,10 @@ bool CServidorRelatorios::NomeArquivoValido(const std::string& nome) {
     return true;
 }
 
-std::string CServidorRelatorios::CaminhoRelatorio(const std::string& nomeArquivo) {
+std::string CServidorRelatorios::CaminhoRelatorio(const std::string& empresa,
+                                                  const std::string& nomeArquivo) {
     if (!NomeArquivoValido(nomeArquivo)) return std::string();
-    const std::string pasta = GetDiretorioTemporario();
+    const std::string pasta = GetDiretorioTemporarioEmpresa(empresa);
     if (pasta.empty()) return std::string();
     std::string caminho = pasta + nomeArquivo;
     // Never cut: a cut path would name another file.
@@ -81,7 +82,7 @@ long CServidorRelatorios::Executa(CQHRelatorioBase& relatorio, Permissao permiss
     m_mensagemRecusa = 0;
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
     if (const long status = VerificaPermissao(permissao, filial); status != 0) return status;
-    const std::string caminho = CaminhoRelatorio(nomeArquivo);
+    const std::string caminho = CaminhoRelatorio(GetEmpresa(), nomeArquivo);
     if (caminho.empty()) return Recusa(kMensagemNomeArquivo, E_INVALIDARG);
 
     if (const long status = relatorio.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());

@@ -71,11 +71,11 @@ public:
     uint32_t GetMensagemRecusa() const { return m_mensagemRecusa; }
 
     // The path the generator writes for a caller's file name: a bare name
-    // ([A-Za-z0-9_.-], 1 to 64 characters, no "..") in the server's
-    // temporary folder, the folder that file transfers of the temporary kind
-    // read. Empty when the name is refused or the path would pass 255
-    // characters.
-    static std::string CaminhoRelatorio(const std::string& nomeArquivo);
+    // ([A-Za-z0-9_.-], 1 to 64 characters, no "..") in the company's own
+    // folder of the server's temporary folder, the folder that file
+    // transfers of the temporary kind read for that company's sessions only.
+    // Empty when the name is refused or the path would pass 255 characters.
+    static std::string CaminhoRelatorio(const std::string& empresa, const std::string& nomeArquivo);
     static bool NomeArquivoValido(const std::string& nomeArquivo);
 
 private:

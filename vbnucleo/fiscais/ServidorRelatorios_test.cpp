@@ -58,11 +58,11 @@ TEST_F(ServidorRelatoriosTeste, NotInitialisedAnswersAtOnce) {
     EXPECT_TRUE(instala_.Gerador().diario.empty());
 }
 
-TEST_F(ServidorRelatoriosTeste, RunsForItsOwnSessionIntoTheTemporaryFolder) {
+TEST_F(ServidorRelatoriosTeste, RunsForItsOwnSessionIntoItsCompanysTemporaryFolder) {
     ASSERT_EQ(servidor_.Inicializa("DEMO", 7, 42), 0);
     EXPECT_EQ(Executa("TRO_1.txt", 1), 99);
     const CQHVQDadosInicializaGerador& r = instala_.Gerador().inicializa;
-    EXPECT_EQ(r.GetNomeArquivo(), GetDiretorioTemporario() + "TRO_1.txt");
+    EXPECT_EQ(r.GetNomeArquivo(), GetDiretorioTemporarioEmpresa("DEMO") + "TRO_1.txt");
     EXPECT_EQ(r.GetNomeArquivo().rfind(pasta_.Caminho(), 0), 0u);
     EXPECT_EQ(r.GetNumeroSessao(), 42);
     EXPECT_EQ(r.GetEmpresa(), "DEMO");
@@ -124,7 +124,7 @@ TEST_F(ServidorRelatoriosTeste, PathLongerThanTheRecordIsRefusedNeverCut) {
     ::setenv("TMPDIR", funda.c_str(), 1);
     ASSERT_EQ(servidor_.Inicializa("DEMO", 7, 42), 0);
     const std::string nome(64, 'n');
-    ASSERT_GT((GetDiretorioTemporario() + nome).size(), 255u);
+    ASSERT_GT((GetDiretorioTemporarioEmpresa("DEMO") + nome).size(), 255u);
     EXPECT_EQ(Executa(nome, 1), E_INVALIDARG);
     EXPECT_EQ(servidor_.GetMensagemRecusa(), CServidorRelatorios::kMensagemNomeArquivo);
     EXPECT_TRUE(instala_.Gerador().diario.empty());

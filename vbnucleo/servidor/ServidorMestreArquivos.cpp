@@ -64,7 +64,9 @@ bool CServidorMestre::GetDiretorioTipoArquivo(uint32_t tipo, const std::string& 
             *pasta = GetDiretorioNFe();
             return true;
         case TransfTemporario:
-            *pasta = GetDiretorioTemporario();
+            // Only the session's company's own folder: another company's
+            // reports are out of reach.
+            *pasta = GetDiretorioTemporarioEmpresa(empresa);
             return true;
         default:
             pasta->clear();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "plataforma/Registro.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/servidor/FabricaCheck.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
@@ -74,6 +74,26 @@ TEST_F(CServidorMestreArquivos, TransferByKindOfFolder) {
     EXPECT_EQ(servidor_.QHFileTransfer_Read(7, "A", 0, &lido), E_INVALIDARG);
     EXPECT_EQ(servidor_.QHFileTransfer_Delete(7, "A", 0), E_INVALIDARG);
     EXPECT_EQ(servidor_.QHFileTransfer_Write(5, "A", 1, Bytes("y")), kSemPasta);
+}
+
+TEST_F(CServidorMestreArquivos, TemporaryKindReachesOnlyTheCompanysOwnFolder) {
+    setenv("TMPDIR", pasta_.Arquivo("tmp").c_str(), 1);
+    std::filesystem::create_directories(pasta_.Arquivo("tmp"));
+    const std::string raiz = GetDiretorioTemporario();
+    const std::string propria = GetDiretorioTemporarioEmpresa(kEmpresa);
+    const std::string outra = GetDiretorioTemporarioEmpresa("002");
+    Grava(raiz + "RAIZ.TXT", "de ninguem");
+    Grava(outra + "REL.TXT", "da outra");
+    std::vector<uint8_t> lido;
+    EXPECT_EQ(servidor_.QHFileTransfer_Write(6, "REL.TXT", 0, Bytes("propria")), 0);
+    EXPECT_EQ(Le(propria + "REL.TXT"), "propria");
+    EXPECT_EQ(servidor_.QHFileTransfer_Read(6, "REL.TXT", 0, &lido), 0);
+    EXPECT_EQ(lido, Bytes("propria"));
+    EXPECT_EQ(servidor_.QHFileTransfer_Read(6, "RAIZ.TXT", 0, &lido), kNaoEncontrado);
+    EXPECT_EQ(servidor_.QHFileTransfer_Delete(6, "REL.TXT", 0), 0);
+    EXPECT_EQ(servidor_.QHFileTransfer_Read(6, "REL.TXT", 0, &lido), kNaoEncontrado);
+    EXPECT_EQ(Le(outra + "REL.TXT"), "da outra");
+    unsetenv("TMPDIR");
 }
 
 TEST_F(CServidorMestreArquivos, WriteFlagsReplaceAndCreateTheFolder) {

@@ -7,10 +7,13 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "plataforma/Registro.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
@@ -75,6 +78,36 @@ TEST_F(RelatoriosServidor, TillFetchesTheReportFileTheGeneratorWrote) {
     EXPECT_EQ(texto.rfind("RELATORIO\tCOO\tDemo Ltda\r\nCOLUNAS\t101/1/26\t102/1/26\t", 0), 0u)
         << texto;
     EXPECT_NE(texto.find("\tZV2026ECF00000000001\t"), std::string::npos) << texto;
+}
+
+TEST_F(RelatoriosServidor, SessionOfAnotherCompanyCannotFetchTheReportByItsName) {
+    SoCamposDoECF();
+    CQHDadosFiltroRelLogCOO filtro;
+    filtro.SetPonteiroFilial(1);
+    ASSERT_EQ(caixa_.EmiteRelatorioLogCOO("COO_1.txt", "Demo Ltda", "COO", &filtro), 0);
+    // The master object as the server runs it for a session of company
+    // OUTRA, which guessed the name.
+    const std::string outra = pasta_.Arquivo("outra");
+    std::filesystem::create_directories(outra);
+    std::ofstream(outra + "/QHMESTRE.DAT", std::ios::binary) << std::string(512, '\0');
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\OUTRA",
+                                     "QH", outra));
+    CServidorMestre mestre;
+    mestre.SetBaseLocal(false);
+    _REG_QH_INF_VERSAOPS versao{};
+    ASSERT_EQ(mestre.LeVersao(DadosInicializa("OUTRA", kSupervisor, 9).GetDados(), &versao), 0);
+    ASSERT_EQ(mestre.Inicializa("OUTRA", kSupervisor, 9), 0);
+    std::vector<uint8_t> conteudo;
+    EXPECT_LT(
+        mestre.QHFileTransfer_Read(CServidorMestre::TransfTemporario, "COO_1.txt", 0, &conteudo),
+        0);
+    EXPECT_TRUE(conteudo.empty());
+    EXPECT_LT(mestre.QHFileTransfer_Delete(CServidorMestre::TransfTemporario, "COO_1.txt", 0), 0);
+    // The company's own session still has it.
+    EXPECT_EQ(caixa_.BuscaArquivoServidor(TipoArquivoTemporario, "COO_1.txt", &conteudo, 0), 0);
+    EXPECT_FALSE(conteudo.empty());
+    EXPECT_EQ(caixa_.RemoveArquivoServidor(TipoArquivoTemporario, "COO_1.txt", 0), 0);
+    EXPECT_LT(caixa_.BuscaArquivoServidor(TipoArquivoTemporario, "COO_1.txt", &conteudo, 0), 0);
 }
 
 TEST_F(RelatoriosServidor, PeriodWithoutSalesAnswersNoDataAndWritesNothing) {
