@@ -5,6 +5,7 @@ Tests elsewhere import it by path: sys.path.insert(0, "<raiz>/vbcaixa/e2e").
 """
 
 import argparse
+import hashlib
 import os
 import re
 import select
@@ -12,6 +13,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -339,3 +341,38 @@ def relata_falha(nome, imagem, tela, pasta, etapa, erro):
     print("%s: screen %s; logs and settings in %s" % (nome, imagem, pasta))
     print("%s: windows open: %s" % (nome, sorted(tela.janelas())))
     return 1
+
+
+def responde_sim(caixa):
+    caixa.janela("RE RUR")
+    caixa.foco("RE RUR")
+    caixa.tela.teclas("Tab", "Return")
+    caixa.sem_janela("RE RUR")
+
+
+def arquivos_registros(caixa):
+    pasta = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
+    if not os.path.isdir(pasta):
+        return []
+    return [os.path.join(pasta, n) for n in os.listdir(pasta)
+            if n.endswith(".txt") and not n.startswith("VbPivo")]
+
+
+def confere_registros_paf(args, caixa):
+    """The reader accepts the file: lines, sort, EAD, identification, and
+    the coupons against those stored on the server."""
+    arquivos = arquivos_registros(caixa)
+    if len(arquivos) != 1:
+        raise Falha("PAF registers files: %s" % arquivos)
+    identificacao = hashlib.md5(open(os.path.join(caixa.registro, "instalacao", "RE RUR.TXT"),
+                                     "rb").read()).hexdigest()
+    cupons = os.path.join(caixa.pasta, "cupons_servidor.txt")
+    with open(cupons, "w") as f:
+        f.write(caixa.cupons("servidor"))
+    r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf", "paf_leitor.py"),
+                        "registros", arquivos[0], "--chave",
+                        os.path.join(caixa.registro, "ChaveEAD.pem"),
+                        "--identificacao", identificacao, "--cupons", cupons],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Falha("the PAF reader refused the registers file: " + r.stdout + r.stderr)

@@ -5,15 +5,28 @@ The run command sets up a fresh demo site in a temporary folder and starts
 the till in a virtual display. A cashier logs in, a supervisor opens the
 day and one item is sold for cash. Then F7 opens the Menu Fiscal, whose
 first function (LX) is chosen with Enter: the X reading is printed on the
-tape, message 24 says so and the menu closes. On failure the screen is kept
-as a PNG next to the log.
+tape, message 24 says so and the menu closes. Then "Identificação do
+PAF-ECF" (the local base question 194 answered Yes) prints its management
+report, and, once the sale is on the server, "Registros PAF-ECF" for today
+writes the registers file that the PAF reader accepts, the sale in R04. On
+failure the screen is kept as a PNG next to the log.
 """
 
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha  # noqa: E402
+from caixa_e2e import (Caixa, confere_registros_paf, espera, Falha,  # noqa: E402
+                       arquivos_registros, prepara, relata_falha, responde_sim)
+
+
+def abre_funcao(caixa, indice):
+    """F7, then the menu's function at that index (the first is selected)."""
+    caixa.tela.teclas("F7")
+    caixa.janela("Menu Fiscal")
+    caixa.foco("Menu Fiscal")
+    caixa.tela.teclas(*(["Down"] * indice), "Return")
 
 
 def main():
@@ -54,6 +67,47 @@ def main():
         caixa.foco("Venda")
         if caixa.bobina()[depois:].count("LEITURA X") != 1:
             raise Falha("the X reading is not on the tape once")
+
+        etapa = "F7 and the PAF-ECF identification"
+        depois = len(caixa.bobina())
+        abre_funcao(caixa, 4)
+        responde_sim(caixa)  # 194: the data of the local base
+        caixa.na_bobina("IDENT. PAF-ECF", depois)
+        caixa.na_bobina("ECF HABILITADOS", depois)
+        caixa.sem_janela("Menu Fiscal")
+        caixa.sem_mensagem()
+        caixa.foco("Venda")
+
+        etapa = "the sale on the server"
+        coo = re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", caixa.bobina())[-1]
+        espera("the coupon uploaded to the server",
+               lambda: ("coo=%d " % int(coo)) in caixa.cupons("servidor"))
+
+        etapa = "F7 and the PAF-ECF registers of today"
+        abre_funcao(caixa, 8)
+        caixa.janela("Menu Fiscal - Registros PAF-ECF")
+        # Without a window manager the dialog opened from the menu is not
+        # given the focus: it is given here, as a window manager would.
+        tela.xdotool("search", "--limit", "1", "--name", "^Menu Fiscal - Registros PAF-ECF",
+                     "windowfocus", "--sync")
+        caixa.foco("Menu Fiscal - Registros PAF-ECF")
+        # The only branch and today's dates are filled in; Enter walks the
+        # fields to OK and presses it.
+        for _ in range(12):
+            tela.teclas("Return")
+            try:
+                espera("message 191", lambda: "RE RUR" in tela.janelas(), 2)
+                break
+            except Falha:
+                pass
+        caixa.janela("RE RUR", 240)  # 191 with the file's name
+        caixa.foco("RE RUR")
+        tela.png(os.path.join(pasta, "mensagem_registros.png"))
+        tela.teclas("Return")
+        caixa.sem_janela("RE RUR")
+        caixa.sem_janela("Menu Fiscal")
+        espera("the PAF registers file", lambda: arquivos_registros(caixa))
+        confere_registros_paf(args, caixa)
         print("menufiscal_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -18,7 +18,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import Caixa, confere_cupom, espera, Falha, prepara, relata_falha  # noqa: E402
+from caixa_e2e import (Caixa, confere_cupom, confere_registros_paf, espera, Falha,  # noqa: E402
+                       arquivos_registros, prepara, relata_falha, responde_sim)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbnucleo", "check", "ferramentas"))
@@ -60,13 +61,6 @@ def confere_identificacao(args, caixa):
         raise Falha("the coupons do not carry the stored identification " + md5)
 
 
-def responde_sim(caixa):
-    caixa.janela("RE RUR")
-    caixa.foco("RE RUR")
-    caixa.tela.teclas("Tab", "Return")
-    caixa.sem_janela("RE RUR")
-
-
 def fecha_dia(caixa):
     """The supervisor closes the day: the Z on the tape, then the PAF
     registers file made on the server (191)."""
@@ -97,35 +91,6 @@ def fecha_dia(caixa):
     tela.teclas("Return")
     caixa.sem_janela("RE RUR")
     espera("the PAF registers file", lambda: arquivos_registros(caixa))
-
-
-def arquivos_registros(caixa):
-    pasta = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
-    if not os.path.isdir(pasta):
-        return []
-    return [os.path.join(pasta, n) for n in os.listdir(pasta)
-            if n.endswith(".txt") and not n.startswith("VbPivo")]
-
-
-def confere_registros_paf(args, caixa):
-    """The reader accepts the file: lines, sort, EAD, identification, and
-    the coupons against those stored on the server."""
-    import hashlib
-    arquivos = arquivos_registros(caixa)
-    if len(arquivos) != 1:
-        raise Falha("PAF registers files: %s" % arquivos)
-    identificacao = hashlib.md5(open(os.path.join(caixa.registro, "instalacao", "RE RUR.TXT"),
-                                     "rb").read()).hexdigest()
-    cupons = os.path.join(caixa.pasta, "cupons_servidor.txt")
-    with open(cupons, "w") as f:
-        f.write(caixa.cupons("servidor"))
-    r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf", "paf_leitor.py"),
-                        "registros", arquivos[0], "--chave",
-                        os.path.join(caixa.registro, "ChaveEAD.pem"),
-                        "--identificacao", identificacao, "--cupons", cupons],
-                       capture_output=True, text=True)
-    if r.returncode != 0:
-        raise Falha("the PAF reader refused the registers file: " + r.stdout + r.stderr)
 
 
 def main():

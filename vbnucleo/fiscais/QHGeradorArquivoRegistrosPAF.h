@@ -6,6 +6,7 @@
 // its key fields, writes the file and signs it; the lines are freed once
 // written. One object serves one file.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,9 +40,15 @@ struct REG_QH_PARAMETROS_REGISTROS_PAF {
     uint32_t PonteiroECF;  // 0: every printer of the branch
     uint32_t DataInicial;  // yyyymmdd
     uint32_t DataFinal;
+    uint32_t Reservado[8];  // zero: callers fill the record zeroed
 };
 #pragma pack(pop)
-static_assert(sizeof(REG_QH_PARAMETROS_REGISTROS_PAF) == 16);
+static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, PonteiroFilial) == 0);
+static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, PonteiroECF) == 4);
+static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, DataInicial) == 8);
+static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, DataFinal) == 12);
+static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, Reservado) == 16);
+static_assert(sizeof(REG_QH_PARAMETROS_REGISTROS_PAF) == 48);
 
 class CQHGeradorArquivoRegistrosPAF : public CQHGeradorArquivo {
 public:

@@ -41,13 +41,15 @@ TEST(LogicaRegistrosPAF, ParameterRecordBytes) {
     static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, PonteiroECF) == 4);
     static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, DataInicial) == 8);
     static_assert(offsetof(REG_QH_PARAMETROS_REGISTROS_PAF, DataFinal) == 12);
+    static_assert(sizeof(REG_QH_PARAMETROS_REGISTROS_PAF) == 48);
     const REG_QH_PARAMETROS_REGISTROS_PAF p =
         LogicaRegistrosPAF::Parametros(0x01020304, 20261201, 20261214);
     unsigned char bytes[sizeof p];
     std::memcpy(bytes, &p, sizeof p);
-    const unsigned char esperado[] = {0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0,  // branch, printer 0
-                                      0x51, 0x29, 0x35, 0x01,              // 20261201
-                                      0x5E, 0x29, 0x35, 0x01};             // 20261214
+    // The 32 bytes after the final date stay zero.
+    const unsigned char esperado[48] = {0x04, 0x03, 0x02, 0x01, 0, 0, 0, 0,  // branch, printer 0
+                                        0x51, 0x29, 0x35, 0x01,              // 20261201
+                                        0x5E, 0x29, 0x35, 0x01};             // 20261214
     static_assert(sizeof esperado == sizeof bytes);
     EXPECT_EQ(std::memcmp(bytes, esperado, sizeof bytes), 0);
 }

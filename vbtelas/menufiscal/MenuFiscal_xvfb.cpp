@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plataforma/TiposWin.h"
 #include "test/support/PrincipalWx.h"
@@ -18,6 +19,7 @@
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 #include "vbtelas/menufiscal/LogicaMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
+#include "vbtelas/menufiscal/QHMenuFiscalDlg.h"
 #include "vbtelas/menufiscal/MenuFiscalTeste.h"
 #include "vbtelas/menufiscal/TelasMenuFiscal.h"
 
@@ -41,6 +43,7 @@ protected:
     void TearDown() override {
         filtro.reset();
         for (uint32_t id : kIds) CFabricaTelas::Registra(id, {});
+        CQHMenuFiscalDlg::DefineGeradorIdentificacao({});
         MenuFiscalTeste::TearDown();
     }
     void Ao(uint32_t dialogo, std::function<void(CQHDialog&)> acao) {
@@ -89,6 +92,28 @@ TEST_F(MenuFiscalXvfb, MenuListsNineFunctionsAndRunsTheChosenOne) {
     EXPECT_EQ(CFabricaTelas::Abre(12118, Contexto()), IDOK);
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].numero, 34);
+}
+
+// Function 4 was "not available" until the registration gave the menu its
+// identification report: the report reaches the tape as a management report.
+TEST_F(MenuFiscalXvfb, IdentificationReportIsPrintedAsManagementReport) {
+    ASSERT_NO_FATAL_FAILURE(PreparaVenda());
+    Ao(12118, [](CQHDialog& d) {
+        auto* lista = dynamic_cast<wxListBox*>(d.FindWindow(LogicaMenuFiscal::IDC_LISTA));
+        ASSERT_NE(lista, nullptr);
+        lista->SetSelection(4);
+        Clica(&d, IDOK);
+    });
+    apresentador.respostas = {IDYES};
+    const std::string antes = Bobina();
+    ContextoTela c = Contexto();
+    c.acessoECF = acesso.get();
+    EXPECT_EQ(CFabricaTelas::Abre(12118, c), IDOK);
+    EXPECT_EQ(Mensagens(), std::vector<int32_t>{194});
+    const std::string impresso = Bobina().substr(antes.size());
+    EXPECT_NE(impresso.find("IDENT. PAF-ECF"), std::string::npos) << impresso;
+    EXPECT_NE(impresso.find("Nr. do Laudo:"), std::string::npos) << impresso;
+    EXPECT_NE(impresso.find("ECF HABILITADOS"), std::string::npos) << impresso;
 }
 
 TEST_F(MenuFiscalXvfb, MenuWithoutCompanyShowsKitNotice) {
