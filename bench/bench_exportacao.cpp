@@ -105,8 +105,8 @@ int Gera(char separador, bool soCupom, uint64_t cupons) {
                      e.GetMensagemErro().c_str());
         return 1;
     }
-    const std::string rotulo = std::string(separador ? "';'" : "fixed") +
-                               (soCupom ? " coupon lists" : " every field");
+    const std::string rotulo =
+        std::string(separador ? "';'" : "fixed") + (soCupom ? " coupon lists" : " every field");
     Mostra(rotulo.c_str(), cupons, CPU() - cpu0, gerador.GetNomeArquivo());
     return 0;
 }

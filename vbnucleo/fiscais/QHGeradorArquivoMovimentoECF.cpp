@@ -9,10 +9,10 @@
 #include "vbnucleo/base/QHIdentificacaoECF.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
 #include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHDadosMapaResumoTotalizador.h"
@@ -376,12 +376,10 @@ std::string CQHGeradorArquivoMovimentoECF::GetNomeArquivo() {
 
 bool CQHGeradorArquivoMovimentoECF::GravaArquivo() {
     const std::string nome = GetNomeArquivo();
-    std::string conteudo;
-    for (const Linhas* linhas : {&m_R01, &m_R02, &m_R03, &m_R04, &m_R05, &m_R06, &m_R07})
-        EscreveLinhas(conteudo, *linhas);
+    Linhas* const ordem[] = {&m_R01, &m_R02, &m_R03, &m_R04, &m_R05, &m_R06, &m_R07};
     // Signed before it takes the fiscal name: a failed signature keeps the
-    // previous file.
-    if (nome.empty() || !GravaArquivoAssinado(nome, conteudo)) {
+    // previous file. The lines are freed once written.
+    if (nome.empty() || !GravaLinhasAssinadas(nome, ordem, NewLine())) {
         FalhaGeradorPAF(GetConexoes(), 384);
         return false;
     }

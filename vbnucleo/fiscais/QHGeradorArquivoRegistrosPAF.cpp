@@ -1,7 +1,5 @@
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -13,9 +11,9 @@
 #include "vbnucleo/base/QHIdentificacaoECF.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 #include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCtrlEstoque.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
@@ -121,26 +119,8 @@ bool CQHGeradorArquivoRegistrosPAF::GravaArquivo() {
     if (nome.empty()) return false;
     Linhas* const ordem[] = {&m_U1,  &m_A2,  &m_P2,  &m_E2,  &m_E3,  &m_D2,  &m_D3, &m_D4,
                              &m_R01, &m_R02, &m_R03, &m_R04, &m_R05, &m_R06, &m_R07};
-    // The lines go to the file as they stand, with no copy of the whole; the
-    // signer then reads the file whole, so they are freed first and their
-    // many small blocks handed back to the system (a free alone keeps them).
-    const std::string fim = NewLine();
-    std::vector<std::string_view> partes;
-    size_t quantidade = 0;
-    for (const Linhas* linhas : ordem) quantidade += linhas->size();
-    partes.reserve(2 * quantidade);
-    for (const Linhas* linhas : ordem) {
-        for (const std::string& linha : *linhas) {
-            partes.push_back(linha);
-            partes.push_back(fim);
-        }
-    }
-    auto libera = [&ordem, &partes] {
-        std::vector<std::string_view>().swap(partes);
-        for (Linhas* linhas : ordem) Linhas().swap(*linhas);
-        malloc_trim(0);
-    };
-    if (!GravaArquivoAssinado(nome, partes, libera)) {
+    // Freed once written: the signer then reads the file whole.
+    if (!GravaLinhasAssinadas(nome, ordem, NewLine())) {
         Falha(384);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "vbnucleo/geradores/ArquivoAssinado.h"
 
+#include <malloc.h>
+
 #include "plataforma/ArquivoTroca.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
@@ -24,4 +26,27 @@ bool GravaArquivoAssinado(const std::string& caminho, std::span<const std::strin
         return false;
     }
     return true;
+}
+
+bool GravaLinhasAssinadas(const std::string& caminho,
+                          std::span<std::vector<std::string>* const> grupos,
+                          const std::string& fim) {
+    // The lines go to the file as they stand, with no copy of the whole; a
+    // free alone would keep their many small blocks, hence the trim.
+    std::vector<std::string_view> partes;
+    size_t quantidade = 0;
+    for (const auto* linhas : grupos) quantidade += linhas->size();
+    partes.reserve(2 * quantidade);
+    for (const auto* linhas : grupos) {
+        for (const std::string& linha : *linhas) {
+            partes.push_back(linha);
+            partes.push_back(fim);
+        }
+    }
+    auto libera = [&grupos, &partes] {
+        std::vector<std::string_view>().swap(partes);
+        for (auto* linhas : grupos) std::vector<std::string>().swap(*linhas);
+        malloc_trim(0);
+    };
+    return GravaArquivoAssinado(caminho, partes, libera);
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // False when the staging file cannot be written, signed or renamed; errno or
 // the signer's last error says why.
@@ -17,3 +18,10 @@ bool GravaArquivoAssinado(const std::string& caminho, const std::string& conteud
 // signature (which reads the file whole): the caller may free them there.
 bool GravaArquivoAssinado(const std::string& caminho, std::span<const std::string_view> partes,
                           const std::function<void()>& escrito = {});
+// The groups' lines in order, each followed by `fim`, written and signed as
+// above. The lines are freed (their blocks handed back to the system) once
+// written, before the signer reads the file whole, so the peak stays near
+// one file; the groups are empty afterwards.
+bool GravaLinhasAssinadas(const std::string& caminho,
+                          std::span<std::vector<std::string>* const> grupos,
+                          const std::string& fim);
