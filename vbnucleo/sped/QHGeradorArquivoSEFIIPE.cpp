@@ -21,10 +21,6 @@ using F = CCampoSped;
 
 constexpr uint32_t kLeituraItens = 3;
 
-bool Cancelado(const CQHDadosCupom& cupom) {
-    return cupom.GetSituacao() == CQHDadosCupom::kSituacaoCancelado;
-}
-
 bool Manual(const CQHDadosCupom& cupom) {
     return cupom.GetTipoOrigem() == CQHDadosCupom::kOrigemTelaRVM ||
            cupom.GetTipoOrigem() == CQHDadosCupom::kOrigemTelaCupom;
@@ -35,14 +31,21 @@ CURRENCY Mais(CURRENCY a, CURRENCY b) {
     return a;
 }
 
-// value times rate through VarCyMul, then divided by 100 in doubles.
-CURRENCY Imposto(CURRENCY valor, CURRENCY aliquota) {
-    return DivideValorPorDouble(MultiplicaValor(valor, aliquota), 100.0);
-}
-
 }  // namespace
 
 CQHGeradorArquivoSEFIIPE::CQHGeradorArquivoSEFIIPE() = default;
+
+bool CQHGeradorArquivoSEFIIPE::Cancelado(const CQHDadosCupom& cupom) {
+    return cupom.GetSituacao() == CQHDadosCupom::kSituacaoCancelado;
+}
+
+bool CQHGeradorArquivoSEFIIPE::ItemCancelado(const CQHDadosCupomItem& item) {
+    return item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado;
+}
+
+CURRENCY CQHGeradorArquivoSEFIIPE::Imposto(CURRENCY valor, CURRENCY aliquota) {
+    return DivideValorPorDouble(MultiplicaValor(valor, aliquota), 100.0);
+}
 
 CQHGeradorArquivoSEFIIPE::~CQHGeradorArquivoSEFIIPE() { LiberaLista(&m_posicoes); }
 
@@ -144,7 +147,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC550() {
         CURRENCY mercadorias{}, base{}, icms{};
         for (int j = 0; j < cupom.GetQuantidadeItem(); ++j) {
             const CQHDadosCupomItem& item = cupom.GetRefItem(j);
-            if (item.GetTipoProdutoServico() != 'P') continue;
+            if (item.GetTipoProdutoServico() != 'P' || ItemCancelado(item)) continue;
             mercadorias = Mais(mercadorias, item.GetVlrFinalItem());
             const uint8_t st = item.GetSituacaoTributaria();
             if (st == 'F' || st == 'I' || st == 'N' || Cancelado(cupom)) continue;
@@ -209,7 +212,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC560(const CQHDadosCupom& cupom) {
         F::Campo(l, "C560", 4);
         if (!AdicionaItem(l, item)) return false;
         const bool tributado = item.GetSituacaoTributaria() == 'T';
-        const bool ativo = !Cancelado(cupom);
+        const bool ativo = !Cancelado(cupom) && !ItemCancelado(item);
         F::Valor(l, ativo && tributado ? item.GetVlrFinalItem() : CURRENCY{}, 2);
         F::Valor(l, ativo && item.GetTipoProdutoServico() == 'P' ? item.GetAliquota() : CURRENCY{},
                  2);
@@ -226,6 +229,8 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC560(const CQHDadosCupom& cupom) {
 
 void CQHGeradorArquivoSEFIIPE::AdicionaCST(std::string& linha, const std::string& codigo) {
     std::string cst = codigo;
+    // A stored two-digit code has origin 0, as the EFD writes it.
+    if (!cst.empty() && cst.size() < 3) cst.insert(0, 3 - cst.size(), '0');
     if (cst.size() >= 3) {
         const std::string tributacao = cst.substr(1, 2);
         if (tributacao == "10") cst.replace(1, 2, "00");

@@ -69,7 +69,8 @@ public:
     // from its rate).
     static REG_QH_SEF_VALORES_CFC600 GetValoresCupom(const CQHDadosCupom& cupom);
     // The item's tax situation code with 10, 30 and 70 written 00, 40 and
-    // 20 after the origin digit; cut after 4 characters.
+    // 20 after the origin digit (a two-digit code takes origin 0); cut
+    // after 4 characters.
     static void AdicionaCST(std::string& linha, const std::string& codigo);
 
 private:
@@ -95,6 +96,12 @@ private:
     // The C560 and C610 lines' first eleven fields after the code.
     bool AdicionaItem(std::string& linha, const CQHDadosCupomItem& item);
     bool Confere(long resultado, int operacao);
+    // A cancelled coupon; an item cancelled on its own, whose value is in no
+    // total but the cancelled ones.
+    static bool Cancelado(const CQHDadosCupom& cupom);
+    static bool ItemCancelado(const CQHDadosCupomItem& item);
+    // value times rate through VarCyMul, then divided by 100 in doubles.
+    static CURRENCY Imposto(CURRENCY valor, CURRENCY aliquota);
 
     uint32_t m_filial = 0;
     uint32_t m_dataInicial = 0;

@@ -12,16 +12,7 @@ namespace {
 
 using F = CCampoSped;
 
-bool Cancelado(const CQHDadosCupom& cupom) {
-    return cupom.GetSituacao() == CQHDadosCupom::kSituacaoCancelado;
-}
-
 void Soma(CURRENCY& total, CURRENCY valor) { total.int64 += valor.int64; }
-
-// value times rate through VarCyMul, then divided by 100 in doubles.
-CURRENCY Imposto(CURRENCY valor, CURRENCY aliquota) {
-    return DivideValorPorDouble(MultiplicaValor(valor, aliquota), 100.0);
-}
 
 }  // namespace
 
@@ -30,8 +21,7 @@ REG_QH_SEF_VALORES_CFC600 CQHGeradorArquivoSEFIIPE::GetValoresCupom(const CQHDad
     const bool cupomCancelado = Cancelado(cupom);
     for (int j = 0; j < cupom.GetQuantidadeItem(); ++j) {
         const CQHDadosCupomItem& item = cupom.GetRefItem(j);
-        const bool cancelado =
-            cupomCancelado || item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado;
+        const bool cancelado = cupomCancelado || ItemCancelado(item);
         const uint8_t st = item.GetSituacaoTributaria();
         const CURRENCY final = item.GetVlrFinalItem();
         CURRENCY desconto = item.GetVlrTotalDesconto();
@@ -44,6 +34,7 @@ REG_QH_SEF_VALORES_CFC600 CQHGeradorArquivoSEFIIPE::GetValoresCupom(const CQHDad
             Soma(v.ProdutosCancelados, bruto);
             Soma(v.ProdutosDescontos, desconto);
             Soma(v.ProdutosAcrescimos, acrescimo);
+            if (ItemCancelado(item)) continue;
             if (st == 'I') {
                 Soma(v.ProdutosIsentos, final);
             } else if (st == 'N') {
@@ -60,6 +51,7 @@ REG_QH_SEF_VALORES_CFC600 CQHGeradorArquivoSEFIIPE::GetValoresCupom(const CQHDad
         Soma(v.ServicosCancelados, bruto);
         Soma(v.ServicosDescontos, desconto);
         Soma(v.ServicosAcrescimos, acrescimo);
+        if (ItemCancelado(item)) continue;
         if (item.GetAliquota().int64 > 0) {
             Soma(v.ServicosTributados, final);
             Soma(v.BaseISS, final);
@@ -139,14 +131,15 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC610(const CQHDadosCupom& cupom, bo
         if (!AdicionaItem(l, item)) return false;
         const uint8_t st = item.GetSituacaoTributaria();
         const CURRENCY final = item.GetVlrFinalItem();
-        const bool ativo = !Cancelado(cupom);
+        const bool vale = !ItemCancelado(item);
+        const bool ativo = vale && !Cancelado(cupom);
         F::Valor(l, ativo && st == 'T' ? final : CURRENCY{}, 2);
         F::Valor(l, ativo && item.GetTipoProdutoServico() == 'P' ? item.GetAliquota() : CURRENCY{},
                  2);
         F::Valor(l, ativo ? Imposto(final, item.GetAliquota()) : CURRENCY{}, 2);
-        F::Valor(l, st == 'I' ? final : CURRENCY{}, 2);
-        F::Valor(l, st == 'N' ? final : CURRENCY{}, 2);
-        F::Valor(l, st == 'F' ? final : CURRENCY{}, 2);
+        F::Valor(l, vale && st == 'I' ? final : CURRENCY{}, 2);
+        F::Valor(l, vale && st == 'N' ? final : CURRENCY{}, 2);
+        F::Valor(l, vale && st == 'F' ? final : CURRENCY{}, 2);
         m_linhas.push_back(std::move(l));
         if (comC615) AdicionaLinhasC615(cupom, item);
     }
@@ -155,7 +148,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC610(const CQHDadosCupom& cupom, bo
 
 bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC615(const CQHDadosCupom&,
                                                   const CQHDadosCupomItem& item) {
-    const bool servico = item.GetTipoProdutoServico() == 'S';
+    const bool servico = item.GetTipoProdutoServico() == 'S' && !ItemCancelado(item);
     const CURRENCY final = item.GetVlrFinalItem();
     const int64_t aliquota = item.GetAliquota().int64;
     std::string l = "|";

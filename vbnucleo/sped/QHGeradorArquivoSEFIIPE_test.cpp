@@ -171,6 +171,30 @@ TEST_F(SefII, CancelledCouponHasNoIcms) {
               "0,00|0,00|");
 }
 
+// An item cancelled on its own kept its value in the exempt and taxed
+// totals of its coupon: it is only in the cancelled total.
+TEST_F(SefII, CancelledItemIsOnlyInTheCancelledTotal) {
+    CQHDadosCupomItem cancelado = Item(2, 48500, 'I', 0, 'P', "040");
+    cancelado.SetSituacaoItem(CQHDadosCupomItem::kSituacaoItemCancelado);
+    CQHDadosCupomItem tributado = Item(3, 30000, 'T', 180000);
+    tributado.SetSituacaoItem(CQHDadosCupomItem::kSituacaoItemCancelado);
+    Cupom(10, CQHDadosCupom::kOrigemCaixa, 1, {Item(1, 100000, 'T', 180000), cancelado, tributado})
+        .SetVlrTotalAPagar(V(100000));
+    Cupom(501, CQHDadosCupom::kOrigemTelaRVM, 1, {Item(1, 100000, 'T', 180000), tributado})
+        .SetVlrTotalAPagar(V(100000));
+    ASSERT_TRUE(GeraSef()) << ErroSef();
+    EXPECT_EQ(RegistroSef("C550")[0],
+              "|C550|12345678909|0|02|00|U||501|03122026|SP10|10,00|0,00|0,00|10,00|10,00|1,80||");
+    EXPECT_EQ(RegistroSef("C560")[1],
+              "|C560|3|P0007|UN|3,000000|1,000000|0,00|0,00|3,00|000|5102|0,00|0,00|0,00|");
+    EXPECT_EQ(RegistroSef("C600")[0],
+              "|C600|12345678909|0|02|00|001|BE0123456789|2|41|10|03122026|SP10|10,00|7,85|0,00|"
+              "0,00|0,00|10,00|1,80|0,00|0,00|0,00|");
+    EXPECT_EQ(RegistroSef("C610")[1],
+              "|C610|2|P0007|UN|4,850000|1,000000|0,00|0,00|4,85|040|5102|0,00|0,00|0,00|0,00|"
+              "0,00|0,00|");
+}
+
 // A service taxed above 0 gives C605 and a C615 after each C610; its ISS
 // base and ISS are counted once, from the rate, not also from the stored
 // tax value.
@@ -196,8 +220,8 @@ TEST_F(SefII, TaxSituationCodes) {
     const struct {
         const char* entrada;
         const char* saida;
-    } casos[] = {{"010", "000"}, {"030", "040"}, {"070", "020"}, {"110", "100"},
-                 {"060", "060"}, {"000", "000"}, {"", ""},       {"04", "04"}};
+    } casos[] = {{"010", "000"}, {"030", "040"}, {"070", "020"}, {"110", "100"}, {"060", "060"},
+                 {"000", "000"}, {"", ""},       {"40", "040"},  {"10", "000"},  {"70", "020"}};
     for (const auto& c : casos) {
         std::string linha = "|";
         S::AdicionaCST(linha, c.entrada);
