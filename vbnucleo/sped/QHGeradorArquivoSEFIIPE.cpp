@@ -64,7 +64,7 @@ bool CQHGeradorArquivoSEFIIPE::GerarArquivo(REG_QH_FILTRO_SEF filtro) {
     m_dataInicial = filtro.DataInicial;
     m_dataFinal = filtro.DataFinal;
     // Each generation starts from an empty file.
-    m_linhas.clear();
+    m_conteudo.clear();
     LiberaLista(&m_posicoes);
     if (CarregarDadosEmpresa() < 0) return false;
     const bool ok =
@@ -115,7 +115,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhas0000() {
     F::Campo(l, f.GetNumero(), 11);
     F::Documento(l, f.GetCnpjCpf(), 11, "0");
     F::Campo(l, "");
-    m_linhas.push_back(std::move(l));
+    AdicionaLinha(l);
     return true;
 }
 
@@ -176,7 +176,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC550() {
         F::Valor(l, base, 2);
         F::Valor(l, icms, 2);
         F::Campo(l, "");
-        m_linhas.push_back(std::move(l));
+        AdicionaLinha(l);
         if (!AdicionaLinhasC560(cupom)) return false;
     }
     return true;
@@ -222,7 +222,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC560(const CQHDadosCupom& cupom) {
                                        DivideValorPorDouble(item.GetAliquota(), 100.0))
                      : CURRENCY{},
                  2);
-        m_linhas.push_back(std::move(l));
+        AdicionaLinha(l);
     }
     return true;
 }
@@ -240,10 +240,13 @@ void CQHGeradorArquivoSEFIIPE::AdicionaCST(std::string& linha, const std::string
     F::Campo(linha, cst, 4);
 }
 
+void CQHGeradorArquivoSEFIIPE::AdicionaLinha(const std::string& linha) {
+    m_conteudo += linha;
+    m_conteudo += NewLine();
+}
+
 bool CQHGeradorArquivoSEFIIPE::GravaArquivo() {
     const std::string nome = GetNomeArquivo();
     if (nome.empty()) return false;
-    std::string conteudo;
-    EscreveLinhas(conteudo, m_linhas);
-    return GravaConteudo(nome, conteudo);
+    return GravaConteudo(nome, m_conteudo);
 }

@@ -88,6 +88,7 @@ private:
     bool AdicionaLinhasC610(const CQHDadosCupom& cupom, bool comC615);
     bool AdicionaLinhasC615(const CQHDadosCupom& cupom, const CQHDadosCupomItem& item);
     bool GravaArquivo();
+    void AdicionaLinha(const std::string& linha);
     // The coupon at position i, with its items; false when it was not read.
     bool LeCupom(uint32_t i, CQHDadosCupom* cupom);
     // The buyer: the coupon's client, else the branch's integration client
@@ -110,5 +111,7 @@ private:
     CQHDadosAtoCotepe m_atoCotepe;
     _REG_QH_LISTA_POSICAO_CUPOMPS m_posicoes{};
     CCacheMapaResumo m_mapas;
-    Linhas m_linhas;
+    // The file's lines, each with its CR LF, kept as one text: a month's
+    // file is written whole without a second copy of it.
+    std::string m_conteudo;
 };

@@ -104,7 +104,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC600() {
               v.ProdutosSubstituicao}) {
             F::Valor(l, valor, 2);
         }
-        m_linhas.push_back(std::move(l));
+        AdicionaLinha(l);
         const bool comServicos = v.ServicosTributados.int64 != 0;
         if (comServicos) AdicionaLinhasC605(v);
         if (!AdicionaLinhasC610(cupom, comServicos)) return false;
@@ -119,7 +119,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC605(const REG_QH_SEF_VALORES_CFC60
                                   v.BaseISS, v.ValorISS, v.ServicosIsentos, v.Reservado}) {
         F::Valor(l, valor, 2);
     }
-    m_linhas.push_back(std::move(l));
+    AdicionaLinha(l);
     return true;
 }
 
@@ -140,7 +140,7 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC610(const CQHDadosCupom& cupom, bo
         F::Valor(l, vale && st == 'I' ? final : CURRENCY{}, 2);
         F::Valor(l, vale && st == 'N' ? final : CURRENCY{}, 2);
         F::Valor(l, vale && st == 'F' ? final : CURRENCY{}, 2);
-        m_linhas.push_back(std::move(l));
+        AdicionaLinha(l);
         if (comC615) AdicionaLinhasC615(cupom, item);
     }
     return true;
@@ -158,6 +158,6 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC615(const CQHDadosCupom&,
     F::Valor(l, servico ? Imposto(final, item.GetAliquota()) : CURRENCY{}, 2);
     F::Valor(l, servico && aliquota == 0 ? final : CURRENCY{}, 2);
     F::Campo(l, "0");
-    m_linhas.push_back(std::move(l));
+    AdicionaLinha(l);
     return true;
 }
