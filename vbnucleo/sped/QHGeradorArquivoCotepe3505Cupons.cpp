@@ -60,6 +60,22 @@ CURRENCY AcrescimoItem(const CQHDadosCupomItem& i) {
 // "02" for a cancelled coupon.
 const char* Situacao(const Cupom& c) { return c.GetSituacao() == 2 ? "02|" : "00|"; }
 
+// The fields A350 and C600 share: participant, model, situation, printer,
+// its summary map's counters, COO and issue date.
+void CabecaEcf(std::string& l, const Cupom& cupom, const CQHDadosCliente& cliente,
+               const CQHDadosEmissorECF& emissor, const CQHDadosMapaResumo& mapa) {
+    Cpf(l, cliente.GetCnpjCpf());
+    Cnpj(l, cliente.GetCnpjCpf());
+    l += "2D|";
+    l += Situacao(cupom);
+    F::Numero(l, emissor.GetNroCaixa(), 0, false, true);
+    F::Campo(l, emissor.GetNumeroSerial());
+    F::Numero(l, mapa.GetCRO(), 0, false, true);
+    F::Numero(l, mapa.GetCRZ(), 0, false, true);
+    F::Numero(l, cupom.GetNumeroCOO(), 0, false, true);
+    F::Data(l, cupom.GetDataEmissao());
+}
+
 }  // namespace
 
 template <class Trata>
@@ -201,16 +217,7 @@ bool CQHGeradorArquivoCotepe3505::MontarRegistro_A350() {
             return false;
         }
         std::string l = "|A350|";
-        Cpf(l, cliente.GetCnpjCpf());
-        Cnpj(l, cliente.GetCnpjCpf());
-        l += "2D|";
-        l += Situacao(cupom);
-        F::Numero(l, emissor.GetNroCaixa(), 0, false, true);
-        F::Campo(l, emissor.GetNumeroSerial());
-        F::Numero(l, mapa.GetCRO(), 0, false, true);
-        F::Numero(l, mapa.GetCRZ(), 0, false, true);
-        F::Numero(l, cupom.GetNumeroCOO(), 0, false, true);
-        F::Data(l, cupom.GetDataEmissao());
+        CabecaEcf(l, cupom, cliente, emissor, mapa);
         F::Campo(l, natureza.GetCFPS(), 0, true);
         F::Valor(l, cupom.GetVlrTotalAPagar(), 2);
         for (Soma2* s : {&impCancServ, &impCancMerc, &cancelado, &descServ, &descMerc, &desconto,
@@ -306,16 +313,7 @@ bool CQHGeradorArquivoCotepe3505::MontarRegistro_C600() {
         CQHDadosCliente cliente;
         if (!ClienteCupom(cupom, &cliente)) return false;
         std::string l = "|C600|";
-        Cpf(l, cliente.GetCnpjCpf());
-        Cnpj(l, cliente.GetCnpjCpf());
-        l += "2D|";
-        l += Situacao(cupom);
-        F::Numero(l, emissor.GetNroCaixa(), 0, false, true);
-        F::Campo(l, emissor.GetNumeroSerial());
-        F::Numero(l, mapa.GetCRO(), 0, false, true);
-        F::Numero(l, mapa.GetCRZ(), 0, false, true);
-        F::Numero(l, cupom.GetNumeroCOO(), 0, false, true);
-        F::Data(l, cupom.GetDataEmissao());
+        CabecaEcf(l, cupom, cliente, emissor, mapa);
         F::Valor(l, cupom.GetVlrTotalAPagar(), 2);
         for (Soma2* s : {&cancServ, &cancMerc, &cancelado, &descServ, &descMerc, &desconto,
                          &acrServ, &acrMerc, &acrescimo, &impServ, &tributado, &impTributado,
