@@ -3,8 +3,11 @@
 #include "vbnucleo/sped/QHGeradorArquivoCotepe3505.h"
 
 #include <cstdio>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
+#include "plataforma/GravacaoAtomica.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
@@ -54,14 +57,21 @@ uint32_t CQHGeradorArquivoCotepe3505::GetRegistroContador(TipoRegistro tipo) con
     return m_contadores[tipo];
 }
 
+void CQHGeradorArquivoCotepe3505::AdicionaLinha(Bloco bloco, const std::string& linha) {
+    m_blocos[bloco].texto += linha;
+    m_blocos[bloco].texto += NewLine();
+    ++m_blocos[bloco].linhas;
+}
+
 void CQHGeradorArquivoCotepe3505::Adiciona(Bloco bloco, TipoRegistro tipo, std::string linha) {
-    m_blocos[bloco].push_back(std::move(linha));
+    AdicionaLinha(bloco, linha);
     AdicionaRegistroContador(tipo);
 }
 
 void CQHGeradorArquivoCotepe3505::AdicionaCabeca(Bloco bloco, TipoRegistro tipo,
                                                  std::string linha) {
-    m_blocos[bloco].insert(m_blocos[bloco].begin(), std::move(linha));
+    m_blocos[bloco].texto.insert(0, linha + NewLine());
+    ++m_blocos[bloco].linhas;
     AdicionaRegistroContador(tipo);
 }
 
@@ -70,7 +80,7 @@ bool CQHGeradorArquivoCotepe3505::Confere(long resultado, int operacao) {
 }
 
 long CQHGeradorArquivoCotepe3505::CarregarDadosEmpresa() {
-    for (Linhas& l : m_blocos) l.clear();
+    for (TextoBloco& b : m_blocos) b = TextoBloco();
     m_participantes.clear();
     m_produtos.clear();
     m_mapas.Limpa();
@@ -106,7 +116,7 @@ bool CQHGeradorArquivoCotepe3505::GerarArquivo(uint32_t filial, uint32_t dataIni
     bool ok = CarregarDadosEmpresa() >= 0 && MontarBloco_A() && MontarBloco_B() &&
               MontarBloco_C() && MontarBloco_D() && MontarBloco_E() && MontarBloco_H() &&
               MontarBloco_8() && MontarBloco_0() && MontarBloco_9() && GravarArquivo();
-    for (Linhas& l : m_blocos) Linhas().swap(l);
+    for (TextoBloco& b : m_blocos) b = TextoBloco();
     LiberaLista(&PosicoesCupons);
     return ok;
 }
@@ -125,36 +135,30 @@ bool CQHGeradorArquivoCotepe3505::MontarBloco_9() {
         const uint32_t n = t == R9900 ? linhas9900 : m_contadores[t];
         if (n == 0) continue;
         std::snprintf(linha, sizeof linha, "|9900|%s|%u|", kCodigos[t], n);
-        m_blocos[B9].emplace_back(linha);
+        AdicionaLinha(B9, linha);
         if (t == R9900) {
             std::snprintf(linha, sizeof linha, "|9900|9990|1|");
-            m_blocos[B9].emplace_back(linha);
+            AdicionaLinha(B9, linha);
         }
     }
     m_contadores[R9900] = linhas9900;
-    std::snprintf(linha, sizeof linha, "|9990|%zu|", m_blocos[B9].size() + 2);
-    m_blocos[B9].emplace_back(linha);
+    std::snprintf(linha, sizeof linha, "|9990|%zu|", m_blocos[B9].linhas + 2);
+    AdicionaLinha(B9, linha);
     uint64_t total = 1;  // 9990's line
     for (uint32_t c : m_contadores) total += c;
     std::snprintf(linha, sizeof linha, "|9999|%llu|", static_cast<unsigned long long>(total));
-    m_blocos[B9].emplace_back(linha);
+    AdicionaLinha(B9, linha);
     return true;
 }
 
 bool CQHGeradorArquivoCotepe3505::GravarArquivo() {
     const std::string nome = GetNomeArquivo();
     if (nome.empty()) return false;
-    std::string conteudo;
-    size_t tamanho = 0;
-    for (const Linhas& bloco : m_blocos) {
-        for (const std::string& l : bloco) tamanho += l.size() + 2;
-    }
-    conteudo.reserve(tamanho);
-    for (Linhas& bloco : m_blocos) {
-        EscreveLinhas(conteudo, bloco);
-        Linhas().swap(bloco);
-    }
-    if (!GravaConteudo(nome, conteudo)) return false;
+    std::array<std::string_view, kBlocos> partes;
+    for (size_t i = 0; i < kBlocos; ++i) partes[i] = m_blocos[i].texto;
+    // A temporary file in the same folder, synced and renamed: a failed
+    // write leaves no half file.
+    if (!gravacao::Grava(nome, std::span<const std::string_view>(partes))) return false;
     m_nomeArquivo = nome;
     return true;
 }

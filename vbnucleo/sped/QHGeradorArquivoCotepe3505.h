@@ -92,6 +92,7 @@ private:
     uint32_t GetRegistroContador(TipoRegistro tipo) const;
     void Adiciona(Bloco bloco, TipoRegistro tipo, std::string linha);
     void AdicionaCabeca(Bloco bloco, TipoRegistro tipo, std::string linha);
+    void AdicionaLinha(Bloco bloco, const std::string& linha);
     bool Confere(long resultado, int operacao);
     bool GravarArquivo();
 
@@ -147,7 +148,13 @@ private:
     uint32_t DataInicial = 0;
     uint32_t DataFinal = 0;
     uint32_t PonteiroFilial = 0;
-    std::array<Linhas, kBlocos> m_blocos;
+    // Each block's lines, CR LF included, in one buffer: the file is written
+    // from these buffers as they are.
+    struct TextoBloco {
+        std::string texto;
+        size_t linhas = 0;
+    };
+    std::array<TextoBloco, kBlocos> m_blocos;
     std::array<uint32_t, kQuantidadeTipos> m_contadores{};
     CQHDadosFilial DadosFilial;
     CQHDadosAtoCotepe DadosAtoCotepe;
