@@ -70,6 +70,35 @@ TEST(ArquivoFiscalEfd, RefusesWrongArguments) {
     }
 }
 
+// Every command shares the login and the branch and period; only the
+// commands that take a profile and a purpose accept or need them.
+TEST(ArquivoFiscal, EachCommandTakesItsOwnArguments) {
+    std::vector<std::string> sef = Completo();
+    sef[0] = "sef";
+    sef.erase(sef.end() - 4, sef.end());
+    std::vector<std::string> m1600 = Completo();
+    m1600[0] = "1600";
+    A::Pedido p;
+    std::string erro;
+    ASSERT_TRUE(A::LeArgumentos(sef, &p, &erro)) << erro;
+    EXPECT_EQ(p.comando, "sef");
+    EXPECT_EQ(p.perfil, 0);
+    EXPECT_EQ(p.filial, 1u);
+    ASSERT_TRUE(A::LeArgumentos(m1600, &p, &erro)) << erro;
+    EXPECT_EQ(p.comando, "1600");
+    EXPECT_EQ(p.perfil, 'A');
+    std::vector<std::string> sefComPerfil = sef;
+    sefComPerfil.insert(sefComPerfil.end(), {"--perfil", "A"});
+    std::vector<std::string> m1600SemPerfil = m1600;
+    m1600SemPerfil.erase(m1600SemPerfil.end() - 4, m1600SemPerfil.end());
+    std::vector<std::string> desconhecido = Completo();
+    desconhecido[0] = "sintegra";
+    for (const auto& c : {sefComPerfil, m1600SemPerfil, desconhecido}) {
+        EXPECT_FALSE(A::LeArgumentos(c, &p, &erro)) << ::testing::PrintToString(c);
+        EXPECT_FALSE(erro.empty());
+    }
+}
+
 // The demo company's invoice day over the channel: the file's name, or the
 // login's refusal.
 class ArquivoFiscalEfdCanal : public ServidorDemoTeste {
@@ -83,10 +112,11 @@ protected:
         ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura,
                                          kValorArquivoChaveEAD, chave));
     }
-    int Executa(const std::string& senha, std::string* saida, std::string* erro) {
+    int Executa(const std::string& senha, std::string* saida, std::string* erro,
+                const std::vector<std::string>& argumentos = Completo()) {
         A::Pedido p;
         std::string e;
-        EXPECT_TRUE(A::LeArgumentos(Completo(), &p, &e)) << e;
+        EXPECT_TRUE(A::LeArgumentos(argumentos, &p, &e)) << e;
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
         CQHBufferDados conexao;
@@ -111,6 +141,26 @@ TEST_F(ArquivoFiscalEfdCanal, LogsInAndPrintsTheFileName) {
     const std::string nome = saida.substr(0, saida.size() - 1);
     EXPECT_TRUE(std::filesystem::exists(nome)) << nome;
     EXPECT_EQ(std::filesystem::path(nome).extension(), ".txt");
+}
+
+// The register 1600 and SEF II files through the same login.
+TEST_F(ArquivoFiscalEfdCanal, OtherFilesThroughTheSameLogin) {
+    const struct {
+        const char* comando;
+        bool perfil;
+        const char* prefixo;
+    } casos[] = {{"1600", true, "SPED_1600_"}, {"sef", false, "SEFIIPE.txt"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        std::vector<std::string> argumentos = Completo();
+        argumentos[0] = c.comando;
+        if (!c.perfil) argumentos.erase(argumentos.end() - 4, argumentos.end());
+        std::string saida, erro;
+        ASSERT_EQ(Executa("SUP123", &saida, &erro, argumentos), A::kGerado) << erro;
+        const std::string nome = saida.substr(0, saida.size() - 1);
+        EXPECT_TRUE(std::filesystem::exists(nome)) << nome;
+        EXPECT_EQ(std::filesystem::path(nome).filename().string().rfind(c.prefixo, 0), 0u);
+    }
 }
 
 TEST_F(ArquivoFiscalEfdCanal, WrongPasswordIsRefusedWithoutAFile) {

@@ -93,6 +93,33 @@ def fecha_dia(caixa):
     espera("the PAF registers file", lambda: arquivos_registros(caixa))
 
 
+def confere_arquivos_fisco(args, caixa):
+    """The README's lines of the register 1600, SEF II and LFPD files for the
+    day of the Z, with the supervisor's password on standard input: exit 0,
+    the file's path, a file the auditor's reader accepts. A command this
+    build lacks is skipped."""
+    import datetime
+    sys.path.insert(0, os.path.join(args.raiz, "vbnucleo", "sped"))
+    import fisco_leitor
+    programa = os.path.join(args.build, "vbarquivofiscal", "vbarquivofiscal")
+    hoje = datetime.date.today().strftime("%d/%m/%Y")
+    for comando, extra in (("1600", ["--perfil", "A", "--finalidade", "0"]), ("sef", []),
+                           ("lfpd", [])):
+        r = subprocess.run([programa, comando, "--empresa", "DEMO", "--usuario", "SUPERVISOR",
+                            "--filial", "1", "--de", hoje, "--ate", hoje, *extra],
+                           input=caixa.senha(0) + "\n", env=caixa.env(), capture_output=True,
+                           text=True, timeout=300)
+        if r.returncode == 2 and "the first argument is the file" in r.stderr:
+            continue
+        if r.returncode != 0:
+            raise Falha("vbarquivofiscal %s exited %d: %s" % (comando, r.returncode, r.stderr))
+        arquivo = r.stdout.strip()
+        leitura, linhas = fisco_leitor.le(comando, arquivo)
+        if leitura.erros or not linhas:
+            raise Falha("the reader refused the %s file %s: %r" % (comando, arquivo,
+                                                                 leitura.erros))
+
+
 def main():
     preparo = prepara("venda_e2e", "vbcaixa_e2e_")
     if preparo is None:
@@ -189,6 +216,9 @@ def main():
 
         etapa = "PAF registers file"
         confere_registros_paf(args, caixa)
+
+        etapa = "register 1600, SEF II and LFPD files"
+        confere_arquivos_fisco(args, caixa)
         print("venda_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
