@@ -165,6 +165,8 @@ TEST_F(Sped1600, CardTotalsPerAdministratorFromCouponsAndBills) {
     EXPECT_EQ(linhas[4], "|1600|A0011|0,00|0,00|");
     EXPECT_EQ(linhas[5], "|1600|C1009|42,75|0,00|");
     EXPECT_EQ(linhas[6], "|1600|C1010|0,00|2,10|");
+    // Each coupon read with its payments, their forms and card data.
+    EXPECT_EQ(dados_->UltimosNumeros("LePonteirosCupomFiscal"), (std::vector<uint64_t>{1, 169}));
 }
 
 TEST_F(Sped1600, BillWithoutItsPaymentFormFailsWith721) {
