@@ -316,6 +316,19 @@ TEST_F(SefII, TextKeepsNoFraming) {
     EXPECT_EQ(linhas[2].substr(0, 18), "|C560|1|P 0  7|UN|");
 }
 
+// The file is written whole or not at all: a write that fails answers false
+// and leaves no temporary file beside it.
+TEST_F(SefII, WriteFailureGivesFalseAndNoHalfFile) {
+    Cupom(10, CQHDadosCupom::kOrigemCaixa, 1, {Item(1, 10000, 'T', 180000)});
+    ASSERT_TRUE(GeraSef()) << ErroSef();
+    const std::string nome = sef_->GetNomeArquivo();
+    std::filesystem::remove(nome);
+    std::filesystem::create_directory(nome);
+    EXPECT_FALSE(GeraSef());
+    EXPECT_EQ(Gerados(), std::vector<std::string>{"SEFIIPE.txt"});
+    EXPECT_TRUE(std::filesystem::is_directory(nome));
+}
+
 TEST_F(SefII, EntryFunctionChecksTheRequest) {
     CQHBufferDados& conexao = conexao_;
     const struct {

@@ -214,6 +214,21 @@ TEST_F(Sped1600, NameTakesTheMonthOfGeneration) {
     EXPECT_EQ(Gerados(), std::vector<std::string>{"SPED_1600_032027.txt"});
 }
 
+// The file is written whole or not at all: a write that fails answers false
+// and leaves no temporary file beside it.
+TEST_F(Sped1600, WriteFailureGivesFalseAndNoHalfFile) {
+    RelogioFalso relogio({2027, 3, 14, 10, 0, 0});
+    Relogio::Define(&relogio);
+    Cupom(1, {{3, 125000}});
+    ASSERT_TRUE(Gera1600()) << Erro1600();
+    const std::string nome = gerador1600_->GetNomeArquivo();
+    std::filesystem::remove(nome);
+    std::filesystem::create_directory(nome);
+    EXPECT_FALSE(Gera1600());
+    EXPECT_EQ(Gerados(), std::vector<std::string>{"SPED_1600_032027.txt"});
+    EXPECT_TRUE(std::filesystem::is_directory(nome));
+}
+
 TEST_F(Sped1600, AdministratorTextKeepsNoFraming) {
     Administradora(9, "C1009", "Alfa|Cartoes\r\nSA", true);
     Cupom(1, {{3, 125000}});
