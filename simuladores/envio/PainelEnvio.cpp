@@ -45,7 +45,7 @@ PainelEnvio::PainelEnvio(wxWindow* pai, LogicaEnvio& logica, bool podeManter)
         int id;
         const char* rotulo;
     } kBotoes[] = {{kIdSubir, "&Subir"},   {kIdDescer, "&Descer"}, {kIdPrimeiro, "&Primeiro"},
-                   {kIdUltimo, "Úl&timo"}, {kIdGravar, "&Gravar"}, {kIdGerar, "G&erar"}};
+                   {kIdUltimo, "Úl&timo"}, {kIdGravar, "&Gravar"}, {kIdGerar, "Ge&rar"}};
     for (const auto& b : kBotoes) {
         if (b.id == kIdGravar) {
             m_tamanho = new wxCheckBox(this, kIdTamanho, TextoParaWx("&Mostrar Tamanho"));

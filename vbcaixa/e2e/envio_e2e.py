@@ -106,7 +106,7 @@ def main():
         s.ativa("VbEnvioCupons")
 
         etapa = "VbEnvioCupons: Gerar"
-        tela.teclas("alt+e")
+        tela.teclas("alt+r")  # "Ge&rar"
         s.janela("Gerar Exporta")
         s.ativa("Gerar Exporta")
         # Every branch, no printer, today's dates: Enter walks to OK.
