@@ -8,6 +8,7 @@
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditECF.h"
 #include "vbtelas/kit/QHEditFilial.h"
+#include "vbtelas/menufiscal/ControlesMenuFiscal.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
@@ -17,12 +18,7 @@ using namespace dialogo_venda;
 namespace {
 using L = LogicaGerarExportacao;
 
-template <class C>
-C* Coloca(C* controle, wxWindow* dlg, int x, int y, int l, int a) {
-    controle->SetPosition(Pos(dlg, x, y));
-    controle->SetSize(Tam(dlg, l, a));
-    return controle;
-}
+using menu_fiscal::Coloca;
 
 uint32_t Data(CQHEditData* edit) {
     return edit->DataOK() ? static_cast<uint32_t>(edit->GetDataComoNumero()) : 0;
@@ -90,11 +86,7 @@ void CQHGerarExportacaoCuponsDlg::OnOK() {
     Protegido(this, [&] {
         const L::Parametros parametros = Parametros();
         const L::Recusa recusa = L::ValidaDatas(parametros.Parametro[2], parametros.Parametro[3]);
-        if (!recusa.Aceito()) {
-            MostraMensagem(this, recusa.mensagem, MB_ICONWARNING);
-            if (wxWindow* foco = FindWindow(recusa.controle)) foco->SetFocus();
-            return;
-        }
+        if (!menu_fiscal::Aceita(this, recusa.mensagem, recusa.controle)) return;
         std::string nome;
         bool ok = false;
         {

@@ -6,6 +6,7 @@
 
 #include "vbtelas/kit/QHEditFilial.h"
 #include "vbtelas/kit/QHEditTabelaPreco.h"
+#include "vbtelas/menufiscal/ControlesMenuFiscal.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
@@ -15,12 +16,7 @@ using namespace dialogo_venda;
 namespace {
 using L = LogicaGerarExportacao;
 
-template <class C>
-C* Coloca(C* controle, wxWindow* dlg, int x, int y, int l, int a) {
-    controle->SetPosition(Pos(dlg, x, y));
-    controle->SetSize(Tam(dlg, l, a));
-    return controle;
-}
+using menu_fiscal::Coloca;
 }  // namespace
 
 CQHGerarExportacaoPerifericosDlg::CQHGerarExportacaoPerifericosDlg(wxWindow* pai)
@@ -64,11 +60,7 @@ void CQHGerarExportacaoPerifericosDlg::OnOK() {
         const uint32_t filial = m_filial->GetPosicao(nullptr);
         const uint32_t tabela = m_tabela->GetPosicao(nullptr);
         const L::Recusa recusa = L::ValidaPerifericos(filial, tabela);
-        if (!recusa.Aceito()) {
-            MostraMensagem(this, recusa.mensagem, MB_ICONWARNING);
-            if (wxWindow* foco = FindWindow(recusa.controle)) foco->SetFocus();
-            return;
-        }
+        if (!menu_fiscal::Aceita(this, recusa.mensagem, recusa.controle)) return;
         std::string nome;
         bool ok = false;
         {
