@@ -104,6 +104,27 @@ TEST_F(ExportacaoXvfb, CouponDialogRefusesInvertedDatesWithFocusOnFinal) {
     EXPECT_EQ(Mensagens(), std::vector<int32_t>{148});
 }
 
+// The printer starts enabled; once the branch edit lost the focus it is
+// enabled only with a branch chosen (none here: every branch).
+TEST_F(ExportacaoXvfb, LeavingBranchWithoutOneDisablesPrinter) {
+    bool antes = false, depois = true;
+    Ao(L::IDD_CUPONS, [&](CQHDialog& d) {
+        wxWindow* filial = d.FindWindow(L::IDC_FILIAL_CUPOM);
+        wxWindow* ecf = d.FindWindow(L::IDC_ECF);
+        ASSERT_NE(filial, nullptr);
+        ASSERT_NE(ecf, nullptr);
+        antes = ecf->IsEnabled();
+        wxFocusEvent saida(wxEVT_KILL_FOCUS, L::IDC_FILIAL_CUPOM);
+        saida.SetEventObject(filial);
+        filial->GetEventHandler()->ProcessEvent(saida);
+        depois = ecf->IsEnabled();
+        Clica(&d, IDCANCEL);
+    });
+    EXPECT_EQ(CFabricaTelas::Abre(L::IDD_CUPONS, Contexto()), IDCANCEL);
+    EXPECT_TRUE(antes);
+    EXPECT_FALSE(depois);
+}
+
 TEST_F(ExportacaoXvfb, PeripheralsWithoutBranchWarnsAndStays) {
     Ao(L::IDD_PERIFERICOS, [](CQHDialog& d) {
         Clica(&d, IDOK);
