@@ -93,8 +93,8 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     for (uint32_t i = 0; i < formas.Quantidade; ++i) nomes.emplace_back(formas.Lista[i].Nome);
     delete[] formas.Lista;
     // The card forms are the ERP's TEF totalisers, which the coupon pays into.
-    EXPECT_EQ(nomes,
-              (std::vector<std::string>{"Dinheiro", "Cheque", "Cartao Credito", "Cartao Debito"}));
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Dinheiro", "Cheque", "Cartao Credito",
+                                               "Cartao Debito"}));
 
     {
         CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
