@@ -101,6 +101,11 @@ if [ "${1:-}" = perifericos ]; then
   shift
   caixa="$build/simuladores/perifericos/vbperifericos"
 fi
+# "envio-cupons", "envio-perif": the export programs instead of the till.
+case "${1:-}" in
+  envio-cupons) shift; caixa="$build/simuladores/envio/vbenviocupons" ;;
+  envio-perif) shift; caixa="$build/simuladores/envio/vbenvioperif" ;;
+esac
 if [ ! -x "$caixa" ]; then
   echo "executar: set-up done; the till program (vbcaixa) is not built yet, so nothing to sell with"
   exit 0

@@ -23,11 +23,12 @@ public:
     // A field's text never runs past the appenders' work buffer.
     static constexpr int kLarguraMaxima = 259;
 
-    // What the export dialog passes to GerarArquivo; each generator names the
-    // fields it reads, the dialog clears the rest.
+    // What the export dialog passes to GerarArquivo (48 bytes); each
+    // generator names the fields it reads, the dialog clears the rest.
     struct REG_PARAMETROS_BASE {
-        uint32_t Parametro[8];
+        uint32_t Parametro[12];
     };
+    static_assert(sizeof(REG_PARAMETROS_BASE) == 48);
     // What a generator reads per record; each generator derives its own.
     struct REG_LEITURA_BASE {
         virtual ~REG_LEITURA_BASE() = default;

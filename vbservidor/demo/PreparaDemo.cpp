@@ -29,6 +29,7 @@
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbnucleo/regras/QHTrataDadosPV.h"
+#include "vbservidor/demo/DemoExportacao.h"
 
 namespace {
 
@@ -490,5 +491,5 @@ bool CPreparaDemo::GravaMestresPelaFachada(CQHBufferDados& fachada, std::string*
     filial.SetConfiguracaoPAF_EmiteDAV(1);
     if (r = fachada.GravaMestreFilial(kFilial, &filial); r < 0)
         return Falha(erro, "the branch's master record was not written", r);
-    return true;
+    return GravaExportacoesDemo(fachada, erro);
 }

@@ -14,9 +14,11 @@
 #include "test/support/EmpresaDemoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/regras/QHTrataDadosMestre.h"
 #include "vbnucleo/regras/QHTrataDadosMestreFilial.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
@@ -163,6 +165,28 @@ TEST_F(PreparaDemo, SenhaLegivelPorOutrosOuErradaNaoGravaMestres) {
     ASSERT_TRUE(gravacao::Grava(errada, "SUP999\n", 0600));
     EXPECT_FALSE(CPreparaDemo::GravaMestres(errada, &erro));
     EXPECT_NE(erro.find("log in"), std::string::npos) << erro;
+}
+
+// The set-up runs at every start: the coupon layout is written once.
+TEST_F(PreparaDemo, CouponExportLayoutWrittenOnlyWhenNoneExists) {
+    std::string erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+    {
+        CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
+        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+    }
+    CServidorMestre mestre;
+    mestre.SetBaseLocal(false);
+    ASSERT_EQ(mestre.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    _REG_QH_FILTRO_EXPORTACAOPS filtro{};
+    filtro.TipoExportacao = 1;
+    _REG_QH_LISTA_EXPORTACAOPS lista{};
+    ASSERT_EQ(mestre.BuscaExportacao(filtro, &lista, 0), 0);
+    ASSERT_EQ(lista.Quantidade, 1u);
+    EXPECT_STREQ(lista.Lista[0].Codigo, "CUPONS");
+    EXPECT_EQ(lista.Lista[0].Separador, ';');
+    LiberaLista(&lista);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "vbnucleo/fiscais/QHGeradorRelGerIdentificacaoPAFECF.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/menufiscal/QHGerarExportacaoCuponsDlg.h"
+#include "vbtelas/menufiscal/QHGerarExportacaoPerifericosDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalMFDDlg.h"
@@ -43,4 +45,13 @@ void RegistraTelasMenuFiscal() {
     CFabricaTelas::Registra(LogicaRegistrosPAF::IDD, [](const ContextoTela& contexto) {
         return CQHMenuFiscalRegistrosPAFDlg::Executa(contexto, LogicaMenuFiscal::GetTitulo(8));
     });
+    // The export dialogs: their programs give the layout first; through the
+    // factory no layout is named.
+    CFabricaTelas::Registra(LogicaGerarExportacao::IDD_CUPONS, [](const ContextoTela& contexto) {
+        return CQHGerarExportacaoCuponsDlg::Executa(contexto);
+    });
+    CFabricaTelas::Registra(LogicaGerarExportacao::IDD_PERIFERICOS,
+                            [](const ContextoTela& contexto) {
+                                return CQHGerarExportacaoPerifericosDlg::Executa(contexto);
+                            });
 }
