@@ -69,8 +69,15 @@ CQHGeradorArquivoCotepe0908::REG_PARAMETROS Parametros(uint32_t inicio, uint32_t
     return p;
 }
 
+double CPU() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
 struct Medida {
     double segundos = 0;
+    double cpu = 0;  // this process's
     uint64_t bytes = 0;
 };
 
@@ -79,18 +86,19 @@ void Relata(int fd, const Medida& m, long picoServidor) {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     char texto[160];
-    const int n = std::snprintf(texto, sizeof texto, "%.6f %llu %ld %ld\n", m.segundos,
-                                static_cast<unsigned long long>(m.bytes), uso.ru_maxrss,
+    const int n = std::snprintf(texto, sizeof texto, "%.6f %.6f %llu %ld %ld\n", m.segundos,
+                                m.cpu, static_cast<unsigned long long>(m.bytes), uso.ru_maxrss,
                                 picoServidor);
     if (n > 0) (void)!::write(fd, texto, static_cast<size_t>(n));
 }
 
 bool Gera(CQHBufferDados* conexao, uint32_t usuario, int32_t sessao, uint32_t inicio,
           uint32_t fim, Medida* m) {
-    const double t0 = Agora();
+    const double t0 = Agora(), c0 = CPU();
     const ResultadoCotepe0908 r = GeraCotepe0908(conexao, CConstrutorBaseBench::kEmpresa, usuario,
                                                  sessao, Parametros(inicio, fim));
     m->segundos = Agora() - t0;
+    m->cpu = CPU() - c0;
     if (!r.ok) {
         const CQHDadosErro& e = *conexao->GetUltimoErro();
         std::fprintf(stderr, "bench_efd: no file (message %u, cause %u; last error 0x%08X %u)\n",
@@ -181,7 +189,8 @@ int Remoto(int fd, const std::string& raiz, uint32_t inicio, uint32_t fim) {
 
 // Runs one measure in a child; false when it failed.
 template <class F>
-bool Mede(F&& medida, double* segundos, uint64_t* bytes, long* pico, long* picoServidor) {
+bool Mede(F&& medida, double* segundos, double* cpu, uint64_t* bytes, long* pico,
+          long* picoServidor) {
     int canal[2];
     if (::pipe(canal) != 0) return false;
     const pid_t filho = ::fork();
@@ -197,7 +206,8 @@ bool Mede(F&& medida, double* segundos, uint64_t* bytes, long* pico, long* picoS
     ::waitpid(filho, &estado, 0);
     unsigned long long b = 0;
     return n > 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0 &&
-           std::sscanf(texto, "%lf %llu %ld %ld", segundos, &b, pico, picoServidor) == 4 &&
+           std::sscanf(texto, "%lf %lf %llu %ld %ld", segundos, cpu, &b, pico, picoServidor) ==
+               5 &&
            (*bytes = b, true);
 }
 
@@ -232,24 +242,25 @@ bool Bancada(uint64_t cupons) {
     }
     ::sync();
     const uint32_t inicio = CConstrutorBaseBench::kPrimeiroDia, fim = inicio + kDias - 1;
-    double sv = 0, sp = 0, sr = 0;
+    double sv = 0, sp = 0, sr = 0, cv = 0, cp = 0, cr = 0;
     uint64_t bv = 0, bp = 0, br = 0;
     long pv = 0, pp = 0, pr = 0, ps = 0, nada = 0;
     // The same month a year earlier holds nothing.
     const bool ok =
-        Mede([&](int fd) { return EmProcesso(fd, inicio - 10000, fim - 10000); }, &sv, &bv, &pv,
-             &nada) &&
-        Mede([&](int fd) { return EmProcesso(fd, inicio, fim); }, &sp, &bp, &pp, &nada) &&
-        Mede([&](int fd) { return Remoto(fd, raiz, inicio, fim); }, &sr, &br, &pr, &ps);
+        Mede([&](int fd) { return EmProcesso(fd, inicio - 10000, fim - 10000); }, &sv, &cv, &bv,
+             &pv, &nada) &&
+        Mede([&](int fd) { return EmProcesso(fd, inicio, fim); }, &sp, &cp, &bp, &pp, &nada) &&
+        Mede([&](int fd) { return Remoto(fd, raiz, inicio, fim); }, &sr, &cr, &br, &pr, &ps);
     if (ok) {
         const double acima = (pp - pv) / 1024.0, arquivo = bp / 1048576.0;
         std::printf(
-            "%6llu coupons: file %.1f MiB; in process %.3f ms a coupon, peak %.1f MiB (empty run "
-            "%.1f MiB, %.1f MiB above it = %.2f x the file); loopback %.3f ms a coupon (ratio "
-            "%.2f), client peak %.1f MiB, server peak %.1f MiB\n",
-            static_cast<unsigned long long>(cupons), arquivo, sp * 1e3 / cupons, pp / 1024.0,
+            "%6llu coupons: file %.1f MiB; in process %.3f ms a coupon (CPU %.3f), peak %.1f MiB "
+            "(empty run %.1f MiB, %.1f MiB above it = %.2f x the file); loopback %.3f ms a coupon "
+            "(ratio %.2f; client CPU %.3f), client peak %.1f MiB, server peak %.1f MiB\n",
+            static_cast<unsigned long long>(cupons), arquivo, sp * 1e3 / cupons,
+            cp * 1e3 / cupons, pp / 1024.0,
             pv / 1024.0, acima, arquivo > 0 ? acima / arquivo : 0.0, sr * 1e3 / cupons,
-            sp > 0 ? sr / sp : 0.0, pr / 1024.0, ps / 1024.0);
+            sp > 0 ? sr / sp : 0.0, cr * 1e3 / cupons, pr / 1024.0, ps / 1024.0);
         std::fflush(stdout);
     }
     std::filesystem::remove_all(raiz);
