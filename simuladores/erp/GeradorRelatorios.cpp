@@ -37,6 +37,9 @@ struct Gerador {
     bool linhaAberta = false;
     bool subordinadaAberta = false;
     bool concluido = false;
+    // The journal setting, read once at the start: reading it per call
+    // would reread the settings file for every field of every line.
+    bool diario = false;
     int principais = 0;
     int subordinadas = 0;
     std::vector<std::string> colunas;
@@ -53,9 +56,10 @@ bool Diario() {
     return Registro::LeNumero(Colmeia::Maquina, kChaveVelmo, "DiarioRelatorio").value_or(0) == 1;
 }
 
-// Journals one call in its own transaction, when the setting asks for it.
-bool Anota(const Sessao& sessao, const char* tipo, const std::string& texto) {
-    if (!Diario()) return true;
+// Journals one call in its own transaction, when the report's start found
+// the setting on.
+bool Anota(bool diario, const Sessao& sessao, const char* tipo, const std::string& texto) {
+    if (!diario) return true;
     Base base;
     if (base.Abre() != ERRO_NENHUM || base.Inicia() != ERRO_NENHUM) return false;
     Comando c(base.Db(), "INSERT INTO relatorio_linhas (sessao, tipo, texto) VALUES (?, ?, ?)");
@@ -103,13 +107,15 @@ int32_t NoGerador(uint32_t* tag, REG_VQQH_ERRO* erro, const char* tipo, const st
     const std::optional<Sessao> sessao = Sessoes::BuscaPorTag(tag);
     if (!sessao) return Falha(erro, ERRO_SESSAO);
     Erro resultado = ERRO_NENHUM;
+    bool diario = false;
     {
         std::lock_guard<std::mutex> trava(g_trava);
         auto achado = g_geradores.find(sessao->numero);
+        if (achado != g_geradores.end()) diario = achado->second.diario;
         resultado = achado == g_geradores.end() ? ERRO_GERADOR_ORDEM : f(achado->second);
     }
     if (resultado != ERRO_NENHUM) return Falha(erro, resultado);
-    if (!Anota(*sessao, tipo, texto)) return Falha(erro, ERRO_GRAVACAO);
+    if (!Anota(diario, *sessao, tipo, texto)) return Falha(erro, ERRO_GRAVACAO);
     return 1;
 }
 
@@ -130,6 +136,8 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_Inicializa_Gerador_V03(
     gerador.codigo = *codigo;
     gerador.nomeEmpresa = *nomeEmpresa;
     gerador.arquivo = *arquivo;
+    gerador.diario = Diario();
+    const bool diario = gerador.diario;
     {
         Comando d(chamada.Db(),
                   "SELECT linha_subordinada, demonstrar_filtros FROM relatorio_definicoes "
@@ -151,7 +159,7 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_Inicializa_Gerador_V03(
             return chamada.Falha(ERRO_GERADOR_ORDEM);
         g_geradores[chamada.GetSessao().numero] = std::move(gerador);
     }
-    if (!Anota(chamada.GetSessao(), "G", *codigo)) return chamada.Falha(ERRO_GRAVACAO);
+    if (!Anota(diario, chamada.GetSessao(), "G", *codigo)) return chamada.Falha(ERRO_GRAVACAO);
     return 1;
 }
 
@@ -189,13 +197,18 @@ VELMO_EXPORTA int32_t VQQH_RELATORIO_ExecutaComando_Gerador_V03(uint32_t* tag, u
     if (comando == 6) {
         const std::optional<Sessao> sessao = Sessoes::BuscaPorTag(tag);
         if (!sessao) return Falha(erro, ERRO_SESSAO);
-        bool havia = false;
+        bool havia = false, diario = false;
         {
             std::lock_guard<std::mutex> trava(g_trava);
-            havia = g_geradores.erase(sessao->numero) != 0;
+            auto achado = g_geradores.find(sessao->numero);
+            havia = achado != g_geradores.end();
+            if (havia) {
+                diario = achado->second.diario;
+                g_geradores.erase(achado);
+            }
         }
         if (!havia) return Falha(erro, ERRO_GERADOR_ORDEM);
-        if (!Anota(*sessao, "C", "6")) return Falha(erro, ERRO_GRAVACAO);
+        if (!Anota(diario, *sessao, "C", "6")) return Falha(erro, ERRO_GRAVACAO);
         return 1;
     }
     std::string conteudo;

@@ -25,6 +25,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "vbnucleo", "check", "ferramentas"))
 import check_leitor  # noqa: E402
 
+RAIZ = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
 
 def confere_check(args, caixa):
     """The README's check line on the server's base and on the till's: exit
@@ -118,6 +120,36 @@ def confere_arquivos_fisco(args, caixa):
         if leitura.erros or not linhas:
             raise Falha("the reader refused the %s file %s: %r" % (comando, arquivo,
                                                                  leitura.erros))
+
+
+def confere_efd(args, caixa):
+    """The README's EFD line for the day of the Z (password on standard
+    input), the file read by the independent reader and its C405 and C420
+    compared with the Z on the tape."""
+    sys.path.insert(0, os.path.join(RAIZ, "vbnucleo", "sped"))
+    sys.path.insert(0, os.path.join(RAIZ, "test", "support", "dia_fiscal"))
+    import efd_leitor
+    from efd_dia_fiscal import confere_c405, confere_c420, zs_da_fita
+    pasta = os.path.join(caixa.registro, "ecf")
+    fita = [os.path.join(pasta, n) for n in os.listdir(pasta) if n.endswith("_bobina.txt")][0]
+    zs = zs_da_fita(fita)
+    if len(zs) != 1:
+        raise Falha("the tape holds %d Zs" % len(zs))
+    dia = zs[0]["data"]
+    data = "%s/%s/%s" % (dia[:2], dia[2:4], dia[4:])
+    r = subprocess.run(
+        [os.path.join(args.build, "vbarquivofiscal", "vbarquivofiscal"), "efd", "--empresa",
+         "DEMO", "--usuario", "SUPERVISOR", "--filial", "1", "--de", data, "--ate", data,
+         "--perfil", "A", "--finalidade", "0"],
+        env=caixa.env(), input=caixa.senha(0) + "\n", capture_output=True, text=True,
+        timeout=120)
+    if r.returncode != 0:
+        raise Falha("vbarquivofiscal efd exited %d: %s%s" % (r.returncode, r.stdout, r.stderr))
+    leitura, linhas = efd_leitor.le(r.stdout.strip().splitlines()[-1],
+                                    os.path.join(caixa.registro, "ChaveEAD.pem"))
+    falhas = leitura.erros + confere_c405(linhas, zs) + confere_c420(linhas, zs)
+    if falhas:
+        raise Falha("the EFD file: %s" % "; ".join(falhas))
 
 
 def main():
@@ -219,6 +251,8 @@ def main():
 
         etapa = "register 1600, SEF II and LFPD files"
         confere_arquivos_fisco(args, caixa)
+        etapa = "EFD file"
+        confere_efd(args, caixa)
         print("venda_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -185,7 +186,7 @@ bool CQHGeradorArquivoCotepe0908::AdicionaLinha(const std::string& linha, uint16
     if (r == nullptr) return false;
     Lista* lista = ListaDoBloco(r->bloco);
     if (r->cabeca) {
-        lista->push_front(linha);
+        lista->insert(lista->begin(), linha);
     } else {
         lista->push_back(linha);
     }
@@ -295,8 +296,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
     LimparDadosBloco0();
     LiberaLista(&PosicoesCupons);
     if (!ok) return false;
-    ListaArquivo.insert(ListaArquivo.end(), ListaBloco0.begin(), ListaBloco0.end());
-    ListaArquivo.insert(ListaArquivo.end(), ListaBlocoC.begin(), ListaBlocoC.end());
+    JuntaBlocos({&ListaBloco0, &ListaBlocoC});
     AdicionaCampos0000(&L(101));
     if (!CarregarCampos0000()) return false;
     return GravarArquivo(&ListaArquivo);
@@ -307,26 +307,31 @@ bool CQHGeradorArquivoCotepe0908::GeraBlocos() {
         !CarregarBlocoG() || !CarregarBlocoH() || !CarregarBloco0() || !CarregarBloco9()) {
         return false;
     }
-    for (Lista* l : {&ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE, &ListaBlocoG,
-                     &ListaBlocoH, &ListaBloco1, &ListaBloco9}) {
-        ListaArquivo.insert(ListaArquivo.end(), l->begin(), l->end());
-    }
+    JuntaBlocos({&ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE, &ListaBlocoG,
+                 &ListaBlocoH, &ListaBloco1, &ListaBloco9});
     AdicionaCampos0000(&L(101));
     AdicionaCampos9999(&L(4601));
     if (!CarregarCampos0000() || !CarregarCampos9999()) return false;
     return GravarArquivo(&ListaArquivo);
 }
 
-bool CQHGeradorArquivoCotepe0908::GravarArquivo(const Lista* linhas) {
-    const std::string nome = GetNomeArquivo();
-    std::string conteudo;
-    for (const std::string& linha : *linhas) {
-        conteudo += linha;
-        conteudo += NewLine();
+void CQHGeradorArquivoCotepe0908::JuntaBlocos(std::initializer_list<Lista*> blocos) {
+    size_t quantidade = ListaArquivo.size();
+    for (const Lista* l : blocos) quantidade += l->size();
+    ListaArquivo.reserve(quantidade);
+    // Moved, never copied: the file's lines exist once.
+    for (Lista* l : blocos) {
+        std::move(l->begin(), l->end(), std::back_inserter(ListaArquivo));
+        Lista().swap(*l);
     }
+}
+
+bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {
+    const std::string nome = GetNomeArquivo();
     // Written under a staging name and renamed once signed: the file never
-    // appears unsigned.
-    if (nome.empty() || !GravaArquivoAssinado(nome, conteudo)) {
+    // appears unsigned. The lines are freed before the signer reads it.
+    Lista* grupos[] = {linhas};
+    if (nome.empty() || !GravaLinhasAssinadas(nome, grupos, NewLine())) {
         Falha(kMensagemArquivo);
         return false;
     }

@@ -8,9 +8,10 @@
 // and no file was written.
 
 #include <cstdint>
-#include <deque>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
@@ -87,11 +88,16 @@ protected:
 
 private:
     friend struct AcessoCotepe0908;  // the tests reach the blocks and formatters
-    using Lista = std::deque<std::string>;
+    // Vectors, so that the whole file goes out through the shared writer of
+    // signed lines, which frees them before the signer reads the file.
+    using Lista = std::vector<std::string>;
 
     // The whole run after the branch was read; false at the first failure.
     bool GeraBlocos();
-    bool GravarArquivo(const Lista* linhas);
+    // Moves the blocks' lines, in order, to the end of ListaArquivo.
+    void JuntaBlocos(std::initializer_list<Lista*> blocos);
+    // Writes and signs the lines, which it empties.
+    bool GravarArquivo(Lista* linhas);
     void Falha(uint32_t mensagem);
     // A facade status: false when negative or when the error record holds
     // the operation's "not offered" warning (the warning is replaced by

@@ -69,8 +69,6 @@ bool CProgramaServidor::Inicia(const Opcoes& opcoes, CServidorCanal::FabricaBack
     std::memset(chave.data(), 0, chave.size());
     m_servidor = std::make_unique<CServidorCanal>(configuracao, std::move(certificado),
                                                   std::move(chavePem), std::move(fabrica));
-    // Not hosted yet: their operations answer E_NOTIMPL with their codes.
-    m_servidor->DefineAusentes({EServidorAcesso::Relatorios});
     m_servidor->DefineCredenciais(
         std::make_shared<CCredenciaisCaixa>(CCredenciaisCaixa::ArquivoPadrao()));
     return m_servidor->Inicia(motivo);

@@ -4,7 +4,8 @@ server program's back end from a copy of its site, on profiles A and B and
 on an empty period, read by the independent reader (fields, order and
 hierarchy, block counts, 9900, block-0 references, EAD, E110 against the
 analytic lines) and compared with the printer's tape and the coupons stored
-on the server: each C405 against the tape's Z, profile A's C460 lines
+on the server: each C405 against the tape's Z, its C420 lines against the
+Z's totalisers above 0, its C410 against the coupons' PIS and COFINS, profile A's C460 lines
 against the stored coupons of that printer and day (and their items' total
 against C490 per Z), profile B's days of manual sales, the 1600 totals against the stored card payments; and damaged
 copies of the profile A file that the reader must refuse."""
@@ -36,9 +37,16 @@ def ddmmaaaa(aaaammdd):
     return t[6:] + t[4:6] + t[:4]
 
 
+# The Z's totals of discounts, increases and cancellations by their C420 codes.
+TOTALIZADORES_Z = {"DESCONTO ICMS": "DT", "ACRÉSCIMO ICMS": "AT", "CANCELAMENTO ICMS": "Can-T",
+                   "DESCONTO ISSQN": "DS", "ACRÉSCIMO ISSQN": "AS", "CANCELAMENTO ISSQN": "Can-S"}
+
+
 def zs_da_fita(fita):
     """Each Z on the tape: movement day (ddmmyyyy), CRO, CRZ, the COO of the
-    day's last fiscal coupon, the grand total and the gross sales."""
+    day's last fiscal coupon, the grand total, the gross sales and its
+    totalisers in cents by their C420 codes (the summary map holds the same:
+    each C405 is checked against both)."""
     linhas = open(fita, "rb").read().decode("cp1252").split("\r\n")
     zs, ultimo_coo = [], None
     for i, l in enumerate(linhas):
@@ -47,7 +55,7 @@ def zs_da_fita(fita):
             ultimo_coo = int(m.group(1))
         if l.strip() != "REDUÇÃO Z":
             continue
-        z = {"coo_final": ultimo_coo}
+        z = {"coo_final": ultimo_coo, "totais": {}}
         for l2 in linhas[i + 1:]:
             if l2.startswith("BEMATECH"):
                 break
@@ -63,6 +71,13 @@ def zs_da_fita(fita):
                 z["gt"] = valor
             elif chave == "VENDA BRUTA DIÁRIA":
                 z["bruta"] = valor
+            elif chave in TOTALIZADORES_Z:
+                z["totais"][TOTALIZADORES_Z[chave]] = efd_leitor.centavos(valor)
+            else:
+                # "01T1800   47,73", "F1   8,96": a partial totaliser.
+                partes = l2.split()
+                if len(partes) == 2 and re.fullmatch(r"\d\d[TS]\d{4}|[FIN]S?1", partes[0]):
+                    z["totais"][partes[0]] = efd_leitor.centavos(partes[1])
         zs.append(z)
     return zs
 
@@ -86,6 +101,60 @@ def confere_c405(linhas, zs):
         esperado = (z["data"], z["cro"], z["crz"], z["coo_final"], z["gt"], z["bruta"])
         if obtido != esperado:
             falhas.append("C405 %s, the tape's Z %s" % (obtido, esperado))
+    return falhas
+
+
+def sem_sequencia(codigo):
+    """A rate totaliser's code without its two-digit number: the map numbers
+    the ISSQN rates from 1 within their kind, the printer by its table."""
+    return codigo[2:] if re.fullmatch(r"\d\d[TS]\d{4}", codigo) else codigo
+
+
+def confere_c420(linhas, zs):
+    """Under each C405, one C420 per totaliser of its map above 0 (the tape's
+    Z), with its value."""
+    falhas, por_dia, dia = [], {}, None
+    for l in linhas:
+        if l["REG"] == "C405":
+            dia = l["DT_DOC"]
+            por_dia[dia] = {}
+        elif l["REG"] == "C420":
+            codigo = sem_sequencia(l["COD_TOT_PAR"])
+            por_dia[dia][codigo] = efd_leitor.centavos(l["VLR_ACUM_TOT"])
+    for z in zs:
+        esperado = {sem_sequencia(k): v for k, v in z["totais"].items() if v > 0}
+        if por_dia.get(z["data"]) != esperado:
+            falhas.append("day %s: C420 %s, the Z's totalisers above 0 %s" % (
+                z["data"], por_dia.get(z["data"]), esperado))
+    return falhas
+
+
+def trunca_centavos(decimos_milesimos):
+    """Ten-thousandths cut toward zero to whole cents."""
+    return int(decimos_milesimos / 100) * 100
+
+
+def confere_c410(linhas, cupons):
+    """Each C410 is the running total of the PIS and COFINS of the day's
+    printed coupons that were not cancelled, cut to the cent after each
+    coupon."""
+    falhas, dia = [], None
+    for l in linhas:
+        if l["REG"] == "C405":
+            dia = l["DT_DOC"]
+        elif l["REG"] == "C410":
+            somas = [0, 0]
+            for c in cupons:
+                if ddmmaaaa(int(c["dia"])) != dia or int(c["origem"]) in NAO_IMPRESSOS or \
+                        int(c["situacao"]) == 2:
+                    continue
+                for i, campo in enumerate(("pis", "cofins")):
+                    somas[i] = trunca_centavos(somas[i] + int(c[campo]))
+            obtido = (efd_leitor.centavos(l["VL_PIS"]), efd_leitor.centavos(l["VL_COFINS"]))
+            esperado = (somas[0] // 100, somas[1] // 100)
+            if obtido != esperado:
+                falhas.append("day %s: C410 PIS and COFINS %s cents, the coupons %s" % (
+                    dia, obtido, esperado))
     return falhas
 
 
@@ -238,6 +307,8 @@ def main():
                     falhas.append("%s: block C holds %s" % (onde, cheios))
                 continue
             falhas += ["%s: %s" % (onde, f) for f in confere_c405(linhas, zs)]
+            falhas += ["%s: %s" % (onde, f) for f in confere_c420(linhas, zs)]
+            falhas += ["%s: %s" % (onde, f) for f in confere_c410(linhas, cupons)]
             if not regs.get("C100") or not regs.get("H010") or not regs.get("1600"):
                 falhas.append("%s: the invoices, the stock or the card totals are missing" % onde)
             falhas += ["%s: %s" % (onde, f) for f in confere_1600(linhas, cupons)]

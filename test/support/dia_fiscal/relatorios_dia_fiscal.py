@@ -1,0 +1,477 @@
+#!/usr/bin/env python3
+"""The nine data reports of the fixture's first day, asked of a server
+program on loopback (a copy of the fixture's site, the ERP stand-in's report
+generator behind it) by a client that logs in as a module program and
+fetches each file by the transfer of the temporary kind; each file read by
+an independent reader of the report file (header, column descriptions, one
+line per main and subordinate line, fields tab-separated) and compared:
+CFE with the stored coupons, COO with the printer's tape, MAP and TAQ with
+the Z on the tape, TOT per form with the tape's means of payment and
+"Troco", TVE's totals with the items sold, TEF with the card payments, TRO
+with the stored payments before the operator change, PGT with the stored
+payments."""
+
+import argparse
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import glob
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
+sys.path.insert(0, AQUI)
+sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
+from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
+import paf_leitor  # noqa: E402
+
+CODIGOS = ("CFE", "COO", "MAP", "TOT", "TAQ", "TVE", "TEF", "TRO", "PGT")
+# The origins the data reports take (till, pre-sale, DAV, DAV-OS, manual
+# invoice) and the situations of the totals (issued, and 4).
+ORIGENS = 0x57
+SITUACOES_VENDA = (1, 4)
+# Payment kinds by their names on the reports.
+TIPOS_PAGAMENTO = {1: "Dinheiro", 2: "Cheque", 4: "TEF"}
+centavos = paf_leitor.centavos
+
+
+class Relatorio:
+    def __init__(self):
+        self.codigo = self.razao = None
+        self.colunas, self.subordinadas, self.linhas, self.erros = [], [], [], []
+
+
+def le_relatorio(caminho):
+    """The report file as the stand-in's README lays it out: Windows-1252,
+    CR LF, "RELATORIO", "COLUNAS", optional "COLUNAS-SUBORDINADAS", then "L"
+    and "S" lines whose fields match the columns in number and width."""
+    r = Relatorio()
+    dados = open(caminho, "rb").read()
+    if not dados.endswith(b"\r\n") or b"\n" in dados.replace(b"\r\n", b""):
+        r.erros.append("lines do not all end in CR LF")
+    linhas = dados.decode("cp1252").split("\r\n")[:-1]
+    if len(linhas) < 2:
+        r.erros.append("no header")
+        return r
+    cab = linhas[0].split("\t")
+    if cab[0] != "RELATORIO" or len(cab) != 3:
+        r.erros.append("bad header %r" % linhas[0])
+    else:
+        r.codigo, r.razao = cab[1], cab[2]
+
+    def colunas(linha, marca):
+        partes = linha.split("\t")
+        if partes[0] != marca:
+            r.erros.append("expected %s: %r" % (marca, linha[:40]))
+            return []
+        c = []
+        for p in partes[1:]:
+            m = re.fullmatch(r"(\d{3})/(1|32|34)/(\d+)", p)
+            if not m:
+                r.erros.append("bad column description %r" % p)
+                continue
+            c.append((m.group(1), int(m.group(2)), int(m.group(3))))
+        return c
+
+    r.colunas = colunas(linhas[1], "COLUNAS")
+    resto = linhas[2:]
+    if resto and resto[0].startswith("COLUNAS-SUBORDINADAS\t"):
+        r.subordinadas = colunas(resto[0], "COLUNAS-SUBORDINADAS")
+        resto = resto[1:]
+    if [c for c, _, _ in r.subordinadas] not in ([], [c for c, _, _ in r.colunas]):
+        r.erros.append("the subordinate columns are not the main line's codes")
+    # The operator-change report marks its texts money too: no number check.
+    numeros = r.codigo != "TRO"
+    anterior = None
+    for n, l in enumerate(resto):
+        partes = l.split("\t")
+        tipo = partes[0]
+        cols = r.colunas if tipo == "L" else r.subordinadas
+        if tipo not in ("L", "S") or (tipo == "S" and anterior is None):
+            r.erros.append("line %d: %r out of place" % (n, tipo))
+            continue
+        if len(partes) - 1 != len(cols):
+            r.erros.append("line %d: %d fields, %d columns" % (n, len(partes) - 1, len(cols)))
+            continue
+        campos = {}
+        for (codigo, tipo_campo, largura), texto in zip(cols, partes[1:]):
+            if len(texto.encode("cp1252")) > largura:
+                r.erros.append("line %d field %s: %r wider than %d" % (n, codigo, texto, largura))
+            if numeros and tipo_campo != 1 and texto and not re.fullmatch(r"-?[\d.]+(,\d+)?", texto):
+                r.erros.append("line %d field %s: %r is no number" % (n, codigo, texto))
+            campos[codigo] = texto
+        r.linhas.append((tipo, campos))
+        anterior = tipo
+    return r
+
+
+def z_da_fita(fita, dia):
+    """The Z of the movement day dia (yyyymmdd) on the tape: its own COO,
+    its "key: value" and "name value" lines, and the COO and CCF of each
+    fiscal coupon opened that day."""
+    linhas = open(fita, "rb").read().decode("cp1252").split("\r\n")
+    data = "%02d/%02d/%04d" % (dia % 100, dia // 100 % 100, dia // 10000)
+    cupons, coo = [], None
+    for i, l in enumerate(linhas):
+        m = re.search(r"^(\d\d/\d\d/\d{4}) .*?(?:CCF:(\d+) )?COO:(\d+)$", l)
+        if m:
+            coo = int(m.group(3))
+            if m.group(1) == data and i + 1 < len(linhas) and \
+                    linhas[i + 1].strip() == "CUPOM FISCAL":
+                cupons.append((coo, int(m.group(2))))
+            continue
+        if l.strip() != "REDUÇÃO Z" or data not in linhas[i + 1]:
+            continue
+        z = {"coo": coo, "cupons": cupons}
+        for l2 in linhas[i + 1:]:
+            if l2.startswith("BEMATECH"):
+                break
+            chave, _, valor = l2.rpartition(":") if ":" in l2 else (None, None, None)
+            if chave is None:
+                partes = l2.rsplit(None, 1)
+                if len(partes) == 2 and re.fullmatch(r"-?[\d.]+,\d\d|\d+", partes[1]):
+                    z[partes[0].strip()] = partes[1]
+                continue
+            z[chave.strip()] = valor.strip()
+        return z
+    return None
+
+
+def cupons_do_dia(cupons, dia):
+    return [c for c in cupons if int(c["dia"]) == dia and int(c["origem"]) & ORIGENS]
+
+
+def pagtos(c):
+    return [p for p in c["pagtos"] if int(p["cancelado"]) == 0]
+
+
+def confere_cfe(rel, cupons):
+    """Each coupon's main line also carries its first item's fields."""
+    falhas, por_coo, atual = [], {}, None
+    for tipo, f in rel.linhas:
+        if tipo == "L":
+            atual = por_coo.setdefault(int(f["101"]), {"linha": f, "itens": []})
+        if f["201"]:
+            atual["itens"].append(f)
+    guardados = {int(c["coo"]): c for c in cupons}
+    if sorted(por_coo) != sorted(guardados):
+        falhas.append("CFE COOs %s, stored coupons %s" % (sorted(por_coo), sorted(guardados)))
+    for coo, c in guardados.items():
+        r = por_coo.get(coo)
+        if r is None:
+            continue
+        f = r["linha"]
+        obtido = (int(f["102"]), centavos(f["121"]), f["129"])
+        esperado = (int(c["ccf"]), centavos(c["total"]),
+                    "Cancelado" if int(c["situacao"]) == 2 else "Emitido")
+        if obtido != esperado:
+            falhas.append("CFE COO %d: %s, stored %s" % (coo, obtido, esperado))
+        itens = [(centavos(i["219"]), i["217"] == "Cancelado") for i in r["itens"]]
+        esperado = [(centavos(i["total"]), i["cancelado"] == "1") for i in c["itens"]]
+        if itens != esperado:
+            falhas.append("CFE COO %d items %s, stored %s" % (coo, itens, esperado))
+    return falhas
+
+
+def confere_coo(rel, z):
+    """The COO log's entries of the day against the tape: a coupon opening
+    per fiscal coupon printed (COO and CCF), and the day's closing with the
+    Z's counters and grand total."""
+    falhas = []
+    entradas = [f for t, f in rel.linhas]
+    aberturas = sorted((int(f["212"]), int(f["213"])) for f in entradas
+                       if f["208"] == "Abertura CF")
+    if aberturas != sorted(z["cupons"]):
+        falhas.append("COO log openings %s, coupons on the tape %s" % (aberturas, z["cupons"]))
+    fechamento = [f for f in entradas if f["208"].startswith("Fechamento do Dia : OK")]
+    if len(fechamento) != 1:
+        falhas.append("COO log: %d day closings" % len(fechamento))
+    else:
+        f = fechamento[0]
+        obtido = (int(f["212"]), int(f["213"]), int(f["214"]), int(f["215"]), int(f["216"]),
+                  int(f["217"]), centavos(f["209"]))
+        esperado = (z["coo"], int(z["Contador de Cupom Fiscal CCF"]),
+                    int(z["Comprovante de Crédito ou Débito CDC"]),
+                    int(z["Reinício de Operação CRO"]),
+                    int(z["Geral de Operação Não-Fiscal GNF"]),
+                    int(z["Contador de Relatório Gerencial GRG"]),
+                    centavos(z["TOTALIZADOR GERAL"]))
+        if obtido != esperado:
+            falhas.append("COO log day closing %s, the tape's Z %s" % (obtido, esperado))
+    return falhas
+
+
+def parciais(z):
+    """The Z's partial totalisers: {(situation, rate in hundredths): cents}."""
+    r = {}
+    for chave, valor in z.items():
+        m = re.fullmatch(r"\d\d([TS])(\d{4})", chave)
+        if m:
+            r[(m.group(1), int(m.group(2)))] = centavos(valor)
+        elif chave in ("F1", "I1", "N1"):
+            r[(chave[0], 0)] = centavos(valor)
+        elif chave in ("FS1", "IS1", "NS1"):
+            r[(chave[:2], 0)] = centavos(valor)
+    return r
+
+
+def confere_map(rel, z, dia):
+    falhas = []
+    principais = [f for t, f in rel.linhas if t == "L"]
+    if len(principais) != 1:
+        return ["MAP: %d maps for one Z" % len(principais)]
+    f = principais[0]
+    data = "%02d/%02d/%04d" % (dia % 100, dia // 100 % 100, dia // 10000)
+    c = centavos
+    obtido = (c(f["101"]), c(f["102"]), c(f["103"]), f["104"], int(f["107"]), int(f["108"]),
+              int(f["109"]), int(f["112"]), c(f["201"]), c(f["202"]), c(f["203"]), c(f["204"]),
+              c(f["205"]), c(f["206"]), c(f["211"]), c(f["212"]), c(f["213"]), c(f["214"]),
+              c(f["215"]), c(f["216"]))
+    esperado = (c(z["VENDA BRUTA DIÁRIA"]), c(z["VENDA LÍQUIDA"]), c(z["TOTALIZADOR GERAL"]),
+                data, int(z["Reinício de Operação CRO"]), int(z["Redução Z CRZ"]), z["coo"],
+                max(coo for coo, _ in z["cupons"]), c(z["I1"]), c(z["N1"]), c(z["F1"]),
+                c(z["DESCONTO ICMS"]), c(z["ACRÉSCIMO ICMS"]), c(z["CANCELAMENTO ICMS"]),
+                c(z["IS1"]), c(z["NS1"]), c(z["FS1"]), c(z["DESCONTO ISSQN"]),
+                c(z["ACRÉSCIMO ISSQN"]), c(z["CANCELAMENTO ISSQN"]))
+    if obtido != esperado:
+        falhas.append("MAP %s, the tape's Z %s" % (obtido, esperado))
+    taxas = {}
+    for t, f in rel.linhas:
+        sit = "S" if f["303"].endswith("ISSQN") else "T"
+        taxas[(sit, centavos(f["302"]))] = centavos(f["301"])
+    da_fita = {k: v for k, v in parciais(z).items() if k[0] in "TS"}
+    if taxas != da_fita:
+        falhas.append("MAP rates %s, the tape's Z %s" % (taxas, da_fita))
+    return falhas
+
+
+def confere_taq(rel, z):
+    obtido = {}
+    for t, f in rel.linhas:
+        sit, taxa = f["201"], centavos(f["202"])
+        obtido[(sit, taxa)] = obtido.get((sit, taxa), 0) + centavos(f["203"])
+    # Totalisers with nothing sold are not lines of the report.
+    esperado = {k: v for k, v in parciais(z).items() if v}
+    obtido = {k: v for k, v in obtido.items() if v}
+    return [] if obtido == esperado else ["TAQ %s, the tape's Z %s" % (obtido, esperado)]
+
+
+def confere_tot(rel, z, tef):
+    """Per payment form, the tape's means of payment: the forms' received
+    totals (the cash form also holds the day's supplies, as the printer
+    counts them), "Troco" and the non-fiscal supply and withdrawal."""
+    falhas, primeiro, segundo = [], {}, {}
+    for t, f in rel.linhas:
+        d = f["201"]
+        primeiro[d] = primeiro.get(d, 0) + centavos(f["202"])
+        segundo[d] = segundo.get(d, 0) + centavos(f["203"])
+    suprimentos = primeiro.pop("Abertura do dia", 0) + primeiro.pop("Suprimento", 0)
+    sangrias = segundo.get("Sangria", 0)
+    primeiro.pop("Sangria", None)
+    troco = segundo.get("Troco", 0)
+    primeiro.pop("Troco", None)
+    # The printer names the card forms by their TEF totaliser.
+    nome_ecf = {f["202"]: f["203"] for t, f in tef.linhas if f.get("202")}
+    meios = {}
+    for d, v in primeiro.items():
+        n = nome_ecf.get(d, d)
+        meios[n] = meios.get(n, 0) + v
+    meios["Dinheiro"] = meios.get("Dinheiro", 0) + suprimentos
+    fita = {}
+    em = False
+    for chave, valor in z.items():
+        if chave == "Troco":
+            break
+        if chave == "Dinheiro":
+            em = True
+        if em:
+            fita[chave] = centavos(valor)
+    if {k: v for k, v in meios.items() if v} != {k: v for k, v in fita.items() if v}:
+        falhas.append("TOT forms %s, the tape's means of payment %s" % (meios, fita))
+    esperado = (centavos(z["Troco"]), centavos(z["Suprimento (0001)"]),
+                centavos(z["Sangria (0001)"]))
+    if (troco, suprimentos, sangrias) != esperado:
+        falhas.append("TOT change, supplies, withdrawals %s, the tape %s" % (
+            (troco, suprimentos, sangrias), esperado))
+    return falhas
+
+
+def confere_tve(rel, cupons):
+    vendidos = [i for c in cupons if int(c["situacao"]) in SITUACOES_VENDA
+                for i in c["itens"] if i["cancelado"] == "0"]
+    obtido = (sum(centavos(f["209"]) for _, f in rel.linhas),
+              sum(centavos(f["204"]) for _, f in rel.linhas))
+    esperado = (sum(centavos(i["total"]) for i in vendidos),
+                sum(centavos(i["quantidade"]) for i in vendidos))
+    return [] if obtido == esperado else [
+        "TVE items total and quantity %s, the items sold %s" % (obtido, esperado)]
+
+
+def confere_tef(rel, cupons, z):
+    obtido = sorted((centavos(f["104"]), centavos(f["301"]), f["317"]) for _, f in rel.linhas)
+    esperado = sorted((centavos(c["total"]), centavos(p["valor"]), "Transação Confirmada")
+                      for c in cupons if int(c["situacao"]) in SITUACOES_VENDA
+                      for p in pagtos(c) if int(p["tipo"]) == 4)
+    falhas = [] if obtido == esperado else [
+        "TEF lines %s, stored card payments %s" % (obtido, esperado)]
+    cartoes = sum(centavos(v) for k, v in z.items() if k.startswith("Cartao"))
+    if sum(v for _, v, _ in obtido) != cartoes:
+        falhas.append("TEF total %d, the tape's card means %d" % (
+            sum(v for _, v, _ in obtido), cartoes))
+    return falhas
+
+
+def confere_tro(rel, cupons, dia):
+    """The operator change: its sales, change and payments are those of the
+    stored coupons before its COO."""
+    falhas = []
+    principais = [f for t, f in rel.linhas if t == "L"]
+    if len(principais) != 1:
+        return ["TRO: %d operator changes, the fixture makes one" % len(principais)]
+    f = principais[0]
+    coo = int(f["112"])
+    antes = [c for c in cupons if int(c["coo"]) < coo]
+    vendas = [c for c in antes if int(c["situacao"]) in SITUACOES_VENDA]
+    recebido = sum(centavos(p["valor"]) for c in antes for p in pagtos(c))
+    liquida = sum(centavos(c["total"]) for c in vendas)
+    troco = sum(sum(centavos(p["valor"]) for p in pagtos(c)) - centavos(c["total"])
+                for c in vendas)
+    pagos = sum(centavos(l["202"]) for _, l in rel.linhas)
+    data = "%02d/%02d/%04d" % (dia % 100, dia // 100 % 100, dia // 10000)
+    obtido = (f["107"], centavos(f["114"]), centavos(f["117"]), pagos)
+    esperado = (data, liquida, troco, recebido)
+    if obtido != esperado:
+        falhas.append("TRO date, net sales, change, payments %s, stored coupons %s" % (
+            obtido, esperado))
+    return falhas
+
+
+def confere_pgt(rel, cupons):
+    falhas, por_coo, atual = [], {}, None
+    for t, f in rel.linhas:
+        if t == "L":
+            atual = por_coo.setdefault(int(f["106"]), [])
+        atual.append(f)
+    guardados = {int(c["coo"]): c for c in cupons}
+    if sorted(por_coo) != sorted(guardados):
+        falhas.append("PGT COOs %s, stored coupons %s" % (sorted(por_coo), sorted(guardados)))
+    for coo, c in guardados.items():
+        linhas = por_coo.get(coo, [])
+        obtido = sorted((l["303"], centavos(l["302"])) for l in linhas if l["303"])
+        esperado = sorted((TIPOS_PAGAMENTO.get(int(p["tipo"]), p["tipo"]), centavos(p["valor"]))
+                          for p in pagtos(c))
+        if obtido != esperado:
+            falhas.append("PGT COO %d payments %s, stored %s" % (coo, obtido, esperado))
+        aplicado = sum(centavos(l["402"]) for l in linhas)
+        if int(c["situacao"]) in SITUACOES_VENDA and aplicado != centavos(c["total"]):
+            falhas.append("PGT COO %d applies %d cents to a total of %s" % (
+                coo, aplicado, c["total"]))
+    return falhas
+
+
+def inicia_servidor(servidor, sitio, env):
+    """The server program on a free loopback port; the site's channel
+    settings then name that port."""
+    saida = open(os.path.join(sitio, "relatorios_servidor.err"), "w")
+    processo = subprocess.Popen([servidor, "--porta", "0"], env=env, stdout=subprocess.PIPE,
+                                stderr=saida, text=True)
+    linha = processo.stdout.readline()
+    m = re.search(r"vbservidor: porta (\d+)", linha)
+    if not m:
+        processo.kill()
+        processo.wait()
+        raise RuntimeError("the server program did not start: %r" % linha)
+    maquina = os.path.join(sitio, "maquina.ini")
+    texto = open(maquina, "rb").read()
+    texto, n = re.subn(rb"(\[SOFTWARE\\ZV Revevuvo\\RE RUR\\Servidor\][^\[]*?Porta=)\d+",
+                       lambda x: x.group(1) + m.group(1).encode(), texto)
+    if n != 1:
+        processo.kill()
+        processo.wait()
+        raise RuntimeError("the site's channel settings name no port")
+    open(maquina, "wb").write(texto)
+    return processo
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--dia", required=True)
+    p.add_argument("--servidor", required=True)
+    p.add_argument("--relatorios", required=True)
+    p.add_argument("--lista", required=True)
+    a = p.parse_args()
+    a.dia = os.path.abspath(a.dia)
+    fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
+    if len(fitas) != 1:
+        print("relatorios_dia_fiscal: the fixture should hold one printer's tape: %r" % fitas)
+        return 1
+    falhas = []
+    with tempfile.TemporaryDirectory(prefix="relatorios_dia_") as pasta:
+        sitio = os.path.join(pasta, "sitio")
+        empresa = copia_sitio(a.dia, sitio)
+        dia = dias_resumo(empresa)[0]
+        z = z_da_fita(fitas[0], dia)
+        if z is None:
+            print("relatorios_dia_fiscal: no Z of %d on the tape" % dia)
+            return 1
+        # The server's temporary folder inside the test's own.
+        env = dict(os.environ, VB_REGISTRY=sitio, TMPDIR=pasta)
+        lista = subprocess.run([a.lista, "servidor", "DEMO"], env=env, capture_output=True,
+                               text=True, timeout=120)
+        if lista.returncode != 0:
+            print("relatorios_dia_fiscal: vb_lista_cupons: " + lista.stderr)
+            return 1
+        cupons = cupons_do_dia(paf_leitor.le_listagem(lista.stdout), dia)
+        arquivos = os.path.join(pasta, "relatorios")
+        os.mkdir(arquivos)
+        servidor = inicia_servidor(a.servidor, sitio, env)
+        try:
+            senha = open(os.path.join(sitio, "senhas_demo")).readline()
+            r = subprocess.run([a.relatorios, "DEMO", "SUPERVISOR", str(dia), arquivos],
+                               env=env, input=senha, capture_output=True, text=True, timeout=240)
+        finally:
+            servidor.send_signal(signal.SIGTERM)
+            try:
+                servidor.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                servidor.kill()
+                servidor.wait()
+        print(r.stdout, end="")
+        if r.returncode != 0:
+            print("relatorios_dia_fiscal: the client failed: " + r.stderr)
+            return 1
+        rels = {}
+        for codigo in CODIGOS:
+            caminho = os.path.join(arquivos, codigo + ".txt")
+            if not os.path.exists(caminho):
+                falhas.append("%s: no file (no data on a day of sales)" % codigo)
+                continue
+            rel = le_relatorio(caminho)
+            falhas += ["%s: %s" % (codigo, e) for e in rel.erros]
+            if rel.codigo != codigo:
+                falhas.append("%s: the file names report %r" % (codigo, rel.codigo))
+            if not rel.linhas:
+                falhas.append("%s: no line" % codigo)
+            rels[codigo] = rel
+        if len(rels) == len(CODIGOS) and not falhas:
+            falhas += confere_cfe(rels["CFE"], cupons)
+            falhas += confere_coo(rels["COO"], z)
+            falhas += confere_map(rels["MAP"], z, dia)
+            falhas += confere_taq(rels["TAQ"], z)
+            falhas += confere_tot(rels["TOT"], z, rels["TEF"])
+            falhas += confere_tve(rels["TVE"], cupons)
+            falhas += confere_tef(rels["TEF"], cupons, z)
+            falhas += confere_tro(rels["TRO"], cupons, dia)
+            falhas += confere_pgt(rels["PGT"], cupons)
+    for f in falhas:
+        print("relatorios_dia_fiscal: " + f)
+    if falhas:
+        return 1
+    print("relatorios_dia_fiscal: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
