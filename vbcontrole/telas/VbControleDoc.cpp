@@ -9,7 +9,7 @@
 
 namespace {
 
-CQHZVVelmoAppInfo* Info() {
+CQHZVVelmoAppInfo* InfoControle() {
     CQHZVVelmoPrograma* p = CQHZVVelmoPrograma::AtualVelmo();
     return p ? p->GetAppInfo() : nullptr;
 }
@@ -26,7 +26,7 @@ CVbControleDoc::CVbControleDoc() {
 void CVbControleDoc::OnInicializa() {
     CursorEspera espera;
     CQHZVVelmoDocument::OnInicializa();
-    const CQHZVVelmoAppInfo* info = Info();
+    const CQHZVVelmoAppInfo* info = InfoControle();
     if (info == nullptr || m_ecf.EstaInicializado()) return;
     const long r = m_ecf.Inicializa(info->m_empresa, info->m_usuario, info->m_sessao);
     if (r < 0) {
@@ -52,7 +52,7 @@ long CVbControleDoc::BuscaLogCOO(uint32_t dataInicial, uint32_t dataFinal,
 
 void CVbControleDoc::OnMenuFiscal(wxCommandEvent& /*evento*/) {
     ContextoTela contexto;
-    if (const CQHZVVelmoAppInfo* info = Info()) {
+    if (const CQHZVVelmoAppInfo* info = InfoControle()) {
         contexto.empresa = info->m_empresa;
         contexto.usuario = info->m_usuario;
         contexto.sessao = info->m_sessao;
@@ -61,6 +61,6 @@ void CVbControleDoc::OnMenuFiscal(wxCommandEvent& /*evento*/) {
 }
 
 void CVbControleDoc::OnUpdateMenuFiscal(wxUpdateUIEvent& evento) {
-    const CQHZVVelmoAppInfo* info = Info();
+    const CQHZVVelmoAppInfo* info = InfoControle();
     evento.Enable(info != nullptr && info->EmpresaAberta());
 }

@@ -146,7 +146,7 @@ TEST_F(ServidorCanal, ASessaoDoLancadorSoNasceDeUmaSessaoVivaEViveSozinha) {
     // The child's session is the same user's and works by itself.
     CSessaoCanal::Define(token);
     CQHDadosMestre mestre;
-    EXPECT_EQ(segundo.LeMestre(&mestre), 0);
+    EXPECT_EQ(fachada.LeMestre(&mestre), 0);
     EXPECT_EQ(dados->ultimoUsuario, kUsuarioAna);
     EXPECT_EQ(dados->ultimaEmpresa, "01");
     // Arguments are refused: the call takes company and user from the session.

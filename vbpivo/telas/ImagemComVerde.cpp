@@ -1,8 +1,10 @@
 #include "vbpivo/telas/ImagensPivo.h"
 
+#include <wx/imagpng.h>
 #include <wx/mstream.h>
 
 wxImage ImagemComVerde(std::pair<const unsigned char*, std::size_t> png, const wxColour& cor) {
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
     wxMemoryInputStream fluxo(png.first, png.second);
     wxImage imagem;
     if (!imagem.LoadFile(fluxo, wxBITMAP_TYPE_PNG)) return wxImage();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <wx/colour.h>
 #include <wx/image.h>
 
 // Tool bar 128: nine 32 x 32 button images side by side.

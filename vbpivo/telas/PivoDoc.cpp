@@ -4,6 +4,7 @@
 
 #include "framework/CursorEspera.h"
 #include "framework/QHZVFCPrograma.h"
+#include "framework/RotinasFormulario.h"
 #include "framework/RotinasFramework.h"
 #include "plataforma/TiposWin.h"
 #include "vbpivo/logica/ComandosPivo.h"
@@ -16,14 +17,14 @@
 
 namespace {
 
-CQHZVVelmoAppInfo* Info() {
+CQHZVVelmoAppInfo* InfoPivo() {
     CQHZVVelmoPrograma* p = CQHZVVelmoPrograma::AtualVelmo();
     return p ? p->GetAppInfo() : nullptr;
 }
 
 ContextoTela Contexto() {
     ContextoTela contexto;
-    if (const CQHZVVelmoAppInfo* info = Info()) {
+    if (const CQHZVVelmoAppInfo* info = InfoPivo()) {
         contexto.empresa = info->m_empresa;
         contexto.usuario = info->m_usuario;
         contexto.sessao = info->m_sessao;
@@ -62,7 +63,7 @@ void CPivoDoc::OnInicializa() {
 void CPivoDoc::OnFinaliza() { CQHZVVelmoDocument::OnFinaliza(); }
 
 void CPivoDoc::OnAtualiza(wxUpdateUIEvent& evento) {
-    const CQHZVVelmoAppInfo* info = Info();
+    const CQHZVVelmoAppInfo* info = InfoPivo();
     const int id = evento.GetId() + 0x8000;  // every launcher command is 0x8000 or more
     evento.Enable(ComandoPivoHabilitado(static_cast<uint16_t>(id), m_permissao,
                                         info && info->EmpresaAberta(),
