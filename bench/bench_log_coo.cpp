@@ -1,6 +1,7 @@
 // The COO-log viewer's search over a month of coupons made by
 // CConstrutorBaseBench (default 30,000 coupons over 30 days): the server
-// program's objects behind the channel on loopback (TLS, a session), the
+// program's objects behind the channel on loopback (TLS, a session) in a
+// process of their own, the
 // viewer's search of its printer for the whole month, and the texts of the
 // viewer's grid for every record (seven columns). Run in a child so its peak
 // is its own. Shows wall time per record and the peak resident memory
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,8 +55,18 @@ long Residente() {
     return 0;
 }
 
-int Mede() {
+// The server program's side in a process of its own, so that the viewer's
+// peak is the viewer's: ready is written once it listens; it serves until
+// killed.
+int Serve(int pronto) {
     CServidorCanalTeste servidor([] { return std::make_unique<CAcessoBench>(); });
+    const char sinal = 1;
+    if (::write(pronto, &sinal, 1) != 1) return 1;
+    ::close(pronto);
+    for (;;) ::pause();
+}
+
+int Mede() {
     CInstalaRemoto remoto;
     CQHBufferDados fachada;
     if (Entra(fachada, "BENCH", "x", CConstrutorBaseBench::kEmpresa) < 0) {
@@ -114,10 +126,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     ::sync();
-    const pid_t filho = ::fork();
-    if (filho == 0) _exit(Mede());
-    int estado = 0;
-    ::waitpid(filho, &estado, 0);
+    int canal[2];
+    if (::pipe(canal) != 0) return 1;
+    const pid_t servidor = ::fork();
+    if (servidor == 0) {
+        ::close(canal[0]);
+        _exit(Serve(canal[1]));
+    }
+    ::close(canal[1]);
+    char sinal = 0;
+    int resultado = 1;
+    if (::read(canal[0], &sinal, 1) == 1) {
+        const pid_t filho = ::fork();
+        if (filho == 0) _exit(Mede());
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        resultado = WIFEXITED(estado) ? WEXITSTATUS(estado) : 1;
+    } else {
+        std::fprintf(stderr, "bench_log_coo: the server did not start\n");
+    }
+    ::kill(servidor, SIGKILL);
+    ::waitpid(servidor, nullptr, 0);
     std::filesystem::remove_all(raiz);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 1;
+    return resultado;
 }

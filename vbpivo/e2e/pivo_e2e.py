@@ -65,7 +65,7 @@ class Pivo(Caixa):
 
     def pid_de(self, programa):
         for pid, nome in self.processos_sessao():
-            if nome == programa:
+            if nome.lower() == programa.lower():
                 return pid
         return 0
 
@@ -99,6 +99,10 @@ def main():
         s.aceita_identificacao()
         s.login("CAIXA", 1)
         s.janela("Venda")
+        s.sem_mensagem()
+        s.foco("Venda")
+        s.abre_dia()  # the local base is whole once the day is open
+        s.foco("Venda")
         s.para()
 
         etapa = "the launcher: 480 and the login"
