@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -116,6 +117,15 @@ int IniciaComAmbiente(const std::vector<std::string>& argumentos,
     const int r = ::posix_spawn(&filho, argv[0], nullptr, nullptr, argv.data(), envp.data());
     if (r == 0 && pid) *pid = filho;
     return r;
+}
+
+void RecolheAoTerminar(pid_t pid) {
+    if (pid <= 0) return;
+    std::thread([pid] {
+        int estado = 0;
+        while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 uid_t UsuarioAtual() { return ::getuid(); }

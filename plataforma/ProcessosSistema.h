@@ -31,6 +31,9 @@ int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* 
 // this process's own environment is left as it is.
 int IniciaComAmbiente(const std::vector<std::string>& argumentos,
                       const std::vector<std::string>& extra, pid_t* pid = nullptr);
+// Reaps the child when it ends (a thread waits for it), so that a program
+// started and never waited for leaves no zombie behind.
+void RecolheAoTerminar(pid_t pid);
 // This process's user.
 uid_t UsuarioAtual();
 

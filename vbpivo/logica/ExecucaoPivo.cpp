@@ -50,7 +50,11 @@ public:
     }
     int Inicia(const std::vector<std::string>& argumentos,
                const std::vector<std::string>& ambiente) override {
-        return processossistema::IniciaComAmbiente(argumentos, ambiente);
+        pid_t pid = 0;
+        const int erro = processossistema::IniciaComAmbiente(argumentos, ambiente, &pid);
+        // The launcher never waits for a program, but leaves no zombie.
+        if (erro == 0) processossistema::RecolheAoTerminar(pid);
+        return erro;
     }
     std::vector<processossistema::ProcessoAtivo> Processos() override {
         return processossistema::ListaProcessos();
