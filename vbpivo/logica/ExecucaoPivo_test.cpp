@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <map>
 
+#include <sched.h>
+
 #include "framework/QHZVFCPrograma.h"
+#include "plataforma/SistemaArquivos.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbtelas/kit/ExecucaoModulo.h"
 
@@ -188,6 +191,32 @@ TEST(CExecucaoPivo, ArquivoDaSessaoE0600NumaPastaPrivadaELidoUmaVezSo) {
     setenv(kVariavelTokenLancador, arquivo.c_str(), 1);
     EXPECT_EQ(LeTokenLancador(), "");
     unsetenv(kVariavelTokenLancador);
+}
+
+}  // namespace
+
+namespace {
+
+// The child gets the session file's name in its own environment only, and
+// once it ends nothing of it is left (no zombie of a program never waited for).
+TEST(CExecucaoPivo, SoOFilhoRecebeOArquivoENenhumZumbiFica) {
+    PastaTemporaria pasta;
+    const std::string saida = pasta.Arquivo("ambiente");
+    pid_t pid = 0;
+    ASSERT_EQ(processossistema::IniciaComAmbiente(
+                  {"/bin/sh", "-c", "printf %s \"$VB_SESSAO_LANCADOR\" > \"$1\"", "sh", saida},
+                  {std::string(kVariavelTokenLancador) + "=/privada/sessao-1"}, &pid),
+              0);
+    EXPECT_EQ(std::getenv(kVariavelTokenLancador), nullptr);
+    processossistema::RecolheAoTerminar(pid);
+    // Gone from /proc once reaped: a zombie would stay listed.
+    const std::string proc = "/proc/" + std::to_string(pid);
+    struct stat dados {};
+    for (long i = 0; i < 50000000 && ::stat(proc.c_str(), &dados) == 0; ++i) sched_yield();
+    EXPECT_NE(::stat(proc.c_str(), &dados), 0);
+    std::string conteudo;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(saida, &conteudo));
+    EXPECT_EQ(conteudo, "/privada/sessao-1");
 }
 
 }  // namespace
