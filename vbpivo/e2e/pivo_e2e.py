@@ -44,9 +44,17 @@ class Pivo(Caixa):
         self.foco(nome)
 
     def entra(self, linha_senha):
-        self.ativa("Empresa")
-        self.tela.teclas("Return")  # the only company, DEMO
-        self.login("SUPERVISOR", linha_senha)
+        def aberta(nome):
+            return any(j.startswith(nome) for j in self.tela.janelas())
+        espera("the company or the login box", lambda: aberta("Empresa") or aberta("Usuário"))
+        if not aberta("Usuário"):
+            self.ativa("Empresa")
+            self.tela.teclas("Return")  # the only company, DEMO
+        self.ativa("Usuário")
+        self.tela.digita("SUPERVISOR")
+        self.tela.teclas("Tab")
+        self.tela.digita(self.senha(linha_senha))
+        self.tela.teclas("Return", "Return")
 
     def processos_sessao(self):
         """(pid, name) of every process of the run command's session."""
