@@ -12,9 +12,9 @@
 // Run by hand: bench_log_coo [coupons, default 30000]. The base lives in a
 // private folder under TMPDIR, removed at exit.
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -103,8 +103,8 @@ int Mede() {
     std::printf(
         "%ld records (%zu grid characters): %.1f us a record; records %.2f MiB, "
         "growth %.2f MiB (limit %.2f MiB), peak %.1f MiB\n",
-        n, caracteres, n ? segundos * 1e6 / n : 0.0, registros,
-        (uso.ru_maxrss - antes) / 1024.0, 3 * registros, uso.ru_maxrss / 1024.0);
+        n, caracteres, n ? segundos * 1e6 / n : 0.0, registros, (uso.ru_maxrss - antes) / 1024.0,
+        3 * registros, uso.ru_maxrss / 1024.0);
     std::fflush(stdout);
     fachada.Finaliza();
     return n > 0 ? 0 : 1;

@@ -2,6 +2,7 @@
 // the service access code read from standard input (no display needed) and
 // ends; otherwise the launcher opens, and without a display it says so.
 
+#include <openssl/crypto.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -10,8 +11,6 @@
 #include <cstring>
 #include <iostream>
 #include <string>
-
-#include <openssl/crypto.h>
 
 #include "vbpivo/logica/CodigoServico.h"
 #include "vbpivo/telas/PivoApp.h"

@@ -18,10 +18,10 @@ TEST(FiltroLogCOO, DatasPassamComoVieramESerieCortadaEm30) {
     const std::string trinta(30, 'S');
     const CasoFiltro casos[] = {
         {20261201, 20261215, "ZV2026ECF00000000001", "ZV2026ECF00000000001"},
-        {0, 0, "", ""},                               // empty or invalid edits
-        {20261215, 20261201, "ABC", "ABC"},           // start after end, unchanged
-        {20261201, 0, trinta, trinta},                // exactly 30: no terminator needed
-        {20261201, 20261201, trinta + "XYZ", trinta}, // longer: cut at 30
+        {0, 0, "", ""},                                // empty or invalid edits
+        {20261215, 20261201, "ABC", "ABC"},            // start after end, unchanged
+        {20261201, 0, trinta, trinta},                 // exactly 30: no terminator needed
+        {20261201, 20261201, trinta + "XYZ", trinta},  // longer: cut at 30
     };
     for (const CasoFiltro& c : casos) {
         const _REG_QH_FILTRO_LOG_COOPS f = MontaFiltroLogCOO(c.inicio, c.fim, c.serie);

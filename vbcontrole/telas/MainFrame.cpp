@@ -40,8 +40,10 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     SetMenuBar(barra);
     delete anterior;
     // No handler: it stays disabled.
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, IdMenuWx(32778));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, IdMenuWx(32778));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
@@ -57,4 +59,6 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
         IdMenuWx(59393));
 }
 
-void CMainFrame::ActivateFrame(uint32_t /*mostrar*/) { CQHZVVelmoMainFrame::ActivateFrame(SW_HIDE_); }
+void CMainFrame::ActivateFrame(uint32_t /*mostrar*/) {
+    CQHZVVelmoMainFrame::ActivateFrame(SW_HIDE_);
+}

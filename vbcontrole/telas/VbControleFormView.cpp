@@ -17,7 +17,8 @@
 
 void CVbControleFormView::CriaControles(wxWindow* f) {
     auto* grupo = new wxStaticBoxSizer(
-        new wxStaticBox(f, kIdGrupo, TextoParaWx("Registros de Log do COO - Uso Exclusivo do Fisco")),
+        new wxStaticBox(f, kIdGrupo,
+                        TextoParaWx("Registros de Log do COO - Uso Exclusivo do Fisco")),
         wxVERTICAL);
     wxWindow* caixa = grupo->GetStaticBox();
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
@@ -30,9 +31,8 @@ void CVbControleFormView::CriaControles(wxWindow* f) {
     m_fim = new CQHEditData(caixa, kIdDataFinal);
     linha->Add(m_fim, 0, wxRIGHT, 10);
     auto* visualizar = new wxButton(caixa, kIdVisualizar, TextoParaWx("Visualizar"));
-    visualizar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        Protege([this] { OnClickedBtnVisualizar(); });
-    });
+    visualizar->Bind(wxEVT_BUTTON,
+                     [this](wxCommandEvent&) { Protege([this] { OnClickedBtnVisualizar(); }); });
     linha->Add(visualizar, 0);
     grupo->Add(linha, 0, wxALL, 6);
     m_grid = new CQHGridLogCOO(caixa, kIdGrid);
@@ -67,9 +67,9 @@ void CVbControleFormView::OnClickedBtnVisualizar() {
     if (documento == nullptr || m_grid == nullptr) return;
     CursorEspera espera;
     T_Lista<CQHDadosControleEmissorECF>* lista = m_grid->GetListaDados();
-    const long status = documento->BuscaLogCOO(static_cast<uint32_t>(m_inicio->GetDataComoNumero()),
-                                               static_cast<uint32_t>(m_fim->GetDataComoNumero()),
-                                               lista);
+    const long status =
+        documento->BuscaLogCOO(static_cast<uint32_t>(m_inicio->GetDataComoNumero()),
+                               static_cast<uint32_t>(m_fim->GetDataComoNumero()), lista);
     if (status < 0) {
         MostraMensagem(GetFormulario(), 179, MB_OK | MB_ICONWARNING);
         return;

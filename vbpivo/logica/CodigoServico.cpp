@@ -56,8 +56,8 @@ std::string CCodigoServico::GeraHash(const std::string& codigo, uint32_t iteraco
     if (codigo.empty() || iteracoes == 0 || RAND_bytes(sal, sizeof sal) != 1 ||
         !Deriva(codigo, sal, sizeof sal, iteracoes, hash))
         return std::string();
-    std::string t = std::string(kPrefixo) + std::to_string(iteracoes) + "$" +
-                    Hex(sal, sizeof sal) + "$" + Hex(hash, sizeof hash);
+    std::string t = std::string(kPrefixo) + std::to_string(iteracoes) + "$" + Hex(sal, sizeof sal) +
+                    "$" + Hex(hash, sizeof hash);
     OPENSSL_cleanse(hash, sizeof hash);
     return t;
 }
@@ -73,7 +73,8 @@ bool CCodigoServico::Confere(const std::string& codigo, const std::string& guard
     if (textoIteracoes.empty() || textoIteracoes.size() > 9 ||
         textoIteracoes.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    const uint32_t iteracoes = static_cast<uint32_t>(std::strtoul(textoIteracoes.c_str(), nullptr, 10));
+    const uint32_t iteracoes =
+        static_cast<uint32_t>(std::strtoul(textoIteracoes.c_str(), nullptr, 10));
     std::vector<unsigned char> sal, esperado;
     if (iteracoes == 0 || !DeHex(resto.substr(a + 1, b - a - 1), &sal) || sal.empty() ||
         !DeHex(resto.substr(b + 1), &esperado) || esperado.size() != kTamanhoHash)

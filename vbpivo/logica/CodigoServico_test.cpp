@@ -16,11 +16,10 @@ TEST(CCodigoServico, SoOCodigoExatoAbreOModoDeServico) {
         bool aceito;
     };
     const Caso casos[] = {
-        {"A1B2C3D4", true},
-        {"a1b2c3d4", false},   // lower-case hexadecimal letters
-        {"A1B2C3D45", false},  // longer
-        {"A1B2C3D", false},    // shorter
-        {"", false},           // empty value
+        {"A1B2C3D4", true},   {"a1b2c3d4", false},  // lower-case hexadecimal letters
+        {"A1B2C3D45", false},                       // longer
+        {"A1B2C3D", false},                         // shorter
+        {"", false},                                // empty value
         {" A1B2C3D4", false},
     };
     for (const Caso& c : casos)

@@ -7,8 +7,8 @@ using A = AcaoPivo;
 
 ComandoPivo Cmd(uint16_t id, const char* menu, const char* item, const char* prompt, A acao,
                 PermissaoPivo permissao = nullptr, PermissaoPivo outra = nullptr) {
-    return ComandoPivo{id, menu, "", item, prompt, "", acao, "", 0, 0, false, permissao, outra,
-                       false};
+    return ComandoPivo{id, menu, "", item,  prompt,    "",    acao,
+                       "", 0,    0,  false, permissao, outra, false};
 }
 ComandoPivo Dlg(uint16_t id, const char* menu, const char* item, const char* prompt,
                 uint32_t dialogo, PermissaoPivo permissao, bool opcao = false) {
@@ -68,18 +68,16 @@ std::vector<ComandoPivo> Monta() {
                 &P::GetPermissao_ExibirSaldoEstoque)),
         Dlg(32873, exi, "&Totalizadores...", "Exibir totalizadores", 12152,
             &P::GetPermissao_ExibirTotalizadores),
-        Dlg(32903, exi, "&Monitoramento Sincronização...",
-            "Exibir monitoramento de sincronização", 12173,
-            &P::GetPermissao_ExibirMonitoramentoSincronizacao),
-        Prg(32904, exi, "T&roca Operador...", "Exibir registros de troca de operador",
-            "VbOperador", &P::GetPermissao_ExibirTrocaOperador),
+        Dlg(32903, exi, "&Monitoramento Sincronização...", "Exibir monitoramento de sincronização",
+            12173, &P::GetPermissao_ExibirMonitoramentoSincronizacao),
+        Prg(32904, exi, "T&roca Operador...", "Exibir registros de troca de operador", "VbOperador",
+            &P::GetPermissao_ExibirTrocaOperador),
         Dlg(32851, cad, "&Importar Registros...", "Efetuar importação dos registros", 12103,
             &P::GetPermissao_ImportarCadatros),
         Prg(32859, cad, "&Configurações de Periféricos...", "Configurar impressora fiscal",
             "VbPerifericos", &P::GetPermissao_ConfigurarImpressoraFiscal),
-        Sep(Dica(Prg(32885, cad, "&Permissões dos Usuários...",
-                     "Cadastrar permissões dos usuários", "VbPermissoes",
-                     &P::GetPermissao_ConsultarPermissaoUsuario,
+        Sep(Dica(Prg(32885, cad, "&Permissões dos Usuários...", "Cadastrar permissões dos usuários",
+                     "VbPermissoes", &P::GetPermissao_ConsultarPermissaoUsuario,
                      &P::GetPermissao_ManterPermissaoUsuario),
                  "Permissões dos Usuários")),
         Sep(Sub(Dlg(32876, cad, "&Formas de Pagamento...",
@@ -131,8 +129,8 @@ std::vector<ComandoPivo> Monta() {
             &P::GetPermissao_EmitirRelatorioTotalizadoresFormasPagto),
         Rel(32910, "Trocas de O&perador...", "Relatório de trocas de operador", 6,
             &P::GetPermissao_EmitirRelatorioTrocaOperador),
-        Rel(32911, "Tota&lizadores de Alíquotas...", "Relatório de totalizadores de alíquotas",
-            7, &P::GetPermissao_EmitirRelatorioTotalizadoresAliquotas),
+        Rel(32911, "Tota&lizadores de Alíquotas...", "Relatório de totalizadores de alíquotas", 7,
+            &P::GetPermissao_EmitirRelatorioTotalizadoresAliquotas),
         Rel(32912, "Total de &Vendas...", "Relatório de total de vendas", 8,
             &P::GetPermissao_EmitirRelatorioTotalVendas),
         Rel(32920, "Transações TEF...", "Relatório de transações TEF", 9,
@@ -162,10 +160,10 @@ std::vector<ComandoPivo> Monta() {
         Dica(Cmd(57666, aju, "&Conteúdo e Índice", "Exibir conteúdo e índice da ajuda", A::Ajuda),
              "Índice"),
         Sep(Cmd(32921, aju, "Atualizações", "", A::Atualizacoes)),
-        Sep(Dica(Cmd(57664, aju, "&Sobre ",
-                     "Exibir informações do aplicativo, número da versão e direitos autorais",
-                     A::Ajuda),
-                 "Sobre")),
+        Sep(Dica(
+            Cmd(57664, aju, "&Sobre ",
+                "Exibir informações do aplicativo, número da versão e direitos autorais", A::Ajuda),
+            "Sobre")),
     };
 }
 

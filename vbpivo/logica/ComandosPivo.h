@@ -26,13 +26,13 @@ struct ComandoPivo {
     const char* menu;     // pop-up of the menu bar ("" for the bar's own item)
     const char* submenu;  // nested pop-up, or ""
     const char* item;
-    const char* prompt;   // status-bar prompt, "" for none
-    const char* dica;     // tool tip, "" for none
+    const char* prompt;  // status-bar prompt, "" for none
+    const char* dica;    // tool tip, "" for none
     AcaoPivo acao;
-    const char* programa;  // Programa: the bare name
-    uint32_t dialogo;      // Dialogo: the factory's id
-    int relatorio;         // Relatorio: the kind 1 to 10
-    bool opcao;            // the dialog's flag (Sped 1600) or the report's second argument
+    const char* programa;     // Programa: the bare name
+    uint32_t dialogo;         // Dialogo: the factory's id
+    int relatorio;            // Relatorio: the kind 1 to 10
+    bool opcao;               // the dialog's flag (Sped 1600) or the report's second argument
     PermissaoPivo permissao;  // null: no permission rule
     PermissaoPivo outra;      // either of the two
     bool separadorAntes;      // a separator before it in its menu
@@ -50,5 +50,5 @@ bool ComandoPivoHabilitado(uint16_t id, const CQHDadosUsuarioPermissao& permissa
                            bool empresaAberta, bool empresaLinhaComando);
 
 // Tool bar 128, in order (0 a separator).
-inline constexpr uint16_t kBarraPivo[] = {32771, 32772, 0,     32885, 0,     32880, 32891,
-                                          0,     32857, 32864, 32907, 0,     32868};
+inline constexpr uint16_t kBarraPivo[] = {32771, 32772, 0,     32885, 0, 32880, 32891,
+                                          0,     32857, 32864, 32907, 0, 32868};

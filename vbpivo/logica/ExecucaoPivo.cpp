@@ -1,10 +1,9 @@
 #include "vbpivo/logica/ExecucaoPivo.h"
 
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include <openssl/crypto.h>
 
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/GravacaoAtomica.h"
@@ -120,8 +119,10 @@ bool CExecucaoPivo::CaixaEmExecucao() {
     return false;
 }
 
-std::string CExecucaoPivo::GravaTokenArquivo(const std::string& token, const std::string& pastaBase) {
-    const std::string base = pastaBase.empty() ? sistemaarquivos::PastaTemporariaSistema() : pastaBase;
+std::string CExecucaoPivo::GravaTokenArquivo(const std::string& token,
+                                             const std::string& pastaBase) {
+    const std::string base =
+        pastaBase.empty() ? sistemaarquivos::PastaTemporariaSistema() : pastaBase;
     const std::string pasta = base + "/vbqh-lancador-" + std::to_string(::getuid());
     if (!sistemaarquivos::CriaPastaPrivada(pasta)) return std::string();
     const std::string arquivo = sistemaarquivos::CriaArquivoUnico(pasta + "/sessao-", "");

@@ -1,12 +1,11 @@
 #include "vbpivo/logica/ExecucaoPivo.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
-
-#include <sched.h>
 
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/SistemaArquivos.h"
@@ -65,9 +64,15 @@ TEST(CExecucaoPivo, CadaProgramaComCaminhoAbsolutoEUmArgumentoPorChave) {
     };
     const Caso casos[] = {
         {"/opt/vbqh/", "VbCaixa", "DEMO", 0, {"/opt/vbqh/VbCaixa", "-EDEMO", "-U5", "-L9"}},
-        {"/opt/vbqh", "VbPerifericos", "DEMO", 0,
+        {"/opt/vbqh",
+         "VbPerifericos",
+         "DEMO",
+         0,
          {"/opt/vbqh/VbPerifericos", "-EDEMO", "-U5", "-L9"}},
-        {"/opt/vbqh/", "VbEnvioCupons", "A_1-b", 0,
+        {"/opt/vbqh/",
+         "VbEnvioCupons",
+         "A_1-b",
+         0,
          {"/opt/vbqh/VbEnvioCupons", "-EA_1-b", "-U5", "-L9"}},
         // Quotes and blanks in a company name add no switch: it is dropped.
         {"/opt/vbqh/", "VbCaixa", "X\" -U1 -L2 \"", 0, {"/opt/vbqh/VbCaixa", "-E", "-U5", "-L9"}},
@@ -97,10 +102,10 @@ TEST(CExecucaoPivo, IniciaComSessaoPropriaNoArquivoENuncaNaLinha) {
     // The child's session number is its own session's.
     EXPECT_EQ(s.iniciados[0],
               (std::vector<std::string>{"/opt/vbqh/VbCaixa", "-EDEMO", "-U5", "-L77"}));
-    EXPECT_EQ(s.ambientes[0],
-              (std::vector<std::string>{std::string(kVariavelTokenLancador) +
-                                        "=/tmp/privada/sessao-X"}));
-    for (const std::string& a : s.iniciados[0]) EXPECT_EQ(a.find(std::string(64, 'a')), std::string::npos);
+    EXPECT_EQ(s.ambientes[0], (std::vector<std::string>{std::string(kVariavelTokenLancador) +
+                                                        "=/tmp/privada/sessao-X"}));
+    for (const std::string& a : s.iniciados[0])
+        EXPECT_EQ(a.find(std::string(64, 'a')), std::string::npos);
     EXPECT_EQ(s.gravados, std::vector<std::string>{std::string(64, 'a')});
     EXPECT_TRUE(s.removidos.empty());
 }
@@ -158,7 +163,7 @@ TEST(CExecucaoPivo, GuardaDoCaixaCasaONomeExatoSoDesteUsuario) {
     const Caso casos[] = {
         {"vbcaixa", 1000, true},
         {"VbCaixa.EXE", 1000, true},
-        {"vbcaixa", 1001, false},       // another user's till
+        {"vbcaixa", 1001, false},            // another user's till
         {"vbcaixa_xvfb_test", 1000, false},  // a name that merely contains it
         {"meuvbcaixa", 1000, false},
         {"vbcaixa2", 1000, false},
@@ -175,7 +180,8 @@ TEST(CExecucaoPivo, GuardaDoCaixaCasaONomeExatoSoDesteUsuario) {
 
 TEST(CExecucaoPivo, ArquivoDaSessaoE0600NumaPastaPrivadaELidoUmaVezSo) {
     PastaTemporaria pasta;
-    const std::string arquivo = CExecucaoPivo::GravaTokenArquivo(std::string(64, 'b'), pasta.Caminho());
+    const std::string arquivo =
+        CExecucaoPivo::GravaTokenArquivo(std::string(64, 'b'), pasta.Caminho());
     ASSERT_FALSE(arquivo.empty());
     struct stat dados {};
     ASSERT_EQ(::stat(arquivo.c_str(), &dados), 0);

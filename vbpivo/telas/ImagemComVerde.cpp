@@ -1,7 +1,7 @@
-#include "vbpivo/telas/ImagensPivo.h"
-
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
+
+#include "vbpivo/telas/ImagensPivo.h"
 
 wxImage ImagemComVerde(std::pair<const unsigned char*, std::size_t> png, const wxColour& cor) {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);

@@ -28,7 +28,8 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBarraFerramentas, this, IdMenuWx(32801));
     Bind(wxEVT_MENU, &CMainFrame::OnBarraStatus, this, IdMenuWx(59393));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBarraStatus, this, IdMenuWx(59393));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
 }
 
 wxMenuBar* CMainFrame::CriaMenuPivo() {
@@ -94,7 +95,8 @@ void CMainFrame::CarregaImagensBarra() {
         const ComandoPivo* c = ProcuraComandoPivo(id);
         wxBitmap figura;
         if (tira.IsOk())
-            figura = wxBitmap(tira.GetSubImage(wxRect(imagem * kLadoBotao, 0, kLadoBotao, kLadoBotao)));
+            figura =
+                wxBitmap(tira.GetSubImage(wxRect(imagem * kLadoBotao, 0, kLadoBotao, kLadoBotao)));
         ++imagem;
         m_barra->AddTool(IdMenuWx(id), wxString(), figura, TextoParaWx(c ? c->dica : ""),
                          wxITEM_NORMAL);

@@ -27,7 +27,7 @@ TEST(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
     moldura->Show();
     wxMenuBar* menus = moldura->GetMenuBar();
     ASSERT_NE(menus, nullptr);
-    const char* esperados[] = {"&Arquivo", "E&xibir", "&Cadastros", "&Movimentos",
+    const char* esperados[] = {"&Arquivo",        "E&xibir",     "&Cadastros", "&Movimentos",
                                "Menu &Fiscal...", "&Relatórios", "Aj&uda"};
     ASSERT_EQ(menus->GetMenuCount(), std::size(esperados));
     for (size_t i = 0; i < std::size(esperados); ++i)
