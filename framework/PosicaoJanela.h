@@ -11,6 +11,7 @@
 #include <string>
 
 // Win32 show commands of the placement.
+inline constexpr uint32_t SW_HIDE_ = 0;
 inline constexpr uint32_t SW_SHOWNORMAL_ = 1;
 inline constexpr uint32_t SW_SHOWMINIMIZED_ = 2;
 inline constexpr uint32_t SW_SHOWMAXIMIZED_ = 3;

@@ -10,6 +10,7 @@
 #include "framework/RotinasFramework.h"
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/ProcessManager.h"
 #include "vbtelas/kit/QHBrowserWnd.h"
 #include "vbtelas/menufiscal/TelasMenuFiscal.h"
 
@@ -86,12 +87,22 @@ bool CQHZVFCApp::OnInit() {
     }
     // 9. The frame.
     m_moldura->ActivateFrame(SW_SHOWNORMAL_);
+    m_ativacao = std::make_unique<CAtivacaoPrograma>();
+    m_ativacao->Inicia([this] {
+        // From the listener's thread: the raise runs on the UI thread.
+        CallAfter([this] {
+            if (m_moldura == nullptr || !m_moldura->IsShown()) return;
+            if (m_moldura->IsIconized()) m_moldura->Iconize(false);
+            m_moldura->Raise();
+        });
+    });
     return true;
 }
 
 void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
 
 int CQHZVFCApp::OnExit() {
+    m_ativacao.reset();
     delete m_gerenciador;
     m_gerenciador = nullptr;
     return wxApp::OnExit();

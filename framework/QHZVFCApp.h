@@ -14,6 +14,7 @@
 
 #include "framework/QHZVFCPrograma.h"
 
+class CAtivacaoPrograma;
 class CQHZVFCDocument;
 class CQHZVFCMainFrame;
 class CQHZVFCParametros;
@@ -47,6 +48,9 @@ private:
     std::unique_ptr<CQHZVFCPrograma> m_programa;
     wxDocManager* m_gerenciador = nullptr;
     CQHZVFCMainFrame* m_moldura = nullptr;
+    // The activation socket: the launcher raises this program through it
+    // instead of starting a second copy.
+    std::unique_ptr<CAtivacaoPrograma> m_ativacao;
 };
 
 class CQHZVVelmoApp : public CQHZVFCApp {

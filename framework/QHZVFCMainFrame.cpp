@@ -65,10 +65,13 @@ void CQHZVFCMainFrame::ActivateFrame(uint32_t mostrar) {
             m_normal = normal;
         }
     }
-    Show(true);
-    if (comando == SW_SHOWMINIMIZED_) Iconize(true);
-    else if (comando == SW_SHOWMAXIMIZED_) Maximize(true);
-    Raise();
+    // SW_HIDE: placed but kept hidden (a program that shows itself later).
+    if (mostrar != SW_HIDE_) {
+        Show(true);
+        if (comando == SW_SHOWMINIMIZED_) Iconize(true);
+        else if (comando == SW_SHOWMAXIMIZED_) Maximize(true);
+        Raise();
+    }
     wxQueueEvent(this, new wxCommandEvent(EVT_QH_INICIALIZA_DOCUMENTO));
 }
 

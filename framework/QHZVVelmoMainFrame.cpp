@@ -21,10 +21,11 @@ CQHZVVelmoAppInfo* Info() {
 
 }  // namespace
 
-CQHZVVelmoMainFrame::CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo)
+CQHZVVelmoMainFrame::CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo,
+                                         uint32_t paineis)
     : CQHZVFCMainFrame(gerenciador, titulo) {
     m_barra = new CQHZVStatusBar();
-    m_barra->SetMostrarFlags(kPaineisBarra);
+    m_barra->SetMostrarFlags(paineis);
     if (!m_barra->Cria(this)) {
         delete m_barra;
         m_barra = nullptr;

@@ -18,7 +18,9 @@ public:
     // Pane flags of the status bar.
     static constexpr uint32_t kPaineisBarra = 147;
 
-    CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo);
+    // paineis: the status bar's pane flags (a program may leave some out).
+    CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo,
+                        uint32_t paineis = kPaineisBarra);
 
     void ActivateFrame(uint32_t mostrar) override;
     virtual void ExibeSobre();

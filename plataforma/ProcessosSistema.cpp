@@ -5,7 +5,9 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,7 +74,9 @@ std::vector<ProcessoAtivo> ListaProcessos() {
             std::string linha((std::istreambuf_iterator<char>(f)), {});
             exe = NomeBase(linha.substr(0, linha.find('\0')));
         }
-        if (!exe.empty()) lista.push_back({exe, static_cast<pid_t>(pid)});
+        struct stat dados {};
+        const uid_t dono = ::stat(base.c_str(), &dados) == 0 ? dados.st_uid : static_cast<uid_t>(-1);
+        if (!exe.empty()) lista.push_back({exe, static_cast<pid_t>(pid), dono});
     }
     ::closedir(d);
     return lista;
@@ -89,6 +93,42 @@ int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* 
     if (r == 0 && pid) *pid = filho;
     return r;
 }
+
+int IniciaComAmbiente(const std::vector<std::string>& argumentos,
+                      const std::vector<std::string>& extra, pid_t* pid) {
+    if (argumentos.empty() || argumentos[0].empty()) return ENOENT;
+    std::vector<std::string> ambiente;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entrada = *e;
+        const std::string nome = entrada.substr(0, entrada.find('='));
+        bool substituida = false;
+        for (const std::string& x : extra)
+            if (x.compare(0, nome.size() + 1, nome + "=") == 0) substituida = true;
+        if (!substituida) ambiente.push_back(entrada);
+    }
+    ambiente.insert(ambiente.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& a : ambiente) envp.push_back(a.data());
+    envp.push_back(nullptr);
+    pid_t filho = 0;
+    const int r = ::posix_spawn(&filho, argv[0], nullptr, nullptr, argv.data(), envp.data());
+    if (r == 0 && pid) *pid = filho;
+    return r;
+}
+
+void RecolheAoTerminar(pid_t pid) {
+    if (pid <= 0) return;
+    std::thread([pid] {
+        int estado = 0;
+        while (::waitpid(pid, &estado, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+uid_t UsuarioAtual() { return ::getuid(); }
 
 OuvinteLocal::~OuvinteLocal() { Para(); }
 

@@ -16,6 +16,7 @@ namespace processossistema {
 struct ProcessoAtivo {
     std::string executavel;  // file name of the executable, as the system has it
     pid_t pid = 0;
+    uid_t dono = static_cast<uid_t>(-1);  // owner of /proc/<pid>; -1 when unknown
 };
 
 // Every process this user may see; the executable from /proc/<pid>/exe,
@@ -25,6 +26,16 @@ std::vector<ProcessoAtivo> ListaProcessos();
 // Starts argv[0] (a path, not looked up in PATH unless buscaNoPath) with the
 // arguments; 0 or the errno of the refusal. The child is not waited for.
 int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* pid = nullptr);
+// As Inicia without any search, the child's environment being this process's
+// with the "NAME=value" entries of extra added (replacing the same names);
+// this process's own environment is left as it is.
+int IniciaComAmbiente(const std::vector<std::string>& argumentos,
+                      const std::vector<std::string>& extra, pid_t* pid = nullptr);
+// Reaps the child when it ends (a thread waits for it), so that a program
+// started and never waited for leaves no zombie behind.
+void RecolheAoTerminar(pid_t pid);
+// This process's user.
+uid_t UsuarioAtual();
 
 // One request/answer over a Unix socket of a private folder. The listener
 // answers only peers of the same user.

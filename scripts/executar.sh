@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Sets up a demo site on this machine and starts the till in a window:
+# Sets up a demo site on this machine and opens the launcher (VbPivo), from
+# which every program starts; with a word, one program alone:
+#   executar.sh             the launcher
+#   executar.sh caixa       the till alone, with its own login (a till-only machine)
+#   executar.sh controle    VbControle, the COO-log viewer
+#   executar.sh perifericos VbPerifericos, the device settings
+#   executar.sh envio-cupons / envio-perif  the export programs
+# Arguments after the word go to that program. The set-up:
 # installs what is missing and builds the programs it runs (the test
 # command builds the tests); makes the demo keys and certificate and the
 # demo passwords (once, mode 0600, never printed); creates the ERP
 # stand-in's demo company and imports it into the server's company folder;
 # programs the software printer; starts the server program on a free
 # loopback port and the card-manager stand-in; writes the master records
-# through the server; then runs the till. Closing the till stops what this
-# script started. Settings go to VB_REGISTRY (default ~/.config/vbqh).
+# through the server; links the programs into the installation folder under
+# the names the launcher starts them by; makes a demo service access code
+# for the launcher's -C (once, mode 0600, never printed). The server and the
+# stand-ins stop when the program and everything the launcher started have
+# ended. Settings go to VB_REGISTRY (default ~/.config/vbqh).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
+
+palavra=pivo
+case "${1:-}" in
+  caixa|controle|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
+  -*|"") ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
+esac
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "executar: no display (DISPLAY and WAYLAND_DISPLAY are empty); without a screen run: xvfb-run -a bash scripts/executar.sh" >&2
@@ -51,7 +68,28 @@ if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then exit "$rc"; fi
 # The built programs and libraries under the PAF file list's names in the
 # installation folder (the Path the demo set-up wrote).
 instalacao=$(sed -n '/^\[SOFTWARE\\ZV Revevuvo\\RE RUR\]/I,/^\[/{s/^Path=//Ip}' "$VB_REGISTRY/maquina.ini" | tr -d '\r' | head -n 1)
-"$raiz/scripts/liga_arquivos_paf.sh" "$build" "${instalacao:-$VB_REGISTRY/instalacao}"
+instalacao=${instalacao:-$VB_REGISTRY/instalacao}
+"$raiz/scripts/liga_arquivos_paf.sh" "$build" "$instalacao"
+# The programs the launcher starts, by the bare names of its menu; one not
+# built yet stays absent (the launcher says "Nome do executável inválido.").
+for par in VbCaixa=vbcaixa/vbcaixa VbPerifericos=simuladores/perifericos/vbperifericos \
+           VbEnvioCupons=simuladores/envio/vbenviocupons VbEnvioPerif=simuladores/envio/vbenvioperif; do
+  if [ -x "$build/${par#*=}" ]; then
+    ln -sfn "$build/${par#*=}" "$instalacao/${par%%=*}"
+  else
+    rm -f "$instalacao/${par%%=*}"
+  fi
+done
+
+# The launcher's service access code (-C): only its salted hash is stored in
+# the machine settings; the demo code is in codigo_servico_demo (mode 0600).
+if [ -x "$build/vbpivo/vbpivo" ] && ! grep -qi '^CodigoServico=' "$VB_REGISTRY/maquina.ini"; then
+  (
+    umask 077
+    openssl rand -hex 4 | tr 'a-f' 'A-F' > "$VB_REGISTRY/codigo_servico_demo"
+    "$build/vbpivo/vbpivo" --define-codigo-servico < "$VB_REGISTRY/codigo_servico_demo"
+  )
+fi
 
 # Everything started from here stops when the script ends.
 trabalho=$(mktemp -d)
@@ -95,19 +133,23 @@ echo "executar: server program on 127.0.0.1:$porta"
 "$build/simuladores/tef/vbtef" &
 pids+=($!)
 
-caixa="$build/vbcaixa/vbcaixa"
-# "perifericos": the device settings program instead of the till.
-if [ "${1:-}" = perifericos ]; then
-  shift
-  caixa="$build/simuladores/perifericos/vbperifericos"
-fi
-# "envio-cupons", "envio-perif": the export programs instead of the till.
-case "${1:-}" in
-  envio-cupons) shift; caixa="$build/simuladores/envio/vbenviocupons" ;;
-  envio-perif) shift; caixa="$build/simuladores/envio/vbenvioperif" ;;
+case "$palavra" in
+  pivo) programa="$build/vbpivo/vbpivo" ;;
+  caixa) programa="$build/vbcaixa/vbcaixa" ;;
+  controle) programa="$build/vbcontrole/vbcontrole" ;;
+  perifericos) programa="$build/simuladores/perifericos/vbperifericos" ;;
+  envio-cupons) programa="$build/simuladores/envio/vbenviocupons" ;;
+  envio-perif) programa="$build/simuladores/envio/vbenvioperif" ;;
 esac
-if [ ! -x "$caixa" ]; then
-  echo "executar: set-up done; the till program (vbcaixa) is not built yet, so nothing to sell with"
+if [ ! -x "$programa" ]; then
+  echo "executar: set-up done; $(basename "$programa") is not built yet"
   exit 0
 fi
-"$caixa" "$@"
+# The program and whatever it starts inherit a shared lock on this file; the
+# server and the stand-ins stop only once the last of them has ended.
+trava="$trabalho/programas.trava"
+: > "$trava"
+rc=0
+flock -s "$trava" "$programa" "$@" || rc=$?
+flock -x "$trava" true
+exit "$rc"

@@ -11,6 +11,7 @@ mkdir -p "$instalacao"
 # name in the list -> built file, relative to the build folder
 mapa=(
   "VbCaixa.EXE=vbcaixa/vbcaixa"
+  "VbPivo.EXE=vbpivo/vbpivo"
   "VbServidor.EXE=vbservidor/vbservidor"
   "VbNucleo.DLL=vbnucleo/libvbnucleo.so"
   "VbTelas.DLL=vbtelas/libvbtelas.so"

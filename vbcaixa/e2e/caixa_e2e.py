@@ -135,7 +135,7 @@ class Caixa:
         self.execucoes += 1
         saida = open(os.path.join(self.pasta, "executar%d.log" % self.execucoes), "w")
         self.processo = subprocess.Popen(
-            ["bash", os.path.join(self.args.raiz, "scripts", "executar.sh")], env=self.env(),
+            ["bash", os.path.join(self.args.raiz, "scripts", "executar.sh"), "caixa"], env=self.env(),
             stdout=saida, stderr=subprocess.STDOUT, start_new_session=True)
         self.aceita_identificacao()
 

@@ -353,6 +353,46 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return AbreSessao(empresa, usuario, true, CQHDadosErro(), resposta, std::move(vinculo));
     }
 
+    // A live session asks for a session of its own company and user for a
+    // program it starts: never more than it has (same rights, same till
+    // credential binding), and it lives on its own from then on.
+    grpc::Status SessaoLancador(const std::shared_ptr<Sessao>& origem,
+                                const vbcanal::Quadro* pedido, vbcanal::Quadro* resposta) {
+        if (!origem) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
+        if (!pedido->dados().empty())
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad call");
+        auto sessao = std::make_shared<Sessao>();
+        sessao->empresa = origem->empresa;
+        sessao->usuario = origem->usuario;
+        sessao->supervisor = origem->supervisor;
+        sessao->porCredencial = origem->porCredencial;
+        sessao->vinculo = origem->vinculo;
+        std::string token = TokenNovo();
+        if (token.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            sessao->numero = ++ultimaSessao;
+        }
+        sessao->backEnd = std::make_unique<CQHAcessoSessao>(fabrica());
+        if (sessao->porCredencial || sessao->supervisor) sessao->backEnd->PermiteSenhas();
+        {
+            CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
+            const long status =
+                sessao->backEnd->Inicializa(sessao->empresa, sessao->usuario, sessao->numero);
+            if (status < 0) return Recusa(resposta, status, EServidorAcesso::Velmo);
+        }
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            sessao->ultimoUso = Agora();
+            sessoes[token] = sessao;
+        }
+        CEscritorCanal dados;
+        dados.Texto(token);
+        dados.Inteiro(static_cast<uint32_t>(sessao->numero));
+        token.assign(token.size(), '\0');
+        return Responde(resposta, 1, CQHDadosErro(), std::move(dados.Saida()));
+    }
+
     // The session of a call, as SessaoDe finds it, ended when it was opened
     // by a credential that is no longer live (revoked by another process or
     // replaced at an operator change).
@@ -432,6 +472,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
 
         if (numero == canal::kEmiteCredencial) return EmiteCredencial(sessao, pedido, resposta);
         if (numero == canal::kTrocaCredencial) return TrocaCredencial(pedido, resposta);
+        if (numero == canal::kSessaoLancador) return SessaoLancador(sessao, pedido, resposta);
         if (numero == canal::kInicializaServidor) {
             if (!sessao) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());

@@ -28,6 +28,9 @@ inline constexpr int32_t kInicializaServidor = 0x10000;
 // user's number sent).
 inline constexpr int32_t kEmiteCredencial = 0x10001;
 inline constexpr int32_t kTrocaCredencial = 0x10002;
+// A new session of the calling session's company and user, for a program the
+// launcher starts (a live session only; no arguments): its token and number.
+inline constexpr int32_t kSessaoLancador = 0x10003;
 
 // Metadata key of the session token.
 inline constexpr const char* kMetadadoSessao = "vb-sessao";

@@ -16,6 +16,7 @@
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
+#include "vbnucleo/remoto/SessaoLancador.h"
 
 namespace {
 
@@ -127,6 +128,30 @@ TEST_F(ServidorCanal, UmTokenDesconhecidoOuVencidoERecusado) {
     relogio.Avanca(480u * 60000u + 1);
     EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
     EXPECT_EQ(servidor->Servidor().SessoesAbertas(), 0);
+}
+
+TEST_F(ServidorCanal, ASessaoDoLancadorSoNasceDeUmaSessaoVivaEViveSozinha) {
+    fachada.Inicializa(DadosInicializa(""), false);
+    std::string token;
+    int32_t numero = 0;
+    EXPECT_EQ(sessaolancador::Pede(&token, &numero), canal::kAcessoNegado) << "no session";
+    EXPECT_TRUE(token.empty());
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    const std::string lancador = CSessaoCanal::Token();
+    ASSERT_EQ(sessaolancador::Pede(&token, &numero), 0);
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_NE(token, lancador);
+    EXPECT_GT(numero, 0);
+    EXPECT_EQ(servidor->Servidor().SessoesAbertas(), 2);
+    // The child's session is the same user's and works by itself.
+    CSessaoCanal::Define(token);
+    CQHDadosMestre mestre;
+    EXPECT_EQ(fachada.LeMestre(&mestre), 0);
+    EXPECT_EQ(dados->ultimoUsuario, kUsuarioAna);
+    EXPECT_EQ(dados->ultimaEmpresa, "01");
+    // Arguments are refused: the call takes company and user from the session.
+    vbcanal::Quadro resposta;
+    EXPECT_LT(ChamaBruto(canal::kSessaoLancador, "x", &resposta), 0);
 }
 
 // One row per operation that needs a right: who may, who may not.

@@ -24,7 +24,7 @@ void RegistraTelasPropriedades() {
         return CQHPropriedadesDlg::Executa(contexto);
     });
     CFabricaTelas::Registra(IDD_PROPRIEDADES_FILIAL, [](const ContextoTela& contexto) {
-        const bool soConfiguracao = g_soConfiguracao;
+        const bool soConfiguracao = g_soConfiguracao || contexto.opcao;
         g_soConfiguracao = false;
         return CQHPropriedadesFilialDlg::Executa(contexto, soConfiguracao);
     });

@@ -30,6 +30,10 @@ struct ContextoTela {
     // The opener's fiscal printer access, lent (the till's engine); null
     // when the screen makes its own.
     CQHAcessoECF* acessoECF = nullptr;
+    // The opener's flag for the screen: the SPED dialog's register-1600 file
+    // (SetSped1600), the branch settings' configuration page alone
+    // (MostraTabConfiguracao), a report's second argument.
+    bool opcao = false;
 };
 
 // Builds the screen, runs it modally and returns what ShowModal returned.

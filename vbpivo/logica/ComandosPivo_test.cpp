@@ -1,0 +1,116 @@
+#include "vbpivo/logica/ComandosPivo.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using P = CQHDadosUsuarioPermissao;
+
+// Grants exactly the flag the getter reads (the record is one byte a flag).
+void Concede(CQHDadosUsuarioPermissao& permissao, PermissaoPivo getter) {
+    for (std::size_t i = 4; i < sizeof(_REG_QH_USUARIO_PERMISSAOPS); ++i) {
+        CQHDadosUsuarioPermissao uma;
+        reinterpret_cast<uint8_t*>(&uma.GetDados())[i] = 1;
+        if ((uma.*getter)() != 0) reinterpret_cast<uint8_t*>(&permissao.GetDados())[i] = 1;
+    }
+}
+
+struct CasoHabilita {
+    uint16_t id;
+    PermissaoPivo concedida;  // the one permission granted, or none
+    bool empresaAberta;
+    bool linhaComando;
+    bool habilitado;
+};
+
+TEST(ComandosPivo, HabilitaPorPermissaoEmpresaELinhaDeComando) {
+    const CasoHabilita casos[] = {
+        // One getter: granted with a company, never without one.
+        {32853, &P::GetPermissao_ManterPropriedadesGeral, true, false, true},
+        {32853, &P::GetPermissao_ManterPropriedadesGeral, false, false, false},
+        {32853, nullptr, true, false, false},
+        {32868, &P::GetPermissao_EmitirCupomFiscal, true, true, true},
+        {32868, &P::GetPermissao_EmitirRelatorioLogCOO, true, false, false},
+        {32929, &P::GetPermissao_ArqEletronicoSpedFiscal1600, true, false, true},
+        {32929, &P::GetPermissao_ArqEletronicoSpedFiscal, true, false, false},
+        // Either of two: consultation alone enables, so does maintenance alone.
+        {32857, &P::GetPermissao_ConsultarPreVenda, true, false, true},
+        {32857, &P::GetPermissao_ManterPreVenda, true, false, true},
+        {32857, &P::GetPermissao_ManterPreVenda, false, false, false},
+        {32885, &P::GetPermissao_ConsultarPermissaoUsuario, true, false, true},
+        {32925, &P::GetPermissao_ManterExportacaoCupons, true, false, true},
+        {32924, &P::GetPermissao_ConsultarExportacaoCupons, true, false, false},
+        // Company commands: open unless the company came on the command line.
+        {32771, nullptr, false, false, true},
+        {32771, nullptr, true, false, true},
+        {32771, nullptr, true, true, false},
+        {32772, nullptr, true, false, true},
+        {32772, nullptr, false, false, false},
+        {32772, nullptr, true, true, false},
+        {32801, nullptr, false, true, true},  // in the range, not the two: an open company
+        // Always: the Menu Fiscal (it warns by itself with no company), help, exit.
+        {32861, nullptr, false, false, true},
+        {32921, nullptr, false, false, true},
+        {57665, nullptr, false, false, true},
+        {59393, nullptr, false, false, true},
+        {57664, nullptr, false, false, true},
+    };
+    for (const CasoHabilita& c : casos) {
+        CQHDadosUsuarioPermissao permissao;
+        if (c.concedida != nullptr) Concede(permissao, c.concedida);
+        EXPECT_EQ(ComandoPivoHabilitado(c.id, permissao, c.empresaAberta, c.linhaComando),
+                  c.habilitado)
+            << c.id << " aberta " << c.empresaAberta << " linha " << c.linhaComando;
+    }
+}
+
+TEST(ComandosPivo, SemEmpresaTodoComandoComPermissaoFicaDesabilitado) {
+    CQHDadosUsuarioPermissao todas;
+    todas.SetTodasPermissoes(1);
+    for (const ComandoPivo& c : TabelaComandosPivo()) {
+        const bool habilitado = ComandoPivoHabilitado(c.id, todas, false, false);
+        if (c.permissao != nullptr) {
+            EXPECT_FALSE(habilitado) << c.id;
+        } else if (c.id != 32772) {
+            EXPECT_TRUE(habilitado) << c.id;
+        }
+        EXPECT_TRUE(c.permissao == nullptr || ComandoPivoHabilitado(c.id, todas, true, false))
+            << c.id;
+    }
+}
+
+TEST(ComandosPivo, TabelaTemCadaIdUmaVezEAcoesCompletas) {
+    std::set<uint16_t> ids;
+    for (const ComandoPivo& c : TabelaComandosPivo()) {
+        EXPECT_TRUE(ids.insert(c.id).second) << c.id;
+        if (c.acao == AcaoPivo::Programa) {
+            EXPECT_STRNE(c.programa, "") << c.id;
+        }
+        if (c.acao == AcaoPivo::Dialogo) {
+            EXPECT_NE(c.dialogo, 0u) << c.id;
+        }
+        if (c.acao == AcaoPivo::Relatorio) {
+            EXPECT_GE(c.relatorio, 1) << c.id;
+            EXPECT_LE(c.relatorio, 10) << c.id;
+            EXPECT_EQ(c.opcao, c.relatorio == 3) << c.id;
+        }
+    }
+    for (uint16_t id : kBarraPivo) {
+        if (id != 0) {
+            EXPECT_NE(ProcuraComandoPivo(id), nullptr) << id;
+        }
+    }
+    // Program names as the processes carry them.
+    EXPECT_STREQ(ProcuraComandoPivo(32868)->programa, "VbCaixa");
+    EXPECT_STREQ(ProcuraComandoPivo(32859)->programa, "VbPerifericos");
+    EXPECT_STREQ(ProcuraComandoPivo(32925)->programa, "VbEnvioCupons");
+    EXPECT_STREQ(ProcuraComandoPivo(32924)->programa, "VbEnvioPerif");
+    // The two SPED commands share one dialog; only 1600 sets its flag.
+    EXPECT_EQ(ProcuraComandoPivo(32905)->dialogo, ProcuraComandoPivo(32929)->dialogo);
+    EXPECT_FALSE(ProcuraComandoPivo(32905)->opcao);
+    EXPECT_TRUE(ProcuraComandoPivo(32929)->opcao);
+}
+
+}  // namespace

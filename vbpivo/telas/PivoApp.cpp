@@ -1,0 +1,43 @@
+#include "vbpivo/telas/PivoApp.h"
+
+#include "framework/QHZVFCParametros.h"
+#include "framework/QHZVFCPrograma.h"
+#include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
+#include "vbpivo/logica/CodigoServico.h"
+#include "vbpivo/logica/PosicaoPivo.h"
+#include "vbpivo/telas/MainFrame.h"
+#include "vbpivo/telas/PivoDoc.h"
+#include "vbpivo/telas/PivoFormView.h"
+#include "vbtelas/cadastros/TelasPropriedades.h"
+
+CPivoApp::CPivoApp() { GetPrograma().SetTitulo(kNomeAplicacao); }
+
+CPivoApp* CPivoApp::Atual() { return dynamic_cast<CPivoApp*>(wxApp::GetInstance()); }
+
+bool CPivoApp::OnInit() {
+    // The settings screens the menu opens through the factory.
+    RegistraTelasPropriedades();
+    // The identification file at every start, as the till writes it.
+    DefineGeradorIdentificacao([](std::string& nome) {
+        CQHGeradorArquivoIdentificacao gerador;
+        nome = gerador.GetNomeArquivo();
+        return gerador.GerarArquivo();
+    });
+    // The frame keeps its placement under its title.
+    GarantePosicaoInicial(kTitulo);
+    return CQHZVVelmoApp::OnInit();
+}
+
+void CPivoApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
+    CQHZVVelmoApp::LeLinhaComando(parametros);
+    // Service mode only for the exact code; with no stored hash it stays off.
+    const std::optional<std::string> guardado = CCodigoServico::Guardado();
+    m_modoServico = guardado && parametros.Existe('C') &&
+                    CCodigoServico::Confere(parametros.Valor('C'), *guardado);
+}
+
+CQHZVFCDocument* CPivoApp::CriaDocumento() { return new CPivoDoc(); }
+wxView* CPivoApp::CriaVisao() { return new CPivoFormView(); }
+CQHZVFCMainFrame* CPivoApp::CriaMoldura(wxDocManager* gerenciador) {
+    return new CMainFrame(gerenciador, kTitulo);
+}

@@ -1,0 +1,68 @@
+// Screen smoke test of the launcher's frame under Xvfb: the menu bar of the
+// command table, the tool bar of our own pictures, the status bar without
+// the semaphore light, and the picture whose green follows the button face.
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "framework/QHZVFCPrograma.h"
+#include "test/support/PrincipalWx.h"
+#include "vbpivo/logica/ComandosPivo.h"
+#include "vbpivo/telas/ImagensPivo.h"
+#include "vbpivo/telas/MainFrame.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHZVStatusBar.h"
+
+namespace {
+
+TEST(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    auto* gerenciador = new wxDocManager;
+    auto* moldura = new CMainFrame(gerenciador, "QH - VbPivo");
+    moldura->Show();
+    wxMenuBar* menus = moldura->GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    const char* esperados[] = {"&Arquivo",        "E&xibir",     "&Cadastros", "&Movimentos",
+                               "Menu &Fiscal...", "&Relatórios", "Aj&uda"};
+    ASSERT_EQ(menus->GetMenuCount(), std::size(esperados));
+    for (size_t i = 0; i < std::size(esperados); ++i)
+        EXPECT_EQ(menus->GetMenuLabel(i), TextoParaWx(esperados[i])) << i;
+    for (const ComandoPivo& c : TabelaComandosPivo())
+        EXPECT_NE(menus->FindItem(IdMenuWx(c.id)), nullptr) << c.id;
+    wxToolBar* barra = moldura->GetBarraFerramentas();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->GetToolsCount(), std::size(kBarraPivo));
+    EXPECT_NE(barra->FindById(IdMenuWx(32868)), nullptr);
+    CQHZVStatusBar* status = moldura->GetBarraStatus();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->GetMostrarFlags() & BARRA_SEMAFORO, 0u);
+    EXPECT_EQ(status->FindWindow(PAINEL_SEMAFORO), nullptr);
+    moldura->Destroy();
+    delete gerenciador;
+    CQHZVFCPrograma::Define(nullptr);
+}
+
+TEST(VbPivoXvfb, OVerdeDasFigurasViraACorDoBotao) {
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    for (auto png : {PngFiguraPivo(), PngBarraPivo()}) {
+        const wxImage imagem = ImagemComVerde(png, face);
+        ASSERT_TRUE(imagem.IsOk());
+        // The corner is background.
+        EXPECT_EQ(imagem.GetRed(0, 0), face.Red());
+        EXPECT_EQ(imagem.GetGreen(0, 0), face.Green());
+        EXPECT_EQ(imagem.GetBlue(0, 0), face.Blue());
+        // A changed scheme: the same picture takes the new colour.
+        const wxImage outra = ImagemComVerde(png, wxColour(10, 20, 30));
+        EXPECT_EQ(outra.GetGreen(0, 0), 20);
+    }
+    EXPECT_EQ(ImagemComVerde(PngBarraPivo(), face).GetWidth(), 9 * 32);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
