@@ -30,6 +30,8 @@ struct ContextoTela {
     // The opener's fiscal printer access, lent (the till's engine); null
     // when the screen makes its own.
     CQHAcessoECF* acessoECF = nullptr;
+    // A customer to preset (the till's coupon client); 0 for none.
+    uint32_t ponteiroCliente = 0;
 };
 
 // Builds the screen, runs it modally and returns what ShowModal returned.
