@@ -4,7 +4,6 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
-#include "vbtelas/impressora/QHAcessoECF.h"
 #include "vbtelas/impressora/QHGridAliquotaEmissorECF.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
@@ -23,30 +22,20 @@ void Atualiza(CQHGridConsulta* grade) {
 }  // namespace
 
 CQHProgramacaoAliquotasDlg::CQHProgramacaoAliquotasDlg(wxWindow* pai, CQHAcessoECF* emprestado)
-    : CQHDialogEx(L::IDD, pai), m_emprestado(emprestado) {}
+    : CQHDialogEx(L::IDD, pai), m_acesso(emprestado) {}
 
 CQHProgramacaoAliquotasDlg::~CQHProgramacaoAliquotasDlg() = default;
 
 long CQHProgramacaoAliquotasDlg::OnInicializa() {
-    const long r = CQHDialogEx::OnInicializa();
+    long r = CQHDialogEx::OnInicializa();
+    if (r >= 0) r = m_acesso.Inicializa(*this);
     if (r < 0) return r;
-    CQHAcessoECF* acesso = m_emprestado;
-    if (!acesso) {
-        m_proprio = std::make_unique<CQHAcessoECF>();
-        m_proprio->SetConexoes(GetConexoes());
-        const long a = m_proprio->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
-        if (a < 0) return a;
-        acesso = m_proprio.get();
-    }
-    m_logica = std::make_unique<L>(*acesso);
+    m_logica = std::make_unique<L>(*m_acesso.Get());
     return 0;
 }
 
 long CQHProgramacaoAliquotasDlg::OnFinaliza() {
-    if (m_proprio) {
-        m_proprio->FinalizaAcesso();
-        m_proprio->Finaliza();
-    }
+    m_acesso.Finaliza();
     return CQHDialogEx::OnFinaliza();
 }
 

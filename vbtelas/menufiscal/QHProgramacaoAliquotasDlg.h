@@ -7,6 +7,7 @@
 
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
+#include "vbtelas/menufiscal/AcessoECFDialogo.h"
 #include "vbtelas/menufiscal/LogicaProgramacaoAliquotas.h"
 
 class CQHAcessoECF;
@@ -32,8 +33,7 @@ private:
     void OnClickedBtnProgramar();
     void AtualizaGrades();
 
-    CQHAcessoECF* m_emprestado;
-    std::unique_ptr<CQHAcessoECF> m_proprio;
+    AcessoECFDialogo m_acesso;
     std::unique_ptr<LogicaProgramacaoAliquotas> m_logica;
     CQHGridAliquotaEmissorECF* m_gradeBase = nullptr;
     CQHGridAliquotaEmissorECF* m_gradeECF = nullptr;

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "vbtelas/impressora/QHAcessoECF.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
@@ -18,30 +17,20 @@ using L = LogicaProgramacaoFormaPagto;
 }  // namespace
 
 CQHProgramacaoFormaPagtoDlg::CQHProgramacaoFormaPagtoDlg(wxWindow* pai, CQHAcessoECF* emprestado)
-    : CQHDialogEx(L::IDD, pai), m_emprestado(emprestado) {}
+    : CQHDialogEx(L::IDD, pai), m_acesso(emprestado) {}
 
 CQHProgramacaoFormaPagtoDlg::~CQHProgramacaoFormaPagtoDlg() = default;
 
 long CQHProgramacaoFormaPagtoDlg::OnInicializa() {
-    const long r = CQHDialogEx::OnInicializa();
+    long r = CQHDialogEx::OnInicializa();
+    if (r >= 0) r = m_acesso.Inicializa(*this);
     if (r < 0) return r;
-    CQHAcessoECF* acesso = m_emprestado;
-    if (!acesso) {
-        m_proprio = std::make_unique<CQHAcessoECF>();
-        m_proprio->SetConexoes(GetConexoes());
-        const long a = m_proprio->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
-        if (a < 0) return a;
-        acesso = m_proprio.get();
-    }
-    m_logica = std::make_unique<L>(*acesso);
+    m_logica = std::make_unique<L>(*m_acesso.Get());
     return 0;
 }
 
 long CQHProgramacaoFormaPagtoDlg::OnFinaliza() {
-    if (m_proprio) {
-        m_proprio->FinalizaAcesso();
-        m_proprio->Finaliza();
-    }
+    m_acesso.Finaliza();
     return CQHDialogEx::OnFinaliza();
 }
 

@@ -8,6 +8,7 @@
 
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
+#include "vbtelas/menufiscal/AcessoECFDialogo.h"
 #include "vbtelas/menufiscal/LogicaProgramacaoFormaPagto.h"
 
 class CQHAcessoECF;
@@ -34,8 +35,7 @@ private:
     void OnClickedPrgmTodos();
     void MostraListas();
 
-    CQHAcessoECF* m_emprestado;
-    std::unique_ptr<CQHAcessoECF> m_proprio;
+    AcessoECFDialogo m_acesso;
     std::unique_ptr<LogicaProgramacaoFormaPagto> m_logica;
     wxListBox* m_base = nullptr;
     wxListBox* m_ecf = nullptr;
