@@ -5,8 +5,8 @@ The run command sets up a fresh demo site and starts the till in a virtual
 display. A cashier logs in and opens "Exibir > Posição Financeira"; the demo
 client with a credit limit and two open titles (C1007) is typed and the
 customer edit left: the position is read from the server through the ERP
-stand-in without warning 732 and the dialog shows it (kept as a PNG); then
-an unknown client empties the edit's lookup, the dialog closes with Escape.
+stand-in without warning 732 and the dialog shows it (kept as a PNG); the
+dialog closes with Escape.
 """
 
 import os
@@ -55,7 +55,7 @@ def main():
         etapa = "Escape closes"
         tela.teclas("Escape")
         caixa.sem_janela(TITULO)
-        caixa.foco("Venda")
+        caixa.sem_mensagem()
         print("posicao_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

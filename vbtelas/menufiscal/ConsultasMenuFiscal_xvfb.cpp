@@ -22,6 +22,7 @@
 #include "vbtelas/menufiscal/LogicaPosicaoFinanceira.h"
 #include "vbtelas/menufiscal/LogicaProgramacaoAliquotas.h"
 #include "vbtelas/menufiscal/LogicaProgramacaoFormaPagto.h"
+#include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
 #include "vbtelas/menufiscal/LogicaSaldoEstoque.h"
 #include "vbtelas/menufiscal/LogicaTotalizadores.h"
 #include "vbtelas/menufiscal/MenuFiscalTeste.h"
@@ -74,7 +75,8 @@ protected:
         wxFocusEvent e(wxEVT_KILL_FOCUS, janela->GetId());
         e.SetEventObject(janela);
         janela->GetEventHandler()->ProcessEvent(e);
-        wxTheApp->Yield(true);
+        // The dialog's reaction is queued behind the edit's own check.
+        for (int i = 0; i < 3; ++i) wxTheApp->Yield(true);
     }
 
     std::unique_ptr<AcaoDialogoTeste<CQHDialog>> filtro;
@@ -146,6 +148,8 @@ TEST_F(ConsultasMenuFiscalXvfb, PresetCustomerIsReadOnceWhenTheEditIsLeft) {
     posicao.AdicionaTitulo(titulo);
     posicao.AdicionaTitulo(titulo);
     dados.DefineRegistro(0u, posicao);
+    // As the till does, connected: its local base reaches the server.
+    LogicaRegistrosPAF::DefineSessaoServidor([] { return true; });
     Abre(
         LogicaPosicaoFinanceira::IDD,
         [&](CQHDialog& d) {
@@ -162,6 +166,7 @@ TEST_F(ConsultasMenuFiscalXvfb, PresetCustomerIsReadOnceWhenTheEditIsLeft) {
             EXPECT_EQ(dados.Chamadas("GetPosicaoFinanceira"), 1);
         },
         5);
+    LogicaRegistrosPAF::DefineSessaoServidor({});
 }
 
 }  // namespace

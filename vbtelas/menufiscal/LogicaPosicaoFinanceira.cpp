@@ -5,11 +5,14 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
 
 LogicaPosicaoFinanceira::Leitor LogicaPosicaoFinanceira::LeitorServidor(const std::string& empresa,
                                                                         uint32_t usuario,
-                                                                        int32_t sessao) {
-    return [empresa, usuario, sessao](uint32_t cliente, CQHDadosPosicaoFinanceira& posicao) {
+                                                                        int32_t sessao,
+                                                                        bool conexaoLocal) {
+    return [=](uint32_t cliente, CQHDadosPosicaoFinanceira& posicao) -> long {
+        if (conexaoLocal && !LogicaRegistrosPAF::SessaoServidorDisponivel()) return E_FAIL;
         // The position lives only in the server base.
         CQHBaseParaRotinas servidor;
         servidor.SetBaseLocal(false);
@@ -17,7 +20,10 @@ LogicaPosicaoFinanceira::Leitor LogicaPosicaoFinanceira::LeitorServidor(const st
         if (r < 0) return r;
         _REG_QH_FILTRO_POSICAO_FINANCEIRAPS filtro{};
         filtro.PonteiroCliente = cliente;
-        return static_cast<long>(servidor.GetConexoes()->GetPosicaoFinanceira(filtro, &posicao));
+        const long lido = servidor.GetConexoes()->GetPosicaoFinanceira(filtro, &posicao);
+        if (lido >= 0 && servidor.GetConexoes()->GetUltimoErro()->GetCodigoErro() != 0)
+            return E_FAIL;
+        return lido;
     };
 }
 

@@ -34,8 +34,11 @@ public:
     explicit LogicaPosicaoFinanceira(Leitor leitor) : m_leitor(std::move(leitor)) {}
 
     // The reader of the dialogs: a data access of its own on the server base
-    // with the opener's company, user and session.
-    static Leitor LeitorServidor(const std::string& empresa, uint32_t usuario, int32_t sessao);
+    // with the opener's company, user and session. An opener on a local base
+    // (the till) reaches the server only while its server session may be
+    // used; an answer that only warns (the operation not offered) fails too.
+    static Leitor LeitorServidor(const std::string& empresa, uint32_t usuario, int32_t sessao,
+                                 bool conexaoLocal);
 
     enum class Resultado { Nada, Lido, Limpo, Falhou };
     // The customer edit was left holding this customer (0: none). The same

@@ -10,6 +10,7 @@
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
 #include "vbtelas/menufiscal/MenuFiscalTeste.h"
 
 namespace {
@@ -90,13 +91,31 @@ TEST_F(LogicaPosicao, EmptiedCustomerEditClearsThePreviousCustomersFigures) {
 TEST(LogicaPosicaoServidor, ReadsThroughTheDataFacade) {
     CInstalaAcessoTeste instala;
     instala.Dados().DefineRegistro(0u, Posicao(30000, 1));
-    auto leitor = LogicaPosicaoFinanceira::LeitorServidor("EMP01", 1, 1);
+    auto leitor = LogicaPosicaoFinanceira::LeitorServidor("EMP01", 1, 1, false);
     CQHDadosPosicaoFinanceira p;
     EXPECT_GE(leitor(5, p), 0);
     EXPECT_EQ(p.GetVlrLimiteCredito().int64, 30000);
     EXPECT_EQ(p.GetQuantidadeTitulo(), 1);
     instala.Dados().DefineFalha("GetPosicaoFinanceira", static_cast<int32_t>(0x80004005u));
     EXPECT_LT(leitor(5, p), 0);
+    // A back end that does not offer the position only warns: no figures.
+    instala.Dados().LimpaRoteiro();
+    instala.Dados().DefineAviso("GetPosicaoFinanceira", 548);
+    EXPECT_LT(leitor(5, p), 0);
+}
+
+// At the till (a local base) the server is reached only while the till's
+// server session may be used.
+TEST(LogicaPosicaoServidor, TillWithoutAServerSessionFails) {
+    CInstalaAcessoTeste instala;
+    instala.Dados().DefineRegistro(0u, Posicao(30000, 1));
+    CQHDadosPosicaoFinanceira p;
+    LogicaRegistrosPAF::DefineSessaoServidor([] { return false; });
+    EXPECT_LT(LogicaPosicaoFinanceira::LeitorServidor("EMP01", 1, 1, true)(5, p), 0);
+    EXPECT_EQ(instala.Dados().Chamadas("GetPosicaoFinanceira"), 0);
+    LogicaRegistrosPAF::DefineSessaoServidor([] { return true; });
+    EXPECT_GE(LogicaPosicaoFinanceira::LeitorServidor("EMP01", 1, 1, true)(5, p), 0);
+    LogicaRegistrosPAF::DefineSessaoServidor({});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/QHGridTituloPosicaoFinanceira.h"
+#include "vbtelas/menufiscal/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -56,8 +57,8 @@ void CQHPosicaoFinanceiraDlg::CriaControles() {
     SetClientSize(Tam(this, 317, 251));
     m_cliente->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        // After the edit's own lookup of what was typed.
-        CallAfter([this] { Protegido(this, [&] { OnKillfocusEdtCliente(); }); });
+        menu_fiscal::AposSaidaDoEdit(this,
+                                     [this] { Protegido(this, [&] { OnKillfocusEdtCliente(); }); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
@@ -67,8 +68,10 @@ void CQHPosicaoFinanceiraDlg::CriaControles() {
 
 bool CQHPosicaoFinanceiraDlg::OnInitDialog() {
     const bool r = CQHDialogEx::OnInitDialog();
-    m_logica = std::make_unique<L>(
-        m_leitor ? m_leitor : L::LeitorServidor(GetEmpresa(), GetUsuario(), GetNumeroSessao()));
+    m_logica = std::make_unique<L>(m_leitor ? m_leitor
+                                            : L::LeitorServidor(GetEmpresa(), GetUsuario(),
+                                                                GetNumeroSessao(),
+                                                                GetConexoes()->EhConexaoLocal()));
     m_cliente->SetConexoes(GetConexoes());
     m_cliente->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
     m_cliente->SetStatic(L::IDC_DESCRICAO_CLIENTE);

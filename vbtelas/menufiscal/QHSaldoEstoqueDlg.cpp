@@ -9,6 +9,7 @@
 #include "vbtelas/kit/QHEditProdutoServico.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaSaldoEstoque.h"
+#include "vbtelas/menufiscal/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -42,8 +43,7 @@ void CQHSaldoEstoqueDlg::CriaControles() {
     SetClientSize(Tam(this, 327, 191));
     m_produto->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        // After the edit's own lookup of what was typed.
-        CallAfter([this] { Protegido(this, [&] { OnKillfocus(); }); });
+        menu_fiscal::AposSaidaDoEdit(this, [this] { Protegido(this, [&] { OnKillfocus(); }); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();

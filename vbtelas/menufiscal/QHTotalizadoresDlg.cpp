@@ -8,6 +8,7 @@
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/QHGridTotalizadores.h"
+#include "vbtelas/menufiscal/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -44,8 +45,7 @@ void CQHTotalizadoresDlg::CriaControles() {
     });
     m_data->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        // After the edit's own check of the date.
-        CallAfter([this] { Protegido(this, [&] { Recarrega(); }); });
+        menu_fiscal::AposSaidaDoEdit(this, [this] { Protegido(this, [&] { Recarrega(); }); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
