@@ -283,6 +283,21 @@ CREATE TABLE IF NOT EXISTS nota_faturas (
     PRIMARY KEY (nota_id, ordem));
 )SQL";
 
+// Version 8: a client's credit limit (value and validity date) and its open
+// titles (bills): branch, payment form (0 none), document number, issue and
+// due dates, value. The value still available is the limit less the open
+// titles.
+constexpr const char* kEsquemaTitulos = R"SQL(
+CREATE TABLE IF NOT EXISTS limites_credito (
+    cliente_id INTEGER PRIMARY KEY REFERENCES clientes(id), valor INTEGER NOT NULL,
+    validade TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS titulos_abertos (
+    id INTEGER PRIMARY KEY, cliente_id INTEGER NOT NULL REFERENCES clientes(id),
+    filial_id INTEGER NOT NULL REFERENCES filiais(id), forma_id INTEGER NOT NULL DEFAULT 0,
+    numero_documento TEXT NOT NULL, data_emissao TEXT NOT NULL, data_vencimento TEXT NOT NULL,
+    valor INTEGER NOT NULL);
+)SQL";
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -363,6 +378,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaAcrescimo, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_exec(db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK &&
            MarcaVersao(db);
 }
 
@@ -426,6 +442,8 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 6 ||
              sqlite3_exec(m_db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            (lida > 7 ||
+             sqlite3_exec(m_db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             MarcaVersao(m_db);
         if (!ok) {
             Desfaz();

@@ -1,6 +1,6 @@
 // Entry points of the stand-in for equipment and brands and models, and for
-// what it keeps no table of: financial position and credit limit. They check
-// the session and the records like the others and answer empty.
+// what it keeps no table of: the credit-limit check. They check the session
+// and the records like the others and answer empty.
 
 #include <cstddef>
 #include <cstring>
@@ -73,14 +73,6 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaMarcaModelo_V03(uint32_t* sessao,
     }
     lista->Quantidade = static_cast<uint32_t>(i);
     return 1;
-}
-
-// No titles are kept: a position without titles or limit.
-VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetPosicaoFinanceira_V05(uint32_t* sessao, const void* filtro,
-                                                               void* posicao, REG_VQQH_ERRO* erro) {
-    if (filtro == nullptr || posicao == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    Chamada chamada(sessao, erro);
-    return chamada.Ok() ? 1 : 0;
 }
 
 // Nothing blocks a sale: every flag of the answer stays 0.

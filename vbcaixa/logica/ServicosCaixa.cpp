@@ -246,5 +246,7 @@ CComandosCaixa::RespostaTela CServicosCaixa::AbreTela(uint32_t idDialogo) {
     contexto.conexoes = m_motor->GetConexoes();
     // The reading dialogs use the printer the till holds open.
     contexto.acessoECF = m_motor->GetAcessoECF();
+    // The financial position opens on the coupon's client.
+    contexto.ponteiroCliente = m_motor->GetDadosCupomFiscal()->GetPonteiroCliente();
     return CComandosCaixa::AbreTelaFabrica(idDialogo, contexto);
 }

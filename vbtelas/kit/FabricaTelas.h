@@ -34,6 +34,8 @@ struct ContextoTela {
     // (SetSped1600), the branch settings' configuration page alone
     // (MostraTabConfiguracao), a report's second argument.
     bool opcao = false;
+    // A customer to preset (the till's coupon client); 0 for none.
+    uint32_t ponteiroCliente = 0;
 };
 
 // Builds the screen, runs it modally and returns what ShowModal returned.

@@ -17,6 +17,23 @@
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
 #include "vbtelas/impressora/AcessoECFTeste.h"
 
+// The settings folder of a test naming the shipped messages file, so that
+// the boxes shown carry the system's own numbers and texts.
+class MensagensDoSistema {
+public:
+    MensagensDoSistema() {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             VB_SOURCE_DIR "/dados");
+    }
+    ~MensagensDoSistema() { unsetenv("VB_REGISTRY"); }
+    MensagensDoSistema(const MensagensDoSistema&) = delete;
+    MensagensDoSistema& operator=(const MensagensDoSistema&) = delete;
+
+private:
+    PastaTemporaria pasta;
+};
+
 class MenuFiscalTeste : public AcessoECFTeste {
 protected:
     void SetUp() override {

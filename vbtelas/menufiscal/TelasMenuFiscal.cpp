@@ -9,11 +9,17 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/menufiscal/QHGerarExportacaoCuponsDlg.h"
 #include "vbtelas/menufiscal/QHGerarExportacaoPerifericosDlg.h"
+#include "vbtelas/menufiscal/LogicaSaldoEstoque.h"
 #include "vbtelas/menufiscal/QHMenuFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalMFDDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalRegistrosPAFDlg.h"
+#include "vbtelas/menufiscal/QHPosicaoFinanceiraDlg.h"
+#include "vbtelas/menufiscal/QHProgramacaoAliquotasDlg.h"
+#include "vbtelas/menufiscal/QHProgramacaoFormaPagtoDlg.h"
 #include "vbtelas/menufiscal/QHRelatorioCotepe1704Dlg.h"
+#include "vbtelas/menufiscal/QHSaldoEstoqueDlg.h"
+#include "vbtelas/menufiscal/QHTotalizadoresDlg.h"
 
 static_assert(IDD_MENU_FISCAL == LogicaMenuFiscal::IDD);
 
@@ -54,4 +60,10 @@ void RegistraTelasMenuFiscal() {
                             [](const ContextoTela& contexto) {
                                 return CQHGerarExportacaoPerifericosDlg::Executa(contexto);
                             });
+    CFabricaTelas::Registra(LogicaSaldoEstoque::IDD, &CQHSaldoEstoqueDlg::Executa);
+    CFabricaTelas::Registra(LogicaTotalizadores::IDD, &CQHTotalizadoresDlg::Executa);
+    CFabricaTelas::Registra(LogicaProgramacaoFormaPagto::IDD,
+                            &CQHProgramacaoFormaPagtoDlg::Executa);
+    CFabricaTelas::Registra(LogicaProgramacaoAliquotas::IDD, &CQHProgramacaoAliquotasDlg::Executa);
+    CFabricaTelas::Registra(LogicaPosicaoFinanceira::IDD, &CQHPosicaoFinanceiraDlg::Executa);
 }
