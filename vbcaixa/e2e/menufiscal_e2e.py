@@ -12,8 +12,11 @@ writes the registers file that the PAF reader accepts, the sale in R04. On
 failure the screen is kept as a PNG next to the log.
 """
 
+import glob
+import hashlib
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,6 +30,32 @@ def abre_funcao(caixa, indice):
     caixa.janela("Menu Fiscal")
     caixa.foco("Menu Fiscal")
     caixa.tela.teclas(*(["Down"] * indice), "Return")
+
+
+def confere_arquivo_mf(caixa):
+    """The fiscal memory's binary equals the printer's own download, and the
+    EAD line of its ".TXT" companion gives the binary's MD5 back with the
+    key's public half."""
+    pasta = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
+    binarios = glob.glob(os.path.join(pasta, "*.bin"))
+    baixados = glob.glob(os.path.join(caixa.registro, "ecf", "**", "LMF_*_0_0.bin"),
+                         recursive=True)
+    if len(binarios) != 1 or len(baixados) != 1:
+        raise Falha("fiscal memory files: %s, printer downloads: %s" % (binarios, baixados))
+    conteudo = open(binarios[0], "rb").read()
+    if not conteudo or conteudo != open(baixados[0], "rb").read():
+        raise Falha("the fiscal memory file differs from the printer's download")
+    linha = open(os.path.splitext(binarios[0])[0] + ".TXT", "rb").read().rstrip(b"\r\n")
+    if not linha.startswith(b"EAD") or len(linha) != 259:
+        raise Falha("the companion holds no EAD line: %r" % linha[:40])
+    assinatura = os.path.join(caixa.pasta, "ead_mf.bin")
+    with open(assinatura, "wb") as f:
+        f.write(bytes.fromhex(linha[3:].decode("ascii")))
+    r = subprocess.run(["openssl", "pkeyutl", "-verifyrecover", "-inkey",
+                        os.path.join(caixa.registro, "ChaveEAD.pem"), "-pkeyopt",
+                        "rsa_padding_mode:none", "-in", assinatura], capture_output=True)
+    if r.returncode != 0 or r.stdout[1:17] != hashlib.md5(conteudo).digest():
+        raise Falha("the EAD line does not verify against the binary's MD5")
 
 
 def main():
@@ -77,6 +106,16 @@ def main():
         caixa.sem_janela("Menu Fiscal")
         caixa.sem_mensagem()
         caixa.foco("Venda")
+
+        etapa = "F7 and Arq. MF"
+        abre_funcao(caixa, 2)
+        responde_sim(caixa)  # 724: download the fiscal memory
+        caixa.janela("RE RUR", 120)  # 191 with the file's name
+        caixa.foco("RE RUR")
+        tela.teclas("Return")
+        caixa.sem_janela("RE RUR")
+        caixa.sem_janela("Menu Fiscal")
+        confere_arquivo_mf(caixa)
 
         etapa = "the sale on the server"
         coo = re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", caixa.bobina())[-1]

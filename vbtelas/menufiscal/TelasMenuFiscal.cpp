@@ -7,11 +7,15 @@
 #include "vbnucleo/fiscais/QHGeradorRelGerIdentificacaoPAFECF.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/menufiscal/LogicaArquivosFisco.h"
 #include "vbtelas/menufiscal/QHMenuFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalMFDDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalRegistrosPAFDlg.h"
 #include "vbtelas/menufiscal/QHRelatorioCotepe1704Dlg.h"
+#include "vbtelas/menufiscal/QHMenuFiscalVendasPeriodoDlg.h"
+#include "vbtelas/menufiscal/QHSintegraDlg.h"
+#include "vbtelas/menufiscal/QHSpedFiscalDlg.h"
 
 static_assert(IDD_MENU_FISCAL == LogicaMenuFiscal::IDD);
 
@@ -42,5 +46,12 @@ void RegistraTelasMenuFiscal() {
     CFabricaTelas::Registra(LogicaLeiturasECF::IDD_COTEPE, &CQHRelatorioCotepe1704Dlg::Executa);
     CFabricaTelas::Registra(LogicaRegistrosPAF::IDD, [](const ContextoTela& contexto) {
         return CQHMenuFiscalRegistrosPAFDlg::Executa(contexto, LogicaMenuFiscal::GetTitulo(8));
+    });
+    CFabricaTelas::Registra(LogicaVendasPeriodo::IDD, [](const ContextoTela& contexto) {
+        return CQHMenuFiscalVendasPeriodoDlg::Executa(contexto, LogicaMenuFiscal::GetTitulo(5));
+    });
+    CFabricaTelas::Registra(LogicaArquivosFisco::Sintegra::IDD, &CQHSintegraDlg::Executa);
+    CFabricaTelas::Registra(LogicaArquivosFisco::Sped::IDD, [](const ContextoTela& contexto) {
+        return CQHSpedFiscalDlg::Executa(contexto);
     });
 }
