@@ -8,17 +8,13 @@
 #include <string>
 
 #include "vbnucleo/sped/QHGeradorArquivoCotepe0908.h"
+#include "vbnucleo/sped/ResultadoArquivoFiscal.h"
 
 class CQHBufferDados;
 
-struct ResultadoCotepe0908 {
-    bool ok = false;
-    // 191 with the file name; 102 no branch, 148 final date before the
-    // initial one, 390 no profile, 391 no purpose; 384 the file was not made.
-    uint32_t mensagem = 0;
-    std::string nome;    // the file's full path when ok
-    uint32_t causa = 0;  // with 384: the error record's message number (0 none)
-};
+// 191 with the file name; 102 no branch, 148 final date before the initial
+// one, 390 no profile, 391 no purpose; 384 the file was not made.
+using ResultadoCotepe0908 = ResultadoArquivoFiscal;
 
 // conexoes: the caller's connection, not owned; empresa, usuario and sessao
 // initialise the generator as the dialog's own.

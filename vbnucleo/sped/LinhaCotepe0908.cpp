@@ -2,8 +2,10 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "vbnucleo/base/FuncoesValor.h"
+#include "vbnucleo/sped/CampoSped.h"
 
 namespace {
 
@@ -13,21 +15,10 @@ std::string Apara(const std::string& texto) {
     return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
-std::string SemSeparadores(const std::string& texto) {
-    std::string saida;
-    for (char c : texto) {
-        if (c != '.' && c != '/' && c != '-') saida += c;
-    }
-    return saida;
-}
-
 // The file's framing characters may not appear inside a field.
-std::string SemQuebras(std::string texto) {
-    for (char& c : texto) {
-        if (c == '|' || c == '\r' || c == '\n') c = ' ';
-    }
-    return texto;
-}
+std::string SemQuebras(std::string texto) { return CCampoSped::SemQuebras(std::move(texto)); }
+
+std::string SemSeparadores(const std::string& texto) { return CCampoSped::SemSeparadores(texto); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/geradores/ArquivoAssinado.h"
+#include "vbnucleo/sped/ConfereLeituraSped.h"
 #include "vbnucleo/sped/LinhaCotepe0908.h"
 
 namespace {
@@ -217,14 +218,7 @@ void CQHGeradorArquivoCotepe0908::Falha(uint32_t mensagem) {
 }
 
 bool CQHGeradorArquivoCotepe0908::Confere(long resultado, int operacao) {
-    if (resultado < 0) return false;
-    const OperacaoAcesso& op = kOperacoesAcesso[operacao];
-    const uint32_t codigo = GetConexoes()->GetUltimoErro()->GetCodigoErro();
-    if (codigo == 0 || (codigo != op.avisoLocal && codigo != op.avisoRemoto)) return true;
-    // The local base answers "success, no data": an empty file would be a
-    // wrong file, so the generation stops and says why.
-    Falha(kMensagemNaoOferecida);
-    return false;
+    return ConfereLeituraSped(GetConexoes(), resultado, operacao);
 }
 
 std::string CQHGeradorArquivoCotepe0908::GetNomeArquivo() {

@@ -1,4 +1,4 @@
-#include "vbarquivofiscal/logica/ArquivoFiscalEfd.h"
+#include "vbarquivofiscal/logica/ArquivoFiscal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,6 @@
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
-#include "vbnucleo/sped/GeraCotepe0908.h"
 
 namespace {
 
@@ -44,20 +43,31 @@ void Apaga(std::string& texto) { std::fill(texto.begin(), texto.end(), '\0'); }
 
 }  // namespace
 
-bool CArquivoFiscalEfd::LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
-                                     std::string* erro) {
+const CArquivoFiscal::Comando* CArquivoFiscal::Procura(const std::string& nome) {
+    for (const Comando& c : Comandos())
+        if (nome == c.nome) return &c;
+    return nullptr;
+}
+
+bool CArquivoFiscal::LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
+                                  std::string* erro) {
     *pedido = Pedido{};
-    if (argumentos.empty() || argumentos[0] != "efd") {
-        *erro = "the first argument is the file: efd";
+    const Comando* comando = argumentos.empty() ? nullptr : Procura(argumentos[0]);
+    if (comando == nullptr) {
+        std::string nomes;
+        for (const Comando& c : Comandos())
+            nomes += (nomes.empty() ? "" : "|") + std::string(c.nome);
+        *erro = "the first argument is the file: " + nomes;
         return false;
     }
+    pedido->comando = comando->nome;
+    std::vector<std::string> nomes = {"--empresa", "--usuario", "--filial", "--de", "--ate"};
+    if (comando->perfilFinalidade) nomes.insert(nomes.end(), {"--perfil", "--finalidade"});
     std::map<std::string, std::string> valores;
     for (size_t i = 1; i < argumentos.size(); i += 2) {
         const std::string& nome = argumentos[i];
-        static const char* kNomes[] = {"--empresa", "--usuario", "--filial",    "--de",
-                                       "--ate",     "--perfil",  "--finalidade"};
-        if (std::find(std::begin(kNomes), std::end(kNomes), nome) == std::end(kNomes)) {
-            *erro = "unknown argument " + nome;
+        if (std::find(nomes.begin(), nomes.end(), nome) == nomes.end()) {
+            *erro = "unknown argument " + nome + " for " + comando->nome;
             return false;
         }
         if (i + 1 >= argumentos.size()) {
@@ -69,10 +79,9 @@ bool CArquivoFiscalEfd::LeArgumentos(const std::vector<std::string>& argumentos,
             return false;
         }
     }
-    for (const char* nome :
-         {"--empresa", "--usuario", "--filial", "--de", "--ate", "--perfil", "--finalidade"}) {
+    for (const std::string& nome : nomes) {
         if (valores.count(nome) == 0) {
-            *erro = std::string(nome) + " is missing";
+            *erro = nome + " is missing";
             return false;
         }
     }
@@ -96,6 +105,7 @@ bool CArquivoFiscalEfd::LeArgumentos(const std::vector<std::string>& argumentos,
         *erro = "--de and --ate must be dates as dd/mm/aaaa";
         return false;
     }
+    if (!comando->perfilFinalidade) return true;
     const std::string& perfil = valores["--perfil"];
     if (perfil != "A" && perfil != "B") {
         *erro = "--perfil must be A or B";
@@ -111,12 +121,18 @@ bool CArquivoFiscalEfd::LeArgumentos(const std::vector<std::string>& argumentos,
     return true;
 }
 
-int CArquivoFiscalEfd::Executa(const Pedido& pedido, std::string senha, CQHBufferDados* conexao,
-                               std::FILE* saida, std::FILE* erro) {
+int CArquivoFiscal::Executa(const Pedido& pedido, std::string senha, CQHBufferDados* conexao,
+                            std::FILE* saida, std::FILE* erro) {
+    const Comando* comando = Procura(pedido.comando);
     CQHDadosUsuario usuario;
     usuario.SetApelido(pedido.usuario);
     usuario.SetSenha(senha);
     Apaga(senha);
+    if (comando == nullptr) {
+        usuario.LimparSenha();
+        std::fprintf(erro, "%s\n", Mensagem(384).c_str());
+        return kFalha;
+    }
     long status = conexao->Inicializa(Dados(pedido.empresa, 0), false);
     if (status >= 0) status = conexao->FazLogin(Dados(pedido.empresa, 0), &usuario);
     usuario.LimparSenha();
@@ -128,14 +144,8 @@ int CArquivoFiscalEfd::Executa(const Pedido& pedido, std::string senha, CQHBuffe
         std::fprintf(erro, "%s\n", Mensagem(384).c_str());
         return kFalha;
     }
-    CQHGeradorArquivoCotepe0908::REG_PARAMETROS p{};
-    p.PonteiroFilial = pedido.filial;
-    p.DataInicial = pedido.inicio;
-    p.DataFinal = pedido.fim;
-    p.Perfil = pedido.perfil;
-    p.Finalidade = pedido.finalidade;
-    const ResultadoCotepe0908 r =
-        GeraCotepe0908(conexao, pedido.empresa, usuario.GetPonteiroUsuario(), 0, p);
+    const ResultadoArquivoFiscal r =
+        comando->gera(conexao, pedido.empresa, usuario.GetPonteiroUsuario(), pedido);
     if (r.ok) {
         std::fprintf(saida, "%s\n", r.nome.c_str());
         return kGerado;

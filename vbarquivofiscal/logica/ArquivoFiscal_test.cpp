@@ -1,4 +1,4 @@
-#include "vbarquivofiscal/logica/ArquivoFiscalEfd.h"
+#include "vbarquivofiscal/logica/ArquivoFiscal.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using A = CArquivoFiscalEfd;
+using A = CArquivoFiscal;
 
 std::vector<std::string> Completo() {
     return {"efd",        "--empresa", "DEMO", "--usuario",    "SUPERVISOR",

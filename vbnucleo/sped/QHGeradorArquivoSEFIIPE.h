@@ -1,0 +1,94 @@
+#pragma once
+// CQHGeradorArquivoSEFIIPE: the SEF II file "SEFIIPE.txt" of one branch and
+// period: the 0000 line, a C550 line (with a C560 per item) per coupon of
+// the manual-sale and coupon screens, and a C600 group (C605, C610, C615)
+// per other coupon. Reads through its data connection, builds the lines in
+// memory and writes the file whole; on false the cause stands in the
+// connection's last error and no file was written.
+
+#include <cstdint>
+#include <string>
+
+#include "vbnucleo/acesso/ListasServidor.h"
+#include "vbnucleo/geradores/QHGeradorArquivo.h"
+#include "vbnucleo/registros/Leiaute.h"
+#include "vbnucleo/registros/QHDadosAtoCotepe.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosMapaResumo.h"
+
+class CQHDadosCupom;
+class CQHDadosCupomItem;
+
+#pragma pack(push, 1)
+// The argument of GerarArquivo.
+struct REG_QH_FILTRO_SEF {
+    uint32_t PonteiroFilial;
+    uint32_t DataInicial;  // yyyymmdd
+    uint32_t DataFinal;    // yyyymmdd
+};
+#pragma pack(pop)
+VB_TAMANHO(REG_QH_FILTRO_SEF, 12);
+
+// The values of one coupon for C600 and C605, numbered 1 to 16 in order.
+struct REG_QH_SEF_VALORES_CFC600 {
+    CURRENCY ProdutosCancelados;     // 1
+    CURRENCY ProdutosDescontos;      // 2
+    CURRENCY ProdutosAcrescimos;     // 3
+    CURRENCY ServicosTributados;     // 4
+    CURRENCY BaseICMS;               // 5
+    CURRENCY ValorICMS;              // 6
+    CURRENCY ProdutosIsentos;        // 7
+    CURRENCY ProdutosNaoTributados;  // 8
+    CURRENCY ProdutosSubstituicao;   // 9
+    CURRENCY ServicosCancelados;     // 10
+    CURRENCY ServicosDescontos;      // 11
+    CURRENCY ServicosAcrescimos;     // 12
+    CURRENCY ValorISS;               // 13
+    CURRENCY BaseISS;                // 14
+    CURRENCY ServicosIsentos;        // 15
+    CURRENCY Reservado;              // 16, always 0
+};
+
+class CQHGeradorArquivoSEFIIPE : public CQHGeradorArquivo {
+public:
+    CQHGeradorArquivoSEFIIPE();
+    ~CQHGeradorArquivoSEFIIPE() override;
+    CQHGeradorArquivoSEFIIPE(const CQHGeradorArquivoSEFIIPE&) = delete;
+    CQHGeradorArquivoSEFIIPE& operator=(const CQHGeradorArquivoSEFIIPE&) = delete;
+
+    // Gathers the data and writes the file; true when it was written.
+    bool GerarArquivo(REG_QH_FILTRO_SEF filtro);
+    // "SEFIIPE.txt" in the company's fiscal files folder; empty when the
+    // company code is refused.
+    std::string GetNomeArquivo() override;
+    static std::string Separador() { return "|"; }
+
+    // The coupon's sixteen values (the ISS of a service item counted once,
+    // from its rate).
+    static REG_QH_SEF_VALORES_CFC600 GetValoresCupom(const CQHDadosCupom& cupom);
+
+private:
+    friend struct AcessoSEFIIPE;  // the tests reach the steps
+    struct Estado;
+
+    long CarregarDadosEmpresa();
+    bool MontarRegistro_0000();
+    bool MontarRegistro_C550();
+    bool MontarRegistro_C600();
+    bool AdicionaLinhas0000();
+    bool AdicionaLinhasC550();
+    bool AdicionaLinhasC560(const CQHDadosCupom& cupom);
+    bool AdicionaLinhasC600();
+    bool AdicionaLinhasC605(const REG_QH_SEF_VALORES_CFC600& valores);
+    bool AdicionaLinhasC610(const CQHDadosCupom& cupom, bool comC615);
+    bool AdicionaLinhasC615(const CQHDadosCupom& cupom, const CQHDadosCupomItem& item);
+    bool GravaArquivo();
+
+    uint32_t m_filial = 0;
+    uint32_t m_dataInicial = 0;
+    uint32_t m_dataFinal = 0;
+    CQHDadosFilial m_dadosFilial;
+    CQHDadosAtoCotepe m_atoCotepe;
+    _REG_QH_LISTA_POSICAO_CUPOMPS m_posicoes{};
+    Linhas m_linhas;
+};
