@@ -159,11 +159,6 @@ protected:
     void NaoOferecida(EOperacaoAcesso op) {
         dados.DefineAviso(kOperacoesAcesso[op].nome, kOperacoesAcesso[op].avisoLocal);
     }
-    bool Mostrou(int32_t numero) const {
-        for (const auto& c : apresentador.caixas)
-            if (c.numero == numero) return true;
-        return false;
-    }
     bool MostrouSucesso() const {
         for (const auto& c : apresentador.caixas)
             if (c.numero == 191 || c.texto.find("sucesso") != std::string::npos) return true;
@@ -199,7 +194,7 @@ TEST_F(LogicaArquivosFiscaisGera, DoneWithoutAFileShows384) {
 
 TEST_F(LogicaArquivosFiscaisGera, ServerFailureOfSpedFiscalIsAFatalReport) {
     dados.DefineFalha("GerarArquivoCotepe0908", E_FAIL);
-    F::GeraSped(dono, Pede(kFilial, 20261214, 20261214), false);
+    EXPECT_THROW(F::GeraSped(dono, Pede(kFilial, 20261214, 20261214), false), SaidaDoProcesso);
     ASSERT_EQ(apresentador.fatais.size(), 1u);
 }
 
@@ -214,14 +209,26 @@ TEST_F(LogicaArquivosFiscaisGera, CotepeOnTheLocalBaseShowsTheGeneratorsWarning)
               std::vector<int32_t>{CQHGeradorArquivoCotepe0908::kMensagemNaoOferecida});
 }
 
-// With a server session the sales file does not go to the local base; a
-// server that cannot be reached is a warning, not the till's end.
+// With a server session the sales file comes from a server connection of
+// the same identity, not from the local base.
 TEST_F(LogicaArquivosFiscaisGera, ServerSessionIsUsedInsteadOfTheLocalBase) {
     LogicaRegistrosPAF::DefineSessaoServidor([] { return true; });
     NaoOferecida(OperacaoAcesso_GerarArquivoConvenio5795);
     std::string nome;
     EXPECT_FALSE(V::Gera(dono, Pede(kFilial, 20261214, 20261214, -1, -1, true), nome));
-    EXPECT_FALSE(Mostrou(545));
+    EXPECT_FALSE(dados.ultimoLocal);
+    EXPECT_EQ(dados.ultimaEmpresa, "EMP01");
+    EXPECT_EQ(dados.ultimoUsuario, 1u);
+    EXPECT_TRUE(apresentador.fatais.empty());
+}
+
+// A server session that cannot start is a warning, not the till's end.
+TEST_F(LogicaArquivosFiscaisGera, ServerSessionThatCannotStartGivesAWarning) {
+    LogicaRegistrosPAF::DefineSessaoServidor([] { return true; });
+    dados.statusInicializacao = E_FAIL;
+    std::string nome;
+    EXPECT_FALSE(V::Gera(dono, Pede(kFilial, 20261214, 20261214, 0, 0), nome));
+    EXPECT_TRUE(nome.empty());
     EXPECT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_TRUE(apresentador.fatais.empty());
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "plataforma/SistemaArquivos.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/sped/GeraSefII.h"
+#include "vbnucleo/sped/GeraSped1600.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 
 namespace {
@@ -99,7 +102,12 @@ bool LogicaArquivosFisco::GeraSped(CQHBaseParaRotinas& dono, const Escolha& e, b
     _REG_QH_PARAMETROS_COTEPE_0908PS p = ParametrosSped(e);
     std::string nome;
     if (sped1600) {
-        return false;
+        const ResultadoArquivoFiscal r = GeraSped1600(dono.GetConexoes(), dono.GetEmpresa(),
+                                                      dono.GetUsuario(), dono.GetNumeroSessao(), p);
+        if (!r.ok)
+            ReportaErroFatal(static_cast<uint32_t>(E_FAIL), 405043, CodigoServidor(dono),
+                             "QHSpedFiscalDlg", 84, kCompilacao);
+        nome = r.nome;
     } else {
         const long status = dono.GetConexoes()->GerarArquivoCotepe0908(&p, &nome, true);
         if (status < 0)
@@ -111,6 +119,23 @@ bool LogicaArquivosFisco::GeraSped(CQHBaseParaRotinas& dono, const Escolha& e, b
     }
     MostraSucesso(nome);
     return true;
+}
+
+bool LogicaArquivosFisco::GeraArquivoSefII(CQHBaseParaRotinas& dono, const Escolha& e) {
+    const REG_QH_FILTRO_SEF filtro{e.filial, e.dataInicial, e.dataFinal};
+    const ResultadoArquivoFiscal r = GeraSefII(dono.GetConexoes(), dono.GetEmpresa(),
+                                               dono.GetUsuario(), dono.GetNumeroSessao(), filtro);
+    return Resultado(r, kFalhaArquivo, &LogicaLeiturasECF::MostraArquivoGerado);
+}
+
+bool LogicaArquivosFisco::Resultado(const ResultadoArquivoFiscal& r, int32_t falha,
+                                    void (*sucesso)(const std::string&)) {
+    if (r.ok && sistemaarquivos::ArquivoComum(r.nome)) {
+        sucesso(r.nome);
+        return true;
+    }
+    MostraMensagem(static_cast<int32_t>(r.causa != 0 ? r.causa : falha), MB_ICONWARNING);
+    return false;
 }
 
 void LogicaArquivosFisco::MostraSucesso(const std::string& nome) {

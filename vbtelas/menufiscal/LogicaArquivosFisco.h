@@ -10,6 +10,7 @@
 #include <string>
 
 #include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
+#include "vbnucleo/sped/ResultadoArquivoFiscal.h"
 #include "vbtelas/menufiscal/LogicaVendasPeriodo.h"
 
 class CQHBaseParaRotinas;
@@ -89,6 +90,16 @@ public:
     // report; no file is a warning (stays); a file shows its name (closes).
     static bool GeraSped(CQHBaseParaRotinas& dono, const Escolha& e, bool sped1600);
 
+    // SEF II after the check: 191 and true with its file; false after 384
+    // (or the generator's own warning).
+    static bool GeraArquivoSefII(CQHBaseParaRotinas& dono, const Escolha& e);
+
     // "Arquivo gerado com sucesso.\n(<name>)" as information.
     static void MostraSucesso(const std::string& nome);
+
+private:
+    // True after sucesso with an existing file; else the generator's own
+    // warning, or falha.
+    static bool Resultado(const ResultadoArquivoFiscal& r, int32_t falha,
+                          void (*sucesso)(const std::string&));
 };

@@ -14,6 +14,7 @@
 #include "vbtelas/menufiscal/QHMenuFiscalRegistrosPAFDlg.h"
 #include "vbtelas/menufiscal/QHRelatorioCotepe1704Dlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalVendasPeriodoDlg.h"
+#include "vbtelas/menufiscal/QHRelatorioSEFIIPEDlg.h"
 #include "vbtelas/menufiscal/QHSintegraDlg.h"
 #include "vbtelas/menufiscal/QHSpedFiscalDlg.h"
 
@@ -54,4 +55,5 @@ void RegistraTelasMenuFiscal() {
     CFabricaTelas::Registra(LogicaArquivosFisco::Sped::IDD, [](const ContextoTela& contexto) {
         return CQHSpedFiscalDlg::Executa(contexto);
     });
+    CFabricaTelas::Registra(LogicaArquivosFisco::SefII::IDD, &CQHRelatorioSEFIIPEDlg::Executa);
 }
