@@ -2,6 +2,7 @@
 
 #include "vbarquivofiscal/logica/ArquivoFiscal.h"
 #include "vbnucleo/sped/GeraCotepe0908.h"
+#include "vbnucleo/sped/GeraCotepe3505.h"
 #include "vbnucleo/sped/GeraSefII.h"
 #include "vbnucleo/sped/GeraSped1600.h"
 
@@ -40,6 +41,11 @@ ResultadoArquivoFiscal SefII(CQHBufferDados* conexao, const std::string& empresa
     return GeraSefII(conexao, empresa, usuario, 0, f);
 }
 
+ResultadoArquivoFiscal Lfpd(CQHBufferDados* conexao, const std::string& empresa, uint32_t usuario,
+                            const Pedido& pedido) {
+    return GeraCotepe3505(conexao, empresa, usuario, 0, pedido.filial, pedido.inicio, pedido.fim);
+}
+
 }  // namespace
 
 const std::vector<CArquivoFiscal::Comando>& CArquivoFiscal::Comandos() {
@@ -47,6 +53,7 @@ const std::vector<CArquivoFiscal::Comando>& CArquivoFiscal::Comandos() {
         {"efd", true, Efd},
         {"1600", true, Sped1600},
         {"sef", false, SefII},
+        {"lfpd", false, Lfpd},
     };
     return kComandos;
 }

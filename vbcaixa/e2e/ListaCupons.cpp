@@ -5,7 +5,8 @@
 // Lines: "CUPOM coo=N ccf=N situacao=N total=V origem=N pvdav=KEY dia=AAAAMMDD"
 // (the movement day) then
 // "ITEM quantidade=Q total=V cancelado=0|1" and "PAGTO tipo=N valor=V
-// cancelado=0|1".
+// cancelado=0|1 forma=N", followed by " adm=CODE conta=K" for a card
+// administrator's form.
 //   vb_lista_cupons pvdav EMPRESA CHAVE...
 // Those pre-sales and DAVs of the server: "PVDAV chave=KEY tipo=N situacao=N
 // coocf=N coocnf=N" (the COOs of the coupon and report that took it).
@@ -19,7 +20,9 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
@@ -34,6 +37,20 @@ std::string Valor(CY v) {
     std::snprintf(texto, sizeof texto, "%s%lld,%02lld", centavos < 0 ? "-" : "",
                   static_cast<long long>(absoluto / 100), static_cast<long long>(absoluto % 100));
     return texto;
+}
+
+// " adm=CODE conta=K": the card administrator's client code and account
+// kind of the payment form; empty without an administrator or when the
+// form cannot be read.
+std::string Administradora(CQHBufferDados& fachada, uint32_t forma) {
+    CQHDadosFormaPagto f;
+    CQHDadosCliente cliente;
+    if (fachada.LeBufferFormaPagto(forma, &f) < 0 || f.GetPonteiroAdminSacado() == 0 ||
+        fachada.LeBufferCliente(f.GetPonteiroAdminSacado(), &cliente) < 0) {
+        return {};
+    }
+    return " adm=" + cliente.GetCodigo() +
+           " conta=" + std::to_string(static_cast<unsigned>(f.GetTipoContaAdminSacado()));
 }
 
 }  // namespace
@@ -107,10 +124,12 @@ int main(int argc, char** argv) {
             const CQHDadosCupomPagamento& p = c.GetRefPagamento(j);
             for (int k = 0; k < p.GetQuantidadeFormaPagamento(); ++k) {
                 const CQHDadosCupomFormaPagamento& f = p.GetRefFormaPagamento(k);
-                std::printf("PAGTO tipo=%u valor=%s cancelado=%u\n",
+                std::printf("PAGTO tipo=%u valor=%s cancelado=%u forma=%u%s\n",
                             static_cast<unsigned>(f.GetTipoPagamento()),
                             Valor(f.GetVlrPago()).c_str(),
-                            static_cast<unsigned>(f.GetPagamentoCancelado()));
+                            static_cast<unsigned>(f.GetPagamentoCancelado()),
+                            f.GetPonteiroFormaPagamento(),
+                            Administradora(fachada, f.GetPonteiroFormaPagamento()).c_str());
             }
         }
     }

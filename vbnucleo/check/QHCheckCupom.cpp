@@ -259,10 +259,11 @@ void CQHCheckCupom::VerificaRegistroCupom(const uint8_t* bytes) {
     VerificaTextoCupom(r.PonteiroMD5Emissor);
     VerificaChave(r.ChaveCompostaPVDAV, false);
     VerificaChave(r.ChaveCompostaIntegracao, false);
-    // The companion of a manual invoice and a manual-sale record hold a
-    // paper note's number, which no printer logged.
+    // The companion of a manual invoice, a manual-sale record and a
+    // stand-alone invoice hold a paper note's number, which no printer logged.
     if (r.TipoOrigem != CQHDadosCupom::kOrigemTelaCupom &&
-        r.TipoOrigem != CQHDadosCupom::kOrigemTelaRVM)
+        r.TipoOrigem != CQHDadosCupom::kOrigemTelaRVM &&
+        r.TipoOrigem != CQHDadosCupom::kOrigemNFAvulsa)
         VerificaLogCOOData(r.DataMovimentacao, r.NumeroCOO, false);
     VerificaECF(r.PonteiroEmissorECF, false);
     VerificaData(r.DataMovimentacao, "Data Movimentação", true);

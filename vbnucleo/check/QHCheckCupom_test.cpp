@@ -360,6 +360,13 @@ TEST_F(CupomTest, CouponRecordRules) {
              r.NumeroCOO = 501;
          },
          {}},
+        // So does a stand-alone invoice's record.
+        {"stand-alone invoice record",
+         [](REG_QH_CUPOM& r) {
+             r.TipoOrigem = 32;
+             r.NumeroCOO = 701;
+         },
+         {}},
         {"discount kind 3",
          [](REG_QH_CUPOM& r) { r.TipoDescontoDigitado = 3; },
          {"0 Registro na posição 1 possui campo Tipo Valor/Percentual fora dos valores "

@@ -25,10 +25,14 @@ TEST(CampoSped, NumbersByWidthFillAndRequirement) {
         bool zeros, obrigatorio;
         const char* campo;
     } casos[] = {
-        {0, 0, false, false, "||"},        {0, 0, false, true, "|0|"},
-        {1058, 5, true, true, "|01058|"},  {0, 11, true, true, "|00000000000|"},
-        {3550308, 7, false, true, "|3550308|"}, {123456, 4, false, true, "|1234|"},
-        {0x100000005LL, 0, false, true, "|5|"}, {-7, 0, false, true, "|-7|"},
+        {0, 0, false, false, "||"},
+        {0, 0, false, true, "|0|"},
+        {1058, 5, true, true, "|01058|"},
+        {0, 11, true, true, "|00000000000|"},
+        {3550308, 7, false, true, "|3550308|"},
+        {123456, 4, false, true, "|1234|"},
+        {0x100000005LL, 0, false, true, "|5|"},
+        {-7, 0, false, true, "|-7|"},
     };
     for (const auto& c : casos) {
         std::string linha = "|";
@@ -64,8 +68,8 @@ TEST(CampoSped, ValuesAreCutNotRounded) {
         int casas;
         const char* texto;
     } casos[] = {
-        {0, 2, "0,00"},           {12345678, 2, "1234,56"}, {12345678, 3, "1234,567"},
-        {5000, 2, "0,50"},        {-12345, 2, "-1,23"},     {12345678901, 2, "1234567,89"},
+        {0, 2, "0,00"},      {12345678, 2, "1234,56"}, {12345678, 3, "1234,567"},
+        {5000, 2, "0,50"},   {-12345, 2, "-1,23"},     {12345678901, 2, "1234567,89"},
         {33333, 3, "3,333"},
     };
     for (const auto& c : casos) {

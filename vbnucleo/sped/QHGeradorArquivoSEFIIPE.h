@@ -15,7 +15,9 @@
 #include "vbnucleo/registros/QHDadosAtoCotepe.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/sped/CacheMapaResumo.h"
 
+class CQHDadosCliente;
 class CQHDadosCupom;
 class CQHDadosCupomItem;
 
@@ -66,10 +68,13 @@ public:
     // The coupon's sixteen values (the ISS of a service item counted once,
     // from its rate).
     static REG_QH_SEF_VALORES_CFC600 GetValoresCupom(const CQHDadosCupom& cupom);
+    // The item's tax situation code with 10, 30 and 70 written 00, 40 and
+    // 20 after the origin digit (a two-digit code takes origin 0); cut
+    // after 4 characters.
+    static void AdicionaCST(std::string& linha, const std::string& codigo);
 
 private:
     friend struct AcessoSEFIIPE;  // the tests reach the steps
-    struct Estado;
 
     long CarregarDadosEmpresa();
     bool MontarRegistro_0000();
@@ -83,6 +88,21 @@ private:
     bool AdicionaLinhasC610(const CQHDadosCupom& cupom, bool comC615);
     bool AdicionaLinhasC615(const CQHDadosCupom& cupom, const CQHDadosCupomItem& item);
     bool GravaArquivo();
+    void AdicionaLinha(const std::string& linha);
+    // The coupon at position i, with its items; false when it was not read.
+    bool LeCupom(uint32_t i, CQHDadosCupom* cupom);
+    // The buyer: the coupon's client, else the branch's integration client
+    // (an empty record when neither is set).
+    bool LeComprador(const CQHDadosCupom& cupom, CQHDadosCliente* cliente);
+    // The C560 and C610 lines' first eleven fields after the code.
+    bool AdicionaItem(std::string& linha, const CQHDadosCupomItem& item);
+    bool Confere(long resultado, int operacao);
+    // A cancelled coupon; an item cancelled on its own, whose value is in no
+    // total but the cancelled ones.
+    static bool Cancelado(const CQHDadosCupom& cupom);
+    static bool ItemCancelado(const CQHDadosCupomItem& item);
+    // value times rate through VarCyMul, then divided by 100 in doubles.
+    static CURRENCY Imposto(CURRENCY valor, CURRENCY aliquota);
 
     uint32_t m_filial = 0;
     uint32_t m_dataInicial = 0;
@@ -90,5 +110,8 @@ private:
     CQHDadosFilial m_dadosFilial;
     CQHDadosAtoCotepe m_atoCotepe;
     _REG_QH_LISTA_POSICAO_CUPOMPS m_posicoes{};
-    Linhas m_linhas;
+    CCacheMapaResumo m_mapas;
+    // The file's lines, each with its CR LF, kept as one text: a month's
+    // file is written whole without a second copy of it.
+    std::string m_conteudo;
 };

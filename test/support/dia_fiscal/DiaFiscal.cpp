@@ -133,6 +133,7 @@ constexpr PassoDia kPassos[] = {
     {"manual sale of day 2 stored on the server", pr::VendaManual},
     {"cancelled manual sale of day 2 stored on the server", pr::VendaManualCancelada},
     {"coupon-screen sale of day 3 stored on the server", pr::VendaManualTelaCupom},
+    {"stand-alone invoice coupon of day 2 stored on the server", pr::VendaNotaAvulsa},
     {"stock at the period's end read from the server", pr::LeEstoqueFinal},
     {"period: server program stopped", ps::ParaServidor},
     {"stock count of the period's last day in the ERP", pr::GravaEstoqueFinal},

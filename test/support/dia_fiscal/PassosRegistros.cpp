@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include <sqlite3.h>
+
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmoFiscal.h"
 #include "test/support/dia_fiscal/MotorDia.h"
@@ -111,6 +113,14 @@ bool VendaManualTelaCupom(Dia& dia, std::string* erro) {
                        {{"P0013", kUm}, {"P0001", kUm}}, 665, false, erro);
 }
 
+// Note 701 of the second day, a stand-alone invoice typed in at the manual
+// screens: rice and beans. The tax files that route coupons by origin leave
+// it out.
+bool VendaNotaAvulsa(Dia& dia, std::string* erro) {
+    return CupomManual(dia, CQHDadosCupom::kOrigemNFAvulsa, dia.datas[1], 701,
+                       {{"P0001", kUm}, {"P0007", kUm}}, 850, false, erro);
+}
+
 // The server's stock of the branch at the period's end: each Z re-bases it
 // on the ERP's balance, so it holds the ERP's balance less the open third
 // day's sales (the ERP stand-in does not post integrated coupons to its
@@ -166,6 +176,33 @@ bool GravaEstoqueFinal(Dia& dia, std::string* erro) {
 }
 
 // The ERP's five demo invoices on the first and on the last day of the period.
+namespace {
+
+// Card bills on the day's invoices numbered from primeiro: the model "4"
+// goods invoice by the first administrator's credit form, the service
+// invoice by the second's debit form, and the cancelled invoice by credit
+// (which the card totals leave out).
+bool FaturasCartao(sqlite3* db, int primeiro) {
+    const struct {
+        int deslocamento;
+        int forma;
+        int64_t valor;  // ten-thousandths
+    } faturas[] = {{2, 3, 50000}, {4, 4, 500000}, {3, 3, 100000}};
+    for (const auto& f : faturas) {
+        velmo_erp::Comando c(db,
+                             "INSERT INTO nota_faturas (nota_id, ordem, vencimento, forma_id, "
+                             "valor) SELECT id, 9, data_emissao, ?, ? FROM notas_fiscais "
+                             "WHERE numero = ?");
+        c.Liga(1, static_cast<int64_t>(f.forma))
+            .Liga(2, f.valor)
+            .Liga(3, static_cast<int64_t>(primeiro + f.deslocamento));
+        if (!c.Executa() || sqlite3_changes(db) != 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool NotasPeriodo(Dia& dia, std::string* erro) {
     velmo_erp::Base base;
     if (base.Abre(dia.pasta + "/erp/velmo.db") != velmo_erp::ERRO_NENHUM ||
@@ -180,8 +217,10 @@ bool NotasPeriodo(Dia& dia, std::string* erro) {
         char data[16];
         std::snprintf(data, sizeof data, "%04u-%02u-%02u", d.data / 10000, d.data / 100 % 100,
                       d.data % 100);
-        if (d.data == 0 || !velmo_erp::PreencheNotasDemo(base.Db(), data, d.numero))
+        if (d.data == 0 || !velmo_erp::PreencheNotasDemo(base.Db(), data, d.numero) ||
+            !FaturasCartao(base.Db(), d.numero)) {
             return Falha(erro, std::string("the invoices of ") + data + " were not written");
+        }
     }
     return base.Confirma() == velmo_erp::ERRO_NENHUM || Falha(erro, "the invoices were not kept");
 }

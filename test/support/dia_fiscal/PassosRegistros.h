@@ -13,6 +13,7 @@ namespace passos_registros {
 bool VendaManual(Dia& dia, std::string* erro);
 bool VendaManualCancelada(Dia& dia, std::string* erro);
 bool VendaManualTelaCupom(Dia& dia, std::string* erro);
+bool VendaNotaAvulsa(Dia& dia, std::string* erro);
 bool LeEstoqueFinal(Dia& dia, std::string* erro);
 bool GravaEstoqueFinal(Dia& dia, std::string* erro);
 bool NotasPeriodo(Dia& dia, std::string* erro);
