@@ -54,7 +54,8 @@ TEST_F(DialogoIgualComando, SalesOfPeriodFileEqualsTheCommandLinesFile) {
     std::FILE* saida = std::tmpfile();
     std::FILE* erros = std::tmpfile();
     CQHBufferDados conexao;
-    ASSERT_EQ(CArquivoFiscal::Executa(p, "SUP123", &conexao, saida, erros), CArquivoFiscal::kGerado);
+    ASSERT_EQ(CArquivoFiscal::Executa(p, "SUP123", &conexao, saida, erros),
+              CArquivoFiscal::kGerado);
     std::rewind(saida);
     char linha[1024] = {};
     ASSERT_NE(std::fgets(linha, sizeof linha, saida), nullptr);

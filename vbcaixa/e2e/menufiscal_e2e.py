@@ -7,9 +7,13 @@ day and one item is sold for cash. Then F7 opens the Menu Fiscal, whose
 first function (LX) is chosen with Enter: the X reading is printed on the
 tape, message 24 says so and the menu closes. Then "Identificação do
 PAF-ECF" (the local base question 194 answered Yes) prints its management
-report, and, once the sale is on the server, "Registros PAF-ECF" for today
-writes the registers file that the PAF reader accepts, the sale in R04. On
-failure the screen is kept as a PNG next to the log.
+report; "Arq. MF" (724 answered Yes, then 191) writes the fiscal memory's
+binary equal to the printer's download, with its EAD line in the ".TXT"
+companion; once the sale is on the server, "Registros PAF-ECF" for today
+writes the registers file that the PAF reader accepts, the sale in R04, and
+"Vendas do Período" writes today's Ato Cotepe 09/08 file (profile A,
+purpose 0) that the EFD reader accepts. On failure the screen is kept as a
+PNG next to the log.
 """
 
 import glob
@@ -56,6 +60,51 @@ def confere_arquivo_mf(caixa):
                         "rsa_padding_mode:none", "-in", assinatura], capture_output=True)
     if r.returncode != 0 or r.stdout[1:17] != hashlib.md5(conteudo).digest():
         raise Falha("the EAD line does not verify against the binary's MD5")
+
+
+def foca_dialogo(caixa, titulo):
+    """Without a window manager a dialog is not given the focus: it is given
+    here, as a window manager would."""
+    caixa.tela.xdotool("search", "--limit", "1", "--name", "^" + titulo, "windowfocus", "--sync")
+    caixa.foco(titulo)
+
+
+def aperta_ate_mensagem(caixa, vezes=12):
+    """Enter walks the dialog's fields to OK and presses it; stops at the
+    first message box."""
+    for _ in range(vezes):
+        caixa.tela.teclas("Return")
+        try:
+            espera("a message", lambda: "RE RUR" in caixa.tela.janelas(), 2)
+            return
+        except Falha:
+            pass
+    raise Falha("no message after walking the dialog")
+
+
+def fecha_mensagem(caixa, titulo, imagem=None):
+    caixa.foco("RE RUR")
+    if imagem:
+        caixa.tela.png(imagem)
+    caixa.tela.teclas("Return")
+    caixa.sem_janela("RE RUR")
+    foca_dialogo(caixa, titulo)
+
+
+def confere_vendas_periodo(args, caixa, registros):
+    """The Ato Cotepe 09/08 file of today, profile A, purpose 0: the EFD
+    reader accepts it (fields, blocks, EAD)."""
+    novos = [a for a in arquivos_registros(caixa) if a not in registros]
+    if len(novos) != 1:
+        raise Falha("sales-of-period files: %s" % novos)
+    r = subprocess.run([sys.executable, os.path.join(args.raiz, "vbnucleo", "sped",
+                                                     "efd_leitor.py"),
+                        novos[0], os.path.join(caixa.registro, "ChaveEAD.pem")],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Falha("the EFD reader refused the sales-of-period file: " + r.stdout + r.stderr)
+    if "|0000|" not in open(novos[0], encoding="cp1252").read():
+        raise Falha("the sales-of-period file has no 0000 line")
 
 
 def main():
@@ -147,6 +196,31 @@ def main():
         caixa.sem_janela("Menu Fiscal")
         espera("the PAF registers file", lambda: arquivos_registros(caixa))
         confere_registros_paf(args, caixa)
+
+        etapa = "F7 and the sales of the period (Cotepe 09/08, A, 0)"
+        registros = arquivos_registros(caixa)
+        titulo = "Menu Fiscal - Vendas do Per"
+        abre_funcao(caixa, 5)  # with the server session: no question 194
+        caixa.janela(titulo)
+        foca_dialogo(caixa, titulo)
+        # The only branch and today's dates are filled in and Cotepe 09/08 is
+        # checked: OK refuses the missing profile (390), then the purpose
+        # (391), each time with the focus on its list, where Down chooses
+        # the first entry.
+        aperta_ate_mensagem(caixa)
+        fecha_mensagem(caixa, titulo)
+        tela.teclas("Down")
+        aperta_ate_mensagem(caixa)
+        fecha_mensagem(caixa, titulo)
+        tela.teclas("Down")
+        aperta_ate_mensagem(caixa)
+        caixa.janela("RE RUR", 240)  # 191 with the file's name
+        fecha_mensagem(caixa, titulo, os.path.join(pasta, "mensagem_vendas.png"))
+        espera("the sales-of-period file",
+               lambda: len(arquivos_registros(caixa)) == len(registros) + 1)
+        confere_vendas_periodo(args, caixa, registros)
+        tela.teclas("Escape")
+        caixa.sem_janela(titulo)
         print("menufiscal_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
@@ -59,7 +60,8 @@ protected:
     }
 
     std::string PastaLocal() const {
-        return GetPastaInstalacao() + "/Arquivos-Eletronicos/" + kEmpresa + "/";
+        return ConcatenaCaminho("Arquivos-Eletronicos", GetPastaInstalacao()) + "/" + kEmpresa +
+               "/";
     }
     // The file the ERP wrote last, in its own folder.
     std::string UltimoDoErp() const {
@@ -77,12 +79,13 @@ protected:
         for (size_t i = 0; i < 256; i += 2)
             bin += static_cast<char>(std::stoi(conteudo.substr(p + 3 + i, 2), nullptr, 16));
         std::ofstream(pasta_.Arquivo("ead.bin"), std::ios::binary) << bin;
-        const std::string comando = "openssl pkeyutl -verifyrecover -inkey '" + chave_ +
-                                    "' -pkeyopt rsa_padding_mode:none -in '" +
-                                    pasta_.Arquivo("ead.bin") + "' -out '" +
-                                    pasta_.Arquivo("rec.bin") + "' 2>/dev/null && openssl dgst "
-                                    "-md5 -binary '" + pasta_.Arquivo("assinado.bin") + "' > '" +
-                                    pasta_.Arquivo("md5.bin") + "'";
+        const std::string comando =
+            "openssl pkeyutl -verifyrecover -inkey '" + chave_ +
+            "' -pkeyopt rsa_padding_mode:none -in '" + pasta_.Arquivo("ead.bin") + "' -out '" +
+            pasta_.Arquivo("rec.bin") +
+            "' 2>/dev/null && openssl dgst "
+            "-md5 -binary '" +
+            pasta_.Arquivo("assinado.bin") + "' > '" + pasta_.Arquivo("md5.bin") + "'";
         if (std::system(comando.c_str()) != 0) return {};
         const std::string recuperado = LeArquivo(pasta_.Arquivo("rec.bin"));
         if (recuperado.size() != 128 || recuperado[0] != 16 ||

@@ -19,8 +19,8 @@ using V = LogicaVendasPeriodo;
 using F = LogicaArquivosFisco;
 using Escolha = V::Escolha;
 
-Escolha Pede(uint32_t filial, uint32_t inicial, uint32_t final_, int perfil = 0,
-             int finalidade = 0, bool convenio = false) {
+Escolha Pede(uint32_t filial, uint32_t inicial, uint32_t final_, int perfil = 0, int finalidade = 0,
+             bool convenio = false) {
     Escolha e;
     e.filial = filial;
     e.dataInicial = inicial;

@@ -10,6 +10,7 @@
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/sped/GeraCotepe3505.h"
 #include "vbnucleo/sped/GeraSefII.h"
 #include "vbnucleo/sped/GeraSped1600.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
@@ -113,12 +114,18 @@ bool LogicaArquivosFisco::GeraSped(CQHBaseParaRotinas& dono, const Escolha& e, b
         if (status < 0)
             ReportaErroFatal(static_cast<uint32_t>(status), 401480, CodigoServidor(dono),
                              "QHSpedFiscalDlg", 92, kCompilacao);
-        if (!LogicaVendasPeriodo::ArquivoDoAcesso(dono.GetConexoes(), status, nome,
-                                                  kFalhaArquivo))
+        if (!LogicaVendasPeriodo::ArquivoDoAcesso(dono.GetConexoes(), status, nome, kFalhaArquivo))
             return false;
     }
     MostraSucesso(nome);
     return true;
+}
+
+bool LogicaArquivosFisco::GeraArquivoCotepe3505(CQHBaseParaRotinas& dono, const Escolha& e) {
+    const ResultadoArquivoFiscal r =
+        GeraCotepe3505(dono.GetConexoes(), dono.GetEmpresa(), dono.GetUsuario(),
+                       dono.GetNumeroSessao(), e.filial, e.dataInicial, e.dataFinal);
+    return Resultado(r, 395, &MostraSucesso);
 }
 
 bool LogicaArquivosFisco::GeraArquivoSefII(CQHBaseParaRotinas& dono, const Escolha& e) {

@@ -90,6 +90,9 @@ public:
     // report; no file is a warning (stays); a file shows its name (closes).
     static bool GeraSped(CQHBaseParaRotinas& dono, const Escolha& e, bool sped1600);
 
+    // Cotepe 35/05 after the check: the success text and true with its
+    // file; false after 395 (or the generator's own warning).
+    static bool GeraArquivoCotepe3505(CQHBaseParaRotinas& dono, const Escolha& e);
     // SEF II after the check: 191 and true with its file; false after 384
     // (or the generator's own warning).
     static bool GeraArquivoSefII(CQHBaseParaRotinas& dono, const Escolha& e);

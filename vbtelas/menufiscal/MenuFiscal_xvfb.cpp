@@ -60,7 +60,7 @@ protected:
         return c;
     }
 
-    static constexpr uint32_t kIds[] = {12118, 12119, 12137, 12209, 12197, 12160, 12193, 12176, 11168};
+    static constexpr uint32_t kIds[] = {12118, 12119, 12137, 12209, 12197, 12160, 12193, 12176, 11168, 12171};
     std::unique_ptr<AcaoDialogoTeste<CQHDialog>> filtro;
 };
 

@@ -20,7 +20,9 @@ CQHAtoCotepe3505Dlg::CQHAtoCotepe3505Dlg(wxWindow* pai)
 
 CQHAtoCotepe3505Dlg::~CQHAtoCotepe3505Dlg() = default;
 
-void CQHAtoCotepe3505Dlg::CriaControles() { CriaBotoes(CriaFilialPeriodo("Ato COTEPE/ICMS 35/2005")); }
+void CQHAtoCotepe3505Dlg::CriaControles() {
+    CriaBotoes(CriaFilialPeriodo("Ato COTEPE/ICMS 35/2005"));
+}
 
 bool CQHAtoCotepe3505Dlg::FazConsistencias() { return Aceita(L::ValidaCotepe3505(Escolha())); }
 

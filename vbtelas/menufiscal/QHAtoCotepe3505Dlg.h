@@ -1,5 +1,6 @@
 #pragma once
-// CQHAtoCotepe3505Dlg (12171): the LFPD file of Ato COTEPE/ICMS 35/05 by its generator in this process; a thin window over LogicaArquivosFisco.
+// CQHAtoCotepe3505Dlg (12171): the LFPD file of Ato COTEPE/ICMS 35/05 by its generator in this
+// process; a thin window over LogicaArquivosFisco.
 
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/menufiscal/QHDialogoArquivoFiscal.h"

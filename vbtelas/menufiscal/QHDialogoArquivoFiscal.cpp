@@ -45,8 +45,7 @@ int CQHDialogoArquivoFiscal::CriaFilialPeriodo(const std::string& titulo) {
 }
 
 wxChoice* CQHDialogoArquivoFiscal::CriaCombo(int id, const std::string& rotulo,
-                                             const std::vector<std::string>& textos, int x,
-                                             int y) {
+                                             const std::vector<std::string>& textos, int x, int y) {
     new wxStaticText(this, wxID_ANY, Wx(rotulo), Pos(this, x, y + 2), Tam(this, 50, 10));
     wxArrayString itens;
     for (const std::string& t : textos) itens.Add(Wx(t));

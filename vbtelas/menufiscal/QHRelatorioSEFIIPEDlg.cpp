@@ -20,7 +20,9 @@ CQHRelatorioSEFIIPEDlg::CQHRelatorioSEFIIPEDlg(wxWindow* pai)
 
 CQHRelatorioSEFIIPEDlg::~CQHRelatorioSEFIIPEDlg() = default;
 
-void CQHRelatorioSEFIIPEDlg::CriaControles() { CriaBotoes(CriaFilialPeriodo("Relatório - SEF II PE")); }
+void CQHRelatorioSEFIIPEDlg::CriaControles() {
+    CriaBotoes(CriaFilialPeriodo("Relatório - SEF II PE"));
+}
 
 bool CQHRelatorioSEFIIPEDlg::FazConsistencias() { return Aceita(L::ValidaSefII(Escolha())); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// CQHRelatorioSEFIIPEDlg (11168): the SEF II file by its generator in this process; a thin window over LogicaArquivosFisco.
+// CQHRelatorioSEFIIPEDlg (11168): the SEF II file by its generator in this process; a thin window
+// over LogicaArquivosFisco.
 
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/menufiscal/QHDialogoArquivoFiscal.h"

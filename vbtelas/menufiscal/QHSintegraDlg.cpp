@@ -1,11 +1,11 @@
 #include "vbtelas/menufiscal/QHSintegraDlg.h"
 
-#include <string>
-#include <vector>
-
 #include <wx/choice.h>
 #include <wx/statbox.h>
 #include <wx/utils.h>
+
+#include <string>
+#include <vector>
 
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaArquivosFisco.h"

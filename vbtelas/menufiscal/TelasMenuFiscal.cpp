@@ -8,6 +8,7 @@
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/menufiscal/LogicaArquivosFisco.h"
+#include "vbtelas/menufiscal/QHAtoCotepe3505Dlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalMFDDlg.h"
@@ -56,4 +57,5 @@ void RegistraTelasMenuFiscal() {
         return CQHSpedFiscalDlg::Executa(contexto);
     });
     CFabricaTelas::Registra(LogicaArquivosFisco::SefII::IDD, &CQHRelatorioSEFIIPEDlg::Executa);
+    CFabricaTelas::Registra(LogicaArquivosFisco::Cotepe3505::IDD, &CQHAtoCotepe3505Dlg::Executa);
 }
