@@ -82,12 +82,25 @@ def aperta_ate_mensagem(caixa, vezes=12):
     raise Falha("no message after walking the dialog")
 
 
-def fecha_mensagem(caixa, titulo, imagem=None):
+def aceita_mensagem(caixa):
+    """Enter on the message box until it closes: a key sent while the box
+    is still being laid out may not reach its button."""
     caixa.foco("RE RUR")
+    for _ in range(5):
+        caixa.tela.teclas("Return")
+        try:
+            espera("the message to close", lambda: "RE RUR" not in caixa.tela.janelas(), 3)
+            return
+        except Falha:
+            caixa.tela.xdotool("search", "--limit", "1", "--name", "^RE RUR$", "windowfocus",
+                               "--sync")
+    raise Falha("the message box does not close")
+
+
+def fecha_mensagem(caixa, titulo, imagem=None):
     if imagem:
         caixa.tela.png(imagem)
-    caixa.tela.teclas("Return")
-    caixa.sem_janela("RE RUR")
+    aceita_mensagem(caixa)
     foca_dialogo(caixa, titulo)
 
 
@@ -158,11 +171,16 @@ def main():
 
         etapa = "F7 and Arq. MF"
         abre_funcao(caixa, 2)
-        responde_sim(caixa)  # 724: download the fiscal memory
-        caixa.janela("RE RUR", 120)  # 191 with the file's name
+        # 724 Yes: the download; 191 with the file's name follows in a box of
+        # the same title, so the companion file tells the first one went.
+        caixa.janela("RE RUR")
         caixa.foco("RE RUR")
-        tela.teclas("Return")
-        caixa.sem_janela("RE RUR")
+        tela.teclas("Tab", "Return")
+        pasta_demo = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
+        espera("the fiscal memory's companion",
+               lambda: glob.glob(os.path.join(pasta_demo, "*.TXT")), 120)
+        caixa.janela("RE RUR")
+        aceita_mensagem(caixa)
         caixa.sem_janela("Menu Fiscal")
         confere_arquivo_mf(caixa)
 
