@@ -7,13 +7,20 @@ day and one item is sold for cash. Then F7 opens the Menu Fiscal, whose
 first function (LX) is chosen with Enter: the X reading is printed on the
 tape, message 24 says so and the menu closes. Then "Identificação do
 PAF-ECF" (the local base question 194 answered Yes) prints its management
-report, and, once the sale is on the server, "Registros PAF-ECF" for today
-writes the registers file that the PAF reader accepts, the sale in R04. On
-failure the screen is kept as a PNG next to the log.
+report; "Arq. MF" (724 answered Yes, then 191) writes the fiscal memory's
+binary equal to the printer's download, with its EAD line in the ".TXT"
+companion; once the sale is on the server, "Registros PAF-ECF" for today
+writes the registers file that the PAF reader accepts, the sale in R04, and
+"Vendas do Período" writes today's Ato Cotepe 09/08 file (profile A,
+purpose 0) that the EFD reader accepts. On failure the screen is kept as a
+PNG next to the log.
 """
 
+import glob
+import hashlib
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,6 +34,90 @@ def abre_funcao(caixa, indice):
     caixa.janela("Menu Fiscal")
     caixa.foco("Menu Fiscal")
     caixa.tela.teclas(*(["Down"] * indice), "Return")
+
+
+def confere_arquivo_mf(caixa):
+    """The fiscal memory's binary equals the printer's own download, and the
+    EAD line of its ".TXT" companion gives the binary's MD5 back with the
+    key's public half."""
+    pasta = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
+    binarios = glob.glob(os.path.join(pasta, "*.bin"))
+    baixados = glob.glob(os.path.join(caixa.registro, "ecf", "**", "LMF_*_0_0.bin"),
+                         recursive=True)
+    if len(binarios) != 1 or len(baixados) != 1:
+        raise Falha("fiscal memory files: %s, printer downloads: %s" % (binarios, baixados))
+    conteudo = open(binarios[0], "rb").read()
+    if not conteudo or conteudo != open(baixados[0], "rb").read():
+        raise Falha("the fiscal memory file differs from the printer's download")
+    linha = open(os.path.splitext(binarios[0])[0] + ".TXT", "rb").read().rstrip(b"\r\n")
+    if not linha.startswith(b"EAD") or len(linha) != 259:
+        raise Falha("the companion holds no EAD line: %r" % linha[:40])
+    assinatura = os.path.join(caixa.pasta, "ead_mf.bin")
+    with open(assinatura, "wb") as f:
+        f.write(bytes.fromhex(linha[3:].decode("ascii")))
+    r = subprocess.run(["openssl", "pkeyutl", "-verifyrecover", "-inkey",
+                        os.path.join(caixa.registro, "ChaveEAD.pem"), "-pkeyopt",
+                        "rsa_padding_mode:none", "-in", assinatura], capture_output=True)
+    if r.returncode != 0 or r.stdout[1:17] != hashlib.md5(conteudo).digest():
+        raise Falha("the EAD line does not verify against the binary's MD5")
+
+
+def foca_dialogo(caixa, titulo):
+    """Without a window manager a dialog is not given the focus: it is given
+    here, as a window manager would."""
+    caixa.tela.xdotool("search", "--limit", "1", "--name", "^" + titulo, "windowfocus", "--sync")
+    caixa.foco(titulo)
+
+
+def aperta_ate_mensagem(caixa, vezes=12):
+    """Enter walks the dialog's fields to OK and presses it; stops at the
+    first message box."""
+    for _ in range(vezes):
+        caixa.tela.teclas("Return")
+        try:
+            espera("a message", lambda: "RE RUR" in caixa.tela.janelas(), 2)
+            return
+        except Falha:
+            pass
+    raise Falha("no message after walking the dialog")
+
+
+def aceita_mensagem(caixa):
+    """Enter on the message box until it closes: a key sent while the box
+    is still being laid out may not reach its button."""
+    caixa.foco("RE RUR")
+    for _ in range(5):
+        caixa.tela.teclas("Return")
+        try:
+            espera("the message to close", lambda: "RE RUR" not in caixa.tela.janelas(), 3)
+            return
+        except Falha:
+            caixa.tela.xdotool("search", "--limit", "1", "--name", "^RE RUR$", "windowfocus",
+                               "--sync")
+    raise Falha("the message box does not close")
+
+
+def fecha_mensagem(caixa, titulo, imagem=None):
+    if imagem:
+        caixa.tela.png(imagem)
+    aceita_mensagem(caixa)
+    foca_dialogo(caixa, titulo)
+
+
+def confere_vendas_periodo(args, caixa, registros):
+    """The Ato Cotepe 09/08 file of today, profile A, purpose 0: the EFD
+    reader accepts it (fields, blocks, EAD)."""
+    novos = [a for a in arquivos_registros(caixa) if a not in registros]
+    if len(novos) != 1:
+        raise Falha("sales-of-period files: %s" % novos)
+    r = subprocess.run([sys.executable, os.path.join(args.raiz, "vbnucleo", "sped",
+                                                     "efd_leitor.py"),
+                        novos[0], os.path.join(caixa.registro, "ChaveEAD.pem")],
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        raise Falha("the EFD reader refused the sales-of-period file: " + r.stdout + r.stderr)
+    if "|0000|" not in open(novos[0], encoding="cp1252").read():
+        raise Falha("the sales-of-period file has no 0000 line")
 
 
 def main():
@@ -78,6 +169,21 @@ def main():
         caixa.sem_mensagem()
         caixa.foco("Venda")
 
+        etapa = "F7 and Arq. MF"
+        abre_funcao(caixa, 2)
+        # 724 Yes: the download; 191 with the file's name follows in a box of
+        # the same title, so the companion file tells the first one went.
+        caixa.janela("RE RUR")
+        caixa.foco("RE RUR")
+        tela.teclas("Tab", "Return")
+        pasta_demo = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
+        espera("the fiscal memory's companion",
+               lambda: glob.glob(os.path.join(pasta_demo, "*.TXT")), 120)
+        caixa.janela("RE RUR")
+        aceita_mensagem(caixa)
+        caixa.sem_janela("Menu Fiscal")
+        confere_arquivo_mf(caixa)
+
         etapa = "the sale on the server"
         coo = re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", caixa.bobina())[-1]
         espera("the coupon uploaded to the server",
@@ -108,6 +214,31 @@ def main():
         caixa.sem_janela("Menu Fiscal")
         espera("the PAF registers file", lambda: arquivos_registros(caixa))
         confere_registros_paf(args, caixa)
+
+        etapa = "F7 and the sales of the period (Cotepe 09/08, A, 0)"
+        registros = arquivos_registros(caixa)
+        titulo = "Menu Fiscal - Vendas do Per"
+        abre_funcao(caixa, 5)  # with the server session: no question 194
+        caixa.janela(titulo)
+        foca_dialogo(caixa, titulo)
+        # The only branch and today's dates are filled in and Cotepe 09/08 is
+        # checked: OK refuses the missing profile (390), then the purpose
+        # (391), each time with the focus on its list, where Down chooses
+        # the first entry.
+        aperta_ate_mensagem(caixa)
+        fecha_mensagem(caixa, titulo)
+        tela.teclas("Down")
+        aperta_ate_mensagem(caixa)
+        fecha_mensagem(caixa, titulo)
+        tela.teclas("Down")
+        aperta_ate_mensagem(caixa)
+        caixa.janela("RE RUR", 240)  # 191 with the file's name
+        fecha_mensagem(caixa, titulo, os.path.join(pasta, "mensagem_vendas.png"))
+        espera("the sales-of-period file",
+               lambda: len(arquivos_registros(caixa)) == len(registros) + 1)
+        confere_vendas_periodo(args, caixa, registros)
+        tela.teclas("Escape")
+        caixa.sem_janela(titulo)
         print("menufiscal_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -28,6 +28,7 @@
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/registros/QHFiltrosVelmo.h"
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
+#include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 #include "vbnucleo/registros/QHIntegracaoMapaResumo.h"
 
@@ -114,6 +115,8 @@ VB_CANAL_PLANA(_REG_QH_INFO_EMISSOR_ECFPS);
 VB_CANAL_PLANA(_REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS);
 VB_CANAL_PLANA(_REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS);
 VB_CANAL_PLANA(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS);
+VB_CANAL_PLANA(_REG_QH_PARAMETROS_CONVENIO_5795PS);
+VB_CANAL_PLANA(_REG_QH_PARAMETROS_COTEPE_0908PS);
 #undef VB_CANAL_PLANA
 
 // A record whose struct owns arrays or texts has its own LiberaCopia; it

@@ -231,7 +231,6 @@ namespace {
 // caller's process.
 TEST(CodificacaoCanal, SoNaoCruzamAsOperacoesDeEstruturasSemLeiaute) {
     const std::set<std::string> esperadas = {
-        "GerarArquivoConvenio5795", "GerarArquivoCotepe0908",
         "GeraIntegracaoPVDAV", "GeraIntegracaoMapaResumo", "GeraIntegracaoCupomFiscal",
         "GetLimiteCredito", "InicializaRelatorio", "InicializaGerador", "GetConfiguracaoGerador",
         "AdicionaDetalheGerador"};

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "plataforma/GravacaoAtomica.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/canal/StatusCanal.h"
 
 #define QH_PROPRIA_LeVersao ~, 1
@@ -11,6 +13,8 @@
 #define QH_PROPRIA_EnviaArquivoServidor ~, 1
 #define QH_PROPRIA_BuscaArquivoServidor ~, 1
 #define QH_PROPRIA_RemoveArquivoServidor ~, 1
+#define QH_PROPRIA_GerarArquivoConvenio5795 ~, 1
+#define QH_PROPRIA_GerarArquivoCotepe0908 ~, 1
 
 CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
     : m_interno(std::move(interno)) {}
@@ -94,4 +98,34 @@ int CQHAcessoSessao::RemoveArquivoServidor(TipoArquivoServidor tipo, const std::
         return 0;
     }
     return m_interno->RemoveArquivoServidor(tipo, nomeArquivo, opcoes, erro);
+}
+
+int CQHAcessoSessao::GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
+                                              std::string* nomeArquivo, bool opcao,
+                                              CQHDadosErro* erro) {
+    std::string caminho;
+    const int feito = m_interno->GerarArquivoConvenio5795(parametros, &caminho, opcao, erro);
+    return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
+}
+
+int CQHAcessoSessao::GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* parametros,
+                                            std::string* nomeArquivo, bool opcao,
+                                            CQHDadosErro* erro) {
+    std::string caminho;
+    const int feito = m_interno->GerarArquivoCotepe0908(parametros, &caminho, opcao, erro);
+    return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
+}
+
+int CQHAcessoSessao::EntregaArquivoFiscal(int feito, const std::string& caminho,
+                                          std::string* nome, CQHDadosErro* erro) {
+    if (nome != nullptr) nome->clear();
+    // A failure, or an answer that names no file, goes back as it came.
+    if (feito == 0 || caminho.empty()) return feito;
+    const size_t barra = caminho.find_last_of('/');
+    const std::string simples = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+    const std::string pasta = GetDiretorioTemporarioEmpresa(GetEmpresa());
+    if (!NomeAceito(simples) || pasta.empty() || !gravacao::Copia(caminho, pasta + simples))
+        return Falha(erro, canal::kFalha, EServidorAcesso::Integracao);
+    if (nome != nullptr) *nome = simples;
+    return feito;
 }

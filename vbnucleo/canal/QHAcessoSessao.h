@@ -6,7 +6,10 @@
 // user and session instead of the ones the client sent, and file transfer
 // names a file with a plain name only and never writes or removes in the
 // installation folder. The users' password hashes ("QHUSUHSH.*", whatever
-// the kind of folder) go only to a session the server allows them.
+// the kind of folder) go only to a session the server allows them. A tax
+// file the ERP writes on this machine reaches the peer as a copy in the
+// session company's temporary folder, named by its bare name, which the
+// peer fetches (file kind 6) and removes.
 
 #include <atomic>
 #include <memory>
@@ -37,6 +40,9 @@ protected:
 
 private:
     const CQHDadosInicializa& Dados(const CQHDadosInicializa& doCliente) const;
+    // The ERP's file at caminho copied for the peer; nome gets its bare name.
+    int EntregaArquivoFiscal(int feito, const std::string& caminho, std::string* nome,
+                             CQHDadosErro* erro);
     std::unique_ptr<CQHAcessoBase> m_interno;
     CQHDadosInicializa m_dados;
     std::atomic<bool> m_senhas{false};

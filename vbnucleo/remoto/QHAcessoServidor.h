@@ -51,6 +51,11 @@ private:
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP
 
+    // A tax file the server made, by the name it answered, fetched into
+    // the company's electronic-files folder and signed when asked.
+    int TrazArquivoFiscal(int feito, const std::string& doServidor, bool assina,
+                          std::string* nomeArquivo, CQHDadosErro* erro);
+
     template <EOperacaoAcesso Op, class... Ps, class... A>
     int Executa(CQHDadosErro* erro, ComoChamar como, A&&... argumentos);
 

@@ -9,6 +9,8 @@
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHTrocaArquivos.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/base/QHCaminhos.h"
+#include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
@@ -23,6 +25,7 @@ constexpr uint8_t kOrigemTelaRVM = 8;
 constexpr uint8_t kOrigemNFAvulsa = 32;
 constexpr uint16_t kModuloCupom = 514;
 constexpr std::size_t kMaxCaminho = 260;
+constexpr const char* kPastaArquivosEletronicos = "Arquivos-Eletronicos";
 
 template <class L>
 bool Vazia(const L* lista) {
@@ -169,6 +172,56 @@ int CQHAcessoServidor::ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUM
     const long removido = troca.Delete(TipoArquivoTemporario, nomeServidor.c_str());
     if (lido < 0) return Falha(erro, lido, EServidorAcesso::MapaResumo);
     if (removido < 0) return Falha(erro, removido, EServidorAcesso::MapaResumo);
+    return 1;
+}
+
+int CQHAcessoServidor::GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
+                                                std::string* nomeArquivo, bool opcao,
+                                                CQHDadosErro* erro) {
+    CQHDadosErro erroLocal;
+    if (erro == nullptr) erro = &erroLocal;
+    std::string doServidor;
+    const int feito = Remoto_GerarArquivoConvenio5795(parametros, &doServidor, opcao, erro);
+    return TrazArquivoFiscal(feito, doServidor, opcao, nomeArquivo, erro);
+}
+
+int CQHAcessoServidor::GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* parametros,
+                                              std::string* nomeArquivo, bool opcao,
+                                              CQHDadosErro* erro) {
+    CQHDadosErro erroLocal;
+    if (erro == nullptr) erro = &erroLocal;
+    std::string doServidor;
+    const int feito = Remoto_GerarArquivoCotepe0908(parametros, &doServidor, opcao, erro);
+    return TrazArquivoFiscal(feito, doServidor, opcao, nomeArquivo, erro);
+}
+
+int CQHAcessoServidor::TrazArquivoFiscal(int feito, const std::string& doServidor, bool assina,
+                                         std::string* nomeArquivo, CQHDadosErro* erro) {
+    if (nomeArquivo != nullptr) nomeArquivo->clear();
+    if (feito == 0) {
+        // The server described no failure: the call's own.
+        if (erro->GetHr() >= 0) Falha(erro, canal::kFalha, EServidorAcesso::Integracao);
+        return 0;
+    }
+    // The server's text may be a path of its machine (either separator):
+    // only its last part names the file here, and it must be a plain name.
+    const size_t corte = doServidor.find_last_of("/\\");
+    const std::string nome = corte == std::string::npos ? doServidor : doServidor.substr(corte + 1);
+    if (!CQHAcessoSessao::NomeAceito(nome) || !CodigoEmpresaValido(GetEmpresa()))
+        return Falha(erro, canal::kAcessoNegado, EServidorAcesso::Integracao);
+    const std::string local = ConcatenaCaminho(
+        nome, ConcatenaCaminho(GetEmpresa(),
+                               ConcatenaCaminho(kPastaArquivosEletronicos, GetPastaInstalacao())));
+    CQHTrocaArquivos troca;
+    if (const long r = troca.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0)
+        return Falha(erro, r, EServidorAcesso::Integracao);
+    const long lido = troca.Read(TipoArquivoTemporario, nome.c_str(), local.c_str(), true);
+    // The server's copy goes whether or not it could be fetched.
+    troca.Delete(TipoArquivoTemporario, nome.c_str());
+    if (lido < 0) return Falha(erro, lido, EServidorAcesso::Integracao);
+    if (assina && !CQHGeradorMD5().GerarAssinaturaEAD(local))
+        return Falha(erro, canal::kFalha, EServidorAcesso::Integracao);
+    if (nomeArquivo != nullptr) *nomeArquivo = local;
     return 1;
 }
 

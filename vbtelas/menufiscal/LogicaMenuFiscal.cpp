@@ -199,7 +199,9 @@ bool LogicaMenuFiscal::ChamaIdentificacaoPAF() {
 }
 
 bool LogicaMenuFiscal::ChamaVendasPeriodo() {
-    if (!ConfirmaBaseLocal()) return true;
+    // As the registers: a server session of the same identity makes the
+    // file from the server's data, without the question.
+    if (!LogicaRegistrosPAF::SessaoServidorDisponivel() && !ConfirmaBaseLocal()) return true;
     m_servicos.AbreDialogo(IDD_VENDAS_PERIODO, GetTitulo(5), nullptr);
     return true;
 }

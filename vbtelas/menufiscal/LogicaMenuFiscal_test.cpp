@@ -145,6 +145,15 @@ TEST_F(LogicaMenuFiscalTest, RegistersWithServerSessionAskNoLocalBaseQuestion) {
     EXPECT_EQ(servicos.abertos[0].id, 12197u);
 }
 
+// So do the sales of the period.
+TEST_F(LogicaMenuFiscalTest, SalesOfPeriodWithServerSessionAskNoLocalBaseQuestion) {
+    LogicaRegistrosPAF::DefineSessaoServidor([] { return true; });
+    EXPECT_TRUE(Menu().ChaveFuncaoMenuFiscal(5));
+    EXPECT_TRUE(apresentador.caixas.empty());
+    ASSERT_EQ(servicos.abertos.size(), 1u);
+    EXPECT_EQ(servicos.abertos[0].id, 12160u);
+}
+
 TEST_F(LogicaMenuFiscalTest, PreparationFailures) {
     struct Caso {
         const char* nome;

@@ -16,6 +16,7 @@
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialog.h"
+#include "vbtelas/menufiscal/LogicaArquivosFisco.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 #include "vbtelas/menufiscal/LogicaMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
@@ -59,7 +60,7 @@ protected:
         return c;
     }
 
-    static constexpr uint32_t kIds[] = {12118, 12119, 12137, 12209, 12197};
+    static constexpr uint32_t kIds[] = {12118, 12119, 12137, 12209, 12197, 12160, 12193, 12176, 11168, 12171};
     std::unique_ptr<AcaoDialogoTeste<CQHDialog>> filtro;
 };
 
@@ -148,6 +149,33 @@ TEST_F(MenuFiscalXvfb, MirrorWithoutPrinterIsNotShown) {
     EXPECT_FALSE(aberto);
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].numero, 31);
+}
+
+TEST_F(MenuFiscalXvfb, SpedFiscalRefusesNoBranchWithFocusOnBranch) {
+    Ao(LogicaArquivosFisco::Sped::IDD, [](CQHDialog& d) {
+        Clica(&d, IDOK);
+        wxWindow* foco = wxWindow::FindFocus();
+        ASSERT_NE(foco, nullptr);
+        EXPECT_EQ(foco->GetId(), LogicaArquivosFisco::Sped::IDC_FILIAL);
+        Clica(&d, IDCANCEL);
+    });
+    EXPECT_EQ(CFabricaTelas::Abre(LogicaArquivosFisco::Sped::IDD, Contexto()), IDCANCEL);
+    ASSERT_FALSE(apresentador.caixas.empty());
+    EXPECT_EQ(apresentador.caixas[0].numero, 129);
+}
+
+// The local base's warning reaches the operator; the dialog stays open.
+TEST_F(MenuFiscalXvfb, SintegraOnTheLocalBaseShowsWarning545AndStays) {
+    dados.DefineAviso("GerarArquivoConvenio5795", 545);
+    bool aberto = false;
+    Ao(LogicaArquivosFisco::Sintegra::IDD, [&](CQHDialog& d) {
+        Clica(&d, IDOK);
+        aberto = d.IsShown();
+        Clica(&d, IDCANCEL);
+    });
+    EXPECT_EQ(CFabricaTelas::Abre(LogicaArquivosFisco::Sintegra::IDD, Contexto()), IDCANCEL);
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(Mensagens(), std::vector<int32_t>{545});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "vbtelas/menufiscal/QHGerarExportacaoCuponsDlg.h"
 #include "vbtelas/menufiscal/QHGerarExportacaoPerifericosDlg.h"
 #include "vbtelas/menufiscal/LogicaSaldoEstoque.h"
+#include "vbtelas/menufiscal/LogicaArquivosFisco.h"
+#include "vbtelas/menufiscal/QHAtoCotepe3505Dlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalLeituraMemoriaFiscalDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalMFDDlg.h"
@@ -20,6 +22,10 @@
 #include "vbtelas/menufiscal/QHRelatorioCotepe1704Dlg.h"
 #include "vbtelas/menufiscal/QHSaldoEstoqueDlg.h"
 #include "vbtelas/menufiscal/QHTotalizadoresDlg.h"
+#include "vbtelas/menufiscal/QHMenuFiscalVendasPeriodoDlg.h"
+#include "vbtelas/menufiscal/QHRelatorioSEFIIPEDlg.h"
+#include "vbtelas/menufiscal/QHSintegraDlg.h"
+#include "vbtelas/menufiscal/QHSpedFiscalDlg.h"
 
 static_assert(IDD_MENU_FISCAL == LogicaMenuFiscal::IDD);
 
@@ -66,4 +72,13 @@ void RegistraTelasMenuFiscal() {
                             &CQHProgramacaoFormaPagtoDlg::Executa);
     CFabricaTelas::Registra(LogicaProgramacaoAliquotas::IDD, &CQHProgramacaoAliquotasDlg::Executa);
     CFabricaTelas::Registra(LogicaPosicaoFinanceira::IDD, &CQHPosicaoFinanceiraDlg::Executa);
+    CFabricaTelas::Registra(LogicaVendasPeriodo::IDD, [](const ContextoTela& contexto) {
+        return CQHMenuFiscalVendasPeriodoDlg::Executa(contexto, LogicaMenuFiscal::GetTitulo(5));
+    });
+    CFabricaTelas::Registra(LogicaArquivosFisco::Sintegra::IDD, &CQHSintegraDlg::Executa);
+    CFabricaTelas::Registra(LogicaArquivosFisco::Sped::IDD, [](const ContextoTela& contexto) {
+        return CQHSpedFiscalDlg::Executa(contexto, contexto.opcao);
+    });
+    CFabricaTelas::Registra(LogicaArquivosFisco::SefII::IDD, &CQHRelatorioSEFIIPEDlg::Executa);
+    CFabricaTelas::Registra(LogicaArquivosFisco::Cotepe3505::IDD, &CQHAtoCotepe3505Dlg::Executa);
 }
