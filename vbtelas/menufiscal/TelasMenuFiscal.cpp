@@ -12,6 +12,7 @@
 #include "vbtelas/menufiscal/QHMenuFiscalMFDDlg.h"
 #include "vbtelas/menufiscal/QHMenuFiscalRegistrosPAFDlg.h"
 #include "vbtelas/menufiscal/QHRelatorioCotepe1704Dlg.h"
+#include "vbtelas/menufiscal/TelasRelatorios.h"
 
 static_assert(IDD_MENU_FISCAL == LogicaMenuFiscal::IDD);
 
@@ -43,4 +44,5 @@ void RegistraTelasMenuFiscal() {
     CFabricaTelas::Registra(LogicaRegistrosPAF::IDD, [](const ContextoTela& contexto) {
         return CQHMenuFiscalRegistrosPAFDlg::Executa(contexto, LogicaMenuFiscal::GetTitulo(8));
     });
+    RegistraTelasRelatorios();
 }
