@@ -119,7 +119,7 @@ TEST_F(RelatoriosTeste, LegalNameOfTheBranchOrOfTheCompany) {
     dados.DefineRegistro(3u, filial);
     EXPECT_EQ(L::GetRazaoSocial(dono, 3), "Filial Centro Ltda");
     EXPECT_EQ(dados.Chamadas("GetRazaoSocial"), 0);
-    L::GetRazaoSocial(dono, 0);
+    EXPECT_EQ(L::GetRazaoSocial(dono, 0), "Empresa Demo Ltda");
     EXPECT_EQ(dados.Chamadas("GetRazaoSocial"), 1);
 }
 

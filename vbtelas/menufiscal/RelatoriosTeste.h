@@ -23,6 +23,7 @@
 #include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
+#include "vbnucleo/registros/QHDadosInicializacaoOut.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbtelas/menufiscal/LogicaImpressaoMapaResumo.h"
@@ -133,6 +134,9 @@ protected:
             abertos.push_back(c);
             return 1;
         });
+        CQHDadosInicializacaoOut empresa;
+        empresa.SetRazaoSocial("Empresa Demo Ltda");
+        instala.Dados().DefineRegistro(0u, empresa);
         ASSERT_EQ(dono.Inicializa("EMP01", 1, 1), 0);
     }
     void TearDown() override {

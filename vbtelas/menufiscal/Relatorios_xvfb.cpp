@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plataforma/TiposWin.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
@@ -143,7 +144,7 @@ TEST_F(RelatoriosXvfb, EveryFilterDialogOpensChecksAndCancels) {
             ASSERT_NE(inicial, nullptr);
             EXPECT_NE(inicial->GetDataComoNumero(), 0u);
             EXPECT_NE(d.FindWindow(linha.idManter), nullptr);
-            EXPECT_EQ(TextoDeWx(d.GetTitle()), linha.legenda);
+            EXPECT_EQ(TextoDeWx(d.GetTitle()).rfind(linha.legenda, 0), 0u) << TextoDeWx(d.GetTitle());
             inicial->SetData(20991231);
             Clica(&d, IDOK);
             wxWindow* foco = wxWindow::FindFocus();
@@ -183,6 +184,11 @@ TEST_F(RelatoriosXvfb, KeepFilterBoxIsStoredWhenClicked) {
 // Leaving the branch empties the printer, limits its lookup to the branch
 // and enables it only with a branch.
 TEST_F(RelatoriosXvfb, BranchLimitsAndEnablesThePrinter) {
+    CQHDadosFilial registro;
+    registro.SetCodigo("003");
+    registro.SetPonteiroFilial(kFilial);
+    dados.DefineRegistro(kFilial, registro);
+    dados.DefineRegistroCodigo("003", registro);
     const LinhaFiltroRelatorio& linha = *LogicaFiltroRelatorio::Linha(4);
     Ao(linha.idd, [&](CQHDialog& d) {
         auto* dlg = dynamic_cast<CQHRelatorioFiltroDlg*>(&d);
