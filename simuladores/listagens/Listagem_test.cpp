@@ -83,8 +83,7 @@ TEST(VbListagens, ProgramShowsTheFileAndLogsItsRun) {
     log << std::ifstream(registro + "/listagens.log").rdbuf();
     EXPECT_EQ(log.str(), "-ECFEK3Z1.tmp -TV | " + privada + "/emp-EMP01/CFEK3Z1.tmp | 5\n");
 
-    const int falta =
-        std::system((ambiente + " -ECFEXXX9.tmp -TV > '" + saida + "' 2>&1").c_str());
+    const int falta = std::system((ambiente + " -ECFEXXX9.tmp -TV > '" + saida + "' 2>&1").c_str());
     EXPECT_NE(falta, 0);
     std::stringstream erro;
     erro << std::ifstream(saida).rdbuf();

@@ -28,14 +28,16 @@ int main(int argc, char** argv) {
     const std::string caminho = listagens::LocalizaArquivo(GetDiretorioTemporario(), nome);
     std::string conteudo;
     if (caminho.empty() || !sistemaarquivos::LeArquivoInteiro(caminho, &conteudo)) {
-        std::fprintf(stderr, "%s%s\n",
-                     listagens::ParaUtf8("VbListagens: arquivo do relatório não encontrado: ").c_str(),
-                     nome.c_str());
+        std::fprintf(
+            stderr, "%s%s\n",
+            listagens::ParaUtf8("VbListagens: arquivo do relatório não encontrado: ").c_str(),
+            nome.c_str());
         return 3;
     }
     listagens::Listagem listagem;
     if (!listagens::Interpreta(conteudo, &listagem, &erro)) {
-        std::fprintf(stderr, "VbListagens: %s: %s\n", caminho.c_str(), listagens::ParaUtf8(erro).c_str());
+        std::fprintf(stderr, "VbListagens: %s: %s\n", caminho.c_str(),
+                     listagens::ParaUtf8(erro).c_str());
         return 4;
     }
     std::fputs(listagens::ParaUtf8(listagens::Formata(listagem)).c_str(), stdout);

@@ -62,32 +62,44 @@ std::vector<LinhaFiltroRelatorio> CriaLinhas() {
     const char* kManter = "Manter filtro ativado";
     const char* kPeriodo = "Período";
     std::vector<LinhaFiltroRelatorio> v;
-    v.push_back({1, 12151, "Relatórios - Cupons Emitidos", "CFE", "Cupons Fiscais Emitidos", 1,
-                 80, ControlesCupons(), 13455, kManter, ChecagemFiltro::DatasCOO, 0, "",
+    v.push_back({1, 12151, "Relatórios - Cupons Emitidos", "CFE", "Cupons Fiscais Emitidos", 1, 80,
+                 ControlesCupons(), 13455, kManter, ChecagemFiltro::DatasCOO, 0, "",
                  "Período de Emissão", "Contador de Ordem de Operação", 6, false});
-    v.push_back({2, 12165, "Relatórios - Mapas Resumo", "MAP", "Mapa Resumo", 1, 64,
+    v.push_back({2,
+                 12165,
+                 "Relatórios - Mapas Resumo",
+                 "MAP",
+                 "Mapa Resumo",
+                 1,
+                 64,
                  {{C::DataInicial, 13578, 0, "Inicial:", 24},
                   {C::DataFinal, 13579, 0, "Final:", 28},
                   {C::NumeroInicial, 13582, 0, "Inicial:", 0},
                   {C::NumeroFinal, 13583, 0, "Final:", 8},
                   {C::Filial, 13580, 13589, "Filial:", 16},
                   {C::ECF, 13581, 13591, "ECF:", 20}},
-                 13577, kManter, ChecagemFiltro::DatasChave, 382434, "QHRelatorioMapaResumoDlg",
-                 kPeriodo, "Chave", 9, true});
-    v.push_back({4, 12168, "Relatório - Log COO", "COO",
-                 "Log de COO - Contador de Ordem de Operação", 1, 40,
-                 ControlesPeriodo(13629, 13630, 13635, 13637, 13636, 13638, false), 13639, kManter,
-                 ChecagemFiltro::Datas, 382426, "QHRelatorioLogCOODlg", kPeriodo, nullptr, 0,
-                 false});
+                 13577,
+                 kManter,
+                 ChecagemFiltro::DatasChave,
+                 382434,
+                 "QHRelatorioMapaResumoDlg",
+                 kPeriodo,
+                 "Chave",
+                 9,
+                 true});
+    v.push_back(
+        {4, 12168, "Relatório - Log COO", "COO", "Log de COO - Contador de Ordem de Operação", 1,
+         40, ControlesPeriodo(13629, 13630, 13635, 13637, 13636, 13638, false), 13639, kManter,
+         ChecagemFiltro::Datas, 382426, "QHRelatorioLogCOODlg", kPeriodo, nullptr, 0, false});
     v.push_back({5, 12172, "Relatório - Totalizadores Formas de Pagamento", "TOT",
                  "Totalizadores de Formas de Pagamento", 1, 40,
                  ControlesPeriodo(13654, 13655, 13656, 13662, 13657, 13664, true), 13665,
-                 "Manter Filtro Ativo", ChecagemFiltro::DatasObrigatorias, 0, "", kPeriodo,
-                 nullptr, 0, false});
+                 "Manter Filtro Ativo", ChecagemFiltro::DatasObrigatorias, 0, "", kPeriodo, nullptr,
+                 0, false});
     v.push_back({6, 12194, "Relatórios - Trocas de Operador", "TRO", "Trocas de Operador", 1, 40,
                  ControlesPeriodo(13786, 13775, 13776, 13784, 13777, 13785, false), 13778, kManter,
-                 ChecagemFiltro::Datas, 389293, "QHRelatorioTrocaOperadorDlg", kPeriodo, nullptr,
-                 0, false});
+                 ChecagemFiltro::Datas, 389293, "QHRelatorioTrocaOperadorDlg", kPeriodo, nullptr, 0,
+                 false});
     v.push_back({7, 12195, "Relatórios - Totalizadores de Alíquotas", "TAQ",
                  "Totalizadores de Alíquotas", 1, 40,
                  ControlesPeriodo(13788, 13791, 13793, 13796, 13795, 13797, false), 13798, kManter,
@@ -97,14 +109,27 @@ std::vector<LinhaFiltroRelatorio> CriaLinhas() {
                  ControlesPeriodo(13802, 13804, 13806, 13807, 13811, 13809, false), 13810, kManter,
                  ChecagemFiltro::Datas, 389285, "QHRelatorioTotalVendasDlg", kPeriodo, nullptr, 0,
                  false});
-    v.push_back({9, 12200, "Relatório - Transações TEF", "TEF", "Transações TEF", 1, 56,
+    v.push_back({9,
+                 12200,
+                 "Relatório - Transações TEF",
+                 "TEF",
+                 "Transações TEF",
+                 1,
+                 56,
                  {{C::DataInicial, 13869, 0, "Inicial:", 0},
                   {C::DataFinal, 13870, 0, "Final:", 4},
                   {C::Filial, 13871, 13880, "Filial:", 12},
                   {C::ECF, 13872, 13882, "ECF:", 8},
                   {C::Vendedor, 13873, 13884, "Vendedor:", 16},
                   {C::Cliente, 13874, 13886, "Cliente:", 20}},
-                 13875, kManter, ChecagemFiltro::Datas, 0, "", "Período de Emissão", nullptr, 0,
+                 13875,
+                 kManter,
+                 ChecagemFiltro::Datas,
+                 0,
+                 "",
+                 "Período de Emissão",
+                 nullptr,
+                 0,
                  false});
     v.push_back({10, 12151, "Relatórios - Pagamentos Efetuados por Cupom", "PGT",
                  "Pagamentos Efetuados por Cupom", 1, 80, ControlesCupons(), 13455, kManter,

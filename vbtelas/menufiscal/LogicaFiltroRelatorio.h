@@ -35,8 +35,8 @@ enum class CampoFiltro : uint8_t {
 struct ControleFiltro {
     CampoFiltro campo;
     int id;
-    int idRotulo;     // description label of a lookup, else 0
-    const char* texto;  // the text beside it
+    int idRotulo;          // description label of a lookup, else 0
+    const char* texto;     // the text beside it
     uint8_t deslocamento;  // of its field in the filter record
 };
 

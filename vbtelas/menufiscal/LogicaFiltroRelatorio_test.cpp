@@ -33,10 +33,34 @@ TEST(LogicaFiltroRelatorio, EachReportsRecordBytes) {
         size_t tamanho;
         std::vector<std::pair<size_t, uint32_t>> campos;  // offset, value
     } casos[] = {
-        {1, 80, {{0, 20261201}, {4, 20261231}, {8, 3}, {12, 4}, {16, 11}, {20, 10}, {24, 12},
-                 {28, 13}, {32, 14}, {36, 15}, {40, 16}, {44, 17}}},
-        {10, 80, {{0, 20261201}, {4, 20261231}, {8, 3}, {12, 4}, {16, 11}, {20, 10}, {24, 12},
-                  {28, 13}, {32, 14}, {36, 15}, {40, 16}, {44, 17}}},
+        {1,
+         80,
+         {{0, 20261201},
+          {4, 20261231},
+          {8, 3},
+          {12, 4},
+          {16, 11},
+          {20, 10},
+          {24, 12},
+          {28, 13},
+          {32, 14},
+          {36, 15},
+          {40, 16},
+          {44, 17}}},
+        {10,
+         80,
+         {{0, 20261201},
+          {4, 20261231},
+          {8, 3},
+          {12, 4},
+          {16, 11},
+          {20, 10},
+          {24, 12},
+          {28, 13},
+          {32, 14},
+          {36, 15},
+          {40, 16},
+          {44, 17}}},
         {4, 40, {{0, 10}, {4, 11}, {8, 20261201}, {12, 20261231}}},
         {5, 40, {{0, 10}, {4, 11}, {8, 20261201}, {12, 20261231}}},
         {6, 40, {{0, 10}, {4, 11}, {8, 20261201}, {12, 20261231}}},
@@ -114,14 +138,12 @@ TEST(LogicaFiltroRelatorio, ChecksInOrderWithTheirFocus) {
         {"coupons: dates", 1, com(datasInvertidas), 148, 13447, true},
         // The fault: 290 moved the focus to the initial date.
         {"coupons: COO focus on the initial COO", 1, com(numerosInvertidos), 290, 13449, true},
-        {"coupons: both, dates first", 1,
-         com([&](ValoresFiltro& v) {
+        {"coupons: both, dates first", 1, com([&](ValoresFiltro& v) {
              datasInvertidas(v);
              numerosInvertidos(v);
          }),
          148, 13447, true},
-        {"coupons: zero COO and empty dates pass", 1,
-         com([](ValoresFiltro& v) {
+        {"coupons: zero COO and empty dates pass", 1, com([](ValoresFiltro& v) {
              v[C::DataInicial] = v[C::DataFinal] = 0;
              v.numeroInicial = v.numeroFinal = CY{};
          }),
@@ -129,8 +151,7 @@ TEST(LogicaFiltroRelatorio, ChecksInOrderWithTheirFocus) {
         {"payments: COO", 10, com(numerosInvertidos), 290, 13449, true},
         {"maps: keys", 2, com(numerosInvertidos), 149, 13578, true},
         {"maps: dates", 2, com(datasInvertidas), 148, 13578, true},
-        {"totalisers: no initial date before all", 5,
-         com([&](ValoresFiltro& v) {
+        {"totalisers: no initial date before all", 5, com([&](ValoresFiltro& v) {
              datasInvertidas(v);
              v[C::DataInicial] = 0;
          }),
@@ -157,9 +178,9 @@ TEST(LogicaFiltroRelatorio, ChecksInOrderWithTheirFocus) {
 // facade's status to the report program.
 TEST_F(RelatoriosTeste, RunStartsTheProgramWithTheNameGivenToTheFacade) {
     const LinhaFiltroRelatorio& linha = *F::Linha(7);
-    EXPECT_EQ(F::EmiteRelatorio(dono, linha, F::MontaFiltro(linha, Distintos()), 0, "REL-TAQ",
-                                false),
-              33);
+    EXPECT_EQ(
+        F::EmiteRelatorio(dono, linha, F::MontaFiltro(linha, Distintos()), 0, "REL-TAQ", false),
+        33);
     EXPECT_EQ(dados.Chamadas("EmiteRelatorioTotalizadoresAliquotas"), 1);
     ASSERT_EQ(inicios.size(), 1u);
     ASSERT_EQ(inicios[0].size(), 3u);

@@ -10,9 +10,9 @@
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbtelas/kit/ExecucaoModulo.h"
 #include "vbtelas/kit/RotinasTela.h"
 

@@ -138,9 +138,10 @@ TEST_F(RelatoriosTeste, KeepFilterValueLivesInTheProgramProfileUnderMfaAndTitle)
     L::SetManterFiltroAtivado("Cupons Fiscais Emitidos", 1);
     EXPECT_EQ(L::GetManterFiltroAtivado("Cupons Fiscais Emitidos"), 1);
     EXPECT_EQ(L::GetManterFiltroAtivado("Pagamentos Efetuados por Cupom"), 0);
-    EXPECT_EQ(Registro::LeNumero(Colmeia::Usuario, "Software\\ZV Revevuvo\\TesteRelatorios\\Relatorios",
-                                 "MFA Cupons Fiscais Emitidos"),
-              1u);
+    EXPECT_EQ(
+        Registro::LeNumero(Colmeia::Usuario, "Software\\ZV Revevuvo\\TesteRelatorios\\Relatorios",
+                           "MFA Cupons Fiscais Emitidos"),
+        1u);
 }
 
 }  // namespace

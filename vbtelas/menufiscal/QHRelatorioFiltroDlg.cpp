@@ -155,14 +155,16 @@ bool CQHRelatorioFiltroDlg::OnInitDialog() {
     for (auto& [campo, consulta] : m_consultas) {
         CQHEditConsulta* edit = consulta.first;
         edit->SetConexoes(GetConexoes());
-        edit->SetStatic(static_cast<uint32_t>(LogicaFiltroRelatorio::Controle(m_linha, campo)->idRotulo));
+        edit->SetStatic(
+            static_cast<uint32_t>(LogicaFiltroRelatorio::Controle(m_linha, campo)->idRotulo));
         edit->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         if (campo == CampoFiltro::Filial) m_filial->AceitarFilialZero(true);
         if (campo >= CampoFiltro::Produto && campo <= CampoFiltro::Servico)
             static_cast<CQHEditProdutoServico*>(edit)->SetTipoProdutoServico(
                 TipoProdutoServico(campo));
         if (campo >= CampoFiltro::TabelaProduto)
-            static_cast<CQHEditTabelaPreco*>(edit)->SetTipoProdutoServico(TipoProdutoServico(campo));
+            static_cast<CQHEditTabelaPreco*>(edit)->SetTipoProdutoServico(
+                TipoProdutoServico(campo));
         edit->SetPosicao(0);
     }
     m_manter->SetValue(GetManterFiltroAtivado() > 0);

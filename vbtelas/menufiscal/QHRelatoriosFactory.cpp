@@ -35,8 +35,8 @@ void CQHRelatoriosFactory::CriaRelatorio(int tipo, bool flag) {
     dialogo->SetFlagFabrica(flag);
     for (;;) {
         if (!flag && InicializaRelatorios(*dialogo) == 0) break;
-        const int status = dialogo->Mostra(GetConexoes(), GetEmpresa(), GetUsuario(),
-                                           GetNumeroSessao());
+        const int status =
+            dialogo->Mostra(GetConexoes(), GetEmpresa(), GetUsuario(), GetNumeroSessao());
         if (status != IDCANCEL) break;
         if (LogicaRelatorio::GetManterFiltroAtivado(dialogo->GetTituloRelatorio()) <= 0) break;
     }

@@ -151,8 +151,8 @@ protected:
     }
 
     static void DefinePastaERP(const std::string& pasta) {
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina,
-                                         "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial", "Path", pasta));
+        ASSERT_TRUE(Registro::GravaTexto(
+            Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial", "Path", pasta));
     }
     std::vector<int32_t> Mensagens() const {
         std::vector<int32_t> n;

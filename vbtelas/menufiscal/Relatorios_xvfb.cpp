@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "plataforma/TiposWin.h"
-#include "vbnucleo/registros/QHDadosFilial.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -139,12 +139,14 @@ TEST_F(RelatoriosXvfb, EveryFilterDialogOpensChecksAndCancels) {
         bool aberto = false;
         Ao(linha.idd, [&](CQHDialog& d) {
             aberto = true;
-            const int idInicial = LogicaFiltroRelatorio::Controle(linha, CampoFiltro::DataInicial)->id;
+            const int idInicial =
+                LogicaFiltroRelatorio::Controle(linha, CampoFiltro::DataInicial)->id;
             auto* inicial = dynamic_cast<CQHEditData*>(d.FindWindow(idInicial));
             ASSERT_NE(inicial, nullptr);
             EXPECT_NE(inicial->GetDataComoNumero(), 0u);
             EXPECT_NE(d.FindWindow(linha.idManter), nullptr);
-            EXPECT_EQ(TextoDeWx(d.GetTitle()).rfind(linha.legenda, 0), 0u) << TextoDeWx(d.GetTitle());
+            EXPECT_EQ(TextoDeWx(d.GetTitle()).rfind(linha.legenda, 0), 0u)
+                << TextoDeWx(d.GetTitle());
             inicial->SetData(20991231);
             Clica(&d, IDOK);
             wxWindow* foco = wxWindow::FindFocus();
