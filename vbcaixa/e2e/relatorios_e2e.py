@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The till's management reports, as a cashier prints them.
 
-On a fresh demo site a cashier logs in, a supervisor opens the day and one
+On a fresh demo site the supervisor logs in, opens the day, and one
 sale is paid in cash and by card. Then the "Relatórios Gerenciais" menu:
 "Meios de Pagamento" for today prints the "MEIOS DE PAGTO" report (message
 383), whose amounts are the payments stored for the sale; "DAV Emitidos"
@@ -28,8 +28,9 @@ def abre_gerencial(caixa, indice, titulo):
         j.startswith(titulo) or j == "RE RUR" for j in caixa.tela.janelas()))
     if "RE RUR" in caixa.tela.janelas():
         responde_sim(caixa)
+    # The dialog holds the keyboard (its first date selected) though the
+    # window manager's focus name stays the main window's.
     caixa.janela(titulo)
-    caixa.foco(titulo)
 
 
 def fecha_mensagem(caixa):
@@ -49,11 +50,24 @@ def main():
     try:
         etapa = "start, login and day opening"
         caixa.inicia()
-        caixa.login("CAIXA", 1)
+        caixa.login("SUPERVISOR", 0)  # the management reports are the supervisor's
         caixa.janela("Venda")
         caixa.sem_mensagem()
         caixa.foco("Venda")
-        caixa.abre_dia()
+        # The supervisor opens the day without an authorisation box.
+        tela.teclas("F8")
+        caixa.janela("Painel de Controle")
+        tela.teclas("0")
+        caixa.janela("Painel Administrativo")
+        tela.teclas("1")
+        caixa.janela("Suprimento")
+        caixa.foco("Suprimento")
+        tela.digita("100,00")
+        tela.teclas("F9")
+        caixa.na_bobina("ABERTURA DO DIA")
+        caixa.sem_janela("Suprimento")
+        caixa.sem_mensagem()
+        caixa.foco("Venda")
 
         etapa = "a sale in cash and card"
         inicio = len(caixa.bobina())
@@ -91,7 +105,6 @@ def main():
         etapa = "DAV Emitidos as the electronic file"
         abre_gerencial(caixa, 0, "Relatórios - DAVs Emitidos")
         tela.teclas("Tab", "Tab", "Right")  # "Arquivo Eletrônico"
-        caixa.foco("Relatórios - DAVs Emitidos")
         tela.teclas("Return")
         pasta_arquivos = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos",
                                       "DEMO")
