@@ -87,32 +87,18 @@ def main():
         confere_cupom(caixa.bobina()[inicio:], caixa.cupons("local"),
                       [("1,00", "3,65"), ("1,00", "4,85")], "8,50", pagamentos)
 
-        etapa = "Meios de Pagamento"
-        depois = len(caixa.bobina())
-        abre_gerencial(caixa, 1, "Relatórios - Meios de Pagamento")
-        tela.teclas("Return")  # today to today, OK
-        caixa.na_bobina("MEIOS DE PAGTO", depois)
-        fecha_mensagem(caixa)
-        relatorio = caixa.bobina()[depois:]
-        for _, valor in pagamentos:
-            if valor not in relatorio:
-                raise Falha("the report lacks the stored payment %s:\n%s" % (valor, relatorio))
-        if "8,50" not in relatorio:
-            raise Falha("the report lacks the day's total 8,50:\n%s" % relatorio)
-        tela.teclas("Escape")
-        caixa.sem_janela("Relatórios - Meios de Pagamento")
-
         etapa = "DAV Emitidos as the electronic file"
         abre_gerencial(caixa, 0, "Relatórios - DAVs Emitidos")
         tela.teclas("Tab", "Tab", "Right")  # "Arquivo Eletrônico"
-        tela.teclas("Return")
+        tela.teclas("Tab", "space")  # OK
         pasta_arquivos = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos",
                                       "DEMO")
         espera("the issued-DAVs file",
                lambda: os.path.isdir(pasta_arquivos) and any(
                    n.startswith("DAV_Emitidos_") for n in os.listdir(pasta_arquivos)))
         fecha_mensagem(caixa)
-        tela.teclas("Escape")
+        tela.teclas("Tab", "space")  # from OK to "Cancelar"
+        caixa.sem_janela("Relatórios - DAVs Emitidos")
         arquivo = [os.path.join(pasta_arquivos, n) for n in os.listdir(pasta_arquivos)
                    if n.startswith("DAV_Emitidos_")][0]
         r = subprocess.run([sys.executable, os.path.join(args.raiz, "test", "paf",
@@ -122,6 +108,22 @@ def main():
                            capture_output=True, text=True)
         if r.returncode != 0:
             raise Falha("the issued-DAVs file was refused: " + r.stdout + r.stderr)
+        etapa = "Meios de Pagamento"
+        depois = len(caixa.bobina())
+        abre_gerencial(caixa, 1, "Relatórios - Meios de Pagamento")
+        # Enter moves between the fields; the button is pressed with space.
+        tela.teclas("Tab", "Tab", "space")  # today to today, OK
+        caixa.na_bobina("MEIOS DE PAGTO", depois)
+        fecha_mensagem(caixa)
+        relatorio = caixa.bobina()[depois:]
+        for _, valor in pagamentos:
+            if valor not in relatorio:
+                raise Falha("the report lacks the stored payment %s:\n%s" % (valor, relatorio))
+        if "8,50" not in relatorio:
+            raise Falha("the report lacks the day's total 8,50:\n%s" % relatorio)
+        tela.teclas("Tab", "space")  # from OK to "Cancelar"
+        caixa.sem_janela("Relatórios - Meios de Pagamento")
+
         print("relatorios_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
