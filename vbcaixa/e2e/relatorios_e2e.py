@@ -22,7 +22,9 @@ from caixa_e2e import (Caixa, confere_cupom, espera, Falha, prepara,  # noqa: E4
 def abre_gerencial(caixa, indice, titulo):
     """Relatórios > Relatórios Gerenciais > the item at that index; the
     local-base question, when asked, answered Yes."""
-    caixa.foco("Venda")
+    # After a dialog opened from the menu the window manager's focus name
+    # lags; the sale window is the one open.
+    caixa.sem_janela("RE RUR")
     caixa.tela.teclas("alt+r", "Right", *(["Down"] * indice), "Return")
     espera("the dialog or the question", lambda: any(
         j.startswith(titulo) or j == "RE RUR" for j in caixa.tela.janelas()))
