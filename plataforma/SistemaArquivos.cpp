@@ -65,6 +65,11 @@ bool ArquivoComum(const std::string& caminho) {
     return ::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool ArquivoComumSemLink(const std::string& caminho) {
+    struct stat st {};
+    return ::lstat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool MesmoArquivo(const std::string& a, const std::string& b) {
     struct stat sa {
     }, sb{};

@@ -17,6 +17,8 @@ namespace sistemaarquivos {
 bool PastaExiste(const std::string& caminho);
 // True when caminho is a regular file (links followed).
 bool ArquivoComum(const std::string& caminho);
+// True when caminho itself is a regular file (a link is not).
+bool ArquivoComumSemLink(const std::string& caminho);
 // True when both names reach one existing file.
 bool MesmoArquivo(const std::string& a, const std::string& b);
 

@@ -65,6 +65,9 @@ rc=0
 if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then exit "$rc"; fi
 
 "$build/vbservidor/vbdemo" base --mensagens "$raiz/dados"
+# The report program sits in the ERP's folder; it records the ERP's local
+# data folder ("LocalVelmo") the report screens require.
+if [ -x "$build/simuladores/erp/VbListagens" ]; then "$build/simuladores/erp/VbListagens" --configura; fi
 # The built programs and libraries under the PAF file list's names in the
 # installation folder (the Path the demo set-up wrote).
 instalacao=$(sed -n '/^\[SOFTWARE\\ZV Revevuvo\\RE RUR\]/I,/^\[/{s/^Path=//Ip}' "$VB_REGISTRY/maquina.ini" | tr -d '\r' | head -n 1)

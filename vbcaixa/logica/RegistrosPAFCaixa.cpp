@@ -7,6 +7,7 @@
 #include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
+#include "vbtelas/menufiscal/LogicaRelatoriosGerenciais.h"
 #include "vbtelas/venda/QHArquivoRegistrosPAFAdaptador.h"
 #include "vbtelas/venda/QHRelatorioDAVAdaptador.h"
 
@@ -32,6 +33,9 @@ void CRegistrosPAFCaixa::Registra(CQHControleSincronizacao& controle,
         std::string motivo;
         return PreparaServidor(controle, conectado && conectado(), motivo);
     });
+    // The issued-DAVs report reads the DAVs on the server when the till works
+    // on its local base.
+    LogicaRelatoriosGerenciais::DefineSessaoServidor([conectado] { return conectado && conectado(); });
     CQHArquivoRegistrosPAF::SetFabrica([&controle, conectado] {
         return std::make_unique<CQHArquivoRegistrosPAFAdaptador>(
             [&controle, conectado](std::string& motivo) {

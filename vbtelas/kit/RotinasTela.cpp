@@ -162,19 +162,25 @@ std::string GetExtensaoArquivo(const char* caminho) {
     return ponto + 1;
 }
 
-std::string GetNomeArquivoTemporario() {
-    static std::atomic<int> contador{0};
+std::string SorteiaCaracteresNome(size_t quantidade,
+                                  const std::function<bool(void*, size_t)>& fonte) {
     static const char kAlfabeto[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string letras;
-    while (letras.size() < 3) {
+    while (letras.size() < quantidade) {
         unsigned char bytes[8];
-        if (!arquivotemporario::BytesAleatorios(bytes, sizeof bytes)) break;
+        if (!fonte(bytes, sizeof bytes)) return {};
         for (unsigned char b : bytes) {
             // 252 = 7 * 36: values past it are dropped to keep the draw even.
-            if (b >= 252 || letras.size() == 3) continue;
+            if (b >= 252 || letras.size() == quantidade) continue;
             letras += kAlfabeto[b % 36];
         }
     }
+    return letras;
+}
+
+std::string GetNomeArquivoTemporario() {
+    static std::atomic<int> contador{0};
+    std::string letras = SorteiaCaracteresNome(3, arquivotemporario::BytesAleatorios);
     int n = contador.fetch_add(1);
     return letras + std::to_string(n) + ".tmp";
 }

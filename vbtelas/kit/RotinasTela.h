@@ -5,7 +5,9 @@
 // the foundation's routine behaves the same (GetPastaInstalacao,
 // GetDiretorioAjuda, ReportaErroFatal) the screens use it.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "vbnucleo/base/QHMensagens.h"
@@ -48,6 +50,10 @@ int GetModeloBalanca();
 
 // The text after the last "." when no folder separator follows it.
 std::string GetExtensaoArquivo(const char* caminho);
+// n characters 0-9/A-Z drawn evenly from the bytes of the source; empty
+// when the source fails.
+std::string SorteiaCaracteresNome(size_t quantidade,
+                                  const std::function<bool(void*, size_t)>& fonte);
 // Three characters 0-9/A-Z from the system's random source, then a
 // process-wide counter: "%s%d.tmp". No folder.
 std::string GetNomeArquivoTemporario();

@@ -26,6 +26,7 @@
 #include "vbtelas/menufiscal/QHRelatorioSEFIIPEDlg.h"
 #include "vbtelas/menufiscal/QHSintegraDlg.h"
 #include "vbtelas/menufiscal/QHSpedFiscalDlg.h"
+#include "vbtelas/menufiscal/TelasRelatorios.h"
 
 static_assert(IDD_MENU_FISCAL == LogicaMenuFiscal::IDD);
 
@@ -81,4 +82,5 @@ void RegistraTelasMenuFiscal() {
     });
     CFabricaTelas::Registra(LogicaArquivosFisco::SefII::IDD, &CQHRelatorioSEFIIPEDlg::Executa);
     CFabricaTelas::Registra(LogicaArquivosFisco::Cotepe3505::IDD, &CQHAtoCotepe3505Dlg::Executa);
+    RegistraTelasRelatorios();
 }

@@ -1,0 +1,143 @@
+#include "simuladores/listagens/Listagem.h"
+
+#include <algorithm>
+
+#include "plataforma/SistemaArquivos.h"
+
+namespace listagens {
+
+namespace {
+
+bool NomeSimples(const std::string& nome) {
+    if (nome.empty() || nome.size() > 64 || nome.find("..") != std::string::npos) return false;
+    return std::all_of(nome.begin(), nome.end(), [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '.' || c == '-';
+    });
+}
+
+std::vector<std::string> Divide(const std::string& linha, char separador) {
+    std::vector<std::string> partes;
+    size_t inicio = 0;
+    for (;;) {
+        const size_t fim = linha.find(separador, inicio);
+        partes.push_back(linha.substr(inicio, fim - inicio));
+        if (fim == std::string::npos) return partes;
+        inicio = fim + 1;
+    }
+}
+
+}  // namespace
+
+std::string NomeArquivo(const std::vector<std::string>& argumentos, std::string* erro) {
+    std::string nome;
+    int vezes = 0;
+    for (size_t i = 1; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
+        if (a == "-TI" || a == "-TV") continue;
+        if (a.rfind("-E", 0) == 0) {
+            nome = a.substr(2);
+            ++vezes;
+            continue;
+        }
+        *erro = "argumento desconhecido: " + a;
+        return {};
+    }
+    if (vezes != 1) {
+        *erro = "informe uma vez o arquivo do relatório com -E<nome>";
+        return {};
+    }
+    if (!NomeSimples(nome)) {
+        *erro = "o arquivo do relatório deve ser um nome simples, sem pasta: " + nome;
+        return {};
+    }
+    return nome;
+}
+
+std::string LocalizaArquivo(const std::string& pastaTemporaria, const std::string& nome) {
+    std::vector<std::string> entradas;
+    if (!sistemaarquivos::ListaPasta(pastaTemporaria, &entradas)) return {};
+    std::string achado;
+    for (const std::string& e : entradas) {
+        if (e.rfind("emp-", 0) != 0) continue;
+        const std::string caminho = pastaTemporaria + e + "/" + nome;
+        if (!sistemaarquivos::ArquivoComumSemLink(caminho)) continue;
+        if (!achado.empty()) return {};  // two companies: not ours to choose
+        achado = caminho;
+    }
+    return achado;
+}
+
+bool Interpreta(const std::string& conteudo, Listagem* listagem, std::string* erro) {
+    *listagem = Listagem();
+    std::vector<std::string> linhas = Divide(conteudo, '\n');
+    if (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
+    listagem->quantidadeLinhas = linhas.size();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        std::string linha = linhas[i];
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        std::vector<std::string> campos = Divide(linha, '\t');
+        if (i == 0) {
+            if (campos.size() < 3 || campos[0] != "RELATORIO") {
+                *erro = "o arquivo não começa pela linha RELATORIO";
+                return false;
+            }
+            listagem->codigo = campos[1];
+            listagem->razaoSocial = campos[2];
+            continue;
+        }
+        if (campos[0] != "L" && campos[0] != "S") continue;
+        listagem->subordinadas.push_back(campos[0] == "S");
+        campos.erase(campos.begin());
+        listagem->linhas.push_back(std::move(campos));
+    }
+    return true;
+}
+
+std::string Formata(const Listagem& listagem) {
+    std::string texto = "Relatório " + listagem.codigo + " - " + listagem.razaoSocial + "\n";
+    for (size_t i = 0; i < listagem.linhas.size(); ++i) {
+        std::string linha = listagem.subordinadas[i] ? "    " : "";
+        for (size_t c = 0; c < listagem.linhas[i].size(); ++c) {
+            if (c) linha += " | ";
+            linha += listagem.linhas[i][c];
+        }
+        texto += linha + "\n";
+    }
+    return texto;
+}
+
+std::string ParaUtf8(const std::string& texto) {
+    // Code points of 0x80-0x9F; 0 where Windows-1252 has none.
+    static const char16_t k80[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string r;
+    for (unsigned char c : texto) {
+        char32_t p = c < 0x80 ? c : c < 0xA0 ? k80[c - 0x80] : c;
+        if (p == 0) p = '?';
+        if (p < 0x80) {
+            r += static_cast<char>(p);
+        } else if (p < 0x800) {
+            r += static_cast<char>(0xC0 | (p >> 6));
+            r += static_cast<char>(0x80 | (p & 0x3F));
+        } else {
+            r += static_cast<char>(0xE0 | (p >> 12));
+            r += static_cast<char>(0x80 | ((p >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (p & 0x3F));
+        }
+    }
+    return r;
+}
+
+bool RegistraExecucao(const std::string& pastaConfiguracao,
+                      const std::vector<std::string>& argumentos, const std::string& caminho,
+                      size_t quantidadeLinhas) {
+    std::string linha;
+    for (size_t i = 1; i < argumentos.size(); ++i) linha += (i > 1 ? " " : "") + argumentos[i];
+    linha += " | " + caminho + " | " + std::to_string(quantidadeLinhas) + "\n";
+    return sistemaarquivos::Acrescenta(pastaConfiguracao + "/listagens.log", linha, 0600, false);
+}
+
+}  // namespace listagens

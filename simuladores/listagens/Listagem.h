@@ -1,0 +1,46 @@
+#pragma once
+// The report program stand-in (VbListagens): reads the report file that the
+// ERP stand-in's generator wrote for a data report, under the bare name of
+// its "-E" option, from the company folders of the user's private temporary
+// folder; shows it as text; and logs each run in "listagens.log" of the
+// settings folder.
+
+#include <string>
+#include <vector>
+
+namespace listagens {
+
+// The command line's report file name: the one "-E" option with a bare
+// name ([A-Za-z0-9_.-], no ".."); "-TI" and "-TV" are accepted and
+// ignored. Empty with the reason in *erro for anything else.
+std::string NomeArquivo(const std::vector<std::string>& argumentos, std::string* erro);
+
+// The file of that name in a company folder ("emp-*") of the private
+// temporary folder; empty when there is none or more than one.
+std::string LocalizaArquivo(const std::string& pastaTemporaria, const std::string& nome);
+
+struct Listagem {
+    std::string codigo;
+    std::string razaoSocial;
+    std::vector<std::vector<std::string>> linhas;  // "L" and "S" lines, fields after the mark
+    std::vector<bool> subordinadas;
+    size_t quantidadeLinhas = 0;  // lines of the file
+};
+
+// The file's contents in the generator's format; false with the reason
+// when it does not start with its "RELATORIO" line.
+bool Interpreta(const std::string& conteudo, Listagem* listagem, std::string* erro);
+
+// The text shown: title, legal name and one line per report line, fields
+// separated by " | ", subordinate lines indented; Windows-1252 as in the file.
+std::string Formata(const Listagem& listagem);
+
+// Windows-1252 to UTF-8, for the person reading the terminal.
+std::string ParaUtf8(const std::string& texto);
+
+// "<arguments> | <path> | <line count>" appended to listagens.log.
+bool RegistraExecucao(const std::string& pastaConfiguracao,
+                      const std::vector<std::string>& argumentos, const std::string& caminho,
+                      size_t quantidadeLinhas);
+
+}  // namespace listagens
