@@ -3,6 +3,7 @@
 // Cash movement totals per printer, day and kind; cheque withdrawals marked
 // on the cheques of the coupons; payment totals per form over a period.
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -35,6 +36,34 @@ long EncontraTotal(CQHArqBufferCupom* buffer, uint8_t tipo, uint32_t ecf, int64_
         }
     }
     return 0;
+}
+
+// What a payment line gave to the instalments it names, and the part of that
+// which settled them. Several lines may share an instalment (cash and card on
+// a cash sale), so each counts only its own entries; `aberto` holds what is
+// still open of each instalment and shrinks by the settled part, which leaves
+// the change out.
+struct ParteParcelas {
+    int64_t recebido = 0;
+    int64_t baixado = 0;
+};
+
+ParteParcelas ParteDasParcelas(const _REG_QH_CUPOM_FORMA_PAGAMENTOPS& forma,
+                               std::vector<int64_t>& aberto) {
+    ParteParcelas parte;
+    for (uint32_t p = 0; forma.ListaIndiceParcela != nullptr && p < forma.QuantidadeIndiceParcela;
+         ++p) {
+        const _REG_QH_CUPOM_INDICE_PARCELA_PAGTOPS& entrada = forma.ListaIndiceParcela[p];
+        // An index past the payment's instalments names nothing.
+        if (entrada.IndiceParcela >= aberto.size()) continue;
+        int64_t& resta = aberto[entrada.IndiceParcela];
+        const int64_t valor = entrada.VlrRecebidoParcela.int64;
+        const int64_t baixado = std::min(valor, resta);
+        parte.recebido += valor;
+        parte.baixado += baixado;
+        resta -= baixado;
+    }
+    return parte;
 }
 
 }  // namespace
@@ -378,10 +407,17 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
         for (uint32_t j = 0; cupom.ListaPagamento != nullptr && j < cupom.QuantidadePagamento;
              ++j) {
             const _REG_QH_CUPOM_PAGAMENTOPS& pagamento = cupom.ListaPagamento[j];
+            std::vector<int64_t> aberto;  // open part of each instalment
+            for (uint32_t p = 0;
+                 pagamento.ListaParcela != nullptr && p < pagamento.QuantidadeParcela; ++p) {
+                aberto.push_back(pagamento.ListaParcela[p].VlrParcela.int64);
+            }
             for (uint32_t k = 0;
                  pagamento.ListaFormaPagamento != nullptr && k < pagamento.QuantidadeFormaPagamento;
                  ++k) {
                 const _REG_QH_CUPOM_FORMA_PAGAMENTOPS& forma = pagamento.ListaFormaPagamento[k];
+                const ParteParcelas parte =
+                    filtro.PorParcela != 0 ? ParteDasParcelas(forma, aberto) : ParteParcelas{};
                 if (filtro.PonteiroFormaPgto != 0 &&
                     forma.PonteiroFormaPagamento != filtro.PonteiroFormaPgto) {
                     continue;
@@ -392,18 +428,8 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
                     t.ValorBaixado.int64 += forma.VlrAPagar.int64;
                     continue;
                 }
-                for (uint32_t p = 0;
-                     forma.ListaIndiceParcela != nullptr && p < forma.QuantidadeIndiceParcela;
-                     ++p) {
-                    const uint32_t indice = forma.ListaIndiceParcela[p].IndiceParcela;
-                    // An index past the payment's instalments names nothing.
-                    if (pagamento.ListaParcela == nullptr ||
-                        indice >= pagamento.QuantidadeParcela) {
-                        continue;
-                    }
-                    t.ValorAcumulado.int64 += pagamento.ListaParcela[indice].VlrRecebido.int64;
-                    t.ValorBaixado.int64 += pagamento.ListaParcela[indice].VlrParcela.int64;
-                }
+                t.ValorAcumulado.int64 += parte.recebido;
+                t.ValorBaixado.int64 += parte.baixado;
             }
         }
         LiberaCupomFiscal(&cupom, true);

@@ -298,3 +298,72 @@ TEST_F(CServidorCupomFiscalCaixa, PaymentTotalsByInstalment) {
     EXPECT_EQ(lista.Lista[0].ValorBaixado.int64, 750000);
     LiberaLista(&lista);
 }
+
+// Cash and card on one cash-sale instalment both point at that instalment:
+// each form counts what it gave, not the whole instalment; change is not
+// settled value.
+TEST_F(CServidorCupomFiscalCaixa, InstalmentTotalsOfTwoFormsSharingOneInstalment) {
+    struct Entrega {
+        uint32_t forma;
+        int64_t valor;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Entrega> entregas;  // in the order the lines were paid
+        std::map<uint32_t, std::pair<int64_t, int64_t>> esperado;  // form: received, settled
+    };
+    const Caso casos[] = {
+        {"cash then card", {{1, 50000}, {3, 35000}}, {{1, {50000, 50000}}, {3, {35000, 35000}}}},
+        {"card then cash with change",
+         {{3, 35000}, {1, 100000}},
+         {{1, {100000, 50000}}, {3, {35000, 35000}}}},
+        {"one form twice", {{1, 50000}, {1, 35000}}, {{1, {85000, 85000}}}},
+    };
+    auto servidor = Servidor();
+    uint32_t coo = 1;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const uint32_t dia = 20261200 + coo;  // one day per case
+        CQHDadosCupom cupom = Cupom(coo++, dia);
+        cupom.RemoveTodosPagamento();
+        CQHDadosCupomPagamento pagamento;
+        pagamento.SetVlrAPagar(Moeda(85000));
+        pagamento.SetVlrTotalAPagar(Moeda(85000));
+        CQHDadosCupomParcela parcela;
+        parcela.SetVlrParcela(Moeda(85000));
+        parcela.SetNroParcela(1);
+        int64_t recebido = 0;
+        for (const Entrega& e : caso.entregas) {
+            CQHDadosCupomFormaPagamento forma;
+            forma.SetPonteiroFormaPagamento(e.forma);
+            forma.SetVlrPago(Moeda(e.valor));
+            forma.SetTipoPagamento(1);
+            CQHDadosCupomIndiceParcelaPagto indice;
+            indice.SetIndiceParcela(0);
+            indice.SetVlrRecebidoParcela(Moeda(e.valor));
+            forma.AdicionaIndiceParcela(indice);
+            pagamento.AdicionaFormaPagamento(forma);
+            recebido += e.valor;
+        }
+        parcela.SetVlrRecebido(Moeda(recebido));
+        pagamento.AdicionaParcela(parcela);
+        cupom.AdicionaPagamento(pagamento);
+        cupom.SetVlrTotalAPagar(Moeda(85000));
+        cupom.SetVlrTotalRecebido(Moeda(recebido));
+        Grava(*servidor, cupom);
+
+        _REG_QH_FILTRO_VALOR_FORMA_PAGAMENTOPS f{};
+        f.PorParcela = 1;
+        f.DataInicial = dia;
+        f.DataFinal = dia;
+        _REG_QH_LISTA_VALOR_FORMA_PAGAMENTOPS lista{};
+        ASSERT_EQ(servidor->BuscaListaValorFormaPagamento(f, &lista), 0);
+        std::map<uint32_t, std::pair<int64_t, int64_t>> obtido;
+        for (uint32_t i = 0; i < lista.Quantidade; ++i) {
+            const auto& t = lista.Lista[i];
+            obtido[t.PonteiroFormaPgto] = {t.ValorAcumulado.int64, t.ValorBaixado.int64};
+        }
+        LiberaLista(&lista);
+        EXPECT_EQ(obtido, caso.esperado);
+    }
+}
