@@ -11,6 +11,7 @@ a PNG next to the log.
 """
 
 import os
+import re
 import subprocess
 import sys
 
@@ -121,8 +122,11 @@ def main():
         for _, valor in pagamentos:
             if valor not in relatorio:
                 raise Falha("the report lacks the stored payment %s:\n%s" % (valor, relatorio))
-        if "8,50" not in relatorio:
-            raise Falha("the report lacks the day's total 8,50:\n%s" % relatorio)
+        # Each form counts what it paid: the day and the report add up to the
+        # coupon's total once.
+        for total in (r"SOMA DO DIA \S+ = 8,50\b", r"SOMA TOTAL - 8,50\b"):
+            if not re.search(total, relatorio):
+                raise Falha("the report lacks the total 8,50 (%s):\n%s" % (total, relatorio))
         tela.teclas("Tab", "space")  # from OK to "Cancelar"
         caixa.sem_janela("Relatórios - Meios de Pagamento")
 
