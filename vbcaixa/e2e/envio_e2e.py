@@ -40,7 +40,7 @@ class Envio(Caixa):
     def entra(self, programa, apelido, linha):
         """Login typed, the company list and any start-up notice accepted,
         until the program's window shows."""
-        logado = False
+        logado = 0.0
         fim = time.monotonic() + LIMITE
         while time.monotonic() < fim:
             abertas = self.tela.janelas()
@@ -49,9 +49,14 @@ class Envio(Caixa):
                 return
             if self.processo.poll() is not None:
                 raise Falha("the run command ended (see executar%d.log)" % self.execucoes)
-            if not logado and any(j.startswith("Usuário") for j in abertas):
-                self.login(apelido, linha)
-                logado = True
+            if any(j.startswith("Usuário") for j in abertas):
+                # Keys typed before the box took the focus are lost: type the
+                # login again while the box stays open.
+                if time.monotonic() - logado > 5:
+                    self.ativa("Usuário")
+                    self.tela.teclas("ctrl+a")
+                    self.login(apelido, linha)
+                    logado = time.monotonic()
             elif any(j.startswith(n) for j in abertas for n in ("RE RUR", "Empresa")):
                 nome = "RE RUR" if "RE RUR" in abertas else "Empresa"
                 self.ativa(nome)
