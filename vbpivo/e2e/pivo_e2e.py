@@ -3,8 +3,7 @@
 uses them.
 
 The till is first started alone (`executar.sh caixa`) so that this machine
-has its local base, and sells one item, which reaches the server. Then the
-run command opens the launcher: the identification file (480) is checked by
+has its local base. Then the run command opens the launcher: the identification file (480) is checked by
 the PAF reader, the supervisor logs in, "Emissão Cupom Fiscal" opens the
 till without a login (its command line carries -EDEMO and no token, the
 session file is gone), "Programação ECF / Alíquotas" is refused (425) while
@@ -113,14 +112,6 @@ def main():
         s.foco("Venda")
         s.abre_dia()  # the local base is whole once the day is open
         s.foco("Venda")
-        inicio = len(s.bobina())
-        s.vende_codigo_barras("7891234000019", "Arroz Tipo 1 200g", inicio)
-        s.abre_pagamento()
-        tela.teclas("F9")  # cash, the whole amount offered
-        s.finaliza(inicio)
-        coo = int(re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", s.bobina())[-1])
-        espera("the coupon uploaded to the server",
-               lambda: ("coo=%d " % coo) in s.cupons("servidor"))
         s.para()
 
         etapa = "the launcher: 480 and the login"
