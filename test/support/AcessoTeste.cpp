@@ -216,7 +216,8 @@ bool Serve(CDadosAcessoTeste& dados, const Chave&,
 }
 
 // Coupon position searches: the filter is kept, the scripted positions answered.
-bool Serve(CDadosAcessoTeste& dados, const Chave&, const Entrada<const _REG_QH_FILTRO_CUPOMPS>& argumento) {
+bool Serve(CDadosAcessoTeste& dados, const Chave&,
+           const Entrada<const _REG_QH_FILTRO_CUPOMPS>& argumento) {
     dados.filtrosCupom.push_back(argumento.valor);
     return true;
 }
@@ -271,6 +272,8 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
     if (roteiro.status != 0) {
         Falha(erro, roteiro.status, servidor);
         if (erro != nullptr && roteiro.servidor != 0) erro->SetCodigoServidor(roteiro.servidor);
+        if (erro != nullptr && roteiro.mensagemRecusa != 0)
+            erro->SetCodigoErro(roteiro.mensagemRecusa);
         return 0;
     }
     bool achou = true;

@@ -26,6 +26,11 @@ void CDadosAcessoTeste::DefineAviso(std::string_view operacao, uint32_t numeroMe
     roteiro.vezes = -1;
 }
 
+void CDadosAcessoTeste::DefineRecusa(std::string_view operacao, long status, uint32_t mensagem) {
+    DefineFalha(operacao, status);
+    m_roteiros[Operacao(operacao)].mensagemRecusa = mensagem;
+}
+
 void CDadosAcessoTeste::LimpaRoteiro() { m_roteiros.clear(); }
 
 int CDadosAcessoTeste::Chamadas(std::string_view operacao) const {

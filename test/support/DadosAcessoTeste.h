@@ -52,6 +52,9 @@ public:
     // The operation answers with a warning only, as a back end that does not
     // offer it.
     void DefineAviso(std::string_view operacao, uint32_t numeroMensagem);
+    // The operation fails with the status and the refusal's message number
+    // in the error record, as the report server refuses a report.
+    void DefineRecusa(std::string_view operacao, long status, uint32_t mensagem);
     void LimpaRoteiro();
 
     int Chamadas(std::string_view operacao) const;
@@ -97,6 +100,7 @@ public:
         uint32_t servidor = 0;
         int vezes = 0;
         uint32_t aviso = 0;
+        uint32_t mensagemRecusa = 0;
     };
     void RegistraChamada(EOperacaoAcesso operacao, std::vector<uint64_t> numeros);
     // The scripted answer of this call, consumed; status 0 and aviso 0: none.

@@ -3,15 +3,16 @@
 uses them.
 
 The till is first started alone (`executar.sh caixa`) so that this machine
-has its local base. Then the run command opens the launcher: the
-identification file (480) is checked by the PAF reader, the supervisor logs
-in, "Emissão Cupom Fiscal" opens the till without a login (its command line
-carries -EDEMO and no token, the session file is gone), "Programação ECF /
-Alíquotas" is refused (425) while the till runs, and once the till is closed
-"Menu Fiscal..." writes today's PAF-ECF registers file, which the reader
-accepts. Leaving the launcher ends the run command: nothing is left. Then
-`executar.sh controle`: "Visualizar" for today and the Menu Fiscal's LX on
-the tape. On failure the screen is kept as a PNG next to the log.
+has its local base. Then the run command opens the launcher: the identification file (480) is checked by
+the PAF reader, the supervisor logs in, "Emissão Cupom Fiscal" opens the
+till without a login (its command line carries -EDEMO and no token, the
+session file is gone), "Programação ECF / Alíquotas" is refused (425) while
+the till runs, and once the till is closed "Menu Fiscal..." writes today's
+PAF-ECF registers file, which the reader accepts; "Exportação de
+Cupons" starts the export program. Leaving the launcher ends
+the run command: nothing is left. Then `executar.sh controle`: "Visualizar"
+for today and the Menu Fiscal's LX on the tape. On failure the screen is
+kept as a PNG next to the log.
 """
 
 import os
@@ -122,7 +123,16 @@ def main():
         s.sem_mensagem()
 
         etapa = "Emissão Cupom Fiscal"
-        tela.teclas("alt+m", "c")
+        # Keys sent before the menu's first enabling pass are lost: again
+        # while no till process exists (it exists at once when started).
+        for _ in range(3):
+            s.ativa("QH - VbPivo")
+            tela.teclas("alt+m", "c")
+            try:
+                espera("the till started", lambda: s.pid_de("vbcaixa") != 0, 10)
+                break
+            except Falha:
+                tela.teclas("Escape", "Escape")
         espera("the till started", lambda: s.pid_de("vbcaixa") != 0)
         pid = s.pid_de("vbcaixa")
         argumentos = open("/proc/%d/cmdline" % pid, "rb").read().split(b"\0")
@@ -175,6 +185,13 @@ def main():
             s.ativa("Menu Fiscal")
             tela.teclas("Escape")
             s.sem_janela("Menu Fiscal")
+
+        etapa = "Exportação de Cupons"
+        s.ativa("QH - VbPivo")
+        tela.teclas("alt+c", "x")
+        espera("the coupon export started", lambda: s.pid_de("vbenviocupons") != 0)
+        os.kill(s.pid_de("vbenviocupons"), signal.SIGTERM)
+        espera("the coupon export to end", lambda: s.pid_de("vbenviocupons") == 0)
 
         etapa = "leaving the launcher"
         s.ativa("QH - VbPivo")

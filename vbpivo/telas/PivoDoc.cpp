@@ -14,6 +14,7 @@
 #include "vbtelas/kit/ExecucaoModulo.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/RotinasTela.h"
+#include "vbtelas/menufiscal/QHRelatoriosFactory.h"
 
 namespace {
 
@@ -30,14 +31,6 @@ ContextoTela Contexto() {
         contexto.sessao = info->m_sessao;
     }
     return contexto;
-}
-
-// The report dialogs of the kinds 1 to 10, until the report factory lands:
-// what is registered opens, the rest gives the factory's plain warning.
-uint32_t DialogoRelatorio(int tipo) {
-    static constexpr uint32_t kDialogos[] = {0,     12151, 12165, 12161, 12168, 12172,
-                                             12194, 12195, 12196, 12200, 12151};
-    return tipo >= 1 && tipo <= 10 ? kDialogos[tipo] : 0;
 }
 
 }  // namespace
@@ -125,7 +118,9 @@ void CPivoDoc::AbreDialogo(const ComandoPivo& comando) {
 }
 
 void CPivoDoc::AbreRelatorio(const ComandoPivo& comando) {
-    ContextoTela contexto = Contexto();
-    contexto.opcao = comando.opcao;
-    CFabricaTelas::AbreOuAvisa(DialogoRelatorio(comando.relatorio), contexto);
+    const ContextoTela contexto = Contexto();
+    CQHRelatoriosFactory fabrica;
+    // Its status is not used: a failed connection reports on first use.
+    fabrica.Inicializa(contexto.empresa, contexto.usuario, contexto.sessao);
+    fabrica.CriaRelatorio(comando.relatorio, comando.opcao);
 }

@@ -16,6 +16,7 @@
 #include "plataforma/Registro.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
 #include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
 #include "vbnucleo/registros/QHDadosFiltroRelTotalVendas.h"
 #include "vbnucleo/registros/QHDadosFiltroRelTrocaOperador.h"
@@ -129,6 +130,23 @@ TEST_F(RelatoriosServidor, GeneratorIsNotReachableFromATill) {
     // The report of a right the user lacks is refused with its message.
     EXPECT_LT(caixa_.EmiteRelatorioTrocaOperador("TRO_1.txt", "Demo Ltda", "TRO", &filtro), 0);
     EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), 865u);
+}
+
+// The launcher's coupons-issued report over a period without coupons: for a
+// branch of the user the answer is "no data" (99); with no branch (all of
+// them) while the user works in branch 1 only, a refusal with its message.
+TEST_F(RelatoriosServidor, CouponsIssuedAnswersNoDataOrARefusalWithItsMessage) {
+    CQHDadosUsuarioPermissao permissao;
+    ASSERT_EQ(caixa_.LePermissaoUsuario(kSupervisor, &permissao), 0);
+    permissao.SetPermissao_EmitirRelatorioCuponsEmitidos(1);
+    ASSERT_EQ(caixa_.GravaPermissaoUsuario(kSupervisor, &permissao), 0);
+    CQHDadosFiltroRelCuponsEmitidos filtro;
+    filtro.SetPonteiroFilial(1);
+    EXPECT_EQ(caixa_.EmiteRelatorioCuponsEmitidos("CFE_1.tmp", "Demo Ltda", "CFE", &filtro), 99);
+    filtro.SetPonteiroFilial(0);
+    EXPECT_EQ(caixa_.EmiteRelatorioCuponsEmitidos("CFE_2.tmp", "Demo Ltda", "CFE", &filtro),
+              static_cast<int32_t>(0x80070005u));
+    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), 866u);
 }
 
 }  // namespace

@@ -149,6 +149,13 @@ int32_t Inteiro(CY valor) {
     return r;
 }
 
+// The message of a report the server refused; 0 for any other status.
+uint32_t MensagemRecusa(CQHBufferDados* c, long status) {
+    constexpr long kRecusada = static_cast<int32_t>(0x80070005u);  // E_ACCESSDENIED
+    if (status != kRecusada) return 0;
+    return c->GetUltimoErro()->GetCodigoErro();
+}
+
 template <class R>
 long Chama(CQHBufferDados* c,
            long (CQHAcesso::*op)(const std::string&, const std::string&, const std::string&, R*),
@@ -253,7 +260,9 @@ long LogicaFiltroRelatorio::Emite(CQHBaseParaRotinas& dono, const LinhaFiltroRel
         s = Chama(c, &CQHAcesso::EmiteRelatorioTotalVendas, nome, razao, relatorio, filtro);
     else if (codigo == "TEF")
         s = Chama(c, &CQHAcesso::EmiteRelatorioTransacoesTEF, nome, razao, relatorio, filtro);
-    if (s < 0 && linha.numeroFatal != 0)
+    // A refusal (a right or a branch the user lacks) is an answer to show,
+    // never a fault that ends the program.
+    if (s < 0 && linha.numeroFatal != 0 && MensagemRecusa(c, s) == 0)
         ReportaErroFatal(static_cast<uint32_t>(s), linha.numeroFatal,
                          static_cast<int32_t>(c->GetUltimoErro()->GetCodigoServidor()), linha.fonte,
                          __LINE__, __DATE__);
@@ -272,5 +281,9 @@ int LogicaFiltroRelatorio::EmiteRelatorio(CQHBaseParaRotinas& dono,
     }
     const std::string razao = LogicaRelatorio::GetRazaoSocial(dono, filial);
     const long status = Emite(dono, linha, nome, razao, relatorio, filtro);
+    if (const uint32_t recusa = MensagemRecusa(dono.GetConexoes(), status); recusa != 0) {
+        MostraMensagem(nullptr, static_cast<int32_t>(recusa), MB_OK | MB_ICONWARNING);
+        return 0;
+    }
     return LogicaRelatorio::ExecutaRelatorio(status, nome, flagFabrica);
 }

@@ -212,4 +212,25 @@ TEST_F(RelatoriosTeste, NoDataShowsItsBoxAndStartsNothing) {
     EXPECT_TRUE(inicios.empty());
 }
 
+// A report the server refuses (a right or a branch the user lacks) shows the
+// refusal's own message, not the exception text, and is never fatal.
+TEST_F(RelatoriosTeste, RefusedReportShowsItsRefusalInsteadOfTheExceptionText) {
+    constexpr long kRecusada = static_cast<int32_t>(0x80070005u);
+    const struct {
+        const char* operacao;
+        int linha;
+        uint32_t mensagem;
+    } casos[] = {{"EmiteRelatorioCuponsEmitidos", 1, 866}, {"EmiteRelatorioLogCOO", 4, 865}};
+    for (const auto& c : casos) {
+        apresentador.caixas.clear();
+        dados.DefineRecusa(c.operacao, kRecusada, c.mensagem);
+        const LinhaFiltroRelatorio& l = *F::Linha(c.linha);
+        EXPECT_EQ(F::EmiteRelatorio(dono, l, F::MontaFiltro(l, Distintos()), 0, "R", false), 0);
+        EXPECT_EQ(Mensagens(), std::vector<int32_t>{static_cast<int32_t>(c.mensagem)})
+            << c.operacao;
+        EXPECT_TRUE(apresentador.fatais.empty()) << c.operacao;
+        EXPECT_TRUE(inicios.empty());
+    }
+}
+
 }  // namespace
