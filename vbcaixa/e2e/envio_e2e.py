@@ -59,7 +59,14 @@ class Envio(Caixa):
                     logado = time.monotonic()
             elif any(j.startswith(n) for j in abertas for n in ("RE RUR", "Empresa")):
                 nome = "RE RUR" if "RE RUR" in abertas else "Empresa"
-                self.ativa(nome)
+                # The login box may open meanwhile and keep the focus: then
+                # the next pass types the login instead.
+                self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus")
+                try:
+                    espera("the focus on " + nome, lambda: self.tela.xdotool(
+                        "getwindowfocus", "getwindowname").strip().startswith(nome), 5)
+                except Falha:
+                    continue
                 self.tela.teclas("Return")
                 time.sleep(0.5)
             time.sleep(0.3)
