@@ -19,6 +19,14 @@ inline uint32_t RecusaPeriodo(uint32_t dataInicial, uint32_t dataFinal) {
     return 0;
 }
 
+// The message of the first EFD request check that fails, 0 when none does:
+// 390 a profile other than 'A' or 'B', 391 a purpose other than 0 or 1.
+inline uint32_t RecusaPerfil(uint8_t perfil, uint8_t finalidade) {
+    if (perfil != 'A' && perfil != 'B') return 390;
+    if (finalidade > 1) return 391;
+    return 0;
+}
+
 // Initialises a TGerador with empresa, usuario and sessao, hands it conexoes
 // (the caller's, not owned) and runs GerarArquivo(parametros...). 191 with
 // the file name when made; otherwise `falha`, with causa the message the

@@ -10,10 +10,8 @@ ResultadoCotepe0908 GeraCotepe0908(CQHBufferDados* conexoes, const std::string& 
         r.mensagem = 102;
     } else if (parametros.DataFinal < parametros.DataInicial) {
         r.mensagem = 148;
-    } else if (parametros.Perfil != 'A' && parametros.Perfil != 'B') {
-        r.mensagem = 390;
-    } else if (parametros.Finalidade > 1) {
-        r.mensagem = 391;
+    } else {
+        r.mensagem = RecusaPerfil(parametros.Perfil, parametros.Finalidade);
     }
     if (r.mensagem != 0) return r;
     return GeraArquivoFiscal<CQHGeradorArquivoCotepe0908>(conexoes, empresa, usuario, sessao, 384,

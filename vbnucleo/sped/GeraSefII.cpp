@@ -6,11 +6,8 @@ ResultadoArquivoFiscal GeraSefII(CQHBufferDados* conexoes, const std::string& em
                                  uint32_t usuario, int32_t sessao,
                                  const REG_QH_FILTRO_SEF& filtro) {
     ResultadoArquivoFiscal r;
-    if (filtro.PonteiroFilial == 0) {
-        r.mensagem = 129;
-    } else {
-        r.mensagem = RecusaPeriodo(filtro.DataInicial, filtro.DataFinal);
-    }
+    r.mensagem =
+        filtro.PonteiroFilial == 0 ? 129 : RecusaPeriodo(filtro.DataInicial, filtro.DataFinal);
     if (r.mensagem != 0) return r;
     return GeraArquivoFiscal<CQHGeradorArquivoSEFIIPE>(conexoes, empresa, usuario, sessao, 384,
                                                        filtro);

@@ -7,15 +7,10 @@ ResultadoArquivoFiscal GeraSped1600(CQHBufferDados* conexoes, const std::string&
                                     uint32_t usuario, int32_t sessao,
                                     const _REG_QH_PARAMETROS_COTEPE_0908PS& parametros) {
     ResultadoArquivoFiscal r;
-    if (parametros.PonteiroFilial == 0) {
-        r.mensagem = 129;
-    } else if (parametros.Perfil != 'A' && parametros.Perfil != 'B') {
-        r.mensagem = 390;
-    } else if (parametros.Finalidade > 1) {
-        r.mensagem = 391;
-    } else {
-        r.mensagem = RecusaPeriodo(parametros.DataInicial, parametros.DataFinal);
-    }
+    r.mensagem = parametros.PonteiroFilial == 0
+                     ? 129
+                     : RecusaPerfil(parametros.Perfil, parametros.Finalidade);
+    if (r.mensagem == 0) r.mensagem = RecusaPeriodo(parametros.DataInicial, parametros.DataFinal);
     if (r.mensagem != 0) return r;
     return GeraArquivoFiscal<CQHGeradorArquivoSped1600>(conexoes, empresa, usuario, sessao, 384,
                                                         parametros);
