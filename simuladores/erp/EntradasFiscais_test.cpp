@@ -4,22 +4,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "plataforma/BibliotecaDinamica.h"
-#include "plataforma/Registro.h"
+#include "simuladores/erp/BaseDemoVelmoTeste.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmo.h"
 #include "simuladores/erp/DemoVelmoFiscal.h"
-#include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
 
 namespace {
-
-using velmo_erp::kChaveVelmo;
 
 uint16_t Dia(int ano, int mes, int dia) { return *JanelaDatas::Atual().DiaCompacto(ano, mes, dia); }
 
@@ -51,47 +47,14 @@ struct FiltroNatureza {
 };
 static_assert(sizeof(FiltroNatureza) == 32);
 
-class EntradasFiscais : public ::testing::Test {
+class EntradasFiscais : public BaseDemoVelmoTeste {
 protected:
-    void SetUp() override {
-        setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveVelmo, "BaseDados", Base()));
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveVelmo, "Path",
-                                         std::string(VB_VBINTEGRA_DIR) + "/"));
-        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, kChaveVelmo, "TempoEsperaBase", 0));
-        ASSERT_EQ(velmo_erp::CriaBaseDemo(Base(), {"S1", "C2", "V3"}, false),
-                  velmo_erp::ResultadoDemo::Criada);
-    }
-    void TearDown() override {
-        conexao_.Finaliza(&erro_);
-        unsetenv("VB_REGISTRY");
-    }
-    std::string Base() const { return pasta_.Arquivo("velmo.db"); }
-
-    void Abre() {
-        CQHDadosInicializa ini;
-        ini.SetEmpresa("DEMO");
-        ini.SetNumeroSessao(1);
-        ASSERT_TRUE(conexao_.Inicializa(&erro_, ini)) << erro_.GetMensagemErro();
-    }
-    void Executa(const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
-        char* erro = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
-        sqlite3_free(erro);
-        sqlite3_close(db);
-    }
     bool Notas(const Filtro& filtro, T_Lista<CQHVQDadosNotaFiscal>* notas) {
         return conexao_.GetListaNotasFiscais(&erro_, filtro.bytes, notas);
     }
     bool Natureza(const FiltroNatureza& filtro, CQHVQDadosNaturezaOperacao* natureza) {
         return conexao_.GetNaturezaOperacao(&erro_, &filtro, natureza);
     }
-
-    PastaTemporaria pasta_;
-    CConexaoVelmo conexao_;
-    CQHDadosErro erro_;
 };
 
 TEST_F(EntradasFiscais, DemoInvoicesOfTheDayWithItemsBillsAndTotals) {
@@ -380,14 +343,7 @@ TEST_F(EntradasFiscais, VersionSixBaseGainsTheFiscalData) {
     CQHVQDadosAtoCotepe dados;
     ASSERT_TRUE(conexao_.GetDadosAtoCotepe(&erro_, 1, &dados));
     EXPECT_EQ(dados.GetQuantidadeContabilista(), 0);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(stmt, 0), velmo_erp::kVersaoEsquema);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    EXPECT_EQ(Consulta("PRAGMA user_version"), std::to_string(velmo_erp::kVersaoEsquema));
 }
 
 // More invoices on another day, as a test period adds them.

@@ -1,69 +1,21 @@
 // The stand-in's financial position of a client (credit limit and open
 // titles) through the system's own binding, on the demo company.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "plataforma/Registro.h"
+#include "simuladores/erp/BaseDemoVelmoTeste.h"
 #include "simuladores/erp/BaseVelmo.h"
-#include "simuladores/erp/DemoVelmo.h"
 #include "simuladores/erp/DemoVelmoTitulos.h"
-#include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
 
 namespace {
 
-using velmo_erp::kChaveVelmo;
-
-class EntradasTitulos : public ::testing::Test {
+class EntradasTitulos : public BaseDemoVelmoTeste {
 protected:
-    void SetUp() override {
-        setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveVelmo, "BaseDados", Base()));
-        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, kChaveVelmo, "Path",
-                                         std::string(VB_VBINTEGRA_DIR) + "/"));
-        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, kChaveVelmo, "TempoEsperaBase", 0));
-        ASSERT_EQ(velmo_erp::CriaBaseDemo(Base(), {"S1", "C2", "V3"}, false),
-                  velmo_erp::ResultadoDemo::Criada);
-    }
-    void TearDown() override {
-        conexao_.Finaliza(&erro_);
-        unsetenv("VB_REGISTRY");
-    }
-    std::string Base() const { return pasta_.Arquivo("velmo.db"); }
-    void Abre() {
-        CQHDadosInicializa ini;
-        ini.SetEmpresa("DEMO");
-        ini.SetNumeroSessao(1);
-        ASSERT_TRUE(conexao_.Inicializa(&erro_, ini)) << erro_.GetMensagemErro();
-    }
-    // One text of the base (a query of one value).
-    std::string Consulta(const char* sql) {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
-        sqlite3_stmt* stmt = nullptr;
-        std::string texto;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto* t = sqlite3_column_text(stmt, 0);
-            texto = t ? reinterpret_cast<const char*>(t) : "";
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return texto;
-    }
-    void Executa(const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
-        char* erro = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
-        sqlite3_free(erro);
-        sqlite3_close(db);
-    }
     // The ERP day number of "YYYY-MM-DD".
     static uint16_t Dia(const std::string& texto) {
         int a = 0, m = 0, d = 0;
@@ -81,10 +33,6 @@ protected:
                                  std::string(velmo_erp::kClienteTitulosDemo) + "'")
                                     .c_str())));
     }
-
-    PastaTemporaria pasta_;
-    CConexaoVelmo conexao_;
-    CQHDadosErro erro_;
 };
 
 TEST_F(EntradasTitulos, DemoClientHasItsLimitAndTwoOpenTitlesByDueDate) {

@@ -1,6 +1,6 @@
 #include "vbnucleo/sped/GeraCotepe0908.h"
 
-#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/sped/GeraArquivoFiscal.h"
 
 ResultadoCotepe0908 GeraCotepe0908(CQHBufferDados* conexoes, const std::string& empresa,
                                    uint32_t usuario, int32_t sessao,
@@ -10,22 +10,10 @@ ResultadoCotepe0908 GeraCotepe0908(CQHBufferDados* conexoes, const std::string& 
         r.mensagem = 102;
     } else if (parametros.DataFinal < parametros.DataInicial) {
         r.mensagem = 148;
-    } else if (parametros.Perfil != 'A' && parametros.Perfil != 'B') {
-        r.mensagem = 390;
-    } else if (parametros.Finalidade > 1) {
-        r.mensagem = 391;
+    } else {
+        r.mensagem = RecusaPerfil(parametros.Perfil, parametros.Finalidade);
     }
     if (r.mensagem != 0) return r;
-    CQHGeradorArquivoCotepe0908 gerador;
-    r.mensagem = 384;
-    if (gerador.Inicializa(empresa, usuario, sessao) < 0) return r;
-    gerador.SetConexoes(conexoes);
-    if (!gerador.GerarArquivo(parametros)) {
-        r.causa = conexoes->GetUltimoErro()->GetCodigoErro();
-        return r;
-    }
-    r.ok = true;
-    r.mensagem = 191;
-    r.nome = gerador.GetNomeArquivo();
-    return r;
+    return GeraArquivoFiscal<CQHGeradorArquivoCotepe0908>(conexoes, empresa, usuario, sessao, 384,
+                                                          parametros);
 }

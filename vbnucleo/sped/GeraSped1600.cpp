@@ -1,36 +1,17 @@
 #include "vbnucleo/sped/GeraSped1600.h"
 
-#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/sped/GeraArquivoFiscal.h"
 #include "vbnucleo/sped/QHGeradorArquivoSped1600.h"
 
 ResultadoArquivoFiscal GeraSped1600(CQHBufferDados* conexoes, const std::string& empresa,
                                     uint32_t usuario, int32_t sessao,
                                     const _REG_QH_PARAMETROS_COTEPE_0908PS& parametros) {
     ResultadoArquivoFiscal r;
-    if (parametros.PonteiroFilial == 0) {
-        r.mensagem = 129;
-    } else if (parametros.Perfil != 'A' && parametros.Perfil != 'B') {
-        r.mensagem = 390;
-    } else if (parametros.Finalidade > 1) {
-        r.mensagem = 391;
-    } else if (parametros.DataInicial == 0) {
-        r.mensagem = 353;
-    } else if (parametros.DataFinal == 0) {
-        r.mensagem = 354;
-    } else if (parametros.DataFinal < parametros.DataInicial) {
-        r.mensagem = 148;
-    }
+    r.mensagem = parametros.PonteiroFilial == 0
+                     ? 129
+                     : RecusaPerfil(parametros.Perfil, parametros.Finalidade);
+    if (r.mensagem == 0) r.mensagem = RecusaPeriodo(parametros.DataInicial, parametros.DataFinal);
     if (r.mensagem != 0) return r;
-    CQHGeradorArquivoSped1600 gerador;
-    r.mensagem = 384;
-    gerador.SetConexoes(conexoes);
-    if (gerador.Inicializa(empresa, usuario, sessao) < 0) return r;
-    if (!gerador.GerarArquivo(parametros)) {
-        r.causa = conexoes->GetUltimoErro()->GetCodigoErro();
-        return r;
-    }
-    r.ok = true;
-    r.mensagem = 191;
-    r.nome = gerador.GetNomeArquivo();
-    return r;
+    return GeraArquivoFiscal<CQHGeradorArquivoSped1600>(conexoes, empresa, usuario, sessao, 384,
+                                                        parametros);
 }

@@ -16,12 +16,15 @@ import os
 import sys
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(AQUI, "..", "..", "test", "paf"))
+import leitor_comum  # noqa: E402
+from leitor_comum import centavos, centavos_lidos  # noqa: E402,F401
 from paf_leitor import Leitura, confere_ead  # noqa: E402
 
 # Each register's fields in line order, with the width the field is cut at
 # (an item code may carry an "S" for a service ahead of its width).
-_LEIAUTES = """
+CAMPOS = leitor_comum.leiautes("""
 0000 COD_VER:3 COD_FIN:1 DT_INI:8 DT_FIN:8 NOME:100 CNPJ:14 CPF:11 UF:2 IE:14 COD_MUN:7 IM:255
     SUFRAMA:9 IND_PERFIL:1 IND_ATIV:1
 0001 IND_MOV:1
@@ -101,11 +104,7 @@ H990 QTD_LIN:255
 9900 REG_BLC:4 QTD_REG_BLC:255
 9990 QTD_LIN_9:255
 9999 QTD_LIN:255
-"""
-CAMPOS = {}
-for _linha in _LEIAUTES.replace("\n    ", " ").strip().splitlines():
-    _reg, *_campos = _linha.split()
-    CAMPOS[_reg] = [("REG", 4)] + [(c.split(":")[0], int(c.split(":")[1])) for c in _campos]
+""")
 
 # The file's register order; a register's place in it also orders siblings.
 ORDEM = list(CAMPOS)
@@ -139,46 +138,13 @@ for _r in ("C170", "C321", "C370", "C425", "C470", "C495", "H010"):
     REFERENCIAS[(_r, "UNID")] = ("0190", "UNID")
 
 
-def centavos(t):
-    """An amount with a decimal comma as a count of cents (more decimals cut)."""
-    negativo = t.startswith("-")
-    inteiro, _, dec = t.lstrip("-").partition(",")
-    v = int(inteiro or "0") * 100 + int((dec + "00")[:2])
-    return -v if negativo else v
+def _valor(nome):
+    return nome.startswith("VL_") or nome.startswith("TOT_")
 
 
-def _data_valida(t):
-    if len(t) != 8 or not t.isdigit():
-        return False
-    d, m, a = int(t[:2]), int(t[2:4]), int(t[4:])
-    return 1 <= d <= 31 and 1 <= m <= 12 and a >= 2000
-
-
-def _confere_campos(reg, valores, n, leitura):
-    nomes = CAMPOS[reg]
-    if len(valores) != len(nomes):
-        leitura.erro("line %d: %s has %d fields, the register %d" %
-            (n, reg, len(valores), len(nomes)))
-        return None
-    d = {}
-    for (nome, largura), v in zip(nomes, valores):
-        folga = 1 if nome == "COD_ITEM" and v.startswith("S") else 0
-        if len(v) > largura + folga:
-            leitura.erro("line %d: %s %s is %d characters, the field %d" %
-                (n, reg, nome, len(v), largura))
-        if nome.startswith("DT_") and v and not _data_valida(v):
-            leitura.erro("line %d: %s %s %r is no ddmmyyyy date" % (n, reg, nome, v))
-        if (nome.startswith("VL_") or nome.startswith("TOT_")) and v:
-            try:
-                centavos(v)
-                if "." in v:
-                    raise ValueError
-            except ValueError:
-                leitura.erro("line %d: %s %s %r is no amount" % (n, reg, nome, v))
-        d[nome] = v
-    if reg[1:] == "990" or reg in ("9990", "9999"):
-        d["QTD_LIN"] = valores[1]
-    return d
+def _folga(nome, v):
+    """An item code may carry an "S" for a service ahead of its width."""
+    return 1 if nome == "COD_ITEM" and v.startswith("S") else 0
 
 
 def _confere_ordem(linhas, leitura):
@@ -291,17 +257,17 @@ def _confere_documentos(linhas, leitura):
             if i + 1 < len(linhas) and linhas[i + 1]["REG"] == "C470":
                 leitura.erro("line %d: cancelled C460 has C470 lines" % l["linha"])
     analiticas = [l for l in linhas if l["REG"] in ("C190", "C320", "C390", "C490")]
-    icms = sum(centavos(l["VL_ICMS"]) for l in analiticas)
+    icms = sum(centavos_lidos(l["VL_ICMS"]) for l in analiticas)
     for l in linhas:
         campos = {"E110": ("VL_TOT_DEBITOS", "VL_SLD_APURADO", "VL_ICMS_RECOLHER"),
                   "E116": ("VL_OR",)}.get(l["REG"], ())
         for c in campos:
-            if abs(centavos(l[c]) - icms) > len(analiticas):
+            if abs(centavos_lidos(l[c]) - icms) > len(analiticas):
                 leitura.erro("%s %s %s, the analytic lines' ICMS %d cents" %
                     (l["REG"], c, l[c], icms))
     h005 = [l for l in linhas if l["REG"] == "H005"]
-    h010 = sum(centavos(l["VL_ITEM"]) for l in linhas if l["REG"] == "H010")
-    if len(h005) == 1 and abs(centavos(h005[0]["VL_INV"]) - h010) > 0:
+    h010 = sum(centavos_lidos(l["VL_ITEM"]) for l in linhas if l["REG"] == "H010")
+    if len(h005) == 1 and abs(centavos_lidos(h005[0]["VL_INV"]) - h010) > 0:
         leitura.erro("H005 VL_INV %s, the H010 lines %d cents" % (h005[0]["VL_INV"], h010))
 
 
@@ -311,28 +277,12 @@ def le(arquivo, chave):
     confere_ead(dados, chave, leitura)
     p = dados.rfind(b"\r\nEAD")
     corpo = dados[:p + 2] if p >= 0 else dados
-    if not corpo.endswith(b"\r\n"):
-        leitura.erro("the file does not end in CR LF")
-    brutas = corpo.split(b"\r\n")
-    if brutas and brutas[-1] == b"":
-        brutas.pop()
-    linhas = []
-    for n, b in enumerate(brutas, 1):
-        if b"\r" in b or b"\n" in b:
-            leitura.erro("line %d: a bare line feed or carriage return" % n)
-        t = b.decode("cp1252")
-        if not (t.startswith("|") and t.endswith("|")) or len(t) < 6:
-            leitura.erro("line %d: not a pipe-delimited line: %r" % (n, t[:40]))
-            continue
-        valores = t[1:-1].split("|")
-        reg = valores[0]
-        if reg not in CAMPOS:
-            leitura.erro("line %d: unknown register %r" % (n, reg))
-            continue
-        d = _confere_campos(reg, valores, n, leitura)
-        if d is not None:
-            d["linha"] = n
-            linhas.append(d)
+    linhas = leitor_comum.le_linhas(corpo, CAMPOS, leitura, _valor, datas_vazias=True,
+                                    folga=_folga)
+    for l in linhas:
+        # Every closing count read under one name: QTD_LIN_0, QTD_LIN_9...
+        if l["REG"][1:] == "990" or l["REG"] in ("9990", "9999"):
+            l["QTD_LIN"] = l[CAMPOS[l["REG"]][1][0]]
     _confere_ordem(linhas, leitura)
     _confere_blocos(linhas, leitura)
     _confere_referencias(linhas, leitura)
@@ -345,14 +295,7 @@ def main():
         print("usage: efd_leitor.py ARQUIVO CHAVE.pem")
         return 2
     leitura, linhas = le(sys.argv[1], sys.argv[2])
-    for e in leitura.erros:
-        print("efd_leitor: " + e)
-    contagem = {}
-    for l in linhas:
-        contagem[l["REG"]] = contagem.get(l["REG"], 0) + 1
-    print("efd_leitor: %d lines: %s" %
-        (len(linhas), ", ".join("%s %d" % i for i in contagem.items())))
-    return 1 if leitura.erros else 0
+    return leitor_comum.relata("efd_leitor", leitura, linhas)
 
 
 if __name__ == "__main__":

@@ -18,34 +18,9 @@ import sys
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(AQUI, "..", "..", "test", "paf"))
+import leitor_comum  # noqa: E402
+from leitor_comum import centavos, centavos_lidos, leiautes  # noqa: E402,F401
 from paf_leitor import Leitura  # noqa: E402
-
-
-def leiautes(texto):
-    """Register -> [(field, width)] from lines "REG FIELD:width ..."; width 0
-    is a field of free length; continuation lines start with blanks."""
-    campos = {}
-    for linha in texto.replace("\n    ", " ").strip().splitlines():
-        reg, *resto = linha.split()
-        campos[reg] = [("REG", 4)] + [(c.split(":")[0], int(c.split(":")[1])) for c in resto]
-    return campos
-
-
-def centavos(t):
-    """An amount with a decimal comma as a count of cents (more decimals cut)."""
-    negativo = t.startswith("-")
-    inteiro, _, dec = t.lstrip("-").partition(",")
-    if not inteiro.isdigit() or (dec and not dec.isdigit()):
-        raise ValueError(t)
-    v = int(inteiro) * 100 + int((dec + "00")[:2])
-    return -v if negativo else v
-
-
-def data_valida(t):
-    if len(t) != 8 or not t.isdigit():
-        return False
-    d, m, a = int(t[:2]), int(t[2:4]), int(t[4:])
-    return 1 <= d <= 31 and 1 <= m <= 12 and a >= 2000
 
 
 def confere_documento(l, campo, digitos, vazio, leitura):
@@ -86,59 +61,8 @@ C615 VL_BC_ISS_I:0 ALIQ_ISS:0 VL_ISS_I:0 VL_ISN_ISS_I:0 VL_NT_ISS_I:0
 _VALORES = ("TOT_CREDITO", "TOT_DEBITO", "QTD", "ALIQ_ICMS", "ALIQ_ISS")
 
 
-def _campos(reg, valores, n, campos, leitura):
-    nomes = campos[reg]
-    if len(valores) != len(nomes):
-        leitura.erro("line %d: %s has %d fields, the register %d" %
-                     (n, reg, len(valores), len(nomes)))
-        return None
-    d = {}
-    for (nome, largura), v in zip(nomes, valores):
-        if largura and len(v) > largura:
-            leitura.erro("line %d: %s %s is %d characters, the field %d" %
-                         (n, reg, nome, len(v), largura))
-        if nome.startswith("DT_") and not data_valida(v):
-            leitura.erro("line %d: %s %s %r is no ddmmyyyy date" % (n, reg, nome, v))
-        if (nome.startswith("VL_") or nome in _VALORES) and v:
-            try:
-                centavos(v)
-                if "." in v:
-                    raise ValueError
-            except ValueError:
-                leitura.erro("line %d: %s %s %r is no amount" % (n, reg, nome, v))
-        d[nome] = v
-    return d
-
-
-def le_linhas(arquivo, campos, leitura):
-    """The framing common to the three kinds; the lines as dicts."""
-    dados = open(arquivo, "rb").read()
-    if not dados.endswith(b"\r\n"):
-        leitura.erro("the file does not end in CR LF")
-    brutas = dados.split(b"\r\n")
-    if brutas and brutas[-1] == b"":
-        brutas.pop()
-    linhas = []
-    for n, b in enumerate(brutas, 1):
-        if b.startswith(b"EAD"):
-            leitura.erro("line %d: an EAD line in an unsigned file" % n)
-            continue
-        if b"\r" in b or b"\n" in b:
-            leitura.erro("line %d: a bare line feed or carriage return" % n)
-        t = b.decode("cp1252")
-        if not (t.startswith("|") and t.endswith("|")) or len(t) < 6:
-            leitura.erro("line %d: not a pipe-delimited line: %r" % (n, t[:40]))
-            continue
-        valores = t[1:-1].split("|")
-        reg = valores[0]
-        if reg not in campos:
-            leitura.erro("line %d: unknown register %r" % (n, reg))
-            continue
-        d = _campos(reg, valores, n, campos, leitura)
-        if d is not None:
-            d["linha"] = n
-            linhas.append(d)
-    return linhas
+def _valor(nome):
+    return nome.startswith("VL_") or nome in _VALORES
 
 
 def confere_1600(linhas, leitura):
@@ -228,7 +152,8 @@ def confere_sef(linhas, leitura):
             confere_documento(l, "CNPJ", 14, "0", leitura)
             if l["COD_SIT"] not in ("00", "90"):
                 leitura.erro("line %d: %s COD_SIT %r" % (n, reg, l["COD_SIT"]))
-            if l["COD_SIT"] == "90" and (centavos(l["VL_BC_ICMS"]) or centavos(l["VL_ICMS"])):
+            if l["COD_SIT"] == "90" and (centavos_lidos(l["VL_BC_ICMS"]) or
+                                         centavos_lidos(l["VL_ICMS"])):
                 leitura.erro("line %d: cancelled %s with ICMS base %s and ICMS %s" %
                              (n, reg, l["VL_BC_ICMS"], l["VL_ICMS"]))
             if not l["NUM_DOC"].isdigit():
@@ -276,7 +201,7 @@ def le(tipo, arquivo):
         leitura.erro("unknown file kind %r" % tipo)
         return leitura, []
     campos, confere = tipos[tipo]
-    linhas = le_linhas(arquivo, campos, leitura)
+    linhas = leitor_comum.le_linhas(open(arquivo, "rb").read(), campos, leitura, _valor)
     confere(linhas, leitura)
     return leitura, linhas
 
@@ -286,14 +211,7 @@ def main():
         print("usage: fisco_leitor.py 1600|sef|lfpd ARQUIVO")
         return 2
     leitura, linhas = le(sys.argv[1], sys.argv[2])
-    for e in leitura.erros:
-        print("fisco_leitor: " + e)
-    contagem = {}
-    for l in linhas:
-        contagem[l["REG"]] = contagem.get(l["REG"], 0) + 1
-    print("fisco_leitor: %d lines: %s" %
-          (len(linhas), ", ".join("%s %d" % i for i in contagem.items())))
-    return 1 if leitura.erros else 0
+    return leitor_comum.relata("fisco_leitor", leitura, linhas)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,10 @@ and 9999, and no EAD signature line.
 
 import sys
 
+import fisco_leitor
+import leitor_comum
+from leitor_comum import centavos  # noqa: F401
+
 # The fields of each register after its code, from the layout's tables.
 NOMES = {
     "0000": "LEIAUTE COD_VER COD_FIN IND_ED DT_INI DT_FIN IND_CONT IND_ORIG NOME CNPJ CPF CEI UF "
@@ -74,53 +78,26 @@ ORDEM = {
 FILHOS = {"0175": "0150", "A200": "A020", "C300": "C020"}
 
 
-class Leitura:
+class Leitura(fisco_leitor.Leitura):
     def __init__(self):
-        self.erros = []
+        super().__init__()
         self.linhas = []  # dicts of field name to text, with "REG" and "linha"
         self.por_reg = {}  # register -> its lines as lists of fields, the code first
-
-    def erro(self, texto):
-        self.erros.append(texto)
 
     def reg(self, codigo):
         return self.por_reg.get(codigo, [])
 
 
 def le(caminho):
-    """Reads and checks the file on its own (the general reader,
-    fisco_leitor.py, calls confere on the lines it frames itself)."""
+    """Reads and checks the file through the general reader, fisco_leitor.py
+    (which frames the lines and calls confere), keeping each register's lines
+    as lists of fields too, for checks that name fields by their number."""
+    geral, linhas = fisco_leitor.le("lfpd", caminho)
     leitura = Leitura()
-    bruto = open(caminho, "rb").read()
-    if not bruto.endswith(b"\r\n"):
-        leitura.erro("the file does not end in CR LF")
-    partes = bruto.split(b"\r\n")
-    if partes and partes[-1] == b"":
-        partes.pop()
-    for n, b in enumerate(partes, 1):
-        if b"\r" in b or b"\n" in b:
-            leitura.erro("line %d: a loose CR or LF" % n)
-        texto = b.decode("cp1252")
-        if texto.startswith("EAD"):
-            leitura.erro("line %d: an EAD signature line" % n)
-            continue
-        if not (texto.startswith("|") and texto.endswith("|")) or len(texto) < 2:
-            leitura.erro("line %d: not framed by '|': %r" % (n, texto))
-            continue
-        campos = texto[1:-1].split("|")
-        codigo = campos[0]
-        leitura.por_reg.setdefault(codigo, []).append(campos)
-        if codigo not in CAMPOS:
-            leitura.erro("line %d: unknown register %r" % (n, codigo))
-            continue
-        if len(campos) != len(CAMPOS[codigo]):
-            leitura.erro("line %d: %s has %d fields, the layout %d (a '|' inside a field?)"
-                         % (n, codigo, len(campos), len(CAMPOS[codigo])))
-            continue
-        d = {nome: v for (nome, _), v in zip(CAMPOS[codigo], campos)}
-        d["linha"] = n
-        leitura.linhas.append(d)
-    confere(leitura.linhas, leitura)
+    leitura.erros, leitura.linhas = geral.erros, linhas
+    for l in linhas:
+        campos = [l[nome] for nome, _ in CAMPOS[l["REG"]]]
+        leitura.por_reg.setdefault(l["REG"], []).append(campos)
     return leitura
 
 
@@ -244,24 +221,12 @@ def _confere_referencias(linhas, leitura):
             leitura.erro("%s %s uses %s, absent from block 0" % (reg, campo, faltam))
 
 
-def centavos(texto):
-    """A value field ("1234,56", "-0,50") in cents; the decimals are cut."""
-    negativo = texto.startswith("-")
-    inteiro, _, dec = texto.lstrip("-").partition(",")
-    v = int(inteiro or "0") * 100 + int((dec + "00")[:2])
-    return -v if negativo else v
-
-
 def main(argv):
     if len(argv) != 2:
         print(__doc__)
         return 2
     leitura = le(argv[1])
-    for e in leitura.erros:
-        print("fisco_leitor_lfpd: " + e)
-    print("fisco_leitor_lfpd: " + ", ".join("%s %d" % (r, len(l))
-                                             for r, l in leitura.por_reg.items()))
-    return 1 if leitura.erros else 0
+    return leitor_comum.relata("fisco_leitor_lfpd", leitura, leitura.linhas)
 
 
 if __name__ == "__main__":

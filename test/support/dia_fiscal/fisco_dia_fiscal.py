@@ -13,37 +13,26 @@ reader must refuse. The LFPD file, when its command exists, goes through
 the same reader."""
 
 import argparse
-import glob
 import os
 import sqlite3
 import subprocess
 import sys
-import tempfile
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
 sys.path.insert(0, os.path.join(RAIZ, "vbnucleo", "sped"))
-from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
-from efd_dia_fiscal import ddmmaaaa, zs_da_fita  # noqa: E402
+from efd_dia_fiscal import ddmmaaaa  # noqa: E402
 import fisco_leitor  # noqa: E402
+import leitor_comum  # noqa: E402
 import paf_leitor  # noqa: E402
+import periodo_fiscal  # noqa: E402
 
 # Coupons the register 1600 file takes: issued or invoice (mask 0x05) of
 # the origins 1, 2, 4, 16 and 64 (mask 0x57).
 SITUACOES_1600 = (0, 1, 4, 5)
 MANUAIS = (8, 128)
-
-
-def gera(fisco, env, comando, inicio, fim):
-    r = subprocess.run([fisco, comando, "DEMO", "1", str(inicio), str(fim)], env=env,
-                       capture_output=True, text=True, timeout=300)
-    if r.returncode == 2:
-        return None
-    if r.returncode != 0:
-        raise RuntimeError("%s %d-%d: %s%s" % (comando, inicio, fim, r.stdout, r.stderr))
-    return r.stdout.strip().split(" ", 1)[1]
 
 
 def faturas_cartao(velmo, inicio, fim):
@@ -186,15 +175,51 @@ def danifica(tipo, arquivo):
         casos.append(("1600 before its 0150", b"\r\n".join(linhas[:1] + [linhas[i]] +
                                                          linhas[1:i] + linhas[i + 1:]) + b"\r\n",
                       "0150 line after a 1600"))
+    return periodo_fiscal.recusas(arquivo, [("%s %s" % (tipo, n), d, t) for n, d, t in casos],
+                                  lambda copia: fisco_leitor.le(tipo, copia)[0].erros)
+
+
+def confere_periodo(a, per):
+    """The files of the period and of the empty period: the failures."""
+    lista = subprocess.run([a.lista, "servidor", "DEMO"], env=per.env, capture_output=True,
+                           text=True, timeout=120)
+    if lista.returncode != 0:
+        return ["vb_lista_cupons: " + lista.stderr]
+    cupons = paf_leitor.le_listagem(lista.stdout)
+    velmo = os.path.join(a.dia, "erp", "velmo.db")
     falhas = []
-    for nome, dados, texto in casos:
-        copia = arquivo + ".danificado"
-        with open(copia, "wb") as f:
-            f.write(dados)
-        leitura, _ = fisco_leitor.le(tipo, copia)
-        if not any(texto in e for e in leitura.erros):
-            falhas.append("%s damage %s: the reader did not say %r: %s" %
-                          (tipo, nome, texto, leitura.erros))
+    todo, vazio = (per.inicio, per.fim), per.vazio
+    for tipo, (de, ate) in (("1600", todo), ("sef", todo), ("lfpd", todo), ("1600", vazio),
+                            ("sef", vazio)):
+        onde = "%s %d-%d" % (tipo, de, ate)
+        try:
+            gerado = periodo_fiscal.gera([a.fisco, tipo, "DEMO", "1", str(de), str(ate)],
+                                         per.env, onde, opcional=True)
+        except RuntimeError as e:
+            falhas.append(str(e))
+            continue
+        if gerado is None:
+            print("fisco_dia_fiscal: %s: no such command here" % tipo)
+            continue
+        arquivo = gerado[0]
+        leitura, linhas = fisco_leitor.le(tipo, arquivo)
+        falhas += ["%s: %s" % (onde, e) for e in leitura.erros]
+        regs = leitor_comum.contagem(linhas)
+        print("fisco_dia_fiscal: %s: %s" % (onde, leitor_comum.resumo(linhas)))
+        if tipo == "lfpd":
+            continue
+        if (de, ate) == vazio:
+            if list(regs) != ["0000"]:
+                falhas.append("%s: the empty period holds %s" % (onde, regs))
+            continue
+        if tipo == "1600":
+            falhas += ["%s: %s" % (onde, f)
+                       for f in confere_1600(linhas, cupons, faturas_cartao(velmo, de, ate))]
+        else:
+            falhas += ["%s: %s" % (onde, f) for f in confere_sef(linhas, cupons, per.zs)]
+            if not regs.get("C605"):
+                falhas.append("%s: no C605 for the service sold by card" % onde)
+        falhas += danifica(tipo, arquivo)
     return falhas
 
 
@@ -204,68 +229,7 @@ def main():
     p.add_argument("--fisco", required=True)
     p.add_argument("--lista", required=True)
     a = p.parse_args()
-    a.dia = os.path.abspath(a.dia)
-    fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
-    if len(fitas) != 1:
-        print("fisco_dia_fiscal: the fixture should hold one printer's tape: %r" % fitas)
-        return 1
-    zs = zs_da_fita(fitas[0])
-    falhas = []
-    with tempfile.TemporaryDirectory(prefix="fisco_dia_") as pasta:
-        sitio = os.path.join(pasta, "sitio")
-        empresa = copia_sitio(a.dia, sitio)
-        env = dict(os.environ, VB_REGISTRY=sitio)
-        dias = sorted(int(os.path.basename(c)[5:13])
-                      for c in glob.glob(os.path.join(empresa, "QHCOO*.DAT")))
-        inicio, fim = dias[0], dias[-1]
-        if len(dias_resumo(empresa)) != 2 or len(zs) != 2:
-            print("fisco_dia_fiscal: the fixture should hold two days with a Z and one without")
-            return 1
-        lista = subprocess.run([a.lista, "servidor", "DEMO"], env=env, capture_output=True,
-                               text=True, timeout=120)
-        if lista.returncode != 0:
-            print("fisco_dia_fiscal: vb_lista_cupons: " + lista.stderr)
-            return 1
-        cupons = paf_leitor.le_listagem(lista.stdout)
-        velmo = os.path.join(a.dia, "erp", "velmo.db")
-        vazio = (inicio - 10000, fim - 10000)
-        for tipo, (de, ate) in (("1600", (inicio, fim)), ("sef", (inicio, fim)),
-                                ("lfpd", (inicio, fim)), ("1600", vazio), ("sef", vazio)):
-            try:
-                arquivo = gera(a.fisco, env, tipo, de, ate)
-            except RuntimeError as e:
-                falhas.append(str(e))
-                continue
-            if arquivo is None:
-                print("fisco_dia_fiscal: %s: no such command here" % tipo)
-                continue
-            leitura, linhas = fisco_leitor.le(tipo, arquivo)
-            onde = "%s %d-%d" % (tipo, de, ate)
-            falhas += ["%s: %s" % (onde, e) for e in leitura.erros]
-            regs = {}
-            for l in linhas:
-                regs[l["REG"]] = regs.get(l["REG"], 0) + 1
-            print("fisco_dia_fiscal: %s: %s" % (onde, ", ".join("%s %d" % r for r in regs.items())))
-            if tipo == "lfpd":
-                continue
-            if (de, ate) == vazio:
-                if list(regs) != ["0000"]:
-                    falhas.append("%s: the empty period holds %s" % (onde, regs))
-                continue
-            if tipo == "1600":
-                falhas += ["%s: %s" % (onde, f)
-                           for f in confere_1600(linhas, cupons, faturas_cartao(velmo, de, ate))]
-            else:
-                falhas += ["%s: %s" % (onde, f) for f in confere_sef(linhas, cupons, zs)]
-                if not regs.get("C605"):
-                    falhas.append("%s: no C605 for the service sold by card" % onde)
-            falhas += danifica(tipo, arquivo)
-    for f in falhas:
-        print("fisco_dia_fiscal: " + f)
-    if falhas:
-        return 1
-    print("fisco_dia_fiscal: passed")
-    return 0
+    return periodo_fiscal.executa("fisco_dia_fiscal", a.dia, lambda per: confere_periodo(a, per))
 
 
 if __name__ == "__main__":

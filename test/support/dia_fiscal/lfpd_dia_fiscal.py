@@ -10,19 +10,17 @@ item sums, and A350/C600's CRO and CRZ equal to the tape's Z of that day (0
 for the day without a Z); and damaged copies the reader must refuse."""
 
 import argparse
-import glob
 import os
-import subprocess
 import sys
-import tempfile
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "vbnucleo", "sped"))
-from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
-from efd_dia_fiscal import ddmmaaaa, zs_da_fita  # noqa: E402
+from efd_dia_fiscal import ddmmaaaa  # noqa: E402
 import fisco_leitor_lfpd  # noqa: E402
+import leitor_comum  # noqa: E402
+import periodo_fiscal  # noqa: E402
 
 TELAS = (8, 128)  # manual-sale and coupon screens
 NF_AVULSA = 32
@@ -30,14 +28,10 @@ NF_AVULSA = 32
 
 def gera(lfpd, env, inicio, fim):
     """The file's path and the stored coupons, each with its items."""
-    r = subprocess.run([lfpd, "DEMO", "1", str(inicio), str(fim)], env=env,
-                       capture_output=True, text=True, timeout=300)
-    if r.returncode != 0:
-        raise RuntimeError("%d-%d: %s%s" % (inicio, fim, r.stdout, r.stderr))
-    linhas = r.stdout.splitlines()
-    arquivo = linhas[0].split(" ", 1)[1]
+    arquivo, linhas = periodo_fiscal.gera([lfpd, "DEMO", "1", str(inicio), str(fim)], env,
+                                          "%d-%d" % (inicio, fim))
     cupons = []
-    for l in linhas[1:]:
+    for l in linhas:
         partes = l.split()
         d = dict(p.split("=", 1) for p in partes[1:])
         if partes[0] == "CUPOM":
@@ -152,26 +146,44 @@ def danifica(arquivo):
     if any(l.startswith(b"|0200|") for l in bruto):
         sem_0200 = list(bruto)
         del sem_0200[primeira(b"0200")]
-        casos.append(("no 0200", sem_0200, "absent from block 0"))
+        casos.append(("no 0200", b"\r\n".join(sem_0200), "absent from block 0"))
     barra = list(bruto)
     i = primeira(b"0005")
     barra[i] = barra[i].replace(b"|0005|", b"|0005|a|b", 1)
-    casos.append(("'|' inside a field", barra, "0005 has"))
+    casos.append(("'|' inside a field", b"\r\n".join(barra), "0005 has"))
     contagem = list(bruto)
     i = primeira(b"9900")
     campos = contagem[i].split(b"|")
     campos[3] = str(int(campos[3]) + 1).encode()
     contagem[i] = b"|".join(campos)
-    casos.append(("9900 count", contagem, "9900 of"))
+    casos.append(("9900 count", b"\r\n".join(contagem), "9900 of"))
+    return periodo_fiscal.recusas(arquivo, casos, lambda c: fisco_leitor_lfpd.le(c).erros)
+
+
+def confere_periodo(a, per):
+    """The files of the period and of the empty period: the failures."""
     falhas = []
-    for nome, linhas, texto in casos:
-        copia = arquivo + ".danificado"
-        with open(copia, "wb") as f:
-            f.write(b"\r\n".join(linhas))
-        leitura = fisco_leitor_lfpd.le(copia)
-        if not any(texto in e for e in leitura.erros):
-            falhas.append("damage %s: the reader did not say %r: %s" % (nome, texto,
-                                                                       leitura.erros))
+    for de, ate in ((per.inicio, per.fim), per.vazio):
+        onde = "%d-%d" % (de, ate)
+        try:
+            arquivo, cupons = gera(a.lfpd, per.env, de, ate)
+        except RuntimeError as e:
+            falhas.append(str(e))
+            continue
+        leitura = fisco_leitor_lfpd.le(arquivo)
+        falhas += ["%s: %s" % (onde, e) for e in leitura.erros]
+        print("lfpd_dia_fiscal: %s: %s" % (onde, leitor_comum.resumo(leitura.linhas)))
+        if (de, ate) == per.vazio:
+            cheios = [r for r in ("A020", "A300", "A350", "C020", "C550", "C600", "0150")
+                      if leitura.reg(r)]
+            if cheios or cupons:
+                falhas.append("%s: an empty period holds %s" % (onde, cheios))
+            continue
+        falhas += ["%s: %s" % (onde, f) for f in confere_cupons(leitura, cupons, per.zs)]
+        for reg in ("C020", "C300", "0150", "0200", "C600", "A350"):
+            if not leitura.reg(reg):
+                falhas.append("%s: no %s line" % (onde, reg))
+        falhas += danifica(arquivo)
     return falhas
 
 
@@ -180,52 +192,7 @@ def main():
     p.add_argument("--dia", required=True)
     p.add_argument("--lfpd", required=True)
     a = p.parse_args()
-    a.dia = os.path.abspath(a.dia)
-    fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
-    if len(fitas) != 1:
-        print("lfpd_dia_fiscal: the fixture should hold one printer's tape: %r" % fitas)
-        return 1
-    zs = zs_da_fita(fitas[0])
-    falhas = []
-    with tempfile.TemporaryDirectory(prefix="lfpd_dia_") as pasta:
-        sitio = os.path.join(pasta, "sitio")
-        empresa = copia_sitio(a.dia, sitio)
-        env = dict(os.environ, VB_REGISTRY=sitio)
-        dias = sorted(int(os.path.basename(c)[5:13])
-                      for c in glob.glob(os.path.join(empresa, "QHCOO*.DAT")))
-        inicio, fim = dias[0], dias[-1]
-        if len(dias_resumo(empresa)) != 2 or len(zs) != 2:
-            print("lfpd_dia_fiscal: the fixture should hold two days with a Z")
-            return 1
-        vazio = (inicio - 10000, fim - 10000)
-        for de, ate in ((inicio, fim), vazio):
-            onde = "%d-%d" % (de, ate)
-            try:
-                arquivo, cupons = gera(a.lfpd, env, de, ate)
-            except RuntimeError as e:
-                falhas.append(str(e))
-                continue
-            leitura = fisco_leitor_lfpd.le(arquivo)
-            falhas += ["%s: %s" % (onde, e) for e in leitura.erros]
-            print("lfpd_dia_fiscal: %s: %s" % (onde, ", ".join(
-                "%s %d" % (r, len(l)) for r, l in leitura.por_reg.items())))
-            if (de, ate) == vazio:
-                cheios = [r for r in ("A020", "A300", "A350", "C020", "C550", "C600", "0150")
-                          if leitura.reg(r)]
-                if cheios or cupons:
-                    falhas.append("%s: an empty period holds %s" % (onde, cheios))
-                continue
-            falhas += ["%s: %s" % (onde, f) for f in confere_cupons(leitura, cupons, zs)]
-            for reg in ("C020", "C300", "0150", "0200", "C600", "A350"):
-                if not leitura.reg(reg):
-                    falhas.append("%s: no %s line" % (onde, reg))
-            falhas += danifica(arquivo)
-    for f in falhas:
-        print("lfpd_dia_fiscal: " + f)
-    if falhas:
-        return 1
-    print("lfpd_dia_fiscal: passed")
-    return 0
+    return periodo_fiscal.executa("lfpd_dia_fiscal", a.dia, lambda per: confere_periodo(a, per))
 
 
 if __name__ == "__main__":

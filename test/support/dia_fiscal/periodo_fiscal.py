@@ -1,0 +1,93 @@
+"""What the scripts that make a tax-authority file over the fixture period
+share: a copy of the fixture's site to make it on, the period and the tape's
+Zs, the program that makes the file, the damaged copies its reader must
+refuse, and the verdict."""
+
+import collections
+import contextlib
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, AQUI)
+from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
+from efd_dia_fiscal import zs_da_fita  # noqa: E402
+
+
+class _FixtureInesperada(Exception):
+    """The fixture is not the period the scripts are written for."""
+
+
+# env: the environment whose VB_REGISTRY is the copy; inicio, fim: the first
+# and last days of sales (yyyymmdd); vazio: the same period a year before,
+# with no coupon, invoice or Z.
+Periodo = collections.namedtuple("Periodo", "sitio empresa env zs inicio fim vazio")
+
+
+@contextlib.contextmanager
+def _periodo(dia, prefixo):
+    """A Periodo over a temporary copy of the fixture's site (dia), removed
+    afterwards. _FixtureInesperada unless the fixture holds one printer's tape
+    and two days with a Z."""
+    fitas = glob.glob(os.path.join(dia, "ecf", "*_bobina.txt"))
+    if len(fitas) != 1:
+        raise _FixtureInesperada("the fixture should hold one printer's tape: %r" % fitas)
+    zs = zs_da_fita(fitas[0])
+    with tempfile.TemporaryDirectory(prefix=prefixo) as pasta:
+        sitio = os.path.join(pasta, "sitio")
+        empresa = copia_sitio(dia, sitio)
+        # The folders of each day's coupon numbers.
+        dias = sorted(int(os.path.basename(c)[5:13])
+                      for c in glob.glob(os.path.join(empresa, "QHCOO*.DAT")))
+        if len(dias_resumo(empresa)) != 2 or len(zs) != 2:
+            raise _FixtureInesperada("the fixture should hold two days with a Z")
+        inicio, fim = dias[0], dias[-1]
+        yield Periodo(sitio, empresa, dict(os.environ, VB_REGISTRY=sitio), zs, inicio, fim,
+                      (inicio - 10000, fim - 10000))
+
+
+def executa(script, dia, corpo):
+    """Runs corpo(Periodo) over a copy of the fixture's site (dia) and prints
+    the failures it answers, or that the script passed; the exit status."""
+    try:
+        with _periodo(os.path.abspath(dia), script + "_") as per:
+            falhas = corpo(per)
+    except _FixtureInesperada as e:
+        falhas = [str(e)]
+    for f in falhas:
+        print("%s: %s" % (script, f))
+    if falhas:
+        return 1
+    print("%s: passed" % script)
+    return 0
+
+
+def gera(argumentos, env, onde, opcional=False):
+    """Runs a program that makes a file and prints "<program>: <path>" first:
+    the path and the other lines it printed. RuntimeError naming `onde` when
+    it fails; None when it answers 2 (a command it lacks) and it is opcional."""
+    r = subprocess.run(argumentos, env=env, capture_output=True, text=True, timeout=300)
+    if opcional and r.returncode == 2:
+        return None
+    if r.returncode != 0:
+        raise RuntimeError("%s: %s%s" % (onde, r.stdout, r.stderr))
+    linhas = r.stdout.splitlines()
+    return linhas[0].split(" ", 1)[1], linhas[1:]
+
+
+def recusas(arquivo, casos, le):
+    """Each damaged copy (name, its bytes, a text the reader must say) written
+    beside the file and read by le(path), which answers the reader's errors;
+    a failure for each copy whose errors lack the text."""
+    falhas = []
+    copia = arquivo + ".danificado"
+    for nome, dados, texto in casos:
+        with open(copia, "wb") as f:
+            f.write(dados)
+        erros = le(copia)
+        if not any(texto in e for e in erros):
+            falhas.append("damage %s: the reader did not say %r: %s" % (nome, texto, erros))
+    return falhas
