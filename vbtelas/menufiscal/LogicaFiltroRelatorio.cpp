@@ -7,6 +7,7 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
 #include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
@@ -147,13 +148,6 @@ int32_t Inteiro(CY valor) {
     int32_t r = 0;
     if (VarI4FromCy(valor, &r) < 0) r = 0;
     return r;
-}
-
-// The message of a report the server refused; 0 for any other status.
-uint32_t MensagemRecusa(CQHBufferDados* c, long status) {
-    constexpr long kRecusada = static_cast<int32_t>(0x80070005u);  // E_ACCESSDENIED
-    if (status != kRecusada) return 0;
-    return c->GetUltimoErro()->GetCodigoErro();
 }
 
 template <class R>
