@@ -13,6 +13,9 @@
 //     "FORMA <pointer> <description>" for every payment form, then
 //     "LINHA <subtracts> <ten-thousandths> <description>" per row in the
 //     grid's order and "TOTAL <ten-thousandths> <the total's text>".
+//   vb_telas_relatorios_dia EMPRESA APELIDO posicao CLIENTE
+//     The financial position dialog's read of the customer of that code:
+//     "TITULO" and each titles-grid column's text, tab-separated, per title.
 // Every message box shown: "CAIXA <number> <text>". Ends 0 when the run
 // got that far, 1 on a failure before it.
 // Only for tests over a copy of a site: the user is first given the
@@ -29,14 +32,17 @@
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
 #include "vbtelas/menufiscal/LogicaFiltroRelatorio.h"
+#include "vbtelas/menufiscal/LogicaPosicaoFinanceira.h"
 #include "vbtelas/menufiscal/LogicaRelatorio.h"
 #include "vbtelas/menufiscal/LogicaTotalizadores.h"
+#include "vbtelas/menufiscal/QHGridTituloPosicaoFinanceira.h"
 #include "vbtelas/menufiscal/QHRelatoriosFactory.h"
 
 namespace {
@@ -140,20 +146,45 @@ int Totalizadores(CQHBufferDados& conexao, uint32_t dia, uint32_t caixa, uint32_
     return 0;
 }
 
+int Posicao(CQHBufferDados& conexao, const std::string& empresa, uint32_t usuario,
+            const std::string& codigo) {
+    CQHDadosCliente cliente;
+    if (conexao.ExisteCliente(codigo, &cliente) < 0 || cliente.GetPonteiroCliente() == 0) return 1;
+    LogicaPosicaoFinanceira logica(
+        LogicaPosicaoFinanceira::LeitorServidor(empresa, usuario, 0, false));
+    if (logica.SaiDoCliente(cliente.GetPonteiroCliente()) !=
+        LogicaPosicaoFinanceira::Resultado::Lido)
+        return 1;
+    const auto colunas = CQHGridTituloPosicaoFinanceira::Colunas().size();
+    for (int i = 0; i < logica.Titulos().GetQuantidade(); ++i) {
+        std::string linha = "TITULO";
+        for (size_t c = 0; c < colunas; ++c) {
+            std::string texto;
+            CQHGridTituloPosicaoFinanceira::TextoColuna(conexao, logica.Titulos().GetRef(i),
+                                                        static_cast<int>(c), texto);
+            linha += "\t" + texto;
+        }
+        std::printf("%s\n", linha.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
     const bool cupons = argc == 5 && args[3] == "cupons";
     const bool totais = argc == 7 && args[3] == "totalizadores";
+    const bool posicao = argc == 5 && args[3] == "posicao";
     uint32_t dia = 0, caixa = 0, filial = 0;
-    if ((!cupons && !totais) || !CodigoEmpresaValido(args[1]) ||
-        std::sscanf(argv[4], "%8u", &dia) != 1 || dia < 19000101 ||
+    if ((!cupons && !totais && !posicao) || !CodigoEmpresaValido(args[1]) ||
+        (!posicao && (std::sscanf(argv[4], "%8u", &dia) != 1 || dia < 19000101)) ||
         (totais &&
          (std::sscanf(argv[5], "%u", &caixa) != 1 || std::sscanf(argv[6], "%u", &filial) != 1))) {
         std::fprintf(stderr,
                      "vb_telas_relatorios_dia: EMPRESA APELIDO cupons DIA | "
-                     "EMPRESA APELIDO totalizadores DIA CAIXA FILIAL\n");
+                     "EMPRESA APELIDO totalizadores DIA CAIXA FILIAL | "
+                     "EMPRESA APELIDO posicao CLIENTE\n");
         return 2;
     }
     const std::string empresa = args[1];
@@ -175,8 +206,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vb_telas_relatorios_dia: the login failed (%ld)\n", status);
         return 1;
     }
-    const int r = cupons ? Cupons(conexao, empresa, ponteiro, dia)
-                         : Totalizadores(conexao, dia, caixa, filial);
+    const int r = cupons    ? Cupons(conexao, empresa, ponteiro, dia)
+                  : posicao ? Posicao(conexao, empresa, ponteiro, args[4])
+                            : Totalizadores(conexao, dia, caixa, filial);
     std::fflush(stdout);
     Apresentador::Define(nullptr);
     return r;

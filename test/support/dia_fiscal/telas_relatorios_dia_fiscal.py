@@ -17,6 +17,9 @@ the report program's set-up step, as the run command does):
    rows sorted by their descriptions' bytes, change and withdrawals
    subtracted. The fixture's one till belongs to branch 1: branch 2 has no
    row and a zero total.
+3. The financial position dialog's read of the demo client with open
+   titles: the titles grid's rows (branch code, document, dates, amount,
+   payment form) are the ERP's open titles of that client.
 """
 
 import argparse
@@ -157,6 +160,34 @@ def confere_cupons(a, sitio, empresa, env, senha, dia, cupons):
     return falhas
 
 
+def data_br(iso):
+    a, m, d = iso.split("-")
+    return "%s/%s/%s" % (d, m, a)
+
+
+def confere_posicao(a, sitio, env, senha, cliente):
+    rc, saida, erro = executa(a.telas, ["posicao", cliente], env, senha)
+    if rc != 0:
+        return ["posicao: the client ended %d: %s %s" % (rc, saida, erro)]
+    obtidas = sorted(tuple(l.split("\t")[1:]) for l in saida.splitlines()
+                     if l.startswith("TITULO\t"))
+    base = sqlite3.connect(os.path.join(sitio, "erp", "velmo.db"))
+    titulos = base.execute(
+        "SELECT f.codigo, t.numero_documento, t.data_emissao, t.data_vencimento, t.valor, "
+        "COALESCE(p.descricao, '') FROM titulos_abertos t JOIN clientes c ON c.id = t.cliente_id "
+        "JOIN filiais f ON f.id = t.filial_id LEFT JOIN formas_pagamento p ON p.id = t.forma_id "
+        "WHERE c.codigo = ?", (cliente,)).fetchall()
+    base.close()
+    esperadas = sorted((filial, numero, data_br(emissao), data_br(vencimento),
+                        texto_total(Decimal(valor) / DEZ_MIL), forma)
+                       for filial, numero, emissao, vencimento, valor, forma in titulos)
+    if not esperadas:
+        return ["posicao: the ERP holds no open title of %s" % cliente]
+    if obtidas != esperadas:
+        return ["posicao: titles grid %s, the ERP's titles %s" % (obtidas, esperadas)]
+    return []
+
+
 def le_totalizadores(saida):
     formas, linhas, total = {}, [], None
     for l in saida.splitlines():
@@ -246,6 +277,7 @@ def main():
             falhas += confere_cupons(a, sitio, empresa, env, senha, primeiro, cupons)
             f, comparados = confere_totalizadores(a, empresa, env, senha, dias, cupons)
             falhas += f
+            falhas += confere_posicao(a, sitio, env, senha, "C1007")
         finally:
             servidor.send_signal(signal.SIGTERM)
             try:
