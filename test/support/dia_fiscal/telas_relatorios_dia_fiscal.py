@@ -6,8 +6,10 @@ the report program's set-up step, as the run command does):
 1. The coupons-issued report of the first day through the report factory
    and the filter's logic: nothing shown to the user, the report program's
    argument vector (the ERP folder's VbListagens, a fresh bare -E name,
-   -TV); the report program started with it reads the file the server
-   wrote, logs it, and that file (read by the independent reader of
+   -TV). The client has a temporary folder of its own, as on another
+   machine: the file the server wrote was fetched into it and the server's
+   copy removed; the report program started with the vector reads it, logs
+   it, and that file (read by the independent reader of
    relatorios_dia_fiscal.py) lists the day's stored coupons, under the
    branch's legal name.
 2. The totalisers dialog's search for every day of the period, for all
@@ -119,7 +121,7 @@ def executa(programa, argumentos, env, senha):
     return r.returncode, r.stdout.decode("cp1252"), r.stderr.decode("utf-8", "replace")
 
 
-def confere_cupons(a, sitio, empresa, env, senha, dia, cupons):
+def confere_cupons(a, sitio, env, env_servidor, senha, dia, cupons):
     falhas = []
     rc, saida, erro = executa(a.telas, ["cupons", str(dia)], env, senha)
     if rc != 0:
@@ -142,6 +144,9 @@ def confere_cupons(a, sitio, empresa, env, senha, dia, cupons):
     if r.returncode != 0:
         return falhas + ["cupons: VbListagens ended %d: %s" % (r.returncode, r.stderr)]
     caminho = os.path.join(env["TMPDIR"], "vbqh-%d" % os.getuid(), "emp-DEMO", nome)
+    do_servidor = os.path.join(env_servidor["TMPDIR"], "vbqh-%d" % os.getuid(), "emp-DEMO", nome)
+    if os.path.exists(do_servidor):
+        falhas.append("cupons: the server's copy %s was left" % do_servidor)
     log = open(os.path.join(sitio, "listagens.log"), "rb").read().decode("cp1252").splitlines()
     linhas_arquivo = open(caminho, "rb").read().count(b"\r\n")
     if log[-1:] != ["%s %s | %s | %d" % (argv[1], argv[2], caminho, linhas_arquivo)]:
@@ -259,7 +264,10 @@ def main():
             print("telas_relatorios_dia_fiscal: the fixture period should hold three till "
                   "days: %r" % dias)
             return 1
-        env = dict(os.environ, VB_REGISTRY=sitio, TMPDIR=pasta)
+        env_servidor = dict(os.environ, VB_REGISTRY=sitio, TMPDIR=pasta)
+        # The client's private temporary folder is not the server's.
+        os.mkdir(os.path.join(pasta, "cliente"))
+        env = dict(env_servidor, TMPDIR=os.path.join(pasta, "cliente"))
         lista = subprocess.run([a.lista, "servidor", "DEMO"], env=env, capture_output=True,
                                text=True, timeout=120)
         if lista.returncode != 0:
@@ -272,9 +280,9 @@ def main():
             print("telas_relatorios_dia_fiscal: VbListagens --configura failed")
             return 1
         senha = open(os.path.join(sitio, "senhas_demo"), "rb").readline()
-        servidor = inicia_servidor(a.servidor, sitio, env)
+        servidor = inicia_servidor(a.servidor, sitio, env_servidor)
         try:
-            falhas += confere_cupons(a, sitio, empresa, env, senha, primeiro, cupons)
+            falhas += confere_cupons(a, sitio, env, env_servidor, senha, primeiro, cupons)
             f, comparados = confere_totalizadores(a, empresa, env, senha, dias, cupons)
             falhas += f
             falhas += confere_posicao(a, sitio, env, senha, "C1007")
