@@ -98,8 +98,9 @@ bool CQHGeradorRelGerMeiosPagto::CarregaFormasPagtoNota(uint32_t dataInicial, ui
     filtro.DataInicial = dataInicial;
     filtro.DataFinal = dataFinal;
     T_Lista<CQHDadosNotaFiscal> notas;
-    if (c->BuscaListaNotaFiscal(&filtro, &notas) < 0) {
-        Falha(kMensagemNotasNaoListadas);
+    if (const long s = c->BuscaListaNotaFiscal(&filtro, &notas); s < 0) {
+        // A refusal keeps its own cause for the screen to show.
+        if (MensagemRecusa(c, s) == 0) Falha(kMensagemNotasNaoListadas);
         return false;
     }
     for (int i = 0; i < notas.GetQuantidade(); ++i) {

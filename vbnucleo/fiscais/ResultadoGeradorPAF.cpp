@@ -26,6 +26,11 @@ bool AcrescentaLinhaPAF(CQHBufferDados* conexoes, std::vector<std::string>& linh
     return true;
 }
 
+uint32_t MensagemRecusa(CQHBufferDados* conexoes, long status) {
+    constexpr long kRecusada = static_cast<int32_t>(0x80070005u);  // E_ACCESSDENIED
+    return status == kRecusada ? conexoes->GetUltimoErro()->GetCodigoErro() : 0;
+}
+
 void FalhaGeradorPAF(CQHBufferDados* conexoes, uint32_t mensagem) {
     CQHDadosErro* erro = conexoes->GetUltimoErro();
     erro->Limpar();

@@ -1,16 +1,17 @@
 // A customer's financial position and the credit-limit check of a sale.
 
-#include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
-
 #include <memory>
 #include <new>
 
 #include "vbnucleo/integracao/ConversoesVelmo.h"
+#include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
 
 using namespace conversao_velmo;
 
@@ -27,8 +28,17 @@ int32_t CQHAtualizaDadosVelmo::DadosToReg(const CQHVQDadosTituloPosicaoFinanceir
                                           _REG_QH_TITULO_POSICAO_FINANCEIRAPS* destino) {
     Zera(destino);
     const REG_VQQH_TITULO_POSICAO_FINANCEIRA_V05& o = origem.GetDados();
-    // The local branch needs a search by ERP branch that the data facade does
-    // not offer yet: it stays 0. The payment form is searched.
+    // The local branch and payment form linked to the ERP's; none found
+    // leaves 0.
+    if (o.PonteiroFilial != 0) {
+        _REG_QH_FILTRO_FILIALPS filtro{};
+        filtro.PonteiroVelmoFilial = o.PonteiroFilial;
+        T_Lista<CQHDadosFilial> filiais;
+        const long resultado = GetConexoes()->BuscaFiliais(filtro, &filiais);
+        if (resultado < 0) return static_cast<int32_t>(resultado);
+        if (filiais.GetQuantidade() > 0)
+            destino->PonteiroFilial = filiais.GetRef(0).GetPonteiroFilial();
+    }
     if (o.PonteiroFormaPagto != 0) {
         _REG_QH_FILTRO_FORMA_PAGAMENTOPS filtro{};
         filtro.PonteiroVelmoFormaPagto = o.PonteiroFormaPagto;

@@ -4,31 +4,70 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "test/support/AcessoTeste.h"
 #include "vbnucleo/integracao/ConversaoVelmoTeste.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosCondicaoPagto.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
 
 namespace {
 
 using namespace conversao_teste;
 
+// The branch search answered as the data service does: only the branches
+// whose ERP pointer the filter names (when it names one); the filters kept.
+class AcessoFiliaisTeste : public CQHAcessoTeste {
+public:
+    AcessoFiliaisTeste(std::shared_ptr<CDadosAcessoTeste> dados,
+                       std::vector<_REG_QH_FILTRO_FILIALPS>* filtros)
+        : CQHAcessoTeste(std::move(dados)), filtros_(filtros) {}
+    int BuscaFiliais(const _REG_QH_FILTRO_FILIALPS& filtro, T_Lista<CQHDadosFilial>* lista,
+                     CQHDadosErro* erro) override {
+        filtros_->push_back(filtro);
+        const int r = CQHAcessoTeste::BuscaFiliais(filtro, lista, erro);
+        for (int i = lista->GetQuantidade() - 1; i >= 0; --i)
+            if (filtro.PonteiroVelmoFilial != 0 &&
+                lista->GetRef(i).GetPonteiroVelmoFilial() != filtro.PonteiroVelmoFilial)
+                lista->Deletar(i);
+        return r;
+    }
+
+private:
+    std::vector<_REG_QH_FILTRO_FILIALPS>* filtros_;
+};
+
 class FinanceiroVelmo : public ::testing::Test {
 protected:
     void SetUp() override {
+        auto compartilhados = instala.PtrDados();
+        CQHAcesso::DefineFabricaBackEnd(
+            [compartilhados, this](bool) -> std::unique_ptr<CQHAcessoBase> {
+                return std::make_unique<AcessoFiliaisTeste>(compartilhados, &filtrosFilial);
+            });
         ASSERT_EQ(objeto.Inicializa("LOJA", 1, 1), 0);
         CQHDadosFormaPagto forma;
         forma.SetPonteiroFormaPagto(4);
         forma.SetPonteiroVelmoFormaPagto(9);
         dados.DefineRegistro(4u, forma);
+        for (const auto& [local, erp] : {std::pair{3u, 7u}, std::pair{5u, 8u}}) {
+            CQHDadosFilial filial;
+            filial.SetPonteiroFilial(local);
+            filial.SetPonteiroVelmoFilial(erp);
+            dados.DefineRegistro(local, filial);
+        }
     }
 
     CInstalaAcessoTeste instala;
     CDadosAcessoTeste& dados = instala.Dados();
+    std::vector<_REG_QH_FILTRO_FILIALPS> filtrosFilial;
     CQHAtualizaDadosVelmo objeto;
 };
 
@@ -66,19 +105,53 @@ TEST_F(FinanceiroVelmo, PositionWithTitlesInOrderAndTheirPaymentForms) {
     delete[] r.ListaTitulo;
 }
 
-TEST_F(FinanceiroVelmo, FailedSearchStopsTheTitlesAndIsReturned) {
-    dados.DefineFalha("BuscaFormasPagto", -77);
+// The fault: every title's branch stayed 0, so the titles grid showed no
+// branch. The ERP's branch becomes the local branch that it is linked to.
+TEST_F(FinanceiroVelmo, TitleBranchIsTheLocalBranchOfTheErpBranchNotZero) {
+    const struct {
+        uint32_t erp;
+        uint32_t local;
+    } casos[] = {{7, 3}, {8, 5}, {9, 0}, {0, 0}};
     CQHVQDadosPosicaoFinanceira p;
-    p.AdicionaTitulo(Titulo(100000, 0, 0));
-    p.AdicionaTitulo(Titulo(200000, 9, 0));
-    p.AdicionaTitulo(Titulo(300000, 0, 0));
+    for (const auto& c : casos) {
+        CQHVQDadosTituloPosicaoFinanceira t = Titulo(100000, 0, 0);
+        t.GetDados().PonteiroFilial = c.erp;
+        p.AdicionaTitulo(t);
+    }
     _REG_QH_POSICAO_FINANCEIRAPS r;
-    EXPECT_EQ(A::DadosToReg(objeto, p, &r), -77);
-    ASSERT_EQ(r.QuantidadeTitulo, 3u);
-    ASSERT_NE(r.ListaTitulo, nullptr);
-    EXPECT_EQ(r.ListaTitulo[0].VlrTitulo.int64, 100000);
-    EXPECT_EQ(r.ListaTitulo[2].VlrTitulo.int64, 0);  // not converted, still zero
+    ASSERT_EQ(A::DadosToReg(objeto, p, &r), 0);
+    ASSERT_EQ(r.QuantidadeTitulo, std::size(casos));
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(r.ListaTitulo[i].PonteiroFilial, casos[i].local) << "ERP branch " << casos[i].erp;
     delete[] r.ListaTitulo;
+    // One search per title with an ERP branch, by that pointer alone.
+    ASSERT_EQ(filtrosFilial.size(), 3u);
+    for (size_t i = 0; i < filtrosFilial.size(); ++i) {
+        _REG_QH_FILTRO_FILIALPS esperado{};
+        esperado.PonteiroVelmoFilial = casos[i].erp;
+        EXPECT_EQ(std::memcmp(&filtrosFilial[i], &esperado, sizeof esperado), 0) << i;
+    }
+}
+
+TEST_F(FinanceiroVelmo, FailedSearchStopsTheTitlesAndIsReturned) {
+    for (const char* busca : {"BuscaFormasPagto", "BuscaFiliais"}) {
+        SCOPED_TRACE(busca);
+        dados.LimpaRoteiro();
+        dados.DefineFalha(busca, -77);
+        CQHVQDadosPosicaoFinanceira p;
+        p.AdicionaTitulo(Titulo(100000, 0, 0));
+        CQHVQDadosTituloPosicaoFinanceira segundo = Titulo(200000, 9, 0);
+        segundo.GetDados().PonteiroFilial = 7;
+        p.AdicionaTitulo(segundo);
+        p.AdicionaTitulo(Titulo(300000, 0, 0));
+        _REG_QH_POSICAO_FINANCEIRAPS r;
+        EXPECT_EQ(A::DadosToReg(objeto, p, &r), -77);
+        ASSERT_EQ(r.QuantidadeTitulo, 3u);
+        ASSERT_NE(r.ListaTitulo, nullptr);
+        EXPECT_EQ(r.ListaTitulo[0].VlrTitulo.int64, 100000);
+        EXPECT_EQ(r.ListaTitulo[2].VlrTitulo.int64, 0);  // not converted, still zero
+        delete[] r.ListaTitulo;
+    }
 }
 
 TEST_F(FinanceiroVelmo, PositionWithoutTitles) {

@@ -1,12 +1,17 @@
 #include "vbtelas/menufiscal/LogicaFiltroRelatorio.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
+#include "vbnucleo/fiscais/ServidorRelatorios.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
 #include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
@@ -149,13 +154,6 @@ int32_t Inteiro(CY valor) {
     return r;
 }
 
-// The message of a report the server refused; 0 for any other status.
-uint32_t MensagemRecusa(CQHBufferDados* c, long status) {
-    constexpr long kRecusada = static_cast<int32_t>(0x80070005u);  // E_ACCESSDENIED
-    if (status != kRecusada) return 0;
-    return c->GetUltimoErro()->GetCodigoErro();
-}
-
 template <class R>
 long Chama(CQHBufferDados* c,
            long (CQHAcesso::*op)(const std::string&, const std::string&, const std::string&, R*),
@@ -165,6 +163,25 @@ long Chama(CQHBufferDados* c,
     std::memcpy(&registro.GetDados(), filtro.data(),
                 std::min(filtro.size(), sizeof(registro.GetDados())));
     return (c->*op)(nome, razao, relatorio, &registro);
+}
+
+// The report file where the report program reads it. A server on another
+// machine (or of another user) wrote it in its own temporary folder: it is
+// fetched by the transfer of the temporary kind and the server's copy
+// removed (a refused removal leaves it). False when it could not be fetched.
+bool TrazArquivo(CQHBufferDados* c, const std::string& nome, const std::string& local) {
+    if (sistemaarquivos::ArquivoComumSemLink(local)) return true;
+    std::vector<uint8_t> conteudo;
+    if (c->BuscaArquivoServidor(TipoArquivoTemporario, nome, &conteudo, 0) < 0 ||
+        c->GetUltimoErro()->GetCodigoErro() != 0)
+        return false;
+    if (!gravacao::Grava(
+            local,
+            std::string_view(reinterpret_cast<const char*>(conteudo.data()), conteudo.size()),
+            0600))
+        return false;
+    c->RemoveArquivoServidor(TipoArquivoTemporario, nome, 0);
+    return true;
 }
 
 }  // namespace
@@ -280,10 +297,30 @@ int LogicaFiltroRelatorio::EmiteRelatorio(CQHBaseParaRotinas& dono,
         return 0;
     }
     const std::string razao = LogicaRelatorio::GetRazaoSocial(dono, filial);
+    // A file left under the same name by an earlier run never passes for
+    // this report's data.
+    const std::string local = CServidorRelatorios::CaminhoRelatorio(dono.GetEmpresa(), nome);
+    const int removido = local.empty() ? ENOENT : sistemaarquivos::RemoveArquivo(local);
+    if (local.empty() || (removido != 0 && removido != ENOENT)) {
+        MostraMensagemTexto(TIPO_MENSAGEM_ERRO, LogicaRelatorio::kTextoExcecao, nullptr);
+        return 0;
+    }
+    CQHBufferDados* conexoes = dono.GetConexoes();
     const long status = Emite(dono, linha, nome, razao, relatorio, filtro);
-    if (const uint32_t recusa = MensagemRecusa(dono.GetConexoes(), status); recusa != 0) {
+    if (const uint32_t recusa = MensagemRecusa(conexoes, status); recusa != 0) {
         MostraMensagem(nullptr, static_cast<int32_t>(recusa), MB_OK | MB_ICONWARNING);
         return 0;
+    }
+    if (status == 0) {
+        // A base that does not offer the report answers with its warning.
+        if (const uint32_t aviso = conexoes->GetUltimoErro()->GetCodigoErro(); aviso != 0) {
+            MostraMensagem(nullptr, static_cast<int32_t>(aviso), MB_OK | MB_ICONWARNING);
+            return 0;
+        }
+        if (!TrazArquivo(conexoes, nome, local)) {
+            MostraMensagemTexto(TIPO_MENSAGEM_ERRO, LogicaRelatorio::kTextoExcecao, nullptr);
+            return 0;
+        }
     }
     return LogicaRelatorio::ExecutaRelatorio(status, nome, flagFabrica);
 }

@@ -4,7 +4,10 @@
 
 #include <cstring>
 #include <regex>
+#include <string>
+#include <vector>
 
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbtelas/menufiscal/RelatoriosTeste.h"
 
@@ -231,6 +234,69 @@ TEST_F(RelatoriosTeste, RefusedReportShowsItsRefusalInsteadOfTheExceptionText) {
         EXPECT_TRUE(apresentador.fatais.empty()) << c.operacao;
         EXPECT_TRUE(inicios.empty());
     }
+}
+
+// The fault: the report program reads the file from this machine's private
+// temporary folder, but a server on another machine wrote it in its own, so
+// the report could not be shown. The file is fetched (and the server's copy
+// removed) before the program starts; a file the base wrote here is used
+// as it is; a stale file of the same name never passes for the report.
+TEST_F(RelatoriosTeste, ReportFileOfARemoteServerIsFetchedBeforeTheProgramStarts) {
+    const struct {
+        const char* nome;
+        bool escreveLocal;
+        bool buscaFalha;
+        std::string conteudo;  // of the local file afterwards; empty: none
+        bool iniciado;
+    } casos[] = {
+        {"server on another machine", false, false, "RELATORIO\tCFE\tServidor\r\n", true},
+        {"server of this machine and user", true, false, "LOCAL", true},
+        {"the file cannot be fetched", false, true, "", false},
+    };
+    const LinhaFiltroRelatorio& l = *F::Linha(1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apresentador.caixas.clear();
+        inicios.clear();
+        dados.LimpaRoteiro();
+        *estado = EstadoRelatoriosTeste{};
+        estado->escreveLocal = c.escreveLocal;
+        if (c.buscaFalha) dados.DefineFalha("BuscaArquivoServidor", E_FAIL);
+        // What an earlier run left under the name this run will draw.
+        LogicaRelatorio::DefineFonteAleatoria([](void* d, size_t n) {
+            std::memset(d, 0, n);
+            return true;
+        });
+        const std::string proximo = LogicaRelatorio::NomeArquivoTemporario("CFE");
+        const std::string seguinte =
+            "CFE000" + std::to_string(std::stoi(proximo.substr(6)) + 1) + ".tmp";
+        const std::string local = CServidorRelatorios::CaminhoRelatorio("EMP01", seguinte);
+        ASSERT_TRUE(gravacao::Grava(local, "ANTIGO"));
+
+        F::EmiteRelatorio(dono, l, F::MontaFiltro(l, Distintos()), 0, "R", false);
+        ASSERT_EQ(estado->nomeEmitido, seguinte);
+        std::string lido;
+        const bool existe = sistemaarquivos::LeArquivoInteiro(local, &lido);
+        EXPECT_EQ(existe ? lido : std::string(), c.conteudo);
+        EXPECT_EQ(inicios.size(), c.iniciado ? 1u : 0u);
+        const bool remoto = !c.escreveLocal;
+        EXPECT_EQ(estado->buscados.size(), remoto && !c.buscaFalha ? 1u : 0u);
+        EXPECT_EQ(estado->removidos, remoto && !c.buscaFalha ? std::vector<std::string>{seguinte}
+                                                             : std::vector<std::string>{});
+        EXPECT_EQ(Textos(), c.iniciado ? std::vector<std::string>{}
+                                       : std::vector<std::string>{LogicaRelatorio::kTextoExcecao});
+    }
+}
+
+// A base that does not offer the report answers only its warning: it is
+// shown, and the report program is not started on a file nobody wrote.
+TEST_F(RelatoriosTeste, ReportNotOfferedShowsTheWarningAndStartsNothing) {
+    dados.DefineAviso("EmiteRelatorioCuponsEmitidos", 538);
+    const LinhaFiltroRelatorio& l = *F::Linha(1);
+    EXPECT_EQ(F::EmiteRelatorio(dono, l, F::MontaFiltro(l, Distintos()), 0, "R", false), 0);
+    EXPECT_EQ(Mensagens(), std::vector<int32_t>{538});
+    EXPECT_TRUE(inicios.empty());
+    EXPECT_TRUE(estado->buscados.empty());
 }
 
 }  // namespace

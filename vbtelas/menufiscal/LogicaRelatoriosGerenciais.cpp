@@ -8,6 +8,7 @@
 #include "vbnucleo/fiscais/QHGeradorArquivoDAVsEmitidos.h"
 #include "vbnucleo/fiscais/QHGeradorRelGerDAVsEmitidos.h"
 #include "vbnucleo/fiscais/QHGeradorRelGerMeiosPagto.h"
+#include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
@@ -61,7 +62,10 @@ bool LogicaRelatoriosGerenciais::BuscaDAVs(uint32_t dataInicial, uint32_t dataFi
     CQHBufferDados* conexoes = origem->GetConexoes();
     const long s = conexoes->BuscaPVDAV(filtro, &lista, 0xFFFF);
     if (s < 0) {
-        MostraMensagem(nullptr, 382, MB_OK | MB_ICONWARNING);
+        // A refusal (the printer's branch or a right the user lacks) shows
+        // its own cause.
+        const uint32_t recusa = MensagemRecusa(conexoes, s);
+        Aviso(recusa != 0 ? recusa : 382);
         return false;
     }
     if (const uint32_t aviso = conexoes->GetUltimoErro()->GetCodigoErro(); aviso != 0) {

@@ -91,6 +91,42 @@ TEST_F(RelatoriosGerenciaisTeste, DavSearchFailureShows382) {
     EXPECT_EQ(Mensagens(), std::vector<int32_t>{382});
 }
 
+// The server's refusal (no access to the printer's branch, no right) is
+// the message to show: nothing is printed or written, the program goes on.
+TEST_F(RelatoriosGerenciaisTeste, RefusalShowsItsOwnMessageNot382Or601AndPrintsNothing) {
+    constexpr long kRecusada = static_cast<int32_t>(0x80070005u);  // E_ACCESSDENIED
+    const struct {
+        const char* nome;
+        const char* operacao;
+        uint32_t mensagem;
+        int relatorio;  // 0 DAVs report, 1 DAVs file, 2 payment means
+    } casos[] = {
+        {"DAVs report, no access to the branch", "BuscaPVDAV", 866, 0},
+        {"DAVs file, no right", "BuscaPVDAV", 865, 1},
+        {"payment means, coupon totals", "BuscaListaValorFormaPagamento", 866, 2},
+        {"payment means, invoices", "BuscaListaNotaFiscal", 865, 2},
+    };
+    PreparaVenda();
+    dono.SetBaseLocal(false);
+    dono.Finaliza();
+    ASSERT_EQ(dono.Inicializa("EMP01", 1, 1), 0);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apresentador.caixas.clear();
+        dados.LimpaRoteiro();
+        dados.DefineRecusa(c.operacao, kRecusada, c.mensagem);
+        const std::string antes = Bobina();
+        if (c.relatorio == 2)
+            Logica().OnOKMeiosPagto(20261214, 20261214);
+        else
+            Logica().OnOKDAVs(20261214, 20261214, c.relatorio == 0);
+        EXPECT_EQ(Mensagens(), std::vector<int32_t>{static_cast<int32_t>(c.mensagem)});
+        EXPECT_TRUE(apresentador.fatais.empty());
+        EXPECT_EQ(Bobina(), antes);
+        EXPECT_FALSE(std::filesystem::exists(PastaEmpresa()));
+    }
+}
+
 TEST_F(RelatoriosGerenciaisTeste, PaymentMeansRefusesAPeriodThatEndsBeforeItStarts) {
     PreparaVenda();
     const std::string antes = Bobina();

@@ -15,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "vbnucleo/fiscais/ServidorRelatorios.h"
 #include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosInicializacaoOut.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
@@ -40,6 +43,14 @@ struct EstadoRelatoriosTeste {
     std::vector<_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS> impressos;
     CQHDadosMestreFilial mestre;
     int gravacoesMestre = 0;
+    // The coupons-issued report: the file name asked for, whether the base
+    // writes the file where this machine's report program reads it (a
+    // server of this machine and user), the server's file, the names
+    // fetched and removed.
+    std::string nomeEmitido;
+    bool escreveLocal = false;
+    std::string conteudoServidor = "RELATORIO\tCFE\tServidor\r\n";
+    std::vector<std::string> buscados, removidos;
 };
 
 class AcessoRelatoriosTeste : public CQHAcessoTeste {
@@ -99,6 +110,34 @@ public:
         e_->impressos.push_back(*c);
         e_->numeroPorDia[c->DataMovimentacao] = c->NumeroRelatorio;
         return 1;
+    }
+
+    int EmiteRelatorioCuponsEmitidos(const std::string& nome, const std::string& razao,
+                                     const std::string& relatorio,
+                                     CQHDadosFiltroRelCuponsEmitidos* filtro,
+                                     CQHDadosErro* erro) override {
+        const int r =
+            CQHAcessoTeste::EmiteRelatorioCuponsEmitidos(nome, razao, relatorio, filtro, erro);
+        if (!Respondeu(r, erro)) return r;
+        e_->nomeEmitido = nome;
+        if (e_->escreveLocal)
+            gravacao::Grava(CServidorRelatorios::CaminhoRelatorio(GetEmpresa(), nome), "LOCAL");
+        return r;
+    }
+    int BuscaArquivoServidor(TipoArquivoServidor tipo, const std::string& nome,
+                             std::vector<uint8_t>* conteudo, uint32_t opcoes,
+                             CQHDadosErro* erro) override {
+        const int r = CQHAcessoTeste::BuscaArquivoServidor(tipo, nome, conteudo, opcoes, erro);
+        if (!Respondeu(r, erro)) return r;
+        e_->buscados.push_back(nome);
+        conteudo->assign(e_->conteudoServidor.begin(), e_->conteudoServidor.end());
+        return r;
+    }
+    int RemoveArquivoServidor(TipoArquivoServidor tipo, const std::string& nome, uint32_t opcoes,
+                              CQHDadosErro* erro) override {
+        const int r = CQHAcessoTeste::RemoveArquivoServidor(tipo, nome, opcoes, erro);
+        if (Respondeu(r, erro)) e_->removidos.push_back(nome);
+        return r;
     }
 
 private:
