@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/dia_fiscal/LoginDia.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
@@ -34,14 +35,6 @@
 namespace {
 
 constexpr uint32_t kFilial = 1;
-
-CQHDadosInicializa Dados(const std::string& empresa, uint32_t usuario) {
-    CQHDadosInicializa d;
-    d.SetEmpresa(empresa);
-    d.SetUsuario(usuario);
-    d.SetNumeroSessao(0);
-    return d;
-}
 
 bool Concede(CQHBufferDados& conexao, uint32_t usuario) {
     CQHDadosUsuarioPermissao p;
@@ -86,22 +79,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string empresa = argv[1], pasta = argv[4];
-    std::string senha;
-    std::getline(std::cin, senha);
     RegistraBackEndsRemotos();
     CQHBufferDados conexao;
-    CQHDadosUsuario usuario;
-    usuario.SetApelido(argv[2]);
-    usuario.SetSenha(senha);
-    senha.assign(senha.size(), '\0');
-    long status = conexao.Inicializa(Dados(empresa, 0), false);
-    if (status >= 0) status = conexao.FazLogin(Dados(empresa, 0), &usuario);
-    usuario.LimparSenha();
-    const uint32_t ponteiro = usuario.GetPonteiroUsuario();
-    if (status < 0 || ponteiro == 0 || conexao.Inicializa(Dados(empresa, ponteiro), false) < 0) {
-        std::fprintf(stderr, "vb_relatorios_dia: the login failed (%ld)\n", status);
-        return 1;
-    }
+    const uint32_t ponteiro = EntraDia(conexao, empresa, argv[2], "vb_relatorios_dia");
+    if (ponteiro == 0) return 1;
     if (!Concede(conexao, ponteiro)) {
         std::fprintf(stderr, "vb_relatorios_dia: the report rights were not written\n");
         return 1;

@@ -30,6 +30,7 @@
 #include "plataforma/Apresentador.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
+#include "test/support/dia_fiscal/LoginDia.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
@@ -57,14 +58,6 @@ public:
         return BotaoPadrao(caixa.estilo);
     }
 };
-
-CQHDadosInicializa Dados(const std::string& empresa, uint32_t usuario) {
-    CQHDadosInicializa d;
-    d.SetEmpresa(empresa);
-    d.SetUsuario(usuario);
-    d.SetNumeroSessao(0);
-    return d;
-}
 
 // The filter dialog of a kind without its window: what its OK does with
 // the values typed (the day and the branch).
@@ -188,24 +181,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string empresa = args[1];
-    std::string senha;
-    std::getline(std::cin, senha);
     ApresentadorSaida apresentador;
     Apresentador::Define(&apresentador);
     RegistraBackEndsRemotos();
     CQHBufferDados conexao;
-    CQHDadosUsuario usuario;
-    usuario.SetApelido(args[2]);
-    usuario.SetSenha(senha);
-    senha.assign(senha.size(), '\0');
-    long status = conexao.Inicializa(Dados(empresa, 0), false);
-    if (status >= 0) status = conexao.FazLogin(Dados(empresa, 0), &usuario);
-    usuario.LimparSenha();
-    const uint32_t ponteiro = usuario.GetPonteiroUsuario();
-    if (status < 0 || ponteiro == 0 || conexao.Inicializa(Dados(empresa, ponteiro), false) < 0) {
-        std::fprintf(stderr, "vb_telas_relatorios_dia: the login failed (%ld)\n", status);
-        return 1;
-    }
+    const uint32_t ponteiro = EntraDia(conexao, empresa, args[2], "vb_telas_relatorios_dia");
+    if (ponteiro == 0) return 1;
     const int r = cupons    ? Cupons(conexao, empresa, ponteiro, dia)
                   : posicao ? Posicao(conexao, empresa, ponteiro, args[4])
                             : Totalizadores(conexao, dia, caixa, filial);
