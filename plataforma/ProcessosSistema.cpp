@@ -90,8 +90,11 @@ int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* 
     pid_t filho = 0;
     int r = buscaNoPath ? ::posix_spawnp(&filho, argv[0], nullptr, nullptr, argv.data(), environ)
                         : ::posix_spawn(&filho, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (r == 0 && pid) *pid = filho;
-    return r;
+    if (r != 0) return r;
+    // A caller that keeps no pid never waits: reap it here, no zombie left.
+    if (pid) *pid = filho;
+    else RecolheAoTerminar(filho);
+    return 0;
 }
 
 int IniciaComAmbiente(const std::vector<std::string>& argumentos,

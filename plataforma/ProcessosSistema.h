@@ -24,7 +24,8 @@ struct ProcessoAtivo {
 std::vector<ProcessoAtivo> ListaProcessos();
 
 // Starts argv[0] (a path, not looked up in PATH unless buscaNoPath) with the
-// arguments; 0 or the errno of the refusal. The child is not waited for.
+// arguments; 0 or the errno of the refusal. Without pid the child is reaped
+// when it ends; with it, waiting is the caller's.
 int Inicia(const std::vector<std::string>& argumentos, bool buscaNoPath, pid_t* pid = nullptr);
 // As Inicia without any search, the child's environment being this process's
 // with the "NAME=value" entries of extra added (replacing the same names);
