@@ -36,6 +36,7 @@ public:
 
     uint8_t GetTipo() const { return m_tipo; }
     const ListaTotalizadoresMapa& GetLista() const { return m_lista; }
+    ListaTotalizadoresMapa* GetPtrLista() { return &m_lista; }
     int GetQuantidade() const { return m_lista.GetQuantidade(); }
     void SetLista(const ListaTotalizadoresMapa& lista);
     // A new last line of the grid's kind; its sequence stays 0 until saved.
