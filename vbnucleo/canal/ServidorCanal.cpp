@@ -443,9 +443,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             case Direito::Atalhos:
                 return permissao.GetPermissao_ConfigurarAtalhos() != 0;
             case Direito::MapaResumo:
-                // The till stores its Z's map itself, in the session that ran the Z.
-                return sessao.supervisor || permissao.GetPermissao_ManterMapaResumo() != 0 ||
-                       permissao.GetPermissao_EfetuarFechamentoDia() != 0;
+                // The till stores its own Z's map in its local base, not here.
+                return sessao.supervisor || permissao.GetPermissao_ManterMapaResumo() != 0;
             case Direito::IntegrarMapaResumo:
                 return permissao.GetPermissao_IntegrarCN() != 0;
             default:

@@ -243,18 +243,6 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
              p.SetPermissao_ManterMapaResumo(1);
              d.DefineRegistro(kUsuarioAna, p);
          }},
-        // The till's own map at its Z.
-        {"GravaMapaResumo",
-         [](CQHAcesso& f) {
-             CQHDadosMapaResumo mapa;
-             uint64_t chave = 0;
-             return f.GravaMapaResumo(0, &mapa, &chave);
-         },
-         [](CDadosAcessoTeste& d) {
-             CQHDadosUsuarioPermissao p;
-             p.SetPermissao_EfetuarFechamentoDia(1);
-             d.DefineRegistro(kUsuarioAna, p);
-         }},
         {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },
          nullptr},
         {"EnviaArquivoServidor",

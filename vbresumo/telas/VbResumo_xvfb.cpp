@@ -83,6 +83,31 @@ TEST(VbResumoXvfb, ThreePanesAndThreeTabs) {
     unsetenv("VB_REGISTRY");
 }
 
+// A user who may neither consult nor maintain maps gets 158 and nothing
+// more runs: no rules started on the closed session, no maps read.
+TEST(VbResumoXvfb, WarningOf158StopsTheStartUp) {
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                         std::string(VB_SOURCE_DIR) + "/dados");
+    ApresentadorFalso apresentador;
+    CInstalaAcessoTeste instala;
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
+    {
+        CVbResumoDoc documento;
+        documento.OnInicializa();
+        ASSERT_EQ(apresentador.caixas.size(), 1u);
+        EXPECT_EQ(apresentador.caixas[0].numero, 158);
+        EXPECT_FALSE(programa.GetAppInfo()->EmpresaAberta());
+        EXPECT_EQ(instala.Dados().Chamadas("LeEmpresa"), 0);
+        EXPECT_EQ(instala.Dados().Chamadas("BuscaPonteirosMapaResumo"), 0);
+    }
+    CQHZVFCPrograma::Define(nullptr);
+    unsetenv("VB_REGISTRY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
