@@ -18,6 +18,7 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosEmpresa.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbresumo/telas/MainFrame.h"
@@ -75,6 +76,41 @@ TEST(VbResumoXvfb, ThreePanesAndThreeTabs) {
     ASSERT_NE(arvore, nullptr);
     EXPECT_GT(arvore->GetCount(), 1u);
     moldura->Show(true);
+
+    // A map the till stored: shown read-only; a save's collection leaves
+    // its non-fiscal lines and figures as they were.
+    CVbResumoDoc::Dados* holder = documento->GetDadosClasse();
+    CMyQHDadosMapaResumo mapa;
+    mapa.SetChaveCompostaMapaResumo(44);
+    mapa.SetOrigem(1);
+    mapa.SetTotalizadorDescontoNF(CyDe(700));
+    for (int i = 0; i < 3; ++i) {
+        CQHDadosMapaResumoTotalizador t;
+        t.SetValor(CyDe(10000 * (i + 1)));
+        t.SetSequencia(static_cast<uint8_t>(i == 2 ? 1 : i + 1));
+        t.SetTipo(i == 2 ? 2 : 6);
+        t.SetDescricao(i == 2 ? "Sangria" : "");
+        if (i == 2) {
+            mapa.AdicionaTotalizadorNF(t);
+        } else {
+            mapa.AdicionaTotalizadorICMS(t);
+        }
+    }
+    holder->SetDados(&mapa);
+    formulario->MostraRegistro(holder);
+    EXPECT_FALSE(formulario->GetEditavel());
+    EXPECT_FALSE(formulario->GetInclusao());
+    holder->m_atual.RemoveTodosTotalizadorNF();
+    holder->m_atual.SetTotalizadorDescontoNF(CyDe(0));
+    ASSERT_TRUE(formulario->ColetaRegistro(holder));
+    EXPECT_EQ(holder->m_atual.GetQuantidadeTotalizadorNF(), 0)
+        << "the non-fiscal page is never collected";
+    EXPECT_EQ(holder->m_atual.GetQuantidadeTotalizadorICMS(), 2);
+    EXPECT_EQ(holder->m_atual.GetRefTotalizadorICMS(1).GetSequencia(), 2);
+    holder->SetDados(&mapa);
+    ASSERT_TRUE(formulario->ColetaRegistro(holder));
+    // The map shown comes back the same (lines already numbered in order).
+    EXPECT_TRUE(holder->m_atual == mapa);
 
     documento->DeleteAllViews();
     moldura->Destroy();
