@@ -4,6 +4,7 @@
 #   executar.sh             the launcher
 #   executar.sh caixa       the till alone, with its own login (a till-only machine)
 #   executar.sh controle    VbControle, the COO-log viewer
+#   executar.sh resumo      VbResumo, the summary maps (the till's machine: its printer)
 #   executar.sh perifericos VbPerifericos, the device settings
 #   executar.sh envio-cupons / envio-perif  the export programs
 # Arguments after the word go to that program. The set-up:
@@ -23,9 +24,9 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 
 palavra=pivo
 case "${1:-}" in
-  caixa|controle|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
+  caixa|controle|resumo|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
   -*|"") ;;
-  *) echo "executar: unknown program '$1' (caixa, controle, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, resumo, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
 esac
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -75,7 +76,7 @@ instalacao=${instalacao:-$VB_REGISTRY/instalacao}
 "$raiz/scripts/liga_arquivos_paf.sh" "$build" "$instalacao"
 # The programs the launcher starts, by the bare names of its menu; one not
 # built yet stays absent (the launcher says "Nome do executável inválido.").
-for par in VbCaixa=vbcaixa/vbcaixa VbPerifericos=simuladores/perifericos/vbperifericos \
+for par in VbCaixa=vbcaixa/vbcaixa VbResumo=vbresumo/vbresumo VbPerifericos=simuladores/perifericos/vbperifericos \
            VbEnvioCupons=simuladores/envio/vbenviocupons VbEnvioPerif=simuladores/envio/vbenvioperif; do
   if [ -x "$build/${par#*=}" ]; then
     ln -sfn "$build/${par#*=}" "$instalacao/${par%%=*}"
@@ -140,6 +141,7 @@ case "$palavra" in
   pivo) programa="$build/vbpivo/vbpivo" ;;
   caixa) programa="$build/vbcaixa/vbcaixa" ;;
   controle) programa="$build/vbcontrole/vbcontrole" ;;
+  resumo) programa="$build/vbresumo/vbresumo" ;;
   perifericos) programa="$build/simuladores/perifericos/vbperifericos" ;;
   envio-cupons) programa="$build/simuladores/envio/vbenviocupons" ;;
   envio-perif) programa="$build/simuladores/envio/vbenvioperif" ;;

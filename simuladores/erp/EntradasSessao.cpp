@@ -175,6 +175,7 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetRazaoSocial_V03(uint32_t* sessao,
     auto& tipos = out->TiposRevevuvo;
     tipos.PossuiVelmoComercial = tipos.PossuiVelmoEstoque = tipos.PossuiVelmoECF = 1;
     tipos.PossuiVelmoFinanceiro = tipos.PossuiVbPivo = 1;
+    tipos.PossuiVelmoContabil = tipos.PossuiVelmoFiscal = 1;
     // With the maintenance module the update run also imports equipment.
     tipos.PossuiVelmoManuvel = 1;
     return 1;

@@ -72,6 +72,8 @@ enum class Direito {
     PropriedadesGeral,
     PropriedadesFilial,
     Atalhos,
+    MapaResumo,
+    IntegrarMapaResumo,
     Supervisor
 };
 
@@ -88,6 +90,10 @@ Direito DireitoDe(EOperacaoAcesso operacao) {
             return Direito::PropriedadesFilial;
         case OperacaoAcesso_GravaAtalhos:
             return Direito::Atalhos;
+        case OperacaoAcesso_GravaMapaResumo:
+            return Direito::MapaResumo;
+        case OperacaoAcesso_GeraIntegracaoMapaResumo:
+            return Direito::IntegrarMapaResumo;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
         case OperacaoAcesso_RemoveArquivoServidor:
@@ -436,6 +442,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                        permissao.GetPermissao_EmitirFormularioMapasResumo() != 0;
             case Direito::Atalhos:
                 return permissao.GetPermissao_ConfigurarAtalhos() != 0;
+            case Direito::MapaResumo:
+                // The till stores its own Z's map in its local base, not here.
+                return sessao.supervisor || permissao.GetPermissao_ManterMapaResumo() != 0;
+            case Direito::IntegrarMapaResumo:
+                return permissao.GetPermissao_IntegrarCN() != 0;
             default:
                 return false;
         }

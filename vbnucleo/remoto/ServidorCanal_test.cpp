@@ -16,6 +16,7 @@
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
+#include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/remoto/SessaoLancador.h"
 
 namespace {
@@ -229,6 +230,17 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
          [](CDadosAcessoTeste& d) {
              CQHDadosUsuarioPermissao p;
              p.SetPermissao_ConfigurarAtalhos(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaMapaResumo",
+         [](CQHAcesso& f) {
+             CQHDadosMapaResumo mapa;
+             uint64_t chave = 0;
+             return f.GravaMapaResumo(0, &mapa, &chave);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterMapaResumo(1);
              d.DefineRegistro(kUsuarioAna, p);
          }},
         {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },

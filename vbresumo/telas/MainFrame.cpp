@@ -1,0 +1,71 @@
+#include "vbresumo/telas/MainFrame.h"
+
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+#include "vbresumo/telas/VbResumoDoc.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+
+CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
+    : CQHZVVelmoMainFrame(gerenciador, titulo) {
+    auto texto = [](const char* t) { return TextoParaWx(t); };
+    auto* arquivo = new wxMenu;
+    arquivo->Append(ID_ABRIR_EMPRESA, texto("&Abrir Empresa..."), texto("Abrir empresa"));
+    arquivo->Append(ID_FECHAR_EMPRESA, texto("&Fechar Empresa"), texto("Fechar empresa"));
+    arquivo->AppendSeparator();
+    arquivo->Append(IdMenuWx(57665), texto("&Sair"));
+    auto* editar = new wxMenu;
+    editar->AppendCheckItem(ID_INCLUIR, texto("&Incluir"),
+                            texto("Incluir registro na base de dados"));
+    editar->AppendCheckItem(ID_ALTERAR_CONSULTAR, texto("&Alterar/Consultar"),
+                            texto("Alterar/consultar registro na base de dados"));
+    editar->Append(ID_LIMPAR, texto("&Limpar"), texto("Limpar campos"));
+    editar->AppendSeparator();
+    editar->Append(ID_INTEGRAR_CN, texto("Integrar &CN"), texto("Integrar com Velmo Contábil"));
+    editar->Append(ID_INTEGRAR_EF, texto("Integrar &EF"), texto("Integrar com Escrita Fiscal"));
+    auto* exibir = new wxMenu;
+    exibir->Append(IdMenuWx(32779), texto("Barra de &Ferramentas"),
+                   texto("Exibir ou ocultar barra de ferramentas"));
+    exibir->AppendCheckItem(IdMenuWx(59393), texto("Barra de &Status"));
+    exibir->AppendSeparator();
+    exibir->Append(ID_ATUALIZAR, texto("&Atualizar\tF5"), texto("Atualizar dados"));
+    exibir->AppendSeparator();
+    exibir->Append(ID_FILTRO, texto("&Filtro..."), texto("Configurar filtro"));
+    auto* fiscal = new wxMenu;
+    fiscal->Append(ID_MENU_FISCAL_RESUMO, texto("&Menu Fiscal..."), texto("Exibir Menu Fiscal"));
+    auto* ajuda = new wxMenu;
+    ajuda->Append(ID_AJUDA_PRODUTO, texto("&Ajuda do RE RUR"));
+    ajuda->Append(ID_AJUDA_INDICE, texto("&Conteúdo e Índice"));
+    ajuda->AppendSeparator();
+    ajuda->Append(ID_SOBRE, texto("&Sobre "));
+    auto* barra = new wxMenuBar;
+    barra->Append(arquivo, texto("&Arquivo"));
+    barra->Append(editar, texto("&Editar"));
+    barra->Append(exibir, texto("E&xibir"));
+    barra->Append(fiscal, texto("&Menu Fiscal..."));
+    barra->Append(ajuda, texto("Aj&uda"));
+    wxMenuBar* anterior = GetMenuBar();
+    SetMenuBar(barra);
+    delete anterior;
+    wxAcceleratorEntry atalhos[] = {{wxACCEL_CTRL, 'P', ID_IMPRIMIR},
+                                    {wxACCEL_NORMAL, WXK_F5, ID_ATUALIZAR}};
+    SetAcceleratorTable(wxAcceleratorTable(2, atalhos));
+    // No tool bar is built: its command stays disabled.
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, IdMenuWx(32779));
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            if (wxStatusBar* s = GetStatusBar()) {
+                s->Show(!s->IsShown());
+                SendSizeEvent();
+            }
+        },
+        IdMenuWx(59393));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
+        IdMenuWx(59393));
+}

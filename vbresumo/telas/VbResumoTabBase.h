@@ -1,0 +1,24 @@
+#pragma once
+// IVbResumoTabBase: what the partial-totaliser grid tells its page: the
+// line now selected, or none. Also the value edits every page makes alike.
+
+#include "vbnucleo/registros/QHDadosMapaResumoTotalizador.h"
+#include "vbtelas/kit/QHEditValor.h"
+
+class IVbResumoTabBase {
+public:
+    virtual ~IVbResumoTabBase() = default;
+    virtual void OnTotalizadorSelecionado(const CQHDadosMapaResumoTotalizador* totalizador) = 0;
+};
+
+// A value edit of the pages: the decimals given, 9 integer digits, no
+// negative values and no extra decimals, value 0.
+inline CQHEditValor* CriaEditValor(wxWindow* pai, int id, int decimais = 2) {
+    auto* edit = new CQHEditValor(pai, id);
+    edit->SetInteiros(9);
+    edit->SetPodeNegativo(false);
+    edit->SetExcederDecimais(false);
+    edit->SetDecimais(decimais);
+    edit->SetValor(CY{});
+    return edit;
+}
