@@ -72,7 +72,9 @@ enum class Direito {
     PropriedadesGeral,
     PropriedadesFilial,
     Atalhos,
-    Supervisor
+    Supervisor,
+    IntegrarFT,
+    RemoverNotaFiscal
 };
 
 Direito DireitoDe(EOperacaoAcesso operacao) {
@@ -88,6 +90,12 @@ Direito DireitoDe(EOperacaoAcesso operacao) {
             return Direito::PropriedadesFilial;
         case OperacaoAcesso_GravaAtalhos:
             return Direito::Atalhos;
+        // The invoice data of a coupon and its nota fiscal.
+        case OperacaoAcesso_GravarDadosNotaFiscal:
+        case OperacaoAcesso_GeraNotaFiscal:
+            return Direito::IntegrarFT;
+        case OperacaoAcesso_RemoveCupomFiscal:
+            return Direito::RemoverNotaFiscal;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
         case OperacaoAcesso_RemoveArquivoServidor:
@@ -416,6 +424,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return true;
             case Direito::Supervisor:
                 return sessao.supervisor;
+            case Direito::RemoverNotaFiscal:
+                if (!sessao.supervisor) return false;
+                break;
             default:
                 break;
         }
@@ -436,6 +447,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                        permissao.GetPermissao_EmitirFormularioMapasResumo() != 0;
             case Direito::Atalhos:
                 return permissao.GetPermissao_ConfigurarAtalhos() != 0;
+            case Direito::IntegrarFT:
+            case Direito::RemoverNotaFiscal:
+                return permissao.GetPermissao_IntegrarFT() != 0;
             default:
                 return false;
         }

@@ -231,6 +231,22 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
              p.SetPermissao_ConfigurarAtalhos(1);
              d.DefineRegistro(kUsuarioAna, p);
          }},
+        {"GravarDadosNotaFiscal",
+         [](CQHAcesso& f) {
+             CQHDadosCupom cupom;
+             return f.GravarDadosNotaFiscal(_REG_QH_POSICAO_CUPOMPS{20261215, 1, {}}, &cupom);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_IntegrarFT(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GeraNotaFiscal", [](CQHAcesso& f) { return f.GeraNotaFiscal(1); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_IntegrarFT(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
         {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },
          nullptr},
         {"EnviaArquivoServidor",
@@ -343,6 +359,27 @@ TEST_F(ServidorCanal, OsObjetosAindaAusentesRespondemNaoImplementadoComSeuCodigo
     EXPECT_EQ(fachada.EmiteRelatorioLogCOO("a", "b", "c", &filtro), canal::kNaoImplementado);
     EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1158u);
     EXPECT_EQ(dados->Chamadas("EmiteRelatorioLogCOO"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServidorCanal, RemovingAnInvoiceNeedsASupervisorWithTheInvoiceRight) {
+    const _REG_QH_POSICAO_CUPOMPS posicao{20261215, 1, {}};
+    CQHDadosUsuarioPermissao comDireito;
+    comDireito.SetPermissao_IntegrarFT(1);
+    CFachadaTeste ana;
+    ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    dados->DefineRegistro(kUsuarioAna, comDireito);
+    EXPECT_EQ(ana.RemoveCupomFiscal(posicao), canal::kAcessoNegado);
+    CFachadaTeste chefe;
+    ASSERT_EQ(Entra(chefe, "chefe", "s2"), 0);
+    EXPECT_EQ(chefe.RemoveCupomFiscal(posicao), canal::kAcessoNegado);
+    EXPECT_EQ(dados->Chamadas("RemoveCupomFiscal"), 0);
+    dados->DefineRegistro(kUsuarioChefe, comDireito);
+    EXPECT_EQ(chefe.RemoveCupomFiscal(posicao), 0);
+    EXPECT_EQ(dados->Chamadas("RemoveCupomFiscal"), 1);
 }
 
 }  // namespace
