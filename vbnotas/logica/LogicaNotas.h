@@ -36,8 +36,8 @@ enum ComandoNotas : int {
 };
 
 // Values of the coupon fields the program tests.
-inline constexpr uint8_t kSituacaoEmitido = 1;
-inline constexpr uint8_t kOrigemNotaAvulsa = 32;
+inline constexpr uint8_t kSituacaoEmitido = CQHDadosCupom::kSituacaoEmitido;
+inline constexpr uint8_t kOrigemNotaAvulsa = CQHDadosCupom::kOrigemNFAvulsa;
 
 class CLogicaNotas {
 public:
