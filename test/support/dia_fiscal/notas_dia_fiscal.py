@@ -36,7 +36,7 @@ def main():
     falhas = []
     with tempfile.TemporaryDirectory(prefix="notas_dia_") as pasta:
         sitio = os.path.join(pasta, "sitio")
-        copia_sitio(a.dia, sitio)
+        copia_sitio(os.path.abspath(a.dia), sitio)
         env = dict(os.environ, VB_REGISTRY=sitio)
         r = subprocess.run([a.ferramenta, "DEMO"], env=env, capture_output=True, text=True,
                            timeout=240)
