@@ -10,6 +10,7 @@ public:
     static constexpr const char* kTituloJanela = "QH - VbNotas";
 
     CVbNotasApp();
+    bool OnInit() override;
 
 protected:
     CQHZVFCDocument* CriaDocumento() override;
