@@ -88,6 +88,41 @@ TEST(VbNotasXvfb, FrameWithMenuToolBarAndThreePanesListsTheCoupons) {
     unsetenv("VB_REGISTRY");
 }
 
+// A user without the right to see issued coupons: warning 158, the company
+// session closed, and nothing after it (no rules started, no search).
+TEST(VbNotasXvfb, WithoutTheRightToSeeCouponsNothingRunsAfterWarning158) {
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                         std::string(VB_SOURCE_DIR) + "/dados");
+    ApresentadorFalso apresentador;
+    CInstalaAcessoTeste acesso;
+    acesso.Dados().posicoesCupom = {{20261214, 1, {}}};
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->m_empresa = "01";
+    programa.GetAppInfo()->m_usuario = 1;
+    auto* gerenciador = new wxDocManager;
+    auto* moldura = new CMainFrame(gerenciador, "Documentos Emitidos");
+    wxTheApp->SetTopWindow(moldura);
+    auto* documento = new CVbNotasDoc();
+
+    documento->OnInicializa();
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 158);
+    EXPECT_FALSE(programa.GetAppInfo()->EmpresaAberta());
+    EXPECT_EQ(acesso.Dados().Chamadas("BuscaPonteirosCupomFiscal"), 0);
+    EXPECT_EQ(acesso.Dados().inicializacoes, 0);
+    EXPECT_FALSE(documento->GetLogica().GetRegras().EstaInicializado());
+
+    moldura->Destroy();
+    delete gerenciador;
+    delete documento;
+    wxTheApp->SetTopWindow(nullptr);
+    CQHZVFCPrograma::Define(nullptr);
+    unsetenv("VB_REGISTRY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
