@@ -106,6 +106,12 @@ void CVbNotasDoc::TrataNotificacao(wxView* visao, int tipo, AvisoFramework* avis
     CQHZVFCDocumentSemThreadTempl::TrataNotificacao(visao, tipo, aviso);
 }
 
+void CVbNotasDoc::GuardaRegistro(CQHZVFCDados* dados) {
+    auto* holder = static_cast<Dados*>(dados);
+    if (!holder || CRegistroQHDadosCupom::GetChaveCupom(holder->m_atual) == 0) return;
+    CQHZVFCDocumentSemThreadTempl::GuardaRegistro(dados);
+}
+
 int CVbNotasDoc::BuscaCupons(uint32_t movimentoInicial, uint32_t movimentoFinal) {
     return m_logica.BuscaCupons(movimentoInicial, movimentoFinal);
 }

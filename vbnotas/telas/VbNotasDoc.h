@@ -40,6 +40,9 @@ public:
     void OnInicializa() override;
     ResultadoGravacao GravaRegistro(CQHZVFCDados& dados) override;
     void TrataNotificacao(wxView* visao, int tipo, AvisoFramework* aviso) override;
+    // A saved coupon joins the list under its key; one the data layer gave
+    // no key back is left out (a row of key 0 would read no coupon).
+    void GuardaRegistro(CQHZVFCDados* dados) override;
 
     // The list search with the filter and a movement range (0, 0: none).
     int BuscaCupons(uint32_t movimentoInicial, uint32_t movimentoFinal);
