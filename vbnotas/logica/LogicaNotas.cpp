@@ -225,6 +225,15 @@ void CLogicaNotas::MostraAvisoDados() {
 }
 
 void CLogicaNotas::MostraErroDados(const CQHDadosErro& erro) {
+    // A failed read leaves no message, only its status: reported, never
+    // taken for a refusal without words.
+    if (erro.GetCodigoErro() == 0 && erro.GetTipoErro() != CQHDadosErro::kAvisoPersonalizado) {
+        if (erro.GetHr() < 0)
+            ReportaErroFatal(static_cast<uint32_t>(erro.GetHr()), 0,
+                             static_cast<int32_t>(erro.GetCodigoServidor()), kFonte, __LINE__,
+                             kCompilacao);
+        return;
+    }
     switch (erro.GetTipoErro()) {
         case CQHDadosErro::kAviso:
             MostraMensagem(static_cast<int32_t>(erro.GetCodigoErro()), MB_OK | MB_ICONWARNING);

@@ -217,6 +217,13 @@ TEST_F(LogicaNotas, InvoiceOfACouponWithoutClientShowsWarning402AndAsksNothingOf
     EXPECT_EQ(dados.Chamadas("GeraNotaFiscal"), 0);
 }
 
+TEST_F(LogicaNotas, InvoiceCheckThatCannotReadTheCouponIsReportedNotSilent) {
+    dados.posicoesCupom = {{20261215, 1, {}}};
+    dados.DefineFalha("LePonteirosCupomFiscal", kFalha);
+    EXPECT_THROW(logica.GerarNotaFiscal(Cupom(20261215, 1), true), SaidaDoProcesso);
+    EXPECT_EQ(dados.Chamadas("GeraNotaFiscal"), 0);
+}
+
 TEST_F(LogicaNotas, InvoiceRefusedByTheErpShowsTheIntegrationText) {
     dados.posicoesCupom = {{20261215, 1, {}}};
     CQHDadosCupom c = Cupom(20261215, 1);
