@@ -5,6 +5,7 @@
 #   executar.sh caixa       the till alone, with its own login (a till-only machine)
 #   executar.sh controle    VbControle, the COO-log viewer
 #   executar.sh resumo      VbResumo, the summary maps (the till's machine: its printer)
+#   executar.sh notas       VbNotas, the issued coupons and their invoices
 #   executar.sh perifericos VbPerifericos, the device settings
 #   executar.sh envio-cupons / envio-perif  the export programs
 # Arguments after the word go to that program. The set-up:
@@ -24,9 +25,9 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 
 palavra=pivo
 case "${1:-}" in
-  caixa|controle|resumo|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
+  caixa|controle|resumo|notas|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
   -*|"") ;;
-  *) echo "executar: unknown program '$1' (caixa, controle, resumo, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
 esac
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -77,6 +78,7 @@ instalacao=${instalacao:-$VB_REGISTRY/instalacao}
 # The programs the launcher starts, by the bare names of its menu; one not
 # built yet stays absent (the launcher says "Nome do executável inválido.").
 for par in VbCaixa=vbcaixa/vbcaixa VbResumo=vbresumo/vbresumo VbPerifericos=simuladores/perifericos/vbperifericos \
+           VbNotas=vbnotas/vbnotas \
            VbEnvioCupons=simuladores/envio/vbenviocupons VbEnvioPerif=simuladores/envio/vbenvioperif; do
   if [ -x "$build/${par#*=}" ]; then
     ln -sfn "$build/${par#*=}" "$instalacao/${par%%=*}"
@@ -142,6 +144,7 @@ case "$palavra" in
   caixa) programa="$build/vbcaixa/vbcaixa" ;;
   controle) programa="$build/vbcontrole/vbcontrole" ;;
   resumo) programa="$build/vbresumo/vbresumo" ;;
+  notas) programa="$build/vbnotas/vbnotas" ;;
   perifericos) programa="$build/simuladores/perifericos/vbperifericos" ;;
   envio-cupons) programa="$build/simuladores/envio/vbenviocupons" ;;
   envio-perif) programa="$build/simuladores/envio/vbenvioperif" ;;

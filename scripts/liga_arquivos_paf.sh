@@ -12,6 +12,7 @@ mkdir -p "$instalacao"
 mapa=(
   "VbCaixa.EXE=vbcaixa/vbcaixa"
   "VbPivo.EXE=vbpivo/vbpivo"
+  "VbNotas.EXE=vbnotas/vbnotas"
   "VbServidor.EXE=vbservidor/vbservidor"
   "VbNucleo.DLL=vbnucleo/libvbnucleo.so"
   "VbTelas.DLL=vbtelas/libvbtelas.so"

@@ -231,8 +231,7 @@ namespace {
 // caller's process.
 TEST(CodificacaoCanal, SoNaoCruzamAsOperacoesDeEstruturasSemLeiaute) {
     const std::set<std::string> esperadas = {
-        "GeraIntegracaoPVDAV", "GeraIntegracaoMapaResumo", "GeraIntegracaoCupomFiscal",
-        "GetLimiteCredito", "InicializaRelatorio", "InicializaGerador", "GetConfiguracaoGerador",
+        "GeraIntegracaoMapaResumo", "GetLimiteCredito", "InicializaRelatorio", "InicializaGerador", "GetConfiguracaoGerador",
         "AdicionaDetalheGerador"};
     std::set<std::string> naoCruzam;
     for (int i = 0; i < QuantidadeOperacoesAcesso; ++i) {

@@ -275,6 +275,12 @@ struct Parametro<D, const _REG_QH_FILTRO_MARCA_MODELOPS&> {
     static void EsvaziaSaida(const V&, ModoLista) {}
 };
 
+}  // namespace canal
+
+#include "vbnucleo/canal/ParametrosIntegracaoCanal.h"
+
+namespace canal {
+
 // ---- both ends of one operation ----
 
 template <class... Ps>

@@ -14,6 +14,7 @@
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
+#include "vbnucleo/canal/ParametrosCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
@@ -74,7 +75,9 @@ enum class Direito {
     Atalhos,
     MapaResumo,
     IntegrarMapaResumo,
-    Supervisor
+    Supervisor,
+    IntegrarFT,
+    RemoverNotaFiscal
 };
 
 Direito DireitoDe(EOperacaoAcesso operacao) {
@@ -94,6 +97,12 @@ Direito DireitoDe(EOperacaoAcesso operacao) {
             return Direito::MapaResumo;
         case OperacaoAcesso_GeraIntegracaoMapaResumo:
             return Direito::IntegrarMapaResumo;
+        // The invoice data of a coupon and its nota fiscal.
+        case OperacaoAcesso_GravarDadosNotaFiscal:
+        case OperacaoAcesso_GeraNotaFiscal:
+            return Direito::IntegrarFT;
+        case OperacaoAcesso_RemoveCupomFiscal:
+            return Direito::RemoverNotaFiscal;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
         case OperacaoAcesso_RemoveArquivoServidor:
@@ -422,6 +431,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return true;
             case Direito::Supervisor:
                 return sessao.supervisor;
+            case Direito::RemoverNotaFiscal:
+                if (!sessao.supervisor) return false;
+                break;
             default:
                 break;
         }
@@ -447,9 +459,30 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return sessao.supervisor || permissao.GetPermissao_ManterMapaResumo() != 0;
             case Direito::IntegrarMapaResumo:
                 return permissao.GetPermissao_IntegrarCN() != 0;
+            case Direito::IntegrarFT:
+            case Direito::RemoverNotaFiscal:
+                return permissao.GetPermissao_IntegrarFT() != 0;
             default:
                 return false;
         }
+    }
+
+    // A coupon hand-over to the ERP needs the stock right for stock and the
+    // finance right for finance; a request that cannot be read is refused.
+    bool PermiteIntegracaoCupom(Sessao& sessao, const std::string& dados) {
+        CLeitorCanal leitor(dados.data(), dados.size());
+        canal::Parametro<canal::DirE, _REG_QH_INTEGRACAO_CUPOM_FISCALPS*>::Suporte pedido;
+        if (!canal::Parametro<canal::DirE, _REG_QH_INTEGRACAO_CUPOM_FISCALPS*>::DecodificaPedido(
+                leitor, pedido) ||
+            !pedido.presente)
+            return false;
+        CQHDadosUsuarioPermissao permissao;
+        CQHDadosErro erro;
+        if (sessao.backEnd->LePermissaoUsuario(sessao.usuario, &permissao, &erro) == 0) return false;
+        if (pedido.valor.IntegrarEstoque && permissao.GetPermissao_IntegrarES() == 0) return false;
+        if (pedido.valor.IntegrarFinanceiro && permissao.GetPermissao_IntegrarFN() == 0)
+            return false;
+        return true;
     }
 
     // Takes a place of the lock within the server's limit of a call and the
@@ -505,6 +538,10 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
         if (ausentes.count(servidor) != 0 || servidor == EServidorAcesso::Gerador)
             return Recusa(resposta, canal::kNaoImplementado, servidor);
+        // A pre-sale's hand-over to the ERP is not served until its right is
+        // settled; its types cross since the coupons' hand-over does.
+        if (operacao == OperacaoAcesso_GeraIntegracaoPVDAV)
+            return Recusa(resposta, canal::kNaoImplementado, servidor);
         if (sessao && operacao == OperacaoAcesso_BuscaUsuarios) {
             _REG_QH_FILTRO_USUARIOPS filtro{};
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
@@ -523,7 +560,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return espera;
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
-                if (!Permite(*sessao, operacao))
+                if (!Permite(*sessao, operacao) ||
+                    (operacao == OperacaoAcesso_GeraIntegracaoCupomFiscal &&
+                     !PermiteIntegracaoCupom(*sessao, pedido->dados())))
                     return Recusa(resposta, canal::kAcessoNegado, servidor);
                 backEnd = sessao->backEnd.get();
             } else {

@@ -243,6 +243,22 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
              p.SetPermissao_ManterMapaResumo(1);
              d.DefineRegistro(kUsuarioAna, p);
          }},
+        {"GravarDadosNotaFiscal",
+         [](CQHAcesso& f) {
+             CQHDadosCupom cupom;
+             return f.GravarDadosNotaFiscal(_REG_QH_POSICAO_CUPOMPS{20261215, 1, {}}, &cupom);
+         },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_IntegrarFT(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GeraNotaFiscal", [](CQHAcesso& f) { return f.GeraNotaFiscal(1); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_IntegrarFT(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
         {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },
          nullptr},
         {"EnviaArquivoServidor",
@@ -355,6 +371,67 @@ TEST_F(ServidorCanal, OsObjetosAindaAusentesRespondemNaoImplementadoComSeuCodigo
     EXPECT_EQ(fachada.EmiteRelatorioLogCOO("a", "b", "c", &filtro), canal::kNaoImplementado);
     EXPECT_EQ(fachada.GetUltimoErro()->GetCodigoServidor(), 1158u);
     EXPECT_EQ(dados->Chamadas("EmiteRelatorioLogCOO"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServidorCanal, RemovingAnInvoiceNeedsASupervisorWithTheInvoiceRight) {
+    const _REG_QH_POSICAO_CUPOMPS posicao{20261215, 1, {}};
+    CQHDadosUsuarioPermissao comDireito;
+    comDireito.SetPermissao_IntegrarFT(1);
+    CFachadaTeste ana;
+    ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    dados->DefineRegistro(kUsuarioAna, comDireito);
+    EXPECT_EQ(ana.RemoveCupomFiscal(posicao), canal::kAcessoNegado);
+    CFachadaTeste chefe;
+    ASSERT_EQ(Entra(chefe, "chefe", "s2"), 0);
+    EXPECT_EQ(chefe.RemoveCupomFiscal(posicao), canal::kAcessoNegado);
+    EXPECT_EQ(dados->Chamadas("RemoveCupomFiscal"), 0);
+    dados->DefineRegistro(kUsuarioChefe, comDireito);
+    EXPECT_EQ(chefe.RemoveCupomFiscal(posicao), 0);
+    EXPECT_EQ(dados->Chamadas("RemoveCupomFiscal"), 1);
+}
+
+TEST_F(ServidorCanal, CouponHandOverCrossesWithItsKeysAndErrorsAndTheRightOfEachFlag) {
+    dados->errosIntegracaoCupomFiscal = {"Produto sem saldo", ""};
+    CFachadaTeste ana;
+    ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    uint64_t chaves[2] = {11, 22};
+    const struct {
+        uint8_t estoque, financeiro, direitoES, direitoFN;
+        bool aceito;
+    } casos[] = {{1, 0, 0, 1, false}, {1, 0, 1, 0, true}, {0, 1, 1, 0, false},
+                 {0, 1, 0, 1, true},  {1, 1, 1, 0, false}, {1, 1, 1, 1, true}};
+    for (const auto& c : casos) {
+        CQHDadosUsuarioPermissao p;
+        p.SetPermissao_IntegrarES(c.direitoES);
+        p.SetPermissao_IntegrarFN(c.direitoFN);
+        dados->DefineRegistro(kUsuarioAna, p);
+        _REG_QH_INTEGRACAO_CUPOM_FISCALPS pedido{};
+        pedido.Quantidade = 2;
+        pedido.IntegrarEstoque = c.estoque;
+        pedido.IntegrarFinanceiro = c.financeiro;
+        pedido.ChavesCompostas = chaves;
+        _REG_QH_LISTA_INTEGRACAO_ERROPS erros{0, nullptr};
+        const size_t antes = dados->integracoesCupomFiscal.size();
+        const long r = ana.GeraIntegracaoCupomFiscal(&pedido, &erros);
+        if (!c.aceito) {
+            EXPECT_EQ(r, canal::kAcessoNegado);
+            EXPECT_EQ(dados->integracoesCupomFiscal.size(), antes);
+            EXPECT_EQ(erros.Quantidade, 0u);
+            continue;
+        }
+        EXPECT_EQ(r, 0);
+        ASSERT_EQ(dados->integracoesCupomFiscal.size(), antes + 1);
+        EXPECT_EQ(dados->integracoesCupomFiscal.back().chaves, (std::vector<uint64_t>{11, 22}));
+        EXPECT_EQ(dados->integracoesCupomFiscal.back().integrarEstoque, c.estoque);
+        ASSERT_EQ(erros.Quantidade, 2u);
+        EXPECT_STREQ(erros.Lista[0].Mensagem, "Produto sem saldo");
+        EXPECT_EQ(erros.Lista[0].TamanhoMensagem, 18u);
+        LiberaListaIntegracaoErro(&erros);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosCupomNotaFiscal.h"
+#include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
 #include "vbservidor/logica/QHAcessoServidorLocalPadroes.h"
 
@@ -45,8 +46,19 @@ int CQHAcessoServidorLocal::GravarDadosNotaFiscal(const _REG_QH_POSICAO_CUPOMPS&
 
 int CQHAcessoServidorLocal::RemoveCupomFiscal(const _REG_QH_POSICAO_CUPOMPS& posicao,
                                               CQHDadosErro* erro) {
-    return Chama<Cupom>(Codigo(OperacaoAcesso_RemoveCupomFiscal), erro,
-                        [&](Cupom* s) { return s->Remove(posicao); });
+    return Chama<Cupom>(Codigo(OperacaoAcesso_RemoveCupomFiscal), erro, [&](Cupom* s) {
+        // Only a standalone invoice whose nota fiscal was not generated may
+        // go: a till's coupon is a fiscal record. A position that holds
+        // nothing is left to Remove's own answer.
+        _REG_QH_CUPOMPS cupom{};
+        const long lido = s->LePonteiros(1, &posicao, &cupom, 0);
+        const bool achado = lido >= 0 && cupom.Posicao != 0 && cupom.Posicao == posicao.Posicao;
+        const bool avulsa = cupom.TipoOrigem == CQHDadosCupom::kOrigemNFAvulsa &&
+                            cupom.Situacao == CQHDadosCupom::kSituacaoEmitido;
+        CQHDadosCupom::LiberaCopia(cupom);
+        if (achado && !avulsa) return QH_E_REGISTRO_INVALIDO;
+        return s->Remove(posicao);
+    });
 }
 
 int CQHAcessoServidorLocal::ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,

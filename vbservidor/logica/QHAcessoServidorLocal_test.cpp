@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/integracao/QHVQDadosRelatorioInicializao.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
@@ -539,3 +540,41 @@ TEST_F(QHAcessoServidorLocal, CaixaBaixaArquivoListado) {
 }
 
 }  // namespace
+
+// Only a standalone invoice whose nota fiscal was not generated is removed;
+// a till's coupon stays, whoever asks.
+TEST_F(QHAcessoServidorLocal, RemovalTakesOnlyAnIssuedStandaloneInvoice) {
+    const struct {
+        uint8_t origem, situacao;
+        bool removido;
+    } casos[] = {{CQHDadosCupom::kOrigemCaixa, CQHDadosCupom::kSituacaoEmitido, false},
+                 {CQHDadosCupom::kOrigemNFAvulsa, CQHDadosCupom::kSituacaoNotaFiscal, false},
+                 {CQHDadosCupom::kOrigemNFAvulsa, CQHDadosCupom::kSituacaoEmitido, true}};
+    uint32_t coo = 900;
+    for (const auto& c : casos) {
+        CQHDadosCupom cupom;
+        cupom.SetNumeroCOO(++coo);
+        cupom.SetPonteiroFilial(1);
+        cupom.SetPonteiroEmissorECF(1);
+        cupom.SetDataMovimentacao(20261214);
+        cupom.SetDataEmissao(20261214);
+        cupom.SetTipoOrigem(c.origem);
+        cupom.SetSituacao(c.situacao);
+        // Written by the server object itself, which hands the position back.
+        _REG_QH_CUPOMPS dados{};
+        cupom.CopiarPara(&dados);
+        _REG_QH_POSICAO_CUPOMPS posicao{};
+        ASSERT_EQ(DaPasta<CServidorCupomFiscal>()->Grava(_REG_QH_POSICAO_CUPOMPS{}, dados, &posicao),
+                  0);
+        CQHDadosCupom::LiberaCopia(dados);
+        ASSERT_NE(posicao.Posicao, 0u);
+        const long r = caixa_.RemoveCupomFiscal(posicao);
+        EXPECT_EQ(r == 0, c.removido) << int(c.origem) << "/" << int(c.situacao) << ": " << r;
+        _REG_QH_FILTRO_CUPOMPS filtro{};
+        filtro.NumeroCOOInicial = filtro.NumeroCOOFinal = coo;
+        _REG_QH_LISTA_POSICAO_CUPOMPS achados{};
+        ASSERT_EQ(caixa_.BuscaPonteirosCupomFiscal(filtro, &achados), 0);
+        EXPECT_EQ(achados.Quantidade, c.removido ? 0u : 1u) << int(c.origem);
+        LiberaLista(&achados);
+    }
+}

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""The invoice program on the demo site, as a supervisor uses it.
+
+At the till (`executar.sh caixa`) the cashier opens the day and makes two
+sales, the second with a client chosen in the sale parameters; both reach
+the server. Then `executar.sh notas` as SUPERVISOR: the tree and the list
+show the day's coupons; "Gerar Nota Fiscal" on the coupon without a client
+shows warning 402 and changes nothing; on the client's coupon it generates
+the nota fiscal (situation 4, one invoice link); "Integrar Estoque" hands it
+to the ERP's stock. Checked in the server's coupons (vb_lista_cupons) and in
+the ERP stand-in's database. On failure the screen is kept as a PNG next to
+the log.
+"""
+
+import os
+import re
+import sqlite3
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "vbcaixa", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "vbpivo", "e2e"))
+from caixa_e2e import espera, Falha, prepara, relata_falha  # noqa: E402
+from pivo_e2e import Pivo  # noqa: E402
+
+
+# Where the rows and the form's buttons are in the 800 x 600 frame at the
+# screen's corner (the panes' default sizes).
+LINHA_1 = (400, 110)
+LINHA_2 = (400, 135)
+BOTAO_GERAR_NOTA = (261, 556)
+BOTAO_ESTOQUE = (409, 556)
+
+
+def clica(tela, ponto):
+    tela.xdotool("mousemove", str(ponto[0]), str(ponto[1]), "click", "1")
+    # The row's coupon is read whole and shown before the buttons follow it;
+    # nothing on the screen tells when, so a short pause.
+    time.sleep(1.5)
+
+
+def cupons_servidor(s):
+    return [dict(p.split("=", 1) for p in l.split()[1:] if "=" in p)
+            for l in s.cupons("servidor").splitlines() if l.startswith("CUPOM ")]
+
+
+def do_coo(s, coo):
+    achados = [c for c in cupons_servidor(s) if c["coo"] == str(coo)]
+    if len(achados) != 1:
+        raise Falha("coupon COO %d on the server %d times" % (coo, len(achados)))
+    return achados[0]
+
+
+def ultimo_coo(s):
+    return int(re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", s.bobina())[-1])
+
+
+def venda(s, tela, com_cliente):
+    inicio = len(s.bobina())
+    s.vende_codigo_barras("7891234000019", "Arroz Tipo 1 200g", inicio)
+    if com_cliente:
+        # The client of the open coupon, by its record number.
+        tela.teclas("F8")
+        s.janela("Painel de Controle")
+        tela.teclas("1")
+        s.ativa("Parâmetros da Venda")
+        tela.teclas("Tab")  # from the salesperson to the client
+        tela.digita("1")
+        tela.teclas("Tab")
+        tela.teclas("Return")
+        s.sem_janela("Parâmetros da Venda")
+        s.sem_mensagem()
+        s.foco("Venda")
+    s.abre_pagamento()
+    tela.teclas("F9")
+    s.finaliza(inicio)
+    return ultimo_coo(s)
+
+
+def main():
+    preparo = prepara("notas_e2e", "vbnotas_e2e_")
+    if preparo is None:
+        return 77
+    args, pasta, tela = preparo
+    s = Pivo(args, tela, pasta)
+    etapa = "start"
+    try:
+        etapa = "the till: day opening and two sales"
+        s.inicia_com("caixa")
+        s.aceita_identificacao()
+        s.login("CAIXA", 1)
+        s.janela("Venda")
+        s.sem_mensagem()
+        s.foco("Venda")
+        s.abre_dia()
+        sem_cliente = venda(s, tela, False)
+        com_cliente = venda(s, tela, True)
+        espera("both coupons on the server",
+               lambda: all(("coo=%d " % c) in s.cupons("servidor")
+                           for c in (sem_cliente, com_cliente)))
+        if do_coo(s, com_cliente)["cliente"] == "0":
+            raise Falha("the second sale has no client")
+        s.para()
+        antes = do_coo(s, sem_cliente)
+
+        etapa = "VbNotas: 480 and the supervisor's login"
+        s.inicia_com("notas")
+        s.aceita_identificacao()
+        # Keys typed before the login box took the focus are lost: again
+        # while the box stays open.
+        for _ in range(3):
+            s.entra(0)
+            try:
+                espera("the main window", lambda: any(
+                    j.startswith("Documentos Emitidos") for j in tela.janelas()), 20)
+                break
+            except Falha:
+                if not any(j.startswith("Usuário") for j in tela.janelas()):
+                    raise
+                s.ativa("Usuário")
+                tela.teclas("ctrl+a", "BackSpace", "Tab", "ctrl+a", "BackSpace", "shift+Tab")
+        s.ativa("Documentos Emitidos")
+        s.sem_mensagem()
+        tela.png(os.path.join(pasta, "lista.png"))
+
+        etapa = "Gerar Nota Fiscal on the coupon without a client"
+        # The list's first row is the day's first coupon.
+        clica(tela, LINHA_1)
+        clica(tela, BOTAO_GERAR_NOTA)
+        s.ativa("RE RUR")
+        tela.teclas("Return")
+        s.sem_janela("RE RUR")
+        if do_coo(s, sem_cliente) != antes:
+            raise Falha("the coupon without a client changed")
+
+        etapa = "Gerar Nota Fiscal on the client's coupon"
+        s.ativa("Documentos Emitidos")
+        clica(tela, LINHA_2)
+        clica(tela, BOTAO_GERAR_NOTA)
+        espera("the nota fiscal generated",
+               lambda: do_coo(s, com_cliente)["situacao"] == "4")
+        nota = do_coo(s, com_cliente)
+        if nota["notas"] != "1":
+            raise Falha("the coupon's invoice links: %r" % nota)
+        s.sem_mensagem()
+
+        etapa = "Integrar Estoque"
+        # The ERP stand-in answers that it took the coupon's stock.
+        banco = os.path.join(s.registro, "erp", "velmo.db")
+        with sqlite3.connect(banco) as b:
+            b.execute("INSERT OR REPLACE INTO respostas_integracao (entrada, resposta2) "
+                      "VALUES ('C', 1)")
+            entregas = b.execute("SELECT COUNT(*) FROM integracao_documentos WHERE tipo = 'C' "
+                                 "AND numero = ?", (com_cliente,)).fetchone()[0]
+        s.ativa("Documentos Emitidos")
+        clica(tela, BOTAO_ESTOQUE)
+        espera("the stock hand-over", lambda: do_coo(s, com_cliente)["es"] == "1")
+        s.sem_mensagem()
+        if do_coo(s, sem_cliente) != antes:
+            raise Falha("the coupon without a client changed")
+
+        etapa = "the ERP stand-in's database"
+        with sqlite3.connect(banco) as b:
+            notas = b.execute("SELECT COUNT(*) FROM integracoes WHERE tipo = 'N'").fetchone()[0]
+            depois = b.execute("SELECT COUNT(*) FROM integracao_documentos WHERE tipo = 'C' "
+                               "AND numero = ?", (com_cliente,)).fetchone()[0]
+        if notas != 1:
+            raise Falha("the ERP holds %d invoice requests" % notas)
+        if depois != entregas + 1:
+            raise Falha("the coupon's stock hand-over is not in the ERP")
+        tela.teclas("alt+a", "s")
+        s.termina()
+        print("notas_e2e: passed")
+        return 0
+    except Falha as erro:
+        relata_falha("notas_e2e", os.path.join(pasta, "falha.png"), tela, pasta, etapa, erro)
+        return 1
+    finally:
+        s.para()
+        tela.fecha()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
