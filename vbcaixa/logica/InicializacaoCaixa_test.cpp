@@ -14,9 +14,25 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbcaixa/logica/CaixaMensagensTeste.h"
+#include "vbcaixa/logica/ServicosCaixa.h"
+#include "vbtelas/venda/QHTelaEmissaoCupom.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 namespace {
+
+// The till's own services without its windows.
+class ServicosCaixaSemJanelas : public CServicosCaixa {
+public:
+    using CServicosCaixa::CServicosCaixa;
+    void Recarrega() override {}
+    void ReabreEmpresa() override {}
+    void AbreEmpresa() override {}
+    void Fechar() override {}
+    wxWindow* JanelaPai() override { return nullptr; }
+    std::unique_ptr<CQHTelaEmissaoCupom> CriaTela(CQHControleEmissaoCupomFiscal&) override {
+        return nullptr;
+    }
+};
 
 // The till's world as the start-up sees it; every call is logged.
 class ServicosFalsos : public CInicializacaoCaixa::Servicos {
@@ -25,7 +41,7 @@ public:
 
     std::string empresa = "DEMO";
     uint32_t usuario = 7;
-    bool linhaComando = false;
+    bool baseLocal = false;
     std::deque<bool> impressora{true};  // answers of AbreImpressora, last repeats
     std::string serialImpressora = "BE0123456789";
     long motorTemporario = 0;
@@ -59,7 +75,7 @@ public:
     std::string Empresa() override { return empresa; }
     uint32_t Usuario() override { return usuario; }
     int32_t Sessao() override { return 3; }
-    bool LinhaComando() override { return linhaComando; }
+    bool IniciadoNaBaseLocal() override { return baseLocal; }
     void DefineOperador(const std::string& e, uint32_t u) override {
         log.push_back("DefineOperador " + e + " " + std::to_string(u));
     }
@@ -185,7 +201,7 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
 }
 
 TEST_F(CInicializacaoCaixaTest, StartOnTheControlFileSkipsTheDownload) {
-    s.linhaComando = true;
+    s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "BE0123456789";
     ASSERT_TRUE(inicio.OnInicializa());
@@ -217,7 +233,7 @@ TEST_F(CInicializacaoCaixaTest, FirstDownloadRetriedOnYes) {
 }
 
 TEST_F(CInicializacaoCaixaTest, SerialDifferingOnlyInCaseMatches) {
-    s.linhaComando = true;
+    s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "be0123456789";
     EXPECT_TRUE(inicio.OnInicializa());
@@ -226,7 +242,7 @@ TEST_F(CInicializacaoCaixaTest, SerialDifferingOnlyInCaseMatches) {
 }
 
 TEST_F(CInicializacaoCaixaTest, AnotherPrinterShows285ForcesTheCloseDownAndCloses) {
-    s.linhaComando = true;
+    s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "ZZ999";
     EXPECT_FALSE(inicio.OnInicializa());
@@ -292,7 +308,7 @@ TEST_F(CInicializacaoCaixaTest, FatalNumbers) {
         {[](ServicosFalsos& f) { f.controle = -2; }, 382787},
         {[](ServicosFalsos& f) { f.gravaControle = -3; }, 382795},
         {[](ServicosFalsos& f) {
-             f.linhaComando = true;
+             f.baseLocal = true;
              f.arquivoControle = true;
              f.leControle = -4;
          },
@@ -506,11 +522,14 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         uint32_t usuario;
         const char* empresa;
         bool toma;
+        bool lancador;  // the launcher handed over its session first
     } casos[] = {
-        {true, 5, "EMP", true},
-        {true, 0, "EMP", false},
-        {true, 5, "", false},
-        {false, 5, "EMP", false},
+        {true, 5, "EMP", true, false},
+        {true, 0, "EMP", false, false},
+        {true, 5, "", false, false},
+        {false, 5, "EMP", false, false},
+        {true, 5, "EMP", true, true},
+        {false, 5, "EMP", false, true},
     };
     for (const Caso& c : casos) {
         std::remove((CQHControleSincronizacao::GetPastaReplicado() + "/QHCTRREP.DAT").c_str());
@@ -524,9 +543,13 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         }
         CQHControleSincronizacao controle;
         CQHZVVelmoAppInfo info;
+        if (c.lancador) info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
         EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
-        EXPECT_EQ(info.m_linhaComando, c.toma);
+        EXPECT_EQ(info.m_linhaComando, c.toma || c.lancador);
         EXPECT_EQ(info.m_trocaLocal, c.toma);
+        // Only the control file makes a local start: a till the launcher
+        // started on a machine without one downloads its base first.
+        EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma) << c.usuario;
         if (c.toma) {
             EXPECT_EQ(info.m_empresa, "EMP");
             EXPECT_EQ(info.m_usuario, 5u);
