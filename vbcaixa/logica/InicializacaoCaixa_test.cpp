@@ -522,14 +522,11 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         uint32_t usuario;
         const char* empresa;
         bool toma;
-        bool lancador;  // the launcher handed over its session first
     } casos[] = {
-        {true, 5, "EMP", true, false},
-        {true, 0, "EMP", false, false},
-        {true, 5, "", false, false},
-        {false, 5, "EMP", false, false},
-        {true, 5, "EMP", true, true},
-        {false, 5, "EMP", false, true},
+        {true, 5, "EMP", true},
+        {true, 0, "EMP", false},
+        {true, 5, "", false},
+        {false, 5, "EMP", false},
     };
     for (const Caso& c : casos) {
         std::remove((CQHControleSincronizacao::GetPastaReplicado() + "/QHCTRREP.DAT").c_str());
@@ -543,18 +540,32 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         }
         CQHControleSincronizacao controle;
         CQHZVVelmoAppInfo info;
-        if (c.lancador) info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
         EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
-        EXPECT_EQ(info.m_linhaComando, c.toma || c.lancador);
+        EXPECT_EQ(info.m_linhaComando, c.toma);
         EXPECT_EQ(info.m_trocaLocal, c.toma);
-        // Only the control file makes a local start: a till the launcher
-        // started on a machine without one downloads its base first.
         EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma) << c.usuario;
         if (c.toma) {
             EXPECT_EQ(info.m_empresa, "EMP");
             EXPECT_EQ(info.m_usuario, 5u);
         }
     }
+}
+
+// The launcher hands its session over with the company and user on the
+// command line; on a machine without the till's local base that is still a
+// first start: the till reads the server's base and downloads its own,
+// instead of failing on a local base that is not there.
+TEST_F(CInicializacaoCaixaTest, LauncherStartWithoutLocalBaseIsAFirstStart) {
+    const std::string instalacao = pasta.Arquivo("instalacao");
+    std::filesystem::create_directories(instalacao + "/Replicado");
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                     instalacao));
+    CQHControleSincronizacao controle;
+    CQHZVVelmoAppInfo info;
+    info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
+    EXPECT_FALSE(CInicializacaoCaixa::LeIdentidadeControle(controle, info));
+    EXPECT_TRUE(info.m_linhaComando);
+    EXPECT_FALSE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
 }
 
 }  // namespace
