@@ -15,8 +15,8 @@
 #include "test/support/PastaTemporaria.h"
 #include "vbcaixa/logica/CaixaMensagensTeste.h"
 #include "vbcaixa/logica/ServicosCaixa.h"
-#include "vbtelas/venda/QHTelaEmissaoCupom.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/venda/QHTelaEmissaoCupom.h"
 
 namespace {
 
@@ -543,7 +543,8 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
         EXPECT_EQ(info.m_linhaComando, c.toma);
         EXPECT_EQ(info.m_trocaLocal, c.toma);
-        EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma) << c.usuario;
+        EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma)
+            << c.usuario;
         if (c.toma) {
             EXPECT_EQ(info.m_empresa, "EMP");
             EXPECT_EQ(info.m_usuario, 5u);
