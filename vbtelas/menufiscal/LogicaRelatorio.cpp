@@ -85,7 +85,7 @@ int LogicaRelatorio::ExecutaRelatorio(long status, const std::string& nomeArquiv
     }
     const auto argumentos = ArgumentosPrograma(pasta, nomeArquivo, flag);
     const int erro =
-        Inicio() ? Inicio()(argumentos) : processossistema::Inicia(argumentos, false, nullptr);
+        Inicio() ? Inicio()(argumentos) : IniciaSemEsperar(argumentos, false);
     const int resultado = CodigoExecucao(erro);
     if (resultado < 32) MostraErroExecucao(resultado);
     return resultado;
