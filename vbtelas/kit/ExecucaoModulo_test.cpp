@@ -89,7 +89,8 @@ TEST(ExecucaoModulo, StartedModuleLeavesNoZombie) {
     RegistroTeste registro;
     ApresentadorFalso apresentador;
     const std::string pasta = registro.Pasta().Caminho();
-    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", pasta));
+    ASSERT_TRUE(
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", pasta));
     {
         std::ofstream script(pasta + "/modulo");
         script << "#!/bin/sh\nexit 0\n";

@@ -84,8 +84,7 @@ int LogicaRelatorio::ExecutaRelatorio(long status, const std::string& nomeArquiv
         return 0;
     }
     const auto argumentos = ArgumentosPrograma(pasta, nomeArquivo, flag);
-    const int erro =
-        Inicio() ? Inicio()(argumentos) : IniciaSemEsperar(argumentos, false);
+    const int erro = Inicio() ? Inicio()(argumentos) : IniciaSemEsperar(argumentos, false);
     const int resultado = CodigoExecucao(erro);
     if (resultado < 32) MostraErroExecucao(resultado);
     return resultado;
