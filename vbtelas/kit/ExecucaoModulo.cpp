@@ -43,15 +43,6 @@ std::vector<std::string> DivideLinhaComando(const std::string& linha) {
     return palavras;
 }
 
-int IniciaSemEsperar(const std::vector<std::string>& argumentos, bool buscaNoPath) {
-    pid_t pid = 0;
-    const int erro = processossistema::Inicia(argumentos, buscaNoPath, &pid);
-    // Nobody waits for it: reaped when it ends, or it would stay a zombie
-    // for as long as this program runs.
-    if (erro == 0) processossistema::RecolheAoTerminar(pid);
-    return erro;
-}
-
 int CodigoExecucao(int erro) {
     switch (erro) {
         case 0: return EXECUCAO_SUCESSO;
@@ -90,7 +81,7 @@ int ExecutaModulo(const std::string& linhaComando) {
             resultado = EXECUCAO_CAMINHO_NAO_ENCONTRADO;
         } else if (!nome.empty() && nome != "." && nome != "..") {
             argumentos[0] = pasta + nome;
-            resultado = CodigoExecucao(IniciaSemEsperar(argumentos, false));
+            resultado = CodigoExecucao(processossistema::Inicia(argumentos, false));
         }
     }
     if (resultado < 32) MostraErroExecucao(resultado);
@@ -102,7 +93,7 @@ int ExecutaModuloShell(const std::string& caminho) {
     if (processos.AtivaProcesso(ExtraiNomeArquivo(caminho))) return 1;
     // A name starting with "-" must not read as an option of the opener.
     const std::string arquivo = !caminho.empty() && caminho[0] == '-' ? "./" + caminho : caminho;
-    const int erro = IniciaSemEsperar({"xdg-open", arquivo}, true);
+    const int erro = processossistema::Inicia({"xdg-open", arquivo}, true);
     if (erro == 0) return 1;
     const int resultado = CodigoExecucao(erro);
     MostraErroExecucao(resultado);

@@ -29,6 +29,3 @@ int ExecutaModulo(const std::string& linhaComando);
 int ExecutaModuloShell(const std::string& caminho);
 // The start code of an errno.
 int CodigoExecucao(int erro);
-// Starts a program nobody waits for (processossistema::Inicia), reaped when
-// it ends; 0 or the errno of the refusal.
-int IniciaSemEsperar(const std::vector<std::string>& argumentos, bool buscaNoPath);

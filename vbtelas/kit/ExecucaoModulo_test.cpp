@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "plataforma/Registro.h"
 #include "test/support/ApresentadorFalso.h"
@@ -65,40 +63,6 @@ TEST(ExecucaoModulo, StartsOnlyProgramsOfTheInstallationFolder) {
     EXPECT_EQ(ExecutaModulo("naoexiste"), EXECUCAO_ARQUIVO_NAO_ENCONTRADO);
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].texto, "Nome do executável inválido.");
-}
-
-// Children of this process still listed in /proc (a zombie stays listed).
-int FilhosListados() {
-    int filhos = 0;
-    for (const auto& entrada : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream stat(entrada.path() / "stat");
-        std::string linha;
-        if (!std::getline(stat, linha) || linha.rfind(')') == std::string::npos) continue;
-        std::istringstream campos(linha.substr(linha.rfind(')') + 2));
-        char estado = 0;
-        long pai = 0;
-        campos >> estado >> pai;
-        filhos += pai == static_cast<long>(getpid());
-    }
-    return filhos;
-}
-
-// A module nobody waits for is reaped when it ends instead of staying a
-// zombie for the program's life.
-TEST(ExecucaoModulo, StartedModuleLeavesNoZombie) {
-    RegistroTeste registro;
-    ApresentadorFalso apresentador;
-    const std::string pasta = registro.Pasta().Caminho();
-    ASSERT_TRUE(
-        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", pasta));
-    {
-        std::ofstream script(pasta + "/modulo");
-        script << "#!/bin/sh\nexit 0\n";
-    }
-    ASSERT_EQ(chmod((pasta + "/modulo").c_str(), 0700), 0);
-    ASSERT_EQ(ExecutaModulo("modulo"), EXECUCAO_SUCESSO);
-    for (int i = 0; i < 500 && FilhosListados() > 0; ++i) usleep(10000);
-    EXPECT_EQ(FilhosListados(), 0);
 }
 
 TEST(CProcessManager, NamesAreLowerCaseWithoutExtensionAndFolder) {

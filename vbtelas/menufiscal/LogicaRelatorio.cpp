@@ -84,7 +84,8 @@ int LogicaRelatorio::ExecutaRelatorio(long status, const std::string& nomeArquiv
         return 0;
     }
     const auto argumentos = ArgumentosPrograma(pasta, nomeArquivo, flag);
-    const int erro = Inicio() ? Inicio()(argumentos) : IniciaSemEsperar(argumentos, false);
+    const int erro =
+        Inicio() ? Inicio()(argumentos) : processossistema::Inicia(argumentos, false, nullptr);
     const int resultado = CodigoExecucao(erro);
     if (resultado < 32) MostraErroExecucao(resultado);
     return resultado;
