@@ -250,18 +250,20 @@ class Caixa:
         # Enter moves to OK, a second Enter presses it.
         self.tela.teclas("Return", "Return")
 
-    def abre_dia(self):
+    def abre_dia(self, autorizacao=True):
+        # A supervisor's own session is asked no authorisation.
         self.tela.teclas("F8")
         self.janela("Painel de Controle")
         self.tela.teclas("0")
         self.janela("Painel Administrativo")
         self.tela.teclas("1")
-        self.janela("Solicitar Autoriza")
-        self.foco("Solicitar Autoriza")
-        self.tela.digita("SUPERVISOR")
-        self.tela.teclas("Tab")
-        self.tela.digita(self.senha(0))
-        self.tela.teclas("Return", "Return")
+        if autorizacao:
+            self.janela("Solicitar Autoriza")
+            self.foco("Solicitar Autoriza")
+            self.tela.digita("SUPERVISOR")
+            self.tela.teclas("Tab")
+            self.tela.digita(self.senha(0))
+            self.tela.teclas("Return", "Return")
         self.janela("Suprimento")
         self.foco("Suprimento")
         self.tela.digita("100,00")
@@ -376,3 +378,17 @@ def confere_registros_paf(args, caixa):
                        capture_output=True, text=True)
     if r.returncode != 0:
         raise Falha("the PAF reader refused the registers file: " + r.stdout + r.stderr)
+
+
+def vende_um_item(caixa):
+    """One item paid in cash on the open till; waits until the coupon is on
+    the server and returns its COO."""
+    inicio = len(caixa.bobina())
+    caixa.vende_codigo_barras("7891234000019", "Arroz Tipo 1 200g", inicio)
+    caixa.abre_pagamento()
+    caixa.tela.teclas("F9")  # cash, the whole amount offered
+    caixa.finaliza(inicio)
+    coo = int(re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", caixa.bobina())[-1])
+    espera("the coupon uploaded to the server",
+           lambda: ("coo=%d " % coo) in caixa.cupons("servidor"))
+    return coo

@@ -112,7 +112,7 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
     if (!m_pronto) return false;
     long status = m_s.InicializaControle();
     if (status < 0) Fatal(status, kFatalControle, 155, kServidorMestre);
-    if (!m_s.LinhaComando() && !PrimeiroDownload(serie)) {
+    if (!m_s.IniciadoNaBaseLocal() && !PrimeiroDownload(serie)) {
         m_pronto = false;
         return false;
     }

@@ -39,8 +39,10 @@ public:
         virtual std::string Empresa() = 0;
         virtual uint32_t Usuario() = 0;
         virtual int32_t Sessao() = 0;
-        // The till was started on its control file (no first download).
-        virtual bool LinhaComando() = 0;
+        // The till was started on its control file, so it has a local base
+        // (no first download). A session handed over by the launcher is not
+        // one: a till new to this machine still downloads its base.
+        virtual bool IniciadoNaBaseLocal() = 0;
         virtual void DefineOperador(const std::string& empresa, uint32_t usuario) = 0;
 
         // The start-up's own printer access (InicializaAcesso (true, false)),

@@ -14,9 +14,25 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbcaixa/logica/CaixaMensagensTeste.h"
+#include "vbcaixa/logica/ServicosCaixa.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/venda/QHTelaEmissaoCupom.h"
 
 namespace {
+
+// The till's own services without its windows.
+class ServicosCaixaSemJanelas : public CServicosCaixa {
+public:
+    using CServicosCaixa::CServicosCaixa;
+    void Recarrega() override {}
+    void ReabreEmpresa() override {}
+    void AbreEmpresa() override {}
+    void Fechar() override {}
+    wxWindow* JanelaPai() override { return nullptr; }
+    std::unique_ptr<CQHTelaEmissaoCupom> CriaTela(CQHControleEmissaoCupomFiscal&) override {
+        return nullptr;
+    }
+};
 
 // The till's world as the start-up sees it; every call is logged.
 class ServicosFalsos : public CInicializacaoCaixa::Servicos {
@@ -25,7 +41,7 @@ public:
 
     std::string empresa = "DEMO";
     uint32_t usuario = 7;
-    bool linhaComando = false;
+    bool baseLocal = false;
     std::deque<bool> impressora{true};  // answers of AbreImpressora, last repeats
     std::string serialImpressora = "BE0123456789";
     long motorTemporario = 0;
@@ -59,7 +75,7 @@ public:
     std::string Empresa() override { return empresa; }
     uint32_t Usuario() override { return usuario; }
     int32_t Sessao() override { return 3; }
-    bool LinhaComando() override { return linhaComando; }
+    bool IniciadoNaBaseLocal() override { return baseLocal; }
     void DefineOperador(const std::string& e, uint32_t u) override {
         log.push_back("DefineOperador " + e + " " + std::to_string(u));
     }
@@ -185,7 +201,7 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
 }
 
 TEST_F(CInicializacaoCaixaTest, StartOnTheControlFileSkipsTheDownload) {
-    s.linhaComando = true;
+    s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "BE0123456789";
     ASSERT_TRUE(inicio.OnInicializa());
@@ -217,7 +233,7 @@ TEST_F(CInicializacaoCaixaTest, FirstDownloadRetriedOnYes) {
 }
 
 TEST_F(CInicializacaoCaixaTest, SerialDifferingOnlyInCaseMatches) {
-    s.linhaComando = true;
+    s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "be0123456789";
     EXPECT_TRUE(inicio.OnInicializa());
@@ -226,7 +242,7 @@ TEST_F(CInicializacaoCaixaTest, SerialDifferingOnlyInCaseMatches) {
 }
 
 TEST_F(CInicializacaoCaixaTest, AnotherPrinterShows285ForcesTheCloseDownAndCloses) {
-    s.linhaComando = true;
+    s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "ZZ999";
     EXPECT_FALSE(inicio.OnInicializa());
@@ -292,7 +308,7 @@ TEST_F(CInicializacaoCaixaTest, FatalNumbers) {
         {[](ServicosFalsos& f) { f.controle = -2; }, 382787},
         {[](ServicosFalsos& f) { f.gravaControle = -3; }, 382795},
         {[](ServicosFalsos& f) {
-             f.linhaComando = true;
+             f.baseLocal = true;
              f.arquivoControle = true;
              f.leControle = -4;
          },
@@ -527,11 +543,30 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
         EXPECT_EQ(info.m_linhaComando, c.toma);
         EXPECT_EQ(info.m_trocaLocal, c.toma);
+        EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma)
+            << c.usuario;
         if (c.toma) {
             EXPECT_EQ(info.m_empresa, "EMP");
             EXPECT_EQ(info.m_usuario, 5u);
         }
     }
+}
+
+// The launcher hands its session over with the company and user on the
+// command line; on a machine without the till's local base that is still a
+// first start: the till reads the server's base and downloads its own,
+// instead of failing on a local base that is not there.
+TEST_F(CInicializacaoCaixaTest, LauncherStartWithoutLocalBaseIsAFirstStart) {
+    const std::string instalacao = pasta.Arquivo("instalacao");
+    std::filesystem::create_directories(instalacao + "/Replicado");
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                     instalacao));
+    CQHControleSincronizacao controle;
+    CQHZVVelmoAppInfo info;
+    info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
+    EXPECT_FALSE(CInicializacaoCaixa::LeIdentidadeControle(controle, info));
+    EXPECT_TRUE(info.m_linhaComando);
+    EXPECT_FALSE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ void CServicosCaixa::PreparaTela() {
 std::string CServicosCaixa::Empresa() { return m_info.m_empresa; }
 uint32_t CServicosCaixa::Usuario() { return m_info.m_usuario; }
 int32_t CServicosCaixa::Sessao() { return m_info.m_sessao; }
-bool CServicosCaixa::LinhaComando() { return m_info.m_linhaComando; }
+// The local-exchange flag, set only by the control file's reading; the
+// from-command-line flag is also set by the launcher's hand-over.
+bool CServicosCaixa::IniciadoNaBaseLocal() { return m_info.m_trocaLocal; }
 
 void CServicosCaixa::DefineOperador(const std::string& empresa, uint32_t usuario) {
     m_info.SetEmpresaUsuarioSessao(empresa, usuario, m_info.m_sessao);

@@ -36,7 +36,7 @@ public:
     std::string Empresa() override;
     uint32_t Usuario() override;
     int32_t Sessao() override;
-    bool LinhaComando() override;
+    bool IniciadoNaBaseLocal() override;
     void DefineOperador(const std::string& empresa, uint32_t usuario) override;
 
     // Start-up printer access.

@@ -73,6 +73,8 @@ private:
     CVbCaixaDoc& m_documento;
 };
 
+bool CVbCaixaDoc::GetBaseLocal() { return m_servicos->IniciadoNaBaseLocal(); }
+
 CVbCaixaDoc::CVbCaixaDoc(CQHControleSincronizacao& controle)
     : m_controle(controle),
       m_servicos(std::make_unique<Servicos>(*this, controle)),

@@ -47,7 +47,9 @@ public:
     void ApresentaErroGenerico() override;
     std::string GetNomeArquivoLogoFilial() override;
 
-    bool GetBaseLocal() override { return true; }
+    // The start-up reads its own base only when the till has one (started on
+    // its control file); otherwise, as after a login, the server's.
+    bool GetBaseLocal() override;
     void OnInicializa() override;
     void OnFinaliza() override;
     // The frame's close (CanCloseFrame): refused with 250 while a coupon is

@@ -306,16 +306,19 @@ inline bool DecodificaTexto(CLeitorCanal& r, std::string& texto, std::size_t max
     return true;
 }
 
+// Straight into the list (a list has no move: a copy would hold an answer of
+// many thousand records twice). On failure the list is left empty.
 template <class E>
 bool DecodificaLista(CLeitorCanal& r, T_Lista<E>& lista, std::size_t maximo) {
     uint32_t n = 0;
     if (!r.LeContagem(n, TamanhoMinimo<E>()) || n > maximo || n > kMaxElementos) return false;
-    T_Lista<E> lida;
-    lida.Dimensiona(static_cast<int>(n));
+    lista.Dimensiona(static_cast<int>(n));
     for (uint32_t i = 0; i < n; ++i) {
-        if (!Decodifica(r, lida.GetRef(static_cast<int>(i)))) return false;
+        if (!Decodifica(r, lista.GetRef(static_cast<int>(i)))) {
+            lista.RemoveTodos();
+            return false;
+        }
     }
-    lista = std::move(lida);
     return true;
 }
 

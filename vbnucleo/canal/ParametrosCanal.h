@@ -56,13 +56,17 @@ void EsvaziaValor(V& valor) {
 template <class V>
 bool DecodificaSaida(CLeitorCanal& r, V& destino, ModoLista modo) {
     if constexpr (EhListaT<V>::value) {
+        // A replacing answer is read straight into the caller's list, never
+        // held twice; an empty one of SubstituiSeAchou leaves it as it was.
+        if (modo != ModoLista::Acrescenta) {
+            CLeitorCanal espia = r;
+            uint32_t quantidade = 0;
+            if (modo == ModoLista::Substitui || !espia.LeInteiro(quantidade) || quantidade > 0)
+                return Decodifica(r, destino);
+        }
         V lida;
         if (!Decodifica(r, lida)) return false;
-        if (modo == ModoLista::Acrescenta) {
-            for (int i = 0; i < lida.GetQuantidade(); ++i) destino.Adiciona(lida.GetRef(i));
-        } else if (modo == ModoLista::Substitui || lida.GetQuantidade() > 0) {
-            destino = lida;
-        }
+        for (int i = 0; i < lida.GetQuantidade(); ++i) destino.Adiciona(lida.GetRef(i));
         return true;
     } else if constexpr (EhVetor<V>::value) {
         V lida;

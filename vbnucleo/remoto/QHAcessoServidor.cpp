@@ -1,11 +1,17 @@
 #include "vbnucleo/remoto/QHAcessoServidor.h"
 
+#include <malloc.h>
+
+#include <cstddef>
+
 #include "vbnucleo/canal/ParametrosCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.pb.h"
 #include "vbnucleo/remoto/MarcasRemoto.h"
 
 namespace {
+
+constexpr std::size_t kRespostaGrande = 1u << 20;
 
 // Lists that keep the caller's elements: replaced only when the server
 // found something, or appended to.
@@ -117,6 +123,10 @@ int CQHAcessoServidor::Executa(CQHDadosErro* erroChamador, ComoChamar como, A&&.
             if (!canal::DecodificaErro(resposta.erro(), erroServidor))
                 return Falha(erro, canal::kArgumentoInvalido, kInfo.servidor);
             const bool feito = resposta.numero() != 0;
+            // The transport's receive buffers of a large answer are free by
+            // now, in its threads' arenas; glibc would keep their many small
+            // blocks while the decoded list grows beside the answer.
+            if (resposta.dados().size() >= kRespostaGrande) malloc_trim(0);
             if (feito || ConverteAntesDoStatus(Op)) {
                 CLeitorCanal leitor(resposta.dados().data(), resposta.dados().size());
                 if (!canal::DecodificaResposta<Ps...>(leitor, kModo, argumentos...) ||

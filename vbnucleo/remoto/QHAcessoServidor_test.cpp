@@ -362,6 +362,16 @@ TEST_F(QHAcessoServidor, ListasQueGuardamOQueOChamadorTinha) {
     empresas.Adiciona(CQHDadosBaseDados());
     EXPECT_EQ(fachadaRemota.GetListaEmpresas(&empresas), 0);
     EXPECT_EQ(empresas.GetQuantidade(), 1);
+    // Replaced when found: the answer alone, read into the caller's list.
+    CQHDadosControleEmissorECF log;
+    log.SetNumeroCOO(7);
+    remoto->DefineRegistro(1, log);
+    T_Lista<CQHDadosControleEmissorECF> logs;
+    logs.Adiciona(CQHDadosControleEmissorECF());
+    logs.Adiciona(CQHDadosControleEmissorECF());
+    EXPECT_GE(fachadaRemota.BuscaLogCOO(_REG_QH_FILTRO_LOG_COOPS{}, &logs), 0);
+    ASSERT_EQ(logs.GetQuantidade(), 1);
+    EXPECT_EQ(logs.GetRef(0).GetNumeroCOO(), 7u);
     // Appended.
     CQHDadosTrocaOperador troca;
     troca.SetNumeroCOO(5);

@@ -2,22 +2,28 @@
 """The launcher and the COO-log viewer on the demo site, as a supervisor
 uses them.
 
-The till is first started alone (`executar.sh caixa`) so that this machine
-has its local base. Then the run command opens the launcher: the identification file (480) is checked by
-the PAF reader, the supervisor logs in, "Emissão Cupom Fiscal" opens the
-till without a login (its command line carries -EDEMO and no token, the
-session file is gone), "Programação ECF / Alíquotas" is refused (425) while
-the till runs, and once the till is closed "Menu Fiscal..." writes today's
-PAF-ECF registers file, which the reader accepts; "Exportação de
-Cupons" starts the export program. Leaving the launcher ends
-the run command: nothing is left. Then `executar.sh controle`: "Visualizar"
-for today and the Menu Fiscal's LX on the tape. On failure the screen is
-kept as a PNG next to the log.
+On a fresh site (no local base yet) the run command opens the launcher:
+the identification file (480) is checked by the PAF reader, the supervisor
+logs in, "Emissão Cupom Fiscal" opens the till without a login (its command
+line carries -EDEMO and no token, the session file is gone), which
+downloads its base, opens the day and sells one item, which reaches the
+server. "Programação ECF / Alíquotas" is refused (425) while the till runs
+and opens once it is closed; "Cupons Fiscais Emitidos..." for branch 1
+starts the report program with the report file of the stored coupons;
+"Configurações de Periféricos..." opens the device settings program without
+a login; "Menu Fiscal..." writes today's PAF-ECF registers file, which the
+reader accepts; "Sped 1600..." writes the register 1600 file, which the
+tax reader accepts; "Exportação de Cupons" starts the export program.
+Leaving the launcher ends the run command: nothing is left. Then
+`executar.sh controle`: "Visualizar" for today fills the grid with the
+day's log rows (counted on the screen), and the Menu Fiscal's LX is on the
+tape. On failure the screen is kept as a PNG next to the log.
 """
 
 import os
 import re
 import signal
+import struct
 import subprocess
 import sys
 import time
@@ -25,7 +31,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbcaixa", "e2e"))
 from caixa_e2e import (Caixa, confere_registros_paf, espera, Falha,  # noqa: E402
-                       arquivos_registros, prepara, relata_falha)
+                       arquivos_registros, prepara, relata_falha, vende_um_item)
+from menufiscal_e2e import aceita_mensagem, aperta_ate_mensagem  # noqa: E402
 
 
 class Pivo(Caixa):
@@ -72,6 +79,20 @@ class Pivo(Caixa):
                 achados.append((int(nome), stat[stat.index("(") + 1:stat.rindex(")")]))
         return achados
 
+    def caixas_alheios(self):
+        """Tills of this user outside the run command's session."""
+        nossos = {pid for pid, _ in self.processos_sessao()}
+        achados = []
+        for nome in os.listdir("/proc"):
+            try:
+                if (nome.isdigit() and int(nome) not in nossos and
+                        open("/proc/%s/comm" % nome).read().strip() == "vbcaixa" and
+                        os.stat("/proc/" + nome).st_uid == os.getuid()):
+                    achados.append(int(nome))
+            except OSError:
+                pass
+        return achados
+
     def pid_de(self, programa):
         for pid, nome in self.processos_sessao():
             if nome.lower() == programa.lower():
@@ -89,10 +110,107 @@ class Pivo(Caixa):
         if r.returncode != 0:
             raise Falha("the PAF reader refused the identification file: " + r.stdout + r.stderr)
 
+    def relatorio_cupons(self, coo):
+        """Relatórios > "Cupons Fiscais Emitidos..." for today and branch 001
+        (the demo supervisor works in that branch only; all branches is 866): the report program
+        gets the report file, which lists the stored coupon."""
+        log = os.path.join(self.registro, "listagens.log")
+
+        def execucoes():
+            return open(log).read().splitlines() if os.path.exists(log) else []
+        antes = len(execucoes())
+        self.ativa("QH - VbPivo")
+        self.tela.teclas("alt+r", "c")
+        self.ativa("Relatórios - Cupons Emitidos")
+        hoje = time.strftime("%d%m%Y")
+        # Dates, then the two COO numbers, then the branch by its code.
+        self.tela.digita(hoje)
+        self.tela.teclas("Tab")
+        self.tela.digita(hoje)
+        self.tela.teclas("Tab", "Tab", "Tab")
+        self.tela.digita("001")
+        self.tela.teclas("Tab")
+        # Enter walks the fields to OK and presses it.
+        for _ in range(16):
+            self.tela.teclas("Return")
+            try:
+                espera("the report program's run", lambda: len(execucoes()) > antes, 2)
+                break
+            except Falha:
+                self.sem_mensagem()
+        espera("the report program's run", lambda: len(execucoes()) > antes)
+        linha = execucoes()[antes]
+        if not re.search(r"-ECFE\S*1\.tmp -TV \|", linha):
+            raise Falha("the report program's arguments: " + linha)
+        # The report program shows the file on its standard output, the
+        # run command's log.
+        saida = os.path.join(self.pasta, "executar%d.log" % self.execucoes)
+
+        def lista_cupom():
+            texto = open(saida, encoding="utf-8", errors="replace").read()
+            if "Relatório CFE" not in texto:
+                return False
+            relatorio = texto[texto.rindex("Relatório CFE"):].splitlines()[1:]
+            return any(c.strip().isdigit() and int(c) == coo
+                       for linha in relatorio if not linha.startswith(" ")
+                       for c in linha.split(" | "))
+        espera("the coupon %d in the report" % coo, lista_cupom, 30)
+        self.sem_janela("Relatórios - Cupons Emitidos")
+        self.sem_mensagem()
+
+    def sped_1600(self):
+        """"Sped 1600..." for branch 001, today, profile A, purpose 0: the
+        register 1600 file, which the tax reader accepts."""
+        titulo = "Sped Fiscal"
+        self.ativa("QH - VbPivo")
+        self.tela.teclas("alt+r", "a", "p")
+        self.ativa(titulo)
+        # The first field, the branch, by its code (the branch number is
+        # no code: "1" is refused with 100); today's dates are filled in;
+        # Enter walks to the profile and the purpose, each given its first
+        # choice, then to OK.
+        self.tela.digita("001")
+        self.tela.teclas("Return")
+        self.tela.teclas("Return", "Return", "Down", "Return", "Down")
+        aperta_ate_mensagem(self)
+        self.janela("RE RUR", 240)  # 191 with the file's name
+        aceita_mensagem(self)
+        destino = os.path.join(self.registro, "instalacao", "Arquivos-Eletronicos", "DEMO",
+                               "SPED_1600_%s.txt" % time.strftime("%m%Y"))
+        espera("the register 1600 file", lambda: os.path.exists(destino))
+        r = subprocess.run([sys.executable, os.path.join(self.args.raiz, "vbnucleo", "sped",
+                                                         "fisco_leitor.py"), "1600", destino],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise Falha("the reader refused the register 1600 file: " + r.stdout + r.stderr)
+        if titulo in self.tela.janelas():
+            self.tela.teclas("Escape")
+            self.sem_janela(titulo)
+
+    def linhas_tela(self):
+        """The screen's pixel rows, as bytes (the virtual display's dump)."""
+        dados = open(os.path.join(self.tela.fb, "Xvfb_screen0"), "rb").read()
+        h = struct.unpack(">25I", dados[:100])
+        inicio, altura, bpl = h[0] + h[19] * 12, h[5], h[12]
+        return [dados[inicio + y * bpl:inicio + (y + 1) * bpl] for y in range(altura)]
+
     def termina(self, limite=60):
         espera("the run command to end", lambda: self.processo.poll() is not None, limite)
         if self.processos_sessao():
             raise Falha("processes left: %s" % self.processos_sessao())
+
+
+def faixas_mudadas(antes, depois):
+    """Bands of consecutive pixel rows that changed, at least 4 rows high
+    (a line of text)."""
+    faixas, altura = 0, 0
+    for mudou in [a != d for a, d in zip(antes, depois)] + [False]:
+        if mudou:
+            altura += 1
+            continue
+        faixas += altura >= 4
+        altura = 0
+    return faixas
 
 
 def main():
@@ -103,18 +221,7 @@ def main():
     s = Pivo(args, tela, pasta)
     etapa = "start"
     try:
-        etapa = "the till alone: its local base"
-        s.inicia_com("caixa")
-        s.aceita_identificacao()
-        s.login("CAIXA", 1)
-        s.janela("Venda")
-        s.sem_mensagem()
-        s.foco("Venda")
-        s.abre_dia()  # the local base is whole once the day is open
-        s.foco("Venda")
-        s.para()
-
-        etapa = "the launcher: 480 and the login"
+        etapa = "the launcher on a fresh site: 480 and the login"
         s.inicia_com()
         s.aceita_identificacao()
         s.confere_identificacao()
@@ -123,6 +230,9 @@ def main():
         s.sem_mensagem()
 
         etapa = "Emissão Cupom Fiscal"
+        # A till of this user elsewhere on the machine (another test's)
+        # would be brought to the front instead of starting ours.
+        espera("the other tills to end", lambda: not s.caixas_alheios(), 600)
         # Keys sent before the menu's first enabling pass are lost: again
         # while no till process exists (it exists at once when started).
         for _ in range(3):
@@ -150,6 +260,12 @@ def main():
         if "Usuário" in tela.janelas():
             raise Falha("the till asked for a login")
 
+        etapa = "the till started by the launcher: its base downloaded, the day and a sale"
+        s.ativa("Venda")
+        s.sem_mensagem()
+        s.abre_dia(autorizacao=False)
+        coo = vende_um_item(s)
+
         etapa = "ECF programming while the till runs"
         s.ativa("QH - VbPivo")
         tela.teclas("alt+c", "r", "a")
@@ -163,28 +279,74 @@ def main():
         os.kill(pid, signal.SIGTERM)
         espera("the till to end", lambda: s.pid_de("vbcaixa") == 0)
 
+        etapa = "ECF programming once the till is closed"
+        for _ in range(20):
+            s.ativa("QH - VbPivo")
+            tela.teclas("alt+c", "r", "a")
+            espera("the programming dialog or a box", lambda: any(
+                j.startswith("Programação de Alíquotas") or j == "RE RUR"
+                for j in tela.janelas()))
+            if "RE RUR" not in tela.janelas():
+                break
+            # 425 is right while a till of this user runs elsewhere on the
+            # machine (another test's): once it has ended, again.
+            if not s.caixas_alheios():
+                raise Falha("425 with no till running")
+            aceita_mensagem(s)
+            espera("the other tills to end", lambda: not s.caixas_alheios(), 300)
+        s.ativa("Programação de Alíquotas")
+        s.sem_mensagem()
+        tela.teclas("Escape")
+        s.sem_janela("Programação de Alíquotas")
+
+        etapa = "Relatórios: Cupons Fiscais Emitidos for branch 1"
+        s.relatorio_cupons(coo)
+
+        etapa = "Configurações de Periféricos: the device settings without a login"
+        s.ativa("QH - VbPivo")
+        tela.teclas("alt+c", "c")
+        espera("the device settings started", lambda: s.pid_de("vbperifericos") != 0)
+        espera("the device settings' window or a box", lambda: any(
+            j.startswith("VbPerifericos") or j == "RE RUR" for j in tela.janelas()))
+        if "RE RUR" in tela.janelas():
+            s.aceita_identificacao()
+        s.janela("VbPerifericos")
+        if any(j.startswith("Usuário") or j.startswith("Empresa") for j in tela.janelas()):
+            raise Falha("the device settings asked for a login")
+        os.kill(s.pid_de("vbperifericos"), signal.SIGTERM)
+        espera("the device settings to end", lambda: s.pid_de("vbperifericos") == 0)
+
         etapa = "Menu Fiscal... and the PAF-ECF registers of today"
         s.ativa("QH - VbPivo")
         tela.teclas("alt+f", "Return")
         s.ativa("Menu Fiscal")
         tela.teclas(*(["Down"] * 8), "Return")
         s.ativa("Menu Fiscal - Registros PAF-ECF")
+        # Enter walks to OK; a late Enter may close 191 before it is seen,
+        # so the file written is what ends the walk.
         for _ in range(12):
+            if arquivos_registros(s) or "RE RUR" in tela.janelas():
+                break
             tela.teclas("Return")
             try:
-                espera("message 191", lambda: "RE RUR" in tela.janelas(), 2)
-                break
+                espera("message 191", lambda: "RE RUR" in tela.janelas() or
+                       arquivos_registros(s), 2)
             except Falha:
                 pass
-        s.ativa("RE RUR")
-        tela.teclas("Return")
-        s.sem_janela("RE RUR")
         espera("the PAF registers file", lambda: arquivos_registros(s))
+        try:
+            espera("message 191", lambda: "RE RUR" in tela.janelas(), 5)
+            aceita_mensagem(s)
+        except Falha:
+            pass  # already closed by a late Enter
         confere_registros_paf(args, s)
         if "Menu Fiscal" in tela.janelas():
             s.ativa("Menu Fiscal")
             tela.teclas("Escape")
             s.sem_janela("Menu Fiscal")
+
+        etapa = "Arquivos Eletrônicos: Sped 1600, A and 0"
+        s.sped_1600()
 
         etapa = "Exportação de Cupons"
         s.ativa("QH - VbPivo")
@@ -206,9 +368,15 @@ def main():
         tela.digita(hoje)
         tela.teclas("Tab")
         tela.digita(hoje)
-        tela.teclas("Tab", "Return")
+        tela.teclas("Tab")
+        antes = s.linhas_tela()
+        tela.teclas("Return")
         s.foco("QH - VbControle")  # a box (179) would take the focus
         s.sem_mensagem()
+        # Without a way to read the grid's cells, its rows are counted on
+        # the screen: at least the day's opening and the coupon sold.
+        espera("the log's rows in the grid",
+               lambda: faixas_mudadas(antes, s.linhas_tela()) >= 2, 30)
 
         etapa = "VbControle: Menu Fiscal... and LX"
         depois = len(s.bobina())
