@@ -33,6 +33,11 @@ class ArquivosFiscaisRemotos : public IntegracaoTeste {
 protected:
     void SetUp() override {
         IntegracaoTeste::SetUp();
+        // A temporary folder of this test's own: what other programs of this
+        // user leave in the shared one is no copy of ours.
+        const std::string temporaria = pasta_.Arquivo("tmp");
+        std::filesystem::create_directories(temporaria);
+        ::setenv("TMPDIR", temporaria.c_str(), 1);
         filial_ = Filial();
         // From here on the test thread is the till: no call of the server runs on it.
         fachada_.Finaliza();
@@ -56,6 +61,7 @@ protected:
     void TearDown() override {
         caixa_.Finaliza();
         servidor_.reset();
+        ::unsetenv("TMPDIR");
         IntegracaoTeste::TearDown();
     }
 
