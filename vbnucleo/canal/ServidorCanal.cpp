@@ -14,6 +14,7 @@
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
+#include "vbnucleo/canal/DireitoPVDAV.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
@@ -513,6 +514,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
                 if (!Permite(*sessao, operacao))
+                    return Recusa(resposta, canal::kAcessoNegado, servidor);
+                if (operacao == OperacaoAcesso_GravaPVDAV &&
+                    !canal::PermiteGravaPVDAV(*sessao->backEnd, sessao->usuario, pedido->dados()))
                     return Recusa(resposta, canal::kAcessoNegado, servidor);
                 backEnd = sessao->backEnd.get();
             } else {
