@@ -9,6 +9,8 @@ namespace {
 constexpr uint8_t kPendente = 1;
 constexpr uint8_t kRecusado = 16;
 constexpr uint8_t kItemCancelado = 2;
+// The header and the items are all the comparison reads.
+constexpr uint16_t kLeItens = 0x004;
 
 bool MesmoItem(const CQHDadosPVDAVItem& a, const CQHDadosPVDAVItem& b) {
     return a.GetPonteiroProdutoServicoChave() == b.GetPonteiroProdutoServicoChave() &&
@@ -65,7 +67,7 @@ bool PermiteGravaPVDAV(CQHAcessoBase& backEnd, uint32_t usuario, const std::stri
     if (PermiteGravaPVDAV(permissao, novo, false)) return true;
     if (chave == 0) return false;
     T_Lista<CQHDadosPVDAV> gravados;
-    if (backEnd.LePonteirosPVDAV(1, &chave, &gravados, 0xFFFF, &erro) == 0 ||
+    if (backEnd.LePonteirosPVDAV(1, &chave, &gravados, kLeItens, &erro) == 0 ||
         gravados.GetQuantidade() != 1)
         return false;
     const CQHDadosPVDAV& gravado = gravados.GetRef(0);

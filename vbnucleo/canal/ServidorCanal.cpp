@@ -515,9 +515,13 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             if (sessao) {
                 if (!Permite(*sessao, operacao))
                     return Recusa(resposta, canal::kAcessoNegado, servidor);
-                if (operacao == OperacaoAcesso_GravaPVDAV &&
-                    !canal::PermiteGravaPVDAV(*sessao->backEnd, sessao->usuario, pedido->dados()))
-                    return Recusa(resposta, canal::kAcessoNegado, servidor);
+                if (operacao == OperacaoAcesso_GravaPVDAV) {
+                    // Its reads run as the call's own would, inside the call.
+                    CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
+                    if (!canal::PermiteGravaPVDAV(*sessao->backEnd, sessao->usuario,
+                                                  pedido->dados()))
+                        return Recusa(resposta, canal::kAcessoNegado, servidor);
+                }
                 backEnd = sessao->backEnd.get();
             } else {
                 if (!anonimo) anonimo = std::make_unique<CQHAcessoSessao>(fabrica());
