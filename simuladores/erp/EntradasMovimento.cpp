@@ -10,6 +10,7 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/IntegracaoVelmo.h"
+#include "simuladores/erp/PaginaPDF.h"
 #include "simuladores/erp/SessaoVelmo.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
@@ -36,22 +37,23 @@ bool RegistraIntegracao(Chamada& chamada, const char* tipo, int64_t quantidade,
 // Records a generated file and writes it whole, in one transaction: a file
 // that cannot be written leaves no row behind. *caminho gets its path.
 Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
-                 const std::string& corpo, std::string* caminho) {
+                 const std::string& corpo, std::string* caminho, bool pdf = false) {
     Erro e = chamada.GetBase().Inicia();
     if (e != ERRO_NENHUM) return e;
     Comando prox(chamada.Db(), "SELECT IFNULL(MAX(id), 0) + 1 FROM arquivos_gerados");
     if (prox.Passo() != SQLITE_ROW) return ERRO_GRAVACAO;
     const int64_t numero = prox.Inteiro(0);
     char nome[64];
-    std::snprintf(nome, sizeof nome, "%s_%06lld.TXT", prefixo.c_str(),
-                  static_cast<long long>(numero));
+    std::snprintf(nome, sizeof nome, "%s_%06lld.%s", prefixo.c_str(),
+                  static_cast<long long>(numero), pdf ? "PDF" : "TXT");
     Comando c(chamada.Db(),
               "INSERT INTO arquivos_gerados (id, empresa_id, tipo, nome) VALUES (?, ?, ?, ?)");
     c.Liga(1, numero).Liga(2, chamada.GetSessao().empresaId).Liga(3, tipo).Liga(4, nome);
     if (!c.Executa()) return ERRO_GRAVACAO;
     const std::string pasta = PastaArquivosGerados();
     *caminho = pasta + "/" + nome;
-    const std::string conteudo = std::string(tipo) + " " + std::to_string(numero) + "\r\n" + corpo;
+    std::string conteudo = std::string(tipo) + " " + std::to_string(numero) + "\r\n" + corpo;
+    if (pdf) conteudo = PaginaPDF(LinhasTexto(conteudo));
     if (!sistemaarquivos::CriaPastas(pasta, 0700) || !gravacao::Grava(*caminho, conteudo, 0600)) {
         return ERRO_ARQUIVO;
     }
@@ -61,13 +63,15 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
 }
 
 int32_t Imprime(uint32_t* sessao, const void* pedido, char* resposta, REG_VQQH_ERRO* erro,
-                const char* tipo, const char* prefixo, const std::string& detalhe = {}) {
+                const char* tipo, const char* prefixo, const std::string& detalhe = {},
+                bool pdf = false) {
     if (pedido == nullptr || resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     Chamada chamada(sessao, erro);
     if (!chamada.Ok()) return 0;
     std::string caminho;
     const Erro e =
-        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n" + detalhe, &caminho);
+        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n" + detalhe, &caminho,
+                    pdf);
     if (e != ERRO_NENHUM) return chamada.Falha(e);
     if (caminho.size() > kTamanhoResposta) return chamada.Falha(ERRO_TEXTO_LONGO);
     std::memset(resposta, 0, kTamanhoResposta);
@@ -139,7 +143,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const void* pedido,
                                                      char* resposta, REG_VQQH_ERRO* erro) {
     if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV", CorpoDAV(pedido));
+    // The DAV is handed to the salesperson as a PDF.
+    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV", CorpoDAV(pedido), true);
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,

@@ -12,6 +12,7 @@
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
+#include "simuladores/erp/PaginaPDF.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/ConexaoVelmo.h"
@@ -363,11 +364,15 @@ TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     std::memcpy(pedido.Titulo, "../../etc/x", 11);
     std::string resposta;
     ASSERT_TRUE(conexao.ImprimeDAV(&erro_, &pedido, &resposta)) << erro_.GetMensagemErro();
-    EXPECT_EQ(resposta, pasta_.Arquivo("arquivos") + "/DAV_000001.TXT");
+    EXPECT_EQ(resposta, pasta_.Arquivo("arquivos") + "/DAV_000001.PDF");
     std::string conteudo;
     ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(resposta, &conteudo));
-    EXPECT_EQ(conteudo.rfind("DAV 1\r\nDocumento impresso pelo ERP.\r\nTipo: 0 Numero: 0", 0), 0u)
-        << conteudo;
+    EXPECT_EQ(conteudo.rfind("%PDF-1.4", 0), 0u);
+    const std::vector<std::string> linhas = velmo_erp::LinhasPaginaPDF(conteudo);
+    ASSERT_GE(linhas.size(), 3u) << conteudo;
+    EXPECT_EQ(linhas[0], "DAV 1");
+    EXPECT_EQ(linhas[1], "Documento impresso pelo ERP.");
+    EXPECT_EQ(linhas[2].rfind("Tipo: 0 Numero: 0", 0), 0u) << linhas[2];
 
     std::string nome;
     REG_VQ_PARAMETROS_COTEPE_0908 cotepe{};

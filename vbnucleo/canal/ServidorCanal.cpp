@@ -15,6 +15,7 @@
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
+#include "vbnucleo/canal/DireitoPVDAV.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
@@ -564,6 +565,13 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                     (operacao == OperacaoAcesso_GeraIntegracaoCupomFiscal &&
                      !PermiteIntegracaoCupom(*sessao, pedido->dados())))
                     return Recusa(resposta, canal::kAcessoNegado, servidor);
+                if (operacao == OperacaoAcesso_GravaPVDAV) {
+                    // Its reads run as the call's own would, inside the call.
+                    CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
+                    if (!canal::PermiteGravaPVDAV(*sessao->backEnd, sessao->usuario,
+                                                  pedido->dados()))
+                        return Recusa(resposta, canal::kAcessoNegado, servidor);
+                }
                 backEnd = sessao->backEnd.get();
             } else {
                 if (!anonimo) anonimo = std::make_unique<CQHAcessoSessao>(fabrica());

@@ -55,6 +55,9 @@ void Preenche(CDadosAcessoTeste& d) {
     usuario.SetSenha("guardada");
     usuario.AdicionaFilialAtiva(CQHDadosUsuarioFilial());
     d.DefineRegistro(kUsuario, usuario);
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_ManterDAV(1);
+    d.DefineRegistro(kUsuario, permissao);
     CQHDadosEquipamento equipamento;
     equipamento.SetCodigo("EQ1");
     equipamento.SetDescricao("Balanca do acougue");
@@ -194,6 +197,7 @@ TEST_F(QHAcessoServidor, RemotoIgualALocal) {
         {"GravaPVDAV with its out key",
          [](CQHAcesso& f, auto& s) {
              CQHDadosPVDAV documento;
+             documento.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
              documento.SetMensagem("entregar a tarde");
              uint64_t chave = 99;
              const long st = f.GravaPVDAV(0, &documento, &chave);

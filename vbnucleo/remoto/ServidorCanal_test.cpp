@@ -1,7 +1,7 @@
 #include "vbnucleo/canal/ServidorCanal.h"
 
-#include <gtest/gtest.h>
 #include <grpcpp/grpcpp.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -155,6 +155,19 @@ TEST_F(ServidorCanal, ASessaoDoLancadorSoNasceDeUmaSessaoVivaEViveSozinha) {
     EXPECT_LT(ChamaBruto(canal::kSessaoLancador, "x", &resposta), 0);
 }
 
+namespace {
+
+// A new document of the kind, written through the facade.
+long GravaDocumento(CQHAcesso& f, uint8_t tipo) {
+    CQHDadosPVDAV documento;
+    documento.SetTipoPVDAV(tipo);
+    documento.SetSituacao(1);
+    uint64_t chave = 0;
+    return f.GravaPVDAV(0, &documento, &chave);
+}
+
+}  // namespace
+
 // One row per operation that needs a right: who may, who may not.
 struct LinhaDireito {
     const char* operacao;
@@ -257,6 +270,24 @@ TEST_F(ServidorCanal, CadaOperacaoComDireitoERecusadaAQuemNaoOTem) {
          [](CDadosAcessoTeste& d) {
              CQHDadosUsuarioPermissao p;
              p.SetPermissao_IntegrarFT(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaPVDAV", [](CQHAcesso& f) { return GravaDocumento(f, CQHDadosPVDAV::kTipoPV); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterPreVenda(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaPVDAV", [](CQHAcesso& f) { return GravaDocumento(f, CQHDadosPVDAV::kTipoDAV); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterDAV(1);
+             d.DefineRegistro(kUsuarioAna, p);
+         }},
+        {"GravaPVDAV", [](CQHAcesso& f) { return GravaDocumento(f, CQHDadosPVDAV::kTipoDAVOS); },
+         [](CDadosAcessoTeste& d) {
+             CQHDadosUsuarioPermissao p;
+             p.SetPermissao_ManterDAVOS(1);
              d.DefineRegistro(kUsuarioAna, p);
          }},
         {"FazConversao", [](CQHAcesso& f) { return f.FazConversao(DadosInicializa("01")); },
@@ -435,3 +466,45 @@ TEST_F(ServidorCanal, CouponHandOverCrossesWithItsKeysAndErrorsAndTheRightOfEach
 }
 
 }  // namespace
+// A user with the refusal right but not the maintain right may write a
+// stored pending DAV only to refuse it; any other change is refused.
+TEST_F(ServidorCanal, ARecusaDeUmDAVPedeODireitoDeRecusarEMaisNada) {
+    constexpr uint64_t kChave = 0x0002020600000007ull;
+    CQHDadosPVDAV gravado;
+    gravado.SetChaveCompostaPVDAV(kChave);
+    gravado.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
+    gravado.SetSituacao(1);
+    gravado.SetPonteiroCliente(5);
+    CQHDadosPVDAVItem item;
+    item.SetPonteiroProdutoServicoChave(12);
+    CY quantidade{};
+    quantidade.int64 = 20000;
+    item.SetQuantidade(quantidade);
+    gravado.AdicionaItem(item);
+    dados->DefineRegistro(1, gravado);
+    CQHDadosUsuarioPermissao p;
+    p.SetPermissao_RecusarDAV(1);
+    dados->DefineRegistro(kUsuarioAna, p);
+
+    CQHDadosPVDAV recusado = gravado;
+    recusado.SetSituacao(16);
+    recusado.GetRefItem(0).SetSituacaoItem(2);
+    CQHDadosPVDAV alterado = recusado;
+    alterado.SetPonteiroCliente(6);
+    CQHDadosPVDAV semCancelarItem = recusado;
+    semCancelarItem.GetRefItem(0).SetSituacaoItem(0);
+
+    CFachadaTeste ana;
+    ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    uint64_t saida = 0;
+    EXPECT_EQ(ana.GravaPVDAV(kChave, &alterado, &saida), canal::kAcessoNegado);
+    EXPECT_EQ(ana.GravaPVDAV(kChave, &semCancelarItem, &saida), canal::kAcessoNegado);
+    EXPECT_EQ(ana.GravaPVDAV(0, &recusado, &saida), canal::kAcessoNegado) << "not stored";
+    EXPECT_EQ(dados->Chamadas("GravaPVDAV"), 0);
+    EXPECT_EQ(ana.GravaPVDAV(kChave, &recusado, &saida), 0);
+    EXPECT_EQ(dados->Chamadas("GravaPVDAV"), 1);
+
+    dados->DefineRegistro(1, recusado);
+    EXPECT_EQ(ana.GravaPVDAV(kChave, &recusado, &saida), canal::kAcessoNegado)
+        << "an already refused DAV is not pending";
+}

@@ -36,6 +36,7 @@ namespace {
 const std::string kProduto = "SOFTWARE\\ZV Revevuvo\\RE RUR";
 constexpr uint32_t kSupervisor = 1;
 constexpr uint32_t kCaixa = 2;
+constexpr uint32_t kVendedor = 3;
 constexpr uint32_t kFilial = 1;
 
 std::string PastaEmpresa() {
@@ -155,10 +156,26 @@ bool CPreparaDemo::GravaPermissoes(std::string* erro) {
     caixa.Permissao_EmitirPreVenda = 1;
     caixa.Permissao_EmitirDAV = 1;
 
+    // The salesperson writes pre-sales and DAVs; refusing one stays the
+    // supervisor's.
+    _REG_QH_USUARIO_PERMISSAOPS vendedor{};
+    if (const long r = velmo.LePermissaoUsuario(kVendedor, &vendedor); r < 0)
+        return Falha(erro, "cannot read the salesperson's permissions", r);
+    vendedor.PonteiroUsuario = kVendedor;
+    vendedor.Permissao_ConsultarPreVenda = 1;
+    vendedor.Permissao_ManterPreVenda = 1;
+    vendedor.Permissao_ConcederDescontoItemPV = 1;
+    vendedor.Permissao_ConsultarDAV = 1;
+    vendedor.Permissao_ManterDAV = 1;
+    vendedor.Permissao_ConcederDescontoItemDAV = 1;
+    vendedor.Permissao_ImpressaoPDFDAV = 1;
+
     if (const long r = velmo.GravaPermissaoUsuario(kSupervisor, &supervisor); r < 0)
         return Falha(erro, "cannot write the supervisor's permissions", r);
     if (const long r = velmo.GravaPermissaoUsuario(kCaixa, &caixa); r < 0)
         return Falha(erro, "cannot write the cashier's permissions", r);
+    if (const long r = velmo.GravaPermissaoUsuario(kVendedor, &vendedor); r < 0)
+        return Falha(erro, "cannot write the salesperson's permissions", r);
     return true;
 }
 
@@ -489,6 +506,8 @@ bool CPreparaDemo::GravaMestresPelaFachada(CQHBufferDados& fachada, std::string*
     // The till bills pre-sales and DAVs.
     filial.SetConfiguracaoPAF_EmitePV(1);
     filial.SetConfiguracaoPAF_EmiteDAV(1);
+    // DAVs of this branch are printed (as PDF) by the DAV program.
+    filial.SetConfiguracaoPAF_EquipamentoEmissorDAV(1);
     if (r = fachada.GravaMestreFilial(kFilial, &filial); r < 0)
         return Falha(erro, "the branch's master record was not written", r);
     return GravaExportacoesDemo(fachada, erro);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "simuladores/erp/PaginaPDF.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -15,11 +16,14 @@
 
 namespace {
 
+// The lines the printed page shows, joined by CR LF.
 std::string LeArquivo(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
-    return s.str();
+    std::string texto;
+    for (const std::string& linha : velmo_erp::LinhasPaginaPDF(s.str())) texto += linha + "\r\n";
+    return texto;
 }
 
 const long kSemMarca = static_cast<int32_t>(0x80043E95u);

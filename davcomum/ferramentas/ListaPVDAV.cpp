@@ -1,0 +1,112 @@
+// vb_lista_pvdav: the pre-sales, DAVs and service-order DAVs of the server's
+// company folder, read whole through the data facade over the server's own
+// back end, one block per document, for end-to-end tests to check. Reads
+// VB_REGISTRY's settings.
+//   vb_lista_pvdav EMPRESA [CHAVE...]
+// Without keys every document of the three kinds. Lines:
+// "PVDAV chave=KEY tipo=N situacao=N numero=N filial=N vendedor=N cliente=N
+//  coocf=N coocnf=N datacf=AAAAMMDD itens=V descontoitens=V desconto=V
+//  acrescimo=V total=V quantidade=Q", then per item "ITEM produto=N tipo=C
+// quantidade=Q unitario=V desconto=V total=V final=V situacao=N". Values
+// are plain decimals with four places, as stored (no rounding).
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/arquivos/RegPVDAV.h"
+#include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHFiltrosPVDAV.h"
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
+
+namespace {
+
+std::string Valor(CY v) {
+    const int64_t absoluto = v.int64 < 0 ? -v.int64 : v.int64;
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%s%lld.%04lld", v.int64 < 0 ? "-" : "",
+                  static_cast<long long>(absoluto / 10000),
+                  static_cast<long long>(absoluto % 10000));
+    return texto;
+}
+
+void Imprime(const CQHDadosPVDAV& d) {
+    std::printf(
+        "PVDAV chave=%s tipo=%u situacao=%u numero=%lld filial=%u vendedor=%u cliente=%u "
+        "coocf=%u coocnf=%u datacf=%u itens=%s descontoitens=%s desconto=%s acrescimo=%s "
+        "total=%s quantidade=%s\n",
+        CQHChaveComposta::ChaveCompostaToString(d.GetChaveCompostaPVDAV()).c_str(),
+        static_cast<unsigned>(d.GetTipoPVDAV()), static_cast<unsigned>(d.GetSituacao()),
+        static_cast<long long>(d.GetNumeroSequencial()), d.GetPonteiroFilial(),
+        d.GetPonteiroVendedor(), d.GetPonteiroCliente(), d.GetNumeroCOOCF(), d.GetNumeroCOOCNF(),
+        d.GetDataEmissaoCF(), Valor(d.GetVlrTotalItens()).c_str(),
+        Valor(d.GetVlrTotalDescontoItens()).c_str(),
+        Valor(CyDe(d.GetVlrDescontoCondicaoPgto().int64 + d.GetVlrDescontoEspecial().int64))
+            .c_str(),
+        Valor(d.GetVlrAcrescimosCondicaoPagto()).c_str(), Valor(d.GetVlrTotalAPagar()).c_str(),
+        Valor(d.GetQtdTotalItens()).c_str());
+    for (int i = 0; i < d.GetQuantidadeItem(); ++i) {
+        const CQHDadosPVDAVItem& item = d.GetRefItem(i);
+        const char tipo = item.GetTipoProdutoServico() == 'S' ? 'S' : 'P';
+        std::printf(
+            "ITEM produto=%u tipo=%c quantidade=%s unitario=%s desconto=%s total=%s "
+            "final=%s situacao=%u\n",
+            item.GetPonteiroProdutoServicoChave(), tipo, Valor(item.GetQuantidade()).c_str(),
+            Valor(item.GetVlrUnitario()).c_str(), Valor(item.GetVlrTotalDesconto()).c_str(),
+            Valor(item.GetVlrTotalItem()).c_str(), Valor(item.GetVlrFinalItem()).c_str(),
+            static_cast<unsigned>(item.GetSituacaoItem()));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !CodigoEmpresaValido(argv[1])) {
+        std::fprintf(stderr, "uso: vb_lista_pvdav EMPRESA [CHAVE...]\n");
+        return 2;
+    }
+    CQHAcesso::DefineFabricaBackEnd([](bool) -> std::unique_ptr<CQHAcessoBase> {
+        return std::make_unique<CQHAcessoServidorLocal>();
+    });
+    int codigo = 0;
+    {
+        CQHBufferDados fachada;
+        CQHDadosInicializa inicializa;
+        inicializa.SetEmpresa(argv[1]);
+        inicializa.SetUsuario(1);
+        inicializa.SetNumeroSessao(1);
+        if (const long r = fachada.Inicializa(inicializa, false); r < 0) {
+            std::fprintf(stderr, "vb_lista_pvdav: the base did not open (%ld)\n", r);
+            CQHAcesso::DefineFabricaBackEnd({});
+            return 1;
+        }
+        T_Lista<CQHDadosPVDAV> lista;
+        long r = 0;
+        if (argc == 2) {
+            _REG_QH_FILTRO_PVDAVPS filtro{};
+            filtro.TiposPVDAV =
+                CQHDadosPVDAV::kTipoPV | CQHDadosPVDAV::kTipoDAV | CQHDadosPVDAV::kTipoDAVOS;
+            r = fachada.BuscaPVDAV(filtro, &lista, 0xFFFF);
+        } else {
+            for (int i = 2; i < argc && r >= 0; ++i) {
+                const uint64_t chave =
+                    CQHChaveComposta::ChaveCompostaFromString(argv[i], kModuloPVDAV);
+                r = fachada.LePonteirosPVDAV(1, &chave, &lista, 0xFFFF);
+            }
+        }
+        if (r < 0) {
+            std::fprintf(stderr, "vb_lista_pvdav: the documents could not be read (%ld)\n", r);
+            codigo = 1;
+        } else {
+            for (int i = 0; i < lista.GetQuantidade(); ++i) Imprime(lista.GetRef(i));
+        }
+        fachada.Finaliza();
+    }
+    CQHAcesso::DefineFabricaBackEnd({});
+    return codigo;
+}

@@ -1,0 +1,177 @@
+// A DAV's life on a loopback server program with the demo company, through
+// the remote facade as the DAV program reaches it: saved by the salesperson,
+// // refused (by a user with that right only), listed as refused and read
+// for the list and again whole, copied and saved anew.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "davcomum/logica/FiltroPVDAV.h"
+#include "davcomum/logica/LogicaDocumentoPVDAV.h"
+#include "davcomum/logica/RegistroQHDadosPVDAV.h"
+#include "davcomum/logica/RotinasDAV.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbservidor/logica/ServidorDemoTeste.h"
+
+namespace {
+
+class DocumentoPVDAVServidor : public ServidorDemoTeste {
+protected:
+    void SetUp() override {
+        ServidorDemoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        // The salesperson maintains pre-sales and DAVs; the supervisor
+        // may only refuse a DAV; the cashier neither.
+        CServidorConexaoVelmo velmo;
+        velmo.SetBaseLocal(false);
+        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
+        _REG_QH_USUARIO_PERMISSAOPS vendedor{};
+        vendedor.PonteiroUsuario = 3;
+        vendedor.Permissao_ManterPreVenda = 1;
+        vendedor.Permissao_ManterDAV = 1;
+        _REG_QH_USUARIO_PERMISSAOPS supervisor{};
+        supervisor.PonteiroUsuario = kSupervisor;
+        supervisor.Permissao_RecusarDAV = 1;
+        _REG_QH_USUARIO_PERMISSAOPS caixa{};
+        caixa.PonteiroUsuario = kCaixa;
+        ASSERT_GE(velmo.GravaPermissaoUsuario(3, &vendedor), 0);
+        ASSERT_GE(velmo.GravaPermissaoUsuario(kSupervisor, &supervisor), 0);
+        ASSERT_GE(velmo.GravaPermissaoUsuario(kCaixa, &caixa), 0);
+        Como("VENDEDOR");
+    }
+
+    // The channel's token is the process's: one user at a time, the last
+    // one logged in.
+    void Como(const std::string& apelido) {
+        static const std::map<std::string, std::string> senhas = {
+            {"SUPERVISOR", "SUP123"}, {"CAIXA", "CX456"}, {"VENDEDOR", "VD789"}};
+        f_.Finaliza();
+        ASSERT_GE(Entra(f_, apelido, senhas.at(apelido), kEmpresa), 0) << apelido;
+    }
+
+    uint32_t Produto() {
+        T_Lista<CQHDadosProdutoServico> produtos;
+        EXPECT_GE(f_.BuscaProdutoServico(_REG_QH_FILTRO_PRODUTO_SERVICOPS{}, &produtos, 0), 0);
+        for (int i = 0; i < produtos.GetQuantidade(); ++i) {
+            if (produtos.GetRef(i).GetTipoProdutoServico() == 'P')
+                return produtos.GetRef(i).GetPonteiroProdutoServicoChave();
+        }
+        return 0;
+    }
+
+    CQHDadosPVDAV NovoDAV() {
+        CQHDadosPVDAV d;
+        d.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
+        d.SetSituacao(1);
+        d.SetPonteiroFilial(1);
+        d.SetPonteiroCliente(1);
+        d.SetPonteiroVendedor(1);
+        for (int i = 0; i < 2; ++i) {
+            CQHDadosPVDAVItem item;
+            item.SetPonteiroProdutoServicoChave(Produto());
+            item.SetTipoProdutoServico('P');
+            item.SetQuantidade(CyDe(10000 * (i + 1)));
+            item.SetVlrUnitario(CyDe(15000));
+            d.AdicionaItem(item);
+        }
+        return d;
+    }
+
+    std::vector<uint64_t> Lista(CQHAcesso& fachada, const FiltroPVDAV& filtro) {
+        _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
+        EXPECT_GE(fachada.BuscaPonteirosPVDAV(filtro.ParaBusca(CQHDadosPVDAV::kTipoDAV), &chaves),
+                  0);
+        std::vector<uint64_t> r(chaves.Lista, chaves.Lista + chaves.Quantidade);
+        LiberaLista(&chaves);
+        return r;
+    }
+
+    CFachadaTeste f_;
+};
+
+}  // namespace
+
+TEST_F(DocumentoPVDAVServidor, GravadoListadoRecusadoCopiadoEGravadoDeNovo) {
+    // Saved by the salesperson: the save answer gives the key.
+    CQHDadosPVDAV documento = NovoDAV();
+    uint64_t gravada = 0;
+    const long status = f_.GravaPVDAV(0, &documento, &gravada);
+    ASSERT_EQ(status, 0) << std::hex << status << " " << f_.GetUltimoErro()->GetHr();
+    ASSERT_EQ(TrataGravacaoPVDAV(status, gravada, &documento), 0);
+    const uint64_t chave = documento.GetChaveCompostaPVDAV();
+    ASSERT_NE(chave, 0u);
+
+    // Refused: not by the cashier (no right), by the supervisor.
+    CQHDadosPVDAV recusado = documento;
+    for (int i = 0; i < recusado.GetQuantidadeItem(); ++i)
+        recusado.GetRefItem(i).SetSituacaoItem(2);
+    recusado.SetSituacao(16);
+    uint64_t saida = 0;
+    Como("CAIXA");
+    EXPECT_EQ(f_.GravaPVDAV(chave, &recusado, &saida), canal::kAcessoNegado);
+    Como("SUPERVISOR");
+    CQHDadosPVDAV alterado = recusado;
+    alterado.SetPonteiroCliente(2);
+    EXPECT_EQ(f_.GravaPVDAV(chave, &alterado, &saida), canal::kAcessoNegado)
+        << "a change beyond the refusal needs the maintain right";
+    ASSERT_EQ(f_.GravaPVDAV(chave, &recusado, &saida), 0);
+    EXPECT_EQ(f_.GravaPVDAV(0, &recusado, &saida), canal::kAcessoNegado) << "not a refusal";
+    Como("VENDEDOR");
+    // Listed by the pending filter, read without parts for the list and
+    // whole when selected: refused, its items cancelled.
+    FiltroPVDAV recusados;
+    recusados.situacao = 16;
+    const std::vector<uint64_t> chaves = Lista(f_, recusados);
+    ASSERT_EQ(std::count(chaves.begin(), chaves.end(), chave), 1);
+    CRegistroQHDadosPVDAV registro(kProgramaDocVenda);
+    registro.SetConexao(&f_);
+    registro.AlocaRegistros(static_cast<int>(chaves.size()), chaves.data());
+    const int posicao = registro.GetPosicao(chave);
+    ASSERT_NE(registro.GetRegistro(posicao), nullptr);
+    EXPECT_EQ(registro.GetRegistro(posicao)->GetChaveCompostaPVDAV(), chave);
+    EXPECT_EQ(registro.GetRegistro(posicao)->GetQuantidadeItem(), 0) << "the list has no parts";
+    ASSERT_TRUE(registro.RecarregaRegistro(posicao));
+    const CQHDadosPVDAV inteiro = *registro.GetRegistro(posicao);
+    ASSERT_EQ(inteiro.GetQuantidadeItem(), 2);
+    EXPECT_EQ(FormataSituacaoPVDAV(inteiro.GetSituacao(), inteiro.GetTipoPVDAV()), "REC");
+    for (int i = 0; i < inteiro.GetQuantidadeItem(); ++i)
+        EXPECT_EQ(inteiro.GetRefItem(i).GetSituacaoItem() & 2, 2);
+
+    // Copied (what belonged to the stored one cleared) and saved anew.
+    CQHDadosPVDAV copia = documento;
+    LimpaCopiaPVDAV(&copia);
+    uint64_t nova = 0;
+    const long statusCopia = f_.GravaPVDAV(0, &copia, &nova);
+    ASSERT_EQ(statusCopia, 0) << std::hex << statusCopia;
+    ASSERT_EQ(TrataGravacaoPVDAV(statusCopia, nova, &copia), 0);
+    EXPECT_NE(copia.GetChaveCompostaPVDAV(), 0u);
+    EXPECT_NE(copia.GetChaveCompostaPVDAV(), chave);
+    FiltroPVDAV pendentes;
+    pendentes.situacao = 1;
+    const std::vector<uint64_t> depois = Lista(f_, pendentes);
+    EXPECT_EQ(std::count(depois.begin(), depois.end(), chave), 0) << "no longer pending";
+    EXPECT_EQ(std::count(depois.begin(), depois.end(), copia.GetChaveCompostaPVDAV()), 1);
+}
+
+// The server checks the right of the document's kind, whatever the
+// program that sends it.
+TEST_F(DocumentoPVDAVServidor, OCaixaNaoGravaPreVendaNemDAV) {
+    for (uint8_t tipo : {CQHDadosPVDAV::kTipoPV, CQHDadosPVDAV::kTipoDAV}) {
+        CQHDadosPVDAV d = NovoDAV();
+        d.SetTipoPVDAV(tipo);
+        uint64_t chave = 0;
+        Como("CAIXA");
+        EXPECT_EQ(f_.GravaPVDAV(0, &d, &chave), canal::kAcessoNegado) << int(tipo);
+        Como("VENDEDOR");
+        EXPECT_EQ(f_.GravaPVDAV(0, &d, &chave), 0) << int(tipo);
+    }
+}

@@ -1,0 +1,86 @@
+#include "davcomum/logica/LogicaDocumentoPVDAV.h"
+
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/base/VarMoeda.h"
+
+PermissoesPVDAV PermissoesPVDAV::De(const ProgramaPVDAV& programa,
+                                    const CQHDadosUsuarioPermissao& p) {
+    PermissoesPVDAV r;
+    if (programa.tipo == CQHDadosPVDAV::kTipoPV) {
+        r.consultar = p.GetPermissao_ConsultarPreVenda() != 0;
+        r.manter = p.GetPermissao_ManterPreVenda() != 0;
+        r.descontoItem = p.GetPermissao_ConcederDescontoItemPV() != 0;
+    } else {
+        r.consultar = p.GetPermissao_ConsultarDAV() != 0;
+        r.manter = p.GetPermissao_ManterDAV() != 0;
+        r.recusar = p.GetPermissao_RecusarDAV() != 0;
+        r.descontoItem = p.GetPermissao_ConcederDescontoItemDAV() != 0;
+        r.pdf = p.GetPermissao_ImpressaoPDFDAV() != 0;
+    }
+    return r;
+}
+
+HabilitacaoComando HabilitaComandoPVDAV(const ProgramaPVDAV& programa, int comando,
+                                        const EstadoComandosPVDAV& e) {
+    const bool aberta = e.empresaAberta;
+    const bool temChave = e.chave != 0;
+    const auto& c = programa.comandos;
+    if (comando == ID_ABRIR_EMPRESA) return {!e.empresaDaLinhaComando, false};
+    if (comando == ID_FECHAR_EMPRESA) return {!e.empresaDaLinhaComando && aberta, false};
+    if (comando == ID_INCLUIR) {
+        const bool h = aberta && e.permissoes.manter;
+        return {h, h && !temChave};
+    }
+    if (comando == ID_ALTERAR_CONSULTAR) {
+        const bool h = aberta && e.permissoes.manter && temChave;
+        return {h, h};
+    }
+    if (c.recusar != 0 && comando == c.recusar)
+        return {aberta && e.permissoes.recusar && e.situacao == kSituacaoPendente, false};
+    if (c.imprimirTicket != 0 && comando == c.imprimirTicket) {
+        const bool h = aberta && e.usaImpressoraNF && e.ultimaFilial != 0 &&
+                       (e.situacao & (kSituacaoFaturado | kSituacaoCancelado)) == 0 && temChave &&
+                       e.imprimeCodBarras;
+        return {h, false};
+    }
+    if (c.imprimirPDF != 0 && comando == c.imprimirPDF) {
+        const bool h =
+            aberta && e.permissoes.pdf &&
+            (e.situacao & (kSituacaoImpresso | kSituacaoFaturado | kSituacaoCancelado)) == 0 &&
+            (!e.equipamentoEmissorDAV || *e.equipamentoEmissorDAV == 1) && temChave;
+        return {h, false};
+    }
+    if (comando == c.copiar) return {aberta && temChave, false};
+    return {aberta, false};
+}
+
+long TrataGravacaoPVDAV(long status, uint64_t chaveGravada, CQHDadosPVDAV* atual) {
+    if (status < 0) return status;
+    if (status > 0) MostraMensagem(static_cast<int32_t>(status & 0xFFFF), MB_ICONWARNING);
+    atual->SetChaveCompostaPVDAV(chaveGravada);
+    return 0;
+}
+
+void LimpaCopiaPVDAV(CQHDadosPVDAV* d) {
+    d->SetNumeroSequencial(0);
+    d->SetChaveCompostaPVDAV(0);
+    d->SetChaveAgrupadorPVDAV(0);
+    d->SetPonteiroCF(0);
+    d->SetPonteiroCNF(0);
+    d->SetDataEmissaoCF(0);
+    d->SetDataEmissaoCNF(0);
+    d->SetDataGravacao(0);
+    d->SetHoraGravacao(0);
+    d->SetPonteiroQuemGerou(0);
+    d->SetMesAnoQuemGerou(0);
+    d->SetNumeroCOOCF(0);
+    d->SetNumeroCOOCNF(0);
+    d->SetModuloQuemGerou(0);
+    d->SetSituacao(kSituacaoPendente);
+}
+
+CY DescontoAcrescimoCondicao(const CQHDadosPVDAV& d) {
+    return CyDe(d.GetVlrAcrescimosCondicaoPagto().int64 - d.GetVlrDescontoCondicaoPgto().int64 -
+                d.GetVlrDescontoEspecial().int64);
+}
