@@ -308,8 +308,9 @@ ALTER TABLE produtos ADD COLUMN categoria_id INTEGER NOT NULL DEFAULT 0;
 // marked older by hand keeps it): SQLite has no ADD COLUMN IF NOT EXISTS.
 bool AdicionaCategoriaProduto(sqlite3* db) {
     sqlite3_stmt* consulta = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('produtos') WHERE name = "
-                               "'categoria_id'",
+    if (sqlite3_prepare_v2(db,
+                           "SELECT 1 FROM pragma_table_info('produtos') WHERE name = "
+                           "'categoria_id'",
                            -1, &consulta, nullptr) != SQLITE_OK)
         return false;
     const int rc = sqlite3_step(consulta);
@@ -400,8 +401,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK &&
-           AdicionaCategoriaProduto(db) &&
-           MarcaVersao(db);
+           AdicionaCategoriaProduto(db) && MarcaVersao(db);
 }
 
 Erro ErroSqlite(int resultado) {
@@ -466,8 +466,7 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 7 ||
              sqlite3_exec(m_db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
-            (lida > 8 || AdicionaCategoriaProduto(m_db)) &&
-            MarcaVersao(m_db);
+            (lida > 8 || AdicionaCategoriaProduto(m_db)) && MarcaVersao(m_db);
         if (!ok) {
             Desfaz();
             return ERRO_GRAVACAO;

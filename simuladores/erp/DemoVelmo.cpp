@@ -11,9 +11,9 @@
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmoCondicoes.h"
+#include "simuladores/erp/DemoVelmoExportacao.h"
 #include "simuladores/erp/DemoVelmoFiscal.h"
 #include "simuladores/erp/DemoVelmoRelatorios.h"
-#include "simuladores/erp/DemoVelmoExportacao.h"
 #include "simuladores/erp/DemoVelmoTitulos.h"
 
 namespace velmo_erp {

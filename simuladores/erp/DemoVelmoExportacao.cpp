@@ -5,8 +5,7 @@
 namespace velmo_erp {
 
 bool PreencheExportacaoDemo(sqlite3* db) {
-    Comando categoria(db,
-                      "INSERT INTO categorias (codigo, descricao) VALUES (?, 'Pesaveis')");
+    Comando categoria(db, "INSERT INTO categorias (codigo, descricao) VALUES (?, 'Pesaveis')");
     categoria.Liga(1, kCategoriaExportacaoDemo);
     if (!categoria.Executa()) return false;
     const int64_t id = sqlite3_last_insert_rowid(db);

@@ -53,8 +53,7 @@ std::string ArquivoDoComando(const std::vector<std::string>& argumentos, CQHBuff
     EXPECT_TRUE(CArquivoFiscal::LeArgumentos(argumentos, &p, &erro)) << erro;
     std::FILE* saida = std::tmpfile();
     std::FILE* erros = std::tmpfile();
-    EXPECT_EQ(CArquivoFiscal::Executa(p, "SUP123", conexao, saida, erros),
-              CArquivoFiscal::kGerado);
+    EXPECT_EQ(CArquivoFiscal::Executa(p, "SUP123", conexao, saida, erros), CArquivoFiscal::kGerado);
     std::rewind(saida);
     char linha[1024] = {};
     const bool leu = std::fgets(linha, sizeof linha, saida) != nullptr;
@@ -109,10 +108,10 @@ TEST_P(DialogoFiscoIgualComando, DialogsFileEqualsTheCommandLinesFile) {
     const DialogoFisco& d = GetParam();
     CQHBufferDados conexao;
     std::string doComando;
-    const std::string esperado = ArquivoDoComando(
-        {d.comando, "--empresa", "DEMO", "--usuario", "SUPERVISOR", "--filial", "1", "--de",
-         "01/01/2026", "--ate", "31/01/2026"},
-        &conexao, &doComando);
+    const std::string esperado =
+        ArquivoDoComando({d.comando, "--empresa", "DEMO", "--usuario", "SUPERVISOR", "--filial",
+                          "1", "--de", "01/01/2026", "--ate", "31/01/2026"},
+                         &conexao, &doComando);
     ASSERT_FALSE(esperado.empty());
 
     ApresentadorFalso apresentador;

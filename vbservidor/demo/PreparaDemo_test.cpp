@@ -239,8 +239,7 @@ TEST_F(PreparaDemo, ProductLayoutWrittenOnceAndItsExportListsTheWeightProducts) 
     CQHGeradorArquivoExportacaoProduto gerador;
     gerador.SetConexoes(&conexao);
     ASSERT_GE(gerador.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
-    ASSERT_TRUE(gerador.GerarArquivo(p, balanca))
-        << conexao.GetUltimoErro()->GetCodigoErro();
+    ASSERT_TRUE(gerador.GerarArquivo(p, balanca)) << conexao.GetUltimoErro()->GetCodigoErro();
     std::ifstream arquivo(gerador.GetNomeArquivo(), std::ios::binary);
     std::vector<std::string> linhas;
     for (std::string l; std::getline(arquivo, l);) linhas.push_back(l);
