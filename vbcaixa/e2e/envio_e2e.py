@@ -65,8 +65,7 @@ class Envio(Caixa):
                                                                         sorted(abertas)))
                         self.tela.png(os.path.join(self.pasta, "login%d.png" % tentativas))
                         self.aperta("Usuário", "Escape")
-                    else:
-                        self.ativa("Usuário")
+                    elif self.aperta("Usuário", None):
                         self.login(apelido, linha)
                     tentativas += 1
                     ultima = time.monotonic()
@@ -79,16 +78,17 @@ class Envio(Caixa):
         raise Falha("window %s after the login" % programa)
 
     def aperta(self, nome, tecla):
-        """The key in the window of that name once it holds the focus; False
-        when another window kept it."""
+        """The key (if any) in the window of that name once it holds the
+        focus; False when another window kept it."""
         self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus")
         try:
             espera("the focus on " + nome, lambda: self.tela.xdotool(
                 "getwindowfocus", "getwindowname").strip().startswith(nome), 5)
         except Falha:
             return False
-        self.tela.teclas(tecla)
-        time.sleep(0.5)
+        if tecla:
+            self.tela.teclas(tecla)
+            time.sleep(0.5)
         return True
 
     def ativa(self, nome):
