@@ -298,6 +298,28 @@ CREATE TABLE IF NOT EXISTS titulos_abertos (
     valor INTEGER NOT NULL);
 )SQL";
 
+// Version 9: a product's category (0: none), the first of the three an ERP
+// product may carry; the product export filters by it.
+constexpr const char* kEsquemaCategoriaProduto = R"SQL(
+ALTER TABLE produtos ADD COLUMN categoria_id INTEGER NOT NULL DEFAULT 0;
+)SQL";
+
+// Version 9's step, also on a base that has the column already (a base
+// marked older by hand keeps it): SQLite has no ADD COLUMN IF NOT EXISTS.
+bool AdicionaCategoriaProduto(sqlite3* db) {
+    sqlite3_stmt* consulta = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT 1 FROM pragma_table_info('produtos') WHERE name = "
+                           "'categoria_id'",
+                           -1, &consulta, nullptr) != SQLITE_OK)
+        return false;
+    const int rc = sqlite3_step(consulta);
+    sqlite3_finalize(consulta);
+    if (rc == SQLITE_ROW) return true;
+    return rc == SQLITE_DONE &&
+           sqlite3_exec(db, kEsquemaCategoriaProduto, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 bool MarcaVersao(sqlite3* db) {
     const std::string versao = "PRAGMA user_version = " + std::to_string(kVersaoEsquema);
     return sqlite3_exec(db, versao.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -379,7 +401,7 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK &&
-           MarcaVersao(db);
+           AdicionaCategoriaProduto(db) && MarcaVersao(db);
 }
 
 Erro ErroSqlite(int resultado) {
@@ -444,7 +466,7 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 7 ||
              sqlite3_exec(m_db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
-            MarcaVersao(m_db);
+            (lida > 8 || AdicionaCategoriaProduto(m_db)) && MarcaVersao(m_db);
         if (!ok) {
             Desfaz();
             return ERRO_GRAVACAO;

@@ -11,6 +11,7 @@
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmoCondicoes.h"
+#include "simuladores/erp/DemoVelmoExportacao.h"
 #include "simuladores/erp/DemoVelmoFiscal.h"
 #include "simuladores/erp/DemoVelmoRelatorios.h"
 #include "simuladores/erp/DemoVelmoTitulos.h"
@@ -400,7 +401,8 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, 1, '01', 180000, 'T'), (1, 2, '02', 120000, 'T'), (1, 3, '03', 70000, 'T'), "
       "(1, 4, '04', 50000, 'S')",
       {});
-    return ok && PreencheDemoCondicoes(db) && PreencheFiscalDemo(db) && PreencheTitulosDemo(db);
+    return ok && PreencheDemoCondicoes(db) && PreencheFiscalDemo(db) && PreencheTitulosDemo(db) &&
+           PreencheExportacaoDemo(db);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ void PreencheProduto(sqlite3* db, const Comando& c, const std::vector<uint32_t>&
 
     REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05 extra{};
     extra.UtilizaBalancaVenda = static_cast<uint8_t>(c.Inteiro(15));
+    extra.PonteiroVelmoCategoria1 = static_cast<uint32_t>(c.Inteiro(17));
     p.QuantidadeInfoExtra = 1;
     p.ListaInfoExtra = CopiaLista(std::vector<REG_VQQH_PRODUTO_SERVICO_INFO_EXTRA_V05>{extra});
 
@@ -141,7 +142,7 @@ int32_t ListaProdutos(uint32_t* sessao, REG_VQQH_PAR_LISTA* lista, REG_VQQH_ERRO
     Comando c(chamada.Db(),
               "SELECT id, tipo, codigo, referencia, codigo_barras, nome, IFNULL(unidade_id, 0), "
               "valor_unitario, ncm, servico_lei116, eh_kit, inativo, grade1, grade2, grade3, "
-              "balanca, tipo_item_efd FROM produtos WHERE tipo = ? ORDER BY id");
+              "balanca, tipo_item_efd, categoria_id FROM produtos WHERE tipo = ? ORDER BY id");
     c.Liga(1, tipo);
     std::size_t i = 0;
     std::vector<uint32_t> filiais;

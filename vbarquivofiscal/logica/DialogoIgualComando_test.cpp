@@ -1,6 +1,7 @@
-// The fiscal menu's "Vendas do Período" makes, through its dialog's logic,
-// the same EFD file the command line makes for the same request, over the
-// demo company on loopback.
+// The fiscal menu's "Vendas do Período" and the launcher's Ato COTEPE
+// 35/2005 and SEF II dialogs make, through their dialogs' logic, the same
+// file the command line makes for the same request, over the demo company
+// on loopback.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -19,6 +20,7 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
+#include "vbtelas/menufiscal/LogicaArquivosFisco.h"
 #include "vbtelas/menufiscal/LogicaVendasPeriodo.h"
 
 namespace {
@@ -43,29 +45,36 @@ protected:
     }
 };
 
-TEST_F(DialogoIgualComando, SalesOfPeriodFileEqualsTheCommandLinesFile) {
+// The command's file for the request, read and then removed.
+std::string ArquivoDoComando(const std::vector<std::string>& argumentos, CQHBufferDados* conexao,
+                             std::string* caminho) {
     CArquivoFiscal::Pedido p;
     std::string erro;
-    ASSERT_TRUE(CArquivoFiscal::LeArgumentos(
-        {"efd", "--empresa", "DEMO", "--usuario", "SUPERVISOR", "--filial", "1", "--de",
-         "05/01/2026", "--ate", "05/01/2026", "--perfil", "A", "--finalidade", "0"},
-        &p, &erro))
-        << erro;
+    EXPECT_TRUE(CArquivoFiscal::LeArgumentos(argumentos, &p, &erro)) << erro;
     std::FILE* saida = std::tmpfile();
     std::FILE* erros = std::tmpfile();
-    CQHBufferDados conexao;
-    ASSERT_EQ(CArquivoFiscal::Executa(p, "SUP123", &conexao, saida, erros),
-              CArquivoFiscal::kGerado);
+    EXPECT_EQ(CArquivoFiscal::Executa(p, "SUP123", conexao, saida, erros), CArquivoFiscal::kGerado);
     std::rewind(saida);
     char linha[1024] = {};
-    ASSERT_NE(std::fgets(linha, sizeof linha, saida), nullptr);
+    const bool leu = std::fgets(linha, sizeof linha, saida) != nullptr;
     std::fclose(saida);
     std::fclose(erros);
-    std::string doComando = linha;
-    doComando.pop_back();
-    const std::string esperado = LeTudo(doComando);
+    if (!leu) return {};
+    *caminho = linha;
+    if (!caminho->empty() && caminho->back() == '\n') caminho->pop_back();
+    std::string conteudo = LeTudo(*caminho);
+    std::filesystem::remove(*caminho);
+    return conteudo;
+}
+
+TEST_F(DialogoIgualComando, SalesOfPeriodFileEqualsTheCommandLinesFile) {
+    CQHBufferDados conexao;
+    std::string doComando;
+    const std::string esperado = ArquivoDoComando(
+        {"efd", "--empresa", "DEMO", "--usuario", "SUPERVISOR", "--filial", "1", "--de",
+         "05/01/2026", "--ate", "05/01/2026", "--perfil", "A", "--finalidade", "0"},
+        &conexao, &doComando);
     ASSERT_FALSE(esperado.empty());
-    std::filesystem::remove(doComando);
 
     // The dialog's logic on the same logged-in connection, as the menu's own.
     ApresentadorFalso apresentador;
@@ -83,5 +92,54 @@ TEST_F(DialogoIgualComando, SalesOfPeriodFileEqualsTheCommandLinesFile) {
     EXPECT_EQ(LeTudo(nome), esperado);
     EXPECT_TRUE(apresentador.caixas.empty());
 }
+
+// The launcher's Ato COTEPE 35/2005 and SEF II dialogs: their check, then
+// their run, give the command's file for the same branch and dates.
+struct DialogoFisco {
+    const char* comando;
+    LogicaArquivosFisco::Recusa (*valida)(const LogicaArquivosFisco::Escolha&);
+    bool (*gera)(CQHBaseParaRotinas&, const LogicaArquivosFisco::Escolha&);
+};
+
+class DialogoFiscoIgualComando : public DialogoIgualComando,
+                                 public ::testing::WithParamInterface<DialogoFisco> {};
+
+TEST_P(DialogoFiscoIgualComando, DialogsFileEqualsTheCommandLinesFile) {
+    const DialogoFisco& d = GetParam();
+    CQHBufferDados conexao;
+    std::string doComando;
+    const std::string esperado =
+        ArquivoDoComando({d.comando, "--empresa", "DEMO", "--usuario", "SUPERVISOR", "--filial",
+                          "1", "--de", "01/01/2026", "--ate", "31/01/2026"},
+                         &conexao, &doComando);
+    ASSERT_FALSE(esperado.empty());
+
+    ApresentadorFalso apresentador;
+    CQHBaseParaRotinas dono;
+    dono.SetConexoes(&conexao);
+    ASSERT_GE(dono.Inicializa("DEMO", 1, 0), 0);
+    LogicaArquivosFisco::Escolha e;
+    e.filial = 1;
+    e.dataInicial = 20260101;
+    e.dataFinal = 20260131;
+    ASSERT_TRUE(d.valida(e).Aceito());
+    ASSERT_TRUE(d.gera(dono, e));
+    // One box, naming the file the dialog made.
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    const std::string& texto = apresentador.caixas[0].texto;
+    const std::size_t inicio = texto.find('/');
+    ASSERT_NE(inicio, std::string::npos) << texto;
+    std::string nome = texto.substr(inicio);
+    nome = nome.substr(0, nome.find_first_of(")\r\n"));
+    EXPECT_EQ(LeTudo(nome), esperado) << nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogos, DialogoFiscoIgualComando,
+    ::testing::Values(DialogoFisco{"lfpd", &LogicaArquivosFisco::ValidaCotepe3505,
+                                   &LogicaArquivosFisco::GeraArquivoCotepe3505},
+                      DialogoFisco{"sef", &LogicaArquivosFisco::ValidaSefII,
+                                   &LogicaArquivosFisco::GeraArquivoSefII}),
+    [](const ::testing::TestParamInfo<DialogoFisco>& i) { return std::string(i.param.comando); });
 
 }  // namespace

@@ -40,7 +40,8 @@ class Envio(Caixa):
     def entra(self, programa, apelido, linha):
         """Login typed, the company list and any start-up notice accepted,
         until the program's window shows."""
-        logado = 0.0
+        tentativas = 0
+        ultima = 0.0
         fim = time.monotonic() + LIMITE
         while time.monotonic() < fim:
             abertas = self.tela.janelas()
@@ -49,28 +50,46 @@ class Envio(Caixa):
                 return
             if self.processo.poll() is not None:
                 raise Falha("the run command ended (see executar%d.log)" % self.execucoes)
-            if any(j.startswith("Usuário") for j in abertas):
-                # Keys typed before the box took the focus are lost: type the
-                # login again while the box stays open.
-                if time.monotonic() - logado > 5:
-                    self.ativa("Usuário")
-                    self.tela.teclas("ctrl+a")
-                    self.login(apelido, linha)
-                    logado = time.monotonic()
-            elif any(j.startswith(n) for j in abertas for n in ("RE RUR", "Empresa")):
-                nome = "RE RUR" if "RE RUR" in abertas else "Empresa"
+            if "RE RUR" in abertas:
+                # A notice, or a refused login over the login box: that box
+                # takes no key until the message is answered.
+                self.aperta("RE RUR", "Return")
+            elif any(j.startswith("Usuário") for j in abertas):
+                if time.monotonic() - ultima > 5:
+                    if tentativas:
+                        # The last login's keys did not all land where they
+                        # were meant (a key lost leaves the next ones in the
+                        # wrong field): the box is closed and the company
+                        # box's OK opens a new one, its name field focused.
+                        print("envio_e2e: login %d did not take: %s" % (tentativas,
+                                                                        sorted(abertas)))
+                        self.tela.png(os.path.join(self.pasta, "login%d.png" % tentativas))
+                        self.aperta("Usuário", "Escape")
+                    elif self.aperta("Usuário", None):
+                        self.login(apelido, linha)
+                    tentativas += 1
+                    ultima = time.monotonic()
+            elif any(j.startswith("Empresa") for j in abertas):
                 # The login box may open meanwhile and keep the focus: then
                 # the next pass types the login instead.
-                self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus")
-                try:
-                    espera("the focus on " + nome, lambda: self.tela.xdotool(
-                        "getwindowfocus", "getwindowname").strip().startswith(nome), 5)
-                except Falha:
-                    continue
-                self.tela.teclas("Return")
-                time.sleep(0.5)
+                if self.aperta("Empresa", "Return"):
+                    ultima, tentativas = 0.0, 0
             time.sleep(0.3)
         raise Falha("window %s after the login" % programa)
+
+    def aperta(self, nome, tecla):
+        """The key (if any) in the window of that name once it holds the
+        focus; False when another window kept it."""
+        self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus")
+        try:
+            espera("the focus on " + nome, lambda: self.tela.xdotool(
+                "getwindowfocus", "getwindowname").strip().startswith(nome), 5)
+        except Falha:
+            return False
+        if tecla:
+            self.tela.teclas(tecla)
+            time.sleep(0.5)
+        return True
 
     def ativa(self, nome):
         # Without a window manager a new window is not given the focus.

@@ -86,10 +86,16 @@ def aceita_mensagem(caixa):
     """Enter on the message box until it closes: a key sent while the box
     is still being laid out may not reach its button."""
     caixa.foco("RE RUR")
+
+    def fechada():
+        # A closed box may stay listed a while before it is destroyed: a
+        # further Enter would then press the dialog's OK behind it.
+        return not caixa.tela.xdotool("search", "--onlyvisible", "--name", "^RE RUR$").split()
+
     for _ in range(5):
         caixa.tela.teclas("Return")
         try:
-            espera("the message to close", lambda: "RE RUR" not in caixa.tela.janelas(), 3)
+            espera("the message to close", fechada, 3)
             return
         except Falha:
             caixa.tela.xdotool("search", "--limit", "1", "--name", "^RE RUR$", "windowfocus",

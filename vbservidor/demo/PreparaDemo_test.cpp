@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,19 @@
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/fiscais/QHGeradorArquivoExportacaoProduto.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosExportacao.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/regras/QHTrataDadosMestre.h"
 #include "vbnucleo/regras/QHTrataDadosMestreFilial.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbservidor/logica/ProgramaServidor.h"
+#include "vbservidor/logica/QHAcessoServidorLocal.h"
 
 namespace {
 
@@ -187,6 +193,68 @@ TEST_F(PreparaDemo, CouponExportLayoutWrittenOnlyWhenNoneExists) {
     EXPECT_STREQ(lista.Lista[0].Codigo, "CUPONS");
     EXPECT_EQ(lista.Lista[0].Separador, ';');
     LiberaLista(&lista);
+}
+
+// The demo's ERP has a category group with the products sold by weight: the
+// set-up writes the scale layout with it once, and the export for
+// peripherals over that layout (what VbEnvioPerif's "Gerar" runs) writes one
+// fixed-width line per product of the group.
+TEST_F(PreparaDemo, ProductLayoutWrittenOnceAndItsExportListsTheWeightProducts) {
+    std::string erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+    {
+        CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
+        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+    }
+
+    // The server program's own back end, as a logged-in module reads it.
+    CQHAcesso::DefineFabricaBackEnd([](bool) -> std::unique_ptr<CQHAcessoBase> {
+        return std::make_unique<CQHAcessoServidorLocal>();
+    });
+    struct Restaura {
+        ~Restaura() { CQHAcesso::DefineFabricaBackEnd(nullptr); }
+    } restaura;
+    CQHBufferDados conexao;
+    CQHDadosInicializa dados;
+    dados.SetEmpresa(CPreparaDemo::kEmpresa);
+    dados.SetUsuario(1);
+    dados.SetNumeroSessao(1);
+    ASSERT_GE(conexao.Inicializa(dados, false), 0);
+
+    _REG_QH_FILTRO_EXPORTACAOPS filtro{};
+    filtro.TipoExportacao = 0;
+    T_Lista<CQHDadosExportacao> layouts;
+    ASSERT_GE(conexao.BuscaExportacao(filtro, &layouts, 0xffff), 0);
+    ASSERT_EQ(layouts.GetQuantidade(), 1);
+    const CQHDadosExportacao& balanca = layouts.GetRef(0);
+    EXPECT_EQ(balanca.GetCodigo(), "BALANCA");
+    ASSERT_EQ(balanca.GetQuantidadeCategoria(), 1);
+
+    CQHDadosMestreFilial filial;
+    ASSERT_GE(conexao.LeMestreFilial(1, &filial, 0), 0);
+    CQHGeradorArquivoExportacaoBase::REG_PARAMETROS_BASE p{};
+    p.Parametro[0] = 1;
+    p.Parametro[1] = filial.GetPonteiroTabPrecoProduto();
+    CQHGeradorArquivoExportacaoProduto gerador;
+    gerador.SetConexoes(&conexao);
+    ASSERT_GE(gerador.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    ASSERT_TRUE(gerador.GerarArquivo(p, balanca)) << conexao.GetUltimoErro()->GetCodigoErro();
+    std::ifstream arquivo(gerador.GetNomeArquivo(), std::ios::binary);
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(arquivo, l);) linhas.push_back(l);
+    // The demo sells by weight the products of unit KG (bananas), not those
+    // by the unit (rice).
+    ASSERT_FALSE(linhas.empty());
+    bool banana = false;
+    for (const std::string& l : linhas) {
+        EXPECT_EQ(l.size(), 10u + 30u + 8u + 1u) << l;  // code, name, price, CR
+        EXPECT_EQ(l.back(), '\r');
+        EXPECT_EQ(l.find("Arroz"), std::string::npos) << l;
+        banana = banana || l.find("Banana Prata") != std::string::npos;
+    }
+    EXPECT_TRUE(banana);
+    conexao.Finaliza();
 }
 
 }  // namespace

@@ -40,17 +40,30 @@ bool CQHEmpresaDlg::OnInitDialog() {
     }
     m_lista->Clear();
     for (const std::string& empresa : empresas) m_lista->Append(TextoParaWx(empresa));
-    const int linha = CQHEscolhaEmpresa::LinhaInicial(empresas, CQHEscolhaEmpresa::EmpresaAnterior());
+    const int linha =
+        CQHEscolhaEmpresa::LinhaInicial(empresas, CQHEscolhaEmpresa::EmpresaAnterior());
     if (linha >= 0) m_lista->SetSelection(linha);
     // One company: straight to its login, once the dialog runs.
-    if (empresas.size() == 1) CallAfter([this] { OnOK(); });
+    if (empresas.size() == 1)
+        CallAfter([this] {
+            if (!m_okPedido) OnOK();
+        });
     return iniciado;
 }
 
 void CQHEmpresaDlg::OnOK() {
+    if (m_entrando) return;
+    m_okPedido = true;
     const int linha = m_lista->GetSelection();
     // Nothing selected: nothing to open.
     if (linha == wxNOT_FOUND) return;
+    // Until this OK ends: its message boxes and login box run event loops
+    // in which the automatic OK may arrive.
+    m_entrando = true;
+    struct Fim {
+        bool& entrando;
+        ~Fim() { entrando = false; }
+    } fim{m_entrando};
     m_empresa = TextoDeWx(m_lista->GetString(static_cast<unsigned>(linha)));
     m_usuario.Limpar();
     if (!m_escolha.SelecionaEmpresa(m_empresa)) return;

@@ -31,4 +31,10 @@ private:
     CQHEscolhaEmpresa m_escolha;
     std::string m_empresa;
     CQHDadosUsuario m_usuario;
+    // A login box of this dialog is open: a further OK (the automatic one
+    // of a single company queued behind a typed one) opens no second box.
+    bool m_entrando = false;
+    // An OK ran: the automatic one of a single company, queued before it,
+    // opens no login box after it.
+    bool m_okPedido = false;
 };

@@ -9,7 +9,9 @@
 #include <wx/init.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -66,6 +68,10 @@ struct Roteiro {
     std::size_t tentativas = 0;
     int cancelamentos = 0;
     int dialogos = 0;  // login boxes seen
+    // OK pressed on the company box as it opens, before its own automatic
+    // OK for a single company runs.
+    bool okAoAbrir = false;
+    int loginsJuntos = 0;  // most login boxes shown at once
 };
 
 class AppTeste : public CProgramaMinimoApp {
@@ -77,6 +83,25 @@ public:
     bool OnInit() override {
         Bind(wxEVT_IDLE, &AppTeste::OnOcioso, this);
         return CProgramaMinimoApp::OnInit();
+    }
+
+    // As the company box shows, a timer (run by the loop before its idle
+    // time, where the box's own automatic OK waits) presses OK: a person's
+    // Enter arriving first.
+    int FilterEvent(wxEvent& evento) override {
+        if (roteiro.okAoAbrir && evento.GetEventType() == wxEVT_SHOW &&
+            static_cast<wxShowEvent&>(evento).IsShown()) {
+            if (auto* lista = dynamic_cast<CQHEmpresaDlg*>(evento.GetEventObject())) {
+                roteiro.okAoAbrir = false;
+                m_enter.Bind(wxEVT_TIMER, [lista](wxTimerEvent&) {
+                    wxCommandEvent ok(wxEVT_BUTTON, IDOK);
+                    ok.SetEventObject(lista->FindWindow(IDOK));
+                    lista->GetEventHandler()->ProcessEvent(ok);
+                });
+                m_enter.StartOnce(1);
+            }
+        }
+        return CProgramaMinimoApp::FilterEvent(evento);
     }
 
 protected:
@@ -96,14 +121,20 @@ private:
         evento.Skip();
         // The presenter the kit installed gives way to the recording one.
         if (apresentador && &Apresentador::Atual() != apresentador) Apresentador::Define(apresentador);
+        int logins = 0;
+        for (wxWindow* janela : wxTopLevelWindows)
+            if (janela->IsShown() && dynamic_cast<CQHUsuarioDlg*>(janela)) ++logins;
+        roteiro.loginsJuntos = std::max(roteiro.loginsJuntos, logins);
+        // The innermost login box: the last one opened.
+        CQHUsuarioDlg* aberto = nullptr;
         for (wxWindow* janela : wxTopLevelWindows) {
-            if (!janela->IsShown()) continue;
-            if (auto* login = dynamic_cast<CQHUsuarioDlg*>(janela)) {
-                if (!login->IsModal()) continue;
-                Login(*login);
-                evento.RequestMore();
-                return;
-            }
+            auto* login = dynamic_cast<CQHUsuarioDlg*>(janela);
+            if (login && login->IsShown() && login->IsModal()) aberto = login;
+        }
+        if (aberto) {
+            Login(*aberto);
+            evento.RequestMore();
+            return;
         }
         for (wxWindow* janela : wxTopLevelWindows) {
             auto* lista = dynamic_cast<CQHEmpresaDlg*>(janela);
@@ -132,6 +163,7 @@ private:
     }
 
     CQHUsuarioDlg* m_ultimoLogin = nullptr;
+    wxTimer m_enter;
 
     static void Clica(wxWindow& janela, int id) {
         wxCommandEvent clique(wxEVT_BUTTON, id);
@@ -218,6 +250,8 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
     const bool iniciou = app->CallOnInit();
     relatorio << "iniciou " << iniciou << "\n";
     relatorio << "dialogo " << app->roteiro.dialogos << "\n";
+    relatorio << "juntos " << app->roteiro.loginsJuntos << "\n";
+    relatorio << "cancelados " << app->roteiro.cancelamentos << "\n";
     for (int32_t n : apresentador.numeros) relatorio << "mensagem " << n << "\n";
     for (const std::string& f : apresentador.fatais) relatorio << "fatal " << f << "\n";
     if (iniciou) {
@@ -293,6 +327,22 @@ TEST(ProgramaMinimo, WrongPasswordShows12ThenTheRightOneOpens) {
     ASSERT_EQ(filho.Termina(), 0);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "mensagem"), "12");
+    EXPECT_EQ(Valor(linhas, "iniciou"), "1");
+}
+
+// An OK on the single-company box before its automatic one opens one login
+// box, not two (the second took no key and the login never completed).
+TEST(ProgramaMinimo, OkBeforeTheAutomaticOneOpensOneLoginBox) {
+    PastaTemporaria pasta;
+    Roteiro roteiro;
+    roteiro.senhas = {"sup123"};
+    roteiro.okAoAbrir = true;
+    Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
+    ASSERT_EQ(filho.Termina(), 0);
+    const auto linhas = Linhas(pasta);
+    EXPECT_EQ(Valor(linhas, "juntos"), "1");
+    // No login box after the one that logged in.
+    EXPECT_EQ(Valor(linhas, "cancelados"), "0");
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
 }
 

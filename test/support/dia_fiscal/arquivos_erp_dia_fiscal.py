@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""The tax files the ERP writes, over the fixture period: a server program
+on loopback (a copy of the fixture's site, the ERP stand-in behind it) is
+asked by a client that logs in as a module program and runs the logic of
+the dialogs that ask them: the fiscal menu's Convenio 57/95 (signed), the
+Sintegra dialog (unsigned) and the Sped Fiscal dialog without the register
+1600 flag (signed). Each file must arrive in the installation's
+"Arquivos-Eletronicos/DEMO/" equal to the file the ERP wrote on the server's
+side, with a verified EAD line where signing was asked and none where it was
+not, and the server must keep no copy for the peer in its temporary folder."""
+
+import argparse
+import glob
+import hashlib
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, AQUI)
+from check_dia_fiscal import copia_sitio  # noqa: E402
+from relatorios_dia_fiscal import inicia_servidor  # noqa: E402
+
+
+def le_ini(caminho, secao, chave):
+    atual = None
+    for linha in open(caminho, encoding="cp1252").read().splitlines():
+        linha = linha.strip()
+        if linha.startswith("["):
+            atual = linha[1:-1].lower()
+        elif atual == secao.lower() and linha.lower().startswith(chave.lower() + "="):
+            return linha.split("=", 1)[1]
+    return None
+
+
+def sem_ead_verificado(conteudo, chave, pasta):
+    """The content before the EAD line when the line gives back its MD5 with
+    the key's public half; None otherwise."""
+    p = conteudo.rfind(b"EAD")
+    if p < 0 or len(conteudo) != p + 261 or not conteudo.endswith(b"\r\n"):
+        return None
+    assinatura = os.path.join(pasta, "ead.bin")
+    with open(assinatura, "wb") as f:
+        f.write(bytes.fromhex(conteudo[p + 3:p + 259].decode("ascii")))
+    r = subprocess.run(["openssl", "pkeyutl", "-verifyrecover", "-inkey", chave, "-pkeyopt",
+                        "rsa_padding_mode:none", "-in", assinatura], capture_output=True)
+    if r.returncode != 0 or r.stdout[1:17] != hashlib.md5(conteudo[:p]).digest():
+        return None
+    return conteudo[:p]
+
+
+def confere(tipo, assinado, local, pasta_erp, chave, pasta):
+    falhas = []
+    nome = os.path.basename(local)
+    do_erp = os.path.join(pasta_erp, nome)
+    if not os.path.exists(do_erp):
+        return ["%s: the ERP wrote no %s" % (tipo, nome)]
+    esperado = open(do_erp, "rb").read()
+    if not esperado:
+        falhas.append("%s: the ERP's file is empty" % tipo)
+    conteudo = open(local, "rb").read()
+    print("%s: %s, %d lines" % (tipo, nome, esperado.count(b"\n")))
+    if assinado:
+        sem = sem_ead_verificado(conteudo, chave, pasta)
+        if sem is None:
+            falhas.append("%s: no EAD line that verifies" % tipo)
+        elif sem != esperado:
+            falhas.append("%s: the local file differs from the ERP's" % tipo)
+    elif conteudo != esperado:
+        falhas.append("%s: the local file differs from the ERP's (unsigned)" % tipo)
+    return falhas
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--dia", required=True)
+    p.add_argument("--servidor", required=True)
+    p.add_argument("--arquivos", required=True)
+    a = p.parse_args()
+    a.dia = os.path.abspath(a.dia)
+    falhas = []
+    with tempfile.TemporaryDirectory(prefix="arquivos_erp_dia_") as pasta:
+        sitio = os.path.join(pasta, "sitio")
+        empresa = copia_sitio(a.dia, sitio)
+        # The period: the fixture's first and last day of sales.
+        dias = sorted(int(os.path.basename(c)[5:13])
+                      for c in glob.glob(os.path.join(empresa, "QHCOO*.DAT")))
+        if len(dias) < 2:
+            print("arquivos_erp_dia_fiscal: the fixture holds no period of sales: %r" % dias)
+            return 1
+        inicio, fim = dias[0], dias[-1]
+        maquina = os.path.join(sitio, "maquina.ini")
+        instalacao = le_ini(maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path")
+        pasta_erp = le_ini(maquina, "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial", "PastaArquivos")
+        if not instalacao or not pasta_erp:
+            print("arquivos_erp_dia_fiscal: the site names no installation or ERP file folder")
+            return 1
+        temporario = os.path.join(pasta, "tmp")
+        os.mkdir(temporario)
+        # The server's temporary folder inside the test's own.
+        env = dict(os.environ, VB_REGISTRY=sitio, TMPDIR=temporario)
+        servidor = inicia_servidor(a.servidor, sitio, env)
+        try:
+            senha = open(os.path.join(sitio, "senhas_demo")).readline()
+            r = subprocess.run([a.arquivos, "DEMO", "SUPERVISOR", str(inicio), str(fim)],
+                               env=env, input=senha, capture_output=True, text=True,
+                               timeout=240)
+        finally:
+            servidor.send_signal(signal.SIGTERM)
+            try:
+                servidor.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                servidor.kill()
+                servidor.wait()
+        print(r.stdout, end="")
+        if r.returncode != 0:
+            print("arquivos_erp_dia_fiscal: the client failed: " + r.stderr)
+            return 1
+        local = os.path.join(instalacao, "Arquivos-Eletronicos", "DEMO")
+        tipos = set()
+        for linha in r.stdout.splitlines():
+            tipo, assinado, caminho = linha.split(" ", 2)
+            tipos.add(tipo)
+            if os.path.dirname(caminho) != local:
+                falhas.append("%s: %s is not in %s" % (tipo, caminho, local))
+                continue
+            falhas += confere(tipo, assinado == "1", caminho, pasta_erp,
+                              os.path.join(sitio, "ChaveEAD.pem"), pasta)
+        if tipos != {"convenio", "sintegra", "sped"}:
+            falhas.append("files made: %s" % sorted(tipos))
+        # The hand-over copies are gone from the server's temporary folder.
+        deixados = [os.path.join(d, n) for d, _, ns in os.walk(temporario) for n in ns
+                    if n.lower().endswith(".txt")]
+        if deixados:
+            falhas.append("the server kept copies: %s" % deixados)
+    for f in falhas:
+        print("arquivos_erp_dia_fiscal: " + f)
+    if falhas:
+        return 1
+    print("arquivos_erp_dia_fiscal: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
