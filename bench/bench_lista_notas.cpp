@@ -31,6 +31,7 @@
 #include "vbnotas/logica/LogicaNotas.h"
 #include "vbnotas/logica/RegistroQHDadosCupom.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
 
 namespace {
@@ -65,7 +66,12 @@ void ZeraPico() {
     limpa << "5";
 }
 
+// The server program's side in a process of its own, with the program's
+// back ends for its objects' own facades (the coupon object reads through
+// one), so that the client's peak is the client's: ready is written once it
+// listens; it serves until killed.
 int Serve(int pronto) {
+    CProgramaServidor::RegistraBackEnds();
     CServidorCanalTeste servidor([] { return std::make_unique<CAcessoBench>(); });
     const char sinal = 1;
     if (::write(pronto, &sinal, 1) != 1) return 1;
@@ -85,13 +91,11 @@ int Mede() {
         return 1;
     }
     // The document's set-up: the registry, the logic, its rules object on the
-    // session's connection, the company record read.
+    // session's connection, the company record read (which warms the channel).
     CRegistroQHDadosCupom registro;
     CLogicaNotas logica(registro);
     logica.GetRegras().SetConexoes(&fachada);
     logica.InicializaEmpresa(CConstrutorBaseBench::kEmpresa, 1, 0);
-    // Warm the channel with a search of a day with no coupons.
-    logica.BuscaCupons(19000101, 19000101);
 
     const long antes = Status("VmRSS:");
     ZeraPico();
