@@ -74,6 +74,9 @@ enum class Direito {
     Atalhos,
     MapaResumo,
     IntegrarMapaResumo,
+    IntegrarCupom,
+    IntegrarPVDAV,
+    EmitirCupom,
     Supervisor
 };
 
@@ -94,6 +97,12 @@ Direito DireitoDe(EOperacaoAcesso operacao) {
             return Direito::MapaResumo;
         case OperacaoAcesso_GeraIntegracaoMapaResumo:
             return Direito::IntegrarMapaResumo;
+        case OperacaoAcesso_GeraIntegracaoCupomFiscal:
+            return Direito::IntegrarCupom;
+        case OperacaoAcesso_GeraIntegracaoPVDAV:
+            return Direito::IntegrarPVDAV;
+        case OperacaoAcesso_GetLimiteCredito:
+            return Direito::EmitirCupom;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
         case OperacaoAcesso_RemoveArquivoServidor:
@@ -416,7 +425,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return nullptr;
     }
 
-    bool Permite(Sessao& sessao, EOperacaoAcesso operacao) {
+    bool Permite(Sessao& sessao, EOperacaoAcesso operacao, const std::string& dados) {
         switch (DireitoDe(operacao)) {
             case Direito::Sessao:
                 return true;
@@ -447,6 +456,21 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return sessao.supervisor || permissao.GetPermissao_ManterMapaResumo() != 0;
             case Direito::IntegrarMapaResumo:
                 return permissao.GetPermissao_IntegrarCN() != 0;
+            case Direito::IntegrarCupom: {
+                // Each module asked for needs its own right.
+                bool estoque = false, financeiro = false;
+                if (!canal::ModulosIntegracaoCupom(dados, &estoque, &financeiro)) return false;
+                const bool es = permissao.GetPermissao_IntegrarES() != 0;
+                const bool fn = permissao.GetPermissao_IntegrarFN() != 0;
+                return (es || fn) && (!estoque || es) && (!financeiro || fn);
+            }
+            case Direito::IntegrarPVDAV:
+                // Whoever may store a pre-sale or DAV hands it over.
+                return permissao.GetPermissao_ManterPreVenda() != 0 ||
+                       permissao.GetPermissao_ManterDAV() != 0 ||
+                       permissao.GetPermissao_ManterDAVOS() != 0;
+            case Direito::EmitirCupom:
+                return permissao.GetPermissao_EmitirCupomFiscal() != 0;
             default:
                 return false;
         }
@@ -523,7 +547,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return espera;
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
-                if (!Permite(*sessao, operacao))
+                if (!Permite(*sessao, operacao, pedido->dados()))
                     return Recusa(resposta, canal::kAcessoNegado, servidor);
                 backEnd = sessao->backEnd.get();
             } else {

@@ -43,6 +43,9 @@ constexpr bool ConverteAntesDoStatus(EOperacaoAcesso operacao) {
         case OperacaoAcesso_GravaListaMovimentoCaixa:
         case OperacaoAcesso_GravaListaRetiradaCheque:
         case OperacaoAcesso_AtualizaEmissorECF:
+        case OperacaoAcesso_GeraIntegracaoPVDAV:
+        case OperacaoAcesso_GeraIntegracaoMapaResumo:
+        case OperacaoAcesso_GeraIntegracaoCupomFiscal:
             return true;
         default:
             return false;
