@@ -120,7 +120,8 @@ int CQHAcessoServidor::Executa(CQHDadosErro* erroChamador, ComoChamar como, A&&.
             if (!canal::DecodificaErro(resposta.erro(), erroServidor))
                 return Falha(erro, canal::kArgumentoInvalido, kInfo.servidor);
             const bool feito = resposta.numero() != 0;
-            if (feito || ConverteAntesDoStatus(Op)) {
+            // A refusal (no right, no such server object) carries no results.
+            if (feito || (ConverteAntesDoStatus(Op) && !resposta.dados().empty())) {
                 CLeitorCanal leitor(resposta.dados().data(), resposta.dados().size());
                 if (!canal::DecodificaResposta<Ps...>(leitor, kModo, argumentos...) ||
                     leitor.GetRestante() != 0) {
