@@ -300,7 +300,10 @@ TEST(CodificacaoCanal, AListaDeErrosDaIntegracaoVoltaIgual) {
     std::vector<std::string> muitos;
     for (int i = 0; i < 3000; ++i) muitos.push_back(i % 3 == 0 ? "" : "erro " + std::to_string(i));
     const std::vector<std::vector<std::string>> casos = {
-        {}, {""}, {"Produto sem classificacao fiscal"}, {"a", "", "texto longo " + std::string(5000, 'x')},
+        {},
+        {""},
+        {"Produto sem classificacao fiscal"},
+        {"a", "", "texto longo " + std::string(5000, 'x')},
         muitos};
     for (const auto& textos : casos) {
         SCOPED_TRACE(textos.size());

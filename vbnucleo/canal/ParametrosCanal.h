@@ -315,7 +315,9 @@ struct ArrayDoPedido<_REG_QH_FILTRO_LIMITE_CREDITOPS> {
 };
 
 template <class V>
-concept PedidoComArray = requires { ArrayDoPedido<V>::kPonteiros; };
+concept PedidoComArray = requires {
+    ArrayDoPedido<V>::kPonteiros;
+};
 
 template <PedidoComArray V>
 void CodificaPedidoComArray(CEscritorCanal& w, const V& pedido) {

@@ -257,9 +257,10 @@ TEST_F(IntegracaoCanal, CreditCheckOverTheChannelCarriesThePaymentLines) {
         uint32_t forma;  // of the second line
         bool somenteCliente;
     };
-    const Caso casos[] = {{"linhas", formas.GetRef(formas.GetQuantidade() - 1).GetPonteiroFormaPagto(), false},
-                          {"formaDesconhecida", 0x7FFFFFF0, false},
-                          {"somenteCliente", 0, true}};
+    const Caso casos[] = {
+        {"linhas", formas.GetRef(formas.GetQuantidade() - 1).GetPonteiroFormaPagto(), false},
+        {"formaDesconhecida", 0x7FFFFFF0, false},
+        {"somenteCliente", 0, true}};
     struct Resposta {
         long status;
         int32_t hr;
@@ -286,7 +287,8 @@ TEST_F(IntegracaoCanal, CreditCheckOverTheChannelCarriesThePaymentLines) {
         Resposta r;
         r.status = f.GetLimiteCredito(filtro, &limite);
         r.hr = f.GetUltimoErro()->GetHr();
-        r.limite.assign(reinterpret_cast<const char*>(&limite.GetDados()), sizeof limite.GetDados());
+        r.limite.assign(reinterpret_cast<const char*>(&limite.GetDados()),
+                        sizeof limite.GetDados());
         return r;
     };
     std::vector<Resposta> servidor;
