@@ -59,4 +59,14 @@ ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
     return resultado;
 }
 
+bool ModulosIntegracaoCupom(const std::string& dados, bool* estoque, bool* financeiro) {
+    using P = Parametro<DirE, _REG_QH_INTEGRACAO_CUPOM_FISCALPS*>;
+    CLeitorCanal leitor(dados.data(), dados.size());
+    P::Suporte pedido;
+    if (!P::DecodificaPedido(leitor, pedido) || !pedido.presente) return false;
+    *estoque = pedido.valor.IntegrarEstoque != 0;
+    *financeiro = pedido.valor.IntegrarFinanceiro != 0;
+    return true;
+}
+
 }  // namespace canal

@@ -24,4 +24,8 @@ ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
 // True for operations whose types all cross the channel.
 bool EhTransmitida(EOperacaoAcesso operacao);
 
+// The hand-over modules a GeraIntegracaoCupomFiscal call asks for, read from
+// its bytes for the rights check; false when they do not decode.
+bool ModulosIntegracaoCupom(const std::string& dados, bool* estoque, bool* financeiro);
+
 }  // namespace canal

@@ -9,13 +9,17 @@
 // array (const number or position pointer) takes its count from the 32-bit
 // count just before it and is refused when its own count differs.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
+#include "vbnucleo/registros/QHIntegracaoMapaResumo.h"
 
 namespace canal {
 
@@ -279,11 +283,170 @@ struct Parametro<D, const _REG_QH_FILTRO_MARCA_MODELOPS&> {
     static void EsvaziaSaida(const V&, ModoLista) {}
 };
 
-}  // namespace canal
+// Requests that point at an array of their own, counted by one of their
+// fields: the struct's other bytes, a presence byte (a null array stays null,
+// which some requests read as "select by the other fields"), and when present
+// the count, which must equal the count field, and the elements. On the
+// server the request points at the decoded array.
+template <class V>
+struct ArrayDoPedido;
+template <>
+struct ArrayDoPedido<_REG_QH_INTEGRACAO_MAPA_RESUMOPS> {
+    using V = _REG_QH_INTEGRACAO_MAPA_RESUMOPS;
+    using Elemento = uint64_t;
+    static constexpr std::size_t kPonteiros[] = {offsetof(V, ChavesCompostas)};
+    static uint32_t Quantidade(const V& v) { return v.Quantidade; }
+    static Elemento* const& Array(const V& v) { return v.ChavesCompostas; }
+    static Elemento*& Array(V& v) { return v.ChavesCompostas; }
+};
+template <>
+struct ArrayDoPedido<_REG_QH_INTEGRACAO_CUPOM_FISCALPS> {
+    using V = _REG_QH_INTEGRACAO_CUPOM_FISCALPS;
+    using Elemento = uint64_t;
+    static constexpr std::size_t kPonteiros[] = {offsetof(V, ChavesCompostas)};
+    static uint32_t Quantidade(const V& v) { return v.Quantidade; }
+    static Elemento* const& Array(const V& v) { return v.ChavesCompostas; }
+    static Elemento*& Array(V& v) { return v.ChavesCompostas; }
+};
+template <>
+struct ArrayDoPedido<_REG_QH_FILTRO_LIMITE_CREDITOPS> {
+    using V = _REG_QH_FILTRO_LIMITE_CREDITOPS;
+    using Elemento = _REG_QH_FILTRO_LIMITE_CREDITO_LINHAPS;
+    static constexpr std::size_t kPonteiros[] = {offsetof(V, ListaLinhas)};
+    static uint32_t Quantidade(const V& v) { return v.QuantidadeLinhas; }
+    static Elemento* const& Array(const V& v) { return v.ListaLinhas; }
+    static Elemento*& Array(V& v) { return v.ListaLinhas; }
+};
 
-#include "vbnucleo/canal/ParametrosIntegracaoCanal.h"
+template <class V>
+concept PedidoComArray = requires {
+    ArrayDoPedido<V>::kPonteiros;
+};
 
-namespace canal {
+template <PedidoComArray V>
+void CodificaPedidoComArray(CEscritorCanal& w, const V& pedido) {
+    using A = ArrayDoPedido<V>;
+    CodificaSemPonteiros(w, pedido, A::kPonteiros);
+    const auto* array = A::Array(pedido);
+    w.Inteiro<uint8_t>(array != nullptr ? 1 : 0);
+    if (array == nullptr) return;
+    const uint32_t n = A::Quantidade(pedido);
+    w.Contagem(n);
+    for (uint32_t i = 0; i < n; ++i) Codifica(w, array[i]);
+}
+
+template <PedidoComArray V>
+bool DecodificaPedidoComArray(CLeitorCanal& r, V& pedido,
+                              std::vector<typename ArrayDoPedido<V>::Elemento>& array) {
+    using A = ArrayDoPedido<V>;
+    using E = typename A::Elemento;
+    uint8_t presente = 0;
+    if (!DecodificaSemPonteiros(r, pedido, A::kPonteiros) || !r.LeInteiro(presente) ||
+        presente > 1) {
+        return false;
+    }
+    A::Array(pedido) = nullptr;
+    if (presente == 0) return true;
+    uint32_t n = 0;
+    if (!r.LeContagem(n, TamanhoMinimo<E>()) || n != A::Quantidade(pedido) || n > kMaxElementos)
+        return false;
+    std::vector<E> lido(n);
+    for (auto& e : lido)
+        if (!Decodifica(r, e)) return false;
+    array = std::move(lido);
+    if (n != 0) A::Array(pedido) = array.data();
+    return true;
+}
+
+template <PedidoComArray V>
+struct SuportePedidoComArray {
+    V valor{};
+    std::vector<typename ArrayDoPedido<V>::Elemento> array;
+};
+
+// Passed as the caller's struct (in only).
+template <class D, PedidoComArray V>
+struct Parametro<D, V*> {
+    static constexpr bool kTransmissivel = true;
+    struct Suporte : SuportePedidoComArray<V> {
+        bool presente = false;
+    };
+    static void CodificaPedido(CEscritorCanal& w, const V* arg) {
+        w.Inteiro<uint8_t>(arg != nullptr ? 1 : 0);
+        if (arg != nullptr) CodificaPedidoComArray(w, *arg);
+    }
+    static bool DecodificaPedido(CLeitorCanal& r, Suporte& s) {
+        uint8_t presente = 0;
+        if (!r.LeInteiro(presente) || presente > 1) return false;
+        s.presente = presente != 0;
+        return !s.presente || DecodificaPedidoComArray(r, s.valor, s.array);
+    }
+    static V* Argumento(Suporte& s) { return s.presente ? &s.valor : nullptr; }
+    static void CodificaResposta(CEscritorCanal&, Suporte&) {}
+    static bool DecodificaResposta(CLeitorCanal&, const V*, ModoLista) { return true; }
+    static void EsvaziaSaida(const V*, ModoLista) {}
+};
+
+// Passed by const reference (in only).
+template <class D, PedidoComArray V>
+struct Parametro<D, const V&> {
+    static constexpr bool kTransmissivel = true;
+    using Suporte = SuportePedidoComArray<V>;
+    static void CodificaPedido(CEscritorCanal& w, const V& arg) { CodificaPedidoComArray(w, arg); }
+    static bool DecodificaPedido(CLeitorCanal& r, Suporte& s) {
+        return DecodificaPedidoComArray(r, s.valor, s.array);
+    }
+    static const V& Argumento(Suporte& s) { return s.valor; }
+    static void CodificaResposta(CEscritorCanal&, Suporte&) {}
+    static bool DecodificaResposta(CLeitorCanal&, const V&, ModoLista) { return true; }
+    static void EsvaziaSaida(const V&, ModoLista) {}
+};
+
+// The error list of an ERP hand-over: a count, then each error's bytes less
+// its text pointer and its text. The receiver sizes each text by the text it
+// read, never by the length field that came with it, and owns what it got
+// (LiberaListaIntegracaoErro).
+inline constexpr std::size_t kPonteirosErroIntegracao[] = {
+    offsetof(_REG_QH_INTEGRACAO_ERROPS, Mensagem)};
+
+void CodificaErrosIntegracao(CEscritorCanal& w, const _REG_QH_LISTA_INTEGRACAO_ERROPS& erros);
+// All or nothing: on false `erros` is left empty.
+bool DecodificaErrosIntegracao(CLeitorCanal& r, _REG_QH_LISTA_INTEGRACAO_ERROPS& erros);
+
+// Out only: the server's list is made by its back end and freed after it
+// was sent; the caller's list is overwritten, as the back end does.
+template <class D>
+struct Parametro<D, _REG_QH_LISTA_INTEGRACAO_ERROPS*> {
+    using V = _REG_QH_LISTA_INTEGRACAO_ERROPS;
+    static constexpr bool kTransmissivel = true;
+    struct Suporte {
+        Suporte() = default;
+        ~Suporte() { LiberaListaIntegracaoErro(&valor); }
+        Suporte(const Suporte&) = delete;
+        Suporte& operator=(const Suporte&) = delete;
+        bool presente = false;
+        V valor{};
+    };
+    static void CodificaPedido(CEscritorCanal& w, V* arg) {
+        w.Inteiro<uint8_t>(arg != nullptr ? 1 : 0);
+    }
+    static bool DecodificaPedido(CLeitorCanal& r, Suporte& s) {
+        uint8_t presente = 0;
+        if (!r.LeInteiro(presente) || presente > 1) return false;
+        s.presente = presente != 0;
+        return true;
+    }
+    static V* Argumento(Suporte& s) { return s.presente ? &s.valor : nullptr; }
+    static void CodificaResposta(CEscritorCanal& w, Suporte& s) {
+        if (s.presente) CodificaErrosIntegracao(w, s.valor);
+    }
+    static bool DecodificaResposta(CLeitorCanal& r, V* arg, ModoLista) {
+        return arg == nullptr || DecodificaErrosIntegracao(r, *arg);
+    }
+    static void EsvaziaSaida(V* arg, ModoLista) {
+        if (arg != nullptr) *arg = {};
+    }
+};
 
 // ---- both ends of one operation ----
 

@@ -78,7 +78,10 @@ enum class Direito {
     IntegrarMapaResumo,
     Supervisor,
     IntegrarFT,
-    RemoverNotaFiscal
+    RemoverNotaFiscal,
+    IntegrarCupom,
+    IntegrarPVDAV,
+    EmitirCupom
 };
 
 Direito DireitoDe(EOperacaoAcesso operacao) {
@@ -104,6 +107,12 @@ Direito DireitoDe(EOperacaoAcesso operacao) {
             return Direito::IntegrarFT;
         case OperacaoAcesso_RemoveCupomFiscal:
             return Direito::RemoverNotaFiscal;
+        case OperacaoAcesso_GeraIntegracaoCupomFiscal:
+            return Direito::IntegrarCupom;
+        case OperacaoAcesso_GeraIntegracaoPVDAV:
+            return Direito::IntegrarPVDAV;
+        case OperacaoAcesso_GetLimiteCredito:
+            return Direito::EmitirCupom;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
         case OperacaoAcesso_RemoveArquivoServidor:
@@ -426,7 +435,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return nullptr;
     }
 
-    bool Permite(Sessao& sessao, EOperacaoAcesso operacao) {
+    bool Permite(Sessao& sessao, EOperacaoAcesso operacao, const std::string& dados) {
         switch (DireitoDe(operacao)) {
             case Direito::Sessao:
                 return true;
@@ -463,27 +472,24 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             case Direito::IntegrarFT:
             case Direito::RemoverNotaFiscal:
                 return permissao.GetPermissao_IntegrarFT() != 0;
+            case Direito::IntegrarCupom: {
+                // Each module asked for needs its own right.
+                bool estoque = false, financeiro = false;
+                if (!canal::ModulosIntegracaoCupom(dados, &estoque, &financeiro)) return false;
+                const bool es = permissao.GetPermissao_IntegrarES() != 0;
+                const bool fn = permissao.GetPermissao_IntegrarFN() != 0;
+                return (es || fn) && (!estoque || es) && (!financeiro || fn);
+            }
+            case Direito::IntegrarPVDAV:
+                // Whoever may store a pre-sale or DAV hands it over.
+                return permissao.GetPermissao_ManterPreVenda() != 0 ||
+                       permissao.GetPermissao_ManterDAV() != 0 ||
+                       permissao.GetPermissao_ManterDAVOS() != 0;
+            case Direito::EmitirCupom:
+                return permissao.GetPermissao_EmitirCupomFiscal() != 0;
             default:
                 return false;
         }
-    }
-
-    // A coupon hand-over to the ERP needs the stock right for stock and the
-    // finance right for finance; a request that cannot be read is refused.
-    bool PermiteIntegracaoCupom(Sessao& sessao, const std::string& dados) {
-        CLeitorCanal leitor(dados.data(), dados.size());
-        canal::Parametro<canal::DirE, _REG_QH_INTEGRACAO_CUPOM_FISCALPS*>::Suporte pedido;
-        if (!canal::Parametro<canal::DirE, _REG_QH_INTEGRACAO_CUPOM_FISCALPS*>::DecodificaPedido(
-                leitor, pedido) ||
-            !pedido.presente)
-            return false;
-        CQHDadosUsuarioPermissao permissao;
-        CQHDadosErro erro;
-        if (sessao.backEnd->LePermissaoUsuario(sessao.usuario, &permissao, &erro) == 0) return false;
-        if (pedido.valor.IntegrarEstoque && permissao.GetPermissao_IntegrarES() == 0) return false;
-        if (pedido.valor.IntegrarFinanceiro && permissao.GetPermissao_IntegrarFN() == 0)
-            return false;
-        return true;
     }
 
     // Takes a place of the lock within the server's limit of a call and the
@@ -539,10 +545,6 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
         if (ausentes.count(servidor) != 0 || servidor == EServidorAcesso::Gerador)
             return Recusa(resposta, canal::kNaoImplementado, servidor);
-        // A pre-sale's hand-over to the ERP is not served until its right is
-        // settled; its types cross since the coupons' hand-over does.
-        if (operacao == OperacaoAcesso_GeraIntegracaoPVDAV)
-            return Recusa(resposta, canal::kNaoImplementado, servidor);
         if (sessao && operacao == OperacaoAcesso_BuscaUsuarios) {
             _REG_QH_FILTRO_USUARIOPS filtro{};
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
@@ -561,9 +563,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 return espera;
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
-                if (!Permite(*sessao, operacao) ||
-                    (operacao == OperacaoAcesso_GeraIntegracaoCupomFiscal &&
-                     !PermiteIntegracaoCupom(*sessao, pedido->dados())))
+                if (!Permite(*sessao, operacao, pedido->dados()))
                     return Recusa(resposta, canal::kAcessoNegado, servidor);
                 if (operacao == OperacaoAcesso_GravaPVDAV) {
                     // Its reads run as the call's own would, inside the call.

@@ -49,6 +49,9 @@ constexpr bool ConverteAntesDoStatus(EOperacaoAcesso operacao) {
         case OperacaoAcesso_GravaListaMovimentoCaixa:
         case OperacaoAcesso_GravaListaRetiradaCheque:
         case OperacaoAcesso_AtualizaEmissorECF:
+        case OperacaoAcesso_GeraIntegracaoPVDAV:
+        case OperacaoAcesso_GeraIntegracaoMapaResumo:
+        case OperacaoAcesso_GeraIntegracaoCupomFiscal:
             return true;
         default:
             return false;
@@ -127,7 +130,8 @@ int CQHAcessoServidor::Executa(CQHDadosErro* erroChamador, ComoChamar como, A&&.
             // now, in its threads' arenas; glibc would keep their many small
             // blocks while the decoded list grows beside the answer.
             if (resposta.dados().size() >= kRespostaGrande) malloc_trim(0);
-            if (feito || ConverteAntesDoStatus(Op)) {
+            // A refusal (no right, no such server object) carries no results.
+            if (feito || (ConverteAntesDoStatus(Op) && !resposta.dados().empty())) {
                 CLeitorCanal leitor(resposta.dados().data(), resposta.dados().size());
                 if (!canal::DecodificaResposta<Ps...>(leitor, kModo, argumentos...) ||
                     leitor.GetRestante() != 0) {
