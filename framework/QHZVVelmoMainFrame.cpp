@@ -2,6 +2,7 @@
 
 #include <wx/aboutdlg.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include <cstdio>
 
@@ -44,15 +45,43 @@ void CQHZVVelmoMainFrame::CriaMenu() {
     empresa->Append(ID_FECHAR_EMPRESA, TextoParaWx("&Fechar Empresa"));
     empresa->AppendSeparator();
     empresa->Append(wxID_EXIT, TextoParaWx("Sai&r"));
+    auto* barra = new wxMenuBar;
+    barra->Append(empresa, TextoParaWx("&Empresa"));
+    barra->Append(CriaMenuAjuda(), TextoParaWx("Aj&uda"));
+    SetMenuBar(barra);
+}
+
+wxMenu* CQHZVVelmoMainFrame::CriaMenuAjuda() const {
     auto* ajuda = new wxMenu;
     ajuda->Append(ID_AJUDA_PRODUTO, TextoParaWx("&Ajuda do " + GetNomeAplicacao()));
     ajuda->Append(ID_AJUDA_INDICE, TextoParaWx("&Conteúdo e Índice"));
     ajuda->AppendSeparator();
     ajuda->Append(ID_SOBRE, TextoParaWx("&Sobre "));
-    auto* barra = new wxMenuBar;
-    barra->Append(empresa, TextoParaWx("&Empresa"));
-    barra->Append(ajuda, TextoParaWx("Aj&uda"));
+    return ajuda;
+}
+
+void CQHZVVelmoMainFrame::TrocaBarraMenus(wxMenuBar* barra) {
+    wxMenuBar* anterior = GetMenuBar();
     SetMenuBar(barra);
+    delete anterior;
+}
+
+void CQHZVVelmoMainFrame::LigaComandosJanela() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            if (wxStatusBar* s = GetStatusBar()) {
+                s->Show(!s->IsShown());
+                SendSizeEvent();
+            }
+        },
+        IdMenuWx(59393));
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
+        IdMenuWx(59393));
 }
 
 void CQHZVVelmoMainFrame::ActivateFrame(uint32_t mostrar) {

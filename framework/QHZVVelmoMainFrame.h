@@ -7,6 +7,8 @@
 #include "framework/QHZVFCMainFrame.h"
 
 class CQHZVStatusBar;
+class wxMenu;
+class wxMenuBar;
 
 // Help and About commands of the frame (wx ids of 57670, 57666, 57664).
 inline constexpr int ID_AJUDA_PRODUTO = IdMenuWx(57670);
@@ -35,6 +37,13 @@ protected:
     void OnEmpresa(const std::string& razaoSocial) override;
     // The default menu: company and help commands.
     virtual void CriaMenu();
+    // The help menu every module program's bar ends with.
+    wxMenu* CriaMenuAjuda() const;
+    // The bar in place of the frame's current one (deleted).
+    void TrocaBarraMenus(wxMenuBar* barra);
+    // "Sair" (57665) closes the frame; "Barra de Status" (59393) shows or
+    // hides the status bar and carries its check.
+    void LigaComandosJanela();
 
 private:
     void OnFecha(wxCloseEvent& evento);

@@ -26,37 +26,16 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     auto* fiscal = new wxMenu;
     fiscal->Append(ID_MENU_FISCAL_CONTROLE, TextoParaWx("&Menu Fiscal..."),
                    TextoParaWx("Exibir Menu Fiscal"));
-    auto* ajuda = new wxMenu;
-    ajuda->Append(ID_AJUDA_PRODUTO, TextoParaWx("&Ajuda do RE RUR"));
-    ajuda->Append(ID_AJUDA_INDICE, TextoParaWx("&Conteúdo e Índice"));
-    ajuda->AppendSeparator();
-    ajuda->Append(ID_SOBRE, TextoParaWx("&Sobre "));
     auto* barra = new wxMenuBar;
     barra->Append(arquivo, TextoParaWx("&Arquivo"));
     barra->Append(exibir, TextoParaWx("E&xibir"));
     barra->Append(fiscal, TextoParaWx("&Menu Fiscal..."));
-    barra->Append(ajuda, TextoParaWx("Aj&uda"));
-    wxMenuBar* anterior = GetMenuBar();
-    SetMenuBar(barra);
-    delete anterior;
+    barra->Append(CriaMenuAjuda(), TextoParaWx("Aj&uda"));
+    TrocaBarraMenus(barra);
     // No handler: it stays disabled.
     Bind(
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, IdMenuWx(32778));
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            if (wxStatusBar* s = GetStatusBar()) {
-                s->Show(!s->IsShown());
-                SendSizeEvent();
-            }
-        },
-        IdMenuWx(59393));
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
-        IdMenuWx(59393));
+    LigaComandosJanela();
 }
 
 void CMainFrame::ActivateFrame(uint32_t /*mostrar*/) {

@@ -40,8 +40,7 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     CriaBarraFerramentas();
     wxAcceleratorEntry f5(wxACCEL_NORMAL, WXK_F5, ID_ATUALIZAR);
     SetAcceleratorTable(wxAcceleratorTable(1, &f5));
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    LigaComandosJanela();
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
@@ -54,19 +53,6 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
         wxEVT_UPDATE_UI,
         [this](wxUpdateUIEvent& e) { e.Check(m_ferramentas && m_ferramentas->IsShown()); },
         ID_BARRA_FERRAMENTAS_NOTAS);
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            if (wxStatusBar* s = GetStatusBar()) {
-                s->Show(!s->IsShown());
-                SendSizeEvent();
-            }
-        },
-        IdMenuWx(59393));
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
-        IdMenuWx(59393));
 }
 
 void CMainFrame::CriaMenu() {
@@ -99,20 +85,13 @@ void CMainFrame::CriaMenu() {
     auto* fiscal = new wxMenu;
     fiscal->Append(ID_MENU_FISCAL_NOTAS, TextoParaWx("&Menu Fiscal..."),
                    TextoParaWx("Exibir Menu Fiscal"));
-    auto* ajuda = new wxMenu;
-    ajuda->Append(ID_AJUDA_PRODUTO, TextoParaWx("&Ajuda do RE RUR"));
-    ajuda->Append(ID_AJUDA_INDICE, TextoParaWx("&Conteúdo e Índice"));
-    ajuda->AppendSeparator();
-    ajuda->Append(ID_SOBRE, TextoParaWx("&Sobre "));
     auto* barra = new wxMenuBar;
     barra->Append(arquivo, TextoParaWx("&Arquivo"));
     barra->Append(editar, TextoParaWx("&Editar"));
     barra->Append(exibir, TextoParaWx("E&xibir"));
     barra->Append(fiscal, TextoParaWx("&Menu Fiscal..."));
-    barra->Append(ajuda, TextoParaWx("Aj&uda"));
-    wxMenuBar* anterior = GetMenuBar();
-    SetMenuBar(barra);
-    delete anterior;
+    barra->Append(CriaMenuAjuda(), TextoParaWx("Aj&uda"));
+    TrocaBarraMenus(barra);
 }
 
 void CMainFrame::CriaBarraFerramentas() {

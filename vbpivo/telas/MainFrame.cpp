@@ -20,16 +20,11 @@ constexpr int kLadoBotao = 32;
 
 CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     : CQHZVVelmoMainFrame(gerenciador, titulo, kPaineisBarra & ~BARRA_SEMAFORO) {
-    wxMenuBar* anterior = GetMenuBar();
-    SetMenuBar(CriaMenuPivo());
-    delete anterior;
+    TrocaBarraMenus(CriaMenuPivo());
     CriaBarraFerramentas();
     Bind(wxEVT_MENU, &CMainFrame::OnBarraFerramentas, this, IdMenuWx(32801));
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBarraFerramentas, this, IdMenuWx(32801));
-    Bind(wxEVT_MENU, &CMainFrame::OnBarraStatus, this, IdMenuWx(59393));
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateBarraStatus, this, IdMenuWx(59393));
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    LigaComandosJanela();
 }
 
 wxMenuBar* CMainFrame::CriaMenuPivo() {
@@ -115,13 +110,3 @@ void CMainFrame::OnUpdateBarraFerramentas(wxUpdateUIEvent& evento) {
     evento.Check(m_barra != nullptr && m_barra->IsShown());
 }
 
-void CMainFrame::OnBarraStatus(wxCommandEvent& /*evento*/) {
-    if (wxStatusBar* barra = GetStatusBar()) {
-        barra->Show(!barra->IsShown());
-        SendSizeEvent();
-    }
-}
-
-void CMainFrame::OnUpdateBarraStatus(wxUpdateUIEvent& evento) {
-    evento.Check(GetStatusBar() != nullptr && GetStatusBar()->IsShown());
-}

@@ -23,8 +23,6 @@ private:
     void CarregaImagensBarra();
     void OnBarraFerramentas(wxCommandEvent& evento);
     void OnUpdateBarraFerramentas(wxUpdateUIEvent& evento);
-    void OnBarraStatus(wxCommandEvent& evento);
-    void OnUpdateBarraStatus(wxUpdateUIEvent& evento);
 
     wxToolBar* m_barra = nullptr;
 };

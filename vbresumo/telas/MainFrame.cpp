@@ -33,39 +33,18 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     exibir->Append(ID_FILTRO, texto("&Filtro..."), texto("Configurar filtro"));
     auto* fiscal = new wxMenu;
     fiscal->Append(ID_MENU_FISCAL_RESUMO, texto("&Menu Fiscal..."), texto("Exibir Menu Fiscal"));
-    auto* ajuda = new wxMenu;
-    ajuda->Append(ID_AJUDA_PRODUTO, texto("&Ajuda do RE RUR"));
-    ajuda->Append(ID_AJUDA_INDICE, texto("&Conteúdo e Índice"));
-    ajuda->AppendSeparator();
-    ajuda->Append(ID_SOBRE, texto("&Sobre "));
     auto* barra = new wxMenuBar;
     barra->Append(arquivo, texto("&Arquivo"));
     barra->Append(editar, texto("&Editar"));
     barra->Append(exibir, texto("E&xibir"));
     barra->Append(fiscal, texto("&Menu Fiscal..."));
-    barra->Append(ajuda, texto("Aj&uda"));
-    wxMenuBar* anterior = GetMenuBar();
-    SetMenuBar(barra);
-    delete anterior;
+    barra->Append(CriaMenuAjuda(), texto("Aj&uda"));
+    TrocaBarraMenus(barra);
     wxAcceleratorEntry atalhos[] = {{wxACCEL_CTRL, 'P', ID_IMPRIMIR},
                                     {wxACCEL_NORMAL, WXK_F5, ID_ATUALIZAR}};
     SetAcceleratorTable(wxAcceleratorTable(2, atalhos));
     // No tool bar is built: its command stays disabled.
     Bind(
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, IdMenuWx(32779));
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            if (wxStatusBar* s = GetStatusBar()) {
-                s->Show(!s->IsShown());
-                SendSizeEvent();
-            }
-        },
-        IdMenuWx(59393));
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
-        IdMenuWx(59393));
+    LigaComandosJanela();
 }
