@@ -1,6 +1,9 @@
 #include "bench/ConstrutorBaseBench.h"
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -416,4 +419,42 @@ std::vector<std::string> CConstrutorBaseBench::Arquivos(const std::string& pasta
     for (const auto& e : std::filesystem::directory_iterator(pasta))
         if (e.is_regular_file()) arquivos.push_back(e.path().string());
     return arquivos;
+}
+
+int CConstrutorBaseBench::ExecutaComServidor(const char* nome, uint64_t cupons, int (*serve)(int),
+                                             int (*mede)()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string raiz = std::string(tmp ? tmp : "/tmp") + "/" + nome + ".XXXXXX";
+    if (::mkdtemp(raiz.data()) == nullptr) return 1;
+    const std::string pasta = raiz + "/empresa";
+    setenv("VB_REGISTRY", (raiz + "/registro").c_str(), 1);
+    if (!RegistraEmpresa(raiz, pasta) || !Constroi(pasta, cupons, 30)) {
+        std::fprintf(stderr, "%s: the base could not be written\n", nome);
+        std::filesystem::remove_all(raiz);
+        return 1;
+    }
+    ::sync();
+    int canal[2];
+    if (::pipe(canal) != 0) return 1;
+    const pid_t servidor = ::fork();
+    if (servidor == 0) {
+        ::close(canal[0]);
+        _exit(serve(canal[1]));
+    }
+    ::close(canal[1]);
+    char sinal = 0;
+    int resultado = 1;
+    if (::read(canal[0], &sinal, 1) == 1) {
+        const pid_t filho = ::fork();
+        if (filho == 0) _exit(mede());
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        resultado = WIFEXITED(estado) ? WEXITSTATUS(estado) : 1;
+    } else {
+        std::fprintf(stderr, "%s: the server did not start\n", nome);
+    }
+    ::kill(servidor, SIGKILL);
+    ::waitpid(servidor, nullptr, 0);
+    std::filesystem::remove_all(raiz);
+    return resultado;
 }

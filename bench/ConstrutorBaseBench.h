@@ -34,4 +34,10 @@ public:
     static bool Constroi(const std::string& pasta, uint64_t cupons, uint32_t dias = 30);
     // The files it wrote (full paths), for page-cache drops and sizes.
     static std::vector<std::string> Arquivos(const std::string& pasta);
+    // A loopback benchmark's run: the month of `cupons` in a new folder,
+    // serve(fd) in a process of its own (it writes one byte to fd once it
+    // listens), then mede() in another; the server is killed and the folder
+    // removed after. The measurement's exit status.
+    static int ExecutaComServidor(const char* nome, uint64_t cupons, int (*serve)(int),
+                                  int (*mede)());
 };

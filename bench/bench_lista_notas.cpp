@@ -131,39 +131,5 @@ int Mede() {
 
 int main(int argc, char** argv) {
     const uint64_t cupons = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 30000;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string raiz = std::string(tmp ? tmp : "/tmp") + "/bench_lista_notas.XXXXXX";
-    if (::mkdtemp(raiz.data()) == nullptr) return 1;
-    const std::string pasta = raiz + "/empresa";
-    setenv("VB_REGISTRY", (raiz + "/registro").c_str(), 1);
-    if (!CConstrutorBaseBench::RegistraEmpresa(raiz, pasta) ||
-        !CConstrutorBaseBench::Constroi(pasta, cupons, 30)) {
-        std::fprintf(stderr, "bench_lista_notas: the base could not be written\n");
-        std::filesystem::remove_all(raiz);
-        return 1;
-    }
-    ::sync();
-    int canal[2];
-    if (::pipe(canal) != 0) return 1;
-    const pid_t servidor = ::fork();
-    if (servidor == 0) {
-        ::close(canal[0]);
-        _exit(Serve(canal[1]));
-    }
-    ::close(canal[1]);
-    char sinal = 0;
-    int resultado = 1;
-    if (::read(canal[0], &sinal, 1) == 1) {
-        const pid_t filho = ::fork();
-        if (filho == 0) _exit(Mede());
-        int estado = 0;
-        ::waitpid(filho, &estado, 0);
-        resultado = WIFEXITED(estado) ? WEXITSTATUS(estado) : 1;
-    } else {
-        std::fprintf(stderr, "bench_lista_notas: the server did not start\n");
-    }
-    ::kill(servidor, SIGKILL);
-    ::waitpid(servidor, nullptr, 0);
-    std::filesystem::remove_all(raiz);
-    return resultado;
+    return CConstrutorBaseBench::ExecutaComServidor("bench_lista_notas", cupons, Serve, Mede);
 }
