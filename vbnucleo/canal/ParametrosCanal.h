@@ -290,9 +290,9 @@ struct Parametro<D, const _REG_QH_FILTRO_MARCA_MODELOPS&> {
 // server the request points at the decoded array.
 template <class V>
 struct ArrayDoPedido;
-template <>
-struct ArrayDoPedido<_REG_QH_INTEGRACAO_MAPA_RESUMOPS> {
-    using V = _REG_QH_INTEGRACAO_MAPA_RESUMOPS;
+// The hand-overs to the ERP: the documents' composite keys.
+template <class V>
+struct ArrayChavesCompostas {
     using Elemento = uint64_t;
     static constexpr std::size_t kPonteiros[] = {offsetof(V, ChavesCompostas)};
     static uint32_t Quantidade(const V& v) { return v.Quantidade; }
@@ -300,14 +300,11 @@ struct ArrayDoPedido<_REG_QH_INTEGRACAO_MAPA_RESUMOPS> {
     static Elemento*& Array(V& v) { return v.ChavesCompostas; }
 };
 template <>
-struct ArrayDoPedido<_REG_QH_INTEGRACAO_CUPOM_FISCALPS> {
-    using V = _REG_QH_INTEGRACAO_CUPOM_FISCALPS;
-    using Elemento = uint64_t;
-    static constexpr std::size_t kPonteiros[] = {offsetof(V, ChavesCompostas)};
-    static uint32_t Quantidade(const V& v) { return v.Quantidade; }
-    static Elemento* const& Array(const V& v) { return v.ChavesCompostas; }
-    static Elemento*& Array(V& v) { return v.ChavesCompostas; }
-};
+struct ArrayDoPedido<_REG_QH_INTEGRACAO_MAPA_RESUMOPS>
+    : ArrayChavesCompostas<_REG_QH_INTEGRACAO_MAPA_RESUMOPS> {};
+template <>
+struct ArrayDoPedido<_REG_QH_INTEGRACAO_CUPOM_FISCALPS>
+    : ArrayChavesCompostas<_REG_QH_INTEGRACAO_CUPOM_FISCALPS> {};
 template <>
 struct ArrayDoPedido<_REG_QH_FILTRO_LIMITE_CREDITOPS> {
     using V = _REG_QH_FILTRO_LIMITE_CREDITOPS;
