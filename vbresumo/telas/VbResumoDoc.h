@@ -24,6 +24,8 @@ inline constexpr int ID_IMPRIMIR = IdMenuWx(32778);
 inline constexpr int ID_MENU_FISCAL_RESUMO = IdMenuWx(32780);
 inline constexpr int ID_INTEGRAR_CN = 1003;
 inline constexpr int ID_INTEGRAR_EF = 1004;
+// The summary map's screen code in the shortcut table.
+inline constexpr uint32_t kTelaMapaResumo = 4;
 
 using CVbResumoDocBase =
     CQHZVFCDocumentSemThreadTempl<CQHZVVelmoDocument, CRegistroQHDadosMapaResumo,

@@ -1,5 +1,7 @@
 #include "vbresumo/telas/VbResumoFormView.h"
 
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -21,6 +23,7 @@
 #include "vbresumo/telas/VbResumoTabTributados.h"
 #include "vbresumo/telas/VbResumoTreeView.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHControleComandos.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 
 namespace {
@@ -35,7 +38,33 @@ const CQHZVVelmoAppInfo* Info() {
 
 }  // namespace
 
-CVbResumoFormView::CVbResumoFormView() = default;
+CVbResumoFormView::CVbResumoFormView() {
+    SetControleComandos(
+        std::make_unique<CQHControleComandos<CVbResumoFormView>>(this, kTelaMapaResumo));
+}
+
+long CVbResumoFormView::AssociaComandos(CQHControleComandosBase* base) {
+    CVbResumoDoc* d = Documento();
+    if (!d || !base) return 0;
+    auto* comandos = static_cast<CQHControleComandos<CVbResumoFormView>*>(base);
+    comandos->SetConexoes(d->GetConexoes());
+    if (const long r = comandos->CarregaAtalhos(); r < 0) return r;
+    comandos->AssociaComando(33, ID_INTEGRAR_CN, &CVbResumoFormView::OnIntegrarCN);
+    comandos->AssociaComando(34, ID_INTEGRAR_EF, &CVbResumoFormView::OnIntegrarEF);
+    return 0;
+}
+
+void CVbResumoFormView::OnIntegrarCN() {
+    Protege([this] {
+        if (CVbResumoDoc* d = Documento()) d->OnIntegrarCN();
+    });
+}
+
+void CVbResumoFormView::OnIntegrarEF() {
+    Protege([this] {
+        if (CVbResumoDoc* d = Documento()) d->OnIntegrarEF();
+    });
+}
 
 CVbResumoDoc* CVbResumoFormView::Documento() const {
     return dynamic_cast<CVbResumoDoc*>(GetDocument());
@@ -103,16 +132,8 @@ void CVbResumoFormView::CriaControles(wxWindow* f) {
     f->SetSizer(coluna);
 
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Protege([this] { OnGravar(); }); });
-    cn->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        Protege([this] {
-            if (CVbResumoDoc* d = Documento()) d->OnIntegrarCN();
-        });
-    });
-    ef->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        Protege([this] {
-            if (CVbResumoDoc* d = Documento()) d->OnIntegrarEF();
-        });
-    });
+    cn->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnIntegrarCN(); });
+    ef->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnIntegrarEF(); });
     m_inicializada = true;
 }
 
@@ -147,15 +168,16 @@ void CVbResumoFormView::OnMostraRegistro(CQHZVFCDados* dados) {
     if (m_naoFiscais) m_naoFiscais->MostraTotalizadores(holder->m_atual);
 }
 
-void CVbResumoFormView::OnGravadoResultado(CQHZVFCDados* /*dados*/, int32_t resultado) {
+void CVbResumoFormView::OnGravado(CQHZVFCDados* /*dados*/) {
     CVbResumoDoc* d = Documento();
     if (!d) return;
-    if (resultado == 0) {
-        d->Incluir();
-        if (wxWindow* primeiro = GetPrimeiroControle()) primeiro->SetFocus();
-    } else if (resultado > 0) {
-        MostraRegistro(d->GetDadosClasse());
-    }
+    d->Incluir();
+    if (wxWindow* primeiro = GetPrimeiroControle()) primeiro->SetFocus();
+}
+
+void CVbResumoFormView::OnGravadoResultado(CQHZVFCDados* /*dados*/, int32_t resultado) {
+    CVbResumoDoc* d = Documento();
+    if (d && resultado > 0) MostraRegistro(d->GetDadosClasse());
 }
 
 bool CVbResumoFormView::AtualizaControle(wxUpdateUIEvent& evento) {

@@ -27,11 +27,19 @@ public:
     void OnInicializa() override;
     void LimpaCampos() override;
     void OnMostraRegistro(CQHZVFCDados* dados) override;
+    // A save with result 0: a new, empty map and the focus on the first control.
+    void OnGravado(CQHZVFCDados* dados) override;
+    // A save with a positive result: the document's map is shown again.
     void OnGravadoResultado(CQHZVFCDados* dados, int32_t resultado) override;
     bool AtualizaControle(wxUpdateUIEvent& evento) override;
+    // Commands 33 and 34 of the summary-map shortcuts on "Integrar CN" and
+    // "Integrar EF".
+    long AssociaComandos(CQHControleComandosBase* comandos) override;
 
     void OnGravar();
     void OnLerMFD();
+    void OnIntegrarCN();
+    void OnIntegrarEF();
     void CarregaTotalizadoresECF(uint32_t ecf);
     bool VerificaMapaExistente(uint32_t data, uint32_t ecf, bool& existe);
     void CalculaVendaLiquida();

@@ -118,8 +118,12 @@ long CVbResumoGridView::SelecionaMapa(uint64_t chave) {
     grade->ResetGrid(false);
     AtualizaLinhas();
     const int posicao = documento->GetRegistro().GetPosicao(chave);
-    if (posicao < 0) return 0;
-    const long linha = posicao + 1;
+    if (posicao < 0 || !grade->GetGridCore()) return 0;
+    // The row the grid itself maps to that list position (its own numbering).
+    long linha = 0;
+    for (int l = 1; l <= grade->GetGridCore()->GetNumLinhas() && linha == 0; ++l)
+        if (grade->GetIDLinha(static_cast<unsigned long>(l)) == posicao) linha = l;
+    if (linha == 0) return 0;
     documento->SetConfirmaAbandono(false);
     grade->SelecionaLinha(static_cast<unsigned long>(linha), true);
     documento->SetConfirmaAbandono(true);

@@ -1,5 +1,7 @@
 #include "vbresumo/telas/VbResumoTabGeral.h"
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -15,13 +17,33 @@
 #include "vbresumo/telas/VbResumoFormView.h"
 #include "vbresumo/telas/VbResumoTabBase.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHControleComandos.h"
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditECF.h"
 #include "vbtelas/kit/QHEditFilial.h"
 #include "vbtelas/kit/QHEditHora.h"
 
 CVbResumoTabGeral::CVbResumoTabGeral(CQHTabCtrl* tab, CVbResumoFormView* formulario)
-    : CQHZVFCTabDialog(tab, IDD), m_formulario(formulario) {}
+    : CQHZVFCTabDialog(tab, IDD), m_formulario(formulario) {
+    SetControleComandos(
+        std::make_unique<CQHControleComandos<CVbResumoTabGeral>>(this, kTelaMapaResumo));
+}
+
+long CVbResumoTabGeral::AssociaComandos(CQHControleComandosBase* base) {
+    CVbResumoDoc* d = CVbResumoDoc::Atual();
+    if (!d || !base) return 0;
+    auto* comandos = static_cast<CQHControleComandos<CVbResumoTabGeral>*>(base);
+    comandos->SetConexoes(d->GetConexoes());
+    if (const long r = comandos->CarregaAtalhos(); r < 0) return r;
+    comandos->AssociaComando(14, 1029, &CVbResumoTabGeral::OnLerMFD);
+    return 0;
+}
+
+void CVbResumoTabGeral::OnLerMFD() {
+    ProtegeHandler([&] {
+        if (m_formulario) m_formulario->OnLerMFD();
+    });
+}
 
 void CVbResumoTabGeral::CriaControles() {
     auto* coluna = new wxBoxSizer(wxVERTICAL);
@@ -92,11 +114,7 @@ void CVbResumoTabGeral::CriaControles() {
     coluna->Add(campos, 0, wxALL, 6);
     SetSizer(coluna);
 
-    ler->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ProtegeHandler([&] {
-            if (m_formulario) m_formulario->OnLerMFD();
-        });
-    });
+    ler->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLerMFD(); });
     auto saida = [this](wxWindow* controle, void (CVbResumoTabGeral::*acao)()) {
         controle->Bind(wxEVT_KILL_FOCUS, [this, acao](wxFocusEvent& e) {
             e.Skip();

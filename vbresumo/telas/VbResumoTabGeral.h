@@ -36,6 +36,10 @@ public:
     void OnKillFocusFilial();
     void OnKillFocusECF();
     void OnKillFocusData();
+    // "Ler MFD" through the form.
+    void OnLerMFD();
+    // Command 14 of the summary-map shortcuts on "Ler MFD".
+    long AssociaComandos(CQHControleComandosBase* comandos) override;
 
     uint32_t GetPonteiroECF();
     uint32_t GetDataMovimentacao();
