@@ -23,7 +23,8 @@ import time
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(AQUI, "..", "..", "test", "export"))
-from caixa_e2e import Caixa, espera, Falha, LIMITE, prepara, relata_falha  # noqa: E402
+from caixa_e2e import (Caixa, espera, Falha, LIMITE, prepara, relata_falha,  # noqa: E402
+                       vende_um_item)
 import export_leitor  # noqa: E402
 
 
@@ -121,14 +122,7 @@ def main():
         s.sem_mensagem()
         s.foco("Venda")
         s.abre_dia()
-        inicio = len(s.bobina())
-        s.vende_codigo_barras("7891234000019", "Arroz Tipo 1 200g", inicio)
-        s.abre_pagamento()
-        tela.teclas("F9")  # cash, the whole amount offered
-        s.finaliza(inicio)
-        coo = int(re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", s.bobina())[-1])
-        espera("the coupon uploaded to the server",
-               lambda: ("coo=%d " % coo) in s.cupons("servidor"))
+        coo = vende_um_item(s)
         s.para()
 
         etapa = "VbEnvioCupons: login"

@@ -26,7 +26,7 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.abspath(os.path.join(AQUI, "..", ".."))
 sys.path.insert(0, os.path.join(RAIZ, "vbcaixa", "e2e"))
 from caixa_e2e import (arquivos_registros, espera, Falha, prepara, relata_falha,  # noqa: E402
-                       responde_sim)
+                       responde_sim, vende_um_item)
 from envio_e2e import Envio  # noqa: E402
 
 # Where a person clicks in VbResumo's main window (1024x768 display).
@@ -184,11 +184,7 @@ def main():
         s.sem_mensagem()
         s.foco("Venda")
         s.abre_dia()
-        inicio = len(s.bobina())
-        s.vende_codigo_barras("7891234000019", "Arroz Tipo 1 200g", inicio)
-        s.abre_pagamento()
-        tela.teclas("F9")  # cash, the whole amount offered
-        s.finaliza(inicio)
+        vende_um_item(s)
 
         etapa = "till: the Z, the map store refused by the printer"
         recusa_dados_z(s)

@@ -2,7 +2,11 @@
 // IVbResumoTabBase: what the partial-totaliser grid tells its page: the
 // line now selected, or none. Also the value edits every page makes alike.
 
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
 #include "vbnucleo/registros/QHDadosMapaResumoTotalizador.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditValor.h"
 
 class IVbResumoTabBase {
@@ -20,5 +24,14 @@ inline CQHEditValor* CriaEditValor(wxWindow* pai, int id, int decimais = 2) {
     edit->SetExcederDecimais(false);
     edit->SetDecimais(decimais);
     edit->SetValor(CY{});
+    return edit;
+}
+
+// A labelled value edit, added as one row of a page's two-column field grid.
+inline CQHEditValor* AdicionaCampoValor(wxWindow* pai, wxFlexGridSizer* campos, int id,
+                                        const char* rotulo) {
+    campos->Add(new wxStaticText(pai, wxID_ANY, TextoParaWx(rotulo)), 0, wxALIGN_CENTER_VERTICAL);
+    CQHEditValor* edit = CriaEditValor(pai, id);
+    campos->Add(edit);
     return edit;
 }

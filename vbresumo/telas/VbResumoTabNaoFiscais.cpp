@@ -17,11 +17,7 @@ void CVbResumoTabNaoFiscais::CriaControles() {
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
     auto* campos = new wxFlexGridSizer(2, 4, 6);
     auto campo = [&](int id, const char* rotulo) {
-        campos->Add(new wxStaticText(this, wxID_ANY, TextoParaWx(rotulo)), 0,
-                    wxALIGN_CENTER_VERTICAL);
-        CQHEditValor* edit = CriaEditValor(this, id);
-        campos->Add(edit);
-        return edit;
+        return AdicionaCampoValor(this, campos, id, rotulo);
     };
     m_acrescimo = campo(1074, "Acréscimo:");
     m_cancelamento = campo(1078, "Cancelamento:");

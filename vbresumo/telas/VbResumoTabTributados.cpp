@@ -19,11 +19,7 @@ void CVbResumoTabTributados::CriaControles() {
     auto* linha = new wxBoxSizer(wxHORIZONTAL);
     auto* campos = new wxFlexGridSizer(2, 4, 6);
     auto campo = [&](int id, const char* rotulo) {
-        campos->Add(new wxStaticText(this, wxID_ANY, TextoParaWx(rotulo)), 0,
-                    wxALIGN_CENTER_VERTICAL);
-        CQHEditValor* edit = CriaEditValor(this, id);
-        campos->Add(edit);
-        return edit;
+        return AdicionaCampoValor(this, campos, id, rotulo);
     };
     m_acrescimo = campo(1063, "Acréscimo:");
     m_cancelamento = campo(1067, "Cancelamento:");

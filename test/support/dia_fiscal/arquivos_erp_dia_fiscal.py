@@ -13,7 +13,6 @@ import argparse
 import glob
 import hashlib
 import os
-import signal
 import subprocess
 import sys
 import tempfile
@@ -21,7 +20,7 @@ import tempfile
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 from check_dia_fiscal import copia_sitio  # noqa: E402
-from relatorios_dia_fiscal import inicia_servidor  # noqa: E402
+from relatorios_dia_fiscal import servidor_no_ar  # noqa: E402
 
 
 def le_ini(caminho, secao, chave):
@@ -101,19 +100,11 @@ def main():
         os.mkdir(temporario)
         # The server's temporary folder inside the test's own.
         env = dict(os.environ, VB_REGISTRY=sitio, TMPDIR=temporario)
-        servidor = inicia_servidor(a.servidor, sitio, env)
-        try:
+        with servidor_no_ar(a.servidor, sitio, env):
             senha = open(os.path.join(sitio, "senhas_demo")).readline()
             r = subprocess.run([a.arquivos, "DEMO", "SUPERVISOR", str(inicio), str(fim)],
                                env=env, input=senha, capture_output=True, text=True,
                                timeout=240)
-        finally:
-            servidor.send_signal(signal.SIGTERM)
-            try:
-                servidor.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                servidor.kill()
-                servidor.wait()
         print(r.stdout, end="")
         if r.returncode != 0:
             print("arquivos_erp_dia_fiscal: the client failed: " + r.stderr)

@@ -12,6 +12,7 @@ with the stored payments before the operator change, PGT with the stored
 payments."""
 
 import argparse
+import contextlib
 import os
 import re
 import signal
@@ -395,6 +396,22 @@ def inicia_servidor(servidor, sitio, env):
     return processo
 
 
+@contextlib.contextmanager
+def servidor_no_ar(servidor, sitio, env):
+    """The server program (inicia_servidor) for the time of a with block,
+    stopped with SIGTERM after it."""
+    processo = inicia_servidor(servidor, sitio, env)
+    try:
+        yield processo
+    finally:
+        processo.send_signal(signal.SIGTERM)
+        try:
+            processo.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            processo.kill()
+            processo.wait()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--dia", required=True)
@@ -426,18 +443,10 @@ def main():
         cupons = cupons_do_dia(paf_leitor.le_listagem(lista.stdout), dia)
         arquivos = os.path.join(pasta, "relatorios")
         os.mkdir(arquivos)
-        servidor = inicia_servidor(a.servidor, sitio, env)
-        try:
+        with servidor_no_ar(a.servidor, sitio, env):
             senha = open(os.path.join(sitio, "senhas_demo")).readline()
             r = subprocess.run([a.relatorios, "DEMO", "SUPERVISOR", str(dia), arquivos],
                                env=env, input=senha, capture_output=True, text=True, timeout=240)
-        finally:
-            servidor.send_signal(signal.SIGTERM)
-            try:
-                servidor.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                servidor.kill()
-                servidor.wait()
         print(r.stdout, end="")
         if r.returncode != 0:
             print("relatorios_dia_fiscal: the client failed: " + r.stderr)

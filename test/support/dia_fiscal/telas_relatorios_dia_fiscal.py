@@ -29,7 +29,6 @@ import decimal
 import glob
 import os
 import re
-import signal
 import sqlite3
 import struct
 import subprocess
@@ -42,7 +41,7 @@ RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
 from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
-from relatorios_dia_fiscal import (ORIGENS, confere_cfe, cupons_do_dia, inicia_servidor,  # noqa: E402
+from relatorios_dia_fiscal import (ORIGENS, confere_cfe, cupons_do_dia, servidor_no_ar,  # noqa: E402
                                    le_relatorio, pagtos)
 import paf_leitor  # noqa: E402
 
@@ -280,19 +279,11 @@ def main():
             print("telas_relatorios_dia_fiscal: VbListagens --configura failed")
             return 1
         senha = open(os.path.join(sitio, "senhas_demo"), "rb").readline()
-        servidor = inicia_servidor(a.servidor, sitio, env_servidor)
-        try:
+        with servidor_no_ar(a.servidor, sitio, env_servidor):
             falhas += confere_cupons(a, sitio, env, env_servidor, senha, primeiro, cupons)
             f, comparados = confere_totalizadores(a, empresa, env, senha, dias, cupons)
             falhas += f
             falhas += confere_posicao(a, sitio, env, senha, "C1007")
-        finally:
-            servidor.send_signal(signal.SIGTERM)
-            try:
-                servidor.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                servidor.kill()
-                servidor.wait()
     for f in falhas:
         print("telas_relatorios_dia_fiscal: " + f)
     if falhas:
