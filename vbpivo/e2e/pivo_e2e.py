@@ -30,12 +30,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbcaixa", "e2e"))
-from caixa_e2e import (Caixa, confere_registros_paf, espera, Falha,  # noqa: E402
+from caixa_e2e import (confere_registros_paf, espera, Falha,  # noqa: E402
                        arquivos_registros, prepara, relata_falha, vende_um_item)
+from envio_e2e import Envio  # noqa: E402
 from menufiscal_e2e import aceita_mensagem, aperta_ate_mensagem  # noqa: E402
 
 
-class Pivo(Caixa):
+class Pivo(Envio):
     """The run command with or without a program word."""
 
     def inicia_com(self, *argumentos):
@@ -50,19 +51,6 @@ class Pivo(Caixa):
         self.janela(nome)
         self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus", "--sync")
         self.foco(nome)
-
-    def entra(self, linha_senha):
-        def aberta(nome):
-            return any(j.startswith(nome) for j in self.tela.janelas())
-        espera("the company or the login box", lambda: aberta("Empresa") or aberta("Usuário"))
-        if not aberta("Usuário"):
-            self.ativa("Empresa")
-            self.tela.teclas("Return")  # the only company, DEMO
-        self.ativa("Usuário")
-        self.tela.digita("SUPERVISOR")
-        self.tela.teclas("Tab")
-        self.tela.digita(self.senha(linha_senha))
-        self.tela.teclas("Return", "Return")
 
     def processos_sessao(self):
         """(pid, name) of every process of the run command's session."""
@@ -225,7 +213,7 @@ def main():
         s.inicia_com()
         s.aceita_identificacao()
         s.confere_identificacao()
-        s.entra(0)
+        s.entra("QH - VbPivo", "SUPERVISOR", 0)
         s.ativa("QH - VbPivo")
         s.sem_mensagem()
 
@@ -362,7 +350,7 @@ def main():
 
         etapa = "VbControle: Visualizar for today"
         s.inicia_com("controle")
-        s.entra(0)
+        s.entra("QH - VbControle", "SUPERVISOR", 0)
         s.ativa("QH - VbControle")
         hoje = time.strftime("%d%m%Y")
         tela.digita(hoje)
