@@ -55,3 +55,12 @@ function(vb_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ${propriedades})
 endfunction()
+
+# vb_e2e(<name>): the properties of an end-to-end test under a virtual
+# display. They run one at a time (each starts the run command's programs
+# and its tills must not meet), but beside the other tests, and first: they
+# are the longest chain of the suite.
+function(vb_e2e name)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vb_e2e COST 100000 TIMEOUT 900
+        SKIP_RETURN_CODE 77 LABELS e2e)
+endfunction()
