@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The Menu Fiscal at the till, as a cashier opens it.
+"""The Menu Fiscal and the fiscal files at the till, as its user opens them.
 
 The run command sets up a fresh demo site in a temporary folder and starts
 the till in a virtual display. The supervisor logs in, opens the day and
@@ -15,8 +15,8 @@ writes the registers file that the PAF reader accepts, the sale in R04, and
 purpose 0) that the EFD reader accepts. Last, the till's menu "Relatórios" >
 "Arquivos Eletrônicos" > "Espelho MFD" (enabled for users with its
 permission, the supervisor) writes today's MFD mirror, which holds the
-sale's coupon and ends with an EAD line that signs it. On failure the screen is kept as a
-PNG next to the log.
+sale's coupon and ends with an EAD line that signs it. On failure the
+screen is kept as a PNG next to the log.
 """
 
 import glob
