@@ -392,3 +392,23 @@ def vende_um_item(caixa):
     espera("the coupon uploaded to the server",
            lambda: ("coo=%d " % coo) in caixa.cupons("servidor"))
     return coo
+
+
+def espera_ociosa(caixa, limite=LIMITE):
+    """Waits until the till's main thread has waited for input (in poll) for
+    five samples in a row: the keys sent before were handled. A key sent
+    while a dialog still works on the one before would press its button
+    again once it is free."""
+    pid = caixa.pid_caixa()
+    seguidas = [0]
+
+    def ociosa():
+        try:
+            chamada = open("/proc/%d/syscall" % pid).read().split()[0]
+        except PermissionError:
+            chamada = "7"  # unreadable here: the samples are a plain wait
+        except OSError:
+            raise Falha("the till ended")
+        seguidas[0] = seguidas[0] + 1 if chamada in ("7", "271") else 0  # poll, ppoll
+        return seguidas[0] >= 5
+    espera("the till to wait for input", ociosa, limite)

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The Menu Fiscal at the till, as a cashier opens it.
+"""The Menu Fiscal and the fiscal files at the till, as its user opens them.
 
 The run command sets up a fresh demo site in a temporary folder and starts
-the till in a virtual display. A cashier logs in, a supervisor opens the
-day and one item is sold for cash. Then F7 opens the Menu Fiscal, whose
+the till in a virtual display. The supervisor logs in, opens the day and
+sells one item for cash. Then F7 opens the Menu Fiscal, whose
 first function (LX) is chosen with Enter: the X reading is printed on the
 tape, message 24 says so and the menu closes. Then "Identificação do
 PAF-ECF" (the local base question 194 answered Yes) prints its management
@@ -12,8 +12,11 @@ binary equal to the printer's download, with its EAD line in the ".TXT"
 companion; once the sale is on the server, "Registros PAF-ECF" for today
 writes the registers file that the PAF reader accepts, the sale in R04, and
 "Vendas do Período" writes today's Ato Cotepe 09/08 file (profile A,
-purpose 0) that the EFD reader accepts. On failure the screen is kept as a
-PNG next to the log.
+purpose 0) that the EFD reader accepts. Last, the till's menu "Relatórios" >
+"Arquivos Eletrônicos" > "Espelho MFD" (enabled for users with its
+permission, the supervisor) writes today's MFD mirror, which holds the
+sale's coupon and ends with an EAD line that signs it. On failure the
+screen is kept as a PNG next to the log.
 """
 
 import glob
@@ -24,8 +27,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import (Caixa, confere_registros_paf, espera, Falha,  # noqa: E402
-                       arquivos_registros, prepara, relata_falha, responde_sim)
+from caixa_e2e import (Caixa, confere_registros_paf, espera, espera_ociosa,  # noqa: E402
+                       Falha, arquivos_registros, prepara, relata_falha, responde_sim)
 
 
 def abre_funcao(caixa, indice):
@@ -36,10 +39,24 @@ def abre_funcao(caixa, indice):
     caixa.tela.teclas(*(["Down"] * indice), "Return")
 
 
+def confere_ead(caixa, linha, conteudo, nome):
+    """An EAD line ("EAD" and 256 hex digits, without its line end) gives
+    the MD5 of the content it signs back with the key's public half."""
+    if not linha.startswith(b"EAD") or len(linha) != 259:
+        raise Falha("%s: no EAD line: %r" % (nome, linha[:40]))
+    assinatura = os.path.join(caixa.pasta, "ead_%s.bin" % nome)
+    with open(assinatura, "wb") as f:
+        f.write(bytes.fromhex(linha[3:].decode("ascii")))
+    r = subprocess.run(["openssl", "pkeyutl", "-verifyrecover", "-inkey",
+                        os.path.join(caixa.registro, "ChaveEAD.pem"), "-pkeyopt",
+                        "rsa_padding_mode:none", "-in", assinatura], capture_output=True)
+    if r.returncode != 0 or r.stdout[1:17] != hashlib.md5(conteudo).digest():
+        raise Falha("%s: the EAD line does not verify against the content's MD5" % nome)
+
+
 def confere_arquivo_mf(caixa):
     """The fiscal memory's binary equals the printer's own download, and the
-    EAD line of its ".TXT" companion gives the binary's MD5 back with the
-    key's public half."""
+    EAD line of its ".TXT" companion signs the binary."""
     pasta = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
     binarios = glob.glob(os.path.join(pasta, "*.bin"))
     baixados = glob.glob(os.path.join(caixa.registro, "ecf", "**", "LMF_*_0_0.bin"),
@@ -50,16 +67,22 @@ def confere_arquivo_mf(caixa):
     if not conteudo or conteudo != open(baixados[0], "rb").read():
         raise Falha("the fiscal memory file differs from the printer's download")
     linha = open(os.path.splitext(binarios[0])[0] + ".TXT", "rb").read().rstrip(b"\r\n")
-    if not linha.startswith(b"EAD") or len(linha) != 259:
-        raise Falha("the companion holds no EAD line: %r" % linha[:40])
-    assinatura = os.path.join(caixa.pasta, "ead_mf.bin")
-    with open(assinatura, "wb") as f:
-        f.write(bytes.fromhex(linha[3:].decode("ascii")))
-    r = subprocess.run(["openssl", "pkeyutl", "-verifyrecover", "-inkey",
-                        os.path.join(caixa.registro, "ChaveEAD.pem"), "-pkeyopt",
-                        "rsa_padding_mode:none", "-in", assinatura], capture_output=True)
-    if r.returncode != 0 or r.stdout[1:17] != hashlib.md5(conteudo).digest():
-        raise Falha("the EAD line does not verify against the binary's MD5")
+    confere_ead(caixa, linha, conteudo, "mf")
+
+
+def confere_espelho(caixa, coo):
+    """The MFD mirror ends with an EAD line that signs the bytes before it,
+    and holds the sale's coupon."""
+    arquivo = os.path.join(caixa.registro, "instalacao", "Arquivos-Eletronicos", "DEMO",
+                           "MFD_Espelho.txt")
+    dados = open(arquivo, "rb").read()
+    fim = dados.rfind(b"\nEAD") + 1
+    if fim == 0 or not dados.endswith(b"\r\n"):
+        raise Falha("the MFD mirror does not end with an EAD line")
+    confere_ead(caixa, dados[fim:].rstrip(b"\r\n"), dados[:fim], "espelho")
+    cupons = re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", dados[:fim].decode("latin-1"))
+    if int(coo) not in [int(c) for c in cupons]:
+        raise Falha("the sale's COO %s is not in the MFD mirror (coupons %s)" % (coo, cupons))
 
 
 def foca_dialogo(caixa, titulo):
@@ -71,9 +94,11 @@ def foca_dialogo(caixa, titulo):
 
 def aperta_ate_mensagem(caixa, vezes=12):
     """Enter walks the dialog's fields to OK and presses it; stops at the
-    first message box."""
+    first message box. Each Enter waits until the till is idle again: a
+    file may take longer to write than any fixed wait."""
     for _ in range(vezes):
         caixa.tela.teclas("Return")
+        espera_ociosa(caixa, 240)
         try:
             espera("a message", lambda: "RE RUR" in caixa.tela.janelas(), 2)
             return
@@ -136,11 +161,13 @@ def main():
     try:
         etapa = "start, login and day opening"
         caixa.inicia()
-        caixa.login("CAIXA", 1)
+        # The supervisor: the mirror's menu item is enabled only for a user
+        # with its permission, which the demo's cashier lacks.
+        caixa.login("SUPERVISOR", 0)
         caixa.janela("Venda")
         caixa.sem_mensagem()
         caixa.foco("Venda")
-        caixa.abre_dia()
+        caixa.abre_dia(autorizacao=False)
 
         etapa = "a sale"
         inicio = len(caixa.bobina())
@@ -205,13 +232,7 @@ def main():
         caixa.foco("Menu Fiscal - Registros PAF-ECF")
         # The only branch and today's dates are filled in; Enter walks the
         # fields to OK and presses it.
-        for _ in range(12):
-            tela.teclas("Return")
-            try:
-                espera("message 191", lambda: "RE RUR" in tela.janelas(), 2)
-                break
-            except Falha:
-                pass
+        aperta_ate_mensagem(caixa)
         caixa.janela("RE RUR", 240)  # 191 with the file's name
         caixa.foco("RE RUR")
         tela.png(os.path.join(pasta, "mensagem_registros.png"))
@@ -243,6 +264,22 @@ def main():
         espera("the sales-of-period file",
                lambda: len(arquivos_registros(caixa)) == len(registros) + 1)
         confere_vendas_periodo(args, caixa, registros)
+        tela.teclas("Escape")
+        caixa.sem_janela(titulo)
+
+        etapa = "Relatórios > Arquivos Eletrônicos > Espelho MFD of today"
+        titulo = "Relatórios - Espelho MFD"
+        foca_dialogo(caixa, "Venda")
+        # The second entry of the menu, "Arquivos Eletrônicos", opens on its
+        # first item.
+        tela.teclas("alt+r", "Down", "Right", "Return")
+        caixa.janela(titulo)
+        foca_dialogo(caixa, titulo)
+        # By date, today to today, is filled in: Enter walks to OK.
+        aperta_ate_mensagem(caixa)
+        caixa.janela("RE RUR", 240)  # 191 with the file's name
+        fecha_mensagem(caixa, titulo, os.path.join(pasta, "mensagem_espelho.png"))
+        confere_espelho(caixa, coo)
         tela.teclas("Escape")
         caixa.sem_janela(titulo)
         print("menufiscal_e2e: passed")
