@@ -52,7 +52,10 @@ std::string CLogicaTabNFe::TextoTipoEmissao() const {
 
 std::string CLogicaTabNFe::TextoCelula(int linha, int coluna) const {
     if (linha < 0 || linha >= m_nota.GetQuantidadeMensagemNFe()) return {};
-    const CQHDadosNotaFiscalMensagemNFe& m = m_nota.GetRefMensagemNFe(linha);
+    return TextoMensagem(m_nota.GetRefMensagemNFe(linha), coluna);
+}
+
+std::string CLogicaTabNFe::TextoMensagem(const CQHDadosNotaFiscalMensagemNFe& m, int coluna) {
     switch (coluna) {
         case 0:
             return CQHDataEx(m.GetDataMensagem()).FormataData("/");

@@ -43,6 +43,9 @@ public:
     std::string TextoTipoEmissao() const;
     // The text of a grid cell (columns as kTitulos); empty outside the list.
     std::string TextoCelula(int linha, int coluna) const;
+    // The text of one message's column: the date as dd/mm/yyyy, the status
+    // text, the description, the comment.
+    static std::string TextoMensagem(const CQHDadosNotaFiscalMensagemNFe& mensagem, int coluna);
 
     // "Atualizar": for a coupon turned into a nota fiscal, any user.
     static bool PodeAtualizar(const CQHDadosCupom& cupom);
