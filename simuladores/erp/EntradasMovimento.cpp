@@ -128,9 +128,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
                   mes->ano, mes->mes);
     // Accepted: the invoice as the ERP keeps it after the authorisation.
     const IntegracaoNota integracao{posicao, operacao, static_cast<uint16_t>(mesAno)};
-    const Erro e =
-        RegistraNotaNFe(chamada, *static_cast<const REG_VQ_CUPOM_V03*>(cupom), integracao,
-                        referencia);
+    const Erro e = RegistraNotaNFe(chamada, *static_cast<const REG_VQ_CUPOM_V03*>(cupom),
+                                   integracao, referencia);
     return e == ERRO_NENHUM ? 1 : chamada.Falha(e);
 }
 

@@ -54,8 +54,8 @@ bool LeAgora(sqlite3* db, Agora* agora) {
     if (c.Passo() != SQLITE_ROW) return false;
     agora->data = c.Texto(0);
     agora->hhmmss = static_cast<int>(c.Inteiro(1));
-    return std::sscanf(agora->data.c_str(), "%4d-%2d-%2d", &agora->ano, &agora->mes,
-                       &agora->dia) == 3;
+    return std::sscanf(agora->data.c_str(), "%4d-%2d-%2d", &agora->ano, &agora->mes, &agora->dia) ==
+           3;
 }
 
 std::string DanfePDF(const std::string& razaoSocial, const std::string& cnpj, uint32_t numero,
@@ -84,11 +84,10 @@ int CodigoUF(const std::string& uf) {
     static const struct {
         const char* sigla;
         int codigo;
-    } kUFs[] = {{"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16},
-                {"TO", 17}, {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25},
-                {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
-                {"RJ", 33}, {"SP", 35}, {"PR", 41}, {"SC", 42}, {"RS", 43}, {"MS", 50},
-                {"MT", 51}, {"GO", 52}, {"DF", 53}};
+    } kUFs[] = {{"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17},
+                {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27},
+                {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32}, {"RJ", 33}, {"SP", 35}, {"PR", 41},
+                {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
     for (const auto& u : kUFs)
         if (uf == u.sigla) return u.codigo;
     return 0;
@@ -98,14 +97,12 @@ std::string ChaveAcessoNFe(int codigoUF, int ano, int mes, const std::string& cn
                            uint32_t numero, int tipoEmissao, uint32_t codigoNumerico) {
     std::string digitos = Digitos(cnpj);
     if (digitos.size() > 14) digitos = digitos.substr(digitos.size() - 14);
-    const std::string corpo = Zeros(static_cast<uint64_t>(codigoUF % 100), 2) +
-                              Zeros(static_cast<uint64_t>(ano % 100), 2) +
-                              Zeros(static_cast<uint64_t>(mes % 100), 2) +
-                              std::string(14 - digitos.size(), '0') + digitos + "55" +
-                              Zeros(static_cast<uint64_t>(serie % 1000), 3) +
-                              Zeros(numero % 1000000000u, 9) +
-                              std::to_string(tipoEmissao % 10) +
-                              Zeros(codigoNumerico % 100000000u, 8);
+    const std::string corpo =
+        Zeros(static_cast<uint64_t>(codigoUF % 100), 2) +
+        Zeros(static_cast<uint64_t>(ano % 100), 2) + Zeros(static_cast<uint64_t>(mes % 100), 2) +
+        std::string(14 - digitos.size(), '0') + digitos + "55" +
+        Zeros(static_cast<uint64_t>(serie % 1000), 3) + Zeros(numero % 1000000000u, 9) +
+        std::to_string(tipoEmissao % 10) + Zeros(codigoNumerico % 100000000u, 8);
     return corpo + std::to_string(DigitoModulo11(corpo));
 }
 
@@ -130,7 +127,8 @@ Erro RegistraNotaNFe(Chamada& chamada, const REG_VQ_CUPOM_V03& cupom,
                      "VALUES (?, 1, 'N', ?)",
                      {referencia}, {empresa}))
             return false;
-        Comando proximo(db, "SELECT IFNULL(MAX(numero), 0) + 1 FROM notas_fiscais WHERE filial_id = ?");
+        Comando proximo(db,
+                        "SELECT IFNULL(MAX(numero), 0) + 1 FROM notas_fiscais WHERE filial_id = ?");
         proximo.Liga(1, cupom.PonteiroVelmoFilial);
         if (proximo.Passo() != SQLITE_ROW) return false;
         const auto numero = static_cast<uint32_t>(proximo.Inteiro(0));

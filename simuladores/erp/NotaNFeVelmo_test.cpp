@@ -18,8 +18,7 @@ TEST(ChaveAcessoNFe, FieldsInOrderAndModulo11CheckDigit) {
     // The check digit computed by hand: weights 2..9 from the right.
     EXPECT_EQ(velmo_erp::ChaveAcessoNFe(35, 2026, 12, "11.222.333/0001-81", 1, 1, 1, 12345678),
               "35261211222333000181550010000000011123456788");
-    const std::string chave =
-        velmo_erp::ChaveAcessoNFe(43, 2027, 1, "123", 1, 987654, 1, 1);
+    const std::string chave = velmo_erp::ChaveAcessoNFe(43, 2027, 1, "123", 1, 987654, 1, 1);
     EXPECT_EQ(chave.size(), 44u);
     EXPECT_EQ(chave.substr(0, 6), "432701");
     EXPECT_EQ(chave.substr(6, 14), "00000000000123");
@@ -55,7 +54,8 @@ protected:
 TEST_F(NotaNFeVelmo, AcceptedRequestIsRecordedAsAnAuthorisedNFeAndListedByItsIntegration) {
     Abre();
     const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2026, 12);
-    const int proximo = std::stoi(Consulta("SELECT MAX(numero) + 1 FROM notas_fiscais WHERE filial_id = 1"));
+    const int proximo =
+        std::stoi(Consulta("SELECT MAX(numero) + 1 FROM notas_fiscais WHERE filial_id = 1"));
     ASSERT_TRUE(Gera(7, 2, mes)) << erro_.GetMensagemErro();
     ASSERT_TRUE(Gera(8, 2, mes)) << erro_.GetMensagemErro();
 

@@ -54,7 +54,8 @@ std::string CArquivoDANFE::Grava(const std::vector<uint8_t>& bytes, int* erro) {
             *erro = EIO;
             return {};
         }
-        const std::string caminho = CLogicaTabNFe::TrocaExtensaoPDF(ConcatenaCaminho(nome, m_pasta));
+        const std::string caminho =
+            CLogicaTabNFe::TrocaExtensaoPDF(ConcatenaCaminho(nome, m_pasta));
         const int criado = arquivotemporario::CriaExclusivo(caminho);
         if (criado == EEXIST) continue;
         if (criado != 0) {

@@ -14,7 +14,7 @@ static_assert(offsetof(_REG_QH_FILTRO_NOTA_FISCALPS, DataFinal) == 16);
 static_assert(offsetof(_REG_QH_FILTRO_NOTA_FISCALPS, Opcoes) == 20);
 
 const char* const CLogicaTabNFe::kTitulos[kColunas] = {"Data", "Situação", "Descrição",
-                                                      "Comentário"};
+                                                       "Comentário"};
 
 _REG_QH_FILTRO_NOTA_FISCALPS CLogicaTabNFe::FiltroNotaFiscal(const CQHDadosCupom& cupom,
                                                              uint32_t hoje) {

@@ -23,8 +23,7 @@ public:
     // The invoice-list filter for the coupon: its first invoice link's
     // integration key, no branch, from its issue date to hoje (yyyymmdd),
     // switches 0, 0, 1, 1, 1, 0; every other byte 0.
-    static _REG_QH_FILTRO_NOTA_FISCALPS FiltroNotaFiscal(const CQHDadosCupom& cupom,
-                                                         uint32_t hoje);
+    static _REG_QH_FILTRO_NOTA_FISCALPS FiltroNotaFiscal(const CQHDadosCupom& cupom, uint32_t hoje);
 
     // Clears, then, when the coupon has an invoice link, asks the data layer
     // for its invoice; the first one answered is kept with its messages.

@@ -31,7 +31,8 @@ CQHDadosNotaFiscal Nota(uint32_t numero, bool comDanfe) {
         nota.AdicionaMensagemNFe(m);
     }
     if (comDanfe)
-        for (char c : std::string("%PDF-1.4 x")) nota.AdicionaBytesDANFE(static_cast<unsigned char>(c));
+        for (char c : std::string("%PDF-1.4 x"))
+            nota.AdicionaBytesDANFE(static_cast<unsigned char>(c));
     return nota;
 }
 
@@ -60,8 +61,13 @@ TEST(CVbNotasTabNFe, StatusTexts) {
 }
 
 TEST(CVbNotasTabNFe, EmissionModeTexts) {
-    const char* esperados[] = {"", "Normal", "Contingência FS", "Contingência SCAN",
-                               "Contingência DPEC", "Contingência FS-DA", ""};
+    const char* esperados[] = {"",
+                               "Normal",
+                               "Contingência FS",
+                               "Contingência SCAN",
+                               "Contingência DPEC",
+                               "Contingência FS-DA",
+                               ""};
     for (uint8_t tipo = 0; tipo < 7; ++tipo)
         EXPECT_EQ(CLogicaTabNFe::GetTextoTipoEmissaoNFe(tipo), esperados[tipo]) << int(tipo);
 }
@@ -74,7 +80,7 @@ TEST(CVbNotasTabNFe, TrocaExtensaoPDF) {
         {"", ""},
         {"/tmp/vbqh-1/NFePDF_ABC1.tmp", "/tmp/vbqh-1/NFePDF_ABC1.pdf"},
         {"/tmp/pasta.d/arquivo", "/tmp/pasta.d/arquivo.pdf"},  // a dot in a folder
-        {"/tmp/pasta.d/", "/tmp/pasta.d/"},                     // a trailing separator
+        {"/tmp/pasta.d/", "/tmp/pasta.d/"},                    // a trailing separator
         {"arquivo", "arquivo.pdf"},
         {"a.b.tmp", "a.b.pdf"},
     };
@@ -186,8 +192,8 @@ TEST_F(ArquivoDANFE, TwoFilesOfOneRunHaveDifferentNamesEvenWithTheSameCharacters
 }
 
 TEST_F(ArquivoDANFE, DanfeFileNeverEmptiesOrOverwritesATakenName) {
-    ASSERT_TRUE(sistemaarquivos::Acrescenta(pasta.Arquivo("NFePDF_K7Q1.pdf"), "alheio", 0600,
-                                            false));
+    ASSERT_TRUE(
+        sistemaarquivos::Acrescenta(pasta.Arquivo("NFePDF_K7Q1.pdf"), "alheio", 0600, false));
     ASSERT_EQ(::symlink(pasta.Arquivo("alvo").c_str(), pasta.Arquivo("NFePDF_K7Q2.pdf").c_str()),
               0);
     CArquivoDANFE arquivo(pasta.Caminho(), [] { return std::string("K7Q"); });

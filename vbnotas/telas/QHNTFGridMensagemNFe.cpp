@@ -3,11 +3,10 @@
 namespace {
 
 // Kind 4 is the date column's own text kind.
-const std::vector<ColunaRegistro> kColunas = {
-    {CLogicaTabNFe::kTitulos[0], 1, 80, 4, 2},
-    {CLogicaTabNFe::kTitulos[1], 0, 100, 3, 2},
-    {CLogicaTabNFe::kTitulos[2], 0, 200, 3, 2},
-    {CLogicaTabNFe::kTitulos[3], 0, 450, 3, 2}};
+const std::vector<ColunaRegistro> kColunas = {{CLogicaTabNFe::kTitulos[0], 1, 80, 4, 2},
+                                              {CLogicaTabNFe::kTitulos[1], 0, 100, 3, 2},
+                                              {CLogicaTabNFe::kTitulos[2], 0, 200, 3, 2},
+                                              {CLogicaTabNFe::kTitulos[3], 0, 450, 3, 2}};
 
 }  // namespace
 

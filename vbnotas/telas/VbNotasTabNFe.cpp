@@ -1,11 +1,11 @@
 #include "vbnotas/telas/VbNotasTabNFe.h"
 
-#include <memory>
-
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+
+#include <memory>
 
 #include "framework/CursorEspera.h"
 #include "vbnotas/logica/ArquivoDANFE.h"
@@ -44,8 +44,8 @@ const CQHDadosCupom* CupomAtual() {
 }  // namespace
 
 CVbNotasTabNFe::CVbNotasTabNFe(CQHTabCtrl* tab) : CQHZVFCTabDialog(tab, IDD) {
-    SetControleComandos(
-        std::make_unique<CQHControleComandos<CVbNotasTabNFe>>(this, CVbNotasFormView::kTelaAtalhos));
+    SetControleComandos(std::make_unique<CQHControleComandos<CVbNotasTabNFe>>(
+        this, CVbNotasFormView::kTelaAtalhos));
 }
 
 CVbNotasTabNFe::~CVbNotasTabNFe() = default;

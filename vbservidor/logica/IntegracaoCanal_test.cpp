@@ -346,8 +346,8 @@ TEST_F(IntegracaoCanal, InvoiceDataNeedIntegrarFTAndAnIssuedCouponAndTheNFeComes
     _REG_QH_FILTRO_NOTA_FISCALPS filtro{};
     filtro.ChaveMovimento = cupom.GetRefNotaFiscal(0).GetChaveCompostaIntegracao();
     filtro.DataInicial = cupom.GetDataEmissao();
-    filtro.DataFinal = static_cast<uint32_t>(
-        std::stoul(Sql("SELECT strftime('%Y%m%d', 'now', 'localtime')")));
+    filtro.DataFinal =
+        static_cast<uint32_t>(std::stoul(Sql("SELECT strftime('%Y%m%d', 'now', 'localtime')")));
     filtro.Opcoes[2] = filtro.Opcoes[3] = filtro.Opcoes[4] = 1;
     T_Lista<CQHDadosNotaFiscal> notas;
     ASSERT_GE(supervisor_.BuscaListaNotaFiscal(&filtro, &notas), 0);
