@@ -53,11 +53,13 @@ CVbNotasTabNFe::~CVbNotasTabNFe() = default;
 void CVbNotasTabNFe::CriaControles() {
     auto* coluna = new wxBoxSizer(wxVERTICAL);
     auto* campos = new wxFlexGridSizer(4, 4, 6);
+    campos->AddGrowableCol(1);
     campos->AddGrowableCol(3);
     auto campo = [&](int id, const char* rotulo) {
         campos->Add(new wxStaticText(this, wxID_ANY, TextoParaWx(rotulo)), 0,
                     wxALIGN_CENTER_VERTICAL);
         auto* edit = new CQHEdit(this, id, wxTE_READONLY);
+        edit->SetMinSize(wxSize(80, -1));
         campos->Add(edit, 0, wxEXPAND);
         return edit;
     };
@@ -65,12 +67,12 @@ void CVbNotasTabNFe::CriaControles() {
     m_chave = campo(1005, "Chave NF-e:");
     m_protocolo = campo(1008, "Protocolo:");
     m_tipoEmissao = campo(1011, "Tipo Emissão:");
-    m_chave->SetMinSize(wxSize(330, -1));
     coluna->Add(campos, 0, wxEXPAND | wxALL, 6);
     auto* grupo =
         new wxStaticBoxSizer(new wxStaticBox(this, 1082, TextoParaWx("Mensagens")), wxVERTICAL);
     m_grade = new CQHNTFGridMensagemNFe(this, 1027);
-    m_grade->SetMinSize(wxSize(400, 120));
+    // Small minimum: the page must fit the form pane below the list.
+    m_grade->SetMinSize(wxSize(120, 40));
     grupo->Add(m_grade, 1, wxEXPAND);
     coluna->Add(grupo, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
