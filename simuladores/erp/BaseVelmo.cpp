@@ -298,6 +298,24 @@ CREATE TABLE IF NOT EXISTS titulos_abertos (
     valor INTEGER NOT NULL);
 )SQL";
 
+// Version 11: what the ERP keeps of an NF-e it issued for a coupon: the
+// integration it answers (position, ERP month, operation), the emission
+// mode, the DANFE as PDF bytes, and the NF-e status messages.
+constexpr const char* kEsquemaNotaNFe = R"SQL(
+CREATE TABLE IF NOT EXISTS nota_nfe (
+    nota_id INTEGER PRIMARY KEY REFERENCES notas_fiscais(id),
+    posicao_velmo INTEGER NOT NULL, mes_ano_velmo INTEGER NOT NULL,
+    operacao_velmo INTEGER NOT NULL, tipo_emissao INTEGER NOT NULL DEFAULT 1,
+    danfe BLOB NOT NULL);
+CREATE INDEX IF NOT EXISTS nota_nfe_integracao
+    ON nota_nfe (posicao_velmo, mes_ano_velmo, operacao_velmo);
+CREATE TABLE IF NOT EXISTS nota_mensagens_nfe (
+    nota_id INTEGER NOT NULL REFERENCES notas_fiscais(id), ordem INTEGER NOT NULL,
+    data TEXT NOT NULL, hora INTEGER NOT NULL DEFAULT 0, status INTEGER NOT NULL,
+    descricao TEXT NOT NULL DEFAULT '', comentario TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (nota_id, ordem));
+)SQL";
+
 // Version 9: a product's category (0: none), the first of the three an ERP
 // product may carry; the product export filters by it.
 constexpr const char* kEsquemaCategoriaProduto = R"SQL(
@@ -401,7 +419,9 @@ bool CriaEsquema(sqlite3* db) {
            sqlite3_exec(db, kEsquemaRelatorios, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_exec(db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK &&
-           AdicionaCategoriaProduto(db) && MarcaVersao(db);
+           AdicionaCategoriaProduto(db) &&
+           sqlite3_exec(db, kEsquemaNotaNFe, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           MarcaVersao(db);
 }
 
 Erro ErroSqlite(int resultado) {
@@ -466,7 +486,10 @@ Erro Base::Abre(const std::string& caminho) {
              sqlite3_exec(m_db, kEsquemaFiscal, nullptr, nullptr, nullptr) == SQLITE_OK) &&
             (lida > 7 ||
              sqlite3_exec(m_db, kEsquemaTitulos, nullptr, nullptr, nullptr) == SQLITE_OK) &&
-            (lida > 8 || AdicionaCategoriaProduto(m_db)) && MarcaVersao(m_db);
+            (lida > 8 || AdicionaCategoriaProduto(m_db)) &&
+            (lida > 10 ||
+             sqlite3_exec(m_db, kEsquemaNotaNFe, nullptr, nullptr, nullptr) == SQLITE_OK) &&
+            MarcaVersao(m_db);
         if (!ok) {
             Desfaz();
             return ERRO_GRAVACAO;

@@ -15,7 +15,7 @@
 namespace velmo_erp {
 
 inline constexpr const char* kChaveVelmo = "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial";
-inline constexpr int kVersaoEsquema = 9;
+inline constexpr int kVersaoEsquema = 11;
 
 // The stand-in's own message codes (dados/zvqhmens.txt, kind 2).
 enum Erro : uint32_t {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "simuladores/erp/NotaNFeVelmo.h"
 #include "simuladores/erp/SessaoVelmo.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
@@ -20,8 +21,12 @@ namespace {
 
 // The ERP's invoice filter: the invoice's position, the branch, the first
 // and last issue day (ERP day numbers, 0 for no limit) and the goods and
-// services selection bytes (both 0: every invoice).
+// services selection bytes (both 0: every invoice). With an ERP month the
+// position and the operation name the integration whose NF-e is asked for;
+// without one the position is the invoice's own.
 constexpr std::size_t kFiltroPosicao = 0;
+constexpr std::size_t kFiltroMesAno = 4;
+constexpr std::size_t kFiltroOperacao = 14;
 constexpr std::size_t kFiltroFilial = 6;
 constexpr std::size_t kFiltroInicio = 8;
 constexpr std::size_t kFiltroFim = 10;
@@ -82,6 +87,7 @@ struct Nota {
     std::vector<REG_VQQH_FT_NOTA_FISCAL_PRODUTO_V01> produtos;
     std::vector<REG_VQQH_FT_NOTA_FISCAL_SERVICO_V01> servicos;
     std::vector<REG_VQQH_FT_NOTA_FISCAL_FATURA_V01> faturas;
+    NFeLida nfe;
 };
 
 // Reads the items of one invoice into it (goods or services by the
@@ -207,6 +213,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaNotasFiscais_V03(uint32_t* sessao,
     if (!chamada.Ok()) return 0;
 
     const auto posicao = Le<uint32_t>(filtro, kFiltroPosicao);
+    const auto mesAno = Le<uint16_t>(filtro, kFiltroMesAno);
+    const auto operacao = Le<uint8_t>(filtro, kFiltroOperacao);
     const auto filial = Le<uint16_t>(filtro, kFiltroFilial);
     const auto inicio = Le<uint16_t>(filtro, kFiltroInicio);
     const auto fim = Le<uint16_t>(filtro, kFiltroFim);
@@ -236,12 +244,16 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaNotasFiscais_V03(uint32_t* sessao,
               "FROM notas_fiscais n JOIN filiais f ON f.id = n.filial_id "
               "WHERE f.empresa_id = ?1 AND (?2 = 0 OR n.filial_id = ?2) "
               "AND (?3 = '' OR n.data_emissao >= ?3) AND (?4 = '' OR n.data_emissao <= ?4) "
-              "AND (?5 = 0 OR n.id = ?5) ORDER BY n.data_emissao, n.id");
+              "AND (?5 = 0 OR (?6 = 0 AND n.id = ?5) OR (?6 <> 0 AND EXISTS (SELECT 1 FROM "
+              "nota_nfe x WHERE x.nota_id = n.id AND x.posicao_velmo = ?5 AND "
+              "x.mes_ano_velmo = ?6 AND x.operacao_velmo = ?7))) ORDER BY n.data_emissao, n.id");
     c.Liga(1, chamada.GetSessao().empresaId)
         .Liga(2, filial)
         .Liga(3, de)
         .Liga(4, ate)
-        .Liga(5, posicao);
+        .Liga(5, posicao)
+        .Liga(6, mesAno)
+        .Liga(7, operacao);
     std::vector<Nota> notas;
     while (c.Passo() == SQLITE_ROW) {
         Nota nota;
@@ -278,6 +290,8 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaNotasFiscais_V03(uint32_t* sessao,
         n.ValorISSRetido = c.Inteiro(23);
         LeItens(chamada.Db(), id, &nota);
         if (!LeFaturas(chamada.Db(), id, &nota)) return chamada.Falha(ERRO_DATA);
+        if (!LeNFe(chamada.Db(), id, &nota.nfe)) return chamada.Falha(ERRO_DATA);
+        n.TipoEmissaoNFe = nota.nfe.tipoEmissao;
         // Goods or services alone select the invoices with such items.
         if (produtos != servicos && (produtos ? nota.produtos.empty() : nota.servicos.empty())) {
             continue;
@@ -302,6 +316,11 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GetListaNotasFiscais_V03(uint32_t* sessao,
         n.ListaProduto = CopiaLista(notas[i].produtos);
         n.ListaServico = CopiaLista(notas[i].servicos);
         n.ListaFatura = CopiaLista(notas[i].faturas);
+        const NFeLida& nfe = notas[i].nfe;
+        n.QuantidadeMensagemNFe = static_cast<uint16_t>(nfe.mensagens.size());
+        n.ListaMensagemNFe = CopiaLista(nfe.mensagens);
+        n.QuantidadeBytesDANFE = static_cast<uint32_t>(nfe.danfe.size());
+        n.ListaBytesDANFE = CopiaLista(std::vector<uint8_t>(nfe.danfe.begin(), nfe.danfe.end()));
     }
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/IntegracaoVelmo.h"
+#include "simuladores/erp/NotaNFeVelmo.h"
 #include "simuladores/erp/PaginaPDF.h"
 #include "simuladores/erp/SessaoVelmo.h"
 #include "vbnucleo/base/JanelaDatas.h"
@@ -21,18 +22,6 @@ namespace {
 
 constexpr std::size_t kTamanhoResposta = 260;
 constexpr uint32_t kMaiorTexto = 65535;
-
-// Registers a hand-over; false when it could not be written.
-bool RegistraIntegracao(Chamada& chamada, const char* tipo, int64_t quantidade,
-                        const std::string& referencia) {
-    if (chamada.GetBase().Inicia() != ERRO_NENHUM) return false;
-    Comando c(chamada.Db(),
-              "INSERT INTO integracoes (empresa_id, tipo, quantidade, referencia) "
-              "VALUES (?, ?, ?, ?)");
-    c.Liga(1, chamada.GetSessao().empresaId).Liga(2, tipo).Liga(3, quantidade).Liga(4, referencia);
-    if (!c.Executa()) return false;
-    return chamada.GetBase().Confirma() == ERRO_NENHUM;
-}
 
 // Records a generated file and writes it whole, in one transaction: a file
 // that cannot be written leaves no row behind. *caminho gets its path.
@@ -137,7 +126,11 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraNotaFiscal_V03(uint32_t* sessao, uint3
     char referencia[48];
     std::snprintf(referencia, sizeof referencia, "%u/%u/%04d-%02d", posicao, operacao & 0xFF,
                   mes->ano, mes->mes);
-    return RegistraIntegracao(chamada, "N", 1, referencia) ? 1 : chamada.Falha(ERRO_GRAVACAO);
+    // Accepted: the invoice as the ERP keeps it after the authorisation.
+    const IntegracaoNota integracao{posicao, operacao, static_cast<uint16_t>(mesAno)};
+    const Erro e = RegistraNotaNFe(chamada, *static_cast<const REG_VQ_CUPOM_V03*>(cupom),
+                                   integracao, referencia);
+    return e == ERRO_NENHUM ? 1 : chamada.Falha(e);
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const void* pedido,

@@ -412,7 +412,9 @@ TEST_F(VbIntegra, HandOversAndInvoiceRequestsAreRecorded) {
     REG_VQQH_PAR_LISTA erros{};
     ASSERT_TRUE(conexao.IntegraCupomFiscal(&erro_, lista, &erros));
     EXPECT_EQ(erros.Quantidade, 0u);
-    unsigned char cupom[8] = {};
+    REG_VQ_CUPOM_V03 registro{};
+    registro.PonteiroVelmoFilial = 1;
+    void* cupom = &registro;
     const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2024, 5);
     ASSERT_TRUE(conexao.GeraNotaFiscal(&erro_, 12, 1, mes, cupom)) << erro_.GetMensagemErro();
     EXPECT_FALSE(conexao.GeraNotaFiscal(&erro_, 12, 1, 0, cupom));

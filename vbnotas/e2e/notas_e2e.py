@@ -6,8 +6,11 @@ sales, the second with a client chosen in the sale parameters; both reach
 the server. Then `executar.sh notas` as SUPERVISOR: the tree and the list
 show the day's coupons; "Gerar Nota Fiscal" on the coupon without a client
 shows warning 402 and changes nothing; on the client's coupon it generates
-the nota fiscal (situation 4, one invoice link); "Integrar Estoque" hands it
-to the ERP's stock. Checked in the server's coupons (vb_lista_cupons) and in
+the nota fiscal (situation 4, one invoice link), which the ERP stand-in
+records as an authorised NF-e; on the "NF-e" page "DANFE..." hands the
+invoice's PDF to the desktop's opener (a stub first on PATH), as a new file
+of the private temporary folder byte for byte equal to the stand-in's
+DANFE; "Integrar Estoque" hands the coupon to the ERP's stock. Checked in the server's coupons (vb_lista_cupons) and in
 the ERP stand-in's database. On failure the screen is kept as a PNG next to
 the log.
 """
@@ -32,6 +35,8 @@ LINHA_1 = (400, 110)
 LINHA_2 = (400, 135)
 BOTAO_GERAR_NOTA = (261, 556)
 BOTAO_ESTOQUE = (409, 556)
+PASTA_NFE = (616, 314)
+BOTAO_DANFE = (760, 520)
 
 
 def clica(tela, ponto):
@@ -79,11 +84,26 @@ def venda(s, tela, com_cliente):
     return ultimo_coo(s)
 
 
+def abridor_falso(pasta):
+    """An xdg-open first on PATH that writes down the file it was given;
+    the file where it writes."""
+    bin_ = os.path.join(pasta, "bin")
+    os.makedirs(bin_)
+    aberto = os.path.join(pasta, "aberto.txt")
+    script = os.path.join(bin_, "xdg-open")
+    with open(script, "w") as f:
+        f.write("#!/bin/sh\nprintf '%%s\\n' \"$1\" >> '%s'\n" % aberto)
+    os.chmod(script, 0o755)
+    os.environ["PATH"] = bin_ + os.pathsep + os.environ.get("PATH", "")
+    return aberto
+
+
 def main():
     preparo = prepara("notas_e2e", "vbnotas_e2e_")
     if preparo is None:
         return 77
     args, pasta, tela = preparo
+    aberto = abridor_falso(pasta)
     s = Pivo(args, tela, pasta)
     etapa = "start"
     try:
@@ -146,9 +166,30 @@ def main():
             raise Falha("the coupon's invoice links: %r" % nota)
         s.sem_mensagem()
 
+        etapa = "the NF-e page's DANFE"
+        banco = os.path.join(s.registro, "erp", "velmo.db")
+        with sqlite3.connect(banco) as b:
+            danfe = b.execute("SELECT danfe FROM nota_nfe").fetchall()
+        if len(danfe) != 1 or not bytes(danfe[0][0]).startswith(b"%PDF-"):
+            raise Falha("the ERP stand-in holds no DANFE of one NF-e: %d rows" % len(danfe))
+        danfe = bytes(danfe[0][0])
+        s.ativa("Documentos Emitidos")
+        clica(tela, PASTA_NFE)
+        tela.png(os.path.join(pasta, "nfe.png"))
+        clica(tela, BOTAO_DANFE)
+        espera("the opener called", lambda: os.path.exists(aberto))
+        caminhos = open(aberto).read().split()
+        if len(caminhos) != 1 or \
+                not re.fullmatch(r".*/vbqh-\d+/NFePDF_[0-9A-Z]{3}\d+\.pdf", caminhos[0]):
+            raise Falha("the opener received %r" % caminhos)
+        if open(caminhos[0], "rb").read() != danfe:
+            raise Falha("the DANFE file differs from the ERP stand-in's")
+        if os.stat(os.path.dirname(caminhos[0])).st_mode & 0o777 != 0o700:
+            raise Falha("the DANFE's folder is not private")
+        s.sem_mensagem()
+
         etapa = "Integrar Estoque"
         # The ERP stand-in answers that it took the coupon's stock.
-        banco = os.path.join(s.registro, "erp", "velmo.db")
         with sqlite3.connect(banco) as b:
             b.execute("INSERT OR REPLACE INTO respostas_integracao (entrada, resposta2) "
                       "VALUES ('C', 1)")

@@ -9,6 +9,7 @@
 #include "framework/QHZVFCMainFrame.h"
 #include "vbnotas/telas/VbNotasDoc.h"
 #include "vbnotas/telas/VbNotasGridView.h"
+#include "vbnotas/telas/VbNotasTabNFe.h"
 #include "vbnotas/telas/VbNotasTreeView.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/registros/QHDadosCupomPagamento.h"
@@ -78,8 +79,11 @@ bool CVbNotasFormView::OnCreate(wxDocument* documento, long flags) {
 
 void CVbNotasFormView::CriaControles(wxWindow* f) {
     m_pastas = new CQHTabCtrl(f, 1001);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         m_pastas->IncluiPasta(new wxPanel(m_pastas, 103 + i), kPastas[i], i);
+    auto* nfe = new CVbNotasTabNFe(m_pastas);
+    nfe->Inicializa();
+    m_pastas->IncluiPasta(nfe, kPastas[4], 4);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     const struct {
         int id;

@@ -311,4 +311,71 @@ TEST_F(IntegracaoCanal, CreditCheckOverTheChannelCarriesThePaymentLines) {
     EXPECT_EQ(consulta(caixa_, casos[0]).status, canal::kAcessoNegado);
 }
 
+// The invoice data of a coupon over the channel: refused without IntegrarFT
+// (nothing stored), refused with 0x800407C8 on a coupon that is no longer
+// an issued one; and "Gerar Nota Fiscal" leaves the stand-in's authorised
+// NF-e, which the invoice page's query finds by the coupon's invoice link.
+TEST_F(IntegracaoCanal, InvoiceDataNeedIntegrarFTAndAnIssuedCouponAndTheNFeComesBack) {
+    const uint64_t chave = GravaCupom(Cupom(401, Emissor(), Filial(), kDia));
+    const uint64_t emitido = GravaCupom(Cupom(402, Emissor(), Filial(), kDia));
+    ASSERT_NE(chave, 0u);
+    ASSERT_NE(emitido, 0u);
+    Direitos(kSupervisor, [](_REG_QH_USUARIO_PERMISSAOPS& p) { p.Permissao_IntegrarFT = 1; });
+    Direitos(kCaixa, [](_REG_QH_USUARIO_PERMISSAOPS& p) { p.Permissao_IntegrarFT = 0; });
+    AbreCanal();
+    auto grava = [&](CQHAcesso& f, uint64_t k) {
+        CQHDadosCupom dados;
+        dados.SetPonteiroCliente(1);
+        return f.GravarDadosNotaFiscal(Posicao(k), &dados);
+    };
+    auto le = [&](CQHAcesso& f, uint64_t k) {
+        T_Lista<CQHDadosCupom> lista;
+        _REG_QH_POSICAO_CUPOMPS p = Posicao(k);
+        EXPECT_GE(f.LePonteirosCupomFiscal(1, &p, &lista, 0xFFFF), 0);
+        return lista.GetQuantidade() > 0 ? lista.Get(0) : CQHDadosCupom();
+    };
+
+    ASSERT_GE(supervisor_.GeraNotaFiscal(chave), 0) << supervisor_.GetUltimoErro()->GetHr();
+    const CQHDadosCupom cupom = le(supervisor_, chave);
+    EXPECT_EQ(cupom.GetSituacao(), CQHDadosCupom::kSituacaoNotaFiscal);
+    ASSERT_EQ(cupom.GetQuantidadeNotaFiscal(), 1);
+    EXPECT_EQ(grava(supervisor_, chave), static_cast<long>(static_cast<int32_t>(0x800407C8u)));
+
+    // The query of the invoice page: the link's key, the coupon's issue day
+    // to today, switches 0, 0, 1, 1, 1, 0.
+    _REG_QH_FILTRO_NOTA_FISCALPS filtro{};
+    filtro.ChaveMovimento = cupom.GetRefNotaFiscal(0).GetChaveCompostaIntegracao();
+    filtro.DataInicial = cupom.GetDataEmissao();
+    filtro.DataFinal =
+        static_cast<uint32_t>(std::stoul(Sql("SELECT strftime('%Y%m%d', 'now', 'localtime')")));
+    filtro.Opcoes[2] = filtro.Opcoes[3] = filtro.Opcoes[4] = 1;
+    T_Lista<CQHDadosNotaFiscal> notas;
+    ASSERT_GE(supervisor_.BuscaListaNotaFiscal(&filtro, &notas), 0);
+    ASSERT_EQ(notas.GetQuantidade(), 1);
+    const CQHDadosNotaFiscal& nota = notas.GetRef(0);
+    EXPECT_EQ(std::to_string(nota.GetNumeroNotaFiscal()) + "|" + nota.GetChaveNfe() + "|" +
+                  nota.GetProtocoloAutorizacao() + "|" + std::to_string(nota.GetTipoEmissaoNFe()),
+              Sql("SELECT n.numero, n.chave_nfe, n.protocolo, x.tipo_emissao FROM notas_fiscais n "
+                  "JOIN nota_nfe x ON x.nota_id = n.id"));
+    ASSERT_EQ(nota.GetQuantidadeMensagemNFe(), 2);
+    EXPECT_EQ(nota.GetRefMensagemNFe(1).GetStatus(), 3);
+    std::string hex;
+    for (int i = 0; i < nota.GetQuantidadeBytesDANFE(); ++i) {
+        char b[3];
+        std::snprintf(b, sizeof b, "%02X", nota.GetRefBytesDANFE(i));
+        hex += b;
+    }
+    EXPECT_EQ(hex.substr(0, 10), "255044462D");  // "%PDF-"
+    EXPECT_EQ(hex, Sql("SELECT hex(danfe) FROM nota_nfe"));
+
+    // A user without IntegrarFT, on an issued coupon: refused, nothing stored.
+    ComoCaixa();
+    EXPECT_EQ(grava(caixa_, emitido), canal::kAcessoNegado);
+    EXPECT_EQ(caixa_.GeraNotaFiscal(emitido), canal::kAcessoNegado);
+    const CQHDadosCupom intacto = le(caixa_, emitido);
+    EXPECT_EQ(intacto.GetSituacao(), CQHDadosCupom::kSituacaoEmitido);
+    EXPECT_EQ(intacto.GetPonteiroCliente(), 0u);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM nota_nfe"), "1");
+}
+
 }  // namespace
