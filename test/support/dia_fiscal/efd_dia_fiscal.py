@@ -168,7 +168,9 @@ def confere_1600(linhas, cupons):
 def danifica(arquivo, chave):
     """The reader finds what a damaged copy of a good file lacks: a unit with
     no 0190 line, an E110 that is not the analytic lines' ICMS, items under a
-    cancelled coupon."""
+    cancelled coupon; and reports, without failing, a file with no 9001
+    indicator, a byte that is no Windows-1252 character or an EAD that is
+    not hexadecimal."""
     bruto = open(arquivo, "rb").read().split(b"\r\n")
 
     def primeira(reg):
@@ -191,6 +193,16 @@ def danifica(arquivo, chave):
     com_itens.insert(cancelado + 1, bruto[primeira(b"C470")])
     casos.append(("cancelled coupon's items", b"\r\n".join(com_itens),
                   "cancelled C460 has C470"))
+    casos.append(("9001 without its indicator", troca(b"9001", b"|9001|"),
+                  "block 9 does not open with 9001"))
+    c001 = bruto[primeira(b"C001")]
+    casos.append(("C001 without its indicator", troca(b"C001", b"|C001|"),
+                  "block C does not open with C001"))
+    casos.append(("a byte outside Windows-1252", troca(b"C001", c001 + b"\x81"),
+                  "byte 0x81 is no Windows-1252 character"))
+    ead = [b"EAD" + b"g" * 256 if l.startswith(b"EAD") else l for l in bruto]
+    casos.append(("an EAD of letters beyond hexadecimal", b"\r\n".join(ead),
+                  "the EAD is not 256 lower-case hexadecimal digits"))
     return periodo_fiscal.recusas(arquivo, casos, lambda c: efd_leitor.le(c, chave)[0].erros)
 
 
