@@ -184,7 +184,7 @@ def confere_ead(dados, chave, leitura):
         leitura.erro("no EAD last line")
         return
     hexa = dados[p + 3:p + 259].decode("ascii", "replace")
-    if hexa != hexa.lower() or len(hexa) != 256:
+    if len(hexa) != 256 or any(c not in "0123456789abcdef" for c in hexa):
         leitura.erro("the EAD is not 256 lower-case hexadecimal digits")
         return
     with tempfile.TemporaryDirectory() as pasta:

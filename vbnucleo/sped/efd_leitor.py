@@ -210,7 +210,8 @@ def _confere_blocos(linhas, leitura):
     elif bloco9 and bloco9[-1]["QTD_LIN"] != str(len(bloco9) + 1):
         leitura.erro("9990 counts %s lines, block 9 and 9999 have %d" %
             (bloco9[-1]["QTD_LIN"], len(bloco9) + 1))
-    if bloco9 and bloco9[0]["IND_MOV"] != "0":
+    # Without its 9001 (reported above) block 9 has no indicator to check.
+    if bloco9 and bloco9[0]["REG"] == "9001" and bloco9[0]["IND_MOV"] != "0":
         leitura.erro("9001 IND_MOV %s" % bloco9[0]["IND_MOV"])
     contagens = {}
     for l in linhas:

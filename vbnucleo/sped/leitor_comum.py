@@ -89,7 +89,12 @@ def le_linhas(corpo, campos, leitura, valor, datas_vazias=False, folga=_sem_folg
             continue
         if b"\r" in b or b"\n" in b:
             leitura.erro("line %d: a bare line feed or carriage return" % n)
-        t = b.decode("cp1252")
+        try:
+            t = b.decode("cp1252")
+        except UnicodeDecodeError as e:
+            leitura.erro("line %d: byte 0x%02x is no Windows-1252 character" %
+                         (n, b[e.start]))
+            continue
         if not (t.startswith("|") and t.endswith("|")) or len(t) < 6:
             leitura.erro("line %d: not a pipe-delimited line: %r" % (n, t[:40]))
             continue

@@ -11,21 +11,22 @@ against C490 per Z), profile B's days of manual sales, the 1600 totals against t
 copies of the profile A file that the reader must refuse."""
 
 import argparse
-import glob
 import os
 import re
 import subprocess
 import sys
-import tempfile
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
 sys.path.insert(0, os.path.join(RAIZ, "vbnucleo", "sped"))
-from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
+from check_dia_fiscal import dias_resumo  # noqa: E402
 import efd_leitor  # noqa: E402
+import leitor_comum  # noqa: E402
 import paf_leitor  # noqa: E402
+import periodo_fiscal  # noqa: E402
+from periodo_fiscal import zs_da_fita  # noqa: E402,F401 - the end-to-end tests import it here
 
 # Origins the printer never printed: manual sale, loose invoice, the coupon
 # screen's manual-sale companion.
@@ -35,59 +36,6 @@ NAO_IMPRESSOS = (8, 32, 128)
 def ddmmaaaa(aaaammdd):
     t = "%08d" % aaaammdd
     return t[6:] + t[4:6] + t[:4]
-
-
-# The Z's totals of discounts, increases and cancellations by their C420 codes.
-TOTALIZADORES_Z = {"DESCONTO ICMS": "DT", "ACRÉSCIMO ICMS": "AT", "CANCELAMENTO ICMS": "Can-T",
-                   "DESCONTO ISSQN": "DS", "ACRÉSCIMO ISSQN": "AS", "CANCELAMENTO ISSQN": "Can-S"}
-
-
-def zs_da_fita(fita):
-    """Each Z on the tape: movement day (ddmmyyyy), CRO, CRZ, the COO of the
-    day's last fiscal coupon, the grand total, the gross sales and its
-    totalisers in cents by their C420 codes (the summary map holds the same:
-    each C405 is checked against both)."""
-    linhas = open(fita, "rb").read().decode("cp1252").split("\r\n")
-    zs, ultimo_coo = [], None
-    for i, l in enumerate(linhas):
-        m = re.search(r"CCF:\d+ COO:(\d+)", l)
-        if m:
-            ultimo_coo = int(m.group(1))
-        if l.strip() != "REDUÇÃO Z":
-            continue
-        z = {"coo_final": ultimo_coo, "totais": {}}
-        for l2 in linhas[i + 1:]:
-            if l2.startswith("BEMATECH"):
-                break
-            chave, _, valor = l2.rpartition(":")
-            chave, valor = chave.strip(), valor.strip()
-            if chave == "MOVIMENTO DO DIA":
-                z["data"] = valor.replace("/", "")
-            elif chave == "Reinício de Operação CRO":
-                z["cro"] = int(valor)
-            elif chave == "Redução Z CRZ":
-                z["crz"] = int(valor)
-            elif chave == "TOTALIZADOR GERAL":
-                z["gt"] = valor
-            elif chave == "VENDA BRUTA DIÁRIA":
-                z["bruta"] = valor
-            elif chave in TOTALIZADORES_Z:
-                z["totais"][TOTALIZADORES_Z[chave]] = efd_leitor.centavos(valor)
-            else:
-                # "01T1800   47,73", "F1   8,96": a partial totaliser.
-                partes = l2.split()
-                if len(partes) == 2 and re.fullmatch(r"\d\d[TS]\d{4}|[FIN]S?1", partes[0]):
-                    z["totais"][partes[0]] = efd_leitor.centavos(partes[1])
-        zs.append(z)
-    return zs
-
-
-def gera(efd, env, inicio, fim, perfil):
-    r = subprocess.run([efd, "DEMO", "1", str(inicio), str(fim), perfil], env=env,
-                       capture_output=True, text=True, timeout=300)
-    if r.returncode != 0:
-        raise RuntimeError("profile %s %d-%d: %s%s" % (perfil, inicio, fim, r.stdout, r.stderr))
-    return r.stdout.strip().split(" ", 1)[1]
 
 
 def confere_c405(linhas, zs):
@@ -220,32 +168,99 @@ def confere_1600(linhas, cupons):
 def danifica(arquivo, chave):
     """The reader finds what a damaged copy of a good file lacks: a unit with
     no 0190 line, an E110 that is not the analytic lines' ICMS, items under a
-    cancelled coupon."""
+    cancelled coupon; and reports, without failing, a file with no 9001
+    indicator, a byte that is no Windows-1252 character or an EAD that is
+    not hexadecimal."""
     bruto = open(arquivo, "rb").read().split(b"\r\n")
 
     def primeira(reg):
         return next(i for i, l in enumerate(bruto) if l.startswith(b"|" + reg + b"|"))
 
+    def troca(reg, nova):
+        copia = list(bruto)
+        copia[primeira(reg)] = nova
+        return b"\r\n".join(copia)
+
     casos = []
     sem_0190 = list(bruto)
     del sem_0190[primeira(b"0190")]
-    casos.append(("no 0190", sem_0190, "has no 0190 line"))
-    e110 = list(bruto)
-    i = primeira(b"E110")
-    e110[i] = b"|E110|1" + e110[i][len(b"|E110|"):]
-    casos.append(("E110", e110, "E110 VL_TOT_DEBITOS"))
+    casos.append(("no 0190", b"\r\n".join(sem_0190), "has no 0190 line"))
+    e110 = bruto[primeira(b"E110")]
+    casos.append(("E110", troca(b"E110", b"|E110|1" + e110[len(b"|E110|"):]),
+                  "E110 VL_TOT_DEBITOS"))
     cancelado = next(i for i, l in enumerate(bruto) if l.startswith(b"|C460|2D|02|"))
     com_itens = list(bruto)
     com_itens.insert(cancelado + 1, bruto[primeira(b"C470")])
-    casos.append(("cancelled coupon's items", com_itens, "cancelled C460 has C470"))
-    falhas = []
-    for nome, linhas, texto in casos:
-        copia = arquivo + ".danificado"
-        with open(copia, "wb") as f:
-            f.write(b"\r\n".join(linhas))
-        leitura, _ = efd_leitor.le(copia, chave)
-        if not any(texto in e for e in leitura.erros):
-            falhas.append("damage %s: the reader did not say %r: %s" % (nome, texto, leitura.erros))
+    casos.append(("cancelled coupon's items", b"\r\n".join(com_itens),
+                  "cancelled C460 has C470"))
+    casos.append(("9001 without its indicator", troca(b"9001", b"|9001|"),
+                  "block 9 does not open with 9001"))
+    c001 = bruto[primeira(b"C001")]
+    casos.append(("C001 without its indicator", troca(b"C001", b"|C001|"),
+                  "block C does not open with C001"))
+    casos.append(("a byte outside Windows-1252", troca(b"C001", c001 + b"\x81"),
+                  "byte 0x81 is no Windows-1252 character"))
+    ead = [b"EAD" + b"g" * 256 if l.startswith(b"EAD") else l for l in bruto]
+    casos.append(("an EAD of letters beyond hexadecimal", b"\r\n".join(ead),
+                  "the EAD is not 256 lower-case hexadecimal digits"))
+    return periodo_fiscal.recusas(arquivo, casos, lambda c: efd_leitor.le(c, chave)[0].erros)
+
+
+def confere_perfil(a, per, perfil, de, ate, cupons):
+    """One profile's file over days de to ate: its failures and the stored
+    coupons (read once, after the generator left the server's company)."""
+    onde = "profile %s %d-%d" % (perfil, de, ate)
+    try:
+        arquivo, _ = periodo_fiscal.gera([a.efd, "DEMO", "1", str(de), str(ate), perfil],
+                                         per.env, onde)
+    except RuntimeError as e:
+        return [str(e)], cupons
+    if cupons is None:
+        lista = subprocess.run([a.lista, "servidor", "DEMO"], env=per.env,
+                               capture_output=True, text=True, timeout=120)
+        if lista.returncode != 0:
+            raise RuntimeError("vb_lista_cupons: " + lista.stderr)
+        cupons = paf_leitor.le_listagem(lista.stdout)
+    chave = os.path.join(per.sitio, "ChaveEAD.pem")
+    leitura, linhas = efd_leitor.le(arquivo, chave)
+    falhas = ["%s: %s" % (onde, e) for e in leitura.erros]
+    regs = leitor_comum.contagem(linhas)
+    print("efd_dia_fiscal: %s: %s" % (onde, leitor_comum.resumo(linhas)))
+    if (de, ate) == per.vazio:
+        cheios = [r for r in regs if r[0] == "C" and r not in ("C001", "C990")]
+        c001 = [l["IND_MOV"] for l in linhas if l["REG"] == "C001"]
+        if cheios or c001 != ["1"]:
+            falhas.append("%s: block C holds %s" % (onde, cheios))
+        return falhas, cupons
+    verificacoes = [confere_c405(linhas, per.zs), confere_c420(linhas, per.zs),
+                    confere_c410(linhas, cupons)]
+    if not regs.get("C100") or not regs.get("H010") or not regs.get("1600"):
+        falhas.append("%s: the invoices, the stock or the card totals are missing" % onde)
+    verificacoes.append(confere_1600(linhas, cupons))
+    if perfil == "A":
+        verificacoes.append(confere_c460(linhas, cupons))
+    else:
+        verificacoes.append(confere_perfil_b(linhas, cupons))
+    falhas += ["%s: %s" % (onde, f) for v in verificacoes for f in v]
+    if perfil == "A":
+        falhas += danifica(arquivo, chave)
+        if not regs.get("C350"):
+            falhas.append("%s: no C350 for the manual sale" % onde)
+    return falhas, cupons
+
+
+def confere_periodo(a, per):
+    """Profiles A and B over the fixture period and A over the empty one."""
+    if per.fim in dias_resumo(per.empresa):
+        return ["the fixture should hold two days with a Z and one without"]
+    falhas, cupons = [], None
+    for perfil, (de, ate) in (("A", (per.inicio, per.fim)), ("B", (per.inicio, per.fim)),
+                              ("A", per.vazio)):
+        try:
+            novas, cupons = confere_perfil(a, per, perfil, de, ate, cupons)
+        except RuntimeError as e:
+            return [str(e)]
+        falhas += novas
     return falhas
 
 
@@ -255,76 +270,7 @@ def main():
     p.add_argument("--efd", required=True)
     p.add_argument("--lista", required=True)
     a = p.parse_args()
-    a.dia = os.path.abspath(a.dia)
-    fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
-    if len(fitas) != 1:
-        print("efd_dia_fiscal: the fixture should hold one printer's tape: %r" % fitas)
-        return 1
-    zs = zs_da_fita(fitas[0])
-    falhas = []
-    with tempfile.TemporaryDirectory(prefix="efd_dia_") as pasta:
-        sitio = os.path.join(pasta, "sitio")
-        empresa = copia_sitio(a.dia, sitio)
-        env = dict(os.environ, VB_REGISTRY=sitio)
-        chave = os.path.join(sitio, "ChaveEAD.pem")
-        # The period: the fixture's first and last day of sales (the folders
-        # of the day's coupon numbers).
-        dias = sorted(int(os.path.basename(c)[5:13])
-                      for c in glob.glob(os.path.join(empresa, "QHCOO*.DAT")))
-        inicio, fim = dias[0], dias[-1]
-        resumos = dias_resumo(empresa)
-        if len(resumos) != 2 or len(zs) != 2 or fim in resumos:
-            print("efd_dia_fiscal: the fixture should hold two days with a Z and one without")
-            return 1
-        cupons = None
-        # The year before the period: no coupon, invoice or Z.
-        vazio = (inicio - 10000, fim - 10000)
-        for perfil, (de, ate) in (("A", (inicio, fim)), ("B", (inicio, fim)), ("A", vazio)):
-            try:
-                arquivo = gera(a.efd, env, de, ate, perfil)
-            except RuntimeError as e:
-                falhas.append(str(e))
-                continue
-            if cupons is None:
-                # The listing reads the server's company as the generator left it.
-                lista = subprocess.run([a.lista, "servidor", "DEMO"], env=env,
-                                       capture_output=True, text=True, timeout=120)
-                if lista.returncode != 0:
-                    print("efd_dia_fiscal: vb_lista_cupons: " + lista.stderr)
-                    return 1
-                cupons = paf_leitor.le_listagem(lista.stdout)
-            leitura, linhas = efd_leitor.le(arquivo, chave)
-            onde = "profile %s %d-%d" % (perfil, de, ate)
-            falhas += ["%s: %s" % (onde, e) for e in leitura.erros]
-            regs = {}
-            for l in linhas:
-                regs[l["REG"]] = regs.get(l["REG"], 0) + 1
-            print("efd_dia_fiscal: %s: %s" % (onde, ", ".join("%s %d" % r for r in regs.items())))
-            if (de, ate) == vazio:
-                cheios = [r for r in regs if r[0] == "C" and r not in ("C001", "C990")]
-                c001 = [l["IND_MOV"] for l in linhas if l["REG"] == "C001"]
-                if cheios or c001 != ["1"]:
-                    falhas.append("%s: block C holds %s" % (onde, cheios))
-                continue
-            falhas += ["%s: %s" % (onde, f) for f in confere_c405(linhas, zs)]
-            falhas += ["%s: %s" % (onde, f) for f in confere_c420(linhas, zs)]
-            falhas += ["%s: %s" % (onde, f) for f in confere_c410(linhas, cupons)]
-            if not regs.get("C100") or not regs.get("H010") or not regs.get("1600"):
-                falhas.append("%s: the invoices, the stock or the card totals are missing" % onde)
-            falhas += ["%s: %s" % (onde, f) for f in confere_1600(linhas, cupons)]
-            if perfil == "A":
-                falhas += ["%s: %s" % (onde, f) for f in confere_c460(linhas, cupons)]
-                falhas += danifica(arquivo, chave)
-                if not regs.get("C350"):
-                    falhas.append("%s: no C350 for the manual sale" % onde)
-            else:
-                falhas += ["%s: %s" % (onde, f) for f in confere_perfil_b(linhas, cupons)]
-    for f in falhas:
-        print("efd_dia_fiscal: " + f)
-    if falhas:
-        return 1
-    print("efd_dia_fiscal: passed")
-    return 0
+    return periodo_fiscal.executa("efd_dia_fiscal", a.dia, lambda per: confere_periodo(a, per))
 
 
 if __name__ == "__main__":

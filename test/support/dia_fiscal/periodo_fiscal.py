@@ -7,14 +7,61 @@ import collections
 import contextlib
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
+sys.path.insert(0, os.path.join(AQUI, "..", "..", "..", "vbnucleo", "sped"))
 from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
-from efd_dia_fiscal import zs_da_fita  # noqa: E402
+from leitor_comum import centavos  # noqa: E402
+
+
+# The Z's totals of discounts, increases and cancellations by their C420 codes.
+TOTALIZADORES_Z = {"DESCONTO ICMS": "DT", "ACRÉSCIMO ICMS": "AT", "CANCELAMENTO ICMS": "Can-T",
+                   "DESCONTO ISSQN": "DS", "ACRÉSCIMO ISSQN": "AS", "CANCELAMENTO ISSQN": "Can-S"}
+
+
+def zs_da_fita(fita):
+    """Each Z on the tape: movement day (ddmmyyyy), CRO, CRZ, the COO of the
+    day's last fiscal coupon, the grand total, the gross sales and its
+    totalisers in cents by their C420 codes (the summary map holds the same:
+    each C405 is checked against both)."""
+    linhas = open(fita, "rb").read().decode("cp1252").split("\r\n")
+    zs, ultimo_coo = [], None
+    for i, l in enumerate(linhas):
+        m = re.search(r"CCF:\d+ COO:(\d+)", l)
+        if m:
+            ultimo_coo = int(m.group(1))
+        if l.strip() != "REDUÇÃO Z":
+            continue
+        z = {"coo_final": ultimo_coo, "totais": {}}
+        for l2 in linhas[i + 1:]:
+            if l2.startswith("BEMATECH"):
+                break
+            chave, _, valor = l2.rpartition(":")
+            chave, valor = chave.strip(), valor.strip()
+            if chave == "MOVIMENTO DO DIA":
+                z["data"] = valor.replace("/", "")
+            elif chave == "Reinício de Operação CRO":
+                z["cro"] = int(valor)
+            elif chave == "Redução Z CRZ":
+                z["crz"] = int(valor)
+            elif chave == "TOTALIZADOR GERAL":
+                z["gt"] = valor
+            elif chave == "VENDA BRUTA DIÁRIA":
+                z["bruta"] = valor
+            elif chave in TOTALIZADORES_Z:
+                z["totais"][TOTALIZADORES_Z[chave]] = centavos(valor)
+            else:
+                # "01T1800   47,73", "F1   8,96": a partial totaliser.
+                partes = l2.split()
+                if len(partes) == 2 and re.fullmatch(r"\d\d[TS]\d{4}|[FIN]S?1", partes[0]):
+                    z["totais"][partes[0]] = centavos(partes[1])
+        zs.append(z)
+    return zs
 
 
 class _FixtureInesperada(Exception):
