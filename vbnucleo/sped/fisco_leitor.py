@@ -72,7 +72,11 @@ def confere_1600(linhas, leitura):
     if not regs or regs[0] != "0000" or regs.count("0000") != 1:
         leitura.erro("the file does not open with its one 0000 line")
     corpo = regs[1:]
-    if corpo != sorted(corpo, key=["0150", "1600"].index):
+    ordem = {"0150": 0, "1600": 1}
+    outras = sorted(set(r for r in corpo if r not in ordem))
+    if outras:
+        leitura.erro("lines other than 0150 and 1600 after the 0000 line: %s" % outras)
+    elif corpo != sorted(corpo, key=ordem.get):
         leitura.erro("a 0150 line after a 1600 line")
     p0150 = [l["COD_PART"] for l in linhas if l["REG"] == "0150"]
     p1600 = [l["COD_PART"] for l in linhas if l["REG"] == "1600"]

@@ -175,6 +175,8 @@ def danifica(tipo, arquivo):
         casos.append(("1600 before its 0150", b"\r\n".join(linhas[:1] + [linhas[i]] +
                                                          linhas[1:i] + linhas[i + 1:]) + b"\r\n",
                       "0150 line after a 1600"))
+        casos.append(("0000 twice", b"\r\n".join(linhas[:1] + linhas) + b"\r\n",
+                      "one 0000 line"))
     return periodo_fiscal.recusas(arquivo, [("%s %s" % (tipo, n), d, t) for n, d, t in casos],
                                   lambda copia: fisco_leitor.le(tipo, copia)[0].erros)
 
