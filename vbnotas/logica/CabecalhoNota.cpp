@@ -30,10 +30,10 @@ CQHDadosCliente CCabecalhoNota::LeCliente(uint32_t numero, int32_t erro, int32_t
     CQHBufferDados* conexao = m_paginas.GetConexoes();
     const long r = conexao ? conexao->LeBufferCliente(numero, &cliente) : -1;
     if (r < 0)
-        ReportaErroFatal(static_cast<uint32_t>(r), erro,
-                         conexao ? static_cast<int32_t>(conexao->GetUltimoErro()->GetCodigoServidor())
-                                 : 0,
-                         kFonte, linha, kCompilacao);
+        ReportaErroFatal(
+            static_cast<uint32_t>(r), erro,
+            conexao ? static_cast<int32_t>(conexao->GetUltimoErro()->GetCodigoServidor()) : 0,
+            kFonte, linha, kCompilacao);
     return cliente;
 }
 

@@ -39,9 +39,9 @@ class CCabecalhoNota {
 public:
     // What the check did.
     enum class Resultado {
-        Gravado,          // all three stored
-        FilialRecusada,   // 467: the coupon keeps its branch
-        TabelaRecusada,   // 468: the coupon keeps its price table
+        Gravado,         // all three stored
+        FilialRecusada,  // 467: the coupon keeps its branch
+        TabelaRecusada,  // 468: the coupon keeps its price table
     };
     static constexpr int32_t kMensagemFilial = 467;
     static constexpr int32_t kMensagemTabela = 468;

@@ -63,7 +63,7 @@ CQHDadosCupomItem CItensNota::MontaItem(const EntradaItem& e) {
 bool CItensNota::Adiciona(const EntradaItem& entrada, const std::function<void()>& aoAceitar) {
     CQHDadosCupomItem item = MontaItem(entrada);
     if (!m_paginas.GetLogica().GetRegras().AdicionaNovoItem(&m_paginas.GetCupomTrabalho(), &item,
-                                                           false, false)) {
+                                                            false, false)) {
         m_paginas.ReportaRecusa();
         return false;
     }
@@ -113,26 +113,34 @@ std::string CItensNota::Texto(int linha, int coluna) {
     CQHDadosProdutoServico produto;
     CQHDadosUnidadeMedida unidade;
     if ((coluna >= 1 && coluna <= 4) || coluna == 10)
-        LeProduto(m_paginas.GetConexoes(), item.GetPonteiroProdutoServicoChave(), produto,
-                  unidade);
+        LeProduto(m_paginas.GetConexoes(), item.GetPonteiroProdutoServicoChave(), produto, unidade);
     switch (coluna) {
         case 0:
             return item.GetTipoProdutoServico() == 'P'   ? "P"
                    : item.GetTipoProdutoServico() == 'S' ? "S"
                                                          : "";
-        case 1: return produto.GetCodigoProdutoServico();
-        case 2: return produto.GetNomeProdutoServico();
-        case 3: return CPaginasNota::TextoQuantidade(item.GetQuantidade(), unidade.GetCasasDecimais());
-        case 4: return unidade.GetCodigo();
-        case 5: return CPaginasNota::TextoValor(item.GetVlrUnitario());
-        case 6: return CPaginasNota::TextoValor(item.GetVlrDescontoUnitario());
-        case 7: return CPaginasNota::TextoValor(item.GetVlrFinalItem());
+        case 1:
+            return produto.GetCodigoProdutoServico();
+        case 2:
+            return produto.GetNomeProdutoServico();
+        case 3:
+            return CPaginasNota::TextoQuantidade(item.GetQuantidade(), unidade.GetCasasDecimais());
+        case 4:
+            return unidade.GetCodigo();
+        case 5:
+            return CPaginasNota::TextoValor(item.GetVlrUnitario());
+        case 6:
+            return CPaginasNota::TextoValor(item.GetVlrDescontoUnitario());
+        case 7:
+            return CPaginasNota::TextoValor(item.GetVlrFinalItem());
         case 8:
-            return item.GetSituacaoTributaria() ? std::string(1, static_cast<char>(
-                                                                     item.GetSituacaoTributaria()))
-                                                : std::string();
-        case 9: return CPaginasNota::TextoValor(item.GetAliquota());
-        case 10: return produto.GetCodigoProdutoServicoVelmo();
+            return item.GetSituacaoTributaria()
+                       ? std::string(1, static_cast<char>(item.GetSituacaoTributaria()))
+                       : std::string();
+        case 9:
+            return CPaginasNota::TextoValor(item.GetAliquota());
+        case 10:
+            return produto.GetCodigoProdutoServicoVelmo();
         case 11: {
             CQHDadosTabelaPreco tabela;
             CQHBufferDados* conexao = m_paginas.GetConexoes();
@@ -151,6 +159,7 @@ std::string CItensNota::Texto(int linha, int coluna) {
             return item.GetSituacaoItem() == 1   ? "Emitido"
                    : item.GetSituacaoItem() == 2 ? "Cancelado"
                                                  : "";
-        default: return {};
+        default:
+            return {};
     }
 }

@@ -13,9 +13,7 @@ CQHBufferDados* CPaginasNota::GetConexoes() {
     return RegrasInicializadas() ? m_logica.GetRegras().GetConexoes() : nullptr;
 }
 
-bool CPaginasNota::RegrasInicializadas() const {
-    return m_logica.GetRegras().EstaInicializado();
-}
+bool CPaginasNota::RegrasInicializadas() const { return m_logica.GetRegras().EstaInicializado(); }
 
 bool CPaginasNota::EhNotaEmDigitacao(bool empresaAberta, bool integrarFT, bool supervisor,
                                      uint64_t chaveCupom) {

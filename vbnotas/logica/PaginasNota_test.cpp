@@ -457,7 +457,7 @@ TEST_F(PaginasNotaTeste, NothingRefreshesBeforeTheRulesHaveACompany) {
 // --- receipts --------------------------------------------------------------
 
 TEST_F(PaginasNotaTeste, SuggestionMarksTheDownPaymentThenTheInstalments) {
-    ASSERT_TRUE(itens.Adiciona(Entrada(kProduto, 10)));  // 19.90
+    ASSERT_TRUE(itens.Adiciona(Entrada(kProduto, 10)));           // 19.90
     ASSERT_TRUE(faturamento.CondicaoDigitada(kCondicaoEntrada));  // 30 % down
     EntradaRecebimento s;
     ASSERT_TRUE(recebimentos.Sugere(s));

@@ -102,16 +102,16 @@ std::string CRecebimentosNota::Texto(int linha, int coluna) {
     const CQHDadosCupomFormaPagamento& r = p->GetRefFormaPagamento(linha);
     switch (coluna) {
         case 0:
-            return r.GetIndicadorEntrada() == 0   ? "P"
-                   : r.GetIndicadorEntrada() == 1 ? "E"
-                                                  : "";
+            return r.GetIndicadorEntrada() == 0 ? "P" : r.GetIndicadorEntrada() == 1 ? "E" : "";
         case 1: {
             CQHDadosFormaPagto forma;
             if (CQHBufferDados* conexao = m_paginas.GetConexoes())
                 conexao->LeBufferFormaPagto(r.GetPonteiroFormaPagamento(), &forma);
             return forma.GetDescricao();
         }
-        case 2: return CPaginasNota::TextoValor(r.GetVlrPago());
-        default: return {};
+        case 2:
+            return CPaginasNota::TextoValor(r.GetVlrPago());
+        default:
+            return {};
     }
 }

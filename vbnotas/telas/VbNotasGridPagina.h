@@ -30,7 +30,9 @@ public:
         CQHGridRegistros::OnLinhaSelecionada(id);
         if (m_aoSelecionar) m_aoSelecionar();
     }
-    int Selecionada() { return GetGridCore() ? static_cast<int>(GetPosicaoRegistroSelecionado()) : -1; }
+    int Selecionada() {
+        return GetGridCore() ? static_cast<int>(GetPosicaoRegistroSelecionado()) : -1;
+    }
 
 protected:
     bool TextoRegistro(long registro, int indice, std::string& texto) override {

@@ -9,5 +9,6 @@ const std::vector<ColunaRegistro> kColunas = {
 };
 }  // namespace
 
-CVbNotasGridRecebimento::CVbNotasGridRecebimento(wxWindow* pai, wxWindowID id, CRecebimentosNota& logica)
+CVbNotasGridRecebimento::CVbNotasGridRecebimento(wxWindow* pai, wxWindowID id,
+                                                 CRecebimentosNota& logica)
     : CVbNotasGridPagina(pai, id, CRecebimentosNota::kGridId, kColunas, logica) {}

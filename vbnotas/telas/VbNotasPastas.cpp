@@ -14,7 +14,8 @@ CVbNotasPastas::CVbNotasPastas(CQHTabCtrl* tab, CVbNotasDoc& documento)
     m_regras.SetPastas(this);
     m_regras.SetReporta([this](const RecusaNota& r) {
         // Over the page in front; the receipts suggestion over the main window.
-        wxWindow* dono = r.semDono || !m_tab ? nullptr : m_tab->PegaWndPasta(m_tab->PegaPastaSelecionada());
+        wxWindow* dono =
+            r.semDono || !m_tab ? nullptr : m_tab->PegaWndPasta(m_tab->PegaPastaSelecionada());
         TrataMensagemErro(r.tipo, r.resultado, r.servidor, r.numero, r.texto, dono);
     });
     m_principal = new CVbNotasTabPrincipal(tab, *this);
@@ -29,11 +30,16 @@ CVbNotasPastas::CVbNotasPastas(CQHTabCtrl* tab, CVbNotasDoc& documento)
 
 wxWindow* CVbNotasPastas::Pagina(int indice) const {
     switch (indice) {
-        case 0: return m_principal;
-        case 1: return m_item;
-        case 2: return m_faturamento;
-        case 3: return m_recebimento;
-        default: return nullptr;
+        case 0:
+            return m_principal;
+        case 1:
+            return m_item;
+        case 2:
+            return m_faturamento;
+        case 3:
+            return m_recebimento;
+        default:
+            return nullptr;
     }
 }
 

@@ -28,8 +28,7 @@ CQHEditValor* EditValor(wxWindow* pai, int id, int decimais) {
 
 CVbNotasTabItem::CVbNotasTabItem(CQHTabCtrl* tab, CVbNotasPastas& pastas)
     : CVbNotasTabBase(tab, IDD, pastas), m_logica(pastas.Regras()) {
-    SetControleComandos(
-        std::make_unique<CQHControleComandos<CVbNotasTabItem>>(this, kTelaAtalhos));
+    SetControleComandos(std::make_unique<CQHControleComandos<CVbNotasTabItem>>(this, kTelaAtalhos));
 }
 
 void CVbNotasTabItem::CriaControles() {

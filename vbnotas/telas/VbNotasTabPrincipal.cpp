@@ -157,8 +157,8 @@ void CVbNotasTabPrincipal::OnUpdateCliente(wxUpdateUIEvent& evento) {
 void CVbNotasTabPrincipal::LimpaCampos() {
     if (!GetComandosProntos()) return;
     CVbNotasTabBase::LimpaCampos();
-    for (CQHEditConsulta* e : std::initializer_list<CQHEditConsulta*>{
-             m_filial, m_ecf, m_vendedor, m_tabela, m_cliente})
+    for (CQHEditConsulta* e :
+         std::initializer_list<CQHEditConsulta*>{m_filial, m_ecf, m_vendedor, m_tabela, m_cliente})
         e->SetPosicao(0);
     m_coo->SetValor(CY{});
     m_numero->SetValor(CY{});
@@ -218,7 +218,8 @@ void CVbNotasTabPrincipal::ConfereCabecalho() {
     const CCabecalhoNota::Resultado r = m_logica.Confere(digitado, &clienteNovo, &cliente);
     if (r != CCabecalhoNota::Resultado::Gravado) {
         const bool filial = r == CCabecalhoNota::Resultado::FilialRecusada;
-        MostraMensagem(this, filial ? CCabecalhoNota::kMensagemFilial : CCabecalhoNota::kMensagemTabela,
+        MostraMensagem(this,
+                       filial ? CCabecalhoNota::kMensagemFilial : CCabecalhoNota::kMensagemTabela,
                        MB_OK | MB_ICONWARNING);
         if (CQHTabCtrl* tab = m_pastas.GetTab()) tab->SelecionaPasta(0);
         if (filial)

@@ -19,8 +19,9 @@ namespace {
 // The eight display fields: cheque (bank, agency, account, number), then
 // card (network, administrator, NSU, authorisation).
 constexpr int kIdsDetalhe[8] = {1003, 1006, 1009, 1012, 1014, 1016, 1018, 1020};
-constexpr const char* kRotulosDetalhe[8] = {"Banco:", "Agência:", "C. Corrente:", "Número:",
-                                            "Rede:",  "Administradora:", "NSU:", "Autorização:"};
+constexpr const char* kRotulosDetalhe[8] = {
+    "Banco:", "Agência:",        "C. Corrente:", "Número:",
+    "Rede:",  "Administradora:", "NSU:",         "Autorização:"};
 
 }  // namespace
 
@@ -176,7 +177,7 @@ void CVbNotasTabRecebimento::MostraRecebimento() {
     DetalheRecebimento d;
     if (!m_logica.Detalhe(m_grade->Selecionada(), d)) return;
     LimpaRecebimento();
-    const std::string* textos[8] = {&d.banco, &d.agencia, &d.conta, &d.cheque,
-                                    &d.rede,  &d.administradora, &d.nsu, &d.autorizacao};
+    const std::string* textos[8] = {&d.banco, &d.agencia,        &d.conta, &d.cheque,
+                                    &d.rede,  &d.administradora, &d.nsu,   &d.autorizacao};
     for (int i = 0; i < 8; ++i) m_campos[i]->SetText(*textos[i]);
 }
