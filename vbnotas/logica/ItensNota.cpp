@@ -142,6 +142,9 @@ std::string CItensNota::Texto(int linha, int coluna) {
         case 10:
             return produto.GetCodigoProdutoServicoVelmo();
         case 11: {
+            // An item typed before any price table was chosen has none: an
+            // empty cell, not a failed read that would end the program.
+            if (item.GetPonteiroTabelaPreco() == 0) return {};
             CQHDadosTabelaPreco tabela;
             CQHBufferDados* conexao = m_paginas.GetConexoes();
             const long r =

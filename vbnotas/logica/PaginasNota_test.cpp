@@ -20,6 +20,7 @@
 #include "vbnotas/logica/RecebimentosNota.h"
 #include "vbnotas/logica/RegistroQHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/regras/CupomFiscalTeste.h"
 
 namespace {
@@ -343,6 +344,22 @@ TEST_F(PaginasNotaTeste, PercentDiscountTickedGoesToTheRuleAsPercent) {
     EXPECT_TRUE(mostrado.percentual);
     EXPECT_EQ(mostrado.descontoUnitario.int64, V(10).int64);
     EXPECT_FALSE(itens.Item(1, mostrado));
+}
+
+TEST_F(PaginasNotaTeste, PriceTableCellShowsTheItemsTableCode) {
+    CQHDadosTabelaPreco tabela;
+    tabela.SetPonteiroTabelaPreco(kTabela);
+    tabela.SetCodigoTabelaPreco("T10");
+    dados.DefineRegistro(kTabela, tabela);
+    ASSERT_TRUE(itens.Adiciona(Entrada(kProduto, 1)));
+    EXPECT_EQ(itens.Texto(0, 11), "T10");
+}
+
+TEST_F(PaginasNotaTeste, ItemTypedWithoutPriceTableDoesNotEndTheProgramWhenDrawn) {
+    NovaNota(0);
+    ASSERT_TRUE(itens.Adiciona(Entrada(kProduto, 1)));
+    ASSERT_EQ(Cupom().GetRefItem(0).GetPonteiroTabelaPreco(), 0u);
+    EXPECT_EQ(itens.Texto(0, 11), "");
 }
 
 TEST_F(PaginasNotaTeste, QuantityCellTakesTheDecimalsOfTheProductsUnit) {
