@@ -94,6 +94,7 @@ bool CItensNota::Item(int linha, EntradaItem& e) {
     LeProduto(m_paginas.GetConexoes(), item.GetPonteiroProdutoServicoChave(), produto, unidade);
     e = EntradaItem();
     e.produto = item.GetPonteiroProdutoServicoChave();
+    e.tipo = item.GetTipoProdutoServico();
     e.quantidade = item.GetQuantidade();
     e.unidade = unidade.GetCodigo();
     e.vlrUnitario = item.GetVlrUnitario();

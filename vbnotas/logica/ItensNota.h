@@ -16,6 +16,8 @@ class CQHDadosCupomItem;
 // The entry fields below the grid.
 struct EntradaItem {
     uint32_t produto = 0;
+    // Kind of the product lookup ('P'; a till coupon's item may be 'S').
+    uint8_t tipo = 'P';
     CY quantidade{};
     CY vlrUnitario{};
     CY descontoUnitario{};

@@ -123,6 +123,8 @@ void CVbNotasTabItem::LimpaCampos() {
 }
 
 void CVbNotasTabItem::LimpaItem() {
+    // A shown service item left its kind on the lookup; new items are 'P'.
+    m_produto->SetTipoProdutoServico('P');
     m_produto->SetPosicao(0);
     m_quantidade->SetValor(CY{});
     m_vlrUnitario->SetValor(CY{});
@@ -183,7 +185,7 @@ void CVbNotasTabItem::OnRemover() {
 void CVbNotasTabItem::MostraItem() {
     EntradaItem e;
     if (!m_logica.Item(m_grade->Selecionada(), e)) return;
-    m_produto->SetTipoProdutoServico('P');
+    m_produto->SetTipoProdutoServico(e.tipo);
     m_produto->SetPosicao(e.produto);
     m_quantidade->SetValor(e.quantidade);
     m_percentual->SetValue(false);

@@ -204,6 +204,14 @@ void CVbNotasTabPrincipal::ColetaRegistro(CQHZVFCDados* dados) {
         return;
     }
     ConfereCabecalho();
+    // The form copied the working coupon into the record before the pages
+    // collect: what the check stored goes along.
+    if (holder) {
+        const CQHDadosCupom& trabalho = Regras().GetCupomTrabalho();
+        holder->m_atual.SetPonteiroFilial(trabalho.GetPonteiroFilial());
+        holder->m_atual.SetPonteiroTabelaPrecoProduto(trabalho.GetPonteiroTabelaPrecoProduto());
+        holder->m_atual.SetPonteiroCliente(trabalho.GetPonteiroCliente());
+    }
 }
 
 CabecalhoDigitado CVbNotasTabPrincipal::Digitado() {
