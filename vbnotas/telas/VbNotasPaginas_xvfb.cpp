@@ -208,6 +208,13 @@ TEST_F(PaginasXvfb, StandaloneInvoiceTypedThroughThePagesIsSavedAsNFAvulsa) {
     EXPECT_EQ(formulario->GetPastas()->PegaPastaSelecionada(), 0);
     EXPECT_EQ(Trabalho().GetPonteiroFilial(), kFilial);
     Controle<CQHEditFilial>(principal, 1029)->SetPosicao(kFilial);
+    // Another price table: 468, the coupon keeps its own.
+    Controle<CQHEditTabelaPreco>(principal, 1087)->SetPosicao(0);
+    pastas->GetPrincipal()->ConfereCabecalho();
+    ASSERT_EQ(apresentador.caixas.size(), 2u);
+    EXPECT_EQ(apresentador.caixas[1].numero, 468);
+    EXPECT_EQ(Trabalho().GetPonteiroTabelaPrecoProduto(), kTabela);
+    Controle<CQHEditTabelaPreco>(principal, 1087)->SetPosicao(kTabela);
 
     formulario->OnOK();
     const auto& gravados = dados.Armazem<CQHDadosCupom>().gravados;
@@ -239,6 +246,12 @@ TEST_F(PaginasXvfb, StoredCouponGreysEveryControlThatChangesTheInvoice) {
     formulario->MostraRegistro(holder);
     EXPECT_TRUE(Habilitado(pastas->GetPrincipal(), 1037));
     EXPECT_FALSE(Habilitado(pastas->GetPrincipal(), 1029));
+    // Collected, it takes only the customer; branch and table stay stored.
+    Controle<CQHEditCliente>(pastas->GetPrincipal(), 1037)->SetPosicao(kCliente);
+    pastas->GetPrincipal()->ColetaRegistro(holder);
+    EXPECT_EQ(holder->m_atual.GetPonteiroCliente(), kCliente);
+    EXPECT_EQ(holder->m_atual.GetPonteiroFilial(), 0u);
+    EXPECT_EQ(holder->m_atual.GetPonteiroTabelaPrecoProduto(), 0u);
 }
 
 }  // namespace
