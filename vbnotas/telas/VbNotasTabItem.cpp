@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wrapsizer.h>
 
 #include "framework/CursorEspera.h"
 #include "vbnotas/telas/VbNotasGridItem.h"
@@ -38,7 +39,8 @@ void CVbNotasTabItem::CriaControles() {
     m_grade->SetAoSelecionar([this] { Protege([this] { MostraItem(); }); });
     coluna->Add(m_grade, 1, wxEXPAND | wxALL, 6);
 
-    auto* entrada = new wxBoxSizer(wxHORIZONTAL);
+    // Wraps onto a second line in a narrow pane.
+    auto* entrada = new wxWrapSizer(wxHORIZONTAL);
     auto rotulo = [&](const char* texto, int id) {
         entrada->Add(new wxStaticText(this, id, TextoParaWx(texto)), 0,
                      wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
@@ -62,13 +64,14 @@ void CVbNotasTabItem::CriaControles() {
     entrada->Add(m_desconto);
     m_percentual = new wxCheckBox(this, 1086, "%");
     entrada->Add(m_percentual, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
-    entrada->AddStretchSpacer();
     auto* adicionar = new wxButton(this, 1085, "Adicionar");
     auto* remover = new wxButton(this, 1084, "Remover");
     entrada->Add(adicionar, 0, wxLEFT, 6);
     entrada->Add(remover, 0, wxLEFT, 4);
     coluna->Add(entrada, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(coluna);
+    // Tab runs through the entry fields first, the grid last.
+    m_grade->MoveAfterInTabOrder(remover);
     m_grade->OnInitialUpdate();
 
     adicionar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Protege([this] { OnAdicionar(); }); });

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/wrapsizer.h>
 
 #include "framework/CursorEspera.h"
 #include "vbnotas/telas/VbNotasGridRecebimento.h"
@@ -38,7 +39,8 @@ void CVbNotasTabRecebimento::CriaControles() {
     m_grade->SetAoSelecionar([this] { Protege([this] { MostraRecebimento(); }); });
     coluna->Add(m_grade, 1, wxEXPAND | wxALL, 6);
 
-    auto* sugestao = new wxBoxSizer(wxHORIZONTAL);
+    // Wraps onto a second line in a narrow pane.
+    auto* sugestao = new wxWrapSizer(wxHORIZONTAL);
     m_entrada = new wxCheckBox(this, 1089, "Entrada");
     sugestao->Add(m_entrada, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     sugestao->Add(new wxStaticText(this, 1096, TextoParaWx("Valor:")), 0,
@@ -54,7 +56,6 @@ void CVbNotasTabRecebimento::CriaControles() {
     sugestao->Add(m_forma);
     sugestao->Add(new wxStaticText(this, 1095, wxString(), wxDefaultPosition, wxSize(160, -1)), 0,
                   wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
-    sugestao->AddStretchSpacer();
     auto* adicionar = new wxButton(this, 1092, "Adicionar");
     auto* remover = new wxButton(this, 1093, "Remover");
     sugestao->Add(adicionar, 0, wxLEFT, 6);
@@ -78,6 +79,8 @@ void CVbNotasTabRecebimento::CriaControles() {
     }
     coluna->Add(grupos, 0, wxEXPAND | wxALL, 6);
     SetSizer(coluna);
+    // Tab runs through the entry fields first, the grid last.
+    m_grade->MoveAfterInTabOrder(remover);
     m_grade->OnInitialUpdate();
 
     adicionar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Protege([this] { OnAdicionar(); }); });
