@@ -59,6 +59,8 @@ public:
     void DefineEmpresa(const CQHDadosEmpresa& empresa);
 
     bool PodeConsultar() const { return m_podeConsultar; }
+    bool PodeIntegrarFT() const { return m_podeIntegrarFT; }
+    bool Supervisor() const { return m_supervisor; }
     // A company open, PodeIntegrarFT and a supervisor.
     bool PodeIncluir(bool empresaAberta) const;
 

@@ -9,6 +9,7 @@
 #include "framework/QHZVFCMainFrame.h"
 #include "vbnotas/telas/VbNotasDoc.h"
 #include "vbnotas/telas/VbNotasGridView.h"
+#include "vbnotas/telas/VbNotasPastas.h"
 #include "vbnotas/telas/VbNotasTabNFe.h"
 #include "vbnotas/telas/VbNotasTreeView.h"
 #include "vbnucleo/base/QHMensagens.h"
@@ -79,8 +80,12 @@ bool CVbNotasFormView::OnCreate(wxDocument* documento, long flags) {
 
 void CVbNotasFormView::CriaControles(wxWindow* f) {
     m_pastas = new CQHTabCtrl(f, 1001);
-    for (int i = 0; i < 4; ++i)
-        m_pastas->IncluiPasta(new wxPanel(m_pastas, 103 + i), kPastas[i], i);
+    if (CVbNotasDoc* documento = Documento())
+        m_paginasNota = std::make_unique<CVbNotasPastas>(m_pastas, *documento);
+    for (int i = 0; i < 4; ++i) {
+        wxWindow* pagina = m_paginasNota ? m_paginasNota->Pagina(i) : nullptr;
+        m_pastas->IncluiPasta(pagina ? pagina : new wxPanel(m_pastas, 103 + i), kPastas[i], i);
+    }
     auto* nfe = new CVbNotasTabNFe(m_pastas);
     nfe->Inicializa();
     m_pastas->IncluiPasta(nfe, kPastas[4], 4);
@@ -119,7 +124,12 @@ void CVbNotasFormView::LimpaCampos() {
         // The billing and receipt pages always have a first payment to fill.
         trabalho.AdicionaPagamento(CQHDadosCupomPagamento());
     }
+    AtualizaPastas();
     if (wxWindow* primeiro = GetPrimeiroControle()) primeiro->SetFocus();
+}
+
+void CVbNotasFormView::AtualizaPastas() {
+    if (m_paginasNota) m_paginasNota->AtualizaPastas();
 }
 
 void CVbNotasFormView::OnMostraRegistro(CQHZVFCDados* dados) {

@@ -11,6 +11,7 @@
 class CQHTabCtrl;
 class CVbNotasDoc;
 class CVbNotasGridView;
+class CVbNotasPastas;
 class CVbNotasTreeView;
 
 class CVbNotasFormView : public CQHZVVelmoFormView {
@@ -41,6 +42,9 @@ public:
     void IntegrarFinanceiro();
 
     CQHTabCtrl* GetPastas() const { return m_pastas; }
+    // Pages 0 to 3 and their refresh after a change of the working coupon.
+    CVbNotasPastas* GetPaginasNota() const { return m_paginasNota.get(); }
+    void AtualizaPastas();
 
 protected:
     void CriaControles(wxWindow* formulario) override;
@@ -51,4 +55,5 @@ private:
     CVbNotasDoc* Documento() const;
 
     CQHTabCtrl* m_pastas = nullptr;
+    std::unique_ptr<CVbNotasPastas> m_paginasNota;
 };
