@@ -128,19 +128,7 @@ def main():
         etapa = "VbNotas: 480 and the supervisor's login"
         s.inicia_com("notas")
         s.aceita_identificacao()
-        # Keys typed before the login box took the focus are lost: again
-        # while the box stays open.
-        for _ in range(3):
-            s.entra(0)
-            try:
-                espera("the main window", lambda: any(
-                    j.startswith("Documentos Emitidos") for j in tela.janelas()), 20)
-                break
-            except Falha:
-                if not any(j.startswith("Usuário") for j in tela.janelas()):
-                    raise
-                s.ativa("Usuário")
-                tela.teclas("ctrl+a", "BackSpace", "Tab", "ctrl+a", "BackSpace", "shift+Tab")
+        s.entra("Documentos Emitidos", "SUPERVISOR", 0)
         s.ativa("Documentos Emitidos")
         s.sem_mensagem()
         tela.png(os.path.join(pasta, "lista.png"))
