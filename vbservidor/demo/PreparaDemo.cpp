@@ -9,11 +9,8 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
-#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
-#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
-#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
@@ -22,13 +19,16 @@
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosTabelaPreco.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
+#include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbnucleo/regras/QHTrataDadosPV.h"
-#include "vbnucleo/remoto/QHAcessoServidor.h"
-#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbservidor/demo/DemoExportacao.h"
 
 namespace {
@@ -105,8 +105,7 @@ bool CPreparaDemo::ImportaEmpresa(std::string* erro) {
         CServidorMestre mestre;
         mestre.SetBaseLocal(false);
         _REG_QH_INF_VERSAOPS versao{};
-        if (const long r =
-                mestre.LeVersao(Inicializacao(kEmpresa, kSupervisor).GetDados(), &versao);
+        if (const long r = mestre.LeVersao(Inicializacao(kEmpresa, kSupervisor).GetDados(), &versao);
             r < 0) {
             return Falha(erro, "the company base's version check failed", r);
         }
@@ -134,8 +133,7 @@ bool CPreparaDemo::GravaPermissoes(std::string* erro) {
     if (const long r = velmo.LePermissaoUsuario(kSupervisor, &supervisor); r < 0)
         return Falha(erro, "cannot read the supervisor's permissions", r);
     auto* bytes = reinterpret_cast<uint8_t*>(&supervisor);
-    for (std::size_t i = sizeof supervisor.PonteiroUsuario; i < sizeof supervisor; ++i)
-        bytes[i] = 1;
+    for (std::size_t i = sizeof supervisor.PonteiroUsuario; i < sizeof supervisor; ++i) bytes[i] = 1;
     supervisor.PonteiroUsuario = kSupervisor;
 
     _REG_QH_USUARIO_PERMISSAOPS caixa{};
@@ -216,8 +214,8 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
         const char* codigo;
         int64_t aliquota;
         bool iss;
-    } linhas[] = {
-        {"01", 180000, false}, {"02", 120000, false}, {"03", 70000, false}, {"04", 50000, true}};
+    } linhas[] = {{"01", 180000, false}, {"02", 120000, false}, {"03", 70000, false},
+                  {"04", 50000, true}};
     for (int i = 0; i < 4; ++i) {
         desejadas[i].Aliquota.int64 = linhas[i].aliquota;
         std::memcpy(desejadas[i].Codigo, linhas[i].codigo, std::strlen(linhas[i].codigo));
@@ -245,9 +243,8 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
         lista.Quantidade = quantidade;
         lista.Lista = faltantes;
         if (!impressora->ProgramaAliquotas(lista))
-            return Falha(erro,
-                         "the printer's tax rates could not be programmed (the day has "
-                         "movement: rates change only right after a Z)");
+            return Falha(erro, "the printer's tax rates could not be programmed (the day has "
+                               "movement: rates change only right after a Z)");
     }
 
     REG_VBDRIVER_LISTA_FORMA_PAGAMENTO formas{};
@@ -259,8 +256,10 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
     const struct {
         const char* nome;
         bool vinculado;
-    } pagamentos[] = {
-        {"Dinheiro", false}, {"Cheque", false}, {"Cartao Credito", true}, {"Cartao Debito", true}};
+    } pagamentos[] = {{"Dinheiro", false},
+                      {"Cheque", false},
+                      {"Cartao Credito", true},
+                      {"Cartao Debito", true}};
     for (const auto& p : pagamentos) {
         bool existe = false;
         // The printer keeps names cut to its own length.
@@ -268,8 +267,7 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
         const std::string nome = std::string(p.nome).substr(0, tamanho == 0 ? 16 : tamanho);
         for (const std::string& n : nomes) existe = existe || n == nome;
         if (!existe && !impressora->ProgramaFormaPagamento(p.nome, p.vinculado))
-            return Falha(erro,
-                         std::string("the payment form ") + p.nome + " could not be programmed");
+            return Falha(erro, std::string("the payment form ") + p.nome + " could not be programmed");
     }
     // The demo does not follow daylight saving; the printer is left as it is
     // when it cannot change now (within an hour of a Z).
@@ -379,8 +377,8 @@ bool CPreparaDemo::ComFachada(const std::string& arquivoSenhas, Passo passo, std
 
 bool CPreparaDemo::GravaMestres(const std::string& arquivoSenhas, std::string* erro) {
     return ComFachada(
-        arquivoSenhas,
-        [&](CQHBufferDados& f, uint32_t) { return GravaMestresPelaFachada(f, erro); }, erro);
+        arquivoSenhas, [&](CQHBufferDados& f, uint32_t) { return GravaMestresPelaFachada(f, erro); },
+        erro);
 }
 
 bool CPreparaDemo::GravaPVDAV(const std::string& arquivoSenhas, bool sempre, std::string* chaves,
@@ -388,15 +386,15 @@ bool CPreparaDemo::GravaPVDAV(const std::string& arquivoSenhas, bool sempre, std
     return ComFachada(
         arquivoSenhas,
         [&](CQHBufferDados& f, uint32_t usuario) {
-            return GravaPVDAVPelaFachada(f, usuario, CQHDadosPVDAV::kTipoPV, sempre, chaves,
-                                         erro) &&
+            return GravaPVDAVPelaFachada(f, usuario, CQHDadosPVDAV::kTipoPV, sempre, chaves, erro) &&
                    GravaPVDAVPelaFachada(f, usuario, CQHDadosPVDAV::kTipoDAV, sempre, chaves, erro);
         },
         erro);
 }
 
 bool CPreparaDemo::GravaPVDAVPelaFachada(CQHBufferDados& fachada, uint32_t usuario, uint8_t tipo,
-                                         bool sempre, std::string* chaves, std::string* erro) {
+                                         bool sempre,
+                                         std::string* chaves, std::string* erro) {
     const char* nome = tipo == CQHDadosPVDAV::kTipoPV ? "PV" : "DAV";
     if (!sempre) {
         _REG_QH_FILTRO_PVDAVPS filtro{};
@@ -478,8 +476,7 @@ bool CPreparaDemo::GravaMestresPelaFachada(CQHBufferDados& fachada, std::string*
         return Falha(erro, "the demo price tables TP01 and TS01 were not found");
 
     CQHDadosMestre mestre;
-    if (r = fachada.LeMestre(&mestre); r < 0)
-        return Falha(erro, "cannot read the master record", r);
+    if (r = fachada.LeMestre(&mestre); r < 0) return Falha(erro, "cannot read the master record", r);
     mestre.SetPonteiroTabPrecoProduto(tabelaProduto);
     mestre.SetPonteiroTabPrecoServico(tabelaServico);
     mestre.SetPonteiroCondicaoPagto(1);  // "A Vista"
