@@ -163,4 +163,6 @@ TEST_F(OrdemServicoServidor, RightsOfKindFourAreCheckedByTheServer) {
     EXPECT_EQ(objeto.Painel().placa, "ABC1D23");
     EXPECT_EQ(objeto.Painel().renavam, "0123456789");
     EXPECT_EQ(objeto.Painel().ano, 2019);
+    EXPECT_EQ(objeto.Painel().marca, 1u);
+    EXPECT_EQ(objeto.Painel().modelo, 2u);
 }
