@@ -60,3 +60,4 @@ inline constexpr int ID_ALTERAR_CONSULTAR = 32774;
 
 extern const ProgramaPVDAV kProgramaPreVenda;
 extern const ProgramaPVDAV kProgramaDocVenda;
+extern const ProgramaPVDAV kProgramaOficina;

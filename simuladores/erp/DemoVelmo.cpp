@@ -13,6 +13,7 @@
 #include "simuladores/erp/DemoVelmoCondicoes.h"
 #include "simuladores/erp/DemoVelmoExportacao.h"
 #include "simuladores/erp/DemoVelmoFiscal.h"
+#include "simuladores/erp/DemoVelmoOficina.h"
 #include "simuladores/erp/DemoVelmoRelatorios.h"
 #include "simuladores/erp/DemoVelmoTitulos.h"
 
@@ -402,7 +403,7 @@ bool Preenche(sqlite3* db, const SenhasDemo& senhas) {
       "(1, 4, '04', 50000, 'S')",
       {});
     return ok && PreencheDemoCondicoes(db) && PreencheFiscalDemo(db) && PreencheTitulosDemo(db) &&
-           PreencheExportacaoDemo(db);
+           PreencheExportacaoDemo(db) && PreencheDemoOficina(db);
 }
 
 }  // namespace

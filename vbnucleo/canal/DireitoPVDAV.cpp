@@ -9,14 +9,28 @@ namespace {
 constexpr uint8_t kPendente = 1;
 constexpr uint8_t kRecusado = 16;
 constexpr uint8_t kItemCancelado = 2;
-// The header and the items are all the comparison reads.
+// The header, the items and the service order's object are all the
+// comparison reads.
 constexpr uint16_t kLeItens = 0x004;
+constexpr uint16_t kLeInfoOS = 0x100;
 
 bool MesmoItem(const CQHDadosPVDAVItem& a, const CQHDadosPVDAVItem& b) {
     return a.GetPonteiroProdutoServicoChave() == b.GetPonteiroProdutoServicoChave() &&
            a.GetTipoProdutoServico() == b.GetTipoProdutoServico() &&
            a.GetQuantidade().int64 == b.GetQuantidade().int64 &&
            a.GetVlrUnitario().int64 == b.GetVlrUnitario().int64;
+}
+
+// The object of a service order, which a refusal leaves as it was.
+bool MesmoObjeto(const CQHDadosPVDAVInfoOS& a, const CQHDadosPVDAVInfoOS& b) {
+    return a.GetTipoItemConserto() == b.GetTipoItemConserto() &&
+           a.GetChaveCompostaSubstituido() == b.GetChaveCompostaSubstituido() &&
+           a.GetPonteiroEquipamento() == b.GetPonteiroEquipamento() &&
+           a.GetPonteiroProdutoChave() == b.GetPonteiroProdutoChave() &&
+           a.GetPonteiroMarca() == b.GetPonteiroMarca() &&
+           a.GetPonteiroModelo() == b.GetPonteiroModelo() && a.GetAno() == b.GetAno() &&
+           a.GetNumeroSerie() == b.GetNumeroSerie() && a.GetPlaca() == b.GetPlaca() &&
+           a.GetRenavam() == b.GetRenavam();
 }
 
 }  // namespace
@@ -34,7 +48,10 @@ bool SoRecusa(const CQHDadosPVDAV& gravado, const CQHDadosPVDAV& novo) {
         if ((n.GetSituacaoItem() & kItemCancelado) == 0) return false;
         if (!MesmoItem(gravado.GetRefItem(i), n)) return false;
     }
-    return true;
+    // The server keeps one object per order: the first element.
+    const bool objetoGravado = gravado.GetQuantidadeInfoOS() > 0;
+    if (objetoGravado != (novo.GetQuantidadeInfoOS() > 0)) return false;
+    return !objetoGravado || MesmoObjeto(gravado.GetRefInfoOS(0), novo.GetRefInfoOS(0));
 }
 
 bool PermiteGravaPVDAV(const CQHDadosUsuarioPermissao& p, const CQHDadosPVDAV& novo,
@@ -67,7 +84,7 @@ bool PermiteGravaPVDAV(CQHAcessoBase& backEnd, uint32_t usuario, const std::stri
     if (PermiteGravaPVDAV(permissao, novo, false)) return true;
     if (chave == 0) return false;
     T_Lista<CQHDadosPVDAV> gravados;
-    if (backEnd.LePonteirosPVDAV(1, &chave, &gravados, kLeItens, &erro) == 0 ||
+    if (backEnd.LePonteirosPVDAV(1, &chave, &gravados, kLeItens | kLeInfoOS, &erro) == 0 ||
         gravados.GetQuantidade() != 1)
         return false;
     const CQHDadosPVDAV& gravado = gravados.GetRef(0);

@@ -169,6 +169,11 @@ bool CPreparaDemo::GravaPermissoes(std::string* erro) {
     vendedor.Permissao_ManterDAV = 1;
     vendedor.Permissao_ConcederDescontoItemDAV = 1;
     vendedor.Permissao_ImpressaoPDFDAV = 1;
+    // Service orders likewise: refusing one stays the supervisor's.
+    vendedor.Permissao_ConsultarDAVOS = 1;
+    vendedor.Permissao_ManterDAVOS = 1;
+    vendedor.Permissao_ConcederDescontoItemDAVOS = 1;
+    vendedor.Permissao_ImpressaoPDFDAVOS = 1;
 
     if (const long r = velmo.GravaPermissaoUsuario(kSupervisor, &supervisor); r < 0)
         return Falha(erro, "cannot write the supervisor's permissions", r);
