@@ -184,6 +184,14 @@ void CDocumentoPVDAV::TrataNotificacao(wxView* visao, int tipo, AvisoFramework* 
     CDocumentoPVDAVBase::TrataNotificacao(visao, tipo, aviso);
 }
 
+void CDocumentoPVDAV::GuardaRegistro(CQHZVFCDados* dados) {
+    CDocumentoPVDAVBase::GuardaRegistro(dados);
+    auto* holder = static_cast<Dados*>(dados);
+    if (!holder || !EmpresaAberta()) return;
+    const int posicao = GetRegistro().GetPosicao(holder->m_atual.GetChaveCompostaPVDAV());
+    if (posicao >= 0) GetRegistro().RecarregaRegistro(posicao);
+}
+
 void CDocumentoPVDAV::OnFiltro() {
     CDlgFiltro dialogo(m_programa, &m_filtro, GetConexoes());
     if (dialogo.DoModal() != IDOK) return;

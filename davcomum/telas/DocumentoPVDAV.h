@@ -39,6 +39,9 @@ public:
     void OnFinaliza() override;
     ResultadoGravacao GravaRegistro(CQHZVFCDados& dados) override;
     void TrataNotificacao(wxView* visao, int tipo, AvisoFramework* aviso) override;
+    // A saved document goes into the list read again from the server, so the
+    // list shows what was stored (number, dates), not the form's copy.
+    void GuardaRegistro(CQHZVFCDados* dados) override;
 
     // The keys the filter selects into the registry; their count.
     int BuscaChaves();

@@ -76,6 +76,11 @@ void CGridViewPVDAV::OnInclusao() {
     AtualizaLinhas();
 }
 
+void CGridViewPVDAV::OnGravado(CQHZVFCDados* dados) {
+    CQHZVFCGridView::OnGravado(dados);
+    AtualizaLinhas();
+}
+
 long CGridViewPVDAV::SelecionaChave(uint64_t chave) {
     CDocumentoPVDAV* documento = GetDocumento();
     CQHGrid* grade = GetGradeLogica();

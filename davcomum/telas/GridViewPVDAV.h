@@ -25,6 +25,8 @@ public:
                      std::string& texto) const override;
 
     void OnInclusao() override;
+    // A saved new document is a new last line.
+    void OnGravado(CQHZVFCDados* dados) override;
     // Selects the line of a key (the caller confirmed leaving the shown
     // document); its grid row, 0 when the list does not hold it.
     long SelecionaChave(uint64_t chave);
