@@ -104,6 +104,27 @@ TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
     delete documento;
 }
 
+// On a machine with a fiscal printer configured the pre-sale program is
+// read-only (376); without one a user who may maintain pre-sales edits.
+TEST_F(VbPreVendaXvfb, ReadOnlyWhereAFiscalPrinterIsConfigured) {
+    DaPermissoes();
+    CQHDadosMestre mestre;
+    acesso.Dados().DefineRegistro(0u, mestre);
+    {
+        CVbPreVendaDoc documento;
+        documento.OnInicializa();
+        EXPECT_FALSE(documento.GetSomenteLeitura());
+        EXPECT_TRUE(apresentador.caixas.empty());
+    }
+    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\VbDriver",
+                                      "Fabricante", 1));
+    CVbPreVendaDoc documento;
+    documento.OnInicializa();
+    EXPECT_TRUE(documento.GetSomenteLeitura());
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 376);
+}
+
 // A user without the right to see the documents: warning 158, the company
 // session closed, no search.
 TEST_F(VbPreVendaXvfb, WithoutRightsWarning158AndNothingRuns) {
