@@ -12,6 +12,7 @@
 #include "framework/QHZVFCPrograma.h"
 #include "framework/QHZVFCUsuario.h"
 #include "framework/QHZVVelmoAppInfo.h"
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
@@ -266,7 +267,12 @@ void CDocumentoPVDAV::OnImprimirPDF() {
         CursorEspera espera;
         feito = regras->ImprimePDF(atual.GetChaveCompostaPVDAV(), caminho);
     }
-    if (feito && caminho[0] != '\0') ExecutaArquivo(caminho);
+    // A copy that arrived is opened even when the server kept its file
+    // (only a supervisor removes the server's files).
+    int64_t tamanho = 0;
+    if (caminho[0] != '\0' &&
+        (feito || (sistemaarquivos::TamanhoArquivo(caminho, &tamanho) && tamanho > 0)))
+        ExecutaArquivo(caminho);
     Incluir();
     Reinicializa(nullptr);
 }

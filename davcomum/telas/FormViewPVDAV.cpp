@@ -8,6 +8,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <functional>
 #include <memory>
 
 #include "davcomum/logica/LinhaItemPVDAV.h"
@@ -215,10 +216,16 @@ void CFormViewPVDAV::LigaEventos(wxWindow* f) {
     for (int id : {i.produto, i.servico})
         f->Bind(
             wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Protege([this] { OnTipoItem(); }); }, id);
-    auto saida = [this](wxWindow* janela, void (CFormViewPVDAV::*acao)()) {
-        janela->Bind(wxEVT_KILL_FOCUS, [this, acao](wxFocusEvent& e) {
+    // After the edit's own check of what was typed, which it queues when
+    // its handler (run after this one) sees the focus leave: queued twice,
+    // the form's handler comes after it and the edit's choice is known.
+    auto depois = [f](std::function<void()> corpo) {
+        f->CallAfter([f, corpo] { f->CallAfter(corpo); });
+    };
+    auto saida = [this, depois](wxWindow* janela, void (CFormViewPVDAV::*acao)()) {
+        janela->Bind(wxEVT_KILL_FOCUS, [this, depois, acao](wxFocusEvent& e) {
             e.Skip();
-            Protege([this, acao] { (this->*acao)(); });
+            depois([this, acao] { Protege([this, acao] { (this->*acao)(); }); });
         });
     };
     saida(m_chave, &CFormViewPVDAV::OnKillFocusChave);
@@ -228,13 +235,15 @@ void CFormViewPVDAV::LigaEventos(wxWindow* f) {
     saida(m_tabProdutos, &CFormViewPVDAV::AtualizaConsultaProduto);
     saida(m_tabServicos, &CFormViewPVDAV::AtualizaConsultaProduto);
     saida(m_codigo, &CFormViewPVDAV::OnKillFocusCodigo);
-    m_tabelaItem->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+    m_tabelaItem->Bind(wxEVT_KILL_FOCUS, [this, depois](wxFocusEvent& e) {
         e.Skip();
-        Protege([this] {
-            const uint32_t tabela = m_tabelaItem->GetPosicao(nullptr);
-            if (tabela == 0) return;
-            m_codigo->SetPonteiroTabelaPreco(tabela);
-            OnKillFocusCodigo();
+        depois([this] {
+            Protege([this] {
+                const uint32_t tabela = m_tabelaItem->GetPosicao(nullptr);
+                if (tabela == 0) return;
+                m_codigo->SetPonteiroTabelaPreco(tabela);
+                OnKillFocusCodigo();
+            });
         });
     });
 }

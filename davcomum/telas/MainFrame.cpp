@@ -17,6 +17,8 @@ int Id(int comando) { return IdMenuWx(comando); }
 
 CMainFrame::CMainFrame(wxDocManager* gerenciador, const ProgramaPVDAV& programa)
     : CQHZVVelmoMainFrame(gerenciador, programa.titulo), m_programa(programa) {
+    // Room for the whole entry form; a stored placement wins at activation.
+    SetSize(FromDIP(wxSize(1000, 740)));
     CriaMenu();
     CriaBarraFerramentas();
     wxAcceleratorEntry f5(wxACCEL_NORMAL, WXK_F5, Id(programa.comandos.atualizar));
