@@ -6,6 +6,11 @@
 #   executar.sh controle    VbControle, the COO-log viewer
 #   executar.sh resumo      VbResumo, the summary maps (the till's machine: its printer)
 #   executar.sh notas       VbNotas, the issued coupons and their invoices
+#   executar.sh prevenda    VbPreVenda, the pre-sales, on a salesperson's settings
+#                           (the till's without its fiscal printer, the
+#                           non-fiscal printer stand-in in use; its own user
+#                           settings in VB_REGISTRY/vendedor)
+#   executar.sh docvenda    VbDocVenda, the DAVs
 #   executar.sh perifericos VbPerifericos, the device settings
 #   executar.sh envio-cupons / envio-perif  the export programs
 # Arguments after the word go to that program. The set-up:
@@ -25,9 +30,9 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 
 palavra=pivo
 case "${1:-}" in
-  caixa|controle|resumo|notas|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
+  caixa|controle|resumo|notas|prevenda|docvenda|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
   -*|"") ;;
-  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
 esac
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -78,7 +83,7 @@ instalacao=${instalacao:-$VB_REGISTRY/instalacao}
 # The programs the launcher starts, by the bare names of its menu; one not
 # built yet stays absent (the launcher says "Nome do executável inválido.").
 for par in VbCaixa=vbcaixa/vbcaixa VbResumo=vbresumo/vbresumo VbPerifericos=simuladores/perifericos/vbperifericos \
-           VbNotas=vbnotas/vbnotas \
+           VbNotas=vbnotas/vbnotas VbPreVenda=vbprevenda/vbprevenda VbDocVenda=vbdocvenda/vbdocvenda \
            VbEnvioCupons=simuladores/envio/vbenviocupons VbEnvioPerif=simuladores/envio/vbenvioperif; do
   if [ -x "$build/${par#*=}" ]; then
     ln -sfn "$build/${par#*=}" "$instalacao/${par%%=*}"
@@ -145,6 +150,8 @@ case "$palavra" in
   controle) programa="$build/vbcontrole/vbcontrole" ;;
   resumo) programa="$build/vbresumo/vbresumo" ;;
   notas) programa="$build/vbnotas/vbnotas" ;;
+  prevenda) programa="$build/vbprevenda/vbprevenda" ;;
+  docvenda) programa="$build/vbdocvenda/vbdocvenda" ;;
   perifericos) programa="$build/simuladores/perifericos/vbperifericos" ;;
   envio-cupons) programa="$build/simuladores/envio/vbenviocupons" ;;
   envio-perif) programa="$build/simuladores/envio/vbenvioperif" ;;
@@ -152,6 +159,15 @@ esac
 if [ ! -x "$programa" ]; then
   echo "executar: set-up done; $(basename "$programa") is not built yet"
   exit 0
+fi
+# The pre-sale program on the till's machine is read-only (a fiscal printer
+# is configured there): it runs on a salesperson's settings, a copy of the
+# machine settings without the fiscal printer's maker (same server,
+# certificate, installation folder and keys), with its own user settings.
+if [ "$palavra" = prevenda ]; then
+  vendedor="$(cd "$VB_REGISTRY" && pwd)/vendedor"
+  "$build/davcomum/vb_prepara_vendedor" "$vendedor"
+  export VB_REGISTRY="$vendedor"
 fi
 # The program and whatever it starts inherit a shared lock on this file; the
 # server and the stand-ins stop only once the last of them has ended.

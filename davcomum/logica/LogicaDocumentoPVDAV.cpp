@@ -26,13 +26,13 @@ HabilitacaoComando HabilitaComandoPVDAV(const ProgramaPVDAV& programa, int coman
     const bool aberta = e.empresaAberta;
     const bool temChave = e.chave != 0;
     const auto& c = programa.comandos;
-    if (comando == ID_ABRIR_EMPRESA) return {!e.empresaDaLinhaComando, false};
-    if (comando == ID_FECHAR_EMPRESA) return {!e.empresaDaLinhaComando && aberta, false};
-    if (comando == ID_INCLUIR) {
+    if (comando == kComandoAbrirEmpresa) return {!e.empresaDaLinhaComando, false};
+    if (comando == kComandoFecharEmpresa) return {!e.empresaDaLinhaComando && aberta, false};
+    if (comando == kComandoIncluir) {
         const bool h = aberta && e.permissoes.manter;
         return {h, h && !temChave};
     }
-    if (comando == ID_ALTERAR_CONSULTAR) {
+    if (comando == kComandoAlterarConsultar) {
         const bool h = aberta && e.permissoes.manter && temChave;
         return {h, h};
     }

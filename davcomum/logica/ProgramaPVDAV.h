@@ -52,11 +52,12 @@ inline constexpr uint8_t kSituacaoCancelado = 16;
 inline constexpr uint8_t kSituacaoSubstituido = 32;
 inline constexpr uint8_t kSituacaoMescla = 128;
 
-// Command ids both programs share.
-inline constexpr int ID_ABRIR_EMPRESA = 32771;
-inline constexpr int ID_FECHAR_EMPRESA = 32772;
-inline constexpr int ID_INCLUIR = 32773;
-inline constexpr int ID_ALTERAR_CONSULTAR = 32774;
+// Command numbers of menu 128 both programs share (the wx ids are
+// IdMenuWx of these; the framework names those ID_...).
+inline constexpr int kComandoAbrirEmpresa = 32771;
+inline constexpr int kComandoFecharEmpresa = 32772;
+inline constexpr int kComandoIncluir = 32773;
+inline constexpr int kComandoAlterarConsultar = 32774;
 
 extern const ProgramaPVDAV kProgramaPreVenda;
 extern const ProgramaPVDAV kProgramaDocVenda;

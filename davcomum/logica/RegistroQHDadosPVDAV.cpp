@@ -18,7 +18,7 @@ void CRegistroQHDadosPVDAV::Fatal(long status, const FatalPVDAV& fatal) {
             ? fatal.componente
             : static_cast<int32_t>(m_conexao->GetUltimoErro()->GetCodigoServidor());
     ReportaErroFatal(static_cast<uint32_t>(status), fatal.numero, componente,
-                     m_programa.fonteRegistro, fatal.linha, kCompilacaoFramework);
+                     m_programa->fonteRegistro, fatal.linha, kCompilacaoFramework);
 }
 
 long CRegistroQHDadosPVDAV::LeRegistros(int quantidade, const uint64_t* chaves,
@@ -27,7 +27,7 @@ long CRegistroQHDadosPVDAV::LeRegistros(int quantidade, const uint64_t* chaves,
     T_Lista<CQHDadosPVDAV> lista;
     const long status =
         m_conexao->LePonteirosPVDAV(static_cast<uint32_t>(quantidade), chaves, &lista, kSemPartes);
-    if (status < 0) Fatal(status, m_programa.leRegistros);
+    if (status < 0) Fatal(status, m_programa->leRegistros);
     for (int i = 0; i < lista.GetQuantidade(); ++i) {
         const CQHDadosPVDAV& lido = lista.GetRef(i);
         for (int j = 0; j < quantidade; ++j) {
@@ -46,7 +46,7 @@ bool CRegistroQHDadosPVDAV::RecarregaRegistro(int posicao) {
     if (chave == 0) return false;
     T_Lista<CQHDadosPVDAV> lista;
     const long status = m_conexao->LePonteirosPVDAV(1, &chave, &lista, kTodasPartes);
-    if (status < 0) Fatal(status, m_programa.recarrega);
+    if (status < 0) Fatal(status, m_programa->recarrega);
     for (int i = 0; i < lista.GetQuantidade(); ++i) {
         if (lista.GetRef(i).GetChaveCompostaPVDAV() != chave) continue;
         CMyQHDadosPVDAV registro;

@@ -18,7 +18,11 @@ public:
 
 class CRegistroQHDadosPVDAV : public CQHZVRegistroClasse<uint64_t, CMyQHDadosPVDAV> {
 public:
-    explicit CRegistroQHDadosPVDAV(const ProgramaPVDAV& programa) : m_programa(programa) {}
+    explicit CRegistroQHDadosPVDAV(const ProgramaPVDAV& programa) : m_programa(&programa) {}
+    // The record-list document builds its registry without arguments and
+    // names its program right after (the pre-sale program until then).
+    CRegistroQHDadosPVDAV() : m_programa(&kProgramaPreVenda) {}
+    void SetPrograma(const ProgramaPVDAV& programa) { m_programa = &programa; }
 
     // The connection the records are read through (the rules'); borrowed.
     void SetConexao(CQHAcesso* conexao) { m_conexao = conexao; }
@@ -40,6 +44,6 @@ public:
 private:
     [[noreturn]] void Fatal(long status, const FatalPVDAV& fatal);
 
-    const ProgramaPVDAV& m_programa;
+    const ProgramaPVDAV* m_programa;
     CQHAcesso* m_conexao = nullptr;
 };

@@ -15,6 +15,7 @@
 #define QH_PROPRIA_RemoveArquivoServidor ~, 1
 #define QH_PROPRIA_GerarArquivoConvenio5795 ~, 1
 #define QH_PROPRIA_GerarArquivoCotepe0908 ~, 1
+#define QH_PROPRIA_ImprimeDAV ~, 1
 
 CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
     : m_interno(std::move(interno)) {}
@@ -113,6 +114,13 @@ int CQHAcessoSessao::GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* pa
                                             CQHDadosErro* erro) {
     std::string caminho;
     const int feito = m_interno->GerarArquivoCotepe0908(parametros, &caminho, opcao, erro);
+    return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
+}
+
+// The DAV's PDF the ERP writes reaches the peer as the tax files do.
+int CQHAcessoSessao::ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDadosErro* erro) {
+    std::string caminho;
+    const int feito = m_interno->ImprimeDAV(chave, &caminho, erro);
     return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
 }
 

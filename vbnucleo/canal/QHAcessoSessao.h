@@ -7,7 +7,7 @@
 // names a file with a plain name only and never writes or removes in the
 // installation folder. The users' password hashes ("QHUSUHSH.*", whatever
 // the kind of folder) go only to a session the server allows them. A tax
-// file the ERP writes on this machine reaches the peer as a copy in the
+// file or a DAV's PDF the ERP writes on this machine reaches the peer as a copy in the
 // session company's temporary folder, named by its bare name, which the
 // peer fetches (file kind 6) and removes.
 

@@ -16,7 +16,7 @@ HabilitacaoComando HabilitaComandoDAVOS(int comando, const EstadoComandosDAVOS& 
     const auto& c = kProgramaOficina.comandos;
     HabilitacaoComando h = HabilitaComandoPVDAV(kProgramaOficina, comando, e.comum);
     const bool proprio = e.quemGerou == 0;
-    if (comando == ID_ALTERAR_CONSULTAR && !proprio) return {false, false};
+    if (comando == kComandoAlterarConsultar && !proprio) return {false, false};
     if (comando == c.copiar && !proprio) return {false, false};
     if (comando == c.imprimirPDF && (e.comum.situacao & kSituacaoSubstituido) != 0)
         return {false, false};

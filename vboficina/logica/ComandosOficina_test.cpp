@@ -42,10 +42,10 @@ TEST(ComandosOficina, OwnGeneratedElsewhereAndSituation) {
         EstadoComandosDAVOS estado;
         bool habilitado, marcado;
     } casos[] = {
-        {"alter own", ID_ALTERAR_CONSULTAR, Estado(1), true, true},
-        {"alter generated elsewhere", ID_ALTERAR_CONSULTAR, Estado(1, 99), false, false},
-        {"alter without key", ID_ALTERAR_CONSULTAR, Estado(1, 0, 0), false, false},
-        {"include without key", ID_INCLUIR, Estado(1, 0, 0), true, true},
+        {"alter own", kComandoAlterarConsultar, Estado(1), true, true},
+        {"alter generated elsewhere", kComandoAlterarConsultar, Estado(1, 99), false, false},
+        {"alter without key", kComandoAlterarConsultar, Estado(1, 0, 0), false, false},
+        {"include without key", kComandoIncluir, Estado(1, 0, 0), true, true},
         {"copy own", kCopiar, Estado(1), true, false},
         {"copy generated elsewhere", kCopiar, Estado(1, 99), false, false},
         {"refuse generated elsewhere while pending", kRecusar, Estado(1, 99), true, false},

@@ -1,0 +1,24 @@
+// VbDocVenda, the DAV program ("DAV - Documentos Auxiliares de Venda"). Without a display it says
+// so and ends.
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "vbdocvenda/telas/VbDocVendaApp.h"
+
+int main(int argc, char** argv) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        std::fprintf(stderr,
+                     "vbdocvenda: no display (DISPLAY or WAYLAND_DISPLAY); without a screen run: "
+                     "xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "vbdocvenda");
+        return 2;
+    }
+    wxApp::SetInstance(new CVbDocVendaApp());
+    return wxEntry(argc, argv);
+}

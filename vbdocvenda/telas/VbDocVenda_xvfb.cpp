@@ -1,0 +1,123 @@
+// Screen smoke test of VbDocVenda under Xvfb: the frame with menu 128, tool bar
+// and F5; the form view making the two panes (list above, entry form
+// below); the start over the test back end; the start without rights.
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/toolbar.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "davcomum/telas/MainFrame.h"
+#include "framework/QHZVFCPrograma.h"
+#include "plataforma/Registro.h"
+#include "test/support/AcessoTeste.h"
+#include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/PrincipalWx.h"
+#include "vbdocvenda/telas/VbDocVendaDoc.h"
+#include "vbdocvenda/telas/VbDocVendaFormView.h"
+#include "vbdocvenda/telas/VbDocVendaGridView.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/venda/QHGridPVDAVItem.h"
+
+namespace {
+
+class VbDocVendaXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             std::string(VB_SOURCE_DIR) + "/dados");
+        CQHZVFCPrograma::Define(&programa);
+        programa.GetAppInfo()->m_empresa = "01";
+        programa.GetAppInfo()->m_usuario = 1;
+        gerenciador = new wxDocManager;
+        moldura = new CMainFrame(gerenciador, kProgramaDocVenda);
+        wxTheApp->SetTopWindow(moldura);
+    }
+    void TearDown() override {
+        moldura->Destroy();
+        delete gerenciador;
+        wxTheApp->SetTopWindow(nullptr);
+        CQHZVFCPrograma::Define(nullptr);
+        unsetenv("VB_REGISTRY");
+    }
+    void DaPermissoes() {
+        CQHDadosUsuarioPermissao permissao;
+        permissao.SetPermissao_ConsultarDAV(1);
+        permissao.SetPermissao_ManterDAV(1);
+        permissao.SetPermissao_RecusarDAV(1);
+        permissao.SetPermissao_ConcederDescontoItemDAV(1);
+        permissao.SetPermissao_ImpressaoPDFDAV(1);
+        programa.GetUsuarioVelmo()->m_permissao = permissao;
+    }
+
+    PastaTemporaria pasta;
+    ApresentadorFalso apresentador;
+    CInstalaAcessoTeste acesso;
+    CQHZVVelmoPrograma programa;
+    wxDocManager* gerenciador = nullptr;
+    CMainFrame* moldura = nullptr;
+};
+
+TEST_F(VbDocVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
+    const auto& c = kProgramaDocVenda.comandos;
+    EXPECT_EQ(moldura->GetTitle().ToStdString(wxConvUTF8),
+              std::string("DAV - Documentos Auxiliares de Venda"));
+    wxMenuBar* menus = moldura->GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus->GetMenuCount(), 5u);
+    for (int comando :
+         {c.limpar, c.filtro, c.atualizar, c.copiar, c.menuFiscal, c.recusar, c.imprimirPDF})
+        EXPECT_NE(menus->FindItem(IdMenuWx(comando)), nullptr) << comando;
+    ASSERT_NE(moldura->GetToolBar(), nullptr);
+    EXPECT_NE(moldura->GetToolBar()->FindById(IdMenuWx(c.filtro)), nullptr);
+
+    DaPermissoes();
+    CQHDadosMestre mestre;
+    acesso.Dados().DefineRegistro(0u, mestre);
+    auto* documento = new CVbDocVendaDoc();
+    auto* formulario = new CVbDocVendaFormView();
+    formulario->SetDocument(documento);
+    ASSERT_TRUE(formulario->OnCreate(documento, 0));
+    ASSERT_NE(moldura->GetDivisorPaineis(), nullptr);
+    EXPECT_TRUE(moldura->GetDivisorPaineis()->IsSplit());
+    ASSERT_NE(CGridViewPVDAV::Atual(), nullptr);
+    ASSERT_NE(formulario->GetGradeItens(), nullptr);
+    EXPECT_EQ(formulario->GetGradeItens()->GetId(), 1022);
+    wxWindow* form = formulario->GetFormulario();
+    EXPECT_NE(form->FindWindow(1060), nullptr);
+
+    documento->OnInicializa();
+    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    EXPECT_GE(acesso.Dados().Chamadas("BuscaPonteirosPVDAV"), 1);
+    EXPECT_EQ(CGridViewPVDAV::Atual()->GetQuantidadeRegistros(), 0);
+    EXPECT_TRUE(documento->GetPermissoes().manter);
+    // A new document: quantity 1 without decimals in the item row.
+    EXPECT_EQ(formulario->GetQuantidade()->GetDecimais(), 0);
+    EXPECT_EQ(formulario->GetQuantidade()->GetValor().int64, 10000);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+
+    delete documento;
+}
+
+// A user without the right to see the documents: warning 158, the company
+// session closed, no search.
+TEST_F(VbDocVendaXvfb, WithoutRightsWarning158AndNothingRuns) {
+    auto* documento = new CVbDocVendaDoc();
+    documento->OnInicializa();
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 158);
+    EXPECT_FALSE(programa.GetAppInfo()->EmpresaAberta());
+    EXPECT_EQ(acesso.Dados().Chamadas("BuscaPonteirosPVDAV"), 0);
+    delete documento;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

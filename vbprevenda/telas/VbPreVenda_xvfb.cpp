@@ -1,0 +1,142 @@
+// Screen smoke test of VbPreVenda under Xvfb: the frame with menu 128, tool bar
+// and F5; the form view making the two panes (list above, entry form
+// below); the start over the test back end; the start without rights.
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+#include <wx/toolbar.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "davcomum/telas/MainFrame.h"
+#include "framework/QHZVFCPrograma.h"
+#include "plataforma/Registro.h"
+#include "test/support/AcessoTeste.h"
+#include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbprevenda/telas/VbPreVendaDoc.h"
+#include "vbprevenda/telas/VbPreVendaFormView.h"
+#include "vbprevenda/telas/VbPreVendaGridView.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/venda/QHGridPVDAVItem.h"
+
+namespace {
+
+class VbPreVendaXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             std::string(VB_SOURCE_DIR) + "/dados");
+        CQHZVFCPrograma::Define(&programa);
+        programa.GetAppInfo()->m_empresa = "01";
+        programa.GetAppInfo()->m_usuario = 1;
+        gerenciador = new wxDocManager;
+        moldura = new CMainFrame(gerenciador, kProgramaPreVenda);
+        wxTheApp->SetTopWindow(moldura);
+    }
+    void TearDown() override {
+        moldura->Destroy();
+        delete gerenciador;
+        wxTheApp->SetTopWindow(nullptr);
+        CQHZVFCPrograma::Define(nullptr);
+        unsetenv("VB_REGISTRY");
+    }
+    void DaPermissoes() {
+        CQHDadosUsuarioPermissao permissao;
+        permissao.SetPermissao_ConsultarPreVenda(1);
+        permissao.SetPermissao_ManterPreVenda(1);
+        permissao.SetPermissao_ConcederDescontoItemPV(1);
+        programa.GetUsuarioVelmo()->m_permissao = permissao;
+    }
+
+    PastaTemporaria pasta;
+    ApresentadorFalso apresentador;
+    CInstalaAcessoTeste acesso;
+    CQHZVVelmoPrograma programa;
+    wxDocManager* gerenciador = nullptr;
+    CMainFrame* moldura = nullptr;
+};
+
+TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
+    const auto& c = kProgramaPreVenda.comandos;
+    EXPECT_EQ(moldura->GetTitle().ToStdString(wxConvUTF8), std::string("PV - Pr\xC3\xA9-Vendas"));
+    wxMenuBar* menus = moldura->GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus->GetMenuCount(), 5u);
+    for (int comando : {c.limpar, c.filtro, c.atualizar, c.copiar, c.menuFiscal, c.imprimirTicket,
+                        c.configurarImpNF})
+        EXPECT_NE(menus->FindItem(IdMenuWx(comando)), nullptr) << comando;
+    ASSERT_NE(moldura->GetToolBar(), nullptr);
+    EXPECT_NE(moldura->GetToolBar()->FindById(IdMenuWx(c.filtro)), nullptr);
+
+    DaPermissoes();
+    CQHDadosMestre mestre;
+    acesso.Dados().DefineRegistro(0u, mestre);
+    auto* documento = new CVbPreVendaDoc();
+    auto* formulario = new CVbPreVendaFormView();
+    formulario->SetDocument(documento);
+    ASSERT_TRUE(formulario->OnCreate(documento, 0));
+    ASSERT_NE(moldura->GetDivisorPaineis(), nullptr);
+    EXPECT_TRUE(moldura->GetDivisorPaineis()->IsSplit());
+    ASSERT_NE(CGridViewPVDAV::Atual(), nullptr);
+    ASSERT_NE(formulario->GetGradeItens(), nullptr);
+    EXPECT_EQ(formulario->GetGradeItens()->GetId(), 1009);
+    wxWindow* form = formulario->GetFormulario();
+    EXPECT_NE(form->FindWindow(1015), nullptr);
+    EXPECT_EQ(form->FindWindow(1061), nullptr);  // no "Remover Item"
+
+    documento->OnInicializa();
+    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    EXPECT_GE(acesso.Dados().Chamadas("BuscaPonteirosPVDAV"), 1);
+    EXPECT_EQ(CGridViewPVDAV::Atual()->GetQuantidadeRegistros(), 0);
+    EXPECT_TRUE(documento->GetPermissoes().manter);
+    // A new document: quantity 1 without decimals in the item row.
+    EXPECT_EQ(formulario->GetQuantidade()->GetDecimais(), 0);
+    EXPECT_EQ(formulario->GetQuantidade()->GetValor().int64, 10000);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+
+    delete documento;
+}
+
+// On a machine with a fiscal printer configured the pre-sale program is
+// read-only (376); without one a user who may maintain pre-sales edits.
+TEST_F(VbPreVendaXvfb, ReadOnlyWhereAFiscalPrinterIsConfigured) {
+    DaPermissoes();
+    CQHDadosMestre mestre;
+    acesso.Dados().DefineRegistro(0u, mestre);
+    {
+        CVbPreVendaDoc documento;
+        documento.OnInicializa();
+        EXPECT_FALSE(documento.GetSomenteLeitura());
+        EXPECT_TRUE(apresentador.caixas.empty());
+    }
+    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\VbDriver",
+                                      "Fabricante", 1));
+    CVbPreVendaDoc documento;
+    documento.OnInicializa();
+    EXPECT_TRUE(documento.GetSomenteLeitura());
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 376);
+}
+
+// A user without the right to see the documents: warning 158, the company
+// session closed, no search.
+TEST_F(VbPreVendaXvfb, WithoutRightsWarning158AndNothingRuns) {
+    auto* documento = new CVbPreVendaDoc();
+    documento->OnInicializa();
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 158);
+    EXPECT_FALSE(programa.GetAppInfo()->EmpresaAberta());
+    EXPECT_EQ(acesso.Dados().Chamadas("BuscaPonteirosPVDAV"), 0);
+    delete documento;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
