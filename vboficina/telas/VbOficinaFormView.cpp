@@ -1,0 +1,74 @@
+#include "vboficina/telas/VbOficinaFormView.h"
+
+#include <wx/sizer.h>
+
+#include <vector>
+
+#include "davcomum/telas/DocumentoPVDAV.h"
+#include "vboficina/telas/VbOficinaTabGeral.h"
+#include "vboficina/telas/VbOficinaTabItens.h"
+#include "vbtelas/kit/QHTabCtrl.h"
+
+namespace {
+
+// The shared form's item block, in dialog units from its top: its group
+// box starts at 104 and ends above the payment and save buttons at 308.
+constexpr int kTopoItens = 104;
+constexpr int kFimItens = 305;
+
+}  // namespace
+
+CVbOficinaFormView::CVbOficinaFormView() : CFormViewPVDAV(kProgramaOficina) {}
+
+void CVbOficinaFormView::CriaControles(wxWindow* f) {
+    m_pastas = new CQHTabCtrl(f, 1001);
+    auto* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(m_pastas, 1, wxEXPAND);
+    f->SetSizer(s);
+    m_geral = new CVbOficinaTabGeral(m_pastas);
+    m_geral->Inicializa();
+    m_itens = new CVbOficinaTabItens(m_pastas, m_geral);
+    m_itens->Inicializa();
+    m_pastas->IncluiPasta(m_geral, "Geral");
+    m_pastas->IncluiPasta(m_itens, "Itens");
+    // The shared controls on the general page; the item block then moves
+    // to the items page, level with its top.
+    CFormViewPVDAV::CriaControles(m_geral);
+    const int topo = m_geral->ConvertDialogToPixels(wxPoint(0, kTopoItens)).y;
+    const int fim = m_geral->ConvertDialogToPixels(wxPoint(0, kFimItens)).y;
+    std::vector<wxWindow*> bloco;
+    for (wxWindow* w : m_geral->GetChildren())
+        if (w->GetPosition().y >= topo && w->GetPosition().y < fim) bloco.push_back(w);
+    for (wxWindow* w : bloco) {
+        const wxPoint p = w->GetPosition();
+        w->Reparent(m_itens);
+        w->Move(p.x, p.y - topo + m_itens->ConvertDialogToPixels(wxPoint(0, 5)).y);
+    }
+    m_geral->CriaObjeto(wxPoint(5, kTopoItens), wxSize(520, 200));
+    m_geral->OrdemTab(m_geral->FindWindow(Ids().tabServicos));
+    m_geral->SetVirtualSize(m_geral->ConvertDialogToPixels(wxSize(530, 330)));
+    f->SetVirtualSize(f->ConvertDialogToPixels(wxSize(540, 350)));
+}
+
+void CVbOficinaFormView::LimpaCampos() {
+    CFormViewPVDAV::LimpaCampos();
+    if (m_geral) m_geral->TrocaPainel(0);
+}
+
+void CVbOficinaFormView::OnMostraRegistro(CQHZVFCDados* dados) {
+    CFormViewPVDAV::OnMostraRegistro(dados);
+    if (auto* d = dynamic_cast<CDocumentoPVDAV*>(GetDocument()); d && m_geral)
+        m_geral->MostraInfoOS(&d->GetTrabalho());
+}
+
+void CVbOficinaFormView::OnColetaRegistro(CQHZVFCDados* dados) {
+    if (auto* d = dynamic_cast<CDocumentoPVDAV*>(GetDocument()); d && m_geral)
+        m_geral->ColetaInfoOS(&d->GetTrabalho());
+    CFormViewPVDAV::OnColetaRegistro(dados);
+}
+
+void CVbOficinaFormView::SetFocoCampo(uint16_t campo) {
+    if (!m_geral) return;
+    m_pastas->SetSelection(0);
+    m_geral->SetFocoCampo(campo);
+}

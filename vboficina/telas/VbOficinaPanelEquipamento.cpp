@@ -1,0 +1,31 @@
+#include "vboficina/telas/VbOficinaPanelEquipamento.h"
+
+#include <wx/sizer.h>
+
+#include "vboficina/telas/PainelOficina.h"
+#include "vbtelas/cadastros/QHEditEquipamento.h"
+#include "vbtelas/cadastros/QHEditMarcaModelo.h"
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHEdit.h"
+
+CVbOficinaPanelEquipamento::CVbOficinaPanelEquipamento(wxWindow* pagina)
+    : CQHZVFCPanelDialog(pagina, 105) {
+    wxFlexGridSizer* g = GradePainel(this);
+    LinhaPainel(this, g, "Equipamento:", new CQHEditEquipamento(this, 1090));
+    LinhaPainel(this, g, "Marca:", new CQHEditMarcaModelo(this, 1091))->SetTipoMarcaModelo(1);
+    LinhaPainel(this, g, "Modelo:", new CQHEditMarcaModelo(this, 1092))->SetTipoMarcaModelo(2);
+    m_serie = LinhaPainel(this, g, "Número de Série:", new CQHEdit(this, 1093));
+    m_serie->SetMaxLength(50);
+}
+
+void CVbOficinaPanelEquipamento::SetFocoCampo(uint16_t campo) {
+    if (campo == 25) m_serie->SetFocus();
+}
+
+void CVbOficinaPanelEquipamento::Mostra(const PainelOS& painel) {
+    m_serie->ChangeValue(TextoParaWx(painel.numeroSerie));
+}
+
+void CVbOficinaPanelEquipamento::Coleta(PainelOS* painel) const {
+    painel->numeroSerie = TextoDeWx(m_serie->GetValue());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// CVbOficinaPanelEquipamento: the general tab's object panel for the kind "Equipamento"
+// (dialog 105), shown in the placeholder when "Tipo:" chooses it.
+
+#include <cstdint>
+
+#include "davcomum/telas/QHZVFCPanelDialog.h"
+#include "vboficina/logica/ObjetoOS.h"
+
+class CVbOficinaPanelEquipamento : public CQHZVFCPanelDialog {
+public:
+    explicit CVbOficinaPanelEquipamento(wxWindow* pagina);
+
+    static constexpr uint8_t kTipo = kObjetoEquipamento;
+
+    void SetFocoCampo(uint16_t campo) override;
+    void Mostra(const PainelOS& painel);
+    void Coleta(PainelOS* painel) const;
+
+private:
+    class CQHEdit* m_serie = nullptr;
+};

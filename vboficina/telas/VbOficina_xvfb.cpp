@@ -1,0 +1,175 @@
+// Screen smoke test of VbOficina under Xvfb, through the program's frame:
+// the start over the test back end; "Tipo:" swapping the object panels;
+// Tab and Shift+Tab leaving a panel at either end into the page's order.
+
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/splitter.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "davcomum/telas/MainFrame.h"
+#include "framework/QHZVFCPrograma.h"
+#include "plataforma/Registro.h"
+#include "test/support/AcessoTeste.h"
+#include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vboficina/telas/VbOficinaDoc.h"
+#include "vboficina/telas/VbOficinaFormView.h"
+#include "vboficina/telas/VbOficinaPanelAutomovel.h"
+#include "vboficina/telas/VbOficinaPanelProduto.h"
+#include "vboficina/telas/VbOficinaTabGeral.h"
+#include "vboficina/telas/VbOficinaTabItens.h"
+#include "vbtelas/kit/QHComboBox.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/QHTabCtrl.h"
+#include "vbtelas/venda/QHGridPVDAVItem.h"
+
+namespace {
+
+bool Tecla(int codigo, bool shift = false) {
+    wxWindow* foco = wxWindow::FindFocus();
+    EXPECT_NE(foco, nullptr);
+    if (!foco) return false;
+    wxKeyEvent e(wxEVT_CHAR_HOOK);
+    e.m_keyCode = codigo;
+    e.m_shiftDown = shift;
+    e.SetEventObject(foco);
+    return foco->GetEventHandler()->ProcessEvent(e);
+}
+
+bool Dentro(wxWindow* janela, wxWindow* pai) {
+    for (; janela; janela = janela->GetParent())
+        if (janela == pai) return true;
+    return false;
+}
+
+class VbOficinaXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             std::string(VB_SOURCE_DIR) + "/dados");
+        CQHZVFCPrograma::Define(&programa);
+        programa.GetAppInfo()->m_empresa = "01";
+        programa.GetAppInfo()->m_usuario = 1;
+        CQHDadosUsuarioPermissao permissao;
+        permissao.SetPermissao_ConsultarDAVOS(1);
+        permissao.SetPermissao_ManterDAVOS(1);
+        // The shared document still reads the DAV rights for every kind.
+        permissao.SetPermissao_ConsultarDAV(1);
+        permissao.SetPermissao_ManterDAV(1);
+        programa.GetUsuarioVelmo()->m_permissao = permissao;
+        gerenciador = new wxDocManager;
+        moldura = new CMainFrame(gerenciador, kProgramaOficina);
+        wxTheApp->SetTopWindow(moldura);
+        CQHDadosMestre mestre;
+        acesso.Dados().DefineRegistro(0u, mestre);
+        documento = new CVbOficinaDoc();
+        formulario = new CVbOficinaFormView();
+        formulario->SetDocument(documento);
+        ASSERT_TRUE(formulario->OnCreate(documento, 0));
+        documento->OnInicializa();
+        documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+        moldura->Show();
+    }
+    void TearDown() override {
+        // The focus events of the hidden frame run while its manager lives.
+        moldura->Hide();
+        wxYield();
+        delete documento;
+        moldura->Destroy();
+        wxYield();
+        delete gerenciador;
+        wxTheApp->SetTopWindow(nullptr);
+        CQHZVFCPrograma::Define(nullptr);
+        unsetenv("VB_REGISTRY");
+    }
+    // The focus after each key, starting on `inicio`.
+    std::vector<wxWindow*> Caminho(wxWindow* inicio,
+                                   const std::vector<std::pair<int, bool>>& teclas) {
+        std::vector<wxWindow*> r;
+        inicio->SetFocus();
+        wxYield();
+        for (const auto& [codigo, shift] : teclas) {
+            Tecla(codigo, shift);
+            r.push_back(wxWindow::FindFocus());
+        }
+        return r;
+    }
+    void EscolheTipo(int indice) {
+        CQHComboBox* tipo = formulario->GetTabGeral()->GetTipo();
+        tipo->SetSelection(indice);
+        wxCommandEvent e(wxEVT_COMBOBOX, tipo->GetId());
+        e.SetEventObject(tipo);
+        e.SetInt(indice);
+        tipo->GetEventHandler()->ProcessEvent(e);
+    }
+
+    PastaTemporaria pasta;
+    ApresentadorFalso apresentador;
+    CInstalaAcessoTeste acesso;
+    CQHZVVelmoPrograma programa;
+    wxDocManager* gerenciador = nullptr;
+    CMainFrame* moldura = nullptr;
+    CVbOficinaDoc* documento = nullptr;
+    CVbOficinaFormView* formulario = nullptr;
+};
+
+TEST_F(VbOficinaXvfb, StartsOverTheBackEndWithTwoPagesAndTheListAbove) {
+    ASSERT_NE(moldura->GetDivisorPaineis(), nullptr);
+    EXPECT_TRUE(moldura->GetDivisorPaineis()->IsSplit());
+    EXPECT_GE(acesso.Dados().Chamadas("BuscaPonteirosPVDAV"), 1);
+    ASSERT_NE(formulario->GetPastas(), nullptr);
+    EXPECT_EQ(formulario->GetPastas()->GetPageCount(), 2u);
+    // The item grid and row on "Itens"; "Gravar" and the header on "Geral".
+    EXPECT_TRUE(Dentro(formulario->GetGradeItens(), formulario->GetTabItens()));
+    EXPECT_TRUE(Dentro(formulario->GetQuantidade(), formulario->GetTabItens()));
+    EXPECT_NE(formulario->GetTabGeral()->FindWindow(IDOK), nullptr);
+    EXPECT_NE(formulario->GetTabGeral()->FindWindow(1065), nullptr);
+    EXPECT_EQ(formulario->GetTabGeral()->GetTipo()->GetCount(), 3u);
+    EXPECT_EQ(formulario->GetTabGeral()->PainelAtual(), nullptr);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
+TEST_F(VbOficinaXvfb, TipoSwapsThePanelsAndEmptiesTheShownOne) {
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    EscolheTipo(2);
+    ASSERT_EQ(geral->PainelAtual(), geral->GetPainelAutomovel());
+    EXPECT_TRUE(geral->GetPainelAutomovel()->IsShown());
+    EXPECT_FALSE(geral->GetPainelProduto()->IsShown());
+    auto* placa = dynamic_cast<wxTextCtrl*>(geral->GetPainelAutomovel()->FindWindow(1105));
+    ASSERT_NE(placa, nullptr);
+    placa->ChangeValue("ABC1234");
+    EscolheTipo(0);
+    EXPECT_EQ(geral->PainelAtual(), geral->GetPainelProduto());
+    EXPECT_TRUE(geral->GetPainelProduto()->IsShown());
+    EXPECT_FALSE(geral->GetPainelAutomovel()->IsShown());
+    EscolheTipo(2);
+    EXPECT_EQ(placa->GetValue(), "");
+}
+
+TEST_F(VbOficinaXvfb, TabAndShiftTabLeaveThePanelIntoThePageOrder) {
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    EscolheTipo(2);
+    CVbOficinaPanelAutomovel* painel = geral->GetPainelAutomovel();
+    wxWindow* placa = painel->FindWindow(1105);
+    wxWindow* renavam = painel->FindWindow(1107);
+    // From "Tipo:" into the panel's first field; Shift+Tab back out of it.
+    auto ida = Caminho(geral->GetTipo(), {{WXK_TAB, false}, {WXK_TAB, true}});
+    EXPECT_EQ(ida[0], placa);
+    EXPECT_EQ(ida[1], geral->GetTipo());
+    // Past the last field the focus leaves the panel onto the page.
+    auto saida = Caminho(renavam, {{WXK_TAB, false}});
+    ASSERT_NE(saida[0], nullptr);
+    EXPECT_FALSE(Dentro(saida[0], painel));
+    EXPECT_TRUE(Dentro(saida[0], geral));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
