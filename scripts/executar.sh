@@ -11,6 +11,7 @@
 #                           non-fiscal printer stand-in in use; its own user
 #                           settings in VB_REGISTRY/vendedor)
 #   executar.sh docvenda    VbDocVenda, the DAVs
+#   executar.sh oficina     VbOficina, the service orders (DAV-OS)
 #   executar.sh perifericos VbPerifericos, the device settings
 #   executar.sh envio-cupons / envio-perif  the export programs
 # Arguments after the word go to that program. The set-up:
@@ -30,9 +31,9 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 
 palavra=pivo
 case "${1:-}" in
-  caixa|controle|resumo|notas|prevenda|docvenda|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
+  caixa|controle|resumo|notas|prevenda|docvenda|oficina|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
   -*|"") ;;
-  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, oficina, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
 esac
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -84,6 +85,7 @@ instalacao=${instalacao:-$VB_REGISTRY/instalacao}
 # built yet stays absent (the launcher says "Nome do executável inválido.").
 for par in VbCaixa=vbcaixa/vbcaixa VbResumo=vbresumo/vbresumo VbPerifericos=simuladores/perifericos/vbperifericos \
            VbNotas=vbnotas/vbnotas VbPreVenda=vbprevenda/vbprevenda VbDocVenda=vbdocvenda/vbdocvenda \
+           VbOficina=vboficina/vboficina \
            VbEnvioCupons=simuladores/envio/vbenviocupons VbEnvioPerif=simuladores/envio/vbenvioperif; do
   if [ -x "$build/${par#*=}" ]; then
     ln -sfn "$build/${par#*=}" "$instalacao/${par%%=*}"
@@ -152,6 +154,7 @@ case "$palavra" in
   notas) programa="$build/vbnotas/vbnotas" ;;
   prevenda) programa="$build/vbprevenda/vbprevenda" ;;
   docvenda) programa="$build/vbdocvenda/vbdocvenda" ;;
+  oficina) programa="$build/vboficina/vboficina" ;;
   perifericos) programa="$build/simuladores/perifericos/vbperifericos" ;;
   envio-cupons) programa="$build/simuladores/envio/vbenviocupons" ;;
   envio-perif) programa="$build/simuladores/envio/vbenvioperif" ;;
