@@ -170,6 +170,27 @@ TEST_F(VbOficinaXvfb, TabAndShiftTabLeaveThePanelIntoThePageOrder) {
     EXPECT_TRUE(Dentro(saida[0], geral));
 }
 
+// A refused field of the panel: the general page comes back, the focus
+// on the field; a field of a panel not shown moves nothing.
+TEST_F(VbOficinaXvfb, RefusedPanelFieldSelectsTheGeneralPageAndItsControl) {
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    EscolheTipo(2);
+    formulario->GetPastas()->SetSelection(1);
+    formulario->GetTabItens()->SetFocus();
+    wxYield();
+    formulario->SetFocoCampo(21);
+    wxYield();
+    EXPECT_EQ(formulario->GetPastas()->GetSelection(), 0);
+    EXPECT_EQ(wxWindow::FindFocus(), geral->GetPainelAutomovel()->FindWindow(1105));
+    formulario->SetFocoCampo(20);
+    EXPECT_EQ(wxWindow::FindFocus(), geral->GetPainelAutomovel()->FindWindow(1107));
+    EscolheTipo(0);
+    geral->GetTipo()->SetFocus();
+    wxYield();
+    formulario->SetFocoCampo(21);
+    EXPECT_EQ(wxWindow::FindFocus(), geral->GetTipo());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
