@@ -62,9 +62,14 @@ void CVbOficinaFormView::OnMostraRegistro(CQHZVFCDados* dados) {
 }
 
 void CVbOficinaFormView::OnColetaRegistro(CQHZVFCDados* dados) {
-    if (auto* d = dynamic_cast<CDocumentoPVDAV*>(GetDocument()); d && m_geral)
-        m_geral->ColetaInfoOS(&d->GetTrabalho());
     CFormViewPVDAV::OnColetaRegistro(dados);
+    // The shared form does not carry the object: it goes straight into the
+    // record to save, and into the working copy the form shows.
+    auto* holder = dynamic_cast<CDocumentoPVDAV::Dados*>(dados);
+    auto* d = dynamic_cast<CDocumentoPVDAV*>(GetDocument());
+    if (!holder || !d || !m_geral) return;
+    m_geral->ColetaInfoOS(&holder->m_atual);
+    m_geral->ColetaInfoOS(&d->GetTrabalho());
 }
 
 void CVbOficinaFormView::SetFocoCampo(uint16_t campo) {

@@ -191,6 +191,24 @@ TEST_F(VbOficinaXvfb, RefusedPanelFieldSelectsTheGeneralPageAndItsControl) {
     EXPECT_EQ(wxWindow::FindFocus(), geral->GetTipo());
 }
 
+// What "Gravar" collects carries the object: the kind and the typed plate
+// and renavam in the first InfoOS element of the record to save.
+TEST_F(VbOficinaXvfb, CollectedRecordCarriesTheObjectOfTheOrder) {
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    EscolheTipo(2);
+    dynamic_cast<wxTextCtrl*>(geral->GetPainelAutomovel()->FindWindow(1105))
+        ->ChangeValue("ABC1234");
+    dynamic_cast<wxTextCtrl*>(geral->GetPainelAutomovel()->FindWindow(1107))
+        ->ChangeValue("12345678");
+    CDocumentoPVDAV::Dados dados;
+    formulario->OnColetaRegistro(&dados);
+    ASSERT_EQ(dados.m_atual.GetQuantidadeInfoOS(), 1u);
+    CQHDadosPVDAVInfoOS& os = dados.m_atual.GetRefInfoOS(0);
+    EXPECT_EQ(os.GetTipoItemConserto(), kObjetoAutomovel);
+    EXPECT_EQ(os.GetPlaca(), "ABC1234");
+    EXPECT_EQ(os.GetRenavam(), "12345678");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
