@@ -11,6 +11,12 @@ PermissoesPVDAV PermissoesPVDAV::De(const ProgramaPVDAV& programa,
         r.consultar = p.GetPermissao_ConsultarPreVenda() != 0;
         r.manter = p.GetPermissao_ManterPreVenda() != 0;
         r.descontoItem = p.GetPermissao_ConcederDescontoItemPV() != 0;
+    } else if (programa.tipo == CQHDadosPVDAV::kTipoDAVOS) {
+        r.consultar = p.GetPermissao_ConsultarDAVOS() != 0;
+        r.manter = p.GetPermissao_ManterDAVOS() != 0;
+        r.recusar = p.GetPermissao_RecusarDAVOS() != 0;
+        r.descontoItem = p.GetPermissao_ConcederDescontoItemDAVOS() != 0;
+        r.pdf = p.GetPermissao_ImpressaoPDFDAVOS() != 0;
     } else {
         r.consultar = p.GetPermissao_ConsultarDAV() != 0;
         r.manter = p.GetPermissao_ManterDAV() != 0;

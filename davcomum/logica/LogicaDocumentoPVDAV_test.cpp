@@ -117,6 +117,23 @@ TEST(PermissoesPVDAV, CadaProgramaLeAsDoSeuTipo) {
     EXPECT_TRUE(PermissoesPVDAV::De(kProgramaPreVenda, p).descontoItem);
 }
 
+// The service-order program read the DAV rights: a salesperson with only
+// the service-order rights was refused (158) and a DAV clerk let in.
+TEST(PermissoesPVDAV, OrdemDeServicoLeAsDeDAVOS) {
+    CQHDadosUsuarioPermissao p;
+    p.SetPermissao_ManterDAV(1);
+    p.SetPermissao_ConsultarDAV(1);
+    const PermissoesPVDAV soDAV = PermissoesPVDAV::De(kProgramaOficina, p);
+    EXPECT_FALSE(soDAV.manter || soDAV.consultar);
+    CQHDadosUsuarioPermissao os;
+    os.SetPermissao_ConsultarDAVOS(1);
+    os.SetPermissao_ManterDAVOS(1);
+    os.SetPermissao_ImpressaoPDFDAVOS(1);
+    const PermissoesPVDAV r = PermissoesPVDAV::De(kProgramaOficina, os);
+    EXPECT_TRUE(r.consultar && r.manter && r.pdf);
+    EXPECT_FALSE(r.recusar || r.descontoItem);
+}
+
 TEST(TrataGravacaoPVDAV, ZeroPositivoENegativo) {
     PastaTemporaria pasta;
     setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);

@@ -3,13 +3,7 @@
 #include "davcomum/logica/ProgramaPVDAV.h"
 
 PermissoesPVDAV PermissoesDAVOS(const CQHDadosUsuarioPermissao& p) {
-    PermissoesPVDAV r;
-    r.consultar = p.GetPermissao_ConsultarDAVOS() != 0;
-    r.manter = p.GetPermissao_ManterDAVOS() != 0;
-    r.recusar = p.GetPermissao_RecusarDAVOS() != 0;
-    r.descontoItem = p.GetPermissao_ConcederDescontoItemDAVOS() != 0;
-    r.pdf = p.GetPermissao_ImpressaoPDFDAVOS() != 0;
-    return r;
+    return PermissoesPVDAV::De(kProgramaOficina, p);
 }
 
 HabilitacaoComando HabilitaComandoDAVOS(int comando, const EstadoComandosDAVOS& e) {

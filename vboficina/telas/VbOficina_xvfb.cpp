@@ -60,9 +60,6 @@ protected:
         CQHDadosUsuarioPermissao permissao;
         permissao.SetPermissao_ConsultarDAVOS(1);
         permissao.SetPermissao_ManterDAVOS(1);
-        // The shared document still reads the DAV rights for every kind.
-        permissao.SetPermissao_ConsultarDAV(1);
-        permissao.SetPermissao_ManterDAV(1);
         programa.GetUsuarioVelmo()->m_permissao = permissao;
         gerenciador = new wxDocManager;
         moldura = new CMainFrame(gerenciador, kProgramaOficina);
