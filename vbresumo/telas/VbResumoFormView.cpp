@@ -1,11 +1,11 @@
 #include "vbresumo/telas/VbResumoFormView.h"
 
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <memory>
 
 #include "framework/CursorEspera.h"
 #include "framework/QHZVFCMainFrame.h"
@@ -143,6 +143,9 @@ void CVbResumoFormView::OnInicializa() {
     CVbResumoDoc* d = Documento();
     m_editavel = d && d->Editavel();
     LimpaCampos();
+    // The general page's first field takes the focus, so that keys typed
+    // once the window is active reach the page (its shortcut keys included).
+    if (wxWindow* filial = m_geral ? m_geral->Controle(1024) : nullptr) filial->SetFocus();
 }
 
 void CVbResumoFormView::LimpaCampos() {

@@ -98,6 +98,11 @@ bool CVbResumoGridView::TextoColuna(const CMyQHDadosMapaResumo& m, int indice,
     }
 }
 
+void CVbResumoGridView::OnGravado(CQHZVFCDados* dados) {
+    CQHZVFCGridViewTempl::OnGravado(dados);
+    AtualizaLinhas();
+}
+
 void CVbResumoGridView::OnSelecao(uintptr_t valor1, uintptr_t /*valor2*/, CQHZVFCView* remetente) {
     CVbResumoDoc* documento = GetDocumento();
     if (!documento || remetente == this || valor1 == 0) return;

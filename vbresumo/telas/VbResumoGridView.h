@@ -24,6 +24,9 @@ public:
     bool TextoColuna(const CMyQHDadosMapaResumo& mapa, int indice,
                      std::string& texto) const override;
 
+    // A save with result 0: the document's registry holds the new map's
+    // key, so the list takes one more line.
+    void OnGravado(CQHZVFCDados* dados) override;
     // The tree's choice: the item's text is the request's first value.
     void OnSelecao(uintptr_t valor1, uintptr_t valor2, CQHZVFCView* remetente) override;
     // Selects the line of a key (showing its map without question 185);

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "framework/QHZVFCAviso.h"
 #include "framework/QHZVFCPrograma.h"
 #include "framework/QHZVFCUsuario.h"
 #include "framework/QHZVVelmoAppInfo.h"
@@ -111,6 +112,28 @@ TEST(VbResumoXvfb, ThreePanesAndThreeTabs) {
     ASSERT_TRUE(formulario->ColetaRegistro(holder));
     // The map shown comes back the same (lines already numbered in order).
     EXPECT_TRUE(holder->m_atual == mapa);
+
+    // A save with result 0 reaches the form as OnGravado (not as a result):
+    // a new, empty map in inclusion, the focus on the form's first control;
+    // a positive result shows the document's map again.
+    CMyQHDadosMapaResumo gravado;
+    gravado.SetChaveCompostaMapaResumo(45);
+    holder->SetDados(&gravado);
+    formulario->MostraRegistro(holder);
+    ASSERT_FALSE(formulario->GetInclusao());
+    auto aviso = [&](int32_t resultado) {
+        AvisoGravado gravacao;
+        gravacao.resultado = resultado;
+        gravacao.dados = holder->Duplica();
+        formulario->TrataNotificacao(nullptr, NOTIFICA_GRAVADO, &gravacao);
+    };
+    aviso(1);
+    EXPECT_FALSE(formulario->GetInclusao()) << "a positive result shows the saved map";
+    EXPECT_EQ(documento->GetDadosClasse()->m_atual.GetChaveCompostaMapaResumo(), 45u);
+    aviso(0);
+    EXPECT_TRUE(formulario->GetInclusao()) << "a save with result 0 starts a new map";
+    EXPECT_EQ(documento->GetDadosClasse()->m_atual.GetChaveCompostaMapaResumo(), 0u);
+    EXPECT_EQ(wxWindow::FindFocus(), formulario->GetPrimeiroControle());
 
     documento->DeleteAllViews();
     moldura->Destroy();
