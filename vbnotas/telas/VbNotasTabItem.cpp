@@ -76,9 +76,12 @@ void CVbNotasTabItem::CriaControles() {
 
     adicionar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Protege([this] { OnAdicionar(); }); });
     remover->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Protege([this] { OnRemover(); }); });
+    // The edit checks what was typed in a call it queues when the focus
+    // leaves (its handler runs after this one): queued twice, the product
+    // it chose is known here.
     m_produto->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        Protege([this] { OnKillfocusItem(); });
+        CallAfter([this] { CallAfter([this] { Protege([this] { OnKillfocusItem(); }); }); });
     });
     for (int id : {1045, 1048, 1052, 1086, 1085, 1084})
         Bind(wxEVT_UPDATE_UI, &CVbNotasTabItem::OnUpdateItem, this, id);
