@@ -3,20 +3,13 @@
 // below); the start over the test back end; the start without rights.
 
 #include <gtest/gtest.h>
-#include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "davcomum/telas/MainFrame.h"
-#include "framework/QHZVFCPrograma.h"
-#include "plataforma/Registro.h"
-#include "test/support/AcessoTeste.h"
-#include "test/support/ApresentadorFalso.h"
-#include "test/support/PastaTemporaria.h"
+#include "davcomum/telas/MolduraPVDAVTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "vbdocvenda/telas/VbDocVendaDoc.h"
 #include "vbdocvenda/telas/VbDocVendaFormView.h"
@@ -27,26 +20,10 @@
 
 namespace {
 
-class VbDocVendaXvfb : public ::testing::Test {
+class VbDocVendaXvfb : public MolduraPVDAVTeste {
 protected:
-    void SetUp() override {
-        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
-        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
-                             std::string(VB_SOURCE_DIR) + "/dados");
-        CQHZVFCPrograma::Define(&programa);
-        programa.GetAppInfo()->m_empresa = "01";
-        programa.GetAppInfo()->m_usuario = 1;
-        gerenciador = new wxDocManager;
-        moldura = new CMainFrame(gerenciador, kProgramaDocVenda);
-        wxTheApp->SetTopWindow(moldura);
-    }
-    void TearDown() override {
-        moldura->Destroy();
-        delete gerenciador;
-        wxTheApp->SetTopWindow(nullptr);
-        CQHZVFCPrograma::Define(nullptr);
-        unsetenv("VB_REGISTRY");
-    }
+    VbDocVendaXvfb() : MolduraPVDAVTeste(kProgramaDocVenda) {}
+
     void DaPermissoes() {
         CQHDadosUsuarioPermissao permissao;
         permissao.SetPermissao_ConsultarDAV(1);
@@ -56,13 +33,6 @@ protected:
         permissao.SetPermissao_ImpressaoPDFDAV(1);
         programa.GetUsuarioVelmo()->m_permissao = permissao;
     }
-
-    PastaTemporaria pasta;
-    ApresentadorFalso apresentador;
-    CInstalaAcessoTeste acesso;
-    CQHZVVelmoPrograma programa;
-    wxDocManager* gerenciador = nullptr;
-    CMainFrame* moldura = nullptr;
 };
 
 TEST_F(VbDocVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
