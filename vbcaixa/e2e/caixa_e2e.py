@@ -394,12 +394,21 @@ def vende_um_item(caixa):
     return coo
 
 
+def pid_em_foco(caixa):
+    """The process of the window holding the focus (the launcher's dialogs
+    are not the till's); 0 when the window does not say."""
+    try:
+        return int(caixa.tela.xdotool("getwindowfocus", "getwindowpid").strip())
+    except (subprocess.CalledProcessError, ValueError):
+        return 0
+
+
 def espera_ociosa(caixa, limite=LIMITE):
     """Waits until the till's main thread has waited for input (in poll) for
     five samples in a row: the keys sent before were handled. A key sent
     while a dialog still works on the one before would press its button
     again once it is free."""
-    pid = caixa.pid_caixa()
+    pid = pid_em_foco(caixa) or caixa.pid_caixa()
     seguidas = [0]
 
     def ociosa():

@@ -16,8 +16,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import (Caixa, confere_cupom, espera, Falha, prepara,  # noqa: E402
-                       relata_falha, responde_sim)
+from caixa_e2e import (Caixa, confere_cupom, espera, espera_ociosa, Falha,  # noqa: E402
+                       prepara, relata_falha, responde_sim)
 
 
 def abre_gerencial(caixa, indice, titulo):
@@ -32,8 +32,10 @@ def abre_gerencial(caixa, indice, titulo):
     if "RE RUR" in caixa.tela.janelas():
         responde_sim(caixa)
     # The dialog holds the keyboard (its first date selected) though the
-    # window manager's focus name stays the main window's.
+    # window manager's focus name stays the main window's; keys sent before
+    # it waits for input are lost.
     caixa.janela(titulo)
+    espera_ociosa(caixa)
 
 
 def fecha_mensagem(caixa):
