@@ -18,16 +18,20 @@
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vboficina/telas/VbOficinaDoc.h"
 #include "vboficina/telas/VbOficinaFormView.h"
+#include "vboficina/telas/VbOficinaGridView.h"
 #include "vboficina/telas/VbOficinaPanelAutomovel.h"
 #include "vboficina/telas/VbOficinaPanelProduto.h"
 #include "vboficina/telas/VbOficinaTabGeral.h"
 #include "vboficina/telas/VbOficinaTabItens.h"
+#include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
+#include "vbtelas/venda/QHPagamentoPVDAVDlg.h"
 
 namespace {
 
@@ -130,6 +134,14 @@ TEST_F(VbOficinaXvfb, StartsOverTheBackEndWithTwoPagesAndTheListAbove) {
     EXPECT_NE(formulario->GetTabGeral()->FindWindow(1065), nullptr);
     EXPECT_EQ(formulario->GetTabGeral()->GetTipo()->GetCount(), 3u);
     EXPECT_EQ(formulario->GetTabGeral()->PainelAtual(), nullptr);
+    // The list pane is the program's own list.
+    EXPECT_NE(dynamic_cast<CVbOficinaGridView*>(CGridViewPVDAV::Atual()), nullptr);
+    // The header's refused fields are found by the ids the object logic
+    // gives: branch, salesperson, client on the general page.
+    EXPECT_EQ(formulario->GetTabGeral()->FindWindow(1047),
+              formulario->GetTabGeral()->FindWindow(formulario->Ids().filial));
+    EXPECT_EQ(formulario->Ids().vendedor, 1042);
+    EXPECT_EQ(formulario->Ids().cliente, 1041);
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 }
 
@@ -205,6 +217,41 @@ TEST_F(VbOficinaXvfb, CollectedRecordCarriesTheObjectOfTheOrder) {
     EXPECT_EQ(os.GetPlaca(), "ABC1234");
     EXPECT_EQ(os.GetRenavam(), "12345678");
 }
+
+// "Gravar" runs the service-order chain: the branch's DAV-OS switch (not
+// the DAV one) decides 434, with the focus on the branch, else the payment
+// dialog of a new order opens first. One case a run:
+// the branch is read once and kept.
+class VbOficinaGravarXvfb : public VbOficinaXvfb,
+                            public ::testing::WithParamInterface<std::pair<uint8_t, uint8_t>> {};
+
+TEST_P(VbOficinaGravarXvfb, SaveChecksTheBranchsDavOsSwitch) {
+    const auto [emiteDAV, emiteDAVOS] = GetParam();
+    CQHDadosMestreFilial filial;
+    filial.SetConfiguracaoPAF_EmiteDAV(emiteDAV);
+    filial.SetConfiguracaoPAF_EmiteDAVOS(emiteDAVOS);
+    for (uint32_t ponteiro : {0u, 1u}) acesso.Dados().DefineRegistro(ponteiro, filial);
+    formulario->GetPastas()->SetSelection(1);
+    // A branch that issues DAV-OS lets a new order open the payment first.
+    bool pagamento = false;
+    AcaoDialogoTeste<CQHPagamentoPVDAVDlg> dialogo;
+    dialogo.Ao([&pagamento](CQHPagamentoPVDAVDlg&) { pagamento = true; });
+    formulario->OnGravar();
+    wxYield();
+    const bool aviso = !apresentador.caixas.empty() && apresentador.caixas[0].numero == 434;
+    EXPECT_EQ(aviso, emiteDAVOS != 1);
+    EXPECT_EQ(pagamento, emiteDAVOS == 1);
+    EXPECT_GE(acesso.Dados().Chamadas("LeMestreFilial"), 1);
+    if (aviso) {
+        // The branch is on the general page, which comes back.
+        EXPECT_EQ(formulario->GetPastas()->GetSelection(), 0);
+        EXPECT_EQ(wxWindow::FindFocus(), formulario->GetTabGeral()->FindWindow(1047));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Filial, VbOficinaGravarXvfb,
+                         ::testing::Values(std::pair<uint8_t, uint8_t>{1, 0},
+                                           std::pair<uint8_t, uint8_t>{0, 1}));
 
 }  // namespace
 
