@@ -6,11 +6,17 @@
 
 #include "davcomum/telas/DocumentoPVDAV.h"
 #include "framework/CursorEspera.h"
+#include "framework/QHZVFCPrograma.h"
+#include "framework/QHZVVelmoAppInfo.h"
 #include "vbnucleo/regras/QHTrataDadosDAVOS.h"
 #include "vboficina/logica/GravacaoOS.h"
 #include "vboficina/telas/VbOficinaGridView.h"
+#include "vboficina/telas/VbOficinaPanelAutomovel.h"
+#include "vboficina/telas/VbOficinaPanelEquipamento.h"
+#include "vboficina/telas/VbOficinaPanelProduto.h"
 #include "vboficina/telas/VbOficinaTabGeral.h"
 #include "vboficina/telas/VbOficinaTabItens.h"
+#include "vbtelas/kit/QHEditConsulta.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 
 namespace {
@@ -55,6 +61,35 @@ void CVbOficinaFormView::CriaControles(wxWindow* f) {
 }
 
 CGridViewPVDAV* CVbOficinaFormView::CriaLista() { return new CVbOficinaGridView(); }
+
+namespace {
+
+// Every look-up edit under a window.
+void ConsultasDe(wxWindow* janela, std::vector<CQHEditConsulta*>* r) {
+    for (wxWindow* w : janela->GetChildren()) {
+        if (auto* e = dynamic_cast<CQHEditConsulta*>(w)) r->push_back(e);
+        ConsultasDe(w, r);
+    }
+}
+
+}  // namespace
+
+void CVbOficinaFormView::OnInicializa() {
+    CFormViewPVDAV::OnInicializa();
+    CDocumentoPVDAV* d = Documento();
+    const CQHZVVelmoPrograma* p = CQHZVVelmoPrograma::AtualVelmo();
+    const CQHZVVelmoAppInfo* info = p ? p->GetAppInfo() : nullptr;
+    if (!d || !m_geral || !info || !info->EmpresaAberta()) return;
+    std::vector<CQHEditConsulta*> consultas;
+    for (wxWindow* painel : {static_cast<wxWindow*>(m_geral->GetPainelProduto()),
+                             static_cast<wxWindow*>(m_geral->GetPainelEquipamento()),
+                             static_cast<wxWindow*>(m_geral->GetPainelAutomovel())})
+        if (painel) ConsultasDe(painel, &consultas);
+    for (CQHEditConsulta* e : consultas) {
+        e->SetConexoes(d->GetConexoes());
+        e->Inicializa(info->m_empresa, info->m_usuario, info->m_sessao);
+    }
+}
 
 void CVbOficinaFormView::LimpaCampos() {
     CFormViewPVDAV::LimpaCampos();

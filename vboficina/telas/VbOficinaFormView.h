@@ -15,6 +15,9 @@ class CVbOficinaFormView : public CFormViewPVDAV {
 public:
     CVbOficinaFormView();
 
+    // The shared start, then the object panels' look-ups on the
+    // document's connections.
+    void OnInicializa() override;
     void LimpaCampos() override;
     void OnMostraRegistro(CQHZVFCDados* dados) override;
     void OnColetaRegistro(CQHZVFCDados* dados) override;

@@ -18,5 +18,8 @@ public:
     void Coleta(PainelOS* painel) const;
 
 private:
+    class CQHEditEquipamento* m_equipamento = nullptr;
+    class CQHEditMarcaModelo* m_marca = nullptr;
+    class CQHEditMarcaModelo* m_modelo = nullptr;
     class CQHEdit* m_serie = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vboficina/telas/VbOficinaDoc.h"
@@ -216,6 +217,36 @@ TEST_F(VbOficinaXvfb, CollectedRecordCarriesTheObjectOfTheOrder) {
     EXPECT_EQ(os.GetTipoItemConserto(), kObjetoAutomovel);
     EXPECT_EQ(os.GetPlaca(), "ABC1234");
     EXPECT_EQ(os.GetRenavam(), "12345678");
+}
+
+// The automobile's make and model: shown from the order's InfoOS element
+// through the look-ups (read on the document's connection), collected back.
+TEST_F(VbOficinaXvfb, AutomobileMakeAndModelShownAndCollected) {
+    for (uint32_t ponteiro : {7u, 9u}) {
+        CQHDadosMarcaModelo r;
+        r.SetPonteiroMarcaModelo(ponteiro);
+        r.SetTipo(ponteiro == 7 ? 1 : 2);
+        r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
+        acesso.Dados().DefineRegistro(ponteiro, r);
+        acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
+    }
+    CQHDadosPVDAV trabalho;
+    CQHDadosPVDAVInfoOS os;
+    os.SetTipoItemConserto(kObjetoAutomovel);
+    os.SetPlaca("ABC1234");
+    os.SetPonteiroMarca(7);
+    os.SetPonteiroModelo(9);
+    trabalho.AdicionaInfoOS(os);
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    geral->MostraInfoOS(&trabalho);
+    ASSERT_EQ(geral->PainelAtual(), geral->GetPainelAutomovel());
+    EXPECT_GE(acesso.Dados().Chamadas("LeMarcaModelo"), 1);
+    CQHDadosPVDAV coletado;
+    geral->ColetaInfoOS(&coletado);
+    ASSERT_EQ(coletado.GetQuantidadeInfoOS(), 1u);
+    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroMarca(), 7u);
+    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroModelo(), 9u);
+    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPlaca(), "ABC1234");
 }
 
 // "Gravar" runs the service-order chain: the branch's DAV-OS switch (not
