@@ -16,6 +16,9 @@ public:
     void SetFocoCampo(uint16_t campo) override;
     void Mostra(const PainelOS& painel);
     void Coleta(PainelOS* painel) const;
+    class CQHEditEquipamento* GetEquipamento() const {
+        return m_equipamento;
+    }
 
 private:
     class CQHEditEquipamento* m_equipamento = nullptr;

@@ -17,6 +17,7 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosEquipamento.h"
 #include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
@@ -24,6 +25,7 @@
 #include "vboficina/telas/VbOficinaFormView.h"
 #include "vboficina/telas/VbOficinaGridView.h"
 #include "vboficina/telas/VbOficinaPanelAutomovel.h"
+#include "vboficina/telas/VbOficinaPanelEquipamento.h"
 #include "vboficina/telas/VbOficinaPanelProduto.h"
 #include "vboficina/telas/VbOficinaTabGeral.h"
 #include "vboficina/telas/VbOficinaTabItens.h"
@@ -247,6 +249,54 @@ TEST_F(VbOficinaXvfb, AutomobileMakeAndModelShownAndCollected) {
     EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroMarca(), 7u);
     EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroModelo(), 9u);
     EXPECT_EQ(coletado.GetRefInfoOS(0).GetPlaca(), "ABC1234");
+}
+
+// An equipment typed and left fills its make and model; emptied, it
+// clears them. The typed serial stays.
+TEST_F(VbOficinaXvfb, EquipmentFillsAndClearsMakeAndModel) {
+    for (uint32_t ponteiro : {7u, 9u}) {
+        CQHDadosMarcaModelo r;
+        r.SetPonteiroMarcaModelo(ponteiro);
+        r.SetTipo(ponteiro == 7 ? 1 : 2);
+        r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
+        acesso.Dados().DefineRegistro(ponteiro, r);
+        acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
+    }
+    CQHDadosEquipamento equipamento;
+    equipamento.SetPonteiroEquipamento(3);
+    equipamento.SetCodigo("EQ1");
+    equipamento.SetPonteiroMarca(7);
+    equipamento.SetPonteiroModelo(9);
+    acesso.Dados().DefineRegistro(3u, equipamento);
+    acesso.Dados().DefineRegistroCodigo(std::string("EQ1"), equipamento);
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    EscolheTipo(1);
+    CVbOficinaPanelEquipamento* painel = geral->GetPainelEquipamento();
+    ASSERT_EQ(geral->PainelAtual(), painel);
+    auto* serie = dynamic_cast<wxTextCtrl*>(painel->FindWindow(1093));
+    serie->ChangeValue("S-1");
+    auto coleta = [geral] {
+        CQHDadosPVDAV r;
+        geral->ColetaInfoOS(&r);
+        return r.GetRefInfoOS(0);
+    };
+    for (const char* codigo : {"EQ1", ""}) {
+        SCOPED_TRACE(codigo);
+        const bool achado = std::string(codigo) == "EQ1";
+        auto* edit = dynamic_cast<wxTextCtrl*>(painel->FindWindow(1090));
+        ASSERT_NE(edit, nullptr);
+        edit->ChangeValue(codigo);
+        // The edit left (sent: the hidden test frame gets no focus events).
+        wxFocusEvent saida(wxEVT_KILL_FOCUS, edit->GetId());
+        saida.SetEventObject(edit);
+        edit->GetEventHandler()->ProcessEvent(saida);
+        wxYield();
+        CQHDadosPVDAVInfoOS os = coleta();
+        EXPECT_EQ(os.GetPonteiroEquipamento(), achado ? 3u : 0u);
+        EXPECT_EQ(os.GetPonteiroMarca(), achado ? 7u : 0u);
+        EXPECT_EQ(os.GetPonteiroModelo(), achado ? 9u : 0u);
+        EXPECT_EQ(os.GetNumeroSerie(), "S-1");
+    }
 }
 
 // "Gravar" runs the service-order chain: the branch's DAV-OS switch (not
