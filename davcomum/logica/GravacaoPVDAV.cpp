@@ -3,6 +3,7 @@
 #include "framework/QHZVFCException.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 
 namespace {
 
@@ -24,9 +25,14 @@ FocoCabecalho FocoDoCampoCabecalho(uint16_t campo) {
 }
 
 bool FilialEmitePVDAV(const ProgramaPVDAV& programa, const CQHDadosMestreFilial& filial) {
-    const uint8_t emite = programa.tipo == 1 ? filial.GetConfiguracaoPAF_EmitePV()
-                                             : filial.GetConfiguracaoPAF_EmiteDAV();
-    return emite == 1;
+    switch (programa.tipo) {
+        case CQHDadosPVDAV::kTipoPV:
+            return filial.GetConfiguracaoPAF_EmitePV() == 1;
+        case CQHDadosPVDAV::kTipoDAVOS:
+            return filial.GetConfiguracaoPAF_EmiteDAVOS() == 1;
+        default:
+            return filial.GetConfiguracaoPAF_EmiteDAV() == 1;
+    }
 }
 
 void AvisaNaoEmitePVDAV(const ProgramaPVDAV& programa) {

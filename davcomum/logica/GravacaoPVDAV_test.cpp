@@ -201,4 +201,13 @@ TEST(FilialEmitePVDAV, EachProgramReadsItsOwnSwitch) {
     EXPECT_TRUE(FilialEmitePVDAV(kProgramaDocVenda, filial));
 }
 
+TEST(FilialEmitePVDAV, ServiceOrderReadsTheDavOsSwitchNotTheDavOne) {
+    CQHDadosMestreFilial filial;
+    filial.SetConfiguracaoPAF_EmiteDAV(1);
+    EXPECT_FALSE(FilialEmitePVDAV(kProgramaOficina, filial));
+    filial.SetConfiguracaoPAF_EmiteDAV(0);
+    filial.SetConfiguracaoPAF_EmiteDAVOS(1);
+    EXPECT_TRUE(FilialEmitePVDAV(kProgramaOficina, filial));
+}
+
 }  // namespace

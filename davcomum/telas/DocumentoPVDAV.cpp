@@ -18,6 +18,7 @@
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
+#include "vbnucleo/regras/QHTrataDadosDAVOS.h"
 #include "vbnucleo/regras/QHTrataDadosPV.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -60,6 +61,9 @@ CDocumentoPVDAV::CDocumentoPVDAV(const ProgramaPVDAV& programa) : m_programa(pro
     GetRegistro().SetPrograma(programa);
     if (programa.tipo == CQHDadosPVDAV::kTipoPV)
         m_regras = std::make_unique<CQHTrataDadosPV>();
+    else if (programa.tipo == CQHDadosPVDAV::kTipoDAVOS)
+        // The object checks (460-466) and PrecisaCancelar of service orders.
+        m_regras = std::make_unique<CQHTrataDadosDAVOS>();
     else
         m_regras = std::make_unique<CQHTrataDadosDAV>();
     g_documento = this;

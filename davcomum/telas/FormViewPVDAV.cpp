@@ -44,6 +44,8 @@ namespace {
 
 constexpr int32_t kInformarVendedor = 131;
 constexpr int32_t kInformarCliente = 130;
+// The validator's field number of the branch.
+constexpr uint16_t kCampoFilial = 2;
 
 const IdsFormPVDAV kIdsPreVenda = {
     1005, 1024, 1004, 1025, 1003, 1026, 1007, 1027, 1008, 1028, {1019, 1020, 1021, 1022, 1023},
@@ -52,6 +54,12 @@ const IdsFormPVDAV kIdsPreVenda = {
 const IdsFormPVDAV kIdsDocVenda = {
     1008, 1042, 1004, 1027, 1003, 1028, 1005, 1029, 1007, 1030, {1009, 1010, 1011, 1012, 1013},
     1022, 1023, 1014, 1015, 1016, 1037, 1062, 1064, 1017, 1019, 1020,
+    1021, 1018, 0,    0,    1026, 1060, 1025, 1061, 1024};
+// The service-order form's header and totals keep the numbers its refused
+// fields are looked up by; the item block, on its own page, the DAV's.
+const IdsFormPVDAV kIdsOficina = {
+    1047, 1063, 1042, 1057, 1041, 1055, 1043, 1056, 1045, 1058, {1048, 1049, 1050, 1051, 1052},
+    1022, 1003, 1014, 1015, 1016, 1037, 1062, 1070, 1017, 1019, 1020,
     1021, 1018, 0,    0,    1026, 1060, 1025, 1061, 1024};
 
 template <class C>
@@ -69,7 +77,14 @@ const CQHZVVelmoAppInfo* Info() {
 }  // namespace
 
 const IdsFormPVDAV& IdsFormPVDAV::De(const ProgramaPVDAV& programa) {
-    return programa.tipo == CQHDadosPVDAV::kTipoPV ? kIdsPreVenda : kIdsDocVenda;
+    switch (programa.tipo) {
+        case CQHDadosPVDAV::kTipoPV:
+            return kIdsPreVenda;
+        case CQHDadosPVDAV::kTipoDAVOS:
+            return kIdsOficina;
+        default:
+            return kIdsDocVenda;
+    }
 }
 
 CFormViewPVDAV::CFormViewPVDAV(const ProgramaPVDAV& programa)
@@ -94,10 +109,9 @@ bool CFormViewPVDAV::OnCreate(wxDocument* documento, long flags) {
         if (wxWindow* pai = GetPaiFormulario()) CriaJanela(pai);
         return true;
     }
-    const ProgramaPVDAV& programa = m_programa;
     return moldura->OnCreateClient(
-        [documento, &programa](wxWindow* pai) -> wxWindow* {
-            auto* lista = new CGridViewPVDAV(programa);
+        [this, documento](wxWindow* pai) -> wxWindow* {
+            CGridViewPVDAV* lista = CriaLista();
             lista->SetFrame(pai);
             lista->SetDocument(documento);
             return lista->OnCreate(documento, 0) ? lista->GetGrade() : nullptr;
@@ -108,6 +122,8 @@ bool CFormViewPVDAV::OnCreate(wxDocument* documento, long flags) {
         },
         160);
 }
+
+CGridViewPVDAV* CFormViewPVDAV::CriaLista() { return new CGridViewPVDAV(m_programa); }
 
 void CFormViewPVDAV::CriaControles(wxWindow* f) {
     const IdsFormPVDAV& i = m_ids;
@@ -592,7 +608,7 @@ bool CFormViewPVDAV::VerificaEmite() {
     if (m_guardaMensagem) {
         m_guardaMensagem = false;
         AvisaNaoEmitePVDAV(m_programa);
-        m_filial->SetFocus();
+        SetFocoCampo(kCampoFilial);
         m_guardaMensagem = true;
     }
     return false;
@@ -625,16 +641,24 @@ void CFormViewPVDAV::OnGravar() {
     passos.impressoraFiscal = [d] { return d->ImpressoraFiscalConfigurada(); };
     passos.somenteLeitura = [d] { d->SetSomenteLeitura(true); };
     passos.temCondicao = [d] { return d->GetTrabalho().GetPonteiroCondicaoPagto() != 0; };
-    passos.pagamento = [this, d] {
-        d->GetTrabalho().SetPonteiroCliente(m_cliente->GetPosicao(nullptr));
+    passos.pagamento = [this] {
+        ClienteNoTrabalho();
         OnPagamento();
     };
     passos.coleta = [this, holder] { return holder && ColetaRegistro(holder); };
     passos.estoque = [d, holder] { return d->GetRegras().VerificaTotalEstoque(&holder->m_atual); };
     passos.valida = [d, holder] { return d->GetValidador().ValidarGravacao(&holder->m_atual); };
     passos.envia = [d] { d->EnviaRegistros(); };
-    passos.foco = [this](FocoCabecalho f) { Foco(f); };
-    ExecutaGravacaoPVDAV(m_programa, passos, *d->GetConexoes()->GetUltimoErro());
+    const CQHDadosErro& erro = *d->GetConexoes()->GetUltimoErro();
+    passos.foco = [this, &erro](FocoCabecalho) { SetFocoCampo(erro.GetCampoErro()); };
+    ExecutaGravacaoPVDAV(m_programa, passos, erro);
+}
+
+void CFormViewPVDAV::SetFocoCampo(uint16_t campo) { Foco(FocoDoCampoCabecalho(campo)); }
+
+void CFormViewPVDAV::ClienteNoTrabalho() {
+    if (CDocumentoPVDAV* d = Documento())
+        d->GetTrabalho().SetPonteiroCliente(m_cliente->GetPosicao(nullptr));
 }
 
 void CFormViewPVDAV::OnPagamento() {

@@ -19,6 +19,7 @@ class wxCheckBox;
 class wxRadioButton;
 class wxStaticText;
 class CDocumentoPVDAV;
+class CGridViewPVDAV;
 class CQHEdit;
 class CQHEditChavePVDAV;
 class CQHEditCliente;
@@ -66,7 +67,10 @@ public:
     // The document's copy: the grid refilled, the key emptied.
     void MostraCopia();
 
-    void OnGravar();
+    // "Gravar": the shared chain; a program with its own chain overrides it.
+    virtual void OnGravar();
+    // A refused save's field: the header control of fields 2, 3 and 4.
+    virtual void SetFocoCampo(uint16_t campo);
     void OnPagamento();
     void MostraTotais();
     void OnAdicionarItem();
@@ -88,11 +92,17 @@ public:
 
 protected:
     void CriaControles(wxWindow* formulario) override;
+    // The list of the upper pane (the frame owns it); the program's own.
+    virtual CGridViewPVDAV* CriaLista();
+    CDocumentoPVDAV* Documento() const;
+    bool VerificaEmite();
+    bool PodeManterDAV() const;
+    bool Inicializada() const { return m_inicializada; }
+    // The client edit's pointer into the working record.
+    void ClienteNoTrabalho();
 
 private:
-    CDocumentoPVDAV* Documento() const;
     EstadoFormPVDAV Estado();
-    bool VerificaEmite();
     void Foco(FocoCabecalho foco);
     void FocoItemRecusado(FocoItem foco);
     void AtualizaTabelasPreco();
@@ -104,7 +114,6 @@ private:
     void OnKillFocusVendedor();
     void OnKillFocusCliente();
     bool SomenteLeitura() const;
-    bool PodeManterDAV() const;
     uint32_t TabelaCabecalho(uint8_t tipo) const;
     // Header fatal report with the server code of the rules' error record.
     void Fatal(long status, int32_t numero, int32_t linha);

@@ -5,8 +5,18 @@
 #include <vector>
 
 #include "davcomum/telas/DocumentoPVDAV.h"
+#include "framework/CursorEspera.h"
+#include "framework/QHZVFCPrograma.h"
+#include "framework/QHZVVelmoAppInfo.h"
+#include "vbnucleo/regras/QHTrataDadosDAVOS.h"
+#include "vboficina/logica/GravacaoOS.h"
+#include "vboficina/telas/VbOficinaGridView.h"
+#include "vboficina/telas/VbOficinaPanelAutomovel.h"
+#include "vboficina/telas/VbOficinaPanelEquipamento.h"
+#include "vboficina/telas/VbOficinaPanelProduto.h"
 #include "vboficina/telas/VbOficinaTabGeral.h"
 #include "vboficina/telas/VbOficinaTabItens.h"
+#include "vbtelas/kit/QHEditConsulta.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 
 namespace {
@@ -50,6 +60,37 @@ void CVbOficinaFormView::CriaControles(wxWindow* f) {
     f->SetVirtualSize(f->ConvertDialogToPixels(wxSize(540, 350)));
 }
 
+CGridViewPVDAV* CVbOficinaFormView::CriaLista() { return new CVbOficinaGridView(); }
+
+namespace {
+
+// Every look-up edit under a window.
+void ConsultasDe(wxWindow* janela, std::vector<CQHEditConsulta*>* r) {
+    for (wxWindow* w : janela->GetChildren()) {
+        if (auto* e = dynamic_cast<CQHEditConsulta*>(w)) r->push_back(e);
+        ConsultasDe(w, r);
+    }
+}
+
+}  // namespace
+
+void CVbOficinaFormView::OnInicializa() {
+    CFormViewPVDAV::OnInicializa();
+    CDocumentoPVDAV* d = Documento();
+    const CQHZVVelmoPrograma* p = CQHZVVelmoPrograma::AtualVelmo();
+    const CQHZVVelmoAppInfo* info = p ? p->GetAppInfo() : nullptr;
+    if (!d || !m_geral || !info || !info->EmpresaAberta()) return;
+    std::vector<CQHEditConsulta*> consultas;
+    for (wxWindow* painel : {static_cast<wxWindow*>(m_geral->GetPainelProduto()),
+                             static_cast<wxWindow*>(m_geral->GetPainelEquipamento()),
+                             static_cast<wxWindow*>(m_geral->GetPainelAutomovel())})
+        if (painel) ConsultasDe(painel, &consultas);
+    for (CQHEditConsulta* e : consultas) {
+        e->SetConexoes(d->GetConexoes());
+        e->Inicializa(info->m_empresa, info->m_usuario, info->m_sessao);
+    }
+}
+
 void CVbOficinaFormView::LimpaCampos() {
     CFormViewPVDAV::LimpaCampos();
     if (m_geral) m_geral->TrocaPainel(0);
@@ -76,4 +117,32 @@ void CVbOficinaFormView::SetFocoCampo(uint16_t campo) {
     if (!m_geral) return;
     m_pastas->SetSelection(0);
     m_geral->SetFocoCampo(campo);
+}
+
+void CVbOficinaFormView::OnGravar() {
+    CDocumentoPVDAV* d = Documento();
+    if (!d || !Inicializada()) return;
+    CDocumentoPVDAV::Dados* holder = d->GetDadosClasse();
+    if (!holder) return;
+    CursorEspera espera;
+    const CQHDadosErro& erro = *d->GetConexoes()->GetUltimoErro();
+    PassosGravacaoOS p;
+    p.empresaAberta = d->EmpresaAberta();
+    p.manter = PodeManterDAV();
+    p.verificaEmite = [this] { return VerificaEmite(); };
+    p.condicaoPagto = [d] { return d->GetTrabalho().GetPonteiroCondicaoPagto(); };
+    p.pagamento = [this] {
+        ClienteNoTrabalho();
+        OnPagamento();
+    };
+    p.coleta = [this, holder] { return ColetaRegistro(holder); };
+    p.valida = [d, holder] { return d->GetValidador().ValidarGravacao(&holder->m_atual); };
+    p.precisaCancelar = [d, holder] {
+        auto* regras = dynamic_cast<CQHTrataDadosDAVOS*>(&d->GetRegras());
+        return regras && regras->PrecisaCancelar(&holder->m_atual);
+    };
+    p.envia = [d] { d->EnviaRegistros(); };
+    p.erro = [&erro]() -> const CQHDadosErro& { return erro; };
+    p.foco = [this](uint16_t campo) { SetFocoCampo(campo); };
+    GravaOS(p);
 }

@@ -49,10 +49,14 @@ void CVbOficinaPanelAutomovel::Mostra(const PainelOS& painel) {
     m_placa->ChangeValue(TextoParaWx(painel.placa));
     m_renavam->ChangeValue(TextoParaWx(painel.renavam));
     m_ano->SetValor(static_cast<double>(painel.ano));
+    m_marca->SetPosicao(painel.marca);
+    m_modelo->SetPosicao(painel.modelo);
 }
 
 void CVbOficinaPanelAutomovel::Coleta(PainelOS* painel) const {
     painel->placa = TextoDeWx(m_placa->GetValue());
     painel->renavam = TextoDeWx(m_renavam->GetValue());
     painel->ano = static_cast<uint16_t>(m_ano->GetValorComoNumero());
+    painel->marca = m_marca->GetPosicao(nullptr);
+    painel->modelo = m_modelo->GetPosicao(nullptr);
 }

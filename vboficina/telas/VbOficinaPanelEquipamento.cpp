@@ -11,9 +11,11 @@
 CVbOficinaPanelEquipamento::CVbOficinaPanelEquipamento(wxWindow* pagina)
     : CQHZVFCPanelDialog(pagina, 105) {
     wxFlexGridSizer* g = GradePainel(this);
-    LinhaPainel(this, g, "Equipamento:", new CQHEditEquipamento(this, 1090));
-    LinhaPainel(this, g, "Marca:", new CQHEditMarcaModelo(this, 1091))->SetTipoMarcaModelo(1);
-    LinhaPainel(this, g, "Modelo:", new CQHEditMarcaModelo(this, 1092))->SetTipoMarcaModelo(2);
+    m_equipamento = LinhaPainel(this, g, "Equipamento:", new CQHEditEquipamento(this, 1090));
+    m_marca = LinhaPainel(this, g, "Marca:", new CQHEditMarcaModelo(this, 1091));
+    m_marca->SetTipoMarcaModelo(1);
+    m_modelo = LinhaPainel(this, g, "Modelo:", new CQHEditMarcaModelo(this, 1092));
+    m_modelo->SetTipoMarcaModelo(2);
     m_serie = LinhaPainel(this, g, "Número de Série:", new CQHEdit(this, 1093));
     m_serie->SetMaxLength(50);
 }
@@ -23,9 +25,15 @@ void CVbOficinaPanelEquipamento::SetFocoCampo(uint16_t campo) {
 }
 
 void CVbOficinaPanelEquipamento::Mostra(const PainelOS& painel) {
+    m_equipamento->SetPosicao(painel.equipamento);
+    m_marca->SetPosicao(painel.marca);
+    m_modelo->SetPosicao(painel.modelo);
     m_serie->ChangeValue(TextoParaWx(painel.numeroSerie));
 }
 
 void CVbOficinaPanelEquipamento::Coleta(PainelOS* painel) const {
+    painel->equipamento = m_equipamento->GetPosicao(nullptr);
+    painel->marca = m_marca->GetPosicao(nullptr);
+    painel->modelo = m_modelo->GetPosicao(nullptr);
     painel->numeroSerie = TextoDeWx(m_serie->GetValue());
 }

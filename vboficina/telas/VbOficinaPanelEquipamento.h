@@ -16,7 +16,13 @@ public:
     void SetFocoCampo(uint16_t campo) override;
     void Mostra(const PainelOS& painel);
     void Coleta(PainelOS* painel) const;
+    class CQHEditEquipamento* GetEquipamento() const {
+        return m_equipamento;
+    }
 
 private:
+    class CQHEditEquipamento* m_equipamento = nullptr;
+    class CQHEditMarcaModelo* m_marca = nullptr;
+    class CQHEditMarcaModelo* m_modelo = nullptr;
     class CQHEdit* m_serie = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "vboficina/telas/VbOficinaPanelAutomovel.h"
 #include "vboficina/telas/VbOficinaPanelEquipamento.h"
 #include "vboficina/telas/VbOficinaPanelProduto.h"
+#include "vbtelas/cadastros/QHEditEquipamento.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHTabCtrl.h"
@@ -45,6 +46,30 @@ void CVbOficinaTabGeral::CriaObjeto(const wxPoint& origem, const wxSize& tamanho
     }
     m_tipo->Bind(wxEVT_COMBOBOX,
                  [this](wxCommandEvent&) { ProtegeHandler([this] { OnSelChangeTipo(); }); });
+    // The edit checks what was typed in a call it queues when the focus
+    // leaves; the fill reads it after that.
+    m_equipamento->GetEquipamento()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        e.Skip();
+        CallAfter([this] {
+            CallAfter([this] { ProtegeHandler([this] { OnKillFocusEquipamento(); }); });
+        });
+    });
+}
+
+void CVbOficinaTabGeral::OnKillFocusEquipamento() {
+    if (m_objeto.Tipo() != kObjetoEquipamento) return;
+    CQHDadosEquipamento lido;
+    const uint32_t equipamento = m_equipamento->GetEquipamento()->GetPosicao(&lido);
+    // The typed serial stays: the panel is collected before the fill.
+    m_equipamento->Coleta(&m_objeto.Painel());
+    m_objeto.EscolheEquipamento(equipamento,
+                                [&lido](uint32_t e, uint32_t* marca, uint32_t* modelo) {
+                                    if (lido.GetPonteiroEquipamento() != e) return false;
+                                    *marca = lido.GetPonteiroMarca();
+                                    *modelo = lido.GetPonteiroModelo();
+                                    return true;
+                                });
+    m_equipamento->Mostra(m_objeto.Painel());
 }
 
 void CVbOficinaTabGeral::OrdemTab(wxWindow* antes) {

@@ -45,6 +45,8 @@ public:
 private:
     void MostraPainel();
     void OnSelChangeTipo();
+    // The equipment edit left: its make and model fill the panel.
+    void OnKillFocusEquipamento();
 
     LogicaObjetoOS m_objeto;
     CQHComboBox* m_tipo = nullptr;

@@ -17,17 +17,24 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosEquipamento.h"
+#include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vboficina/telas/VbOficinaDoc.h"
 #include "vboficina/telas/VbOficinaFormView.h"
+#include "vboficina/telas/VbOficinaGridView.h"
 #include "vboficina/telas/VbOficinaPanelAutomovel.h"
+#include "vboficina/telas/VbOficinaPanelEquipamento.h"
 #include "vboficina/telas/VbOficinaPanelProduto.h"
 #include "vboficina/telas/VbOficinaTabGeral.h"
 #include "vboficina/telas/VbOficinaTabItens.h"
+#include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
+#include "vbtelas/venda/QHPagamentoPVDAVDlg.h"
 
 namespace {
 
@@ -130,6 +137,14 @@ TEST_F(VbOficinaXvfb, StartsOverTheBackEndWithTwoPagesAndTheListAbove) {
     EXPECT_NE(formulario->GetTabGeral()->FindWindow(1065), nullptr);
     EXPECT_EQ(formulario->GetTabGeral()->GetTipo()->GetCount(), 3u);
     EXPECT_EQ(formulario->GetTabGeral()->PainelAtual(), nullptr);
+    // The list pane is the program's own list.
+    EXPECT_NE(dynamic_cast<CVbOficinaGridView*>(CGridViewPVDAV::Atual()), nullptr);
+    // The header's refused fields are found by the ids the object logic
+    // gives: branch, salesperson, client on the general page.
+    EXPECT_EQ(formulario->GetTabGeral()->FindWindow(1047),
+              formulario->GetTabGeral()->FindWindow(formulario->Ids().filial));
+    EXPECT_EQ(formulario->Ids().vendedor, 1042);
+    EXPECT_EQ(formulario->Ids().cliente, 1041);
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 }
 
@@ -205,6 +220,119 @@ TEST_F(VbOficinaXvfb, CollectedRecordCarriesTheObjectOfTheOrder) {
     EXPECT_EQ(os.GetPlaca(), "ABC1234");
     EXPECT_EQ(os.GetRenavam(), "12345678");
 }
+
+// The automobile's make and model: shown from the order's InfoOS element
+// through the look-ups (read on the document's connection), collected back.
+TEST_F(VbOficinaXvfb, AutomobileMakeAndModelShownAndCollected) {
+    for (uint32_t ponteiro : {7u, 9u}) {
+        CQHDadosMarcaModelo r;
+        r.SetPonteiroMarcaModelo(ponteiro);
+        r.SetTipo(ponteiro == 7 ? 1 : 2);
+        r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
+        acesso.Dados().DefineRegistro(ponteiro, r);
+        acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
+    }
+    CQHDadosPVDAV trabalho;
+    CQHDadosPVDAVInfoOS os;
+    os.SetTipoItemConserto(kObjetoAutomovel);
+    os.SetPlaca("ABC1234");
+    os.SetPonteiroMarca(7);
+    os.SetPonteiroModelo(9);
+    trabalho.AdicionaInfoOS(os);
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    geral->MostraInfoOS(&trabalho);
+    ASSERT_EQ(geral->PainelAtual(), geral->GetPainelAutomovel());
+    EXPECT_GE(acesso.Dados().Chamadas("LeMarcaModelo"), 1);
+    CQHDadosPVDAV coletado;
+    geral->ColetaInfoOS(&coletado);
+    ASSERT_EQ(coletado.GetQuantidadeInfoOS(), 1u);
+    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroMarca(), 7u);
+    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroModelo(), 9u);
+    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPlaca(), "ABC1234");
+}
+
+// An equipment typed and left fills its make and model; emptied, it
+// clears them. The typed serial stays.
+TEST_F(VbOficinaXvfb, EquipmentFillsAndClearsMakeAndModel) {
+    for (uint32_t ponteiro : {7u, 9u}) {
+        CQHDadosMarcaModelo r;
+        r.SetPonteiroMarcaModelo(ponteiro);
+        r.SetTipo(ponteiro == 7 ? 1 : 2);
+        r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
+        acesso.Dados().DefineRegistro(ponteiro, r);
+        acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
+    }
+    CQHDadosEquipamento equipamento;
+    equipamento.SetPonteiroEquipamento(3);
+    equipamento.SetCodigo("EQ1");
+    equipamento.SetPonteiroMarca(7);
+    equipamento.SetPonteiroModelo(9);
+    acesso.Dados().DefineRegistro(3u, equipamento);
+    acesso.Dados().DefineRegistroCodigo(std::string("EQ1"), equipamento);
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    EscolheTipo(1);
+    CVbOficinaPanelEquipamento* painel = geral->GetPainelEquipamento();
+    ASSERT_EQ(geral->PainelAtual(), painel);
+    auto* serie = dynamic_cast<wxTextCtrl*>(painel->FindWindow(1093));
+    serie->ChangeValue("S-1");
+    auto coleta = [geral] {
+        CQHDadosPVDAV r;
+        geral->ColetaInfoOS(&r);
+        return r.GetRefInfoOS(0);
+    };
+    for (const char* codigo : {"EQ1", ""}) {
+        SCOPED_TRACE(codigo);
+        const bool achado = std::string(codigo) == "EQ1";
+        auto* edit = dynamic_cast<wxTextCtrl*>(painel->FindWindow(1090));
+        ASSERT_NE(edit, nullptr);
+        edit->ChangeValue(codigo);
+        // The edit left (sent: the hidden test frame gets no focus events).
+        wxFocusEvent saida(wxEVT_KILL_FOCUS, edit->GetId());
+        saida.SetEventObject(edit);
+        edit->GetEventHandler()->ProcessEvent(saida);
+        wxYield();
+        CQHDadosPVDAVInfoOS os = coleta();
+        EXPECT_EQ(os.GetPonteiroEquipamento(), achado ? 3u : 0u);
+        EXPECT_EQ(os.GetPonteiroMarca(), achado ? 7u : 0u);
+        EXPECT_EQ(os.GetPonteiroModelo(), achado ? 9u : 0u);
+        EXPECT_EQ(os.GetNumeroSerie(), "S-1");
+    }
+}
+
+// "Gravar" runs the service-order chain: the branch's DAV-OS switch (not
+// the DAV one) decides 434, with the focus on the branch, else the payment
+// dialog of a new order opens first. One case a run:
+// the branch is read once and kept.
+class VbOficinaGravarXvfb : public VbOficinaXvfb,
+                            public ::testing::WithParamInterface<std::pair<uint8_t, uint8_t>> {};
+
+TEST_P(VbOficinaGravarXvfb, SaveChecksTheBranchsDavOsSwitch) {
+    const auto [emiteDAV, emiteDAVOS] = GetParam();
+    CQHDadosMestreFilial filial;
+    filial.SetConfiguracaoPAF_EmiteDAV(emiteDAV);
+    filial.SetConfiguracaoPAF_EmiteDAVOS(emiteDAVOS);
+    for (uint32_t ponteiro : {0u, 1u}) acesso.Dados().DefineRegistro(ponteiro, filial);
+    formulario->GetPastas()->SetSelection(1);
+    // A branch that issues DAV-OS lets a new order open the payment first.
+    bool pagamento = false;
+    AcaoDialogoTeste<CQHPagamentoPVDAVDlg> dialogo;
+    dialogo.Ao([&pagamento](CQHPagamentoPVDAVDlg&) { pagamento = true; });
+    formulario->OnGravar();
+    wxYield();
+    const bool aviso = !apresentador.caixas.empty() && apresentador.caixas[0].numero == 434;
+    EXPECT_EQ(aviso, emiteDAVOS != 1);
+    EXPECT_EQ(pagamento, emiteDAVOS == 1);
+    EXPECT_GE(acesso.Dados().Chamadas("LeMestreFilial"), 1);
+    if (aviso) {
+        // The branch is on the general page, which comes back.
+        EXPECT_EQ(formulario->GetPastas()->GetSelection(), 0);
+        EXPECT_EQ(wxWindow::FindFocus(), formulario->GetTabGeral()->FindWindow(1047));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Filial, VbOficinaGravarXvfb,
+                         ::testing::Values(std::pair<uint8_t, uint8_t>{1, 0},
+                                           std::pair<uint8_t, uint8_t>{0, 1}));
 
 }  // namespace
 
