@@ -1,47 +1,73 @@
 #!/usr/bin/env python3
 """A standalone invoice typed in VbNotas on the demo site, as a supervisor.
 
-UNFINISHED, not registered with CTest: it reaches the receipts page and
-stops there (see the final Falha). On the demo site the items page shows
-no unit and a unit price of 0,00 for the typed product after "Incluir", so
-"Adicionar" answers "O valor unitário deve ser maior que zero."; the cause
-is not found yet. The screens of each step are kept in the test's folder.
-
-"Incluir", branch, price table, a company customer, two items (one of a
-3-decimal unit, one with a unit discount), "30/60 dias", the suggested
-receipts until nothing is left, OK: a new coupon of origin "NF Avulsa" on
-the server. Then "Gerar Nota Fiscal" and on the "NF-e" page "DANFE...": the
-stub opener receives the ERP stand-in's DANFE. Keys first; clicks only on
-the tab headers and buttons of the 800 x 600 frame at the screen's corner.
+"Incluir", price table, a company customer, two items (one of a 3-decimal
+unit, one typed with a unit discount), "30/60 dias", the suggested receipt
+in cash, OK: a new coupon of origin "NF Avulsa" on the server, checked
+through the dump tool against Python decimal sums. Not covered yet:
+"Gerar Nota Fiscal" on the new row and the NF-e page's DANFE (notas_e2e.py
+covers them on a till coupon). The screens of each step are kept in the
+test's folder; clicks only on the frame's tool bar, buttons and fields of
+the 800 x 600 frame at the screen's corner.
 """
 
 import os
 import sys
 import time
+from decimal import ROUND_DOWN, ROUND_HALF_EVEN, Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbcaixa", "e2e"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbpivo", "e2e"))
-from caixa_e2e import espera, espera_ociosa, Falha, prepara, relata_falha  # noqa: E402
-from notas_e2e import abridor_falso, cupons_servidor  # noqa: E402
+from caixa_e2e import espera, Falha, prepara, relata_falha  # noqa: E402
+from notas_e2e import cupons_servidor  # noqa: E402
 from pivo_e2e import Pivo  # noqa: E402
 
-# Tool bar and tab headers of the frame (read from its screen).
+# The tool bar's "Incluir" and the form's OK (read from the frame's screen).
 FERRAMENTA_INCLUIR = (110, 45)
-PASTAS = [(430, 95), (485, 95), (545, 95), (615, 95)]
 BOTAO_OK = (686, 540)
 
 
-class Notas:
-    """espera_ociosa's view of the invoice program."""
+def decimal4(texto):
+    return Decimal(int(texto)) / 10000
 
-    def __init__(self, s):
-        self.s = s
 
-    def pid_caixa(self):
-        return self.s.pid_de("vbnotas")
+def confere_dump(listagem):
+    """The saved coupon in the server's dump: a standalone invoice of the
+    company customer, its items, instalments and receipts adding up to its
+    total to the cent."""
+    linhas = listagem.splitlines()
+    cupons = [l for l in linhas if l.startswith("CUPOM ")]
+    if len(cupons) != 1:
+        raise Falha("the server holds %d coupons" % len(cupons))
+    campos = dict(p.split("=", 1) for p in cupons[0].split()[1:])
+    if campos["origem"] != "32" or campos["situacao"] != "1" or campos["cliente"] == "0":
+        raise Falha("the coupon is not a typed standalone invoice: %r" % campos)
+    total = Decimal(campos["total"].replace(",", "."))
+
+    def de(prefixo):
+        return [dict(p.split("=", 1) for p in l.split()[1:] if "=" in p)
+                for l in linhas if l.startswith(prefixo + " ")]
+
+    itens = de("ITEM")
+    if [(i["qtd4"], i["unit4"]) for i in itens] != [("12500", "238500"), ("30000", "36500")]:
+        raise Falha("the items are not the typed ones: %r" % itens)
+    centavo = Decimal("0.01")
+    for i in itens:
+        esperado = (decimal4(i["qtd4"]) * (decimal4(i["unit4"]) - decimal4(i["desc4"]))) \
+            .quantize(centavo, ROUND_HALF_EVEN)
+        if decimal4(i["final4"]) not in (esperado, esperado.quantize(centavo, ROUND_DOWN)):
+            raise Falha("item total %s, expected %s" % (i["final4"], esperado))
+    somas = {"items": sum(decimal4(i["final4"]) for i in itens),
+             "instalments": sum(decimal4(p["valor4"]) for p in de("PARCELA")),
+             "receipts": sum(decimal4(p["valor4"]) for p in de("PAGTO"))}
+    if len(de("PARCELA")) != 2:
+        raise Falha("the 30/60 condition gave %d instalments" % len(de("PARCELA")))
+    for nome, soma in somas.items():
+        if soma != total:
+            raise Falha("the %s add up to %s, the coupon's total is %s" % (nome, soma, total))
 
 
 def main():
@@ -49,13 +75,13 @@ def main():
     if preparo is None:
         return 77
     args, pasta, tela = preparo
-    abridor_falso(pasta)
     s = Pivo(args, tela, pasta)
-    notas = Notas(s)
     etapa = "start"
     passo = [0]
 
     def ociosa(nome):
+        # Nothing on the screen tells when a page has taken a key; vbnotas
+        # is never idle long enough for espera_ociosa.
         time.sleep(1.5)
         passo[0] += 1
         tela.png(os.path.join(pasta, "%02d_%s.png" % (passo[0], nome)))
@@ -119,8 +145,10 @@ def main():
         etapa = "OK: the coupon on the server"
         clica(BOTAO_OK, "ok")
         espera("the new coupon on the server", lambda: len(cupons_servidor(s)) == 1)
-        print(s.cupons("servidor"))
-        raise Falha("unfinished: stops after OK")
+        confere_dump(s.cupons("servidor"))
+        s.sem_mensagem()
+        print("nota_avulsa_e2e: passed")
+        return 0
     except Falha as erro:
         relata_falha("nota_avulsa_e2e", os.path.join(pasta, "falha.png"), tela, pasta, etapa,
                      erro)
