@@ -62,7 +62,8 @@ void CVbNotasTabFaturamento::CriaControles() {
     // queues when the focus leaves; queued twice, its choice is known here.
     m_condicao->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        CallAfter([this] { CallAfter([this] { Protege([this] { OnKillfocusCondicaoPagto(); }); }); });
+        CallAfter(
+            [this] { CallAfter([this] { Protege([this] { OnKillfocusCondicaoPagto(); }); }); });
     });
     Bind(wxEVT_UPDATE_UI, &CVbNotasTabFaturamento::OnUpdateCampoNota, this, 1053);
     SomenteLeitura({1055, 1056, 1057, 1060});
