@@ -122,20 +122,31 @@ int main(int argc, char** argv) {
         for (int j = 0; j < c.GetQuantidadeItem(); ++j) {
             const CQHDadosCupomItem& item = c.GetRefItem(j);
             std::printf(
-                "ITEM quantidade=%s total=%s cancelado=%d\n", Valor(item.GetQuantidade()).c_str(),
-                Valor(item.GetVlrTotalItem()).c_str(),
-                item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0);
+                "ITEM quantidade=%s total=%s cancelado=%d qtd4=%lld unit4=%lld desc4=%lld "
+                "final4=%lld\n",
+                Valor(item.GetQuantidade()).c_str(), Valor(item.GetVlrTotalItem()).c_str(),
+                item.GetSituacaoItem() == CQHDadosCupomItem::kSituacaoItemCancelado ? 1 : 0,
+                static_cast<long long>(item.GetQuantidade().int64),
+                static_cast<long long>(item.GetVlrUnitario().int64),
+                static_cast<long long>(item.GetVlrDescontoUnitario().int64),
+                static_cast<long long>(item.GetVlrFinalItem().int64));
         }
         for (int j = 0; j < c.GetQuantidadePagamento(); ++j) {
             const CQHDadosCupomPagamento& p = c.GetRefPagamento(j);
+            // The instalments, with four decimals, for exact sums.
+            for (int k = 0; k < p.GetQuantidadeParcela(); ++k)
+                std::printf("PARCELA valor4=%lld vencimento=%u\n",
+                            static_cast<long long>(p.GetRefParcela(k).GetVlrParcela().int64),
+                            p.GetRefParcela(k).GetDataVencimento());
             for (int k = 0; k < p.GetQuantidadeFormaPagamento(); ++k) {
                 const CQHDadosCupomFormaPagamento& f = p.GetRefFormaPagamento(k);
-                std::printf("PAGTO tipo=%u valor=%s cancelado=%u forma=%u%s\n",
+                std::printf("PAGTO tipo=%u valor=%s cancelado=%u forma=%u%s valor4=%lld\n",
                             static_cast<unsigned>(f.GetTipoPagamento()),
                             Valor(f.GetVlrPago()).c_str(),
                             static_cast<unsigned>(f.GetPagamentoCancelado()),
                             f.GetPonteiroFormaPagamento(),
-                            Administradora(fachada, f.GetPonteiroFormaPagamento()).c_str());
+                            Administradora(fachada, f.GetPonteiroFormaPagamento()).c_str(),
+                            static_cast<long long>(f.GetVlrPago().int64));
             }
         }
     }

@@ -58,9 +58,12 @@ void CVbNotasTabFaturamento::CriaControles() {
     SetSizer(coluna);
     m_grade->OnInitialUpdate();
 
+    // As on the items page: the edit checks what was typed in a call it
+    // queues when the focus leaves; queued twice, its choice is known here.
     m_condicao->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        Protege([this] { OnKillfocusCondicaoPagto(); });
+        CallAfter(
+            [this] { CallAfter([this] { Protege([this] { OnKillfocusCondicaoPagto(); }); }); });
     });
     Bind(wxEVT_UPDATE_UI, &CVbNotasTabFaturamento::OnUpdateCampoNota, this, 1053);
     SomenteLeitura({1055, 1056, 1057, 1060});

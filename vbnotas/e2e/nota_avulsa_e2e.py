@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""A standalone invoice typed in VbNotas on the demo site, as a supervisor.
+
+"Incluir", price table, a company customer, two items (one of a 3-decimal
+unit, one typed with a unit discount), "30/60 dias", the suggested receipt
+in cash, OK: a new coupon of origin "NF Avulsa" on the server, checked
+through the dump tool against Python decimal sums. Not covered yet:
+"Gerar Nota Fiscal" on the new row and the NF-e page's DANFE (notas_e2e.py
+covers them on a till coupon). The screens of each step are kept in the
+test's folder; clicks only on the frame's tool bar, buttons and fields of
+the 800 x 600 frame at the screen's corner.
+"""
+
+import os
+import sys
+import time
+from decimal import ROUND_DOWN, ROUND_HALF_EVEN, Decimal
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "vbcaixa", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "vbpivo", "e2e"))
+from caixa_e2e import espera, Falha, prepara, relata_falha  # noqa: E402
+from notas_e2e import cupons_servidor  # noqa: E402
+from pivo_e2e import Pivo  # noqa: E402
+
+# The tool bar's "Incluir" and the form's OK (read from the frame's screen).
+FERRAMENTA_INCLUIR = (110, 45)
+BOTAO_OK = (686, 540)
+
+
+def decimal4(texto):
+    return Decimal(int(texto)) / 10000
+
+
+def confere_dump(listagem):
+    """The saved coupon in the server's dump: a standalone invoice of the
+    company customer, its items, instalments and receipts adding up to its
+    total to the cent."""
+    linhas = listagem.splitlines()
+    cupons = [l for l in linhas if l.startswith("CUPOM ")]
+    if len(cupons) != 1:
+        raise Falha("the server holds %d coupons" % len(cupons))
+    campos = dict(p.split("=", 1) for p in cupons[0].split()[1:])
+    if campos["origem"] != "32" or campos["situacao"] != "1" or campos["cliente"] == "0":
+        raise Falha("the coupon is not a typed standalone invoice: %r" % campos)
+    total = Decimal(campos["total"].replace(",", "."))
+
+    def de(prefixo):
+        return [dict(p.split("=", 1) for p in l.split()[1:] if "=" in p)
+                for l in linhas if l.startswith(prefixo + " ")]
+
+    itens = de("ITEM")
+    if [(i["qtd4"], i["unit4"]) for i in itens] != [("12500", "238500"), ("30000", "36500")]:
+        raise Falha("the items are not the typed ones: %r" % itens)
+    centavo = Decimal("0.01")
+    for i in itens:
+        esperado = (decimal4(i["qtd4"]) * (decimal4(i["unit4"]) - decimal4(i["desc4"]))) \
+            .quantize(centavo, ROUND_HALF_EVEN)
+        if decimal4(i["final4"]) not in (esperado, esperado.quantize(centavo, ROUND_DOWN)):
+            raise Falha("item total %s, expected %s" % (i["final4"], esperado))
+    somas = {"items": sum(decimal4(i["final4"]) for i in itens),
+             "instalments": sum(decimal4(p["valor4"]) for p in de("PARCELA")),
+             "receipts": sum(decimal4(p["valor4"]) for p in de("PAGTO"))}
+    if len(de("PARCELA")) != 2:
+        raise Falha("the 30/60 condition gave %d instalments" % len(de("PARCELA")))
+    for nome, soma in somas.items():
+        if soma != total:
+            raise Falha("the %s add up to %s, the coupon's total is %s" % (nome, soma, total))
+
+
+def main():
+    preparo = prepara("nota_avulsa_e2e", "vbnotas_avulsa_e2e_")
+    if preparo is None:
+        return 77
+    args, pasta, tela = preparo
+    s = Pivo(args, tela, pasta)
+    etapa = "start"
+    passo = [0]
+
+    def ociosa(nome):
+        # Nothing on the screen tells when a page has taken a key; vbnotas
+        # is never idle long enough for espera_ociosa.
+        time.sleep(1.5)
+        passo[0] += 1
+        tela.png(os.path.join(pasta, "%02d_%s.png" % (passo[0], nome)))
+
+    def clica(ponto, nome):
+        tela.xdotool("mousemove", str(ponto[0]), str(ponto[1]), "click", "1")
+        # Away from the tool bar, whose hover help keeps the program busy.
+        tela.xdotool("mousemove", "1000", "750")
+        ociosa(nome)
+
+    try:
+        etapa = "VbNotas: the supervisor's login"
+        s.inicia_com("notas")
+        s.aceita_identificacao()
+        s.entra("Documentos Emitidos", "SUPERVISOR", 0)
+        s.ativa("Documentos Emitidos")
+        s.sem_mensagem()
+        ociosa("lista")
+
+        etapa = "Incluir and the header"
+        clica(FERRAMENTA_INCLUIR, "incluir")
+        for codigo, nome in (("TP01", "tabela"), ("C1007", "cliente")):
+            tela.digita(codigo)
+            tela.teclas("Tab")
+            ociosa(nome)
+
+        etapa = "the items"
+        tela.teclas("ctrl+Next")  # the items page, on the product
+        ociosa("itens")
+        # By weight, three decimals; then a unit discount.
+        for codigo, quantidade, desconto in (("P0121", "1,250", None), ("P0001", "3", "0,10")):
+            tela.digita(codigo)
+            tela.teclas("Tab")
+            ociosa("produto_" + codigo)
+            tela.teclas("ctrl+a")
+            tela.digita(quantidade)
+            if desconto:
+                tela.teclas("Tab")
+                tela.teclas("ctrl+a")
+                tela.digita(desconto)
+            ociosa("quantidade_" + codigo)
+            tela.teclas("F9")
+            ociosa("adicionado_" + codigo)
+
+        etapa = "the billing"
+        tela.teclas("ctrl+Next")
+        ociosa("faturamento")
+        tela.digita("002")
+        tela.teclas("Tab")
+        ociosa("condicao")
+
+        etapa = "the receipts"
+        tela.teclas("ctrl+Next")
+        ociosa("recebimentos")
+        # The suggestion names no form of payment: cash, typed.
+        clica((555, 331), "forma")
+        tela.digita("01")
+        tela.teclas("Tab")
+        ociosa("forma_digitada")
+        clica((249, 361), "recebido")
+        etapa = "OK: the coupon on the server"
+        clica(BOTAO_OK, "ok")
+        espera("the new coupon on the server", lambda: len(cupons_servidor(s)) == 1)
+        confere_dump(s.cupons("servidor"))
+        s.sem_mensagem()
+        print("nota_avulsa_e2e: passed")
+        return 0
+    except Falha as erro:
+        relata_falha("nota_avulsa_e2e", os.path.join(pasta, "falha.png"), tela, pasta, etapa,
+                     erro)
+        return 1
+    finally:
+        s.para()
+        tela.fecha()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
