@@ -3,8 +3,6 @@
 #include <wx/app.h>
 #include <wx/strconv.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
-#include <wx/window.h>
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHControleComandosBase.h"
@@ -39,14 +37,8 @@ int ApresentadorWx::Mostra(const CaixaMensagem& caixa) {
     if (!wxTheApp) return ApresentadorTexto().Mostra(caixa);
     wxWindow* dono = static_cast<wxWindow*>(caixa.dono);
     if (!dono) dono = wxTheApp->GetTopWindow();
-    // The control that had the focus gets it back once the box is closed,
-    // as the system's own boxes do (the box disables the window under it,
-    // which loses its focused control).
-    wxWeakRef<wxWindow> foco(wxWindow::FindFocus());
     DialogoMensagemWx dialogo(dono, caixa);
-    const int resposta = dialogo.Executa();
-    if (foco && foco->IsShownOnScreen() && foco->IsEnabled()) foco->SetFocus();
-    return resposta;
+    return dialogo.Executa();
 }
 
 void InicializaKit() {
