@@ -57,10 +57,19 @@ function(vb_test name)
 endfunction()
 
 # vb_e2e(<name>): the properties of an end-to-end test under a virtual
-# display. They run one at a time (each starts the run command's programs
-# and its tills must not meet), but beside the other tests, and first: they
-# are the longest chain of the suite.
+# display. Each test has its own settings folder, display and server port,
+# so two can run at once; more than two would only slow each other's
+# programs on a small machine. They run in two lanes of one-at-a-time
+# (a lock each), beside the other tests and first: they are the longest
+# chains of the suite. VB_E2E_PISTA2 lists the tests of the second lane,
+# chosen so the two lanes take about the same time.
+set(VB_E2E_PISTA2 vbresumo_e2e vbcaixa_menufiscal_e2e vbcaixa_relatorios_e2e vbnotas_e2e
+    davcomum_pvdav_faturado_e2e vbcaixa_posicao_e2e vboficina_e2e)
 function(vb_e2e name)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK vb_e2e COST 100000 TIMEOUT 900
+    set(trava vb_e2e_1)
+    if(name IN_LIST VB_E2E_PISTA2)
+        set(trava vb_e2e_2)
+    endif()
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${trava} COST 100000 TIMEOUT 900
         SKIP_RETURN_CODE 77 LABELS e2e)
 endfunction()

@@ -9,4 +9,6 @@ export VB_BUILD_TYPE=${VB_BUILD_TYPE:-Debug}
 "$raiz/scripts/compilar.sh"
 build=${VB_BUILD_DIR:-$raiz/build}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+# Two slots beyond the cores: the two lanes of end-to-end tests spend most
+# of their time waiting for their programs, and must not hold back the rest.
+ctest --output-on-failure -j "$(( $(nproc) + 2 ))" --timeout 600
