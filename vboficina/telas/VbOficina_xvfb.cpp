@@ -242,10 +242,12 @@ TEST_F(VbOficinaXvfb, PanelLookUpsShownAndCollected) {
     produto.SetPonteiroProdutoServicoChave(5);
     produto.SetCodigoProdutoServico("P5");
     acesso.Dados().DefineRegistro(5u, produto);
+    acesso.Dados().DefineRegistroCodigo(std::string("P5"), produto);
     CQHDadosEquipamento equipamento;
     equipamento.SetPonteiroEquipamento(3);
     equipamento.SetCodigo("EQ1");
     acesso.Dados().DefineRegistro(3u, equipamento);
+    acesso.Dados().DefineRegistroCodigo(std::string("EQ1"), equipamento);
     for (const uint8_t tipo : {kObjetoAutomovel, kObjetoProduto, kObjetoEquipamento}) {
         SCOPED_TRACE(static_cast<int>(tipo));
         CQHDadosPVDAV trabalho;
