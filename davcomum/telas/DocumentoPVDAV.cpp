@@ -93,6 +93,15 @@ void CDocumentoPVDAV::Fatal(long status, const FatalPVDAV& fatal, int32_t compon
 void CDocumentoPVDAV::LeFiltro() { m_filtro = LeFiltroPVDAV(m_programa.titulo); }
 void CDocumentoPVDAV::GravaFiltro() { GravaFiltroPVDAV(m_programa.titulo, m_filtro); }
 
+_REG_QH_FILTRO_PVDAVPS CDocumentoPVDAV::FiltroBusca() const {
+    return m_filtro.ParaBusca(m_programa.tipo);
+}
+
+bool CDocumentoPVDAV::EditaFiltro() {
+    CDlgFiltro dialogo(m_programa, &m_filtro, GetConexoes());
+    return dialogo.DoModal() == IDOK;
+}
+
 void CDocumentoPVDAV::OnInicializa() {
     CursorEspera espera;
     CDocumentoPVDAVBase::OnInicializa();
@@ -119,7 +128,7 @@ void CDocumentoPVDAV::OnInicializa() {
         else if (EmpresaAberta() && m_permissoes.manter)
             m_somenteLeitura = false;
     }
-    CQHZVStatusBar::AtivaFiltro(m_filtro.Ativo() ? 1 : 0);
+    CQHZVStatusBar::AtivaFiltro(FiltroAtivo() ? 1 : 0);
     const CQHZVVelmoAppInfo* info = InfoApp();
     if (!info || !info->EmpresaAberta()) return;
     long r = m_regras->Inicializa(info->m_empresa, info->m_usuario, info->m_sessao);
@@ -150,7 +159,7 @@ void CDocumentoPVDAV::OnFinaliza() {
 
 int CDocumentoPVDAV::BuscaChaves() {
     _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
-    const long r = GetConexoes()->BuscaPonteirosPVDAV(m_filtro.ParaBusca(m_programa.tipo), &chaves);
+    const long r = GetConexoes()->BuscaPonteirosPVDAV(FiltroBusca(), &chaves);
     if (r < 0) {
         const int32_t componente =
             m_programa.chaves.componente
@@ -198,9 +207,8 @@ void CDocumentoPVDAV::GuardaRegistro(CQHZVFCDados* dados) {
 }
 
 void CDocumentoPVDAV::OnFiltro() {
-    CDlgFiltro dialogo(m_programa, &m_filtro, GetConexoes());
-    if (dialogo.DoModal() != IDOK) return;
-    CQHZVStatusBar::AtivaFiltro(m_filtro.Ativo() ? 1 : 0);
+    if (!EditaFiltro()) return;
+    CQHZVStatusBar::AtivaFiltro(FiltroAtivo() ? 1 : 0);
     GravaFiltro();
     Reinicializa(nullptr);
 }

@@ -46,7 +46,13 @@ public:
     // The keys the filter selects into the registry; their count.
     int BuscaChaves();
     void LeFiltro();
-    void GravaFiltro();
+    // A program whose filter has more criteria keeps its own: these four
+    // store it, search with it, tell whether it is on and run its dialog
+    // (true on OK, the filter then changed).
+    virtual void GravaFiltro();
+    virtual _REG_QH_FILTRO_PVDAVPS FiltroBusca() const;
+    virtual bool FiltroAtivo() const { return m_filtro.Ativo(); }
+    virtual bool EditaFiltro();
 
     void OnFiltro();
     void OnCopiar();

@@ -50,17 +50,17 @@ constexpr uint16_t kCampoFilial = 2;
 const IdsFormPVDAV kIdsPreVenda = {
     1005, 1024, 1004, 1025, 1003, 1026, 1007, 1027, 1008, 1028, {1019, 1020, 1021, 1022, 1023},
     1009, 1018, 1041, 1042, 1010, 1037, 1060, 1062, 1011, 1012, 1013,
-    1017, 1014, 1059, 1046, 1015, 0,    1016, 0,    1043};
+    1017, 1014, 1059, 1046, 1015, 0,    1016, 0,    1043, 1002, 1006};
 const IdsFormPVDAV kIdsDocVenda = {
     1008, 1042, 1004, 1027, 1003, 1028, 1005, 1029, 1007, 1030, {1009, 1010, 1011, 1012, 1013},
     1022, 1023, 1014, 1015, 1016, 1037, 1062, 1064, 1017, 1019, 1020,
-    1021, 1018, 0,    0,    1026, 1060, 1025, 1061, 1024};
+    1021, 1018, 0,    0,    1026, 1060, 1025, 1061, 1024, 1002, 1006};
 // The service-order form's header and totals keep the numbers its refused
 // fields are looked up by; the item block, on its own page, the DAV's.
 const IdsFormPVDAV kIdsOficina = {
     1047, 1063, 1042, 1057, 1041, 1055, 1043, 1056, 1045, 1058, {1048, 1049, 1050, 1051, 1052},
     1022, 1003, 1014, 1015, 1016, 1037, 1062, 1070, 1017, 1019, 1020,
-    1021, 1018, 0,    0,    1026, 1060, 1025, 1061, 1024};
+    1021, 1018, 0,    0,    1026, 1060, 1025, 1061, 1024, 1040, 1044};
 
 template <class C>
 C* Coloca(C* controle, wxWindow* f, int x, int y, int l, int a) {
@@ -133,7 +133,7 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     };
     // Header.
     rotulo("Chave:", 5, 5, 38);
-    m_chave = Coloca(new CQHEditChavePVDAV(f, kIdChavePVDAV), f, 45, 5, 100, 12);
+    m_chave = Coloca(new CQHEditChavePVDAV(f, i.chave), f, 45, 5, 100, 12);
     rotulo("Filial:", 5, 20, 38);
     m_filial = Coloca(new CQHEditFilial(f, i.filial), f, 45, 20, 50, 12);
     rotulo("", 100, 20, 150, i.rotuloFilial);
@@ -147,7 +147,7 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     m_tabProdutos = Coloca(new CQHEditTabelaPreco(f, i.tabProdutos), f, 300, 35, 50, 12);
     rotulo("", 355, 35, 150, i.rotuloTabProdutos);
     rotulo("Mensagem:", 5, 50, 38);
-    m_mensagem = Coloca(new CQHEdit(f, kIdMensagemPVDAV), f, 45, 50, 205, 12);
+    m_mensagem = Coloca(new CQHEdit(f, i.mensagem), f, 45, 50, 205, 12);
     m_mensagem->SetMaxLength(1024);
     rotulo("Tab. Serviços:", 260, 50, 38);
     m_tabServicos = Coloca(new CQHEditTabelaPreco(f, i.tabServicos), f, 300, 50, 50, 12);
@@ -537,13 +537,13 @@ bool CFormViewPVDAV::AtualizaControle(wxUpdateUIEvent& evento) {
     const IdsFormPVDAV& i = m_ids;
     const int id = evento.GetId();
     C controle;
-    if (id == kIdChavePVDAV)
+    if (id == i.chave)
         controle = C::Chave;
     else if (id == i.cliente)
         controle = C::Cliente;
     else if (id == i.vendedor)
         controle = C::Vendedor;
-    else if (id == kIdMensagemPVDAV)
+    else if (id == i.mensagem)
         controle = C::Mensagem;
     else if (id == i.filial)
         controle = C::Filial;

@@ -40,12 +40,10 @@ struct IdsFormPVDAV {
     int produto, servico, codigo, rotuloCodigo, tabelaItem, rotuloTabelaItem;
     int quantidade, valorUnitario, desconto, percentual, complemento, local, rotuloLocal;
     int adicionar, alterar, cancelar, remover, valorDesejado;
+    int chave, mensagem;
 
     static const IdsFormPVDAV& De(const ProgramaPVDAV& programa);
 };
-
-inline constexpr int kIdChavePVDAV = 1002;
-inline constexpr int kIdMensagemPVDAV = 1006;
 
 class CFormViewPVDAV : public CQHZVVelmoFormView {
 public:

@@ -15,10 +15,8 @@ CVbOficinaPanelAutomovel::CVbOficinaPanelAutomovel(wxWindow* pagina)
     m_placa->SetMaxLength(8);
     m_ano = LinhaPainel(this, g, "Ano:", new CQHEditValor(this, 1104));
     m_ano->SetDecimais(0);
-    m_marca = LinhaPainel(this, g, "Marca:", new CQHEditMarcaModelo(this, 1106));
-    m_marca->SetTipoMarcaModelo(1);
-    m_modelo = LinhaPainel(this, g, "Modelo:", new CQHEditMarcaModelo(this, 1108));
-    m_modelo->SetTipoMarcaModelo(2);
+    m_marcaModelo.CriaMarca(this, g, 1106);
+    m_marcaModelo.CriaModelo(this, g, 1108);
     m_renavam = LinhaPainel(this, g, "Renavam:", new CQHEdit(this, 1107));
     m_renavam->SetMaxLength(10);
 }
@@ -35,10 +33,10 @@ void CVbOficinaPanelAutomovel::SetFocoCampo(uint16_t campo) {
             m_ano->SetFocus();
             break;
         case 23:
-            m_marca->SetFocus();
+            m_marcaModelo.Marca()->SetFocus();
             break;
         case 24:
-            m_modelo->SetFocus();
+            m_marcaModelo.Modelo()->SetFocus();
             break;
         default:
             break;
@@ -49,14 +47,12 @@ void CVbOficinaPanelAutomovel::Mostra(const PainelOS& painel) {
     m_placa->ChangeValue(TextoParaWx(painel.placa));
     m_renavam->ChangeValue(TextoParaWx(painel.renavam));
     m_ano->SetValor(static_cast<double>(painel.ano));
-    m_marca->SetPosicao(painel.marca);
-    m_modelo->SetPosicao(painel.modelo);
+    m_marcaModelo.Mostra(painel);
 }
 
 void CVbOficinaPanelAutomovel::Coleta(PainelOS* painel) const {
     painel->placa = TextoDeWx(m_placa->GetValue());
     painel->renavam = TextoDeWx(m_renavam->GetValue());
     painel->ano = static_cast<uint16_t>(m_ano->GetValorComoNumero());
-    painel->marca = m_marca->GetPosicao(nullptr);
-    painel->modelo = m_modelo->GetPosicao(nullptr);
+    m_marcaModelo.Coleta(painel);
 }

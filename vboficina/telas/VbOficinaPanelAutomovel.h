@@ -6,6 +6,7 @@
 
 #include "davcomum/telas/QHZVFCPanelDialog.h"
 #include "vboficina/logica/ObjetoOS.h"
+#include "vboficina/telas/PainelOficina.h"
 
 class CVbOficinaPanelAutomovel : public CQHZVFCPanelDialog {
 public:
@@ -21,6 +22,5 @@ private:
     class CQHEdit* m_placa = nullptr;
     class CQHEditValor* m_ano = nullptr;
     class CQHEdit* m_renavam = nullptr;
-    class CQHEditMarcaModelo* m_marca = nullptr;
-    class CQHEditMarcaModelo* m_modelo = nullptr;
+    MarcaModeloPainel m_marcaModelo;
 };

@@ -6,6 +6,7 @@
 
 #include "davcomum/telas/QHZVFCPanelDialog.h"
 #include "vboficina/logica/ObjetoOS.h"
+#include "vboficina/telas/PainelOficina.h"
 
 class CVbOficinaPanelEquipamento : public CQHZVFCPanelDialog {
 public:
@@ -22,7 +23,6 @@ public:
 
 private:
     class CQHEditEquipamento* m_equipamento = nullptr;
-    class CQHEditMarcaModelo* m_marca = nullptr;
-    class CQHEditMarcaModelo* m_modelo = nullptr;
+    MarcaModeloPainel m_marcaModelo;
     class CQHEdit* m_serie = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "davcomum/telas/QHZVFCPanelDialog.h"
 #include "vboficina/logica/ObjetoOS.h"
+#include "vboficina/telas/PainelOficina.h"
 
 class CVbOficinaPanelProduto : public CQHZVFCPanelDialog {
 public:
@@ -18,5 +19,7 @@ public:
     void Coleta(PainelOS* painel) const;
 
 private:
+    class CQHEditProdutoServico* m_produto = nullptr;
+    MarcaModeloPainel m_marcaModelo;
     class CQHEdit* m_serie = nullptr;
 };

@@ -3,6 +3,7 @@
 // Tab and Shift+Tab leaving a panel at either end into the page's order.
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/docview.h>
 #include <wx/splitter.h>
 
@@ -21,6 +22,8 @@
 #include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vboficina/telas/DlgFiltro.h"
 #include "vboficina/telas/VbOficinaDoc.h"
 #include "vboficina/telas/VbOficinaFormView.h"
 #include "vboficina/telas/VbOficinaGridView.h"
@@ -30,7 +33,9 @@
 #include "vboficina/telas/VbOficinaTabGeral.h"
 #include "vboficina/telas/VbOficinaTabItens.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHComboBox.h"
+#include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
@@ -221,9 +226,10 @@ TEST_F(VbOficinaXvfb, CollectedRecordCarriesTheObjectOfTheOrder) {
     EXPECT_EQ(os.GetRenavam(), "12345678");
 }
 
-// The automobile's make and model: shown from the order's InfoOS element
-// through the look-ups (read on the document's connection), collected back.
-TEST_F(VbOficinaXvfb, AutomobileMakeAndModelShownAndCollected) {
+// Each panel's look-ups (product or equipment, make, model): shown from the
+// order's InfoOS element through reads on the document's connection, and
+// collected back with the panel's other values.
+TEST_F(VbOficinaXvfb, PanelLookUpsShownAndCollected) {
     for (uint32_t ponteiro : {7u, 9u}) {
         CQHDadosMarcaModelo r;
         r.SetPonteiroMarcaModelo(ponteiro);
@@ -232,23 +238,45 @@ TEST_F(VbOficinaXvfb, AutomobileMakeAndModelShownAndCollected) {
         acesso.Dados().DefineRegistro(ponteiro, r);
         acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
     }
-    CQHDadosPVDAV trabalho;
-    CQHDadosPVDAVInfoOS os;
-    os.SetTipoItemConserto(kObjetoAutomovel);
-    os.SetPlaca("ABC1234");
-    os.SetPonteiroMarca(7);
-    os.SetPonteiroModelo(9);
-    trabalho.AdicionaInfoOS(os);
-    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
-    geral->MostraInfoOS(&trabalho);
-    ASSERT_EQ(geral->PainelAtual(), geral->GetPainelAutomovel());
-    EXPECT_GE(acesso.Dados().Chamadas("LeMarcaModelo"), 1);
-    CQHDadosPVDAV coletado;
-    geral->ColetaInfoOS(&coletado);
-    ASSERT_EQ(coletado.GetQuantidadeInfoOS(), 1u);
-    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroMarca(), 7u);
-    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPonteiroModelo(), 9u);
-    EXPECT_EQ(coletado.GetRefInfoOS(0).GetPlaca(), "ABC1234");
+    CQHDadosProdutoServico produto;
+    produto.SetPonteiroProdutoServicoChave(5);
+    produto.SetCodigoProdutoServico("P5");
+    acesso.Dados().DefineRegistro(5u, produto);
+    acesso.Dados().DefineRegistroCodigo(std::string("P5"), produto);
+    CQHDadosEquipamento equipamento;
+    equipamento.SetPonteiroEquipamento(3);
+    equipamento.SetCodigo("EQ1");
+    acesso.Dados().DefineRegistro(3u, equipamento);
+    acesso.Dados().DefineRegistroCodigo(std::string("EQ1"), equipamento);
+    for (const uint8_t tipo : {kObjetoAutomovel, kObjetoProduto, kObjetoEquipamento}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        CQHDadosPVDAV trabalho;
+        CQHDadosPVDAVInfoOS os;
+        os.SetTipoItemConserto(tipo);
+        os.SetPlaca("ABC1234");
+        os.SetNumeroSerie("S-1");
+        os.SetPonteiroProdutoChave(5);
+        os.SetPonteiroEquipamento(3);
+        os.SetPonteiroMarca(7);
+        os.SetPonteiroModelo(9);
+        trabalho.AdicionaInfoOS(os);
+        CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+        const int marcas = acesso.Dados().Chamadas("LeMarcaModelo");
+        geral->MostraInfoOS(&trabalho);
+        ASSERT_NE(geral->PainelAtual(), nullptr);
+        EXPECT_GE(acesso.Dados().Chamadas("LeMarcaModelo"), marcas + 2);
+        CQHDadosPVDAV coletado;
+        geral->ColetaInfoOS(&coletado);
+        ASSERT_EQ(coletado.GetQuantidadeInfoOS(), 1u);
+        const CQHDadosPVDAVInfoOS& c = coletado.GetRefInfoOS(0);
+        EXPECT_EQ(c.GetTipoItemConserto(), tipo);
+        EXPECT_EQ(c.GetPonteiroMarca(), 7u);
+        EXPECT_EQ(c.GetPonteiroModelo(), 9u);
+        EXPECT_EQ(c.GetPonteiroProdutoChave(), tipo == kObjetoProduto ? 5u : 0u);
+        EXPECT_EQ(c.GetPonteiroEquipamento(), tipo == kObjetoEquipamento ? 3u : 0u);
+        EXPECT_EQ(c.GetPlaca(), tipo == kObjetoAutomovel ? "ABC1234" : "");
+        EXPECT_EQ(c.GetNumeroSerie(), tipo == kObjetoAutomovel ? "" : "S-1");
+    }
 }
 
 // An equipment typed and left fills its make and model; emptied, it
@@ -296,6 +324,69 @@ TEST_F(VbOficinaXvfb, EquipmentFillsAndClearsMakeAndModel) {
         EXPECT_EQ(os.GetPonteiroMarca(), achado ? 7u : 0u);
         EXPECT_EQ(os.GetPonteiroModelo(), achado ? 9u : 0u);
         EXPECT_EQ(os.GetNumeroSerie(), "S-1");
+    }
+}
+
+// The program's filter dialog edits a copy of the document's filter: a
+// plate typed and OK turns the filter on, and the list is searched again
+// with the plate, the renavam's digits and kind 4; "Cancelar", also after
+// a refused OK (148: dates inverted), leaves the document's filter as it
+// was.
+TEST_F(VbOficinaXvfb, FilterDialogCommitsTheObjectCriteriaOnOkOnly) {
+    const struct {
+        const char* nome;
+        bool datasInvertidas;
+        bool confirma;  // OK (else "Cancelar" at the end)
+        int32_t aviso;
+    } casos[] = {{"ok", false, true, 0},
+                 {"cancelar", false, false, 0},
+                 {"recusado e cancelado", true, false, 148}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        documento->GetFiltroOS() = REG_FILTRO_DAVOS();
+        apresentador.caixas.clear();
+        const int buscas = acesso.Dados().Chamadas("BuscaPonteirosPVDAV");
+        std::string titulo;
+        AcaoDialogoTeste<oficina::CDlgFiltro> dialogo;
+        dialogo.Ao([&](oficina::CDlgFiltro& d) {
+            auto botao = [&d](int id) {
+                wxCommandEvent clique(wxEVT_BUTTON, id);
+                d.ProcessWindowEvent(clique);
+            };
+            titulo = TextoDeWx(d.GetTitle());
+            auto* placa = dynamic_cast<wxTextCtrl*>(d.FindWindow(1028));
+            ASSERT_NE(placa, nullptr);
+            placa->ChangeValue("ABC1234");
+            dynamic_cast<wxCheckBox*>(d.FindWindow(1021))->SetValue(true);
+            // Shown with thousands separators; searched as the digits.
+            dynamic_cast<CQHEditValor*>(d.FindWindow(1034))->SetValor(12345678.0);
+            if (caso.datasInvertidas) {
+                dynamic_cast<CQHEditData*>(d.FindWindow(1008))->SetData(20260102);
+                dynamic_cast<CQHEditData*>(d.FindWindow(1009))->SetData(20260101);
+                botao(IDOK);
+                EXPECT_TRUE(d.IsModal());
+            }
+            botao(caso.confirma ? IDOK : IDCANCEL);
+        });
+        documento->OnFiltro();
+        EXPECT_EQ(titulo.rfind("Filtro", 0), 0u) << titulo;
+        std::vector<int32_t> avisos;
+        for (const auto& caixa : apresentador.caixas) avisos.push_back(caixa.numero);
+        EXPECT_EQ(avisos, caso.aviso ? std::vector<int32_t>{caso.aviso} : std::vector<int32_t>{});
+        const REG_FILTRO_DAVOS& f = documento->GetFiltroOS();
+        EXPECT_EQ(documento->FiltroAtivo(), caso.confirma);
+        EXPECT_EQ(f.Placa, caso.confirma ? "ABC1234" : "");
+        EXPECT_EQ(f.TipoItemConserto, caso.confirma ? kObjetoAutomovel : 0);
+        EXPECT_EQ(f.Renavam, caso.confirma ? "12345678" : "");
+        EXPECT_EQ(f.comum.dataInicial, 0u);
+        const _REG_QH_FILTRO_PVDAVPS busca = documento->FiltroBusca();
+        EXPECT_EQ(std::string(busca.Placa), caso.confirma ? "ABC1234" : "");
+        EXPECT_EQ(busca.TiposItemConserto, caso.confirma ? kObjetoAutomovel : 0);
+        const int novas = acesso.Dados().Chamadas("BuscaPonteirosPVDAV") - buscas;
+        if (caso.confirma)
+            EXPECT_GE(novas, 1);
+        else
+            EXPECT_EQ(novas, 0);
     }
 }
 
