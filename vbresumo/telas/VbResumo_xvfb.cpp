@@ -75,7 +75,9 @@ protected:
 
     void TearDown() override {
         documento->DeleteAllViews();
-        moldura->Destroy();
+        // Gone at once: a frame left for the next idle time would still
+        // take focus events into the manager deleted below.
+        delete moldura;
         delete gerenciador;
         wxTheApp->SetTopWindow(nullptr);
         CQHZVFCPrograma::Define(nullptr);
