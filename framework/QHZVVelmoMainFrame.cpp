@@ -1,8 +1,10 @@
 #include "framework/QHZVVelmoMainFrame.h"
 
 #include <wx/aboutdlg.h>
+#include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/toolbar.h>
 
 #include <cstdio>
 
@@ -69,19 +71,47 @@ void CQHZVVelmoMainFrame::TrocaBarraMenus(wxMenuBar* barra) {
 void CQHZVVelmoMainFrame::LigaComandosJanela() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
+    LigaExibicao(IdMenuWx(59393), [this]() -> wxWindow* { return GetStatusBar(); });
+}
+
+void CQHZVVelmoMainFrame::LigaExibicao(int comando, std::function<wxWindow*()> barra) {
     Bind(
         wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            if (wxStatusBar* s = GetStatusBar()) {
-                s->Show(!s->IsShown());
+        [this, barra](wxCommandEvent&) {
+            if (wxWindow* b = barra()) {
+                b->Show(!b->IsShown());
                 SendSizeEvent();
             }
         },
-        IdMenuWx(59393));
+        comando);
     Bind(
         wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& e) { e.Check(GetStatusBar() && GetStatusBar()->IsShown()); },
-        IdMenuWx(59393));
+        [barra](wxUpdateUIEvent& e) {
+            const wxWindow* b = barra();
+            e.Check(b && b->IsShown());
+        },
+        comando);
+}
+
+wxToolBar* CQHZVVelmoMainFrame::CriaBarraFerramentas(std::span<const FerramentaBarra> botoes,
+                                                     int comandoExibir) {
+    wxToolBar* barra = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY);
+    if (!barra) return nullptr;
+    const wxSize tamanho(16, 15);
+    barra->SetToolBitmapSize(tamanho);
+    for (const FerramentaBarra& b : botoes) {
+        if (b.id == 0) {
+            barra->AddSeparator();
+            continue;
+        }
+        barra->AddTool(b.id, TextoParaWx(b.dica),
+                       wxArtProvider::GetBitmap(b.arte, wxART_TOOLBAR, tamanho),
+                       TextoParaWx(b.dica), b.marca ? wxITEM_CHECK : wxITEM_NORMAL);
+        barra->SetToolLongHelp(b.id, TextoParaWx(b.prompt));
+    }
+    barra->Realize();
+    LigaExibicao(comandoExibir, [this]() -> wxWindow* { return GetToolBar(); });
+    return barra;
 }
 
 void CQHZVVelmoMainFrame::ActivateFrame(uint32_t mostrar) {

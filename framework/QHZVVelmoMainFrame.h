@@ -3,12 +3,16 @@
 // bar with user and company, the title "<application> - <company>", the
 // close that asks the document first, the help commands and About.
 
+#include <functional>
+#include <span>
+
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCMainFrame.h"
 
 class CQHZVStatusBar;
 class wxMenu;
 class wxMenuBar;
+class wxToolBar;
 
 // Help and About commands of the frame (wx ids of 57670, 57666, 57664).
 inline constexpr int ID_AJUDA_PRODUTO = IdMenuWx(57670);
@@ -19,6 +23,15 @@ class CQHZVVelmoMainFrame : public CQHZVFCMainFrame {
 public:
     // Pane flags of the status bar.
     static constexpr uint32_t kPaineisBarra = 147;
+
+    // One button of a program's tool bar; id 0 is a separator.
+    struct FerramentaBarra {
+        int id;
+        const char* arte;    // wxArtProvider id of the picture
+        const char* dica;    // tool tip
+        const char* prompt;  // status-bar text
+        bool marca;          // a check button (its command carries a check)
+    };
 
     // paineis: the status bar's pane flags (a program may leave some out).
     CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::string& titulo,
@@ -45,7 +58,13 @@ protected:
     // hides the status bar and carries its check.
     void LigaComandosJanela();
 
+    // The frame's tool bar from the buttons, and the command that shows or
+    // hides it (carrying its check). Null when the bar cannot be made.
+    wxToolBar* CriaBarraFerramentas(std::span<const FerramentaBarra> botoes, int comandoExibir);
+
 private:
+    // The command shows or hides the bar and carries its check.
+    void LigaExibicao(int comando, std::function<wxWindow*()> barra);
     void OnFecha(wxCloseEvent& evento);
     void OnComandoAjuda(wxCommandEvent& evento);
     void OnAjuda(wxHelpEvent& evento);

@@ -8,18 +8,21 @@ call, so the till's own map store fails (295, the case "Ler MFD" is for);
 the supervisor makes the Z. The shortcut table gives "Ler MFD" (command 14
 of the summary-map screen) a key, as the shortcut screen would. Then the run
 command's word "resumo" starts VbResumo alone; the supervisor, by keys only:
-"Incluir", branch, ECF and the day, "Ler MFD" (Sim), OK. Typing the same ECF
-and day again finds the stored map, which the list selects and the form
-shows; "Integrar EF" hands it to the ERP stand-in. "Incluir" and "Ler MFD"
-once more must refuse (362: that printer's day has its map).
+"Incluir", branch, ECF and the day, "Ler MFD" (Sim), OK. The server hands
+a saved map to the ERP stand-in itself, which answers that hand-over as not
+integrated. Typing the same ECF and day again finds the stored map, which
+the list selects and the form shows; "Integrar EF" from the menu hands it
+over once more, answered as integrated with the fiscal books. "Incluir" and
+"Ler MFD" once more must refuse (362: that printer's day has its map).
 
 The map stored on the server, listed by vb_lista_mapas through the data
 facade, is compared with the Z report read from the tape: COO of the Z, CRZ,
 CRO, grand total, gross sale and the net sale (gross less the ICMS and ISSQN
 discounts and cancellations, by decimal), Origem 0, no non-fiscal lines,
-integrated with the fiscal books; the stand-in holds the map's integration
-row; exactly one map for the day. On failure the screen is kept as a PNG
-next to the log.
+integrated with the fiscal books; the stand-in holds exactly one
+integration row of the map after the save and exactly one more after
+"Integrar EF"; exactly one map for the day. On failure the screen is kept
+as a PNG next to the log.
 """
 
 import os
@@ -33,8 +36,8 @@ from decimal import Decimal
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.abspath(os.path.join(AQUI, "..", ".."))
 sys.path.insert(0, os.path.join(RAIZ, "vbcaixa", "e2e"))
-from caixa_e2e import (espera, Falha, prepara, relata_falha, responde_sim,  # noqa: E402
-                       vende_um_item)
+from caixa_e2e import (espera, espera_ociosa, Falha, prepara, relata_falha,  # noqa: E402
+                       responde_sim, vende_um_item)
 from envio_e2e import Envio  # noqa: E402
 
 # "Ler MFD" (command 14 of the summary-map screen) on F6 in the shortcut table.
@@ -156,6 +159,14 @@ def fecha_dia(s, pasta):
             return
         time.sleep(0.5)
     raise Falha("the Z's boxes (%d shown)" % caixas)
+
+
+def responde_mapas(s, fiscal):
+    """How the stand-in answers the next hand-overs of summary maps: the
+    fiscal-books flag (its first answer byte) set or not."""
+    with sqlite3.connect(os.path.join(s.registro, "erp", "velmo.db")) as b:
+        b.execute("INSERT OR REPLACE INTO respostas_integracao (entrada, resposta1) "
+                  "VALUES ('M', ?)", (1 if fiscal else 0,))
 
 
 def integracoes_mapa(s, crz):
@@ -283,11 +294,9 @@ def main():
         if r.returncode != 0:
             raise Falha("vb_lista_mapas atalho: %s" % r.stderr)
 
-        # The stand-in answers a summary map's hand-over as integrated with
-        # the fiscal books (its first answer byte).
-        with sqlite3.connect(os.path.join(s.registro, "erp", "velmo.db")) as b:
-            b.execute("INSERT OR REPLACE INTO respostas_integracao (entrada, resposta1) "
-                      "VALUES ('M', 1)")
+        # The save's own hand-over stays not integrated, so that only
+        # "Integrar EF" can set the fiscal-books flag.
+        responde_mapas(s, False)
 
         etapa = "VbResumo: login"
         s.inicia_com("resumo")
@@ -319,6 +328,12 @@ def main():
         s.sem_caixa()
         espera("the map on the server", lambda: mapas(s, z["dia"]), 60)
         tela.png(os.path.join(pasta, "resumo_gravado.png"))
+        # The server handed the saved map over once, answered not integrated.
+        espera("the save's hand-over", lambda: integracoes_mapa(s, z["crz"]) >= 1, 60)
+        if integracoes_mapa(s, z["crz"]) != 1 or any(m["fiscal"] for m in mapas(s, z["dia"])):
+            raise Falha("after the save: %d integration rows, maps %r" %
+                        (integracoes_mapa(s, z["crz"]), mapas(s, z["dia"])))
+        responde_mapas(s, True)
 
         etapa = "VbResumo: the stored map chosen by its ECF and day, Integrar EF"
         # The save left a new map on the form, the focus on its tab control.
@@ -339,6 +354,13 @@ def main():
         s.sem_caixa(5)
         espera("the map integrated with the fiscal books",
                lambda: all(m["fiscal"] for m in mapas(s, z["dia"])), 60)
+        # One command, one hand-over (the save's row and this one), counted
+        # once VbResumo waits for input again.
+        s.ativa("Mapas Resumo")
+        espera_ociosa(s, 30)
+        if integracoes_mapa(s, z["crz"]) != 2:
+            raise Falha("Integrar EF: %d integration rows of the map, 2 expected" %
+                        integracoes_mapa(s, z["crz"]))
 
         etapa = "VbResumo: Incluir and Ler MFD again"
         s.menu_editar("i")
@@ -366,7 +388,7 @@ def main():
         esperado = (z["coo"], z["crz"], z["cro"], z["gt"], z["bruta"], z["liquida"], 0, 0, 1)
         if obtido != esperado:
             raise Falha("the stored map %r, the tape's Z %r" % (obtido, esperado))
-        if integracoes_mapa(s, z["crz"]) < 1:
+        if integracoes_mapa(s, z["crz"]) != 2:
             raise Falha("the ERP stand-in holds %d integration rows of the map" %
                         integracoes_mapa(s, z["crz"]))
         print("resumo_e2e: map of %d: COO %d CRZ %d CRO %d GT %s net %s, integrated" % (

@@ -16,11 +16,11 @@
 #include "vbtelas/kit/QHEditFilial.h"
 
 CDlgFiltro::CDlgFiltro(FiltroMapaResumo* filtro, wxWindow* pai)
-    : CQHZVFCDialog(IDD, pai), m_filtro(filtro) {
-    SetTitle(TextoParaWx("Filtro de Mapa Resumo"));
-}
+    : CQHZVFCDialog(IDD, pai), m_filtro(filtro) {}
 
 void CDlgFiltro::CriaControles() {
+    // The window exists only from here on.
+    SetTitle(TextoParaWx("Filtro de Mapa Resumo"));
     auto* coluna = new wxBoxSizer(wxVERTICAL);
     auto* periodo =
         new wxStaticBoxSizer(new wxStaticBox(this, 1014, TextoParaWx("Período")), wxHORIZONTAL);

@@ -1,10 +1,30 @@
 #include "vbresumo/telas/MainFrame.h"
 
+#include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
 #include "vbresumo/telas/VbResumoDoc.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+
+namespace {
+
+// Tool bar 128: the commands whose prompts carry a tool tip.
+const CQHZVVelmoMainFrame::FerramentaBarra kFerramentas[] = {
+    {ID_ABRIR_EMPRESA, wxART_FILE_OPEN, "Abrir Empresa", "Abrir empresa", false},
+    {ID_FECHAR_EMPRESA, wxART_CLOSE, "Fechar Empresa", "Fechar empresa", false},
+    {0, nullptr, nullptr, nullptr, false},
+    {ID_INCLUIR, wxART_NEW, "Incluir", "Incluir registro na base de dados", true},
+    {ID_ALTERAR_CONSULTAR, wxART_EDIT, "Alterar/Consultar",
+     "Alterar/consultar registro na base de dados", true},
+    {ID_LIMPAR, wxART_UNDO, "Limpar", "Limpar campos", false},
+    {0, nullptr, nullptr, nullptr, false},
+    {ID_FILTRO, wxART_FIND, "Filtro", "Configurar filtro", false},
+    {ID_ATUALIZAR, wxART_REFRESH, "Atualizar", "Atualizar dados", false},
+    {ID_IMPRIMIR, wxART_PRINT, "Imprimir", "Imprime dados da lista", false},
+};
+
+}  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     : CQHZVVelmoMainFrame(gerenciador, titulo) {
@@ -24,8 +44,8 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     editar->Append(ID_INTEGRAR_CN, texto("Integrar &CN"), texto("Integrar com Velmo Contábil"));
     editar->Append(ID_INTEGRAR_EF, texto("Integrar &EF"), texto("Integrar com Escrita Fiscal"));
     auto* exibir = new wxMenu;
-    exibir->Append(IdMenuWx(32779), texto("Barra de &Ferramentas"),
-                   texto("Exibir ou ocultar barra de ferramentas"));
+    exibir->AppendCheckItem(ID_BARRA_FERRAMENTAS_RESUMO, texto("Barra de &Ferramentas"),
+                            texto("Exibir ou ocultar barra de ferramentas"));
     exibir->AppendCheckItem(IdMenuWx(59393), texto("Barra de &Status"));
     exibir->AppendSeparator();
     exibir->Append(ID_ATUALIZAR, texto("&Atualizar\tF5"), texto("Atualizar dados"));
@@ -43,8 +63,6 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     wxAcceleratorEntry atalhos[] = {{wxACCEL_CTRL, 'P', ID_IMPRIMIR},
                                     {wxACCEL_NORMAL, WXK_F5, ID_ATUALIZAR}};
     SetAcceleratorTable(wxAcceleratorTable(2, atalhos));
-    // No tool bar is built: its command stays disabled.
-    Bind(
-        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, IdMenuWx(32779));
+    CriaBarraFerramentas(kFerramentas, ID_BARRA_FERRAMENTAS_RESUMO);
     LigaComandosJanela();
 }

@@ -1,14 +1,20 @@
-// Screen smoke test of VbResumo under Xvfb: the main frame with its three
-// panes (period tree, list, form), the form's three tabs without the
-// non-fiscal page, over the in-memory test back end.
+// Screen tests of VbResumo under Xvfb, over the in-memory test back end: the
+// main frame with its three panes (period tree, list, form) and tool bar, the
+// form's three tabs without the non-fiscal page, the integration commands
+// and the filter dialog run from the menu.
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "framework/QHZVFCAviso.h"
 #include "framework/QHZVFCPrograma.h"
@@ -22,6 +28,7 @@
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosEmpresa.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbresumo/telas/DlgFiltro.h"
 #include "vbresumo/telas/MainFrame.h"
 #include "vbresumo/telas/VbResumoDoc.h"
 #include "vbresumo/telas/VbResumoFormView.h"
@@ -31,33 +38,76 @@
 
 namespace {
 
-TEST(VbResumoXvfb, ThreePanesAndThreeTabs) {
+// VbResumo's window as the program builds it: the frame, the document from
+// the template (the form its first, active view, tree and list beside it),
+// started for a user with every map right, over the in-memory back end.
+class VbResumoJanelaXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             std::string(VB_SOURCE_DIR) + "/dados");
+        CQHDadosEmpresa empresa;
+        empresa.SetPossuiVelmoFiscal(1);
+        instala.Dados().DefineRegistro(0u, empresa);
+        instala.Dados().DefineRegistro(0u, CQHDadosMestre());
+        CQHZVFCPrograma::Define(&programa);
+        programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
+        CQHDadosUsuarioPermissao permissao;
+        permissao.SetPermissao_ConsultarMapaResumo(1);
+        permissao.SetPermissao_ManterMapaResumo(1);
+        permissao.SetPermissao_IntegrarCN(1);
+        programa.GetUsuarioVelmo()->m_permissao = permissao;
+
+        gerenciador = new wxDocManager;
+        auto* modelo = new wxDocTemplate(gerenciador, "Documento", "*.*", "", "", "Documento",
+                                         "Visao", nullptr, nullptr);
+        moldura = new CMainFrame(gerenciador, "Mapas Resumo");
+        wxTheApp->SetTopWindow(moldura);
+        documento = new CVbResumoDoc();
+        documento->SetDocumentTemplate(modelo);
+        gerenciador->AddDocument(documento);
+        formulario = new CVbResumoFormView();
+        formulario->SetDocument(documento);
+        ASSERT_TRUE(formulario->OnCreate(documento, 0));
+        formulario->Activate(true);
+    }
+
+    void TearDown() override {
+        documento->DeleteAllViews();
+        // Gone at once: a frame left for the next idle time would still
+        // take focus events into the manager deleted below.
+        delete moldura;
+        delete gerenciador;
+        wxTheApp->SetTopWindow(nullptr);
+        CQHZVFCPrograma::Define(nullptr);
+        unsetenv("VB_REGISTRY");
+    }
+
+    // The company open, the document and its views started.
+    void Inicia() {
+        documento->OnInicializa();
+        documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    }
+
+    // A menu item chosen, as the window system hands it over.
+    void Escolhe(int comando) {
+        wxMenu* menu = nullptr;
+        ASSERT_NE(moldura->GetMenuBar()->FindItem(comando, &menu), nullptr) << comando;
+        menu->SendEvent(comando);
+    }
+
     PastaTemporaria pasta;
-    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
-    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
-                         std::string(VB_SOURCE_DIR) + "/dados");
     ApresentadorFalso apresentador;
     CInstalaAcessoTeste instala;
-    CQHDadosEmpresa empresa;
-    empresa.SetPossuiVelmoFiscal(1);
-    instala.Dados().DefineRegistro(0u, empresa);
-    instala.Dados().DefineRegistro(0u, CQHDadosMestre());
-
     CQHZVVelmoPrograma programa;
-    CQHZVFCPrograma::Define(&programa);
-    programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
-    CQHDadosUsuarioPermissao permissao;
-    permissao.SetPermissao_ConsultarMapaResumo(1);
-    permissao.SetPermissao_ManterMapaResumo(1);
-    programa.GetUsuarioVelmo()->m_permissao = permissao;
+    wxDocManager* gerenciador = nullptr;
+    CMainFrame* moldura = nullptr;
+    CVbResumoDoc* documento = nullptr;  // deleted with its last view
+    CVbResumoFormView* formulario = nullptr;
+};
 
-    auto* gerenciador = new wxDocManager;
-    auto* moldura = new CMainFrame(gerenciador, "Mapas Resumo");
-    wxTheApp->SetTopWindow(moldura);
-    auto* documento = new CVbResumoDoc();
-    auto* formulario = new CVbResumoFormView();
-    formulario->SetDocument(documento);
-    ASSERT_TRUE(formulario->OnCreate(documento, 0));
+TEST_F(VbResumoJanelaXvfb, ThreePanesAndThreeTabs) {
     ASSERT_NE(moldura->GetDivisor(1), nullptr);
     EXPECT_EQ(moldura->GetDivisor(1)->GetWindow2(), formulario->GetFormulario());
     ASSERT_NE(CVbResumoGridView::Atual(), nullptr);
@@ -68,8 +118,7 @@ TEST(VbResumoXvfb, ThreePanesAndThreeTabs) {
     ASSERT_NE(menus, nullptr);
     EXPECT_NE(menus->FindItem(ID_INTEGRAR_EF), nullptr);
 
-    documento->OnInicializa();
-    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    Inicia();
     EXPECT_TRUE(apresentador.caixas.empty());
     EXPECT_TRUE(formulario->GetEditavel());
     EXPECT_TRUE(formulario->GetInclusao());
@@ -134,12 +183,120 @@ TEST(VbResumoXvfb, ThreePanesAndThreeTabs) {
     EXPECT_TRUE(formulario->GetInclusao()) << "a save with result 0 starts a new map";
     EXPECT_EQ(documento->GetDadosClasse()->m_atual.GetChaveCompostaMapaResumo(), 0u);
     EXPECT_EQ(wxWindow::FindFocus(), formulario->GetPrimeiroControle());
+}
 
-    documento->DeleteAllViews();
-    moldura->Destroy();
-    delete gerenciador;
-    CQHZVFCPrograma::Define(nullptr);
-    unsetenv("VB_REGISTRY");
+// One "Integrar EF" hands the shown map over once, whether chosen from the
+// menu or pressed on the form; the list is read again afterwards.
+TEST_F(VbResumoJanelaXvfb, IntegrarEfHandsTheMapOverOncePerCommand) {
+    Inicia();
+    CMyQHDadosMapaResumo mapa;
+    mapa.SetChaveCompostaMapaResumo(44);
+    documento->GetDadosClasse()->SetDados(&mapa);
+    formulario->MostraRegistro(documento->GetDadosClasse());
+    CDadosAcessoTeste& dados = instala.Dados();
+
+    Escolhe(ID_INTEGRAR_EF);
+    EXPECT_EQ(dados.Chamadas("GeraIntegracaoMapaResumo"), 1);
+
+    auto* botao = dynamic_cast<wxButton*>(formulario->GetFormulario()->FindWindow(ID_INTEGRAR_EF));
+    ASSERT_NE(botao, nullptr);
+    wxCommandEvent clique(wxEVT_BUTTON, ID_INTEGRAR_EF);
+    clique.SetEventObject(botao);
+    botao->GetEventHandler()->ProcessEvent(clique);
+    EXPECT_EQ(dados.Chamadas("GeraIntegracaoMapaResumo"), 2);
+    EXPECT_TRUE(apresentador.caixas.empty());
+}
+
+// The tool bar holds the list's commands; "Barra de Ferramentas" hides and
+// shows it and carries its check.
+TEST_F(VbResumoJanelaXvfb, ToolBarShownAndHiddenFromItsMenuItem) {
+    wxToolBar* barra = moldura->GetToolBar();
+    ASSERT_NE(barra, nullptr);
+    for (int id : {ID_ABRIR_EMPRESA, ID_FECHAR_EMPRESA, ID_INCLUIR, ID_ALTERAR_CONSULTAR, ID_LIMPAR,
+                   ID_FILTRO, ID_ATUALIZAR, ID_IMPRIMIR})
+        EXPECT_NE(barra->FindById(id), nullptr) << id;
+    EXPECT_EQ(barra->GetToolShortHelp(ID_FILTRO), "Filtro");
+    EXPECT_EQ(barra->GetToolLongHelp(ID_FILTRO), "Configurar filtro");
+    moldura->Show(true);
+    wxMenuItem* item = moldura->GetMenuBar()->FindItem(ID_BARRA_FERRAMENTAS_RESUMO);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->IsCheckable());
+    auto marcado = [&] {
+        moldura->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return item->IsChecked();
+    };
+    EXPECT_TRUE(item->IsEnabled());
+    EXPECT_TRUE(marcado());
+    Escolhe(ID_BARRA_FERRAMENTAS_RESUMO);
+    EXPECT_FALSE(barra->IsShown());
+    EXPECT_FALSE(marcado());
+    Escolhe(ID_BARRA_FERRAMENTAS_RESUMO);
+    EXPECT_TRUE(barra->IsShown());
+    EXPECT_TRUE(marcado());
+}
+
+// Runs `age` on the filter dialog once it runs modally (which ends it).
+void QuandoFiltroAbrir(std::function<void(CDlgFiltro&)> age, int tentativas = 200) {
+    wxTheApp->CallAfter([age, tentativas] {
+        for (wxWindow* w : wxTopLevelWindows) {
+            if (auto* d = dynamic_cast<CDlgFiltro*>(w); d && d->IsModal()) {
+                age(*d);
+                if (d->IsModal()) d->EndModal(IDCANCEL);
+                return;
+            }
+        }
+        if (tentativas > 0) QuandoFiltroAbrir(age, tentativas - 1);
+    });
+}
+
+wxCheckBox* Caixa(CDlgFiltro& d, int id) { return dynamic_cast<wxCheckBox*>(d.FindWindow(id)); }
+
+void Clica(wxDialog& d, int id) {
+    wxWindow* botao = d.FindWindow(id);
+    ASSERT_NE(botao, nullptr);
+    wxCommandEvent clique(wxEVT_BUTTON, id);
+    clique.SetEventObject(botao);
+    botao->GetEventHandler()->ProcessEvent(clique);
+}
+
+// "Filtro...": the pending-integration boxes follow the filter's bits 2
+// (fiscal) and 4 (accounting); Cancel leaves the document's filter as it was
+// and searches nothing; OK stores the boxes and searches again.
+TEST_F(VbResumoJanelaXvfb, FilterDialogShowsTheBitsCancelKeepsOkCommits) {
+    Inicia();
+    constexpr int kFiscal = 1012, kContabil = 1010;
+    FiltroMapaResumo& filtro = documento->GetFiltro();
+    filtro.DataInicial = 20261201;
+    filtro.IntegracaoPendente = FiltroMapaResumo::kFiscal;
+    const int buscas = instala.Dados().Chamadas("BuscaPonteirosMapaResumo");
+    bool fiscal = false, contabil = true;
+    QuandoFiltroAbrir([&](CDlgFiltro& d) {
+        fiscal = Caixa(d, kFiscal)->GetValue();
+        contabil = Caixa(d, kContabil)->GetValue();
+        Caixa(d, kFiscal)->SetValue(false);
+        Caixa(d, kContabil)->SetValue(true);
+        Clica(d, IDCANCEL);
+    });
+    Escolhe(ID_FILTRO);
+    EXPECT_TRUE(fiscal);
+    EXPECT_FALSE(contabil);
+    EXPECT_EQ(filtro.IntegracaoPendente, FiltroMapaResumo::kFiscal);
+    EXPECT_EQ(instala.Dados().Chamadas("BuscaPonteirosMapaResumo"), buscas);
+
+    filtro.IntegracaoPendente = FiltroMapaResumo::kContabil;
+    QuandoFiltroAbrir([&](CDlgFiltro& d) {
+        fiscal = Caixa(d, kFiscal)->GetValue();
+        contabil = Caixa(d, kContabil)->GetValue();
+        Caixa(d, kFiscal)->SetValue(true);
+        Clica(d, IDOK);
+    });
+    Escolhe(ID_FILTRO);
+    EXPECT_FALSE(fiscal);
+    EXPECT_TRUE(contabil);
+    EXPECT_EQ(filtro.IntegracaoPendente, FiltroMapaResumo::kFiscal | FiltroMapaResumo::kContabil);
+    EXPECT_EQ(filtro.DataInicial, 20261201u);
+    EXPECT_EQ(instala.Dados().Chamadas("BuscaPonteirosMapaResumo"), buscas + 1);
+    EXPECT_TRUE(apresentador.caixas.empty());
 }
 
 // A user who may neither consult nor maintain maps gets 158 and nothing
