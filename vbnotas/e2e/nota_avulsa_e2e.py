@@ -34,11 +34,8 @@ FERRAMENTA_INCLUIR = (110, 45)
 BOTAO_OK = (686, 540)
 # An empty spot of the tree pane, below its nodes.
 TREE_VAZIA = (90, 560)
-# The form scrolled while the invoice was typed: "DANFE..." and the NF-e
-# page's fields as they are then (x0, y0, x1, y1).
-BOTAO_DANFE = (760, 495)
-CAMPOS_NFE = {"number": (270, 326, 487, 349), "key": (596, 326, 798, 349),
-              "protocol": (270, 357, 487, 380), "first message's status": (278, 438, 372, 460)}
+# How far the form scrolled down while the invoice was typed.
+ROLAGEM_FORM = 16
 
 
 def decimal4(texto):
@@ -180,7 +177,7 @@ def main():
         s.sem_mensagem()
 
         etapa = "the NF-e page's DANFE"
-        confere_nfe(s, tela, pasta, aberto, BOTAO_DANFE, CAMPOS_NFE)
+        confere_nfe(s, tela, pasta, aberto, ROLAGEM_FORM)
         identificacao = hashlib.md5(open(os.path.join(s.registro, "instalacao", "RE RUR.TXT"),
                                          "rb").read()).hexdigest()
         confere_dump(s.cupons("servidor"), identificacao)
