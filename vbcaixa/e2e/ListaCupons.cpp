@@ -4,8 +4,8 @@
 //   vb_lista_cupons local|servidor EMPRESA
 // Lines: "CUPOM coo=N ccf=N situacao=N total=V origem=N pvdav=KEY dia=AAAAMMDD"
 // (the movement day), "pis=N cofins=N" (ten-thousandths), "cliente=N
-// notas=N es=0|1 fn=0|1" (client, invoice links, handed to the ERP's stock
-// and finance) then
+// notas=N es=0|1 fn=0|1 md5=HEX" (client, invoice links, handed to the ERP's
+// stock and finance, the issuing program's identification digest) then
 // "ITEM quantidade=Q total=V cancelado=0|1" and "PAGTO tipo=N valor=V
 // cancelado=0|1 forma=N", followed by " adm=CODE conta=K" for a card
 // administrator's form.
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < cupons.GetQuantidade(); ++i) {
         const CQHDadosCupom& c = cupons.GetRef(i);
         std::printf("CUPOM coo=%u ccf=%u situacao=%u total=%s origem=%u pvdav=%s dia=%u "
-                    "pis=%lld cofins=%lld cliente=%u notas=%d es=%u fn=%u\n",
+                    "pis=%lld cofins=%lld cliente=%u notas=%d es=%u fn=%u md5=%s\n",
                     c.GetNumeroCOO(), c.GetNumeroCCF(), static_cast<unsigned>(c.GetSituacao()),
                     Valor(c.GetVlrTotalAPagar()).c_str(), static_cast<unsigned>(c.GetTipoOrigem()),
                     c.GetChaveCompostaPVDAV()
@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
                     c.GetDataMovimentacao(), static_cast<long long>(c.GetVlrTotalPis().int64),
                     static_cast<long long>(c.GetVlrTotalCofins().int64), c.GetPonteiroCliente(),
                     c.GetQuantidadeNotaFiscal(), static_cast<unsigned>(c.GetIntegradoEstoque()),
-                    static_cast<unsigned>(c.GetIntegradoFinanceiro()));
+                    static_cast<unsigned>(c.GetIntegradoFinanceiro()),
+                    c.GetMD5_Emissor().c_str());
         for (int j = 0; j < c.GetQuantidadeItem(); ++j) {
             const CQHDadosCupomItem& item = c.GetRefItem(j);
             std::printf(

@@ -2,14 +2,17 @@
 """A standalone invoice typed in VbNotas on the demo site, as a supervisor.
 
 "Incluir", price table, a company customer, two items (one of a 3-decimal
-unit, one typed with a unit discount), "30/60 dias", the suggested receipt
-in cash, OK: a new coupon of origin "NF Avulsa" on the server, checked
-through the dump tool against Python decimal sums. Not covered yet:
-"Gerar Nota Fiscal" on the new row and the NF-e page's DANFE (notas_e2e.py
-covers them on a till coupon). The screens of each step are kept in the
-test's folder; clicks only on the frame's tool bar, buttons and fields of
-the 800 x 600 frame at the screen's corner.
+unit, one with a unit discount in money), "30/60 dias", the suggested
+receipt in cash, OK: a new coupon of origin "NF Avulsa" on the server. The
+year's node of the tree lists it; "Gerar Nota Fiscal" on its row turns it
+into a nota fiscal, whose NF-e page and DANFE are checked as in
+notas_e2e.py. The coupon is checked through the dump tool against Python
+decimal sums. The screens of each step are kept in the test's folder;
+clicks only on the frame's tool bar, tree, list, buttons and fields of the
+800 x 600 frame at the screen's corner.
 """
+
+import hashlib
 
 import os
 import sys
@@ -22,29 +25,39 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbpivo", "e2e"))
 from caixa_e2e import espera, Falha, prepara, relata_falha  # noqa: E402
-from notas_e2e import cupons_servidor  # noqa: E402
+from notas_e2e import BOTAO_GERAR_NOTA, LINHA_1, abridor_falso, clica as clica_linha, \
+    confere_nfe, cupons_servidor  # noqa: E402
 from pivo_e2e import Pivo  # noqa: E402
 
 # The tool bar's "Incluir" and the form's OK (read from the frame's screen).
 FERRAMENTA_INCLUIR = (110, 45)
 BOTAO_OK = (686, 540)
+# An empty spot of the tree pane, below its nodes.
+TREE_VAZIA = (90, 560)
+# How far the form scrolled down while the invoice was typed.
+ROLAGEM_FORM = 16
 
 
 def decimal4(texto):
     return Decimal(int(texto)) / 10000
 
 
-def confere_dump(listagem):
-    """The saved coupon in the server's dump: a standalone invoice of the
-    company customer, its items, instalments and receipts adding up to its
-    total to the cent."""
+def confere_dump(listagem, identificacao):
+    """The coupon in the server's dump: a standalone invoice of the company
+    customer turned into a nota fiscal, issued by this program's
+    identification, its items (the second with its unit discount of 0,10),
+    instalments and receipts adding up to its total to the cent."""
     linhas = listagem.splitlines()
     cupons = [l for l in linhas if l.startswith("CUPOM ")]
     if len(cupons) != 1:
         raise Falha("the server holds %d coupons" % len(cupons))
     campos = dict(p.split("=", 1) for p in cupons[0].split()[1:])
-    if campos["origem"] != "32" or campos["situacao"] != "1" or campos["cliente"] == "0":
-        raise Falha("the coupon is not a typed standalone invoice: %r" % campos)
+    if campos["origem"] != "32" or campos["situacao"] != "4" or campos["cliente"] == "0" or \
+            campos["notas"] != "1":
+        raise Falha("the coupon is not a standalone nota fiscal: %r" % campos)
+    if campos["md5"] != identificacao:
+        raise Falha("the coupon's issuer digest %r is not the identification %r"
+                    % (campos["md5"], identificacao))
     total = Decimal(campos["total"].replace(",", "."))
 
     def de(prefixo):
@@ -54,6 +67,8 @@ def confere_dump(listagem):
     itens = de("ITEM")
     if [(i["qtd4"], i["unit4"]) for i in itens] != [("12500", "238500"), ("30000", "36500")]:
         raise Falha("the items are not the typed ones: %r" % itens)
+    if itens[1]["desc4"] != "1000":
+        raise Falha("the unit discounts are not the typed ones: %r" % itens)
     centavo = Decimal("0.01")
     for i in itens:
         esperado = (decimal4(i["qtd4"]) * (decimal4(i["unit4"]) - decimal4(i["desc4"]))) \
@@ -75,6 +90,7 @@ def main():
     if preparo is None:
         return 77
     args, pasta, tela = preparo
+    aberto = abridor_falso(pasta)
     s = Pivo(args, tela, pasta)
     etapa = "start"
     passo = [0]
@@ -111,7 +127,8 @@ def main():
         etapa = "the items"
         tela.teclas("ctrl+Next")  # the items page, on the product
         ociosa("itens")
-        # By weight, three decimals; then a unit discount.
+        # By weight, three decimals; then a unit discount of 0,10 in money:
+        # the product's suggested discount ticked "%", which the user unticks.
         for codigo, quantidade, desconto in (("P0121", "1,250", None), ("P0001", "3", "0,10")):
             tela.digita(codigo)
             tela.teclas("Tab")
@@ -122,6 +139,7 @@ def main():
                 tela.teclas("Tab")
                 tela.teclas("ctrl+a")
                 tela.digita(desconto)
+                tela.teclas("Tab", "space")
             ociosa("quantidade_" + codigo)
             tela.teclas("F9")
             ociosa("adicionado_" + codigo)
@@ -145,8 +163,24 @@ def main():
         etapa = "OK: the coupon on the server"
         clica(BOTAO_OK, "ok")
         espera("the new coupon on the server", lambda: len(cupons_servidor(s)) == 1)
-        confere_dump(s.cupons("servidor"))
         s.sem_mensagem()
+
+        etapa = "the year's node and Gerar Nota Fiscal on the new row"
+        # The list shows the root's (empty) list after the save: the last
+        # year's node lists the year's coupons, the new one alone.
+        clica(TREE_VAZIA, "arvore")
+        tela.teclas("Home", "End")
+        ociosa("ano")
+        clica_linha(tela, LINHA_1)
+        clica_linha(tela, BOTAO_GERAR_NOTA)
+        espera("the nota fiscal generated", lambda: cupons_servidor(s)[0]["situacao"] == "4")
+        s.sem_mensagem()
+
+        etapa = "the NF-e page's DANFE"
+        confere_nfe(s, tela, pasta, aberto, ROLAGEM_FORM)
+        identificacao = hashlib.md5(open(os.path.join(s.registro, "instalacao", "RE RUR.TXT"),
+                                         "rb").read()).hexdigest()
+        confere_dump(s.cupons("servidor"), identificacao)
         print("nota_avulsa_e2e: passed")
         return 0
     except Falha as erro:

@@ -36,7 +36,11 @@ LINHA_2 = (400, 135)
 BOTAO_GERAR_NOTA = (261, 556)
 BOTAO_ESTOQUE = (409, 556)
 PASTA_NFE = (616, 314)
-BOTAO_DANFE = (760, 520)
+BOTAO_DANFE = (760, 511)
+# The NF-e page's number, key and protocol fields and the status of the
+# grid's first message (x0, y0, x1, y1).
+CAMPOS_NFE = {"number": (270, 342, 487, 365), "key": (596, 342, 798, 365),
+              "protocol": (270, 373, 487, 396), "first message's status": (278, 454, 372, 476)}
 
 
 def clica(tela, ponto):
@@ -98,6 +102,65 @@ def abridor_falso(pasta):
     return aberto
 
 
+def banco_erp(s):
+    return os.path.join(s.registro, "erp", "velmo.db")
+
+
+def nfe_do_erp(s):
+    """The ERP stand-in's one NF-e: number, access key, protocol, DANFE."""
+    with sqlite3.connect(banco_erp(s)) as b:
+        linhas = b.execute("SELECT n.numero, n.chave_nfe, n.protocolo, x.danfe FROM nota_nfe x "
+                           "JOIN notas_fiscais n ON n.id = x.nota_id").fetchall()
+    if len(linhas) != 1:
+        raise Falha("the ERP stand-in holds %d NF-e" % len(linhas))
+    numero, chave, protocolo, danfe = linhas[0]
+    danfe = bytes(danfe)
+    if numero <= 0 or not re.fullmatch(r"\d{44}", chave) or \
+            not re.fullmatch(r"\d{15}", protocolo) or not danfe.startswith(b"%PDF-"):
+        raise Falha("the ERP stand-in's NF-e is incomplete: %r" % ((numero, chave, protocolo),))
+    return numero, chave, protocolo, danfe
+
+
+def tinta(s, caixa):
+    """Pixels of a box (x0, y0, x1, y1) unlike its most common colour: the
+    text drawn in it."""
+    x0, y0, x1, y1 = caixa
+    pixels = [linha[4 * x:4 * x + 3] for linha in s.linhas_tela()[y0:y1] for x in range(x0, x1)]
+    fundo = max(set(pixels), key=pixels.count)
+    return sum(1 for p in pixels if p != fundo)
+
+
+def confere_nfe(s, tela, pasta, aberto, dy=0):
+    """The NF-e page of the shown nota fiscal: the fields of the number, the
+    key and the protocol and the grid's messages filled from the ERP
+    stand-in's NF-e (the fields are display only: nothing outside the
+    program reads their text, so the text drawn is looked for); "DANFE..."
+    hands the opener a new file of the private temporary folder byte for
+    byte the stand-in's DANFE, which names the number, key and protocol.
+    dy: how far the form was scrolled down."""
+    numero, chave, protocolo, danfe = nfe_do_erp(s)
+    for texto in ("numero %09d" % numero, chave, protocolo):
+        if texto.encode() not in danfe:
+            raise Falha("the stand-in's DANFE does not name %s" % texto)
+    s.ativa("Documentos Emitidos")
+    clica(tela, (PASTA_NFE[0], PASTA_NFE[1] - dy))
+    tela.png(os.path.join(pasta, "nfe.png"))
+    for nome, (x0, y0, x1, y1) in CAMPOS_NFE.items():
+        if tinta(s, (x0, y0 - dy, x1, y1 - dy)) < 20:
+            raise Falha("the NF-e page shows no %s" % nome)
+    clica(tela, (BOTAO_DANFE[0], BOTAO_DANFE[1] - dy))
+    espera("the opener called", lambda: os.path.exists(aberto))
+    caminhos = open(aberto).read().split()
+    if len(caminhos) != 1 or \
+            not re.fullmatch(r".*/vbqh-\d+/NFePDF_[0-9A-Z]{3}\d+\.pdf", caminhos[0]):
+        raise Falha("the opener received %r" % caminhos)
+    if open(caminhos[0], "rb").read() != danfe:
+        raise Falha("the DANFE file differs from the ERP stand-in's")
+    if os.stat(os.path.dirname(caminhos[0])).st_mode & 0o777 != 0o700:
+        raise Falha("the DANFE's folder is not private")
+    s.sem_mensagem()
+
+
 def main():
     preparo = prepara("notas_e2e", "vbnotas_e2e_")
     if preparo is None:
@@ -155,26 +218,8 @@ def main():
         s.sem_mensagem()
 
         etapa = "the NF-e page's DANFE"
-        banco = os.path.join(s.registro, "erp", "velmo.db")
-        with sqlite3.connect(banco) as b:
-            danfe = b.execute("SELECT danfe FROM nota_nfe").fetchall()
-        if len(danfe) != 1 or not bytes(danfe[0][0]).startswith(b"%PDF-"):
-            raise Falha("the ERP stand-in holds no DANFE of one NF-e: %d rows" % len(danfe))
-        danfe = bytes(danfe[0][0])
-        s.ativa("Documentos Emitidos")
-        clica(tela, PASTA_NFE)
-        tela.png(os.path.join(pasta, "nfe.png"))
-        clica(tela, BOTAO_DANFE)
-        espera("the opener called", lambda: os.path.exists(aberto))
-        caminhos = open(aberto).read().split()
-        if len(caminhos) != 1 or \
-                not re.fullmatch(r".*/vbqh-\d+/NFePDF_[0-9A-Z]{3}\d+\.pdf", caminhos[0]):
-            raise Falha("the opener received %r" % caminhos)
-        if open(caminhos[0], "rb").read() != danfe:
-            raise Falha("the DANFE file differs from the ERP stand-in's")
-        if os.stat(os.path.dirname(caminhos[0])).st_mode & 0o777 != 0o700:
-            raise Falha("the DANFE's folder is not private")
-        s.sem_mensagem()
+        banco = banco_erp(s)
+        confere_nfe(s, tela, pasta, aberto)
 
         etapa = "Integrar Estoque"
         # The ERP stand-in answers that it took the coupon's stock.
