@@ -3,12 +3,11 @@
 after a restart and refused by the supervisor, on the demo site.
 
 VbOficina starts from the run command. A new order: client, "Tipo:
-Automóvel" with only the renavam typed, "Gravar" (F12): the payment dialog
-opens first (its condition taken, OK), then the save is refused for the
-missing plate and the next keys land in "Placa:" (the plate typed there is
-the one stored). Plate, year, make and model; on "Itens" a service by the
-hour (2-decimal unit) and a product with a unit discount; payment;
-"Gravar". The program is closed and started again as the supervisor, the
+Automóvel" with only the renavam typed; on "Itens" a product with a unit
+discount and a service by the hour (2-decimal unit); payment; "Gravar"
+(F12): the save is refused for the missing plate and the next keys land in
+"Placa:" (the plate typed there is the one stored). Plate, year, make and
+model; "Gravar". The program is closed and started again as the supervisor, the
 order shown, saved again unchanged (what the form shows is what it sends),
 then refused. Read back with vb_lista_pvdav each time: kind 4, pending, the
 object (kind 4, plate, renavam, year, make, model), the items and totals
@@ -86,10 +85,10 @@ def confere_ordem(documento, marca_modelo):
     if lido != esperado:
         raise Falha("%s: object %s, expected %s" % (chave, lido, esperado))
     tipos = [(i["tipo"], Decimal(i["quantidade"])) for i in itens]
-    if tipos != [("S", SERVICO[2]), ("P", PRODUTO[2])]:
+    if tipos != [("P", PRODUTO[2]), ("S", SERVICO[2])]:
         raise Falha("%s holds the items %s" % (chave, tipos))
     soma = {"itens": Decimal(0), "descontoitens": Decimal(0), "quantidade": Decimal(0)}
-    for item, (_, _, quantidade, desconto) in zip(itens, (SERVICO, PRODUTO)):
+    for item, (_, _, quantidade, desconto) in zip(itens, (PRODUTO, SERVICO)):
         total = (quantidade * Decimal(item["unitario"])).quantize(Decimal("0.01"))
         desconto_item = (quantidade * desconto).quantize(Decimal("0.01"))
         esperados = {"total": total, "desconto": desconto_item, "final": total - desconto_item}
@@ -165,22 +164,41 @@ def confere_objeto_na_tela(o):
         o.tecla("Tab")
 
 
-def digita_ordem(o, marca_modelo):
-    """The order typed from "Chave:" on a new document; the first save is
-    refused for the plate."""
+def digita_ordem(o):
+    """The order typed from "Chave:" on a new document. The items come
+    before the first save: the payment dialog takes no plan of a zero
+    total, and without a plan the save stops on the condition. That save
+    is refused for the plate, and the next keys land in "Placa:"."""
     # Salesperson, client; then "Mensagem:" and "Tipo:".
     o.tecla("Tab")
     o.texto("V01")
     o.tecla("Tab")
     o.texto("C1001")
     o.tecla("Tab", "Tab")
-    # The last kind is "Automóvel"; its panel's last field the renavam.
-    o.tecla("End")
+    # The third kind is "Automóvel"; its panel's last field the renavam.
+    o.tecla("Down", "Down", "Down")
     o.tecla("Tab", "Tab", "Tab", "Tab", "Tab")
     o.texto(OBJETO["renavam"])
-    o.tecla("F12")
+    # "Itens": "Produto", "Serviço", then the code and the quantity; F9
+    # adds and hands the focus back to the code.
+    o.tecla("ctrl+Next")
+    o.tecla("Tab", "Tab")
+    o.texto(PRODUTO[0])
+    o.tecla("Tab")
+    o.texto(PRODUTO[1])
+    o.tecla("Tab")  # the unit value is the table's: the unit discount
+    o.texto("0,50")
+    o.tecla("F9")
+    o.tecla("shift+Tab", "space", "Tab")  # "Serviço"
+    o.texto(SERVICO[0])
+    o.tecla("Tab")
+    o.texto(SERVICO[1])
+    o.tecla("F9")
+    o.tecla("ctrl+Prior")
+    o.tecla("F8")
     o.pagamento()
-    o.mensagem()  # the plate is missing: the focus goes to "Placa:"
+    o.tecla("F12")
+    o.mensagem()  # the plate is missing
     o.texto(OBJETO["placa"])
     o.tecla("Tab")
     o.texto(OBJETO["ano"])
@@ -189,26 +207,6 @@ def digita_ordem(o, marca_modelo):
     o.tecla("Tab")
     o.texto(OBJETO["modelo"])
     o.tecla("Tab")
-    # "Itens": the kind buttons, the code and the quantity; F9 adds and
-    # hands the focus back to the code.
-    o.tecla("ctrl+Next")
-    o.tecla("Right")  # "Serviço"
-    o.tecla("Tab")
-    o.texto(SERVICO[0])
-    o.tecla("Tab")
-    o.texto(SERVICO[1])
-    o.tecla("F9")
-    o.tecla("shift+Tab", "shift+Tab", "Left")  # "Produto"
-    o.tecla("Tab")
-    o.texto(PRODUTO[0])
-    o.tecla("Tab")
-    o.texto(PRODUTO[1])
-    o.tecla("Tab", "Tab")  # past the unit value: the unit discount
-    o.texto("0,50")
-    o.tecla("F9")
-    o.tecla("ctrl+Prior")
-    o.tecla("F8")
-    o.pagamento()
     o.tecla("F12")
 
 
@@ -227,7 +225,7 @@ def main():
         marca_modelo = (11, 12)
 
         etapa = "an order typed and saved"
-        digita_ordem(o, marca_modelo)
+        digita_ordem(o)
 
         def nova():
             return [d for d in ordens(o) if d[0]["chave"] not in antes]
