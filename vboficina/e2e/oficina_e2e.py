@@ -144,6 +144,10 @@ class Oficina(Vendedor):
         self.entra(TITULO, apelido, linha)
         self.ativa(TITULO)
         self.sem_mensagem()
+        # The form is ready once "Chave:" holds the focus with its empty key
+        # selected.
+        espera("the focus in the key field",
+               lambda: selecao_primaria(self.tela.display, 1) == "000000-000000")
 
     def fecha(self):
         self.ativa(TITULO)
