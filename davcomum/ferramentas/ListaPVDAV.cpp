@@ -35,6 +35,20 @@ std::string Valor(CY v) {
     return texto;
 }
 
+std::string Texto(const std::string& t) {
+    std::string r;
+    for (const unsigned char c : t) {
+        if (c > ' ' && c != '%' && c != '=' && c < 0x7F) {
+            r += static_cast<char>(c);
+        } else {
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", c);
+            r += escape;
+        }
+    }
+    return r;
+}
+
 void Imprime(const CQHDadosPVDAV& d) {
     std::printf(
         "PVDAV chave=%s tipo=%u situacao=%u numero=%lld filial=%u vendedor=%u cliente=%u "
@@ -60,6 +74,16 @@ void Imprime(const CQHDadosPVDAV& d) {
             Valor(item.GetVlrUnitario()).c_str(), Valor(item.GetVlrTotalDesconto()).c_str(),
             Valor(item.GetVlrTotalItem()).c_str(), Valor(item.GetVlrFinalItem()).c_str(),
             static_cast<unsigned>(item.GetSituacaoItem()));
+    }
+    for (int i = 0; i < d.GetQuantidadeInfoOS(); ++i) {
+        const CQHDadosPVDAVInfoOS& os = d.GetRefInfoOS(i);
+        std::printf(
+            "INFOOS tipo=%u equipamento=%u produto=%u marca=%u modelo=%u ano=%u serie=%s "
+            "placa=%s renavam=%s\n",
+            static_cast<unsigned>(os.GetTipoItemConserto()), os.GetPonteiroEquipamento(),
+            os.GetPonteiroProdutoChave(), os.GetPonteiroMarca(), os.GetPonteiroModelo(),
+            static_cast<unsigned>(os.GetAno()), Texto(os.GetNumeroSerie()).c_str(),
+            Texto(os.GetPlaca()).c_str(), Texto(os.GetRenavam()).c_str());
     }
 }
 
