@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,11 +17,14 @@
 #include "davcomum/logica/RegistroQHDadosPVDAV.h"
 #include "davcomum/logica/RotinasDAV.h"
 #include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
@@ -174,4 +179,50 @@ TEST_F(DocumentoPVDAVServidor, OCaixaNaoGravaPreVendaNemDAV) {
         Como("VENDEDOR");
         EXPECT_EQ(f_.GravaPVDAV(0, &d, &chave), 0) << int(tipo);
     }
+}
+
+// "Imprimir PDF": the server prints the salesperson's DAV through the ERP,
+// hands back the file's bare name, and the rules copy it into this user's
+// private temporary folder; the server's copy is removed.
+TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
+    // The server's objects read the DAV's client where the ERP keeps it.
+    CQHDadosCliente cliente;
+    cliente.SetPonteiroCliente(1);
+    cliente.SetNome("Ana Souza");
+    acesso_.Dados().DefineRegistro(1u, cliente);
+    CQHDadosPVDAV documento = NovoDAV();
+    uint64_t gravada = 0;
+    const long status = f_.GravaPVDAV(0, &documento, &gravada);
+    ASSERT_EQ(status, 0) << std::hex << status;
+    ASSERT_EQ(TrataGravacaoPVDAV(status, gravada, &documento), 0);
+
+    CQHTrataDadosDAV regras;
+    regras.SetBaseLocal(false);
+    ASSERT_EQ(regras.Inicializa(kEmpresa, 3, 1), 0);
+    char caminho[260];
+    ASSERT_TRUE(regras.ImprimePDF(documento.GetChaveCompostaPVDAV(), caminho))
+        << regras.GetConexoes()->GetUltimoErro()->GetMensagemErro();
+    const std::string local = caminho;
+    const std::string pasta = GetDiretorioTemporario();
+    ASSERT_EQ(local.rfind(pasta, 0), 0u) << local;
+    const std::string nome = local.substr(pasta.size());
+    EXPECT_EQ(nome.find('/'), std::string::npos) << nome;
+    EXPECT_EQ(nome.rfind("DAV", 0), 0u) << nome;
+    std::ifstream arquivo(local, std::ios::binary);
+    std::string inicio(5, '\0');
+    arquivo.read(inicio.data(), 5);
+    EXPECT_EQ(inicio, "%PDF-");
+    // Nothing of it is left in the company's folder on the server.
+    for (const auto& entrada :
+         std::filesystem::directory_iterator(GetDiretorioTemporarioEmpresa(kEmpresa)))
+        EXPECT_EQ(entrada.path().extension(), "") << entrada.path();
+    // Printed: the DAV now carries the PDF bit.
+    CRegistroQHDadosPVDAV registro(kProgramaDocVenda);
+    registro.SetConexao(&f_);
+    uint64_t chave = documento.GetChaveCompostaPVDAV();
+    registro.AlocaRegistros(1, &chave);
+    ASSERT_TRUE(registro.RecarregaRegistro(0));
+    EXPECT_EQ(registro.GetRegistro(0)->GetSituacao() & CQHDadosPVDAV::kSituacaoPDF,
+              CQHDadosPVDAV::kSituacaoPDF);
+    std::filesystem::remove(local);
 }
