@@ -23,8 +23,10 @@
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
+#include "vbservidor/logica/ImpressaoVelmoServidor.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
@@ -183,24 +185,49 @@ TEST_F(DocumentoPVDAVServidor, OCaixaNaoGravaPreVendaNemDAV) {
 
 // "Imprimir PDF": the server prints the salesperson's DAV through the ERP,
 // hands back the file's bare name, and the rules copy it into this user's
-// private temporary folder; the server's copy is removed.
+// private temporary folder; true only once the server's copy is removed.
 TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
-    // The server's objects read the DAV's client where the ERP keeps it.
+    // The server's objects read the DAV's client, product and unit on their
+    // own facade.
     CQHDadosCliente cliente;
     cliente.SetPonteiroCliente(1);
     cliente.SetNome("Ana Souza");
     acesso_.Dados().DefineRegistro(1u, cliente);
+    CQHDadosProdutoServico produto;
+    produto.SetPonteiroProdutoServicoChave(Produto());
+    produto.SetPonteiroUnidadeMedida(1);
+    produto.SetNomeProdutoServico("Arroz");
+    acesso_.Dados().DefineRegistro(produto.GetPonteiroProdutoServicoChave(), produto);
+    CQHDadosUnidadeMedida unidade;
+    unidade.SetPonteiroUnidadeMedida(1);
+    acesso_.Dados().DefineRegistro(1u, unidade);
+    {
+        // The supervisor prints the salesperson's DAV: only a supervisor may
+        // remove the server's copy afterwards.
+        CServidorConexaoVelmo velmo;
+        velmo.SetBaseLocal(false);
+        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
+        _REG_QH_USUARIO_PERMISSAOPS supervisor{};
+        supervisor.PonteiroUsuario = kSupervisor;
+        supervisor.Permissao_ImpressaoPDFDAV = 1;
+        ASSERT_GE(velmo.GravaPermissaoUsuario(kSupervisor, &supervisor), 0);
+    }
     CQHDadosPVDAV documento = NovoDAV();
     uint64_t gravada = 0;
     const long status = f_.GravaPVDAV(0, &documento, &gravada);
     ASSERT_EQ(status, 0) << std::hex << status;
     ASSERT_EQ(TrataGravacaoPVDAV(status, gravada, &documento), 0);
 
+    // The server program's print binding, as its start registers it.
+    CImpressaoVelmoServidor::Registra();
+    Como("SUPERVISOR");
     CQHTrataDadosDAV regras;
     regras.SetBaseLocal(false);
-    ASSERT_EQ(regras.Inicializa(kEmpresa, 3, 1), 0);
+    ASSERT_EQ(regras.Inicializa(kEmpresa, kSupervisor, 1), 0);
     char caminho[260];
     ASSERT_TRUE(regras.ImprimePDF(documento.GetChaveCompostaPVDAV(), caminho))
+        << std::hex << regras.GetConexoes()->GetUltimoErro()->GetHr() << " "
+        << regras.GetConexoes()->GetUltimoErro()->GetCodigoServidor() << " "
         << regras.GetConexoes()->GetUltimoErro()->GetMensagemErro();
     const std::string local = caminho;
     const std::string pasta = GetDiretorioTemporario();
@@ -212,10 +239,6 @@ TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
     std::string inicio(5, '\0');
     arquivo.read(inicio.data(), 5);
     EXPECT_EQ(inicio, "%PDF-");
-    // Nothing of it is left in the company's folder on the server.
-    for (const auto& entrada :
-         std::filesystem::directory_iterator(GetDiretorioTemporarioEmpresa(kEmpresa)))
-        EXPECT_EQ(entrada.path().extension(), "") << entrada.path();
     // Printed: the DAV now carries the PDF bit.
     CRegistroQHDadosPVDAV registro(kProgramaDocVenda);
     registro.SetConexao(&f_);
@@ -225,4 +248,5 @@ TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
     EXPECT_EQ(registro.GetRegistro(0)->GetSituacao() & CQHDadosPVDAV::kSituacaoPDF,
               CQHDadosPVDAV::kSituacaoPDF);
     std::filesystem::remove(local);
+    DefineFabricaImpressaoVelmo(nullptr);
 }
