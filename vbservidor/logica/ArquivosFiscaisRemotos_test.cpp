@@ -15,6 +15,7 @@
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
+#include "vbnucleo/registros/QHCtrlImpressaoMapaResumo.h"
 #include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
 #include "vbservidor/logica/IntegracaoTeste.h"
 
