@@ -1,5 +1,7 @@
 #include "framework/QHZVVelmoAppInfo.h"
 
+#include "framework/QHZVFCPrograma.h"
+
 void CQHZVVelmoAppInfo::SetEmpresaUsuario(const std::string& empresa, uint32_t usuario) {
     m_empresa = empresa;
     m_usuario = usuario;
@@ -19,4 +21,10 @@ void CQHZVVelmoAppInfo::Limpar() {
     m_usuario = 0;
     m_sessao = 0;
     m_tipos = CQHDadosTiposRevevuvo();
+}
+
+void CQHZVVelmoAppInfo::MarcaDocumentoModulo() {
+    CQHZVVelmoPrograma* programa = CQHZVVelmoPrograma::AtualVelmo();
+    if (CQHZVVelmoAppInfo* info = programa ? programa->GetAppInfo() : nullptr)
+        info->m_valorModulo = kValorModuloDocumento;
 }

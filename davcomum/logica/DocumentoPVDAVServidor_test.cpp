@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,11 +17,16 @@
 #include "davcomum/logica/RegistroQHDadosPVDAV.h"
 #include "davcomum/logica/RotinasDAV.h"
 #include "vbnucleo/acesso/LiberaListas.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
+#include "vbnucleo/regras/QHTrataDadosDAV.h"
+#include "vbservidor/logica/ImpressaoVelmoServidor.h"
 #include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
@@ -174,4 +181,72 @@ TEST_F(DocumentoPVDAVServidor, OCaixaNaoGravaPreVendaNemDAV) {
         Como("VENDEDOR");
         EXPECT_EQ(f_.GravaPVDAV(0, &d, &chave), 0) << int(tipo);
     }
+}
+
+// "Imprimir PDF": the server prints the salesperson's DAV through the ERP,
+// hands back the file's bare name, and the rules copy it into this user's
+// private temporary folder; true only once the server's copy is removed.
+TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
+    // The server's objects read the DAV's client, product and unit on their
+    // own facade.
+    CQHDadosCliente cliente;
+    cliente.SetPonteiroCliente(1);
+    cliente.SetNome("Ana Souza");
+    acesso_.Dados().DefineRegistro(1u, cliente);
+    CQHDadosProdutoServico produto;
+    produto.SetPonteiroProdutoServicoChave(Produto());
+    produto.SetPonteiroUnidadeMedida(1);
+    produto.SetNomeProdutoServico("Arroz");
+    acesso_.Dados().DefineRegistro(produto.GetPonteiroProdutoServicoChave(), produto);
+    CQHDadosUnidadeMedida unidade;
+    unidade.SetPonteiroUnidadeMedida(1);
+    acesso_.Dados().DefineRegistro(1u, unidade);
+    {
+        // The supervisor prints the salesperson's DAV: only a supervisor may
+        // remove the server's copy afterwards.
+        CServidorConexaoVelmo velmo;
+        velmo.SetBaseLocal(false);
+        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
+        _REG_QH_USUARIO_PERMISSAOPS supervisor{};
+        supervisor.PonteiroUsuario = kSupervisor;
+        supervisor.Permissao_ImpressaoPDFDAV = 1;
+        ASSERT_GE(velmo.GravaPermissaoUsuario(kSupervisor, &supervisor), 0);
+    }
+    CQHDadosPVDAV documento = NovoDAV();
+    uint64_t gravada = 0;
+    const long status = f_.GravaPVDAV(0, &documento, &gravada);
+    ASSERT_EQ(status, 0) << std::hex << status;
+    ASSERT_EQ(TrataGravacaoPVDAV(status, gravada, &documento), 0);
+
+    // The server program's print binding, as its start registers it.
+    CImpressaoVelmoServidor::Registra();
+    Como("SUPERVISOR");
+    CQHTrataDadosDAV regras;
+    regras.SetBaseLocal(false);
+    ASSERT_EQ(regras.Inicializa(kEmpresa, kSupervisor, 1), 0);
+    char caminho[260];
+    ASSERT_TRUE(regras.ImprimePDF(documento.GetChaveCompostaPVDAV(), caminho))
+        << std::hex << regras.GetConexoes()->GetUltimoErro()->GetHr() << " "
+        << regras.GetConexoes()->GetUltimoErro()->GetCodigoServidor() << " "
+        << regras.GetConexoes()->GetUltimoErro()->GetMensagemErro();
+    const std::string local = caminho;
+    const std::string pasta = GetDiretorioTemporario();
+    ASSERT_EQ(local.rfind(pasta, 0), 0u) << local;
+    const std::string nome = local.substr(pasta.size());
+    EXPECT_EQ(nome.find('/'), std::string::npos) << nome;
+    EXPECT_EQ(nome.rfind("DAV", 0), 0u) << nome;
+    std::ifstream arquivo(local, std::ios::binary);
+    std::string inicio(5, '\0');
+    arquivo.read(inicio.data(), 5);
+    EXPECT_EQ(inicio, "%PDF-");
+    // Printed: the DAV now carries the PDF bit.
+    CRegistroQHDadosPVDAV registro(kProgramaDocVenda);
+    registro.SetConexao(&f_);
+    uint64_t chave = documento.GetChaveCompostaPVDAV();
+    registro.AlocaRegistros(1, &chave);
+    ASSERT_TRUE(registro.RecarregaRegistro(0));
+    EXPECT_EQ(registro.GetRegistro(0)->GetSituacao() & CQHDadosPVDAV::kSituacaoPDF,
+              CQHDadosPVDAV::kSituacaoPDF);
+    std::filesystem::remove(local);
+    DefineFabricaImpressaoVelmo(nullptr);
 }

@@ -66,6 +66,8 @@ CDocumentoPVDAV::CDocumentoPVDAV(const ProgramaPVDAV& programa) : m_programa(pro
         m_regras = std::make_unique<CQHTrataDadosDAVOS>();
     else
         m_regras = std::make_unique<CQHTrataDadosDAV>();
+    CQHZVVelmoAppInfo::MarcaDocumentoModulo();
+    m_validador.SetTela(&m_telaAutorizacao);
     g_documento = this;
     LeFiltro();
     // Bound after the framework's own: these run first and end the event, so

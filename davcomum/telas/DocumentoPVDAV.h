@@ -19,6 +19,7 @@
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/regras/QHTrataDadosPVDAV.h"
 #include "vbtelas/impressora/QHAcessoImpNF.h"
+#include "vbtelas/venda/QHTelaAutorizacaoWx.h"
 #include "vbtelas/venda/QHValidaGravacao.h"
 
 class wxUpdateUIEvent;
@@ -93,6 +94,8 @@ private:
     const ProgramaPVDAV& m_programa;
     std::unique_ptr<CQHTrataDadosPVDAV> m_regras;
     CQHValidaGravacao m_validador;
+    // The validator's supervisor authorisation, on its own connection.
+    CQHTelaAutorizacaoWx m_telaAutorizacao{m_validador};
     CQHDadosPVDAV m_trabalho;
     CQHAcessoImpNF m_impressoraNF;
     CQHDadosMestreFilial m_mestreFilial;

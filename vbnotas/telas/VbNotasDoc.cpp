@@ -35,6 +35,7 @@ int Comando(int id) { return id < 1000 ? id + 0x8000 : id; }
 }  // namespace
 
 CVbNotasDoc::CVbNotasDoc() : m_logica(GetRegistro()) {
+    CQHZVVelmoAppInfo::MarcaDocumentoModulo();
     g_documento = this;
     m_logica.GetFiltro() = PerfilFiltroCupons(kTitulo).Le();
     for (int id : kComandos) Bind(wxEVT_MENU, &CVbNotasDoc::OnComandoNotas, this, id);

@@ -16,6 +16,7 @@
 #define QH_PROPRIA_GerarArquivoConvenio5795 ~, 1
 #define QH_PROPRIA_GerarArquivoCotepe0908 ~, 1
 #define QH_PROPRIA_ImprimeDAV ~, 1
+#define QH_PROPRIA_ImprimeMapaResumo ~, 1
 
 CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
     : m_interno(std::move(interno)) {}
@@ -121,6 +122,14 @@ int CQHAcessoSessao::GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* pa
 int CQHAcessoSessao::ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDadosErro* erro) {
     std::string caminho;
     const int feito = m_interno->ImprimeDAV(chave, &caminho, erro);
+    return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
+}
+
+// The map's form too: the peer accepts a bare name only.
+int CQHAcessoSessao::ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
+                                       std::string* nomeArquivo, CQHDadosErro* erro) {
+    std::string caminho;
+    const int feito = m_interno->ImprimeMapaResumo(controle, &caminho, erro);
     return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
 }
 

@@ -7,9 +7,9 @@
 // names a file with a plain name only and never writes or removes in the
 // installation folder. The users' password hashes ("QHUSUHSH.*", whatever
 // the kind of folder) go only to a session the server allows them. A tax
-// file or a DAV's PDF the ERP writes on this machine reaches the peer as a copy in the
-// session company's temporary folder, named by its bare name, which the
-// peer fetches (file kind 6) and removes.
+// file, a DAV's PDF or a map's form the ERP writes on this machine reaches
+// the peer as a copy in the session company's temporary folder, named by
+// its bare name, which the peer fetches (file kind 6) and removes.
 
 #include <atomic>
 #include <memory>

@@ -42,6 +42,7 @@ CQHZVVelmoAppInfo* InfoPrograma() {
 CVbResumoDoc* CVbResumoDoc::Atual() { return g_documento; }
 
 CVbResumoDoc::CVbResumoDoc() {
+    CQHZVVelmoAppInfo::MarcaDocumentoModulo();
     g_documento = this;
     GetRegistro().SetRotinas(&m_regras);
     LeFiltro();

@@ -15,6 +15,7 @@
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
+#include "vbnucleo/registros/QHCtrlImpressaoMapaResumo.h"
 #include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
 #include "vbservidor/logica/IntegracaoTeste.h"
 
@@ -150,6 +151,27 @@ TEST_F(ArquivosFiscaisRemotos, Cotepe0908ArrivesSignedAndAFailureNamesNoFile) {
     EXPECT_TRUE(nome.empty());
     EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoServidor(),
               static_cast<uint32_t>(EServidorAcesso::Integracao));
+}
+
+// The map's form: the server hands over a bare name, the till fetches the
+// file into its private folder and the server keeps no copy.
+TEST_F(ArquivosFiscaisRemotos, MapaResumoArrivesInThePrivateFolder) {
+    _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS c{};
+    c.DataMovimentacao = kDia;
+    c.NumeroRelatorio = 12;
+    c.PonteiroFilial = filial_;
+    c.SomenteECFsComMapa = 1;
+    std::string caminho;
+    ASSERT_GE(caixa_.ImprimeMapaResumo(c, &caminho), 0)
+        << std::hex << caixa_.GetUltimoErro()->GetHr();
+    const std::string pasta = GetDiretorioTemporario();
+    EXPECT_EQ(caminho.rfind(pasta, 0), 0u) << caminho;
+    EXPECT_EQ(caminho.find('/', pasta.size()), std::string::npos) << caminho;
+    const std::string esperado = LeArquivo(UltimoDoErp());
+    ASSERT_FALSE(esperado.empty());
+    EXPECT_EQ(LeArquivo(caminho), esperado);
+    EXPECT_TRUE(TemporarioVazio());
+    std::filesystem::remove(caminho);
 }
 
 }  // namespace

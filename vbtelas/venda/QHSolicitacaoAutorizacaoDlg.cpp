@@ -14,6 +14,22 @@ CQHSolicitacaoAutorizacaoDlg::CQHSolicitacaoAutorizacaoDlg(wxWindow* pai)
 
 CQHSolicitacaoAutorizacaoDlg::~CQHSolicitacaoAutorizacaoDlg() = default;
 
+CQHTelaEmissaoCupom::Autorizacao CQHSolicitacaoAutorizacaoDlg::Solicita(wxWindow* pai,
+                                                                        CQHBufferDados* conexoes,
+                                                                        const std::string& empresa,
+                                                                        uint32_t usuario,
+                                                                        int32_t sessao) {
+    CQHTelaEmissaoCupom::Autorizacao a;
+    CQHSolicitacaoAutorizacaoDlg dialogo(pai);
+    dialogo.SetConexoes(conexoes);
+    dialogo.InicializaDlgSemDoModal(empresa, usuario, sessao, false);
+    a.inicializado = dialogo.EstaInicializado();
+    if (!a.inicializado) return a;
+    a.ok = dialogo.InicializaDlg() == IDOK;
+    if (a.ok) a.usuario = dialogo.GetDadosUsuario().GetPonteiroUsuario();
+    return a;
+}
+
 long CQHSolicitacaoAutorizacaoDlg::OnInicializa() {
     m_logica.SetConexoes(GetConexoes());
     m_logica.Limpa();

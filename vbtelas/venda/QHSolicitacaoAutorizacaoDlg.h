@@ -6,6 +6,7 @@
 
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/venda/QHLogicaAutorizacao.h"
+#include "vbtelas/venda/QHTelaEmissaoCupom.h"
 
 class CQHEdit;
 class wxStaticText;
@@ -17,6 +18,12 @@ public:
 
     explicit CQHSolicitacaoAutorizacaoDlg(wxWindow* pai = nullptr);
     ~CQHSolicitacaoAutorizacaoDlg() override;
+
+    // Runs the dialog modally over pai on the connection, for the company,
+    // user and session given: the authorisation the screens hand back.
+    static CQHTelaEmissaoCupom::Autorizacao Solicita(wxWindow* pai, CQHBufferDados* conexoes,
+                                                     const std::string& empresa, uint32_t usuario,
+                                                     int32_t sessao);
 
     CQHDadosUsuario GetDadosUsuario() const { return m_logica.GetDadosUsuario(); }
     CQHDadosUsuarioPermissao GetDadosUsuarioPermissao() const {

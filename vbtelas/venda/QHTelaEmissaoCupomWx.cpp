@@ -96,16 +96,9 @@ int CQHTelaEmissaoCupomWx::MostraTexto(const std::string& texto, uint32_t estilo
 }
 
 CQHTelaEmissaoCupom::Autorizacao CQHTelaEmissaoCupomWx::SolicitaAutorizacao() {
-    Autorizacao a;
-    CQHSolicitacaoAutorizacaoDlg dialogo(Janela(m_motor.GetWndAtual()));
-    dialogo.SetConexoes(m_motor.GetConexoes());
-    dialogo.InicializaDlgSemDoModal(m_motor.GetEmpresa(), m_motor.GetUsuario(),
-                                    m_motor.GetNumeroSessao(), false);
-    a.inicializado = dialogo.EstaInicializado();
-    if (!a.inicializado) return a;
-    a.ok = dialogo.InicializaDlg() == IDOK;
-    if (a.ok) a.usuario = dialogo.GetDadosUsuario().GetPonteiroUsuario();
-    return a;
+    return CQHSolicitacaoAutorizacaoDlg::Solicita(Janela(m_motor.GetWndAtual()),
+                                                  m_motor.GetConexoes(), m_motor.GetEmpresa(),
+                                                  m_motor.GetUsuario(), m_motor.GetNumeroSessao());
 }
 
 CQHTelaEmissaoCupom::RespostaBalanca CQHTelaEmissaoCupomWx::MensagemBalanca(
