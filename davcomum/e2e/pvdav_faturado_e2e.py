@@ -31,6 +31,8 @@ from envio_e2e import Envio  # noqa: E402
 from pvdav_e2e import bloco_guardado, emite, fatura  # noqa: E402
 from pvdav_programas_e2e import VENDEDOR, Programa, abridor_falso  # noqa: E402
 
+ITEM_CANCELADO = 2  # item situation bit of a cancelled item
+
 CAIXA = 1  # the cashier's line of senhas_demo
 TITULO_PV = "PV - Pr"
 TITULO_DAV = "DAV - Documentos Auxiliares de Venda"
@@ -83,16 +85,25 @@ def confere_documento(documento, tipo, descontos):
     lidos = [(int(i["produto"]), Decimal(i["quantidade"])) for i in itens]
     if lidos != [(produto, quantidade) for _, produto, _, quantidade in ITENS]:
         raise Falha("%s holds the items %s" % (cabecalho["chave"], lidos))
+    confere_somas(cabecalho, itens, [Decimal(i["quantidade"]) for i in itens], descontos)
+
+
+def confere_somas(cabecalho, itens, quantidades, descontos):
+    """Each item's total, discount and final value, and the header's totals,
+    against decimal sums of the typed quantities and unit discounts. A
+    cancelled item keeps its values and leaves the totals."""
+    chave = cabecalho["chave"]
     soma = {"itens": Decimal(0), "descontoitens": Decimal(0), "quantidade": Decimal(0)}
-    for item, desconto in zip(itens, descontos):
-        quantidade, unitario = Decimal(item["quantidade"]), Decimal(item["unitario"])
-        total = (quantidade * unitario).quantize(Decimal("0.01"))
+    for item, quantidade, desconto in zip(itens, quantidades, descontos):
+        total = (quantidade * Decimal(item["unitario"])).quantize(Decimal("0.01"))
         desconto_item = (quantidade * desconto).quantize(Decimal("0.01"))
         esperado = {"total": total, "desconto": desconto_item, "final": total - desconto_item}
         for campo, valor in esperado.items():
             if Decimal(item[campo]) != valor:
                 raise Falha("%s item %s: %s=%s, expected %s" % (
-                    cabecalho["chave"], item["produto"], campo, item[campo], valor))
+                    chave, item["produto"], campo, item[campo], valor))
+        if int(item["situacao"]) & ITEM_CANCELADO:
+            continue
         soma["itens"] += total
         soma["descontoitens"] += desconto_item
         soma["quantidade"] += quantidade
@@ -100,8 +111,7 @@ def confere_documento(documento, tipo, descontos):
                      + Decimal(cabecalho["acrescimo"]))
     for campo, valor in soma.items():
         if Decimal(cabecalho[campo]) != valor:
-            raise Falha("%s: %s=%s, expected %s" % (cabecalho["chave"], campo, cabecalho[campo],
-                                                     valor))
+            raise Falha("%s: %s=%s, expected %s" % (chave, campo, cabecalho[campo], valor))
     if Decimal(cabecalho["desconto"]) or Decimal(cabecalho["acrescimo"]):
         raise Falha("%s has a payment discount or increase" % cabecalho["chave"])
     return soma

@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.join(RAIZ, "davcomum", "e2e"))
 sys.path.insert(0, os.path.join(RAIZ, "vbcaixa", "e2e"))
 from caixa_e2e import espera, Falha, prepara, relata_falha  # noqa: E402
 from caixa_e2e import responde_sim  # noqa: E402
-from pvdav_faturado_e2e import Vendedor, pausa  # noqa: E402
+from pvdav_faturado_e2e import ITEM_CANCELADO, Vendedor, confere_somas, pausa  # noqa: E402
 from pvdav_programas_e2e import VENDEDOR, abridor_falso  # noqa: E402
 from selecao_x import selecao_primaria  # noqa: E402
 
@@ -37,7 +37,6 @@ TITULO = "DAV-OS - Ordens de Servi"
 TIPO_DAVOS = 4
 VEICULO = 4  # the object's kind: a vehicle
 PENDENTE, CANCELADO = 1, 16
-ITEM_CANCELADO = 2
 # Demo codes: client C1001; make RODAS with its model RS-SEDAN; S1001 a
 # service sold by the hour (2 decimals), P0001 a product by the unit.
 OBJETO = {"placa": "ABC1D23", "renavam": "0123456789", "ano": "2019",
@@ -87,25 +86,7 @@ def confere_ordem(documento, marca_modelo):
     tipos = [(i["tipo"], Decimal(i["quantidade"])) for i in itens]
     if tipos != [("P", PRODUTO[2]), ("S", SERVICO[2])]:
         raise Falha("%s holds the items %s" % (chave, tipos))
-    soma = {"itens": Decimal(0), "descontoitens": Decimal(0), "quantidade": Decimal(0)}
-    for item, (_, _, quantidade, desconto) in zip(itens, (PRODUTO, SERVICO)):
-        total = (quantidade * Decimal(item["unitario"])).quantize(Decimal("0.01"))
-        desconto_item = (quantidade * desconto).quantize(Decimal("0.01"))
-        esperados = {"total": total, "desconto": desconto_item, "final": total - desconto_item}
-        for campo, valor in esperados.items():
-            if Decimal(item[campo]) != valor:
-                raise Falha("%s item %s: %s=%s, expected %s" % (
-                    chave, item["produto"], campo, item[campo], valor))
-        if int(item["situacao"]) & ITEM_CANCELADO:
-            continue
-        soma["itens"] += total
-        soma["descontoitens"] += desconto_item
-        soma["quantidade"] += quantidade
-    soma["total"] = (soma["itens"] - soma["descontoitens"] - Decimal(cabecalho["desconto"])
-                     + Decimal(cabecalho["acrescimo"]))
-    for campo, valor in soma.items():
-        if Decimal(cabecalho[campo]) != valor:
-            raise Falha("%s: %s=%s, expected %s" % (chave, campo, cabecalho[campo], valor))
+    confere_somas(cabecalho, itens, [PRODUTO[2], SERVICO[2]], [PRODUTO[3], SERVICO[3]])
     return int(cabecalho["situacao"])
 
 
