@@ -27,8 +27,8 @@ sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "davcomum", "e2e"))
 sys.path.insert(0, os.path.join(RAIZ, "vbcaixa", "e2e"))
 from caixa_e2e import espera, Falha, prepara, relata_falha  # noqa: E402
-from caixa_e2e import responde_sim  # noqa: E402
-from pvdav_faturado_e2e import ITEM_CANCELADO, Vendedor, confere_somas, pausa  # noqa: E402
+from caixa_e2e import espera_ociosa, responde_sim  # noqa: E402
+from pvdav_faturado_e2e import ITEM_CANCELADO, Vendedor, confere_somas  # noqa: E402
 from pvdav_programas_e2e import VENDEDOR, abridor_falso  # noqa: E402
 from selecao_x import selecao_primaria  # noqa: E402
 
@@ -92,17 +92,20 @@ def confere_ordem(documento, marca_modelo):
 
 class Oficina(Vendedor):
     """VbOficina from the run command. Field exits look codes up on the
-    server before the next key; the program never idles (it lays its form
-    out again on every idle pass), so the wait is the DAV tests' pause."""
+    server before the next key: each step waits until the program waits for
+    input again."""
+
+    def ociosa(self):
+        espera_ociosa(self, 30)
 
     def tecla(self, *teclas):
         for t in teclas:
             self.tela.teclas(t)
-            pausa()
+        self.ociosa()
 
     def texto(self, texto):
         self.tela.digita(texto)
-        pausa()
+        self.ociosa()
 
     def mensagem(self):
         """A message box answered with Enter (its OK)."""
