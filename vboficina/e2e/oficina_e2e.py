@@ -132,6 +132,7 @@ class Oficina(Vendedor):
         # selected.
         espera("the focus in the key field",
                lambda: selecao_primaria(self.tela.display, 1) == "000000-000000")
+        self.ociosa()
 
     def fecha(self):
         self.ativa(TITULO)
