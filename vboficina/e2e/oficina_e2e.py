@@ -158,8 +158,10 @@ def digita_ordem(o):
     before the first save: the payment dialog takes no plan of a zero
     total, and without a plan the save stops on the condition. That save
     is refused for the plate, and the next keys land in "Placa:"."""
-    # Salesperson, client; then "Mensagem:" and "Tipo:".
-    o.tecla("Tab")
+    # Salesperson, client; then "Mensagem:" and "Tipo:". The first Tab after
+    # the start leaves the focus in "Chave:" (seen on Xvfb), the second
+    # reaches "Vendedor:".
+    o.tecla("Tab", "Tab")
     o.texto("V01")
     o.tecla("Tab")
     o.texto("C1001")
