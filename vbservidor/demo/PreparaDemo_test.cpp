@@ -122,7 +122,8 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     EXPECT_EQ(geral.AdereHorarioVerao, 0);
     CQHDadosMestre::LiberaCopia(geral);
     _REG_QH_MESTRE_FILIALPS filial{};
-    ASSERT_EQ(mestre.LeMestreFilial(1, &filial, 0), 0);
+    // Every part, the users' limits included.
+    ASSERT_EQ(mestre.LeMestreFilial(1, &filial, 0xFFFF), 0);
     EXPECT_EQ(filial.CupomFiscalVenderAoInformarProdServ, 1);
     EXPECT_EQ(filial.AdereHorarioVerao, 0);
     EXPECT_NE(filial.PonteiroTabPrecoProduto, 0u);
