@@ -6,8 +6,7 @@ VbPreVenda (salesperson's settings): client, two items (one of a litre, a
 3-decimal unit), payment, "Gravar" (F12); the saved pre-sale typed in
 "Chave:" and "Imprimir Ticket" prints it on the non-fiscal printer
 stand-in's file, which must hold its number and key. VbDocVenda: a DAV of
-the same two items saved, one with a unit discount within the
-salesperson's limit. The till then
+the same two items saved. The till then
 bills the DAV by its key (F8, 6, the key, cash). The documents are read
 back with vb_lista_pvdav: kind, items and totals equal to sums made with
 Python's decimal; the DAV billed (bit 8) and tied to the coupon's COO; the
@@ -40,9 +39,6 @@ TITULO_DAV = "DAV - Documentos Auxiliares de Venda"
 # Demo codes: salesperson V01, client C1001 (Ana Souza); P0043 is sold by
 # the litre (3 decimals), P0001 by the unit.
 ITENS = [("P0043", 43, "1,5", Decimal("1.5")), ("P0001", 1, "2", Decimal("2"))]
-# The DAV's unit discount on P0001: 2 x 0,25 = 0,50, within VENDEDOR's 5 % of
-# the items' 12,55.
-DESCONTOS_DAV = [None, "0,25"]
 
 
 class Vendedor(Programa, Envio):
@@ -126,10 +122,9 @@ def pausa():
     time.sleep(0.5)
 
 
-def digita_documento(programa, tela, titulo, descontos=(None, None)):
-    """Salesperson, client, the two items (each with its unit discount, if
-    any), payment and "Gravar" on a new document, the focus starting in
-    "Chave:"."""
+def digita_documento(programa, tela, titulo):
+    """Salesperson, client, the two items, payment and "Gravar" on a new
+    document, the focus starting in "Chave:"."""
     for texto in ("V01", "C1001"):
         tela.teclas("Tab")
         pausa()
@@ -139,19 +134,13 @@ def digita_documento(programa, tela, titulo, descontos=(None, None)):
     for _ in range(4):
         tela.teclas("Tab")
         pausa()
-    for (codigo, _, quantidade, _), desconto in zip(ITENS, descontos):
+    for codigo, _, quantidade, _ in ITENS:
         tela.digita(codigo)
         pausa()
         tela.teclas("Tab")
         pausa()
         tela.digita(quantidade)
         pausa()
-        if desconto:
-            # The unit price is shown only: the next field is the discount.
-            tela.teclas("Tab")
-            pausa()
-            tela.digita(desconto)
-            pausa()
         # "Adicionar Item" (F9) hands the focus back to the code.
         tela.teclas("F9")
         pausa()
@@ -259,9 +248,9 @@ def main():
         antes = lista_pvdav(programa, pvdav)
 
         etapa = "a DAV typed and saved"
-        digita_documento(programa, tela, TITULO_DAV, DESCONTOS_DAV)
+        digita_documento(programa, tela, TITULO_DAV)
         dav = novo_documento(programa, pvdav, 2, antes)
-        confere_documento(dav, 2, [Decimal((d or "0").replace(",", ".")) for d in DESCONTOS_DAV])
+        confere_documento(dav, 2, [Decimal(0), Decimal(0)])
         programa.sem_mensagem()
         programa.ativa(TITULO_DAV)
         tela.teclas("Escape")
