@@ -308,6 +308,8 @@ void CFormViewPVDAV::OnInicializa() {
     m_grade->SetConexoes(conexoes);
     if (info->EmpresaAberta())
         m_grade->Inicializa(info->m_empresa, info->m_usuario, info->m_sessao);
+    // The grid builds its columns here: without them its rows show nothing.
+    m_grade->OnInitialUpdate();
     for (int n = 0; n < 5; ++n) {
         m_totais[n]->SetPodeNegativo(n == 2);
         m_totais[n]->SetDecimais(n == 4 ? 3 : 2);

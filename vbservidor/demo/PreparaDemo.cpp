@@ -37,6 +37,22 @@ const std::string kProduto = "SOFTWARE\\ZV Revevuvo\\RE RUR";
 constexpr uint32_t kSupervisor = 1;
 constexpr uint32_t kCaixa = 2;
 constexpr uint32_t kVendedor = 3;
+
+// A user's discount limit on the branch, as a percentage of the items'
+// total; a second run replaces the first.
+void DefineLimiteUsuario(CQHDadosMestreFilial& filial, uint32_t usuario, CY percentual) {
+    CQHDadosLimiteDesconto limite;
+    limite.SetPonteiroUsuario(usuario);
+    limite.SetLimiteDesconto(percentual);
+    limite.SetTipoLimiteDesconto(2);
+    for (int i = 0; i < filial.GetQuantidadeLimiteDesconto(); ++i) {
+        if (filial.GetRefLimiteDesconto(i).GetPonteiroUsuario() == usuario) {
+            filial.SetLimiteDesconto(i, limite);
+            return;
+        }
+    }
+    filial.AdicionaLimiteDesconto(limite);
+}
 constexpr uint32_t kFilial = 1;
 
 std::string PastaEmpresa() {
@@ -513,6 +529,10 @@ bool CPreparaDemo::GravaMestresPelaFachada(CQHBufferDados& fachada, std::string*
     filial.SetConfiguracaoPAF_EmiteDAV(1);
     // DAVs of this branch are printed (as PDF) by the DAV program.
     filial.SetConfiguracaoPAF_EquipamentoEmissorDAV(1);
+    // The master and branch limits are 0 %: without a limit of their own the
+    // salesperson could save no item discount, nor the supervisor authorise one.
+    DefineLimiteUsuario(filial, kVendedor, CyDe(5 * 10000));
+    DefineLimiteUsuario(filial, kSupervisor, CyDe(100 * 10000));
     if (r = fachada.GravaMestreFilial(kFilial, &filial); r < 0)
         return Falha(erro, "the branch's master record was not written", r);
     return GravaExportacoesDemo(fachada, erro);

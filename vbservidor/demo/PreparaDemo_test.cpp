@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,9 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
 
     {
         CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
-        ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
+        // A second run (the set-up run again) changes nothing.
+        for (int vez = 0; vez < 2; ++vez)
+            ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas_, &erro)) << erro;
     }
     CServidorMestre mestre;
     mestre.SetBaseLocal(false);
@@ -119,10 +122,20 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     EXPECT_EQ(geral.AdereHorarioVerao, 0);
     CQHDadosMestre::LiberaCopia(geral);
     _REG_QH_MESTRE_FILIALPS filial{};
-    ASSERT_EQ(mestre.LeMestreFilial(1, &filial, 0), 0);
+    // Every part, the users' limits included.
+    ASSERT_EQ(mestre.LeMestreFilial(1, &filial, 0xFFFF), 0);
     EXPECT_EQ(filial.CupomFiscalVenderAoInformarProdServ, 1);
     EXPECT_EQ(filial.AdereHorarioVerao, 0);
     EXPECT_NE(filial.PonteiroTabPrecoProduto, 0u);
+    // The master's and branch's limits are 0 %: the salesperson (3) and the
+    // supervisor (1) have their own, as percentages.
+    std::map<uint32_t, std::pair<int64_t, int>> limites;
+    for (int i = 0; i < filial.QuantidadeLimiteDesconto; ++i) {
+        const auto& l = filial.ListaLimiteDesconto[i];
+        limites[l.PonteiroUsuario] = {l.LimiteDesconto.int64, l.TipoLimiteDesconto};
+    }
+    EXPECT_EQ(limites,
+              (std::map<uint32_t, std::pair<int64_t, int>>{{1u, {1000000, 2}}, {3u, {50000, 2}}}));
     CQHDadosMestreFilial::LiberaCopia(filial);
 }
 
