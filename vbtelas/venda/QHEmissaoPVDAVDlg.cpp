@@ -68,9 +68,7 @@ void CQHEmissaoPVDAVDlg::CriaControles() {
     m_emitir->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     m_chave->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        // The key edit checks the typed text in its own deferred call, queued after this
-        // handler's: defer twice so that SaiChave reads the key it chose.
-        CallAfter([this] { CallAfter([this] { SaiChave(); }); });
+        CallAfter([this] { SaiChave(); });
     });
     SetClientSize(Tam(this, 345, 160));
 }
