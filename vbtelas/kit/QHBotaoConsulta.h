@@ -29,10 +29,6 @@ public:
     static int GetBtnSpacing() { return 16; }
     // The button's place beside an edit rectangle (parent coordinates).
     static wxRect Posicao(const wxRect& edit, int indice, bool temas);
-    // Its state follows its edit (CQHEditConsulta::Enable and Show): a
-    // window's idle-time update would enable it again after the edit's own
-    // update disabled it, redrawing both on every idle pass.
-    void UpdateWindowUI(long) override {}
 
 private:
     void OnClique(wxCommandEvent& evento);
