@@ -5,6 +5,8 @@
 // through the dialog. A cashier's session gets every write refused.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -90,7 +92,8 @@ TEST_F(TelasPropriedadesXvfb, FilialComMinutosELimiteDeUsuario) {
                        auto* grade =
                            dynamic_cast<CQHGridUsuarioLimiteDesconto*>(d.FindWindow(E::IDC_GRADE));
                        ASSERT_NE(grade, nullptr);
-                       EXPECT_EQ(grade->GetQuantidadeRegistros(), 1);
+                       // The demo's salesperson and supervisor limits and the new one.
+                       EXPECT_EQ(grade->GetQuantidadeRegistros(), 3);
                        Clica(&d, IDOK);
                    }),
               IDOK);
@@ -98,10 +101,14 @@ TEST_F(TelasPropriedadesXvfb, FilialComMinutosELimiteDeUsuario) {
     _REG_QH_MESTRE_FILIALPS filial{};
     ASSERT_EQ(mestre_.LeMestreFilial(1, &filial, 0xFFFF), 0);
     EXPECT_EQ(filial.MinutosEntreSincronizacoes, 7);
-    ASSERT_EQ(filial.QuantidadeLimiteDesconto, 1);
-    EXPECT_EQ(filial.ListaLimiteDesconto[0].PonteiroUsuario, 2u);
-    EXPECT_EQ(filial.ListaLimiteDesconto[0].LimiteDesconto.int64, 50000);
-    EXPECT_EQ(filial.ListaLimiteDesconto[0].TipoLimiteDesconto, 2);
+    ASSERT_EQ(filial.QuantidadeLimiteDesconto, 3);
+    const _REG_QH_LIMITE_DESCONTOPS* inicio = filial.ListaLimiteDesconto;
+    const _REG_QH_LIMITE_DESCONTOPS* fim = inicio + filial.QuantidadeLimiteDesconto;
+    const auto* caixa = std::find_if(inicio, fim,
+                                     [](const auto& l) { return l.PonteiroUsuario == 2u; });
+    ASSERT_NE(caixa, fim);
+    EXPECT_EQ(caixa->LimiteDesconto.int64, 50000);
+    EXPECT_EQ(caixa->TipoLimiteDesconto, 2);
     CQHDadosMestreFilial::LiberaCopia(filial);
 }
 
