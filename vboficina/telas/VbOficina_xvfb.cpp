@@ -62,6 +62,17 @@ bool Dentro(wxWindow* janela, wxWindow* pai) {
 
 class VbOficinaXvfb : public ::testing::Test {
 protected:
+    // Make 7 ("MRC") and model 9 ("MOD") on the test back end.
+    void DefineMarcaModelo() {
+        for (uint32_t ponteiro : {7u, 9u}) {
+            CQHDadosMarcaModelo r;
+            r.SetPonteiroMarcaModelo(ponteiro);
+            r.SetTipo(ponteiro == 7 ? 1 : 2);
+            r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
+            acesso.Dados().DefineRegistro(ponteiro, r);
+            acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
+        }
+    }
     void SetUp() override {
         setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
         Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
@@ -230,14 +241,7 @@ TEST_F(VbOficinaXvfb, CollectedRecordCarriesTheObjectOfTheOrder) {
 // order's InfoOS element through reads on the document's connection, and
 // collected back with the panel's other values.
 TEST_F(VbOficinaXvfb, PanelLookUpsShownAndCollected) {
-    for (uint32_t ponteiro : {7u, 9u}) {
-        CQHDadosMarcaModelo r;
-        r.SetPonteiroMarcaModelo(ponteiro);
-        r.SetTipo(ponteiro == 7 ? 1 : 2);
-        r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
-        acesso.Dados().DefineRegistro(ponteiro, r);
-        acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
-    }
+    DefineMarcaModelo();
     CQHDadosProdutoServico produto;
     produto.SetPonteiroProdutoServicoChave(5);
     produto.SetCodigoProdutoServico("P5");
@@ -282,14 +286,7 @@ TEST_F(VbOficinaXvfb, PanelLookUpsShownAndCollected) {
 // An equipment typed and left fills its make and model; emptied, it
 // clears them. The typed serial stays.
 TEST_F(VbOficinaXvfb, EquipmentFillsAndClearsMakeAndModel) {
-    for (uint32_t ponteiro : {7u, 9u}) {
-        CQHDadosMarcaModelo r;
-        r.SetPonteiroMarcaModelo(ponteiro);
-        r.SetTipo(ponteiro == 7 ? 1 : 2);
-        r.SetCodigo(ponteiro == 7 ? "MRC" : "MOD");
-        acesso.Dados().DefineRegistro(ponteiro, r);
-        acesso.Dados().DefineRegistroCodigo(r.GetCodigo(), r);
-    }
+    DefineMarcaModelo();
     CQHDadosEquipamento equipamento;
     equipamento.SetPonteiroEquipamento(3);
     equipamento.SetCodigo("EQ1");
