@@ -101,6 +101,29 @@ TEST(ConsultaXvfb, ClientEditAnswersF4ThroughTheLookupDialog) {
     CFabricaTelas::Registra(IDD_CONSULTA_CLIENTE, {});
 }
 
+// A form's idle-time update decides every control by its id, the look-up
+// button's shared id included; the button must follow its edit, or the two
+// updates toggle it and the program redraws on every idle pass.
+TEST(ConsultaXvfb, LookupButtonFollowsItsEditThroughIdleUpdates) {
+    RegistroTeste registro;
+    ApresentadorFalso apresentador;
+    CInstalaAcessoTeste instala;
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Consulta");
+    auto* cliente = new CQHEditCliente(quadro, 3001);
+    cliente->Inicializa("EMP01", 1, 1);
+    ASSERT_NE(cliente->GetBotao(), nullptr);
+    quadro->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(false); }, 3001);
+    quadro->Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(true); },
+                 CQHBotaoConsulta::ID_BOTAO);
+    for (int passo = 0; passo < 2; ++passo) {
+        quadro->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(cliente->IsEnabled());
+        EXPECT_FALSE(cliente->GetBotao()->IsEnabled()) << "pass " << passo;
+    }
+    quadro->Destroy();
+    Processa();
+}
+
 TEST(ConsultaXvfb, CheckedTreeKeepsParentsAndChildrenInStep) {
     auto* quadro = new wxFrame(nullptr, wxID_ANY, "Arvore");
     auto* arvore = new CQHCheckedTreeCtrl(quadro, 10);

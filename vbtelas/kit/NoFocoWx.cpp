@@ -46,7 +46,9 @@ private:
     void Coleta(wxWindow* pai, std::vector<NoFoco*>& r) {
         for (wxWindow* filho : pai->GetChildren()) {
             if (filho->IsTopLevel() || !filho->IsShown() || !filho->IsEnabled()) continue;
-            if (dynamic_cast<CQHTabCtrl*>(filho) || filho->AcceptsFocus())
+            // A window the keyboard skips (a look-up button) is no stop.
+            if (dynamic_cast<CQHTabCtrl*>(filho) ||
+                (filho->AcceptsFocus() && filho->AcceptsFocusFromKeyboard()))
                 r.push_back(arvore_->No(filho));
             else
                 Coleta(filho, r);  // a plain panel: its controls belong to the container

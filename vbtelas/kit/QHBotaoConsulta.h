@@ -29,6 +29,13 @@ public:
     static int GetBtnSpacing() { return 16; }
     // The button's place beside an edit rectangle (parent coordinates).
     static wxRect Posicao(const wxRect& edit, int indice, bool temas);
+    // Its state follows its edit (CQHEditConsulta::Enable and Show): a
+    // window's idle-time update would enable it again after the edit's own
+    // update disabled it, redrawing both on every idle pass.
+    void UpdateWindowUI(long) override {}
+    // A mouse helper of its edit (F4 opens the same look-up): never a
+    // keyboard stop, so Tab goes from edit to edit.
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
 private:
     void OnClique(wxCommandEvent& evento);
