@@ -6,8 +6,8 @@ VbPreVenda (salesperson's settings): client, two items (one of a litre, a
 3-decimal unit), payment, "Gravar" (F12); the saved pre-sale typed in
 "Chave:" and "Imprimir Ticket" prints it on the non-fiscal printer
 stand-in's file, which must hold its number and key. VbDocVenda: a DAV of
-the same two items saved. The till then
-bills the DAV by its key (F8, 6, the key, cash). The documents are read
+the same two items saved, the second with a unit discount in money. The
+till then bills the DAV by its key (F8, 6, the key, cash). The documents are read
 back with vb_lista_pvdav: kind, items and totals equal to sums made with
 Python's decimal; the DAV billed (bit 8) and tied to the coupon's COO; the
 stored coupon carries the DAV's key and its items. On failure the screen is
@@ -26,9 +26,9 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "vbcaixa", "e2e"))
-from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha  # noqa: E402
+from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha, responde_sim  # noqa: E402
 from envio_e2e import Envio  # noqa: E402
-from pvdav_e2e import bloco_guardado, emite, fatura  # noqa: E402
+from pvdav_e2e import bloco_guardado, emite  # noqa: E402
 from pvdav_programas_e2e import VENDEDOR, Programa, abridor_falso  # noqa: E402
 
 ITEM_CANCELADO = 2  # item situation bit of a cancelled item
@@ -122,9 +122,10 @@ def pausa():
     time.sleep(0.5)
 
 
-def digita_documento(programa, tela, titulo):
-    """Salesperson, client, the two items, payment and "Gravar" on a new
-    document, the focus starting in "Chave:"."""
+def digita_documento(programa, tela, titulo, descontos=(None, None)):
+    """Salesperson, client, the two items (each with its unit discount in
+    money, if any), payment and "Gravar" on a new document, the focus
+    starting in "Chave:"."""
     for texto in ("V01", "C1001"):
         tela.teclas("Tab")
         pausa()
@@ -134,13 +135,20 @@ def digita_documento(programa, tela, titulo):
     for _ in range(4):
         tela.teclas("Tab")
         pausa()
-    for codigo, _, quantidade, _ in ITENS:
+    for (codigo, _, quantidade, _), desconto in zip(ITENS, descontos):
         tela.digita(codigo)
         pausa()
         tela.teclas("Tab")
         pausa()
         tela.digita(quantidade)
         pausa()
+        if desconto:
+            # The unit value is the table's: the unit discount next, then
+            # "%", which the product's suggested discount ticked.
+            tela.teclas("Tab", "ctrl+a")
+            tela.digita(desconto)
+            tela.teclas("Tab", "space")
+            pausa()
         # "Adicionar Item" (F9) hands the focus back to the code.
         tela.teclas("F9")
         pausa()
@@ -247,10 +255,11 @@ def main():
         programa.sem_mensagem()
         antes = lista_pvdav(programa, pvdav)
 
-        etapa = "a DAV typed and saved"
-        digita_documento(programa, tela, TITULO_DAV)
+        etapa = "a DAV with a unit discount typed and saved"
+        # 0,10 a unit on 3,65: within the salesperson's 5 % limit.
+        digita_documento(programa, tela, TITULO_DAV, (None, "0,10"))
         dav = novo_documento(programa, pvdav, 2, antes)
-        confere_documento(dav, 2, [Decimal(0), Decimal(0)])
+        confere_documento(dav, 2, [Decimal(0), Decimal("0.10")])
         programa.sem_mensagem()
         programa.ativa(TITULO_DAV)
         tela.teclas("Escape")
@@ -268,7 +277,14 @@ def main():
         caixa.abre_dia()
         inicio = len(caixa.bobina())
         emite(caixa, tela, "6", "Emiss", dav[0]["chave"])
-        fatura(caixa, tela, inicio)
+        # The DAV's item discount is above the cashier's limit (none):
+        # the till asks for a supervisor's authorisation.
+        caixa.janela("Pagamentos")
+        caixa.foco("Pagamentos")
+        tela.teclas("F9")
+        responde_sim(caixa)
+        caixa.autoriza()
+        caixa.finaliza(inicio)
         confere_cupom_do_dav(caixa, pvdav, dav, inicio)
         print("pvdav_faturado_e2e: passed")
         return 0

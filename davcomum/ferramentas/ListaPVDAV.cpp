@@ -20,6 +20,7 @@
 #include "vbnucleo/arquivos/RegPVDAV.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
@@ -49,7 +50,14 @@ std::string Texto(const std::string& t) {
     return r;
 }
 
-void Imprime(const CQHDadosPVDAV& d) {
+// A make or model's code as the ERP names it ("-" when unset or unknown).
+std::string CodigoMarcaModelo(CQHBufferDados& fachada, uint32_t numero) {
+    CQHDadosMarcaModelo marcaModelo;
+    if (numero == 0 || fachada.LeMarcaModelo(numero, &marcaModelo) < 0) return "-";
+    return Texto(marcaModelo.GetCodigo());
+}
+
+void Imprime(CQHBufferDados& fachada, const CQHDadosPVDAV& d) {
     std::printf(
         "PVDAV chave=%s tipo=%u situacao=%u numero=%lld filial=%u vendedor=%u cliente=%u "
         "coocf=%u coocnf=%u datacf=%u itens=%s descontoitens=%s desconto=%s acrescimo=%s "
@@ -78,10 +86,12 @@ void Imprime(const CQHDadosPVDAV& d) {
     for (int i = 0; i < d.GetQuantidadeInfoOS(); ++i) {
         const CQHDadosPVDAVInfoOS& os = d.GetRefInfoOS(i);
         std::printf(
-            "INFOOS tipo=%u equipamento=%u produto=%u marca=%u modelo=%u ano=%u serie=%s "
-            "placa=%s renavam=%s\n",
+            "INFOOS tipo=%u equipamento=%u produto=%u marca=%u modelo=%u marcacodigo=%s "
+            "modelocodigo=%s ano=%u serie=%s placa=%s renavam=%s\n",
             static_cast<unsigned>(os.GetTipoItemConserto()), os.GetPonteiroEquipamento(),
             os.GetPonteiroProdutoChave(), os.GetPonteiroMarca(), os.GetPonteiroModelo(),
+            CodigoMarcaModelo(fachada, os.GetPonteiroMarca()).c_str(),
+            CodigoMarcaModelo(fachada, os.GetPonteiroModelo()).c_str(),
             static_cast<unsigned>(os.GetAno()), Texto(os.GetNumeroSerie()).c_str(),
             Texto(os.GetPlaca()).c_str(), Texto(os.GetRenavam()).c_str());
     }
@@ -127,7 +137,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vb_lista_pvdav: the documents could not be read (%ld)\n", r);
             codigo = 1;
         } else {
-            for (int i = 0; i < lista.GetQuantidade(); ++i) Imprime(lista.GetRef(i));
+            for (int i = 0; i < lista.GetQuantidade(); ++i) Imprime(fachada, lista.GetRef(i));
         }
         fachada.Finaliza();
     }

@@ -250,6 +250,15 @@ class Caixa:
         # Enter moves to OK, a second Enter presses it.
         self.tela.teclas("Return", "Return")
 
+    def autoriza(self):
+        """The supervisor authorises in "Solicitar Autorização"."""
+        self.janela("Solicitar Autoriza")
+        self.foco("Solicitar Autoriza")
+        self.tela.digita("SUPERVISOR")
+        self.tela.teclas("Tab")
+        self.tela.digita(self.senha(0))
+        self.tela.teclas("Return", "Return")
+
     def abre_dia(self, autorizacao=True):
         # A supervisor's own session is asked no authorisation.
         self.tela.teclas("F8")
@@ -258,12 +267,7 @@ class Caixa:
         self.janela("Painel Administrativo")
         self.tela.teclas("1")
         if autorizacao:
-            self.janela("Solicitar Autoriza")
-            self.foco("Solicitar Autoriza")
-            self.tela.digita("SUPERVISOR")
-            self.tela.teclas("Tab")
-            self.tela.digita(self.senha(0))
-            self.tela.teclas("Return", "Return")
+            self.autoriza()
         self.janela("Suprimento")
         self.foco("Suprimento")
         self.tela.digita("100,00")

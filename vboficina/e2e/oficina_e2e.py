@@ -42,7 +42,7 @@ PENDENTE, CANCELADO = 1, 16
 OBJETO = {"placa": "ABC1D23", "renavam": "0123456789", "ano": "2019",
           "marca": "RODAS", "modelo": "RS-SEDAN"}
 SERVICO = ("S1001", "1,25", Decimal("1.25"), Decimal(0))
-PRODUTO = ("P0001", "2", Decimal("2"), Decimal("0.50"))
+PRODUTO = ("P0001", "2", Decimal("2"), Decimal("0.10"))
 
 
 def lista(programa, *chaves):
@@ -67,7 +67,7 @@ def ordens(programa):
     return [d for d in lista(programa) if int(d[0]["tipo"]) == TIPO_DAVOS]
 
 
-def confere_ordem(documento, marca_modelo):
+def confere_ordem(documento):
     """Kind, the object, the items and the totals against decimal sums (a
     cancelled item keeps its values and leaves the totals); returns the
     situation bits."""
@@ -78,9 +78,10 @@ def confere_ordem(documento, marca_modelo):
     if len(objetos) != 1:
         raise Falha("%s holds %d objects" % (chave, len(objetos)))
     o = objetos[0]
-    lido = (int(o["tipo"]), o["placa"], o["renavam"], o["ano"], (int(o["marca"]),
-                                                                 int(o["modelo"])))
-    esperado = (VEICULO, OBJETO["placa"], OBJETO["renavam"], OBJETO["ano"], marca_modelo)
+    lido = (int(o["tipo"]), o["placa"], o["renavam"], o["ano"], o["marcacodigo"],
+            o["modelocodigo"])
+    esperado = (VEICULO, OBJETO["placa"], OBJETO["renavam"], OBJETO["ano"], OBJETO["marca"],
+                OBJETO["modelo"])
     if lido != esperado:
         raise Falha("%s: object %s, expected %s" % (chave, lido, esperado))
     tipos = [(i["tipo"], Decimal(i["quantidade"])) for i in itens]
@@ -128,8 +129,9 @@ class Oficina(Vendedor):
         self.entra(TITULO, apelido, linha)
         self.ativa(TITULO)
         self.sem_mensagem()
-        # The form is ready once "Chave:" holds the focus with its empty key
-        # selected.
+        # The form is ready once "Chave:" shows its empty key selected. Keys
+        # typed before the first Tab are lost on Xvfb (without a window
+        # manager); that Tab leaves the focus in "Chave:".
         espera("the focus in the key field",
                lambda: selecao_primaria(self.tela.display, 1) == "000000-000000")
         self.ociosa()
@@ -147,6 +149,8 @@ def confere_objeto_na_tela(o):
     o.tecla("Tab", "Tab", "Tab", "Tab", "Tab")  # "Chave:" to "Placa:"
     for campo in ("placa", "ano", "marca", "modelo", "renavam"):
         mostrado = selecao_primaria(o.tela.display)
+        if campo == "ano":
+            mostrado = mostrado.replace(".", "")  # a value edit: "2.019"
         if mostrado != OBJETO[campo]:
             raise Falha("the form shows %r in the %s, expected %r" % (mostrado, campo,
                                                                       OBJETO[campo]))
@@ -158,9 +162,8 @@ def digita_ordem(o):
     before the first save: the payment dialog takes no plan of a zero
     total, and without a plan the save stops on the condition. That save
     is refused for the plate, and the next keys land in "Placa:"."""
-    # Salesperson, client; then "Mensagem:" and "Tipo:". The first Tab after
-    # the start leaves the focus in "Chave:" (seen on Xvfb), the second
-    # reaches "Vendedor:".
+    # Salesperson, client; then "Mensagem:" and "Tipo:" (the first Tab
+    # gives "Chave:" the keyboard, see Oficina.abre).
     o.tecla("Tab", "Tab")
     o.texto("V01")
     o.tecla("Tab")
@@ -177,8 +180,12 @@ def digita_ordem(o):
     o.texto(PRODUTO[0])
     o.tecla("Tab")
     o.texto(PRODUTO[1])
-    o.tecla("Tab")  # the unit value is the table's: the unit discount
-    o.texto("0,50")
+    # The unit value is the table's: the unit discount, in money (the
+    # product's suggested discount ticks "%", which is unticked); within
+    # the salesperson's 5 % limit of the 3,65 price.
+    o.tecla("Tab", "ctrl+a")
+    o.texto("0,10")
+    o.tecla("Tab", "space")
     o.tecla("F9")
     o.tecla("shift+Tab", "space", "Tab")  # "Serviço"
     o.texto(SERVICO[0])
@@ -213,7 +220,6 @@ def main():
         etapa = "VbOficina's start and the salesperson's login"
         o.abre("VENDEDOR", VENDEDOR)
         antes = {d[0]["chave"] for d in ordens(o)}
-        marca_modelo = (11, 12)
 
         etapa = "an order typed and saved"
         digita_ordem(o)
@@ -225,7 +231,7 @@ def main():
             raise Falha("%d new service orders" % len(nova()))
         ordem = nova()[0]
         chave = ordem[0]["chave"]
-        situacao = confere_ordem(ordem, marca_modelo)
+        situacao = confere_ordem(ordem)
         if situacao != PENDENTE:
             raise Falha("%s saved with situation %d" % (chave, situacao))
         o.sem_mensagem()
@@ -233,12 +239,15 @@ def main():
 
         etapa = "the order shown again and refused by the supervisor"
         o.abre("SUPERVISOR", SUPERVISOR)
+        o.tecla("Tab")
         o.texto(chave.replace("-", ""))
+        # Leaving "Chave:" shows the order and gives "Chave:" the focus back.
+        o.tecla("Tab")
         confere_objeto_na_tela(o)
         # Saved again as shown: the same object and items come back.
         o.tecla("F12")
         o.sem_mensagem()
-        confere_ordem(lista(o, chave)[0], marca_modelo)
+        confere_ordem(lista(o, chave)[0])
         o.texto(chave.replace("-", ""))
         o.tecla("Tab")
         o.tecla("alt+e", "r")  # "Editar", "Recusar"
@@ -249,7 +258,7 @@ def main():
             lido = lista(o, chave)
             return lido and int(lido[0][0]["situacao"]) & CANCELADO and lido[0]
         final = espera("%s refused" % chave, recusada)
-        if confere_ordem(final, marca_modelo) & PENDENTE:
+        if confere_ordem(final) & PENDENTE:
             raise Falha("%s refused and still pending" % chave)
         ativos = [i["produto"] for i in final[1] if not int(i["situacao"]) & ITEM_CANCELADO]
         if ativos:
