@@ -7,12 +7,15 @@ pre-sale and a new DAV are stored on the server by the demo set-up's own
 step (vbdemo pvdav-novos). VbDocVenda starts (identification box 480,
 login VENDEDOR); the DAV's key typed in "Chave:" shows it, and "Imprimir
 PDF" (Ctrl+P) hands the server's PDF to the opener: a stub first on PATH
-keeps what it was given, which must be a "DAV....pdf" starting "%PDF-".
+keeps what it was given, which must be a "DAV....pdf" starting "%PDF-",
+and the server's copy in its temporary folder (the programs' TMPDIR is the
+test's own) must be gone.
 VbPreVenda then starts on the salesperson's settings folder and must not
 be read-only (no message 376). On failure the screen is kept as a PNG next
 to the log.
 """
 
+import glob
 import os
 import stat
 import subprocess
@@ -31,10 +34,14 @@ class Programa(Caixa):
     def __init__(self, args, tela, pasta, palavra, abridor):
         super().__init__(args, tela, pasta)
         self.palavra, self.abridor = palavra, abridor
+        # The server's and the programs' temporary files, apart from other runs'.
+        self.temporario = os.path.join(pasta, "tmp")
+        os.makedirs(self.temporario, exist_ok=True)
 
     def env(self):
         e = super().env()
         e["PATH"] = self.abridor + os.pathsep + e.get("PATH", "")
+        e["TMPDIR"] = self.temporario
         return e
 
     def inicia(self):
@@ -101,6 +108,11 @@ def main():
             raise Falha("the opener got " + nome)
         if not conteudo.startswith(b"%PDF-"):
             raise Falha("the opened file is no PDF: %r" % conteudo[:16])
+        # The salesperson's session removed the copy it fetched.
+        restos = [c for c in glob.glob(os.path.join(programa.temporario, "vbqh-*", "emp-*", "*"))
+                  if os.path.basename(c).upper().startswith("DAV") and c.upper().endswith(".PDF")]
+        if restos:
+            raise Falha("the server kept the DAV's PDF: " + ", ".join(restos))
         programa.sem_mensagem()
         tela.teclas("Escape")
         programa.sem_janela("DAV - Documentos Auxiliares de Venda")

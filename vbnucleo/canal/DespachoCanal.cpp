@@ -1,6 +1,7 @@
 #include "vbnucleo/canal/DespachoCanal.h"
 
 #include <tuple>
+#include <utility>
 
 #include "vbnucleo/canal/ParametrosCanal.h"
 
@@ -66,6 +67,20 @@ bool ModulosIntegracaoCupom(const std::string& dados, bool* estoque, bool* finan
     if (!P::DecodificaPedido(leitor, pedido) || !pedido.presente) return false;
     *estoque = pedido.valor.IntegrarEstoque != 0;
     *financeiro = pedido.valor.IntegrarFinanceiro != 0;
+    return true;
+}
+
+bool ArquivoDaTransferencia(const std::string& dados, TipoArquivoServidor* tipo,
+                            std::string* nome) {
+    using PTipo = Parametro<DirE, TipoArquivoServidor>;
+    using PNome = Parametro<DirE, const std::string&>;
+    CLeitorCanal leitor(dados.data(), dados.size());
+    PTipo::Suporte lidoTipo;
+    PNome::Suporte lidoNome;
+    if (!PTipo::DecodificaPedido(leitor, lidoTipo) || !PNome::DecodificaPedido(leitor, lidoNome))
+        return false;
+    *tipo = lidoTipo.valor;
+    *nome = std::move(lidoNome.valor);
     return true;
 }
 

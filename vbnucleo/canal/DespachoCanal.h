@@ -28,4 +28,9 @@ bool EhTransmitida(EOperacaoAcesso operacao);
 // its bytes for the rights check; false when they do not decode.
 bool ModulosIntegracaoCupom(const std::string& dados, bool* estoque, bool* financeiro);
 
+// The folder kind and file name a file transfer call names (its first two
+// arguments, as in BuscaArquivoServidor and RemoveArquivoServidor), read from
+// its bytes; false when they do not decode.
+bool ArquivoDaTransferencia(const std::string& dados, TipoArquivoServidor* tipo, std::string* nome);
+
 }  // namespace canal

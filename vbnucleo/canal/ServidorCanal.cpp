@@ -19,6 +19,7 @@
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/canal/TemporariosBuscados.h"
 #include "vbnucleo/canal/TentativasLogin.h"
 #include "vbnucleo/canal/TravaComPrazo.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
@@ -34,6 +35,7 @@ struct Sessao {
     std::string vinculo;         // of that credential: the session lives while it does
     uint32_t ultimoUso = 0;
     std::unique_ptr<CQHAcessoSessao> backEnd;
+    CTemporariosBuscados temporarios;  // used under the back ends' lock
 };
 
 std::string TokenNovo() {
@@ -77,6 +79,7 @@ enum class Direito {
     MapaResumo,
     IntegrarMapaResumo,
     Supervisor,
+    RemoverArquivo,
     IntegrarFT,
     RemoverNotaFiscal,
     IntegrarCupom,
@@ -115,8 +118,9 @@ Direito DireitoDe(EOperacaoAcesso operacao) {
             return Direito::EmitirCupom;
         case OperacaoAcesso_FazConversao:
         case OperacaoAcesso_EnviaArquivoServidor:
-        case OperacaoAcesso_RemoveArquivoServidor:
             return Direito::Supervisor;
+        case OperacaoAcesso_RemoveArquivoServidor:
+            return Direito::RemoverArquivo;
         default:
             return Direito::Sessao;
     }
@@ -435,12 +439,42 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return nullptr;
     }
 
+    // A temporary file of the server that this session fetched is its own
+    // to clean up (the peer fetches a DAV's PDF or a tax file, then removes
+    // it), whatever its right.
+    static bool TemporarioBuscado(const Sessao& sessao, const std::string& dados) {
+        TipoArquivoServidor tipo{};
+        std::string nome;
+        return canal::ArquivoDaTransferencia(dados, &tipo, &nome) &&
+               tipo == TipoArquivoTemporario && sessao.temporarios.Contem(nome);
+    }
+
+    // Keeps the session's record of fetched temporary files after a call
+    // that succeeded: a fetched name enters, a removed name leaves.
+    static void AnotaTransferencia(Sessao& sessao, EOperacaoAcesso operacao,
+                                   const std::string& dados) {
+        if (operacao != OperacaoAcesso_BuscaArquivoServidor &&
+            operacao != OperacaoAcesso_RemoveArquivoServidor)
+            return;
+        TipoArquivoServidor tipo{};
+        std::string nome;
+        if (!canal::ArquivoDaTransferencia(dados, &tipo, &nome) || tipo != TipoArquivoTemporario)
+            return;
+        if (operacao == OperacaoAcesso_BuscaArquivoServidor) {
+            sessao.temporarios.Registra(nome);
+        } else {
+            sessao.temporarios.Remove(nome);
+        }
+    }
+
     bool Permite(Sessao& sessao, EOperacaoAcesso operacao, const std::string& dados) {
         switch (DireitoDe(operacao)) {
             case Direito::Sessao:
                 return true;
             case Direito::Supervisor:
                 return sessao.supervisor;
+            case Direito::RemoverArquivo:
+                return sessao.supervisor || TemporarioBuscado(sessao, dados);
             case Direito::RemoverNotaFiscal:
                 if (!sessao.supervisor) return false;
                 break;
@@ -580,6 +614,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHAcessoEncaminhado::CChamadaAtual atual(backEnd);
             resultado =
                 canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito, &erro);
+            if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
+                erro.GetHr() >= 0)
+                AnotaTransferencia(*sessao, operacao, pedido->dados());
         }
         switch (resultado) {
             case canal::ResultadoDespacho::DadosInvalidos:

@@ -8,9 +8,9 @@
 #include "vbtelas/kit/QHEditCliente.h"
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/SaidaEdit.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/QHGridTituloPosicaoFinanceira.h"
-#include "vbtelas/menufiscal/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -57,8 +57,7 @@ void CQHPosicaoFinanceiraDlg::CriaControles() {
     SetClientSize(Tam(this, 317, 251));
     m_cliente->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        menu_fiscal::AposSaidaDoEdit(this,
-                                     [this] { Protegido(this, [&] { OnKillfocusEdtCliente(); }); });
+        AposSaidaDoEdit(this, [this] { Protegido(this, [&] { OnKillfocusEdtCliente(); }); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();

@@ -7,9 +7,9 @@
 #include "vbtelas/cadastros/QHGridSaldoEstoque.h"
 #include "vbtelas/kit/QHEditFilial.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/kit/SaidaEdit.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/LogicaSaldoEstoque.h"
-#include "vbtelas/menufiscal/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -43,7 +43,7 @@ void CQHSaldoEstoqueDlg::CriaControles() {
     SetClientSize(Tam(this, 327, 191));
     m_produto->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        menu_fiscal::AposSaidaDoEdit(this, [this] { Protegido(this, [&] { OnKillfocus(); }); });
+        AposSaidaDoEdit(this, [this] { Protegido(this, [&] { OnKillfocus(); }); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();

@@ -6,9 +6,9 @@
 
 #include "vbtelas/cadastros/QHTreeCaixas.h"
 #include "vbtelas/kit/QHEditData.h"
+#include "vbtelas/kit/SaidaEdit.h"
 #include "vbtelas/menufiscal/ExecucaoMenuFiscal.h"
 #include "vbtelas/menufiscal/QHGridTotalizadores.h"
-#include "vbtelas/menufiscal/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -45,7 +45,7 @@ void CQHTotalizadoresDlg::CriaControles() {
     });
     m_data->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        menu_fiscal::AposSaidaDoEdit(this, [this] { Protegido(this, [&] { Recarrega(); }); });
+        AposSaidaDoEdit(this, [this] { Protegido(this, [&] { Recarrega(); }); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();

@@ -11,6 +11,7 @@
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHEditVendedor.h"
+#include "vbtelas/kit/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
@@ -66,9 +67,11 @@ void CQHEmissaoPVDAVDlg::CriaControles() {
     cancelar->SetFont(m_fontePequena);
     m_emitir->SetDefault();
     m_emitir->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
+    // Behind the key edit's own check of the typed text, which it queues
+    // after this handler: before it the edit still holds no key.
     m_chave->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        CallAfter([this] { SaiChave(); });
+        AposSaidaDoEdit(this, [this] { SaiChave(); });
     });
     SetClientSize(Tam(this, 345, 160));
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vbtelas/kit/QHDialog.h"
@@ -45,6 +46,24 @@ inline void Tecla(int codigo) {
     e.m_keyCode = codigo;
     e.SetEventObject(alvo);
     alvo->GetEventHandler()->ProcessEvent(e);
+}
+
+// Types text into the focused control, key by key: each key passes the
+// dialog's hook first (shortcuts), then reaches the control as a character.
+inline void Digita(const std::string& texto) {
+    for (char c : texto) {
+        wxWindow* alvo = Alvo();
+        ASSERT_NE(alvo, nullptr);
+        wxKeyEvent gancho(wxEVT_CHAR_HOOK);
+        gancho.m_keyCode = c;
+        gancho.SetEventObject(alvo);
+        if (alvo->GetEventHandler()->ProcessEvent(gancho)) continue;
+        wxKeyEvent caractere(wxEVT_CHAR);
+        caractere.m_keyCode = c;
+        caractere.m_uniChar = static_cast<wxChar>(c);
+        caractere.SetEventObject(alvo);
+        alvo->GetEventHandler()->ProcessEvent(caractere);
+    }
 }
 
 class RoteiroDialogosTeste {

@@ -29,24 +29,6 @@ namespace {
 
 using C = CQHControleEmissaoCupomFiscal;
 
-// Types text into the focused control, key by key: each key passes the
-// dialog's hook first (shortcuts), then reaches the control as a character.
-void Digita(const std::string& texto) {
-    for (char c : texto) {
-        wxWindow* alvo = Alvo();
-        ASSERT_NE(alvo, nullptr);
-        wxKeyEvent gancho(wxEVT_CHAR_HOOK);
-        gancho.m_keyCode = c;
-        gancho.SetEventObject(alvo);
-        if (alvo->GetEventHandler()->ProcessEvent(gancho)) continue;
-        wxKeyEvent caractere(wxEVT_CHAR);
-        caractere.m_keyCode = c;
-        caractere.m_uniChar = static_cast<wxChar>(c);
-        caractere.SetEventObject(alvo);
-        alvo->GetEventHandler()->ProcessEvent(caractere);
-    }
-}
-
 std::string Texto(CQHDialog& d, int id) {
     wxWindow* j = d.FindWindow(id);
     if (auto* t = dynamic_cast<wxTextCtrl*>(j)) return std::string(t->GetValue().ToUTF8().data());

@@ -1,18 +1,27 @@
 // Screen smoke tests of the PV/DAV dialogs under Xvfb: the emission dialog
-// over the coupon engine, the lookup over a list (pre-sale mode, moved
+// over the coupon engine (a typed key shows its document once the key field
+// is left), the lookup over a list (pre-sale mode, moved
 // columns), and the payment plan and desired value dialogs opened and left.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/init.h>
+#include <wx/textctrl.h>
 
 #include <any>
+#include <memory>
+#include <string>
 
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/arquivos/RegPVDAV.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/NucleoGrade.h"
+#include "vbtelas/kit/QHEditChavePVDAV.h"
+#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/venda/PVDAVTeste.h"
 #include "vbtelas/venda/PainelVendaTeste.h"
 #include "vbtelas/venda/QHConsultaPVDAVDlg.h"
 #include "vbtelas/venda/QHEmissaoPVDAVDlg.h"
@@ -59,6 +68,73 @@ TEST_F(TelasPVDAVXvfb, EmissaoTituloBotaoECancelar) {
     EXPECT_EQ(botao, "Emitir");
     EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeNenhuma);
     EXPECT_EQ(motor->GetWndAtual(), nullptr);
+}
+
+// Runs what is queued (the edits' deferred checks and the dialog's reactions).
+void Processa() {
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+// The emission dialog over a server that holds one pending pre-sale.
+class EmissaoPVDAVXvfb : public TelasPVDAVXvfb {
+protected:
+    void SetUp() override {
+        PainelVendaTeste::SetUp();
+        if (HasFatalFailure()) return;
+        docs = InstalaPVDAVTeste(instala);
+        CQHDadosPVDAV d;
+        d.SetChaveCompostaPVDAV(kChave);
+        d.SetTipoPVDAV(CQHDadosPVDAV::kTipoPV);
+        d.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+        d.SetPonteiroFilial(kFilial);
+        d.SetDataGravacao(20261214);
+        d.SetPonteiroCondicaoPagto(kCondicao);
+        d.SetVlrTotalAPagar(V(1234));
+        docs->documentos[kChave] = d;
+        Inicia();
+    }
+
+    // A monthly key, as the server makes them ("202612-000007").
+    const uint64_t kChave =
+        CQHChaveComposta::CreateChaveComposta(TipoChaveMensal, kModuloPVDAV, 202612, 7);
+    std::shared_ptr<CDocumentosPVDAVTeste> docs;
+};
+
+TEST_F(EmissaoPVDAVXvfb, ChaveDigitadaMostraODocumentoAoSairDoCampo) {
+    std::string digitado, data;
+    bool focoNaChave = false;
+    int64_t valor = -1, exibido = -1;
+    Roteiro({{12178, [&](CQHDialog& d) {
+                  auto& dlg = static_cast<CQHEmissaoPVDAVDlg&>(d);
+                  dlg.GetEditChave()->SetFocus();
+                  Processa();
+                  focoNaChave = wxWindow::FindFocus() == dlg.GetEditChave();
+                  Digita(CQHChaveComposta::ChaveCompostaToString(kChave));
+                  digitado = dlg.GetEditChave()->GetValue().ToUTF8().data();
+                  // Off the key field to the next control: the edit's own
+                  // check, then the dialog's reaction.
+                  d.FindWindow(ModeloEmissaoPVDAV::IDC_EMITIR)->SetFocus();
+                  Processa();
+                  auto* campoValor =
+                      dynamic_cast<CQHEditValor*>(d.FindWindow(ModeloEmissaoPVDAV::IDC_VALOR));
+                  if (campoValor) valor = campoValor->GetValor().int64;
+                  if (auto* campoData =
+                          dynamic_cast<wxTextCtrl*>(d.FindWindow(ModeloEmissaoPVDAV::IDC_DATA)))
+                      data = campoData->GetValue().ToUTF8().data();
+                  exibido = dlg.GetModelo()->GetExibicao().valor.int64;
+                  Clica(&d, IDCANCEL);
+              }}});
+    EXPECT_EQ(CQHEmissaoPVDAVDlg::Executa(*motor, Contexto()), IDCANCEL);
+    ASSERT_EQ(abertos, (std::vector<uint32_t>{12178}));
+    EXPECT_TRUE(focoNaChave);
+    EXPECT_EQ(digitado, CQHChaveComposta::ChaveCompostaToString(kChave));
+    EXPECT_EQ(exibido, V(1234).int64);
+    EXPECT_EQ(valor, V(1234).int64);
+    EXPECT_EQ(data, "14/12/2026");
+    EXPECT_TRUE(Caixas().empty());
 }
 
 TEST_F(TelasPVDAVXvfb, ConsultaSemTipoColunasMovidasEOk) {

@@ -7,12 +7,8 @@
 
 #include <utility>
 
-namespace menu_fiscal {
-
 template <class F>
 void AposSaidaDoEdit(wxWindow* dialogo, F reacao) {
     dialogo->CallAfter(
         [dialogo, reacao = std::move(reacao)]() mutable { dialogo->CallAfter(std::move(reacao)); });
 }
-
-}  // namespace menu_fiscal
