@@ -42,7 +42,7 @@ RespostaItem TrataRecusaItem(const ProgramaPVDAV& programa, const CQHDadosErro& 
             break;
         case CQHDadosErro::kErro:
             ReportaErroFatal(static_cast<uint32_t>(erro.GetHr()), fatal.numero,
-                             static_cast<int32_t>(erro.GetCodigoServidor()), programa.fonteFormView,
+                             static_cast<int32_t>(erro.GetCodigoServidor()), programa.fonteItens,
                              fatal.linha, kCompilacaoFramework);
         case CQHDadosErro::kAvisoPersonalizado:
             MostraMensagemTexto(TIPO_MENSAGEM_AVISO, erro.GetMensagemErro());

@@ -92,12 +92,25 @@ TEST_F(LogicaItemPVDAVTest, RecusaPorTipoCampoEResposta) {
     }
 }
 
+// The report names the program's number and the item entry's source: the
+// service order's items page, the form elsewhere.
 TEST_F(LogicaItemPVDAVTest, UmErroDasRegrasEOFatalDoPrograma) {
-    Recusa(CQHDadosErro::kErro, 132, 0);
-    EXPECT_THROW(TrataRecusaItem(kProgramaDocVenda, erro, kProgramaDocVenda.insereItem),
-                 SaidaDoProcesso);
-    ASSERT_EQ(apresentador.fatais.size(), 1u);
-    EXPECT_NE(apresentador.fatais[0].texto.find("382655"), std::string::npos);
+    const struct {
+        const ProgramaPVDAV* programa;
+        const char* fonte;
+    } casos[] = {{&kProgramaDocVenda, "VbDocVendaFormView"},
+                 {&kProgramaOficina, "VbOficinaTabItens"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fonte);
+        apresentador.fatais.clear();
+        Recusa(CQHDadosErro::kErro, 132, 0);
+        EXPECT_THROW(TrataRecusaItem(*c.programa, erro, c.programa->insereItem),
+                     SaidaDoProcesso);
+        ASSERT_EQ(apresentador.fatais.size(), 1u);
+        const std::string numero = std::to_string(c.programa->insereItem.numero);
+        EXPECT_NE(apresentador.fatais[0].texto.find(numero), std::string::npos);
+        EXPECT_NE(apresentador.fatais[0].texto.find(c.fonte), std::string::npos);
+    }
 }
 
 // A confirmed price-table question while changing an item used to run

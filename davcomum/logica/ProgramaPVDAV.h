@@ -21,6 +21,7 @@ struct ProgramaPVDAV {
     const char* fonteRegistro;
     const char* fonteFormView;
     const char* fonteGridView;
+    const char* fonteItens;  // the item entry's (the service order's items page)
     bool somenteLeitura;       // read-only mode where a fiscal printer is configured
     bool imprimeTicket;        // ticket on the non-fiscal printer (else PDF)
     bool recusa;               // "Recusar" exists

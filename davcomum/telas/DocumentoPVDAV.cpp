@@ -282,7 +282,7 @@ void CDocumentoPVDAV::OnImprimirPDF() {
         feito = regras->ImprimePDF(atual.GetChaveCompostaPVDAV(), caminho);
     }
     // A copy that arrived is opened even when the server kept its file
-    // (only a supervisor removes the server's files).
+    // (its removal failed).
     int64_t tamanho = 0;
     if (caminho[0] != '\0' &&
         (feito || (sistemaarquivos::TamanhoArquivo(caminho, &tamanho) && tamanho > 0)))

@@ -291,12 +291,12 @@ bool CFormViewPVDAV::PodeManterDAV() const {
     return d && d->EmpresaAberta() && d->GetPermissoes().manter;
 }
 
-void CFormViewPVDAV::Fatal(long status, int32_t numero, int32_t linha) {
+void CFormViewPVDAV::Fatal(long status, int32_t numero, int32_t linha, const char* fonte) {
     CDocumentoPVDAV* d = Documento();
     const auto servidor =
         d ? static_cast<int32_t>(d->GetConexoes()->GetUltimoErro()->GetCodigoServidor()) : 0;
-    ReportaErroFatal(static_cast<uint32_t>(status), numero, servidor, m_programa.fonteFormView,
-                     linha, kCompilacaoFramework);
+    ReportaErroFatal(static_cast<uint32_t>(status), numero, servidor,
+                     fonte ? fonte : m_programa.fonteFormView, linha, kCompilacaoFramework);
 }
 
 void CFormViewPVDAV::OnInicializa() {

@@ -114,7 +114,7 @@ private:
     bool SomenteLeitura() const;
     uint32_t TabelaCabecalho(uint8_t tipo) const;
     // Header fatal report with the server code of the rules' error record.
-    void Fatal(long status, int32_t numero, int32_t linha);
+    void Fatal(long status, int32_t numero, int32_t linha, const char* fonte = nullptr);
     void MostraQuantidadeDecimais(uint32_t unidade);
     void RefazGrade();
     void LigaEventos(wxWindow* formulario);

@@ -82,7 +82,7 @@ void CFormViewPVDAV::MostraQuantidadeDecimais(uint32_t unidade) {
     if (unidade != 0) {
         CQHDadosUnidadeMedida medida;
         const long r = d->GetConexoes()->LeBufferUnidadeMedida(unidade, &medida);
-        if (r < 0) Fatal(r, m_programa.unidade.numero, m_programa.unidade.linha);
+        if (r < 0) Fatal(r, m_programa.unidade.numero, m_programa.unidade.linha, m_programa.fonteItens);
         casas = medida.GetCasasDecimais();
     }
     const CY quantidade = m_quantidade->GetValor();
@@ -290,7 +290,7 @@ void CFormViewPVDAV::MostraItem(CQHDadosPVDAVItem* item) {
         CQHDadosUnidadeMedida medida;
         const long r =
             d->GetConexoes()->LeBufferUnidadeMedida(registro.GetPonteiroUnidadeMedida(), &medida);
-        if (r < 0) Fatal(r, 404381, 1158);
+        if (r < 0) Fatal(r, 404381, 1158, m_programa.fonteItens);
         casas = medida.GetCasasDecimais();
     }
     m_quantidade->SetDecimais(casas);
