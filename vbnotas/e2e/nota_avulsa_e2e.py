@@ -125,7 +125,8 @@ def main():
             ociosa(nome)
 
         etapa = "the items"
-        tela.teclas("ctrl+Next")  # the items page, on the product
+        # The Tab after the client, the header's last field, went on into
+        # the items page, on the product.
         ociosa("itens")
         # By weight, three decimals; then a unit discount of 0,10 in money:
         # the product's suggested discount ticked "%", which the user unticks.
