@@ -1,6 +1,6 @@
 // A DAV's life on a loopback server program with the demo company, through
 // the remote facade as the DAV program reaches it: saved by the salesperson,
-// // refused (by a user with that right only), listed as refused and read
+// refused (by a user with that right only), listed as refused and read
 // for the list and again whole, copied and saved anew.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,93 +15,42 @@
 #include "davcomum/logica/LogicaDocumentoPVDAV.h"
 #include "davcomum/logica/RegistroQHDadosPVDAV.h"
 #include "davcomum/logica/RotinasDAV.h"
-#include "vbnucleo/acesso/LiberaListas.h"
+#include "davcomum/logica/ServidorDemoPVDAVTeste.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/StatusCanal.h"
-#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
-#include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbservidor/logica/ImpressaoVelmoServidor.h"
-#include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
 
-class DocumentoPVDAVServidor : public ServidorDemoTeste {
+class DocumentoPVDAVServidor : public ServidorDemoPVDAVTeste {
 protected:
-    void SetUp() override {
-        ServidorDemoTeste::SetUp();
-        if (HasFatalFailure()) return;
-        // The salesperson maintains pre-sales and DAVs; the supervisor
-        // may only refuse a DAV; the cashier neither.
-        CServidorConexaoVelmo velmo;
-        velmo.SetBaseLocal(false);
-        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
-        _REG_QH_USUARIO_PERMISSAOPS vendedor{};
-        vendedor.PonteiroUsuario = 3;
+    // The salesperson maintains pre-sales and DAVs; the supervisor may only
+    // refuse a DAV; the cashier neither.
+    void DefinePermissoes(_REG_QH_USUARIO_PERMISSAOPS& vendedor,
+                          _REG_QH_USUARIO_PERMISSAOPS& supervisor,
+                          _REG_QH_USUARIO_PERMISSAOPS&) override {
         vendedor.Permissao_ManterPreVenda = 1;
         vendedor.Permissao_ManterDAV = 1;
-        _REG_QH_USUARIO_PERMISSAOPS supervisor{};
-        supervisor.PonteiroUsuario = kSupervisor;
         supervisor.Permissao_RecusarDAV = 1;
-        _REG_QH_USUARIO_PERMISSAOPS caixa{};
-        caixa.PonteiroUsuario = kCaixa;
-        ASSERT_GE(velmo.GravaPermissaoUsuario(3, &vendedor), 0);
-        ASSERT_GE(velmo.GravaPermissaoUsuario(kSupervisor, &supervisor), 0);
-        ASSERT_GE(velmo.GravaPermissaoUsuario(kCaixa, &caixa), 0);
-        Como("VENDEDOR");
     }
 
-    // The channel's token is the process's: one user at a time, the last
-    // one logged in.
-    void Como(const std::string& apelido) {
-        static const std::map<std::string, std::string> senhas = {
-            {"SUPERVISOR", "SUP123"}, {"CAIXA", "CX456"}, {"VENDEDOR", "VD789"}};
-        f_.Finaliza();
-        ASSERT_GE(Entra(f_, apelido, senhas.at(apelido), kEmpresa), 0) << apelido;
-    }
-
-    uint32_t Produto() {
-        T_Lista<CQHDadosProdutoServico> produtos;
-        EXPECT_GE(f_.BuscaProdutoServico(_REG_QH_FILTRO_PRODUTO_SERVICOPS{}, &produtos, 0), 0);
-        for (int i = 0; i < produtos.GetQuantidade(); ++i) {
-            if (produtos.GetRef(i).GetTipoProdutoServico() == 'P')
-                return produtos.GetRef(i).GetPonteiroProdutoServicoChave();
-        }
-        return 0;
-    }
+    uint32_t Produto() { return PrimeiroProdutoServico('P'); }
 
     CQHDadosPVDAV NovoDAV() {
-        CQHDadosPVDAV d;
-        d.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
-        d.SetSituacao(1);
-        d.SetPonteiroFilial(1);
-        d.SetPonteiroCliente(1);
-        d.SetPonteiroVendedor(1);
-        for (int i = 0; i < 2; ++i) {
-            CQHDadosPVDAVItem item;
-            item.SetPonteiroProdutoServicoChave(Produto());
-            item.SetTipoProdutoServico('P');
-            item.SetQuantidade(CyDe(10000 * (i + 1)));
-            item.SetVlrUnitario(CyDe(15000));
-            d.AdicionaItem(item);
-        }
+        CQHDadosPVDAV d = NovoDocumento(CQHDadosPVDAV::kTipoDAV);
+        for (int i = 0; i < 2; ++i)
+            d.AdicionaItem(NovoItem(Produto(), 'P', CyDe(10000 * (i + 1)), CyDe(15000)));
         return d;
     }
 
-    std::vector<uint64_t> Lista(CQHAcesso& fachada, const FiltroPVDAV& filtro) {
-        _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
-        EXPECT_GE(fachada.BuscaPonteirosPVDAV(filtro.ParaBusca(CQHDadosPVDAV::kTipoDAV), &chaves),
-                  0);
-        std::vector<uint64_t> r(chaves.Lista, chaves.Lista + chaves.Quantidade);
-        LiberaLista(&chaves);
-        return r;
+    std::vector<uint64_t> Lista(const FiltroPVDAV& filtro) {
+        return ServidorDemoPVDAVTeste::Lista(filtro.ParaBusca(CQHDadosPVDAV::kTipoDAV));
     }
-
-    CFachadaTeste f_;
 };
 
 }  // namespace
@@ -137,7 +85,7 @@ TEST_F(DocumentoPVDAVServidor, GravadoListadoRecusadoCopiadoEGravadoDeNovo) {
     // whole when selected: refused, its items cancelled.
     FiltroPVDAV recusados;
     recusados.situacao = 16;
-    const std::vector<uint64_t> chaves = Lista(f_, recusados);
+    const std::vector<uint64_t> chaves = Lista(recusados);
     ASSERT_EQ(std::count(chaves.begin(), chaves.end(), chave), 1);
     CRegistroQHDadosPVDAV registro(kProgramaDocVenda);
     registro.SetConexao(&f_);
@@ -164,7 +112,7 @@ TEST_F(DocumentoPVDAVServidor, GravadoListadoRecusadoCopiadoEGravadoDeNovo) {
     EXPECT_NE(copia.GetChaveCompostaPVDAV(), chave);
     FiltroPVDAV pendentes;
     pendentes.situacao = 1;
-    const std::vector<uint64_t> depois = Lista(f_, pendentes);
+    const std::vector<uint64_t> depois = Lista(pendentes);
     EXPECT_EQ(std::count(depois.begin(), depois.end(), chave), 0) << "no longer pending";
     EXPECT_EQ(std::count(depois.begin(), depois.end(), copia.GetChaveCompostaPVDAV()), 1);
 }
@@ -204,13 +152,11 @@ TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
     {
         // The supervisor prints the salesperson's DAV: only a supervisor may
         // remove the server's copy afterwards.
-        CServidorConexaoVelmo velmo;
-        velmo.SetBaseLocal(false);
-        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
         _REG_QH_USUARIO_PERMISSAOPS supervisor{};
         supervisor.PonteiroUsuario = kSupervisor;
         supervisor.Permissao_ImpressaoPDFDAV = 1;
-        ASSERT_GE(velmo.GravaPermissaoUsuario(kSupervisor, &supervisor), 0);
+        GravaPermissoes({supervisor});
+        if (HasFatalFailure()) return;
     }
     CQHDadosPVDAV documento = NovoDAV();
     uint64_t gravada = 0;

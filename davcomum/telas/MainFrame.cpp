@@ -4,7 +4,8 @@
 #include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
-#include <wx/toolbar.h>
+
+#include <vector>
 
 #include "framework/QHZVFCDocument.h"
 #include "vbtelas/kit/ApresentadorWx.h"
@@ -13,6 +14,31 @@ namespace {
 
 int Id(int comando) { return IdMenuWx(comando); }
 
+// Tool bar 128, without status-bar prompts; a command the program lacks
+// (0) has no button.
+std::vector<CQHZVVelmoMainFrame::FerramentaBarra> Ferramentas(const ProgramaPVDAV& programa) {
+    const auto& c = programa.comandos;
+    const CQHZVVelmoMainFrame::FerramentaBarra tabela[] = {
+        {kComandoAbrirEmpresa, wxART_FILE_OPEN, "Abrir Empresa", "", false},
+        {kComandoFecharEmpresa, wxART_CLOSE, "Fechar Empresa", "", false},
+        {0, nullptr, nullptr, nullptr, false},
+        {kComandoIncluir, wxART_NEW, "Incluir", "", true},
+        {kComandoAlterarConsultar, wxART_EDIT, "Alterar/Consultar", "", true},
+        {c.recusar, wxART_DELETE, "Recusar", "", false},
+        {c.limpar, wxART_UNDO, "Limpar", "", false},
+        {0, nullptr, nullptr, nullptr, false},
+        {c.filtro, wxART_FIND, "Filtro", "", false},
+        {c.copiar, wxART_COPY, "Copiar", "", false},
+    };
+    std::vector<CQHZVVelmoMainFrame::FerramentaBarra> botoes;
+    for (CQHZVVelmoMainFrame::FerramentaBarra b : tabela) {
+        if (b.arte && b.id == 0) continue;
+        b.id = Id(b.id);
+        botoes.push_back(b);
+    }
+    return botoes;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* gerenciador, const ProgramaPVDAV& programa)
@@ -20,22 +46,11 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const ProgramaPVDAV& programa)
     // Room for the whole entry form; a stored placement wins at activation.
     SetSize(FromDIP(wxSize(1000, 740)));
     CriaMenu();
-    CriaBarraFerramentas();
+    m_ferramentas =
+        CriaBarraFerramentas(Ferramentas(programa), Id(programa.comandos.barraFerramentas));
     wxAcceleratorEntry f5(wxACCEL_NORMAL, WXK_F5, Id(programa.comandos.atualizar));
     SetAcceleratorTable(wxAcceleratorTable(1, &f5));
     LigaComandosJanela();
-    const int barra = Id(programa.comandos.barraFerramentas);
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            if (!m_ferramentas) return;
-            m_ferramentas->Show(!m_ferramentas->IsShown());
-            SendSizeEvent();
-        },
-        barra);
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& e) { e.Check(m_ferramentas && m_ferramentas->IsShown()); }, barra);
 }
 
 void CMainFrame::CriaMenu() {
@@ -79,42 +94,6 @@ void CMainFrame::CriaMenu() {
     barra->Append(fiscal, t("&Menu Fiscal..."));
     barra->Append(CriaMenuAjuda(), t("Aj&uda"));
     TrocaBarraMenus(barra);
-}
-
-void CMainFrame::CriaBarraFerramentas() {
-    m_ferramentas = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY);
-    if (!m_ferramentas) return;
-    const auto& c = m_programa.comandos;
-    struct Ferramenta {
-        int comando;
-        const char* arte;
-        const char* dica;
-        bool marca;
-    };
-    const Ferramenta ferramentas[] = {
-        {kComandoAbrirEmpresa, wxART_FILE_OPEN, "Abrir Empresa", false},
-        {kComandoFecharEmpresa, wxART_CLOSE, "Fechar Empresa", false},
-        {0, nullptr, nullptr, false},
-        {kComandoIncluir, wxART_NEW, "Incluir", true},
-        {kComandoAlterarConsultar, wxART_EDIT, "Alterar/Consultar", true},
-        {c.recusar, wxART_DELETE, "Recusar", false},
-        {c.limpar, wxART_UNDO, "Limpar", false},
-        {0, nullptr, nullptr, false},
-        {c.filtro, wxART_FIND, "Filtro", false},
-        {c.copiar, wxART_COPY, "Copiar", false},
-    };
-    m_ferramentas->SetToolBitmapSize(wxSize(16, 15));
-    for (const Ferramenta& f : ferramentas) {
-        if (!f.arte) {
-            m_ferramentas->AddSeparator();
-            continue;
-        }
-        if (f.comando == 0) continue;  // not in this program
-        m_ferramentas->AddTool(Id(f.comando), TextoParaWx(f.dica),
-                               wxArtProvider::GetBitmap(f.arte, wxART_TOOLBAR, wxSize(16, 15)),
-                               TextoParaWx(f.dica), f.marca ? wxITEM_CHECK : wxITEM_NORMAL);
-    }
-    m_ferramentas->Realize();
 }
 
 bool CMainFrame::OnCreateClient(const FabricaPainel& lista, const FabricaPainel& formulario,

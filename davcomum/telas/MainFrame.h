@@ -22,7 +22,6 @@ public:
 
 private:
     void CriaMenu() override;
-    void CriaBarraFerramentas();
 
     const ProgramaPVDAV& m_programa;
     wxSplitterWindow* m_divisor = nullptr;

@@ -4,32 +4,24 @@
 #include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/toolbar.h>
 
 #include "vbnotas/telas/VbNotasDoc.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 
 namespace {
 
-struct Ferramenta {
-    int id;
-    const char* arte;
-    const char* dica;
-    const char* prompt;
-};
-
 // Tool bar 128 (0: separator).
-const Ferramenta kFerramentas[] = {
-    {ID_ABRIR_EMPRESA, wxART_FILE_OPEN, "Abrir Empresa", "Abrir empresa"},
-    {ID_FECHAR_EMPRESA, wxART_CLOSE, "Fechar Empresa", "Fechar empresa"},
-    {0, nullptr, nullptr, nullptr},
-    {ID_INCLUIR, wxART_NEW, "Incluir", "Incluir registro na base de dados"},
+const CQHZVVelmoMainFrame::FerramentaBarra kFerramentas[] = {
+    {ID_ABRIR_EMPRESA, wxART_FILE_OPEN, "Abrir Empresa", "Abrir empresa", false},
+    {ID_FECHAR_EMPRESA, wxART_CLOSE, "Fechar Empresa", "Fechar empresa", false},
+    {0, nullptr, nullptr, nullptr, false},
+    {ID_INCLUIR, wxART_NEW, "Incluir", "Incluir registro na base de dados", true},
     {ID_ALTERAR_CONSULTAR, wxART_EDIT, "Alterar/Consultar",
-     "Alterar/consultar registro na base de dados"},
-    {ID_REMOVER_NF, wxART_DELETE, "Remover NF", "Remover nota fiscal não emitida"},
-    {ID_LIMPAR, wxART_UNDO, "Limpar", "Limpar campos"},
-    {0, nullptr, nullptr, nullptr},
-    {ID_FILTRO_NOTAS, wxART_FIND, "Filtro", "Configurar filtro"},
+     "Alterar/consultar registro na base de dados", true},
+    {ID_REMOVER_NF, wxART_DELETE, "Remover NF", "Remover nota fiscal não emitida", false},
+    {ID_LIMPAR, wxART_UNDO, "Limpar", "Limpar campos", false},
+    {0, nullptr, nullptr, nullptr, false},
+    {ID_FILTRO_NOTAS, wxART_FIND, "Filtro", "Configurar filtro", false},
 };
 
 }  // namespace
@@ -37,22 +29,10 @@ const Ferramenta kFerramentas[] = {
 CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
     : CQHZVVelmoMainFrame(gerenciador, titulo) {
     CriaMenu();
-    CriaBarraFerramentas();
+    CriaBarraFerramentas(kFerramentas, ID_BARRA_FERRAMENTAS_NOTAS);
     wxAcceleratorEntry f5(wxACCEL_NORMAL, WXK_F5, ID_ATUALIZAR);
     SetAcceleratorTable(wxAcceleratorTable(1, &f5));
     LigaComandosJanela();
-    Bind(
-        wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            if (!m_ferramentas) return;
-            m_ferramentas->Show(!m_ferramentas->IsShown());
-            SendSizeEvent();
-        },
-        ID_BARRA_FERRAMENTAS_NOTAS);
-    Bind(
-        wxEVT_UPDATE_UI,
-        [this](wxUpdateUIEvent& e) { e.Check(m_ferramentas && m_ferramentas->IsShown()); },
-        ID_BARRA_FERRAMENTAS_NOTAS);
 }
 
 void CMainFrame::CriaMenu() {
@@ -92,22 +72,4 @@ void CMainFrame::CriaMenu() {
     barra->Append(fiscal, TextoParaWx("&Menu Fiscal..."));
     barra->Append(CriaMenuAjuda(), TextoParaWx("Aj&uda"));
     TrocaBarraMenus(barra);
-}
-
-void CMainFrame::CriaBarraFerramentas() {
-    m_ferramentas = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, wxID_ANY);
-    if (!m_ferramentas) return;
-    m_ferramentas->SetToolBitmapSize(wxSize(16, 15));
-    for (const Ferramenta& f : kFerramentas) {
-        if (f.id == 0) {
-            m_ferramentas->AddSeparator();
-            continue;
-        }
-        const bool marca = f.id == ID_INCLUIR || f.id == ID_ALTERAR_CONSULTAR;
-        m_ferramentas->AddTool(f.id, TextoParaWx(f.dica),
-                               wxArtProvider::GetBitmap(f.arte, wxART_TOOLBAR, wxSize(16, 15)),
-                               TextoParaWx(f.dica), marca ? wxITEM_CHECK : wxITEM_NORMAL);
-        m_ferramentas->SetToolLongHelp(f.id, TextoParaWx(f.prompt));
-    }
-    m_ferramentas->Realize();
 }

@@ -6,8 +6,6 @@
 
 #include "framework/QHZVVelmoMainFrame.h"
 
-class wxToolBar;
-
 inline constexpr int ID_BARRA_FERRAMENTAS_NOTAS = IdMenuWx(32779);
 
 class CMainFrame : public CQHZVVelmoMainFrame {
@@ -16,8 +14,4 @@ public:
 
 protected:
     void CriaMenu() override;
-
-private:
-    void CriaBarraFerramentas();
-    wxToolBar* m_ferramentas = nullptr;
 };

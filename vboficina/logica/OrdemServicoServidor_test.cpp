@@ -6,83 +6,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "davcomum/logica/LogicaDocumentoPVDAV.h"
 #include "davcomum/logica/ProgramaPVDAV.h"
 #include "davcomum/logica/RegistroQHDadosPVDAV.h"
 #include "davcomum/logica/RotinasDAV.h"
-#include "vbnucleo/acesso/LiberaListas.h"
+#include "davcomum/logica/ServidorDemoPVDAVTeste.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/StatusCanal.h"
-#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
-#include "vbnucleo/registros/QHDadosProdutoServico.h"
-#include "vbnucleo/registros/QHFiltrosCadastros.h"
 #include "vboficina/logica/FiltroDAVOS.h"
 #include "vboficina/logica/ObjetoOS.h"
-#include "vbservidor/logica/ServidorDemoTeste.h"
 
 namespace {
 
-class OrdemServicoServidor : public ServidorDemoTeste {
+class OrdemServicoServidor : public ServidorDemoPVDAVTeste {
 protected:
-    void SetUp() override {
-        ServidorDemoTeste::SetUp();
-        if (HasFatalFailure()) return;
-        // The salesperson maintains service orders; the supervisor may only
-        // refuse them; the cashier maintains DAVs but no service orders.
-        CServidorConexaoVelmo velmo;
-        velmo.SetBaseLocal(false);
-        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
-        _REG_QH_USUARIO_PERMISSAOPS vendedor{};
-        vendedor.PonteiroUsuario = 3;
+    // The salesperson maintains service orders; the supervisor may only
+    // refuse them; the cashier maintains DAVs but no service orders.
+    void DefinePermissoes(_REG_QH_USUARIO_PERMISSAOPS& vendedor,
+                          _REG_QH_USUARIO_PERMISSAOPS& supervisor,
+                          _REG_QH_USUARIO_PERMISSAOPS& caixa) override {
         vendedor.Permissao_ConsultarDAVOS = 1;
         vendedor.Permissao_ManterDAVOS = 1;
-        _REG_QH_USUARIO_PERMISSAOPS supervisor{};
-        supervisor.PonteiroUsuario = kSupervisor;
         supervisor.Permissao_RecusarDAVOS = 1;
-        _REG_QH_USUARIO_PERMISSAOPS caixa{};
-        caixa.PonteiroUsuario = kCaixa;
         caixa.Permissao_ManterDAV = 1;
         caixa.Permissao_RecusarDAV = 1;
-        ASSERT_GE(velmo.GravaPermissaoUsuario(3, &vendedor), 0);
-        ASSERT_GE(velmo.GravaPermissaoUsuario(kSupervisor, &supervisor), 0);
-        ASSERT_GE(velmo.GravaPermissaoUsuario(kCaixa, &caixa), 0);
-        Como("VENDEDOR");
-    }
-
-    void Como(const std::string& apelido) {
-        static const std::map<std::string, std::string> senhas = {
-            {"SUPERVISOR", "SUP123"}, {"CAIXA", "CX456"}, {"VENDEDOR", "VD789"}};
-        f_.Finaliza();
-        ASSERT_GE(Entra(f_, apelido, senhas.at(apelido), kEmpresa), 0) << apelido;
-    }
-
-    uint32_t Servico() {
-        T_Lista<CQHDadosProdutoServico> lista;
-        EXPECT_GE(f_.BuscaProdutoServico(_REG_QH_FILTRO_PRODUTO_SERVICOPS{}, &lista, 0), 0);
-        for (int i = 0; i < lista.GetQuantidade(); ++i) {
-            if (lista.GetRef(i).GetTipoProdutoServico() == 'S')
-                return lista.GetRef(i).GetPonteiroProdutoServicoChave();
-        }
-        return 0;
     }
 
     CQHDadosPVDAV NovaOS(const char* placa) {
-        CQHDadosPVDAV d;
-        d.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAVOS);
-        d.SetSituacao(1);
-        d.SetPonteiroFilial(1);
-        d.SetPonteiroCliente(1);
-        d.SetPonteiroVendedor(1);
-        CQHDadosPVDAVItem item;
-        item.SetPonteiroProdutoServicoChave(Servico());
-        item.SetTipoProdutoServico('S');
-        item.SetQuantidade(CyDe(10000));
-        item.SetVlrUnitario(CyDe(1234500));
-        d.AdicionaItem(item);
+        CQHDadosPVDAV d = NovoDocumento(CQHDadosPVDAV::kTipoDAVOS);
+        d.AdicionaItem(NovoItem(PrimeiroProdutoServico('S'), 'S', CyDe(10000), CyDe(1234500)));
         // The object as the general tab collects it.
         LogicaObjetoOS objeto;
         objeto.TrocaPainel(kObjetoAutomovel);
@@ -96,14 +50,8 @@ protected:
     }
 
     std::vector<uint64_t> Lista(const REG_FILTRO_DAVOS& filtro) {
-        _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
-        EXPECT_GE(f_.BuscaPonteirosPVDAV(filtro.MontaFiltroPVDAV(), &chaves), 0);
-        std::vector<uint64_t> r(chaves.Lista, chaves.Lista + chaves.Quantidade);
-        LiberaLista(&chaves);
-        return r;
+        return ServidorDemoPVDAVTeste::Lista(filtro.MontaFiltroPVDAV());
     }
-
-    CFachadaTeste f_;
 };
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
         EXPECT_NE(menus->FindItem(IdMenuWx(comando)), nullptr) << comando;
     ASSERT_NE(moldura->GetToolBar(), nullptr);
     EXPECT_NE(moldura->GetToolBar()->FindById(IdMenuWx(c.filtro)), nullptr);
+    // No "Recusar" here: nine places, two of them separators, none empty.
+    EXPECT_EQ(moldura->GetToolBar()->GetToolsCount(), 9u);
 
     DaPermissoes();
     CQHDadosMestre mestre;

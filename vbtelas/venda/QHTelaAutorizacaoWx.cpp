@@ -3,7 +3,6 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
-#include "plataforma/Apresentador.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbtelas/venda/QHSolicitacaoAutorizacaoDlg.h"
 #include "vbtelas/venda/RotinasVenda.h"
@@ -13,11 +12,7 @@ void CQHTelaAutorizacaoWx::MostraErro(const CQHDadosErro& erro, JanelaTela dono)
 }
 
 int CQHTelaAutorizacaoWx::MostraTexto(const std::string& texto, uint32_t estilo, JanelaTela dono) {
-    CaixaMensagem caixa;
-    caixa.texto = texto;
-    caixa.estilo = estilo;
-    caixa.dono = dono;
-    return Apresentador::Atual().Mostra(caixa);
+    return MostraTextoLivre(texto, estilo, static_cast<wxWindow*>(dono));
 }
 
 CQHTelaEmissaoCupom::Autorizacao CQHTelaAutorizacaoWx::SolicitaAutorizacao() {

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "plataforma/Apresentador.h"
 #include "plataforma/TiposWin.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/RotinasTela.h"
@@ -88,11 +87,7 @@ void CQHTelaEmissaoCupomWx::MostraErro(const CQHDadosErro& erro, JanelaTela dono
 }
 
 int CQHTelaEmissaoCupomWx::MostraTexto(const std::string& texto, uint32_t estilo, JanelaTela dono) {
-    CaixaMensagem caixa;
-    caixa.texto = texto;
-    caixa.estilo = estilo;
-    caixa.dono = dono;
-    return Apresentador::Atual().Mostra(caixa);
+    return MostraTextoLivre(texto, estilo, Janela(dono));
 }
 
 CQHTelaEmissaoCupom::Autorizacao CQHTelaEmissaoCupomWx::SolicitaAutorizacao() {

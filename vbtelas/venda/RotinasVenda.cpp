@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "plataforma/Apresentador.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/kit/RotinasTela.h"
 
@@ -9,6 +10,14 @@ void MostraErroRegistro(const CQHDadosErro& erro, wxWindow* dono) {
     TrataMensagemErro(erro.GetTipoErro(), static_cast<uint32_t>(erro.GetHr()),
                       erro.GetCodigoServidor(), static_cast<int32_t>(erro.GetCodigoErro()),
                       erro.GetMensagemErro(), dono);
+}
+
+int MostraTextoLivre(const std::string& texto, uint32_t estilo, wxWindow* dono) {
+    CaixaMensagem caixa;
+    caixa.texto = texto;
+    caixa.estilo = estilo;
+    caixa.dono = dono;
+    return Apresentador::Atual().Mostra(caixa);
 }
 
 void ApagaSegredo(void* dados, size_t tamanho) {
