@@ -150,8 +150,8 @@ TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
     unidade.SetPonteiroUnidadeMedida(1);
     acesso_.Dados().DefineRegistro(1u, unidade);
     {
-        // The supervisor prints the salesperson's DAV: only a supervisor may
-        // remove the server's copy afterwards.
+        // The supervisor prints the salesperson's DAV; the server's copy is
+        // removed once fetched.
         _REG_QH_USUARIO_PERMISSAOPS supervisor{};
         supervisor.PonteiroUsuario = kSupervisor;
         supervisor.Permissao_ImpressaoPDFDAV = 1;

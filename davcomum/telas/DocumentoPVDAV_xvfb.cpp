@@ -95,8 +95,9 @@ TEST_F(DocumentoPVDAVXvfb, DiscountQuestionOpensTheSupervisorDialog) {
         ASSERT_EQ(apresentador.caixas.size(), 1u);
         EXPECT_EQ(apresentador.caixas[0].numero, 720);
         EXPECT_EQ(registro.GetDescontoAutorizado(), caso.gravavel ? 1 : 0);
-        if (!caso.gravavel)
+        if (!caso.gravavel) {
             EXPECT_EQ(validador.GetConexoes()->GetUltimoErro()->GetCodigoErro(), 398u);
+        }
     }
 }
 
