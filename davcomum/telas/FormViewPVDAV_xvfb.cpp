@@ -23,6 +23,23 @@ protected:
     FormViewPVDAVXvfb() : MolduraPVDAVTeste(kProgramaDocVenda) {}
 };
 
+// A new document of the program with its entry form, started.
+struct FormularioAberto {
+    CDocumentoPVDAV* documento;
+    CFormViewPVDAV* formulario;  // the document's view
+    bool criado;
+};
+
+FormularioAberto Abre(const ProgramaPVDAV& programa) {
+    auto* documento = new CDocumentoPVDAV(programa);
+    auto* formulario = new CFormViewPVDAV(programa);
+    formulario->SetDocument(documento);
+    if (!formulario->OnCreate(documento, 0)) return {documento, formulario, false};
+    documento->OnInicializa();
+    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    return {documento, formulario, true};
+}
+
 TEST_F(FormViewPVDAVXvfb, AddedItemShowsAsARowOfTheGrid) {
     CQHDadosUsuarioPermissao permissao;
     permissao.SetPermissao_ConsultarDAV(1);
@@ -36,12 +53,8 @@ TEST_F(FormViewPVDAVXvfb, AddedItemShowsAsARowOfTheGrid) {
     produto.SetTipoProdutoServico('P');
     acesso.Dados().DefineRegistro(100u, produto);
 
-    auto* documento = new CDocumentoPVDAV(kProgramaDocVenda);
-    auto* formulario = new CFormViewPVDAV(kProgramaDocVenda);
-    formulario->SetDocument(documento);
-    ASSERT_TRUE(formulario->OnCreate(documento, 0));
-    documento->OnInicializa();
-    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
+    ASSERT_TRUE(criado);
     CQHGridPVDAVItem* grade = formulario->GetGradeItens();
     ASSERT_NE(grade, nullptr);
     EXPECT_GT(grade->GetSize().GetWidth(), 0);
@@ -99,12 +112,8 @@ TEST_P(LinhasItemXvfb, RowsFollowTheReferenceAndTheFormFitsGravar) {
     acesso.Dados().DefineRegistro(0u, mestre);
     acesso.Dados().DefineRegistro(0u, CQHDadosMestreFilial());
 
-    auto* documento = new CDocumentoPVDAV(*c.programa);
-    auto* formulario = new CFormViewPVDAV(*c.programa);
-    formulario->SetDocument(documento);
-    ASSERT_TRUE(formulario->OnCreate(documento, 0));
-    documento->OnInicializa();
-    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    auto [documento, formulario, criado] = Abre(*c.programa);
+    ASSERT_TRUE(criado);
     wxScrolledWindow* f = formulario->GetFormulario();
     ASSERT_NE(f, nullptr);
     f->Scroll(0, 0);
