@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "davcomum/logica/LinhaItemPVDAV.h"
@@ -161,8 +162,9 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
         m_totais[n] =
             Coloca(new CQHEditValor(f, i.totais[n], wxTE_RIGHT), f, 10 + n * 103, 85, 90, 12);
     }
-    // Item row.
-    new wxStaticBox(f, pv ? 1035 : 1043, "Itens", Pos(f, 5, 104), Tam(f, 520, 200));
+    // Item rows, one under the other from the code row: ConfiguraTela
+    // closes the gaps the optional rows leave.
+    m_caixaItens = new wxStaticBox(f, pv ? 1035 : 1043, "Itens", Pos(f, 5, 104), Tam(f, 520, 200));
     m_produto =
         new wxRadioButton(f, i.produto, "Produto", Pos(f, 10, 114), Tam(f, 45, 10), wxRB_GROUP);
     m_servico =
@@ -170,23 +172,23 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     rotulo("Código:", 110, 113, 30);
     m_codigo = Coloca(new CQHEditProdutoServico(f, i.codigo), f, 140, 113, 80, 12);
     rotulo("", 225, 113, 150, i.rotuloCodigo);
-    m_linhaTabelaItem[0] = rotulo("Tab. Preço:", 380, 113, 38);
-    m_tabelaItem = Coloca(new CQHEditTabelaPreco(f, i.tabelaItem), f, 420, 113, 40, 12);
-    m_linhaTabelaItem[1] = rotulo("", 465, 113, 55, i.rotuloTabelaItem);
-    rotulo("Quantidade:", 10, 129, 44);
-    m_quantidade = Coloca(new CQHEditValor(f, i.quantidade, wxTE_RIGHT), f, 55, 129, 50, 12);
-    rotulo("Valor Unitário:", 110, 129, 52);
-    m_valorUnitario = Coloca(new CQHEditValor(f, i.valorUnitario, wxTE_RIGHT), f, 165, 129, 50, 12);
-    rotulo("Desc. Unitário:", 220, 129, 52);
-    m_desconto = Coloca(new CQHEditValor(f, i.desconto, wxTE_RIGHT), f, 275, 129, 50, 12);
-    m_percentual = new wxCheckBox(f, i.percentual, "%", Pos(f, 328, 130), Tam(f, 20, 10));
-    rotulo("Complemento:", 350, 129, 52);
-    m_complemento = Coloca(new CQHEdit(f, i.complemento), f, 405, 129, 115, 12);
+    m_linhaTabelaItem[0] = rotulo("Tab. Preço:", 100, 127, 38);
+    m_tabelaItem = Coloca(new CQHEditTabelaPreco(f, i.tabelaItem), f, 140, 127, 40, 12);
+    m_linhaTabelaItem[1] = rotulo("", 185, 127, 150, i.rotuloTabelaItem);
+    m_rotulosQuantidade[0] = rotulo("Quantidade:", 10, 141, 44);
+    m_quantidade = Coloca(new CQHEditValor(f, i.quantidade, wxTE_RIGHT), f, 55, 141, 50, 12);
+    m_rotulosQuantidade[1] = rotulo("Valor Unitário:", 110, 141, 52);
+    m_valorUnitario = Coloca(new CQHEditValor(f, i.valorUnitario, wxTE_RIGHT), f, 165, 141, 50, 12);
+    m_rotulosQuantidade[2] = rotulo("Desc. Unitário:", 220, 141, 52);
+    m_desconto = Coloca(new CQHEditValor(f, i.desconto, wxTE_RIGHT), f, 275, 141, 50, 12);
+    m_percentual = new wxCheckBox(f, i.percentual, "%", Pos(f, 328, 142), Tam(f, 20, 10));
+    m_rotuloComplemento = rotulo("Complemento:", 10, 155, 44);
+    m_complemento = Coloca(new CQHEdit(f, i.complemento), f, 55, 155, 270, 12);
     m_complemento->SetMaxLength(100);
     if (i.local) {
-        m_linhaLocal[0] = rotulo("Local:", 10, 145, 44, 1048);
-        m_local = Coloca(new CQHEditLocalES(f, i.local), f, 55, 145, 80, 12);
-        m_linhaLocal[1] = rotulo("", 140, 145, 200, i.rotuloLocal);
+        m_linhaLocal[0] = rotulo("Local:", 10, 169, 44, 1048);
+        m_local = Coloca(new CQHEditLocalES(f, i.local), f, 55, 169, 80, 12);
+        m_linhaLocal[1] = rotulo("", 140, 169, 200, i.rotuloLocal);
     }
     const struct {
         int id;
@@ -197,17 +199,20 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
                   {i.cancelar, "Cancelar Item", 140},
                   {i.remover, "Remover Item", 205},
                   {i.valorDesejado, "Valor Desejado", 270}};
-    for (const auto& b : botoes)
-        if (b.id) new wxButton(f, b.id, TextoParaWx(b.texto), Pos(f, b.x, 161), Tam(f, 60, 14));
+    for (size_t n = 0; n < std::size(botoes); ++n)
+        if (botoes[n].id)
+            m_botoesItem[n] = new wxButton(f, botoes[n].id, TextoParaWx(botoes[n].texto),
+                                           Pos(f, botoes[n].x, 183), Tam(f, 60, 14));
     auto* painel = new CPainelItensPVDAV(f, [this](CQHDadosPVDAVItem* item) { MostraItem(item); });
-    painel->SetPosition(Pos(f, 10, 179));
-    painel->SetSize(Tam(f, 510, 120));
+    painel->SetPosition(Pos(f, 10, 200));
+    painel->SetSize(Tam(f, 510, 104));
     m_grade = new CQHGridPVDAVItem(painel, i.grade);
     m_grade->SetSize(painel->GetClientSize());
     painel->SetGrade(m_grade);
-    new wxButton(f, i.pagamento, "Pagamento", Pos(f, 330, 308), Tam(f, 60, 14));
-    new wxButton(f, IDOK, "Gravar", Pos(f, 395, 308), Tam(f, 60, 14));
-    new wxButton(f, IDCANCEL, "Fechar (ESC)", Pos(f, 460, 308), Tam(f, 60, 14));
+    m_painelItens = painel;
+    m_botoesFim[0] = new wxButton(f, i.pagamento, "Pagamento", Pos(f, 330, 308), Tam(f, 60, 14));
+    m_botoesFim[1] = new wxButton(f, IDOK, "Gravar", Pos(f, 395, 308), Tam(f, 60, 14));
+    m_botoesFim[2] = new wxButton(f, IDCANCEL, "Fechar (ESC)", Pos(f, 460, 308), Tam(f, 60, 14));
     f->SetVirtualSize(Tam(f, 530, 330));
     if (pv) m_grade->SetMostrarInformacaoLote(true);
     LigaEventos(f);
@@ -367,12 +372,14 @@ void CFormViewPVDAV::ConfiguraTela() {
     if (r < 0)
         Fatal(r, static_cast<int32_t>(d->GetConexoes()->GetUltimoErro()->GetCodigoErro()), 1118);
     m_permiteTrocaTabPreco = mestre.GetPermiteTrocaTabPreco() != 0;
+    bool local = false;
     if (m_local) {
-        const bool local = mestre.GetPreVendaHabilitarUsoLocalEstoque() != 0;
+        local = mestre.GetPreVendaHabilitarUsoLocalEstoque() != 0;
         m_local->Show(local);
         for (wxWindow* j : m_linhaLocal)
             if (j) j->Show(local);
     }
+    ReposicionaCampos(local);
 }
 
 void CFormViewPVDAV::LimpaCampos() {

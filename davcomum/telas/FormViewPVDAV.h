@@ -106,6 +106,10 @@ private:
     void AtualizaTabelasPreco();
     void ConfiguraFilial();
     void ConfiguraTela();
+    // The rows under the code (or the item price table when shown) moved
+    // up to close the hidden rows' gaps, the grid, box and save buttons
+    // after them, the form fitted to "Gravar".
+    void ReposicionaCampos(bool local);
     void AtualizaConsultaProduto();
     void OnKillFocusChave();
     void OnKillFocusFilial();
@@ -142,6 +146,12 @@ private:
     CQHEdit* m_complemento = nullptr;
     CQHEditLocalES* m_local = nullptr;
     wxWindow* m_linhaLocal[2] = {};
+    wxWindow* m_rotulosQuantidade[3] = {};
+    wxWindow* m_rotuloComplemento = nullptr;
+    wxWindow* m_botoesItem[5] = {};  // absent where the program has no such button
+    wxWindow* m_caixaItens = nullptr;
+    wxWindow* m_painelItens = nullptr;
+    wxWindow* m_botoesFim[3] = {};  // "Pagamento", "Gravar", "Fechar (ESC)"
     CQHGridPVDAVItem* m_grade = nullptr;
 
     uint8_t m_tipoItem = 'P';

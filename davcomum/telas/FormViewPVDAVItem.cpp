@@ -1,8 +1,10 @@
 // The item row of CFormViewPVDAV: kind, code, price, quantity, discount,
-// complement and stock location, and the item buttons.
+// complement and stock location, and the item buttons; their layout.
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+
+#include <vector>
 
 #include "davcomum/logica/LinhaItemPVDAV.h"
 #include "davcomum/telas/DocumentoPVDAV.h"
@@ -23,6 +25,7 @@
 #include "vbtelas/kit/QHEditProdutoServico.h"
 #include "vbtelas/kit/QHEditTabelaPreco.h"
 #include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/QHTelaDinamica.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
 #include "vbtelas/venda/QHValorDesejadoPVDAV.h"
 
@@ -82,7 +85,8 @@ void CFormViewPVDAV::MostraQuantidadeDecimais(uint32_t unidade) {
     if (unidade != 0) {
         CQHDadosUnidadeMedida medida;
         const long r = d->GetConexoes()->LeBufferUnidadeMedida(unidade, &medida);
-        if (r < 0) Fatal(r, m_programa.unidade.numero, m_programa.unidade.linha, m_programa.fonteItens);
+        if (r < 0)
+            Fatal(r, m_programa.unidade.numero, m_programa.unidade.linha, m_programa.fonteItens);
         casas = medida.GetCasasDecimais();
     }
     const CY quantidade = m_quantidade->GetValor();
@@ -305,4 +309,35 @@ void CFormViewPVDAV::MostraItem(CQHDadosPVDAVItem* item) {
     } else {
         AtualizaConsultaProduto();
     }
+}
+
+void CFormViewPVDAV::ReposicionaCampos(bool local) {
+    using T = CQHTelaDinamica;
+    // Each row becomes the reference of the next.
+    wxRect referencia = (m_multiplasTabelas ? static_cast<wxWindow*>(m_tabelaItem)
+                                            : static_cast<wxWindow*>(m_codigo))
+                            ->GetRect();
+    auto linha = [&referencia](std::vector<wxWindow*> campos, std::vector<wxWindow*> rotulos) {
+        T::MoveCampos(campos, referencia, T::ABAIXO_DO_TOPO);
+        referencia = campos.front()->GetRect();
+        T::MoveCampos(rotulos, referencia, T::BASE_ALINHADA);
+    };
+    linha({m_quantidade, m_valorUnitario, m_desconto},
+          {m_rotulosQuantidade[0], m_rotulosQuantidade[1], m_rotulosQuantidade[2], m_percentual});
+    linha({m_complemento}, {m_rotuloComplemento});
+    if (local) linha({m_local}, {m_linhaLocal[0], m_linhaLocal[1]});
+    std::vector<wxWindow*> botoes;
+    for (wxWindow* b : m_botoesItem)
+        if (b) botoes.push_back(b);
+    T::MoveCampos(botoes, referencia, T::ABAIXO_DO_TOPO);
+    // The grid sits under the item buttons here, so the box stretches to
+    // the grid rather than to the buttons.
+    T::MoveCampos({m_painelItens}, botoes.back()->GetRect(), T::ABAIXO_DA_BASE);
+    T::MoveCampos({m_caixaItens}, m_painelItens->GetRect(), T::ESTICA_ATE_A_BASE);
+    // A program that shows the item block on a page of its own keeps its
+    // save buttons and size where they are.
+    if (m_botoesFim[1]->GetParent() != m_caixaItens->GetParent()) return;
+    T::MoveCampos({m_botoesFim[0], m_botoesFim[1], m_botoesFim[2]}, m_caixaItens->GetRect(),
+                  T::ABAIXO_DA_BASE);
+    T::RedimensionaTela(m_botoesFim[1]->GetParent(), m_botoesFim[1]);
 }

@@ -422,6 +422,36 @@ INSTANTIATE_TEST_SUITE_P(Filial, VbOficinaGravarXvfb,
                          ::testing::Values(std::pair<uint8_t, uint8_t>{1, 0},
                                            std::pair<uint8_t, uint8_t>{0, 1}));
 
+// The items page's rows close up under the code row (no item price table
+// on this branch); "Gravar" stays on the general page where it was.
+TEST_F(VbOficinaXvfb, ItemRowsCloseUpUnderTheCodeOnTheItemsPage) {
+    CVbOficinaTabItens* itens = formulario->GetTabItens();
+    const IdsFormPVDAV& ids = formulario->Ids();
+    auto ret = [itens](int id) {
+        wxWindow* w = itens->FindWindow(id);
+        EXPECT_NE(w, nullptr) << id;
+        return w ? w->GetRect() : wxRect();
+    };
+    auto base = [](const wxRect& r) { return r.y + r.height; };
+    EXPECT_FALSE(itens->FindWindow(ids.tabelaItem)->IsShown());
+    const wxRect quantidade = ret(ids.quantidade);
+    EXPECT_EQ(quantidade.y, ret(ids.codigo).y + 26);
+    EXPECT_EQ(ret(ids.desconto).y, quantidade.y);
+    EXPECT_EQ(base(ret(ids.percentual)), base(quantidade));
+    const wxRect complemento = ret(ids.complemento);
+    EXPECT_EQ(complemento.y, quantidade.y + 26);
+    const wxRect adicionar = ret(ids.adicionar);
+    EXPECT_EQ(adicionar.y, complemento.y + 26);
+    EXPECT_EQ(ret(ids.valorDesejado).y, adicionar.y);
+    const wxRect grade = formulario->GetGradeItens()->GetParent()->GetRect();
+    EXPECT_EQ(grade.y, base(adicionar) + 5);
+    EXPECT_EQ(base(ret(1043)), base(grade) + 10);
+    wxWindow* gravar = formulario->GetTabGeral()->FindWindow(IDOK);
+    ASSERT_NE(gravar, nullptr);
+    EXPECT_EQ(gravar->GetPosition().y,
+              formulario->GetTabGeral()->ConvertDialogToPixels(wxPoint(0, 308)).y);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }

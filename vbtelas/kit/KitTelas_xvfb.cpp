@@ -6,7 +6,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/init.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -26,6 +29,7 @@
 #include "vbtelas/kit/QHZVStatusBar.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 #include "vbtelas/kit/QHTabDialog.h"
+#include "vbtelas/kit/QHTelaDinamica.h"
 
 namespace {
 
@@ -242,6 +246,36 @@ TEST(KitTelasXvfb, FontComboListsTheScreensFaces) {
     EXPECT_GT(fontes->GetCount(), 0u);
     fontes->SetValue(fontes->GetString(0).Left(2));
     EXPECT_TRUE(fontes->TaOK());
+    delete quadro;
+}
+
+TEST(KitTelasXvfb, DynamicScreenMovesRealWindowsAndFitsTheForm) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Linhas", wxDefaultPosition, wxSize(400, 300));
+    auto* painel = new wxPanel(quadro, wxID_ANY, wxPoint(0, 0), wxSize(400, 300));
+    auto* referencia = new wxTextCtrl(painel, 1, "", wxPoint(40, 10), wxSize(80, 21));
+    auto* edit = new wxTextCtrl(painel, 2, "", wxPoint(60, 120), wxSize(90, 21));
+    auto* rotulo = new wxStaticText(painel, 3, "x", wxPoint(5, 200), wxSize(50, 13));
+    auto* botao = new wxButton(painel, 4, "b", wxPoint(200, 250), wxSize(60, 24));
+    quadro->Show();
+    CQHTelaDinamica::MoveCampos({edit}, referencia->GetRect(), CQHTelaDinamica::ABAIXO_DO_TOPO);
+    CQHTelaDinamica::MoveCampos({rotulo}, edit->GetRect(), CQHTelaDinamica::BASE_ALINHADA);
+    CQHTelaDinamica::MoveCampos({botao}, edit->GetRect(), CQHTelaDinamica::ABAIXO_DA_BASE);
+    EXPECT_EQ(edit->GetRect(), wxRect(60, 36, 90, 21));
+    EXPECT_EQ(rotulo->GetRect(), wxRect(5, 44, 50, 13));
+    EXPECT_EQ(botao->GetRect(), wxRect(200, 62, 60, 24));
+    CQHTelaDinamica::RedimensionaTela(painel, botao);
+    EXPECT_EQ(painel->GetRect(), wxRect(0, 0, 400, 91));
+
+    // A scrolled form scrolled down: its virtual height, counted from the
+    // unscrolled top, not its own size.
+    auto* rolagem = new wxScrolledWindow(quadro, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    rolagem->SetScrollRate(1, 1);
+    rolagem->SetVirtualSize(200, 600);
+    auto* fim = new wxButton(rolagem, 5, "f", wxPoint(10, 400), wxSize(60, 24));
+    rolagem->Scroll(0, 50);
+    CQHTelaDinamica::RedimensionaTela(rolagem, fim);
+    EXPECT_EQ(rolagem->GetVirtualSize().GetHeight(), 429);
+    EXPECT_EQ(rolagem->GetSize(), wxSize(200, 100));
     delete quadro;
 }
 

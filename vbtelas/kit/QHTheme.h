@@ -3,9 +3,6 @@
 // with its own theme, so the kit paints nothing itself: the process reports
 // itself as not themed and every rule that depends on it takes its unthemed
 // branch; the object part holds no theme and draws nothing.
-// CQHTelaDinamica rearranges rows of fields relative to a reference field.
-
-#include <vector>
 
 #include <wx/gdicmn.h>
 
@@ -31,16 +28,4 @@ public:
 
 private:
     wxWindow* m_janela = nullptr;
-};
-
-class CQHTelaDinamica {
-public:
-    // The new rectangle of a field for the reference and the kind: 1 top at
-    // the reference's top + 26, 2 bottom aligned with the reference's, 4 top
-    // 5 below the reference's bottom, 8 bottom 10 below it; others unchanged.
-    static wxRect NovaPosicao(const wxRect& campo, const wxRect& referencia, int tipo);
-    static void MoveCampos(const std::vector<wxWindow*>& campos, const wxRect& referencia, int tipo);
-    // The window keeps left, top and width; its height becomes the
-    // reference control's bottom + 5.
-    static void RedimensionaTela(wxWindow* janela, wxWindow* referencia);
 };

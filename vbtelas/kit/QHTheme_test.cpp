@@ -13,14 +13,4 @@ TEST(CQHTheme, GtkReportsNoThemeForTheWholeProcess) {
     EXPECT_FALSE(tema.TemTema());
 }
 
-TEST(CQHTelaDinamica, KindsTable) {
-    const wxRect referencia(10, 100, 200, 20);  // bottom 120
-    const wxRect rotulo(30, 40, 60, 13);
-    EXPECT_EQ(CQHTelaDinamica::NovaPosicao(rotulo, referencia, 1), wxRect(30, 126, 60, 13));
-    EXPECT_EQ(CQHTelaDinamica::NovaPosicao(rotulo, referencia, 2), wxRect(30, 107, 60, 13));
-    EXPECT_EQ(CQHTelaDinamica::NovaPosicao(rotulo, referencia, 4), wxRect(30, 125, 60, 13));
-    EXPECT_EQ(CQHTelaDinamica::NovaPosicao(rotulo, referencia, 8), wxRect(30, 40, 60, 90));
-    EXPECT_EQ(CQHTelaDinamica::NovaPosicao(rotulo, referencia, 3), rotulo);
-}
-
 }  // namespace
