@@ -73,3 +73,7 @@ wxWindow* ArvoreFocoWx::Janela(NoFoco* no) {
 }
 
 NoFoco* ArvoreFocoWx::NoDoFoco(wxWindow* foco) { return No(foco); }
+
+wxWindow* ArvoreFocoWx::PrimeiroControle(wxWindow* container) {
+    return Janela(navegacao::AplicarFocus(navegacao::ProximaParada(No(container), nullptr, false), false));
+}
