@@ -58,7 +58,9 @@ protected:
         CQHZVFCPrograma::Define(nullptr);
         unsetenv("VB_REGISTRY");
     }
-    wxWindow* Chave() const { return formulario->GetTabGeral()->FindWindow(formulario->Ids().chave); }
+    wxWindow* Chave() const {
+        return formulario->GetTabGeral()->FindWindow(formulario->Ids().chave);
+    }
 
     PastaTemporaria pasta;
     ApresentadorFalso apresentador;

@@ -75,5 +75,6 @@ wxWindow* ArvoreFocoWx::Janela(NoFoco* no) {
 NoFoco* ArvoreFocoWx::NoDoFoco(wxWindow* foco) { return No(foco); }
 
 wxWindow* ArvoreFocoWx::PrimeiroControle(wxWindow* container) {
-    return Janela(navegacao::AplicarFocus(navegacao::ProximaParada(No(container), nullptr, false), false));
+    NoFoco* primeira = navegacao::ProximaParada(No(container), nullptr, false);
+    return Janela(navegacao::AplicarFocus(primeira, false));
 }
