@@ -273,6 +273,59 @@ public:
     bool ativo = false;
 };
 
+// A form whose first stop is its notebook, as a paged form's.
+class FormPastas : public CQHZVVelmoFormView {
+public:
+    CQHTabCtrl* tab = nullptr;
+    Pagina* p0 = nullptr;
+    Pagina* p1 = nullptr;
+
+protected:
+    void CriaControles(wxWindow* f) override {
+        auto* s = new wxBoxSizer(wxVERTICAL);
+        tab = new CQHTabCtrl(f, 105, wxDefaultPosition, wxSize(300, 150));
+        p0 = new Pagina(tab, 1100);
+        p0->Inicializa();
+        p1 = new Pagina(tab, 1200);
+        p1->Inicializa();
+        tab->IncluiPasta(p0, "Um");
+        tab->IncluiPasta(p1, "Dois");
+        s->Add(tab, 1, wxEXPAND);
+        s->Add(new wxTextCtrl(f, 106), 0, wxEXPAND);
+        f->SetSizer(s);
+    }
+};
+
+// The first control is never the notebook itself (its tab strip drops the
+// keys typed there): it is the first field of the first enabled page, which
+// gets selected so that the field can take the focus.
+TEST(FormularioPastasXvfb, FirstControlIsTheFirstEnabledPagesFirstField) {
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->SetEmpresaUsuario("EMP", 1);
+    auto* janela = new wxDialog(nullptr, wxID_ANY, "Pastas", wxDefaultPosition, wxSize(400, 300));
+    CQHZVFCDocument documento;
+    FormPastas visao;
+    visao.SetDocument(&documento);
+    ASSERT_TRUE(visao.CriaJanela(janela));
+    const struct {
+        int selecionada;
+        bool primeiraHabilitada;
+        wxWindow* esperado;
+        int pagina;
+    } casos[] = {{0, true, visao.p0->a, 0}, {1, true, visao.p0->a, 0}, {1, false, visao.p1->a, 1}};
+    for (const auto& c : casos) {
+        visao.tab->HabilitaPasta(0, true);
+        visao.tab->SelecionaPasta(c.selecionada);
+        visao.tab->HabilitaPasta(0, c.primeiraHabilitada);
+        EXPECT_EQ(visao.GetPrimeiroControle(), c.esperado) << c.selecionada << c.primeiraHabilitada;
+        EXPECT_EQ(visao.tab->PegaPastaSelecionada(), c.pagina);
+    }
+    documento.RemoveView(&visao);
+    janela->Destroy();
+    CQHZVFCPrograma::Define(nullptr);
+}
+
 class DocumentoEscolha : public CQHZVFCDocument {
 public:
     void TrataNotificacao(wxView* visao, int tipo, AvisoFramework* aviso) override {

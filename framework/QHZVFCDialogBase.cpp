@@ -66,8 +66,7 @@ void CQHZVFCDialogBase::FinalizaComandos() {
 wxWindow* CQHZVFCDialogBase::GetPrimeiroControle() {
     wxWindow* janela = JanelaDialogo();
     if (!janela) return nullptr;
-    ArvoreFocoWx arvore(janela);
-    return ArvoreFocoWx::Janela(navegacao::ProximaParada(arvore.No(janela), nullptr, false));
+    return ArvoreFocoWx(janela).PrimeiroControle(janela);
 }
 
 std::unique_ptr<ControleDeComando> CQHZVFCDialogBase::ControleComando(int id) {

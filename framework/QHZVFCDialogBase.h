@@ -32,7 +32,8 @@ public:
     // result is the fatal report 389226.
     virtual void InicializaComandos();
     virtual void FinalizaComandos();
-    // The first control in tab order; null when there is none.
+    // The first control in tab order (inside a tab control, on its first
+    // enabled page, which gets selected); null when there is none.
     virtual wxWindow* GetPrimeiroControle();
     // The clearing question of LimpaControles: true keeps the control's
     // content. No control is kept here.

@@ -39,6 +39,5 @@ void CQHZVFCMainForm::LimpaCampos() {
 wxWindow* CQHZVFCMainForm::GetPrimeiroControle() {
     wxWindow* formulario = GetJanelaFormulario();
     if (!formulario) return nullptr;
-    ArvoreFocoWx arvore(formulario);
-    return ArvoreFocoWx::Janela(navegacao::ProximaParada(arvore.No(formulario), nullptr, false));
+    return ArvoreFocoWx(formulario).PrimeiroControle(formulario);
 }

@@ -20,7 +20,8 @@ public:
     virtual bool ColetaLista(int quantidade, CQHZVFCDados* const* dados);
     // LimpaControles over the form, asking MantemControle.
     virtual void LimpaCampos();
-    // The first control of the form in tab order; null without one.
+    // The first control of the form in tab order (inside a tab control, on
+    // its first enabled page, which gets selected); null without one.
     virtual wxWindow* GetPrimeiroControle();
 
     // What the program shows and stores of its own controls.

@@ -129,9 +129,7 @@ class Oficina(Vendedor):
         self.entra(TITULO, apelido, linha)
         self.ativa(TITULO)
         self.sem_mensagem()
-        # The form is ready once "Chave:" shows its empty key selected. Keys
-        # typed before the first Tab are lost on Xvfb (without a window
-        # manager); that Tab leaves the focus in "Chave:".
+        # The form is ready once "Chave:" shows its empty key selected.
         espera("the focus in the key field",
                lambda: selecao_primaria(self.tela.display, 1) == "000000-000000")
         self.ociosa()
@@ -162,9 +160,8 @@ def digita_ordem(o):
     before the first save: the payment dialog takes no plan of a zero
     total, and without a plan the save stops on the condition. That save
     is refused for the plate, and the next keys land in "Placa:"."""
-    # Salesperson, client; then "Mensagem:" and "Tipo:" (the first Tab
-    # gives "Chave:" the keyboard, see Oficina.abre).
-    o.tecla("Tab", "Tab")
+    # Salesperson, client; then "Mensagem:" and "Tipo:".
+    o.tecla("Tab")
     o.texto("V01")
     o.tecla("Tab")
     o.texto("C1001")
@@ -239,7 +236,6 @@ def main():
 
         etapa = "the order shown again and refused by the supervisor"
         o.abre("SUPERVISOR", SUPERVISOR)
-        o.tecla("Tab")
         o.texto(chave.replace("-", ""))
         # Leaving "Chave:" shows the order and gives "Chave:" the focus back.
         o.tecla("Tab")

@@ -73,3 +73,8 @@ wxWindow* ArvoreFocoWx::Janela(NoFoco* no) {
 }
 
 NoFoco* ArvoreFocoWx::NoDoFoco(wxWindow* foco) { return No(foco); }
+
+wxWindow* ArvoreFocoWx::PrimeiroControle(wxWindow* container) {
+    NoFoco* primeira = navegacao::ProximaParada(No(container), nullptr, false);
+    return Janela(navegacao::AplicarFocus(primeira, false));
+}

@@ -23,6 +23,10 @@ public:
     static wxWindow* Janela(NoFoco* no);
     // The stop of the focused window.
     NoFoco* NoDoFoco(wxWindow* foco);
+    // The control the focus goes to first in a container. A tab control is
+    // entered (its first enabled page selected): its tab strip keeps the
+    // keys typed there.
+    wxWindow* PrimeiroControle(wxWindow* container);
 
 private:
     wxWindow* m_raiz = nullptr;
