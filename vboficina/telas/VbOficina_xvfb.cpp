@@ -452,6 +452,32 @@ TEST_F(VbOficinaXvfb, ItemRowsCloseUpUnderTheCodeOnTheItemsPage) {
               formulario->GetTabGeral()->ConvertDialogToPixels(wxPoint(0, 308)).y);
 }
 
+// The form's first stop is its page control, whose tab strip would take
+// (and drop) the keys typed at once: the start and a new order put the
+// focus in "Chave:" on "Geral" instead.
+TEST_F(VbOficinaXvfb, StartAndNewOrderFocusTheKeyNotThePageControl) {
+    wxWindow* chave = formulario->GetTabGeral()->FindWindow(formulario->Ids().chave);
+    ASSERT_NE(chave, nullptr);
+    wxYield();
+    // Started with the focus elsewhere and the items page selected: the
+    // start's own focus is what counts.
+    formulario->GetPastas()->SelecionaPasta(1);
+    formulario->GetPastas()->SetFocus();
+    documento->OnInicializa();
+    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), chave);
+    EXPECT_EQ(formulario->GetPastas()->PegaPastaSelecionada(), 0);
+    // A new order from the items page.
+    formulario->GetPastas()->SelecionaPasta(1);
+    formulario->GetPastas()->SetFocus();
+    formulario->OnInclusao();
+    wxYield();
+    EXPECT_EQ(wxWindow::FindFocus(), chave);
+    EXPECT_EQ(formulario->GetPastas()->PegaPastaSelecionada(), 0);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
