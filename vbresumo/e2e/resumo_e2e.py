@@ -336,8 +336,10 @@ def main():
         responde_mapas(s, True)
 
         etapa = "VbResumo: the stored map chosen by its ECF and day, Integrar EF"
-        # The save left a new map on the form, the focus on its tab control.
+        # The save left a new map on the form, the focus in its ECF field:
+        # back to the branch field.
         s.no_formulario()
+        tela.teclas("shift+Tab")
         s.identifica(None, z["dia"])
         # When the edited map changed 185 asks to leave it (Sim); the list
         # then selects the stored map's line and the form shows it.
