@@ -60,6 +60,19 @@ private:
     int base_;
 };
 
+// A page control (id 105) with pages "Um" (fields 1100, 1101) and "Dois"
+// (1200, 1201).
+CQHTabCtrl* DuasPaginas(wxWindow* pai, Pagina** p0, Pagina** p1) {
+    auto* tab = new CQHTabCtrl(pai, 105, wxDefaultPosition, wxSize(300, 150));
+    *p0 = new Pagina(tab, 1100);
+    (*p0)->Inicializa();
+    *p1 = new Pagina(tab, 1200);
+    (*p1)->Inicializa();
+    tab->IncluiPasta(*p0, "Um");
+    tab->IncluiPasta(*p1, "Dois");
+    return tab;
+}
+
 class FormTeste : public CQHZVVelmoFormView {
 public:
     wxTextCtrl* edit = nullptr;
@@ -88,13 +101,7 @@ protected:
         combo = new wxComboBox(f, 102, "", wxDefaultPosition, wxDefaultSize, 2, itens);
         marca = new wxCheckBox(f, 103, "Marca");
         qhedit = new CQHEdit(f, 104);
-        tab = new CQHTabCtrl(f, 105, wxDefaultPosition, wxSize(300, 150));
-        p0 = new Pagina(tab, 1100);
-        p0->Inicializa();
-        p1 = new Pagina(tab, 1200);
-        p1->Inicializa();
-        tab->IncluiPasta(p0, "Um");
-        tab->IncluiPasta(p1, "Dois");
+        tab = DuasPaginas(f, &p0, &p1);
         ok = new wxButton(f, IDOK, "OK");
         cancela = new wxButton(f, IDCANCEL, "Cancelar");
         memo = new wxTextCtrl(f, 106, "", wxDefaultPosition, wxDefaultSize,
@@ -283,13 +290,7 @@ public:
 protected:
     void CriaControles(wxWindow* f) override {
         auto* s = new wxBoxSizer(wxVERTICAL);
-        tab = new CQHTabCtrl(f, 105, wxDefaultPosition, wxSize(300, 150));
-        p0 = new Pagina(tab, 1100);
-        p0->Inicializa();
-        p1 = new Pagina(tab, 1200);
-        p1->Inicializa();
-        tab->IncluiPasta(p0, "Um");
-        tab->IncluiPasta(p1, "Dois");
+        tab = DuasPaginas(f, &p0, &p1);
         s->Add(tab, 1, wxEXPAND);
         s->Add(new wxTextCtrl(f, 106), 0, wxEXPAND);
         f->SetSizer(s);

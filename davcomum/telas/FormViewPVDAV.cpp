@@ -8,7 +8,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -35,6 +34,7 @@
 #include "vbtelas/kit/QHEditTabelaPreco.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHEditVendedor.h"
+#include "vbtelas/kit/SaidaEdit.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
 #include "vbtelas/venda/QHPagamentoPVDAVDlg.h"
@@ -238,15 +238,12 @@ void CFormViewPVDAV::LigaEventos(wxWindow* f) {
         f->Bind(
             wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Protege([this] { OnTipoItem(); }); }, id);
     // After the edit's own check of what was typed, which it queues when
-    // its handler (run after this one) sees the focus leave: queued twice,
-    // the form's handler comes after it and the edit's choice is known.
-    auto depois = [f](std::function<void()> corpo) {
-        f->CallAfter([f, corpo] { f->CallAfter(corpo); });
-    };
-    auto saida = [this, depois](wxWindow* janela, void (CFormViewPVDAV::*acao)()) {
-        janela->Bind(wxEVT_KILL_FOCUS, [this, depois, acao](wxFocusEvent& e) {
+    // its handler (run after this one) sees the focus leave: the form's
+    // handler comes after it and the edit's choice is known.
+    auto saida = [this, f](wxWindow* janela, void (CFormViewPVDAV::*acao)()) {
+        janela->Bind(wxEVT_KILL_FOCUS, [this, f, acao](wxFocusEvent& e) {
             e.Skip();
-            depois([this, acao] { Protege([this, acao] { (this->*acao)(); }); });
+            AposSaidaDoEdit(f, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
         });
     };
     saida(m_chave, &CFormViewPVDAV::OnKillFocusChave);
@@ -256,9 +253,9 @@ void CFormViewPVDAV::LigaEventos(wxWindow* f) {
     saida(m_tabProdutos, &CFormViewPVDAV::AtualizaConsultaProduto);
     saida(m_tabServicos, &CFormViewPVDAV::AtualizaConsultaProduto);
     saida(m_codigo, &CFormViewPVDAV::OnKillFocusCodigo);
-    m_tabelaItem->Bind(wxEVT_KILL_FOCUS, [this, depois](wxFocusEvent& e) {
+    m_tabelaItem->Bind(wxEVT_KILL_FOCUS, [this, f](wxFocusEvent& e) {
         e.Skip();
-        depois([this] {
+        AposSaidaDoEdit(f, [this] {
             Protege([this] {
                 const uint32_t tabela = m_tabelaItem->GetPosicao(nullptr);
                 if (tabela == 0) return;

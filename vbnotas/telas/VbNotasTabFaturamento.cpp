@@ -8,6 +8,7 @@
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditCondicaoPagto.h"
 #include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/SaidaEdit.h"
 
 CVbNotasTabFaturamento::CVbNotasTabFaturamento(CQHTabCtrl* tab, CVbNotasPastas& pastas)
     : CVbNotasTabBase(tab, IDD, pastas), m_logica(pastas.Regras()) {}
@@ -62,8 +63,7 @@ void CVbNotasTabFaturamento::CriaControles() {
     // queues when the focus leaves; queued twice, its choice is known here.
     m_condicao->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        CallAfter(
-            [this] { CallAfter([this] { Protege([this] { OnKillfocusCondicaoPagto(); }); }); });
+        AposSaidaDoEdit(this, [this] { Protege([this] { OnKillfocusCondicaoPagto(); }); });
     });
     Bind(wxEVT_UPDATE_UI, &CVbNotasTabFaturamento::OnUpdateCampoNota, this, 1053);
     SomenteLeitura({1055, 1056, 1057, 1060});

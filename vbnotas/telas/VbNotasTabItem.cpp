@@ -13,6 +13,7 @@
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
 #include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/SaidaEdit.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void CVbNotasTabItem::CriaControles() {
     // it chose is known here.
     m_produto->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        CallAfter([this] { CallAfter([this] { Protege([this] { OnKillfocusItem(); }); }); });
+        AposSaidaDoEdit(this, [this] { Protege([this] { OnKillfocusItem(); }); });
     });
     for (int id : {1045, 1048, 1052, 1086, 1085, 1084})
         Bind(wxEVT_UPDATE_UI, &CVbNotasTabItem::OnUpdateItem, this, id);

@@ -11,6 +11,7 @@
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHTabCtrl.h"
+#include "vbtelas/kit/SaidaEdit.h"
 
 CVbOficinaTabGeral::CVbOficinaTabGeral(CQHTabCtrl* tab) : CQHZVFCTabDialog(tab, 103) {}
 
@@ -50,9 +51,7 @@ void CVbOficinaTabGeral::CriaObjeto(const wxPoint& origem, const wxSize& tamanho
     // leaves; the fill reads it after that.
     m_equipamento->GetEquipamento()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
-        CallAfter([this] {
-            CallAfter([this] { ProtegeHandler([this] { OnKillFocusEquipamento(); }); });
-        });
+        AposSaidaDoEdit(this, [this] { ProtegeHandler([this] { OnKillFocusEquipamento(); }); });
     });
 }
 
