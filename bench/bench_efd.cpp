@@ -34,6 +34,7 @@
 
 #include "bench/ConstrutorBaseBench.h"
 #include "plataforma/Registro.h"
+#include "test/support/ServidorPrograma.h"
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
@@ -127,40 +128,13 @@ int EmProcesso(int fd, uint32_t inicio, uint32_t fim) {
     return ok ? 0 : 1;
 }
 
-// The server program on a free loopback port; its port, 0 when it did not
-// start.
-uint32_t IniciaServidor(const std::string& saida, pid_t* pid) {
-    *pid = ::fork();
-    if (*pid == 0) {
-        const int o = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (o < 0) _exit(127);
-        ::dup2(o, 1);
-        std::string programa = VB_SERVIDOR, porta = "--porta", zero = "0";
-        char* args[] = {programa.data(), porta.data(), zero.data(), nullptr};
-        ::execv(programa.c_str(), args);
-        _exit(127);
-    }
-    const std::string prefixo = "vbservidor: porta ";
-    for (int i = 0; i < 600; ++i) {
-        std::ifstream f(saida);
-        std::stringstream s;
-        s << f.rdbuf();
-        const std::string texto = s.str();
-        const size_t p = texto.find(prefixo);
-        if (p != std::string::npos && texto.find('\n', p) != std::string::npos)
-            return static_cast<uint32_t>(std::strtoul(texto.c_str() + p + prefixo.size(), nullptr, 10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return 0;
-}
-
 int Remoto(int fd, const std::string& raiz, uint32_t inicio, uint32_t fim) {
-    pid_t servidor = -1;
-    const uint32_t porta = IniciaServidor(raiz + "/servidor.out", &servidor);
-    if (porta == 0 ||
-        !Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, "Porta", porta)) {
-        std::fprintf(stderr, "bench_efd: the server program did not start\n");
-        if (servidor > 0) ::kill(servidor, SIGKILL);
+    CServidorPrograma servidor;
+    std::string erro;
+    if (!servidor.Inicia(VB_SERVIDOR, raiz + "/servidor.err", &erro) ||
+        !Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, "Porta",
+                               servidor.Porta())) {
+        std::fprintf(stderr, "bench_efd: the server program did not start %s\n", erro.c_str());
         return 1;
     }
     RegistraBackEndsRemotos();
@@ -179,8 +153,7 @@ int Remoto(int fd, const std::string& raiz, uint32_t inicio, uint32_t fim) {
         ok = ok && Gera(&conexao, usuario.GetPonteiroUsuario(), 0, inicio, fim, &m);
     }
     CQHAcesso::DefineFabricaBackEnd({});
-    ::kill(servidor, SIGTERM);
-    ::waitpid(servidor, nullptr, 0);
+    servidor.Para();
     rusage filhos{};
     getrusage(RUSAGE_CHILDREN, &filhos);
     if (ok) Relata(fd, m, filhos.ru_maxrss);

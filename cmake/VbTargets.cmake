@@ -29,10 +29,15 @@ function(vb_shared_library name)
     target_include_directories(${name} PUBLIC ${VB_ROOT})
 endfunction()
 
+# Every test carries one label of its kind, so that `ctest -L <kind>` runs
+# each kind alone: unidade (no process, no display), processos (forks or
+# starts programs), xvfb (a display), e2e (a program driven end to end).
+
 # vb_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]):
 # one GoogleTest binary for a folder, registered with CTest, every test of it
-# carrying the labels (ctest -L). Tests that need the repository's data
-# files find the root in VB_SOURCE_DIR.
+# carrying the labels (default unidade; processos when any of its tests
+# forks or starts a program). Tests that need the repository's data files
+# find the root in VB_SOURCE_DIR.
 function(vb_test name)
     if(NOT VB_BUILD_TESTS)
         return()
@@ -47,13 +52,21 @@ function(vb_test name)
         VB_BINARY_DIR="${CMAKE_BINARY_DIR}")
     target_link_libraries(${name} PRIVATE ${T_LIBS} vb_test_support
         GTest::gmock GTest::gtest_main Threads::Threads)
-    set(propriedades ENVIRONMENT "VB_SOURCE_DIR=${VB_ROOT}")
-    if(T_LABELS)
-        list(APPEND propriedades LABELS "${T_LABELS}")
+    if(NOT T_LABELS)
+        set(T_LABELS unidade)
     endif()
+    set(propriedades ENVIRONMENT "VB_SOURCE_DIR=${VB_ROOT}" LABELS "${T_LABELS}")
     # Parameter values stay out of test names: some print as raw bytes.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ${propriedades})
+endfunction()
+
+# vb_add_test(<label> NAME <name> COMMAND <command...> [...]): add_test with
+# the test's kind as its label.
+function(vb_add_test rotulo)
+    add_test(${ARGN})
+    cmake_parse_arguments(A "" "NAME" "" ${ARGN})
+    set_tests_properties(${A_NAME} PROPERTIES LABELS ${rotulo})
 endfunction()
 
 # vb_e2e(<name>): the properties of an end-to-end test under a virtual

@@ -10,7 +10,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$raiz}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$tipo" \
-    -DVB_BUILD_TESTS=ON -DVB_BUILD_BENCH=ON
+    -DVB_BUILD_TESTS=ON -DVB_BUILD_BENCH=ON -DVB_SANITIZE="${VB_SANITIZE:-OFF}"
 fi
 alvos=()
 for alvo in "$@"; do alvos+=(--target "$alvo"); done

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The export reader on the Parts' own examples: it accepts the files they
+"""The export reader on the layout's own examples: it accepts the files they
 describe and names what is wrong in altered ones."""
 
 import os

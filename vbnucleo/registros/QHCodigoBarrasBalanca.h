@@ -15,7 +15,7 @@ public:
     explicit CQHCodigoBarrasBalanca(const CQHDadosMestre& mestre);
 
     // True when scale barcodes are in use, the code begins with the prefix and
-    // has exactly the prefix's length plus the three parts' lengths.
+    // has exactly the prefix's length plus the lengths of its three fields.
     bool EhCodigoBalanca(const std::string& codigo) const;
 
     // Splits a scale barcode: the product code (leading zeros removed when the

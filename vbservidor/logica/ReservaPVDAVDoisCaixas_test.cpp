@@ -4,13 +4,11 @@
 // The server's lock lets exactly one have it; the other hears it is taken,
 // and gets it once the first gives it back.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -24,6 +22,7 @@
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ProcessoFilho.h"
+#include "test/support/ServidorPrograma.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
@@ -55,10 +54,7 @@ protected:
         });
     }
     void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+        servidor_.Para();
         CQHAcesso::DefineFabricaBackEnd(nullptr);
         CSessaoCanal::Limpa();
         unsetenv("VB_REGISTRY");
@@ -102,37 +98,12 @@ protected:
     // tills' channel settings for it; false when it did not say its port
     // within a generous bound.
     bool IniciaServidor() {
-        int tubo[2];
-        if (pipe(tubo) != 0) return false;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(tubo[1], 1);
-            close(tubo[0]);
-            std::string programa = std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor";
-            std::string porta = "--porta", zero = "0";
-            char* args[] = {programa.data(), porta.data(), zero.data(), nullptr};
-            execv(programa.c_str(), args);
-            _exit(127);
-        }
-        close(tubo[1]);
-        std::string linha;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limite) {
-            pollfd p{tubo[0], POLLIN, 0};
-            if (::poll(&p, 1, 200) <= 0) continue;
-            char c;
-            if (read(tubo[0], &c, 1) != 1 || c == '\n') break;
-            linha.push_back(c);
-        }
-        close(tubo[0]);
-        const std::string prefixo = "vbservidor: porta ";
-        if (linha.rfind(prefixo, 0) != 0) {
-            ADD_FAILURE() << "the server program said: " << linha;
+        std::string erro;
+        if (!servidor_.Inicia(std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor", "", &erro)) {
+            ADD_FAILURE() << erro;
             return false;
         }
-        std::string erro;
-        const bool gravado = CPreparaDemo::GravaCanal(
-            static_cast<uint32_t>(std::stoul(linha.substr(prefixo.size()))), &erro);
+        const bool gravado = CPreparaDemo::GravaCanal(servidor_.Porta(), &erro);
         EXPECT_TRUE(gravado) << erro;
         CSessaoCanal::Limpa();
         return gravado;
@@ -186,7 +157,7 @@ protected:
 
     PastaTemporaria pasta_;
     CertificadoTeste certificado_;
-    pid_t pid_ = -1;
+    CServidorPrograma servidor_;
 };
 
 TEST_F(ProgramaServidorReservaPVDAV, DoisCaixasReservamOMesmoDAVEUmSoLeva) {

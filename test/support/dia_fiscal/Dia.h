@@ -13,6 +13,7 @@
 #include <vector>
 
 class CMotorDia;
+class CServidorPrograma;
 class CQHAcesso;
 class RelogioPeriodo;
 
@@ -23,7 +24,7 @@ struct Dia {
     std::string servidor;  // the server program
 
     std::string senhas;  // the demo passwords' file (0600)
-    pid_t pidServidor = -1;
+    std::shared_ptr<CServidorPrograma> servidorPrograma;  // while it runs
     uint32_t porta = 0;
 
     std::string serie;  // the till's printer

@@ -1,9 +1,6 @@
 #include "test/support/dia_fiscal/PassosServidor.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +12,7 @@
 #include "plataforma/Relogio.h"
 #include "plataforma/SistemaArquivos.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "test/support/ServidorPrograma.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
@@ -89,43 +87,15 @@ bool ChavesDemo(Dia& dia, std::string* erro) {
     return ok || Falha(erro, "cannot write the passwords file");
 }
 
-// The server program on a free loopback port, its output in the settings
-// folder; the till's channel settings for it.
+// The server program on a free loopback port, its errors in the settings
+// folder; the till's channel settings for it. The port is the one this start
+// said, never one of an earlier day.
 bool IniciaServidor(Dia& dia, std::string* erro) {
-    const std::string saida = dia.pasta + "/servidor.out", erros = dia.pasta + "/servidor.err";
-    dia.pidServidor = ::fork();
-    if (dia.pidServidor < 0) return Falha(erro, "fork failed");
-    if (dia.pidServidor == 0) {
-        // Not even a crash of the fixture leaves the server behind.
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int o = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = ::open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (o < 0 || e < 0) _exit(127);
-        ::dup2(o, 1);
-        ::dup2(e, 2);
-        std::string programa = dia.servidor, porta = "--porta", zero = "0";
-        char* args[] = {programa.data(), porta.data(), zero.data(), nullptr};
-        ::execv(programa.c_str(), args);
-        _exit(127);
-    }
-    const std::string prefixo = "vbservidor: porta ";
-    // A generous bound (the program answers in well under a second).
-    for (int i = 0; i < 600; ++i) {
-        const std::string texto = Le(saida);
-        const size_t p = texto.find(prefixo);
-        if (p != std::string::npos && texto.find('\n', p) != std::string::npos) {
-            dia.porta = static_cast<uint32_t>(
-                std::strtoul(texto.c_str() + p + prefixo.size(), nullptr, 10));
-            break;
-        }
-        int status = 0;
-        if (::waitpid(dia.pidServidor, &status, WNOHANG) == dia.pidServidor) {
-            dia.pidServidor = -1;
-            return Falha(erro, "the server program ended: " + Le(erros));
-        }
-        ::usleep(50 * 1000);
-    }
-    if (dia.porta == 0) return Falha(erro, "the server program did not say its port");
+    dia.porta = 0;
+    auto servidor = std::make_shared<CServidorPrograma>();
+    if (!servidor->Inicia(dia.servidor, dia.pasta + "/servidor.err", erro)) return false;
+    dia.servidorPrograma = servidor;
+    dia.porta = servidor->Porta();
     return CPreparaDemo::GravaCanal(dia.porta, erro);
 }
 
@@ -205,15 +175,12 @@ bool EnviaDia(Dia& dia, std::string* erro) {
 
 bool ParaServidor(Dia& dia, std::string* erro) {
     dia.login.reset();  // the session ends first
-    if (dia.pidServidor <= 0) return true;
-    ::kill(dia.pidServidor, SIGTERM);
-    int status = 0;
-    ::waitpid(dia.pidServidor, &status, 0);
-    dia.pidServidor = -1;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return Falha(erro,
-                     "the server program did not end cleanly: " + Le(dia.pasta + "/servidor.err"));
-    return true;
+    if (!dia.servidorPrograma) return true;
+    const bool limpo = dia.servidorPrograma->Para();
+    dia.servidorPrograma.reset();
+    dia.porta = 0;
+    return limpo ||
+           Falha(erro, "the server program did not end cleanly: " + Le(dia.pasta + "/servidor.err"));
 }
 
 }  // namespace passos_servidor

@@ -29,7 +29,7 @@ P = "Registro na posição %d "
 # The kind-1 lines of the healthy server base, file by file, and why.
 AVISOS = [
     # Cash and cheque have no administrator client in the ERP (the card
-    # forms have theirs); the Part requires one.
+    # forms have theirs); the check requires one.
     ("forma pagamento", P % 1 + 'possui campo "Cliente" zerado.'),
     ("forma pagamento", P % 2 + 'possui campo "Cliente" zerado.'),
     # The demo keeps no IPI rate: the import writes the header alone.
@@ -37,7 +37,7 @@ AVISOS = [
     # Nor PIS/COFINS rates.
     ("produto serviço PIS COFINS", "Arquivo está vazio."),
     # The kit's three components hold for every branch (ERP branch 0); the
-    # Part requires a branch.
+    # check requires a branch.
     ("produto serviço composição", P % 1 + 'possui campo "Filial" zerado.'),
     ("produto serviço composição", P % 2 + 'possui campo "Filial" zerado.'),
     ("produto serviço composição", P % 3 + 'possui campo "Filial" zerado.'),
