@@ -123,11 +123,18 @@ encerra() {
 trap encerra EXIT
 trap 'exit 130' INT TERM
 
+# The port is read from the output file this run made before the start, and
+# only from a whole line: never from a file or a line not yet written.
+: > "$trabalho/servidor.out"
 "$build/vbservidor/vbservidor" --porta 0 > "$trabalho/servidor.out" 2> "$trabalho/servidor.err" &
 pids+=($!)
 porta=""
-for _ in $(seq 1 300); do
-  porta=$(sed -n 's/^vbservidor: porta \([0-9][0-9]*\)$/\1/p' "$trabalho/servidor.out")
+for _ in $(seq 1 600); do
+  while IFS= read -r linha; do
+    case $linha in
+      "vbservidor: porta "[0-9]*) porta=${linha#vbservidor: porta } ;;
+    esac
+  done < "$trabalho/servidor.out"
   [ -n "$porta" ] && break
   if ! kill -0 "${pids[0]}" 2>/dev/null; then
     cat "$trabalho/servidor.err" >&2
