@@ -312,6 +312,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return Responde(resposta, 1, erro, std::move(dados.Saida()));
     }
 
+    // Whether the company's printer records (the back end's company) hold
+    // that serial.
+    static bool ImpressoraDaEmpresa(CQHAcessoBase& backEnd, const std::string& serie) {
+        CQHDadosEmissorECF emissor;
+        CQHDadosErro erro;
+        const int feito = backEnd.LeEmissorECFFromSerial(serie, &emissor, 1, &erro);
+        return feito != 0 && erro.GetHr() >= 0 && emissor.GetPonteiroECF() != 0;
+    }
+
     // A session of a password login asks for its till's credential: the
     // printer serial and the credential the till keeps, if any, which lets
     // it replace another user's live one (an operator change at that till).
@@ -327,6 +336,14 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         // A credential never begets another: only a password login issues one.
         if (sessao->porCredencial)
             return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        // Only for a printer of the company's own: the store then holds one
+        // line per printer, and the password hashes go to its tills only.
+        {
+            std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
+            if (!backEnd || backEnd->Inicializa(sessao->empresa, 0, 0) < 0 ||
+                !ImpressoraDaEmpresa(*backEnd, serie))
+                return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        }
         std::string credencial;
         const ICredenciaisCanal::Emissao emissao = credenciais->Emite(
             sessao->empresa, serie, sessao->usuario, atual, sessao->supervisor, &credencial);
@@ -369,9 +386,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         int feito = 0;
         {
-            // A back end of this exchange alone, as a login has.
+            // A back end of this exchange alone, as a login has. A printer
+            // gone from the company's records opens no session of its own.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
-            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
+            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0 &&
+                ImpressoraDaEmpresa(*backEnd, serie))
                 feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
         }
         if (empresa.empty() || feito == 0 || erro.GetHr() < 0 || usuario.GetApelido().empty()) {
