@@ -49,7 +49,8 @@ inline int Conecta(int porta, const std::string& origem = "127.0.0.1") {
 inline bool EnviaTudo(int fd, const std::string& bytes) {
     std::size_t enviados = 0;
     while (enviados < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + enviados, bytes.size() - enviados, MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(fd, bytes.data() + enviados, bytes.size() - enviados, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         enviados += static_cast<std::size_t>(n);
@@ -87,7 +88,8 @@ public:
         const sockaddr_in a = Endereco("127.0.0.1", 0);
         socklen_t tamanho = sizeof a;
         sockaddr_in lido{};
-        if (m_escuta < 0 || ::bind(m_escuta, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 ||
+        if (m_escuta < 0 ||
+            ::bind(m_escuta, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 ||
             ::listen(m_escuta, 16) != 0 ||
             ::getsockname(m_escuta, reinterpret_cast<sockaddr*>(&lido), &tamanho) != 0)
             std::abort();

@@ -70,7 +70,7 @@ void CBloqueioLogin::CVez::Aceita() {
 }
 
 std::optional<CBloqueioLogin::CVez> CBloqueioLogin::Inicia(const std::string& apelido,
-                                                         const std::string& origem) {
+                                                           const std::string& origem) {
     const std::string chave = CTentativasLogin::Chave(apelido);
     // A nickname holds no control character, so the line feed parts the two.
     std::optional<CTentativasLogin::CVez> daOrigem = m_porOrigem.Inicia(chave + '\n' + origem);

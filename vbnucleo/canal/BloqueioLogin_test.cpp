@@ -80,7 +80,8 @@ TEST_F(BloqueioLogin, UmEnderecoQueErraNaoBloqueiaOApelidoParaOsOutros) {
     CBloqueioLogin bloqueio(Limites());
     ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.0.66", 5));
     EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.66", true));
-    EXPECT_FALSE(Tenta(bloqueio, "CHEFE", "10.0.0.66", true)) << "the nickname as the user file has it";
+    EXPECT_FALSE(Tenta(bloqueio, "CHEFE", "10.0.0.66", true))
+        << "the nickname as the user file has it";
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "another address goes on";
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "another nickname goes on";
     relogio.Avanca(kEspera - 1);
@@ -115,7 +116,8 @@ TEST_F(BloqueioLogin, UmEnderecoQueErraEsperaUmAtrasoQueDobra) {
 // user's own success in between does not reset it.
 TEST_F(BloqueioLogin, OTetoDoApelidoParaUmPalpiteDeMuitosEnderecos) {
     CBloqueioLogin bloqueio(Limites(5, 20));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1." + std::to_string(i), 5));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1." + std::to_string(i), 5));
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "below the ceiling";
     ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.3", 4));
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.1.4", false)) << "the twentieth failure";

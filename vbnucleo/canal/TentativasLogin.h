@@ -34,8 +34,8 @@ public:
     // file compares them (ASCII, either case).
     static std::string Chave(std::string_view apelido);
 
-    CTentativasLogin(uint32_t limite, uint32_t esperaMs,
-                     std::size_t capacidade = kCapacidadePadrao, uint32_t atrasoMs = 0);
+    CTentativasLogin(uint32_t limite, uint32_t esperaMs, std::size_t capacidade = kCapacidadePadrao,
+                     uint32_t atrasoMs = 0);
     CTentativasLogin(const CTentativasLogin&) = delete;
     CTentativasLogin& operator=(const CTentativasLogin&) = delete;
 

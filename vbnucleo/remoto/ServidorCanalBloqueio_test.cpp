@@ -14,11 +14,11 @@
 #include <string>
 #include <thread>
 
+#include "plataforma/Registro.h"
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
-#include "plataforma/Registro.h"
-#include "test/support/RelogioFalso.h"
 #include "test/support/RedeLoopbackTeste.h"
+#include "test/support/RelogioFalso.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/ServidorCanal.h"
@@ -276,7 +276,8 @@ TEST_F(ServidorCanalBloqueio, QuemErraASenhaNaoBloqueiaAContaDeQuemEstaNoutroEnd
     ASSERT_GE(anaNoOutro.Inicializa(DadosInicializa("01", kUsuarioAna), false), 0);
     int achados = 0;
 
-    for (int i = 0; i < 5; ++i) ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
     EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
     EXPECT_EQ(ConfereSenha(anaNoOutro, "chefe", "s2", &achados), canal::kContaBloqueada)
         << "the search's check from that address too";
@@ -288,7 +289,8 @@ TEST_F(ServidorCanalBloqueio, QuemErraASenhaNaoBloqueiaAContaDeQuemEstaNoutroEnd
 
     // Three more failures from here reach the nickname's ceiling of eight:
     // then no address gets in, the right password neither.
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
     EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
     EXPECT_EQ(LoginBruto("ana", "s1"), 0) << "another nickname is not held back";
     relogio.Avanca(300 * 1000);

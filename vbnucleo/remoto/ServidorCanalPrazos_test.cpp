@@ -121,8 +121,8 @@ TEST_F(ServidorCanalPrazos, OsLimitesVemDasConfiguracoesComPadroesSensatos) {
     };
     uint32_t valor = 1234;
     for (const auto& c : casos) {
-        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, c.nome,
-                                          ++valor));
+        ASSERT_TRUE(
+            Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, c.nome, ++valor));
         EXPECT_EQ(ConfiguracaoCanal::Le().*c.campo, valor) << c.nome;
     }
     unsetenv("VB_REGISTRY");
@@ -186,9 +186,8 @@ TEST_F(ServidorCanalPrazos, ChamadaCujoPedidoNuncaChegaECortadaNaIdadeDaConexao)
     opcoes.pem_root_certs = servidor->Certificado().certificado;
     grpc::ChannelArguments argumentos;
     argumentos.SetSslTargetNameOverride("vbservidor");
-    auto canal =
-        grpc::CreateCustomChannel("127.0.0.1:" + std::to_string(servidor->Porta()),
-                                  grpc::SslCredentials(opcoes), argumentos);
+    auto canal = grpc::CreateCustomChannel("127.0.0.1:" + std::to_string(servidor->Porta()),
+                                           grpc::SslCredentials(opcoes), argumentos);
     grpc::GenericStub stub(canal);
     grpc::CompletionQueue fila;
     grpc::ClientContext contexto;  // no deadline of its own
@@ -203,8 +202,8 @@ TEST_F(ServidorCanalPrazos, ChamadaCujoPedidoNuncaChegaECortadaNaIdadeDaConexao)
     for (;;) {
         void* marca = nullptr;
         bool ok = false;
-        const auto proximo =
-            fila.AsyncNext(&marca, &ok, std::chrono::system_clock::now() + milliseconds(kLimiteEsperaMs));
+        const auto proximo = fila.AsyncNext(
+            &marca, &ok, std::chrono::system_clock::now() + milliseconds(kLimiteEsperaMs));
         if (proximo != grpc::CompletionQueue::GOT_EVENT) break;
         if (marca == reinterpret_cast<void*>(2)) {
             terminou = true;

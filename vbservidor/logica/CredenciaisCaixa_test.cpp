@@ -253,8 +253,7 @@ protected:
         if (const long r = fachada.Inicializa(DadosInicializa(kEmpresa, usuario), false); r < 0)
             return r;
         std::vector<uint8_t> conteudo;
-        return fachada.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &conteudo,
-                                            0);
+        return fachada.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &conteudo, 0);
     }
 
     std::string arquivoServidor_;
