@@ -342,7 +342,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         // line per printer, and the password hashes go to its tills only.
         {
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
-            if (!backEnd || backEnd->Inicializa(sessao->empresa, 0, 0) < 0 ||
+            if (!backEnd) return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+            CQHAcessoEncaminhado::CChamadaAtual atual(backEnd.get());
+            if (backEnd->Inicializa(sessao->empresa, 0, 0) < 0 ||
                 !ImpressoraDaEmpresa(*backEnd, serie))
                 return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
         }
