@@ -23,7 +23,7 @@ public:
         uint32_t porOrigem = 5;      // failures of one address before its lock
         uint32_t porApelido = 100;   // failures from every address before the nickname's lock
         uint32_t esperaMs = 300000;  // the cool-off
-        uint32_t atrasoMs = 1000;    // one address's slowing after its first failure
+        uint32_t atrasoMs = 1000;    // one address's slowing after its second failure
     };
 
     explicit CBloqueioLogin(const Limites& limites,

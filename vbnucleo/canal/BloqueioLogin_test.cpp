@@ -93,14 +93,15 @@ TEST_F(BloqueioLogin, UmEnderecoQueErraNaoBloqueiaOApelidoParaOsOutros) {
 TEST_F(BloqueioLogin, UmEnderecoQueErraEsperaUmAtrasoQueDobra) {
     CBloqueioLogin bloqueio(Limites());
     ASSERT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false));
-    EXPECT_FALSE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "at once after a failure";
-    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.5", false)) << "another address is not slowed";
+    ASSERT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false)) << "one slip is retyped at once";
+    EXPECT_FALSE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "at once after the second";
+    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.5", true)) << "another address is not slowed";
     relogio.Avanca(kAtraso);
     ASSERT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false));
     relogio.Avanca(kAtraso);
-    EXPECT_FALSE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "the second failure doubles it";
+    EXPECT_FALSE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "the third failure doubles it";
     relogio.Avanca(kAtraso);
-    // Checks sent at once after a failure run one at a time.
+    // Checks sent at once to a slowed address run one at a time.
     std::optional<CBloqueioLogin::CVez> primeira = bloqueio.Inicia("ana", "10.0.0.66");
     ASSERT_TRUE(primeira.has_value());
     EXPECT_FALSE(bloqueio.Inicia("ana", "10.0.0.66").has_value());
@@ -108,7 +109,6 @@ TEST_F(BloqueioLogin, UmEnderecoQueErraEsperaUmAtrasoQueDobra) {
     primeira.reset();
     // A success forgets the address's failures.
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false));
-    relogio.Avanca(kAtraso);
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", true));
 }
 

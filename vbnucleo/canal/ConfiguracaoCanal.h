@@ -19,8 +19,8 @@
 //                    that address's cool-off; 5
 //   TentativasLoginTotal  failed checks of one nickname from every address
 //                    before its cool-off everywhere; 100
-//   AtrasoLoginMs    after a failure, an address's next check of that
-//                    nickname waits this long, doubled at every further
+//   AtrasoLoginMs    after its second failure, an address's next check of
+//                    that nickname waits this long, doubled at every further
 //                    failure; 1000
 //   EsperaLogin      cool-off in seconds; 300
 //   ChecagensSimultaneas  password checks the server runs at once, 1 to 64; 2

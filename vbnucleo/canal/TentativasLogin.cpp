@@ -58,8 +58,8 @@ void CTentativasLogin::CVez::Desiste() {
 }
 
 uint32_t CTentativasLogin::Atraso(uint32_t falhas) const {
-    if (m_atrasoMs == 0 || falhas == 0) return 0;
-    const uint64_t atraso = static_cast<uint64_t>(m_atrasoMs) << std::min<uint32_t>(falhas - 1, 31);
+    if (m_atrasoMs == 0 || falhas < 2) return 0;
+    const uint64_t atraso = static_cast<uint64_t>(m_atrasoMs) << std::min<uint32_t>(falhas - 2, 31);
     return static_cast<uint32_t>(std::min<uint64_t>(atraso, m_esperaMs));
 }
 
@@ -115,10 +115,10 @@ std::optional<CTentativasLogin::CVez> CTentativasLogin::Inicia(const std::string
             e.falhas = 0;
         }
         if (e.falhas + e.emCurso >= m_limite) return std::nullopt;
-        // A key that has failed waits out its slowing, one check at a time,
-        // so that checks sent at once do not dodge it.
-        if (m_atrasoMs != 0 && e.falhas != 0 &&
-            (e.emCurso != 0 || agora - e.ultimaFalha < Atraso(e.falhas)))
+        // A slowed key waits it out, one check at a time, so that checks
+        // sent at once do not dodge it.
+        if (const uint32_t atraso = Atraso(e.falhas);
+            atraso != 0 && (e.emCurso != 0 || agora - e.ultimaFalha < atraso))
             return std::nullopt;
         ++e.emCurso;
         return CVez(this, chave);

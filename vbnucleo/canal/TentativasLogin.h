@@ -3,8 +3,9 @@
 // keeps one by nickname and client address, one by nickname). A key that
 // fails `limite` times within a cool-off of the last failure is refused until
 // the cool-off after the lock has passed. With a slowing, a key that has
-// failed runs one check at a time, each no sooner than the slowing after the
-// last failure, doubled at every further failure (at most the cool-off).
+// failed twice runs one check at a time, each no sooner than the slowing
+// after the last failure, doubled at every further failure (at most the
+// cool-off); one slip of the fingers is retyped at once.
 // Every check reserves its place before it runs, so checks under way at once
 // never get past the limit. The table is bounded: expired entries go first,
 // then the oldest unlocked ones, a locked one only when nothing else is left.

@@ -117,7 +117,7 @@ protected:
             configuracao);
     }
 
-    // A peer that waits out its address's slowing before each check (8 s at
+    // A peer that waits out its address's slowing before each check (4 s at
     // most before the lock), so that only the count holds it back.
     void Pausa() { relogio.Avanca(10 * 1000); }
 
@@ -299,18 +299,19 @@ TEST_F(ServidorCanalBloqueio, QuemErraASenhaNaoBloqueiaAContaDeQuemEstaNoutroEnd
     EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
 }
 
-// An address that guesses wrong is slowed at once: its next check is
-// refused, never run, until the slowing (doubled at each failure) has passed.
+// An address that guesses wrong twice is slowed: its next check is refused,
+// never run, until the slowing (doubled at each failure) has passed.
 TEST_F(ServidorCanalBloqueio, UmEnderecoQueErraEsperaAntesDaProximaTentativa) {
     Inicia();
     ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado);
+    ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado) << "one slip, at once";
     relogio.Avanca(999);
     EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada);
-    EXPECT_EQ(dados->Chamadas("FazLogin"), 1) << "the refused one never reached the login";
+    EXPECT_EQ(dados->Chamadas("FazLogin"), 2) << "the refused one never reached the login";
     relogio.Avanca(1);
     ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado);
     relogio.Avanca(1999);
-    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada) << "the second doubles it";
+    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada) << "the third doubles it";
     relogio.Avanca(1);
     EXPECT_EQ(LoginImediato("chefe", "s2"), 0);
 }
