@@ -46,6 +46,10 @@ CQHZVFCApp::~CQHZVFCApp() {
 }
 
 bool CQHZVFCApp::OnInit() {
+    // This installation's lock of the program, from the start: the launcher
+    // counts the program as running, and raises it, through that lock.
+    m_ativacao = std::make_unique<CAtivacaoPrograma>();
+    m_ativacao->TomaTrava();
     // 1-2. The data layer's back ends (local and the server channel).
     RegistraBackEnds();
     // 3. The kit: presenter, key state, grids.
@@ -83,11 +87,11 @@ bool CQHZVFCApp::OnInit() {
     if (!documento) {
         m_moldura->Destroy();
         m_moldura = nullptr;
+        m_ativacao.reset();
         return false;
     }
     // 9. The frame.
     m_moldura->ActivateFrame(SW_SHOWNORMAL_);
-    m_ativacao = std::make_unique<CAtivacaoPrograma>();
     m_ativacao->Inicia([this] {
         // From the listener's thread: the raise runs on the UI thread.
         CallAfter([this] {

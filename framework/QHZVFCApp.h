@@ -48,8 +48,9 @@ private:
     std::unique_ptr<CQHZVFCPrograma> m_programa;
     wxDocManager* m_gerenciador = nullptr;
     CQHZVFCMainFrame* m_moldura = nullptr;
-    // The activation socket: the launcher raises this program through it
-    // instead of starting a second copy.
+    // This installation's lock of the program and its activation socket: the
+    // launcher finds this program through the one and raises it through the
+    // other instead of starting a second copy.
     std::unique_ptr<CAtivacaoPrograma> m_ativacao;
 };
 

@@ -1,8 +1,10 @@
 // Screen smoke test of the till under Xvfb: started on a control file (no
 // company dialog) over the in-memory test back end, with no printer, the
-// main window opens, the start-up asks 482, the answer No closes it.
+// main window opens, the start-up asks 482, the answer No closes it. The
+// installation's lock of the program is held while it runs.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/menu.h>
@@ -15,8 +17,10 @@
 #include <vector>
 
 #include "framework/QHZVFCMainFrame.h"
+#include "plataforma/Processo.h"
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
+#include "plataforma/TravaExecucao.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ProcessoFilho.h"
@@ -26,6 +30,7 @@
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/ProcessManager.h"
 
 namespace {
 
@@ -110,6 +115,11 @@ int Executa(const PastaTemporaria& pasta) {
     if (!wxEntryStart(argc, argv.data())) return 11;
     const bool iniciou = app->CallOnInit();
     relatorio << "iniciou " << iniciou << "\n";
+    const std::string trava =
+        CProcessManager::CaminhoTrava(instalacao, processo::CaminhoExecutavel());
+    pid_t dono = 0;
+    relatorio << "trava " << TravaExecucao::Ocupada(trava, &dono) << " " << (dono == getpid())
+              << "\n";
     if (iniciou) {
         Apresentador::Define(&apresentador);
         CQHZVFCMainFrame* moldura = app->GetMoldura();
@@ -133,6 +143,7 @@ int Executa(const PastaTemporaria& pasta) {
     for (const std::string& f : apresentador.fatais) relatorio << "fatal " << f << "\n";
     relatorio.flush();
     app->OnExit();
+    relatorio << "solta " << TravaExecucao::Ocupada(trava) << "\n";
     wxEntryCleanup();
     Apresentador::Define(nullptr);
     return 0;
@@ -162,6 +173,8 @@ TEST(VbCaixa, MainWindowOpensOnTheControlFileAndClosesWhenThePrinterStaysOff) {
     EXPECT_EQ(Valor(linhas, "visivel"), "1") << todas;
     EXPECT_EQ(Valor(linhas, "titulo").rfind(CVbCaixaApp::kTitulo, 0), 0u) << todas;
     EXPECT_EQ(Valor(linhas, "menus"), "5") << todas;
+    EXPECT_EQ(Valor(linhas, "trava"), "1 1") << todas;
+    EXPECT_EQ(Valor(linhas, "solta"), "0") << todas;
     EXPECT_EQ(Valor(linhas, "esgotado"), "0") << todas;
     bool pergunta482 = false;
     for (const auto& l : linhas) pergunta482 = pergunta482 || l == "mensagem 482";

@@ -8,7 +8,8 @@ logs in, "Emissão Cupom Fiscal" opens the till without a login (its command
 line carries -EDEMO and no token, the session file is gone), which
 downloads its base, opens the day and sells one item, which reaches the
 server. "Programação ECF / Alíquotas" is refused (425) while the till runs
-and opens once it is closed; "Cupons Fiscais Emitidos..." for branch 1
+and opens once it is closed, while a till of another installation (a
+process of this user named like it) runs all along; "Cupons Fiscais Emitidos..." for branch 1
 starts the report program with the report file of the stored coupons;
 "Configurações de Periféricos..." opens the device settings program without
 a login; "Menu Fiscal..." writes today's PAF-ECF registers file, which the
@@ -22,6 +23,7 @@ tape. On failure the screen is kept as a PNG next to the log.
 
 import os
 import re
+import shutil
 import signal
 import struct
 import subprocess
@@ -65,20 +67,6 @@ class Pivo(Envio):
             campos = stat[stat.rindex(")") + 2:].split()
             if int(campos[3]) == self.processo.pid:
                 achados.append((int(nome), stat[stat.index("(") + 1:stat.rindex(")")]))
-        return achados
-
-    def caixas_alheios(self):
-        """Tills of this user outside the run command's session."""
-        nossos = {pid for pid, _ in self.processos_sessao()}
-        achados = []
-        for nome in os.listdir("/proc"):
-            try:
-                if (nome.isdigit() and int(nome) not in nossos and
-                        open("/proc/%s/comm" % nome).read().strip() == "vbcaixa" and
-                        os.stat("/proc/" + nome).st_uid == os.getuid()):
-                    achados.append(int(nome))
-            except OSError:
-                pass
         return achados
 
     def pid_de(self, programa):
@@ -201,12 +189,24 @@ def faixas_mudadas(antes, depois):
     return faixas
 
 
+def caixa_alheio(pasta):
+    """A process of this user named like the till, outside this site's
+    installation folder: what another installation's till looks like to a
+    check by name."""
+    outra = os.path.join(pasta, "outra_instalacao")
+    os.makedirs(outra)
+    nome = os.path.join(outra, "vbcaixa")
+    shutil.copy(shutil.which("sleep"), nome)
+    return subprocess.Popen([nome, "3600"])
+
+
 def main():
     preparo = prepara("pivo_e2e", "vbpivo_e2e_")
     if preparo is None:
         return 77
     args, pasta, tela = preparo
     s = Pivo(args, tela, pasta)
+    alheio = caixa_alheio(pasta)
     etapa = "start"
     try:
         etapa = "the launcher on a fresh site: 480 and the login"
@@ -218,9 +218,6 @@ def main():
         s.sem_mensagem()
 
         etapa = "Emissão Cupom Fiscal"
-        # A till of this user elsewhere on the machine (another test's)
-        # would be brought to the front instead of starting ours.
-        espera("the other tills to end", lambda: not s.caixas_alheios(), 600)
         # Keys sent before the menu's first enabling pass are lost: again
         # while no till process exists (it exists at once when started).
         for _ in range(3):
@@ -268,20 +265,15 @@ def main():
         espera("the till to end", lambda: s.pid_de("vbcaixa") == 0)
 
         etapa = "ECF programming once the till is closed"
-        for _ in range(20):
-            s.ativa("QH - VbPivo")
-            tela.teclas("alt+c", "r", "a")
-            espera("the programming dialog or a box", lambda: any(
-                j.startswith("Programação de Alíquotas") or j == "RE RUR"
-                for j in tela.janelas()))
-            if "RE RUR" not in tela.janelas():
-                break
-            # 425 is right while a till of this user runs elsewhere on the
-            # machine (another test's): once it has ended, again.
-            if not s.caixas_alheios():
-                raise Falha("425 with no till running")
-            aceita_mensagem(s)
-            espera("the other tills to end", lambda: not s.caixas_alheios(), 300)
+        if alheio.poll() is not None:
+            raise Falha("the other installation's till ended early")
+        s.ativa("QH - VbPivo")
+        tela.teclas("alt+c", "r", "a")
+        espera("the programming dialog or a box", lambda: any(
+            j.startswith("Programação de Alíquotas") or j == "RE RUR"
+            for j in tela.janelas()))
+        if "RE RUR" in tela.janelas():
+            raise Falha("425 with only another installation's till running")
         s.ativa("Programação de Alíquotas")
         s.sem_mensagem()
         tela.teclas("Escape")
@@ -383,6 +375,8 @@ def main():
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen
         return relata_falha("pivo_e2e", "vbpivo_e2e_falha.png", tela, pasta, etapa, e)
     finally:
+        alheio.kill()
+        alheio.wait()
         s.para()
         tela.fecha()
 

@@ -7,8 +7,10 @@
 
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/ProcessosSistema.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
+#include "plataforma/TravaExecucao.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/remoto/SessaoLancador.h"
 #include "vbtelas/kit/ExecucaoModulo.h"
@@ -55,10 +57,9 @@ public:
         if (erro == 0) processossistema::RecolheAoTerminar(pid);
         return erro;
     }
-    std::vector<processossistema::ProcessoAtivo> Processos() override {
-        return processossistema::ListaProcessos();
+    bool TravaOcupada(const std::string& caminho) override {
+        return TravaExecucao::Ocupada(caminho);
     }
-    uid_t Usuario() override { return processossistema::UsuarioAtual(); }
 };
 
 }  // namespace
@@ -113,10 +114,8 @@ int CExecucaoPivo::ExecutaModulo(const std::string& programa, const std::string&
 }
 
 bool CExecucaoPivo::CaixaEmExecucao() {
-    const uid_t eu = m_s.Usuario();
-    for (const processossistema::ProcessoAtivo& p : m_s.Processos())
-        if (p.dono == eu && CProcessManager::NomeProcesso(p.executavel) == "vbcaixa") return true;
-    return false;
+    const std::string trava = CProcessManager::CaminhoTrava(m_s.PastaInstalacao(), "vbcaixa");
+    return !trava.empty() && m_s.TravaOcupada(trava);
 }
 
 std::string CExecucaoPivo::GravaTokenArquivo(const std::string& token,

@@ -6,16 +6,13 @@
 // Its identity is a new session the server gives for that start, whose
 // token goes in a 0600 file of a private folder named to that child alone in
 // VB_SESSAO_LANCADOR; never on the argument vector. A program already
-// running for this user is raised instead. The operating system is reached
-// through a seam so that tests give a fake process list and spawner.
-
-#include <sys/types.h>
+// running for this installation (holding its lock file in the installation
+// folder) is raised instead. The operating system is reached through a seam
+// so that tests give a fake lock, raise and spawner.
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "plataforma/ProcessosSistema.h"
 
 class CExecucaoPivo {
 public:
@@ -25,7 +22,8 @@ public:
         // "Path" of the product, as stored (may be empty or relative).
         virtual std::string PastaInstalacao() = 0;
         virtual bool PastaExiste(const std::string& pasta) = 0;
-        // Raises this user's running program of that name; true when it did.
+        // Raises the program of that name running for this installation;
+        // true when it did.
         virtual bool AtivaProcesso(const std::string& programa) = 0;
         // A new server session of this process's company and user; 0 or a
         // negative status.
@@ -37,11 +35,11 @@ public:
         // posix_spawn of argv with the extra environment; 0 or the errno.
         virtual int Inicia(const std::vector<std::string>& argumentos,
                            const std::vector<std::string>& ambiente) = 0;
-        virtual std::vector<processossistema::ProcessoAtivo> Processos() = 0;
-        virtual uid_t Usuario() = 0;
+        // Someone holds the lock file at caminho.
+        virtual bool TravaOcupada(const std::string& caminho) = 0;
     };
 
-    // The real system: settings store, /proc, the server channel.
+    // The real system: settings store, lock files, the server channel.
     static Sistema& SistemaReal();
 
     explicit CExecucaoPivo(Sistema& sistema = SistemaReal()) : m_s(sistema) {}
@@ -58,8 +56,9 @@ public:
     int ExecutaModulo(const std::string& programa, const std::string& empresa, uint32_t usuario,
                       int32_t sessao);
 
-    // The till runs for this user: a process whose executable name, lower
-    // case without extension, is exactly "vbcaixa".
+    // The till runs for this installation: its lock ("vbcaixa.lock" in the
+    // installation folder) is held. Tills of other installations, whatever
+    // their user or name, are not counted.
     bool CaixaEmExecucao();
 
     // The token file: a new 0600 file in the user's private folder under

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <map>
+#include <set>
 
 #include "framework/QHZVFCPrograma.h"
+#include "plataforma/ProcessosSistema.h"
 #include "plataforma/SistemaArquivos.h"
+#include "plataforma/TravaExecucao.h"
 #include "test/support/PastaTemporaria.h"
+#include "test/support/ProcessoFilho.h"
 #include "vbtelas/kit/ExecucaoModulo.h"
 
 namespace {
@@ -21,14 +24,14 @@ public:
     bool ativa = false;
     long statusSessao = 0;
     int erroInicio = 0;
-    std::vector<processossistema::ProcessoAtivo> processos;
-    uid_t usuario = 1000;
+    std::set<std::string> travasOcupadas;
 
     std::vector<std::vector<std::string>> iniciados;
     std::vector<std::vector<std::string>> ambientes;
     std::vector<std::string> gravados;
     std::vector<std::string> removidos;
     std::vector<std::string> ativados;
+    std::vector<std::string> travasPerguntadas;
 
     std::string PastaInstalacao() override { return pasta; }
     bool PastaExiste(const std::string&) override { return pastaExiste; }
@@ -52,8 +55,18 @@ public:
         ambientes.push_back(amb);
         return erroInicio;
     }
-    std::vector<processossistema::ProcessoAtivo> Processos() override { return processos; }
-    uid_t Usuario() override { return usuario; }
+    bool TravaOcupada(const std::string& caminho) override {
+        travasPerguntadas.push_back(caminho);
+        return travasOcupadas.count(caminho) != 0;
+    }
+};
+
+// The real lock files, for guards asked while another process holds one.
+class SistemaComTravas : public SistemaFalso {
+public:
+    bool TravaOcupada(const std::string& caminho) override {
+        return TravaExecucao::Ocupada(caminho);
+    }
 };
 
 TEST(CExecucaoPivo, CadaProgramaComCaminhoAbsolutoEUmArgumentoPorChave) {
@@ -154,28 +167,67 @@ TEST(CExecucaoPivo, SemSessaoDoServidorIniciaSemIdentidade) {
     EXPECT_TRUE(s.gravados.empty());
 }
 
-TEST(CExecucaoPivo, GuardaDoCaixaCasaONomeExatoSoDesteUsuario) {
+TEST(CExecucaoPivo, GuardaDoCaixaPerguntaSoPelaTravaDestaInstalacao) {
     struct Caso {
-        std::string executavel;
-        uid_t dono;
+        std::string pasta;
+        std::set<std::string> ocupadas;
         bool roda;
+        std::vector<std::string> perguntadas;
     };
     const Caso casos[] = {
-        {"vbcaixa", 1000, true},
-        {"VbCaixa.EXE", 1000, true},
-        {"vbcaixa", 1001, false},            // another user's till
-        {"vbcaixa_xvfb_test", 1000, false},  // a name that merely contains it
-        {"meuvbcaixa", 1000, false},
-        {"vbcaixa2", 1000, false},
-        {"vbpivo", 1000, false},
+        {"/opt/vbqh/", {"/opt/vbqh/vbcaixa.lock"}, true, {"/opt/vbqh/vbcaixa.lock"}},
+        {"/opt/vbqh", {"/opt/vbqh/vbcaixa.lock"}, true, {"/opt/vbqh/vbcaixa.lock"}},
+        {"/opt/vbqh/", {}, false, {"/opt/vbqh/vbcaixa.lock"}},
+        // Another installation's till, or another program of this one.
+        {"/opt/vbqh/",
+         {"/srv/outra/vbcaixa.lock", "/opt/vbqh/vbpivo.lock", "/opt/vbqh/vbresumo.lock"},
+         false,
+         {"/opt/vbqh/vbcaixa.lock"}},
+        // No absolute folder: no lock that could be this installation's.
+        {"", {"vbcaixa.lock", "/vbcaixa.lock"}, false, {}},
+        {"instalacao/", {"instalacao/vbcaixa.lock"}, false, {}},
     };
     for (const Caso& c : casos) {
         SistemaFalso s;
-        s.processos = {{"bash", 10, 1000}, {c.executavel, 11, c.dono}};
-        EXPECT_EQ(CExecucaoPivo(s).CaixaEmExecucao(), c.roda) << c.executavel << " " << c.dono;
+        s.pasta = c.pasta;
+        s.travasOcupadas = c.ocupadas;
+        EXPECT_EQ(CExecucaoPivo(s).CaixaEmExecucao(), c.roda) << c.pasta;
+        EXPECT_EQ(s.travasPerguntadas, c.perguntadas) << c.pasta;
     }
-    SistemaFalso vazio;
-    EXPECT_FALSE(CExecucaoPivo(vazio).CaixaEmExecucao());
+}
+
+// A till of another installation (another settings folder) of this user
+// refused "Programação ECF" as if it were this installation's.
+TEST(CExecucaoPivo, CaixaDeOutraInstalacaoNaoContaComoEmExecucao) {
+    PastaTemporaria esta;
+    PastaTemporaria outra;
+    SistemaComTravas s;
+    s.pasta = esta.Caminho();
+    const auto caixa = [](const std::string& trava) {
+        return [trava](Filho& f) {
+            TravaExecucao t;
+            if (!t.Toma(trava)) return 1;
+            f.Sinaliza();
+            f.Aguarda();
+            // Ends holding it, as a killed till would.
+            ::_exit(0);
+        };
+    };
+    {
+        Filho alheio(caixa(outra.Arquivo("vbcaixa.lock")));
+        ASSERT_TRUE(alheio.Aguarda());
+        EXPECT_FALSE(CExecucaoPivo(s).CaixaEmExecucao());
+        alheio.Sinaliza();
+        EXPECT_EQ(alheio.Termina(), 0);
+    }
+    Filho proprio(caixa(esta.Arquivo("vbcaixa.lock")));
+    ASSERT_TRUE(proprio.Aguarda());
+    EXPECT_TRUE(CExecucaoPivo(s).CaixaEmExecucao());
+    proprio.Sinaliza();
+    EXPECT_EQ(proprio.Termina(), 0);
+    // Once it has ended the lock file is left, released.
+    EXPECT_TRUE(sistemaarquivos::ArquivoComum(esta.Arquivo("vbcaixa.lock")));
+    EXPECT_FALSE(CExecucaoPivo(s).CaixaEmExecucao());
 }
 
 TEST(CExecucaoPivo, ArquivoDaSessaoE0600NumaPastaPrivadaELidoUmaVezSo) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "plataforma/Registro.h"
+#include "plataforma/TravaExecucao.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/ProcessoFilho.h"
 #include "vbtelas/kit/ProcessManager.h"
@@ -81,6 +82,76 @@ TEST(CProcessManager, ListsThisProcessByItsExecutableName) {
     // A path with an extension finds the process listed without one.
     EXPECT_NE(processos.ProcuraProcesso("/algum/lugar/KIT_TEST.exe"), 0u);
     EXPECT_EQ(processos.ProcuraProcesso("programa-que-nao-roda.exe"), 0u);
+}
+
+TEST(CProcessManager, LockFileOfAProgramInTheInstallationFolder) {
+    struct Caso {
+        const char* pasta;
+        const char* executavel;
+        const char* trava;
+    } casos[] = {
+        {"/opt/vb/", "VbCaixa", "/opt/vb/vbcaixa.lock"},
+        {"/opt/vb", "/build/vbresumo/VbResumo.EXE", "/opt/vb/vbresumo.lock"},
+        {"/opt/vb/", "kit_test", "/opt/vb/kit_test.lock"},
+        // Never relative to the working folder.
+        {"", "VbCaixa", ""},
+        {"vb/", "VbCaixa", ""},
+        // A name that is not a program's: no lock to ask about.
+        {"/opt/vb/", "relatorio final.txt", ""},
+        {"/opt/vb/", "..", ""},
+        {"/opt/vb/", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CProcessManager::CaminhoTrava(c.pasta, c.executavel), c.trava)
+            << c.pasta << " " << c.executavel;
+}
+
+// A copy of a program run for another installation (another settings
+// folder) of this user was raised in place of starting this one's.
+TEST(CProcessManager, RaisesOnlyTheCopyHoldingThisInstallationsLock) {
+    RegistroTeste registro;
+    const std::string esta = registro.Pasta().Arquivo("esta");
+    const std::string outra = registro.Pasta().Arquivo("outra");
+    ASSERT_EQ(mkdir(esta.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(outra.c_str(), 0700), 0);
+    ASSERT_TRUE(
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", esta));
+    // This test's own program, claimed as CQHZVFCApp claims it, or under
+    // the other folder.
+    const auto copia = [&](bool destaInstalacao) {
+        return [&, destaInstalacao](Filho& f) {
+            bool ativado = false;
+            CAtivacaoPrograma ativacao;
+            TravaExecucao alheia;
+            const bool tomada = destaInstalacao
+                                    ? ativacao.TomaTrava()
+                                    : alheia.Toma(CProcessManager::CaminhoTrava(outra, "kit_test"));
+            if (!tomada || !ativacao.Inicia([&] { ativado = true; })) return 1;
+            f.Sinaliza();
+            f.Aguarda();
+            ativacao.Para();
+            return ativado ? 7 : 2;
+        };
+    };
+    {
+        Filho alheio(copia(false));
+        ASSERT_TRUE(alheio.Aguarda());
+        CProcessManager processos;
+        EXPECT_EQ(CProcessManager::ProcessoDaInstalacao("KIT_TEST.exe"), 0u);
+        EXPECT_FALSE(processos.AtivaProcesso("/algum/lugar/KIT_TEST.exe"));
+        alheio.Sinaliza();
+        EXPECT_EQ(alheio.Termina(), 2) << "the other installation's copy was asked";
+    }
+    Filho proprio(copia(true));
+    ASSERT_TRUE(proprio.Aguarda());
+    const uint32_t pid = CProcessManager::ProcessoDaInstalacao("KIT_TEST.exe");
+    EXPECT_NE(pid, 0u);
+    EXPECT_NE(pid, static_cast<uint32_t>(getpid()));
+    CProcessManager processos;
+    EXPECT_TRUE(processos.AtivaProcesso("/algum/lugar/KIT_TEST.exe"));
+    proprio.Sinaliza();
+    EXPECT_EQ(proprio.Termina(), 7);
+    EXPECT_EQ(CProcessManager::ProcessoDaInstalacao("kit_test"), 0u);
 }
 
 TEST(CProcessManager, ASecondProcessAnswersARaiseRequest) {

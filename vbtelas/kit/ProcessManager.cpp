@@ -4,8 +4,10 @@
 
 #include <cctype>
 
+#include "plataforma/Processo.h"
 #include "plataforma/ProcessosSistema.h"
 #include "plataforma/SistemaArquivos.h"
+#include "plataforma/TravaExecucao.h"
 #include "vbnucleo/base/QHPastas.h"
 
 namespace {
@@ -37,6 +39,23 @@ std::string CProcessManager::CaminhoAtivacao(uint32_t pid) {
     return pasta.empty() ? std::string() : pasta + std::to_string(pid) + ".sock";
 }
 
+std::string CProcessManager::CaminhoTrava(const std::string& pasta, const std::string& executavel) {
+    // Never relative: the lock would follow the working folder.
+    if (pasta.empty() || pasta[0] != '/') return {};
+    const std::string nome = NomeProcesso(executavel);
+    if (nome.empty()) return {};
+    for (char c : nome)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) return {};
+    return pasta + (pasta.back() == '/' ? "" : "/") + nome + ".lock";
+}
+
+uint32_t CProcessManager::ProcessoDaInstalacao(const std::string& executavel) {
+    const std::string trava = CaminhoTrava(GetPastaInstalacao(), executavel);
+    pid_t dono = 0;
+    if (trava.empty() || !TravaExecucao::Ocupada(trava, &dono) || dono <= 0) return 0;
+    return static_cast<uint32_t>(dono);
+}
+
 int CProcessManager::CarregaProcessos() {
     m_processos.clear();
     for (const auto& p : processossistema::ListaProcessos())
@@ -54,7 +73,7 @@ uint32_t CProcessManager::ProcuraProcesso(const std::string& executavel) {
 }
 
 bool CProcessManager::AtivaProcesso(const std::string& executavel) {
-    const uint32_t pid = ProcuraProcesso(executavel);
+    const uint32_t pid = ProcessoDaInstalacao(executavel);
     return pid != 0 && AtivaJanelaProcesso(pid);
 }
 
@@ -67,6 +86,14 @@ bool CProcessManager::AtivaJanelaProcesso(uint32_t pid) {
 CAtivacaoPrograma::CAtivacaoPrograma() = default;
 
 CAtivacaoPrograma::~CAtivacaoPrograma() { Para(); }
+
+bool CAtivacaoPrograma::TomaTrava() {
+    const std::string trava =
+        CProcessManager::CaminhoTrava(GetPastaInstalacao(), processo::CaminhoExecutavel());
+    if (trava.empty()) return false;
+    if (!m_trava) m_trava = std::make_unique<TravaExecucao>();
+    return m_trava->Toma(trava);
+}
 
 bool CAtivacaoPrograma::Inicia(std::function<void()> aoAtivar) {
     Para();
