@@ -1,8 +1,5 @@
 #include "vbpivo/telas/PivoApp.h"
 
-#include <cstdio>
-#include <iostream>
-
 #include "framework/QHZVFCParametros.h"
 #include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
@@ -33,9 +30,10 @@ bool CPivoApp::OnInit() {
 
 void CPivoApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
     CQHZVVelmoApp::LeLinhaComando(parametros);
-    std::string motivo;
-    m_modoServico = CCodigoServico::ModoServico(parametros, std::cin, &motivo);
-    if (!motivo.empty()) std::fprintf(stderr, "vbpivo: %s\n", motivo.c_str());
+    // Service mode only for the exact code; with no stored hash it stays off.
+    const std::optional<std::string> guardado = CCodigoServico::Guardado();
+    m_modoServico = guardado && parametros.Existe('C') &&
+                    CCodigoServico::Confere(parametros.Valor('C'), *guardado);
 }
 
 CQHZVFCDocument* CPivoApp::CriaDocumento() { return new CPivoDoc(); }
