@@ -7,7 +7,9 @@
 #include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -239,30 +241,36 @@ void CFormViewPVDAV::LigaEventos(wxWindow* f) {
             wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Protege([this] { OnTipoItem(); }); }, id);
     // After the edit's own check of what was typed, which it queues when
     // its handler (run after this one) sees the focus leave: the form's
-    // handler comes after it and the edit's choice is known.
-    auto saida = [this, f](wxWindow* janela, void (CFormViewPVDAV::*acao)()) {
-        janela->Bind(wxEVT_KILL_FOCUS, [this, f, acao](wxFocusEvent& e) {
-            e.Skip();
-            AposSaidaDoEdit(f, [this, acao] { Protege([this, acao] { (this->*acao)(); }); });
-        });
+    // handler comes after it and the edit's choice is known. The view can go
+    // before its form (the document closes first): the handlers hold it
+    // weakly, and a reaction queued on it goes with it or, its form gone,
+    // does nothing.
+    auto saida = [this](wxWindow* janela, std::function<void()> acao) {
+        janela->Bind(wxEVT_KILL_FOCUS,
+                     [visao = wxWeakRef<CFormViewPVDAV>(this), acao](wxFocusEvent& e) {
+                         e.Skip();
+                         CFormViewPVDAV* v = visao.get();
+                         if (!v) return;
+                         AposSaidaDoEdit(v, [v, acao] {
+                             if (v->GetFormulario()) v->Protege(acao);
+                         });
+                     });
     };
-    saida(m_chave, &CFormViewPVDAV::OnKillFocusChave);
-    saida(m_filial, &CFormViewPVDAV::OnKillFocusFilial);
-    saida(m_vendedor, &CFormViewPVDAV::OnKillFocusVendedor);
-    saida(m_cliente, &CFormViewPVDAV::OnKillFocusCliente);
-    saida(m_tabProdutos, &CFormViewPVDAV::AtualizaConsultaProduto);
-    saida(m_tabServicos, &CFormViewPVDAV::AtualizaConsultaProduto);
-    saida(m_codigo, &CFormViewPVDAV::OnKillFocusCodigo);
-    m_tabelaItem->Bind(wxEVT_KILL_FOCUS, [this, f](wxFocusEvent& e) {
-        e.Skip();
-        AposSaidaDoEdit(f, [this] {
-            Protege([this] {
-                const uint32_t tabela = m_tabelaItem->GetPosicao(nullptr);
-                if (tabela == 0) return;
-                m_codigo->SetPonteiroTabelaPreco(tabela);
-                OnKillFocusCodigo();
-            });
-        });
+    auto membro = [this](void (CFormViewPVDAV::*acao)()) {
+        return std::function<void()>([this, acao] { (this->*acao)(); });
+    };
+    saida(m_chave, membro(&CFormViewPVDAV::OnKillFocusChave));
+    saida(m_filial, membro(&CFormViewPVDAV::OnKillFocusFilial));
+    saida(m_vendedor, membro(&CFormViewPVDAV::OnKillFocusVendedor));
+    saida(m_cliente, membro(&CFormViewPVDAV::OnKillFocusCliente));
+    saida(m_tabProdutos, membro(&CFormViewPVDAV::AtualizaConsultaProduto));
+    saida(m_tabServicos, membro(&CFormViewPVDAV::AtualizaConsultaProduto));
+    saida(m_codigo, membro(&CFormViewPVDAV::OnKillFocusCodigo));
+    saida(m_tabelaItem, [this] {
+        const uint32_t tabela = m_tabelaItem->GetPosicao(nullptr);
+        if (tabela == 0) return;
+        m_codigo->SetPonteiroTabelaPreco(tabela);
+        OnKillFocusCodigo();
     });
 }
 

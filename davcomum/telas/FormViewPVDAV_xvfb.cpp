@@ -1,6 +1,7 @@
 // The entry form under Xvfb: an item added to the document shows as a row
 // of the grid with its text, not only in the totals; the item rows close
-// up under the code row when the optional rows are hidden.
+// up under the code row when the optional rows are hidden; a reaction to an
+// edit leaving runs on no gone view.
 
 #include <gtest/gtest.h>
 #include <wx/scrolwin.h>
@@ -77,6 +78,29 @@ TEST_F(FormViewPVDAVXvfb, AddedItemShowsAsARowOfTheGrid) {
     ASSERT_GE(codigo, 0);
     EXPECT_EQ(grade->TextoCelula(1, nome + 1), "ARROZ TIPO 1");
     EXPECT_EQ(grade->TextoCelula(1, codigo + 1), "ARZ1");
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+    delete documento;
+}
+
+// The form's reaction to the key edit losing the focus is deferred; the
+// view closed before it runs, or before the focus leaves (as when the
+// program's window closes), takes it along: nothing runs on the gone view.
+TEST_F(FormViewPVDAVXvfb, DeferredReactionToTheKeyDoesNotOutliveTheView) {
+    acesso.Dados().DefineRegistro(0u, CQHDadosMestre());
+    auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
+    ASSERT_TRUE(criado);
+    wxWindow* chave = formulario->GetFormulario()->FindWindow(formulario->Ids().chave);
+    ASSERT_NE(chave, nullptr);
+    auto saiDaChave = [chave] {
+        wxFocusEvent saida(wxEVT_KILL_FOCUS, chave->GetId());
+        saida.SetEventObject(chave);
+        chave->GetEventHandler()->ProcessEvent(saida);
+    };
+    saiDaChave();
+    delete formulario;
+    wxTheApp->ProcessPendingEvents();
+    saiDaChave();
+    wxTheApp->ProcessPendingEvents();
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
     delete documento;
 }
