@@ -86,6 +86,10 @@ TEST_F(FormViewPVDAVXvfb, AddedItemShowsAsARowOfTheGrid) {
 // view closed before it runs, or before the focus leaves (as when the
 // program's window closes), takes it along: nothing runs on the gone view.
 TEST_F(FormViewPVDAVXvfb, DeferredReactionToTheKeyDoesNotOutliveTheView) {
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_ConsultarDAV(1);
+    permissao.SetPermissao_ManterDAV(1);
+    programa.GetUsuarioVelmo()->m_permissao = permissao;
     acesso.Dados().DefineRegistro(0u, CQHDadosMestre());
     auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
     ASSERT_TRUE(criado);
