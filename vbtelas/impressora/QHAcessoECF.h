@@ -150,6 +150,10 @@ public:
     // Footer lines of a coupon, joined as the printer takes them: every line
     // cut into pieces of 48 columns, each padded to 48 and ended by CR LF.
     static std::string JuntaLinhasRodape(const std::vector<std::string>& linhas);
+    // The approximate-taxes footer line of a coupon: the taxes of its live
+    // items (a cancelled item no longer belongs to the sale) and their share
+    // of the coupon's net total; fonte names the source when not empty.
+    static std::string LinhaImpostos(const CQHDadosCupom& cupom, const std::string& fonte);
 
 protected:
     long OnInicializa() override { return 0; }

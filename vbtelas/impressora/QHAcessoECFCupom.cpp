@@ -233,10 +233,11 @@ void CQHAcessoECF::AdicionaTextosConveniosEstados(CQHDadosCupom* cupom,
     }
 }
 
-void CQHAcessoECF::AdicionaImpostos(CQHDadosCupom* cupom, std::vector<std::string>& linhas) {
+std::string CQHAcessoECF::LinhaImpostos(const CQHDadosCupom& cupom, const std::string& fonte) {
     CQHCurrencyEx imposto(CyDe(0), 2, ARREDONDAMENTO_NORMAL);
-    for (int i = 0; i < cupom->GetQuantidadeItem(); ++i) {
-        const CQHDadosCupomItem& item = cupom->GetRefItem(i);
+    for (int i = 0; i < cupom.GetQuantidadeItem(); ++i) {
+        const CQHDadosCupomItem& item = cupom.GetRefItem(i);
+        if (item.GetSituacaoItem() & CQHDadosCupomItem::kSituacaoItemCancelado) continue;
         int64_t parcela = item.GetVlrTotalAproxTributos().int64;
         if (parcela == 0) {
             parcela = item.GetVlrAliquota().int64 + item.GetVlrCofins().int64 +
@@ -245,22 +246,26 @@ void CQHAcessoECF::AdicionaImpostos(CQHDadosCupom* cupom, std::vector<std::strin
         imposto.m_valor.int64 += parcela;
         imposto.Normaliza();
     }
-    CQHCurrencyEx percentual(CyDe(0), 2, ARREDONDAMENTO_NORMAL);
-    const CY aPagar = cupom->GetVlrTotalAPagar();
-    if (aPagar.int64 > 0) {
-        double t = 0, a = 0;
-        VarR8FromCy(imposto.m_valor, &t);
-        VarR8FromCy(aPagar, &a);
-        percentual.SetValor(t * 100 / a);
+    // tax x 100 / net total in hundredths of a percent, halves away from
+    // zero, in exact integers: a double put 0.005 on either side.
+    int64_t percentual = 0;
+    const int64_t liquido = cupom.GetVlrTotalAPagar().int64;
+    if (liquido > 0) {
+        const __int128 numerador = static_cast<__int128>(imposto.m_valor.int64) * 10000;
+        const __int128 dobro = (numerador < 0 ? -numerador : numerador) * 2 + liquido;
+        const __int128 centesimos = dobro / (static_cast<__int128>(liquido) * 2);
+        percentual = static_cast<int64_t>(numerador < 0 ? -centesimos : centesimos) * 100;
     }
+    std::string linha = "Vlr Aprox Tributos R$ " + ValorRodape(imposto.m_valor) + " (" +
+                        ValorRodape(CyDe(percentual)) + "%)";
+    if (!fonte.empty()) linha += " Fonte: " + fonte;
+    return linha;
+}
+
+void CQHAcessoECF::AdicionaImpostos(CQHDadosCupom* cupom, std::vector<std::string>& linhas) {
     CQHDadosConfiguracoes configuracoes;
     GetConexoes()->LeConfiguracoes(&configuracoes);
-    std::string linha = "Vlr Aprox Tributos R$ " + ValorRodape(imposto.m_valor) + " (" +
-                        ValorRodape(percentual.m_valor) + "%)";
-    if (!configuracoes.GetFonteVlrAproxTributos().empty()) {
-        linha += " Fonte: " + configuracoes.GetFonteVlrAproxTributos();
-    }
-    linhas.push_back(linha);
+    linhas.push_back(LinhaImpostos(*cupom, configuracoes.GetFonteVlrAproxTributos()));
 }
 
 void CQHAcessoECF::AdicionaVendedor(CQHDadosCupom* cupom, std::vector<std::string>& linhas) {

@@ -77,6 +77,65 @@ TEST(CQHAcessoECFRodape, LinhasCortadasEm48ComCRLF) {
     EXPECT_EQ(texto.substr(150, 5), "fim  ");
 }
 
+// The approximate-taxes line, against sums worked out by hand in decimal
+// arithmetic: each item's tax is added and brought to cents (halves up), the
+// percentage is tax x 100 / net total, to cents, halves up.
+struct ItemImposto {
+    bool cancelado;
+    int64_t aproximado, icms, cofins, ipi, pis;  // ten-thousandths
+};
+struct CasoImposto {
+    const char* nome;
+    std::vector<ItemImposto> itens;
+    int64_t liquido;  // ten-thousandths
+    const char* fonte;
+    const char* esperado;
+};
+
+TEST(CQHAcessoECFRodape, ImpostosAproximadosSoDosItensVivosSobreOTotalLiquido) {
+    const CasoImposto casos[] = {
+        // 1.2345 -> 1.23; + 0.8250 = 2.0550 -> 2.06 (the cancelled 6567.6455
+        // left out); 2.06 x 100 / 7.85 = 26.2420... -> 26.24.
+        {"cancelled item left out",
+         {{false, 12345, 0, 0, 0, 0}, {false, 8250, 0, 0, 0, 0}, {true, 65676455, 0, 0, 0, 0}},
+         78500, "", "Vlr Aprox Tributos R$ 2,06 (26,24%)"},
+        // No approximate amount: 0.54 + 0.3040 + 0 + 0.0660 = 0.91; + 0.44 =
+        // 1.35 (the cancelled item's 3.00 of ICMS left out); the coupon's
+        // discount brings the net total to 9.05: 1.35 x 100 / 9.05 =
+        // 14.9171... -> 14.92.
+        {"item taxes when no approximate amount, coupon discount",
+         {{false, 0, 5400, 3040, 0, 660}, {true, 0, 30000, 0, 0, 0}, {false, 4400, 0, 0, 0, 0}},
+         90500, "IBPT", "Vlr Aprox Tributos R$ 1,35 (14,92%) Fonte: IBPT"},
+        // 1.80 + 1.20 = 3.00; a 2% surcharge makes the net total 10.20:
+        // 3.00 x 100 / 10.20 = 29.4117... -> 29.41.
+        {"surcharge", {{false, 18000, 0, 0, 0, 0}, {false, 12000, 0, 0, 0, 0}}, 102000, "",
+         "Vlr Aprox Tributos R$ 3,00 (29,41%)"},
+        // 0.0050 -> 0.01 on its own; + 2.0000 = 2.01; 2.01 x 100 / 200.00 =
+        // 1.005 exactly -> 1.01.
+        {"halves go up", {{false, 50, 0, 0, 0, 0}, {false, 20000, 0, 0, 0, 0}}, 2000000, "",
+         "Vlr Aprox Tributos R$ 2,01 (1,01%)"},
+        // Every item cancelled: nothing to pay, no percentage.
+        {"every item cancelled", {{true, 10000, 0, 0, 0, 0}}, 0, "",
+         "Vlr Aprox Tributos R$ 0,00 (0,00%)"},
+    };
+    for (const CasoImposto& caso : casos) {
+        CQHDadosCupom cupom;
+        for (const ItemImposto& i : caso.itens) {
+            CQHDadosCupomItem item;
+            item.SetSituacaoItem(i.cancelado ? CQHDadosCupomItem::kSituacaoItemCancelado
+                                             : CQHDadosCupomItem::kSituacaoItemVendido);
+            item.SetVlrTotalAproxTributos(CyDe(i.aproximado));
+            item.SetVlrAliquota(CyDe(i.icms));
+            item.SetVlrCofins(CyDe(i.cofins));
+            item.SetVlrIPI(CyDe(i.ipi));
+            item.SetVlrPis(CyDe(i.pis));
+            cupom.AdicionaItem(item);
+        }
+        cupom.SetVlrTotalAPagar(CyDe(caso.liquido));
+        EXPECT_EQ(CQHAcessoECF::LinhaImpostos(cupom, caso.fonte), caso.esperado) << caso.nome;
+    }
+}
+
 TEST_F(CQHAcessoECFCupomTest, VendaCompletaRegistraPassosNoControle) {
     PreparaVenda();
     CQHDadosVendedor vendedor;
