@@ -229,6 +229,27 @@ TEST_F(CQHAcessoECFDiaTest, DiaFiscalCompleto) {
     EXPECT_EQ(lido.GetVendaLiquida().int64, CyDe(300000).int64);
 }
 
+TEST_F(CQHAcessoECFDiaTest, HoraDaReducaoZNoMapaEADaImpressora) {
+    Prepara(20261214);
+    ASSERT_TRUE(acesso->ExecutaAberturaDoDia(CY{}, "Dinheiro")) << Aviso();
+    Espelha();
+    // The printer's clock moves on between the Z request's record and the Z.
+    ASSERT_TRUE(controle.DefineAtraso("NumeroRelatoriosGerenciais", 2000));
+    ASSERT_TRUE(acesso->ExecutaFechamentoDoDia(false)) << Aviso();
+    REG_VBDRIVER_DATA_HORA z{};
+    ASSERT_TRUE(Driver().DataHoraUltimaReducaoZ(z));
+    const auto& log = dados.Gravados<CQHDadosControleEmissorECF>();
+    const auto pedido = std::find_if(log.begin(), log.end(), [](const auto& r) {
+        return r.GetTipoOperacao() == 13;
+    });
+    ASSERT_NE(pedido, log.end());
+    ASSERT_NE(pedido->GetHoraRegistro(), z.Hora) << "the test needs the two times apart";
+    const auto& mapas = dados.Gravados<CQHDadosMapaResumo>();
+    ASSERT_EQ(mapas.size(), 1u);
+    EXPECT_EQ(mapas[0].GetDataEmissao(), z.Data);
+    EXPECT_EQ(mapas[0].GetHoraEmissao(), z.Hora);
+}
+
 TEST_F(CQHAcessoECFDiaTest, ZRecusadaGravaTrezeEQuatorze) {
     ASSERT_NO_FATAL_FAILURE(PreparaVenda());
     Espelha();

@@ -125,6 +125,13 @@ bool CQHAcessoECF::AdicionaInfoGeralMapaResumo(CQHDadosMapaResumo* mapa,
                                                const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& z) {
     bool achouCupom = false;
     if (!GetInfoLogCOOCupons(mapa, achouCupom)) return false;
+    // The Z's date and time as the printer printed them: the log's Z request
+    // holds the printer's clock read before the Z ran.
+    REG_VBDRIVER_DATA_HORA horaZ{};
+    if (m_conexao->DataHoraUltimaReducaoZ(horaZ) && horaZ.Data != 0) {
+        mapa->SetDataEmissao(horaZ.Data);
+        mapa->SetHoraEmissao(horaZ.Hora);
+    }
     mapa->SetDataMovimentacao(z.DataMovimento);
     mapa->SetModoReducao(z.ModoReducao);
     mapa->SetPonteiroECF(m_emissor.GetPonteiroECF());
