@@ -13,7 +13,11 @@
 
 namespace {
 
-constexpr uint8_t kItemCancelado = 4;
+// The stored-and-cancelled bit, as the registers file tests it: a stored item
+// cancelled later keeps its stored bit too (situation 5).
+bool ItemCancelado(const CQHDadosPVDAVItem& item) {
+    return (item.GetSituacaoItem() & CQHDadosPVDAVItem::kSituacaoItemGravadoCancelado) != 0;
+}
 
 constexpr CampoPAF kD1[] = {{1001, 2}, {1002, 14}, {1003, 14}, {1004, 14}, {1005, 50}};
 constexpr CampoPAF kD2[] = {{2001, 2},  {2002, 14}, {2003, 20}, {2004, 1}, {2005, 7},  {2006, 20},
@@ -146,7 +150,7 @@ bool CQHGeradorArquivoDAVsEmitidos::CarregarCamposD3(Linhas& linhas, int indiceD
         .Valor(3012, item.GetVlrTotalItem(), casasPreco)
         .Caractere(3013, situacao)
         .Valor(3014, comAliquota ? item.GetAliquota() : CyDe(0), 2)
-        .Texto(3015, item.GetSituacaoItem() == kItemCancelado ? "S" : "N")
+        .Texto(3015, ItemCancelado(item) ? "S" : "N")
         .Numero(3016, casasUnidade)
         .Numero(3017, casasPreco);
     return Acrescenta(linhas, linha);

@@ -131,6 +131,23 @@ TEST_F(DAVsEmitidos, LinesComeByDAVNumberThenItemPosition) {
     EXPECT_EQ(l[6], "D912345678000190111.222.333   000002000003");
 }
 
+// The same bit as the registers file's D3: stored (1) and then cancelled (4)
+// is 5, and still cancelled.
+TEST_F(DAVsEmitidos, CancelledItemIsTheStoredCancelledBit) {
+    const struct {
+        uint8_t situacao;
+        char indicador;
+    } casos[] = {{1, 'N'}, {2, 'N'}, {3, 'N'}, {4, 'S'}, {5, 'S'}, {6, 'S'}};
+    std::vector<CQHDadosPVDAVItem> itens;
+    for (const auto& c : casos) itens.push_back(Item('T', V(180000), c.situacao));
+    DAV(1, 5, itens);
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto l = LinhasArquivo();
+    ASSERT_EQ(l.size(), 4 + std::size(casos));  // D1, D2, the D3s, D9, EAD
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(l[2 + i][193], casos[i].indicador) << int(casos[i].situacao);
+}
+
 TEST_F(DAVsEmitidos, ADAVWithoutClientHasBlanksAndZeros) {
     DAV(1, 0, {});
     ASSERT_TRUE(Gera()) << Erro();

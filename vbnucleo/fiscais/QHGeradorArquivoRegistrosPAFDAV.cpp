@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint8_t kTiposDAV = 6;  // DAV and DAV-OS
 constexpr uint16_t kLeituraDAV = 645;
-constexpr uint8_t kItemCancelado = 4;
+constexpr uint8_t kItemCancelado = CQHDadosPVDAVItem::kSituacaoItemGravadoCancelado;
 
 constexpr CampoPAF kD2[] = {{6001, 2},  {6002, 14}, {6003, 20}, {6004, 1}, {6005, 7},  {6006, 20},
                             {6007, 20}, {6008, 6},  {6009, 13}, {6010, 8}, {6011, 30}, {6012, 8},

@@ -483,6 +483,29 @@ TEST_F(RegistrosPAF, BranchWithoutPrintersFailsWith385) {
     EXPECT_EQ(Erro(), 385u);
 }
 
+// The same bit as the issued-DAVs file's D3.
+TEST_F(RegistrosPAF, D3CancelledItemIsTheStoredCancelledBit) {
+    const struct {
+        uint8_t situacao;
+        char indicador;
+    } casos[] = {{1, 'N'}, {2, 'N'}, {3, 'N'}, {4, 'S'}, {5, 'S'}, {6, 'S'}};
+    CQHDadosPVDAV dav;
+    dav.SetNumeroSequencial(9);
+    dav.SetDataGravacao(kDia);
+    for (const auto& c : casos) {
+        CQHDadosPVDAVItem item;
+        item.SetPonteiroProdutoServicoChave(1);
+        item.SetSituacaoItem(c.situacao);
+        dav.AdicionaItem(item);
+    }
+    dados_->DefineRegistro(1u, dav);
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto d3 = Tipo("D3");
+    ASSERT_EQ(d3.size(), std::size(casos));
+    for (size_t i = 0; i < d3.size(); ++i)
+        EXPECT_EQ(d3[i][193], casos[i].indicador) << int(casos[i].situacao);
+}
+
 TEST_F(RegistrosPAF, DAVWithoutClientGivesBlanksAndZeros) {
     CQHDadosPVDAV dav;
     dav.SetNumeroSequencial(77);

@@ -89,7 +89,7 @@ def gera(servidor, opcao, dia, env):
     return r.stdout.strip().split(" ", 3)[-1]
 
 
-def confere(relatorios, movimento, davs, cupons):
+def confere(relatorios, movimento, davs, cupons, registros):
     falhas = []
     if [(n, c) for n, _, c in relatorios] != GOLDEN:
         for (n, _, c), (gn, gc) in zip(relatorios, GOLDEN):
@@ -121,10 +121,42 @@ def confere(relatorios, movimento, davs, cupons):
         if len(d3) != len(itens):
             falhas.append("DAV %d: %d D3 lines, %d items printed" % (numero, len(d3), len(itens)))
     # A DAV billed by a coupon names a stored coupon that came from a DAV.
+    falhas += confere_cancelados(davs, registros)
     de_dav = {int(c["coo"]) for c in cupons if int(c.get("origem", 0)) & 0x14}
     for numero, c in d2.items():
         if int(c[2013]) and int(c[2013]) not in de_dav:
             falhas.append("D2 DAV %d: coupon COO %s is no coupon of a DAV" % (numero, c[2013]))
+    return falhas
+
+
+def centavos_d3(valor, casas):
+    """A D3 value written with the price's decimals, in cents."""
+    return int(valor) * 100 // 10 ** int(casas)
+
+
+def confere_cancelados(davs, registros):
+    """A cancelled DAV item stands cancelled in both files; the issued-DAVs
+    D2 total is the sum of its live items."""
+    falhas = []
+    d3_registros = {(int(c[7002]), int(c[7004])): c for c in registros["D3"]}
+    cancelados = 0
+    for c in davs["D3"]:
+        chave = (int(c[3002]), int(c[3004]))
+        outro = d3_registros.get(chave)
+        if outro is None:
+            falhas.append("issued-DAVs D3 DAV %d item %d has no registers-file D3" % chave)
+        elif outro[7015] != c[3015]:
+            falhas.append("DAV %d item %d: cancelled %s in the issued-DAVs file, %s in the "
+                          "registers file" % (chave + (c[3015], outro[7015])))
+        cancelados += c[3015] == "S"
+    if cancelados == 0:
+        falhas.append("no cancelled DAV item in the issued-DAVs file")
+    for d2 in davs["D2"]:
+        numero = int(d2[2009])
+        vivos = sum(centavos_d3(c[3012], c[3017]) for c in davs["D3"]
+                    if int(c[3002]) == numero and c[3015] == "N")
+        if vivos != int(d2[2012]):
+            falhas.append("D2 DAV %d: total %s, its live D3 items %d" % (numero, d2[2012], vivos))
     return falhas
 
 
@@ -146,6 +178,9 @@ def main():
         env = dict(os.environ, VB_REGISTRY=sitio)
         chave = os.path.join(sitio, "ChaveEAD.pem")
         try:
+            # The registers file takes the movement file's name: read first.
+            arq_registros = gera(a.servidor, "--registros-paf", dia, env)
+            leitura_r, registros = paf_leitor.le_registros(arq_registros, chave)
             arq_movimento = gera(a.servidor, "--movimento-ecf", dia, env)
             arq_davs = gera(a.servidor, "--davs-emitidos", dia, env)
         except RuntimeError as e:
@@ -162,12 +197,14 @@ def main():
         leitura_d, davs = paf_leitor.le_davs(arq_davs, chave)
         falhas = ["%s: %s" % (os.path.basename(arq_movimento), e) for e in leitura_m.erros]
         falhas += ["%s: %s" % (os.path.basename(arq_davs), e) for e in leitura_d.erros]
+        falhas += ["registers %s: %s" % (os.path.basename(arq_registros), e)
+                   for e in leitura_r.erros]
         for arquivo, tipos in ((arq_movimento, movimento), (arq_davs, davs)):
             print("dav_dia_fiscal: %s: %s" % (os.path.basename(arquivo),
                                               ", ".join("%s %d" % (t, len(l)) for t, l in tipos.items())))
         if not movimento["R04"] or not movimento["R02"] or len(davs["D2"]) < 3:
             falhas.append("the day's coupons, its Z or its DAVs are missing from the files")
-        falhas += confere(relatorios, movimento, davs, cupons)
+        falhas += confere(relatorios, movimento, davs, cupons, registros)
     for f in falhas:
         print("dav_dia_fiscal: " + f)
     if falhas:
