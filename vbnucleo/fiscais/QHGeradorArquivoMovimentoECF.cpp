@@ -299,7 +299,8 @@ bool CQHGeradorArquivoMovimentoECF::CarregarCamposR05(const CQHDadosCupom& cupom
         .Valor(5014, Soma(item.GetVlrDescontoRateio(), item.GetVlrDescontoUnitario()), 2)
         .Valor(5015, Soma(item.GetVlrAcrescimoRateio(), item.GetVlrAcrescimoUnitario()), 2)
         .Valor(5016, item.GetVlrFinalItem(), 2)
-        .Texto(5017, RegistrosPAF::GetCodigoTotalizador(item))
+        .Texto(5017, RegistrosPAF::GetCodigoTotalizador(
+                         item, RegistrosPAF::MapaDoDia(m_mapas, cupom.GetDataMovimentacao())))
         .Texto(5018, item.GetSituacaoItem() == kSituacaoCancelado ? "S" : "N")
         .Numero(5019, 0)
         .Numero(5020, 0)

@@ -16,6 +16,7 @@
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 
@@ -74,6 +75,14 @@ public:
     // Code tables of the R records.
     static std::string GetCodigoTotalizador(const CQHDadosMapaResumoTotalizador& totalizador);
     static std::string GetCodigoTotalizador(const CQHDadosCupomItem& item);
+    // An item's code as the day's Z printed it: the code of the Z's totaliser
+    // of the same tax and rate, which carries the printer's own position;
+    // without a Z (or such a totaliser), the code from the item's rate code.
+    static std::string GetCodigoTotalizador(const CQHDadosCupomItem& item,
+                                            const CQHDadosMapaResumo* mapa);
+    // The summary of a movement day in a list (the last one stored), or null.
+    static const CQHDadosMapaResumo* MapaDoDia(const T_Lista<CQHDadosMapaResumo>& mapas,
+                                               uint32_t dataMovimentacao);
     static void GetTotalizadoresMapaResumo(T_Lista<CQHDadosMapaResumoTotalizador>& lista,
                                            const CQHDadosMapaResumo& mapa);
     static void AdicionaTotalizador(T_Lista<CQHDadosMapaResumoTotalizador>& lista, CY valor,
@@ -139,6 +148,8 @@ private:
     int m_indiceEmissorArquivo = 0;
     std::string m_nomeArquivo;
     _REG_QH_LISTA_POSICAO_CUPOMPS m_posicoes{};
+    // The summaries of the printer being written, for its items' codes.
+    T_Lista<CQHDadosMapaResumo> m_mapasEmissor;
 
     Linhas m_U1, m_A2, m_P2, m_E2, m_E3, m_D2, m_D3, m_D4;
     Linhas m_R01, m_R02, m_R03, m_R04, m_R05, m_R06, m_R07;

@@ -100,6 +100,32 @@ std::string CQHGeradorArquivoRegistrosPAF::GetCodigoTotalizador(const CQHDadosCu
     return texto;
 }
 
+std::string CQHGeradorArquivoRegistrosPAF::GetCodigoTotalizador(const CQHDadosCupomItem& item,
+                                                               const CQHDadosMapaResumo* mapa) {
+    const char situacao = static_cast<char>(item.GetSituacaoTributaria());
+    if (mapa != nullptr && (situacao == 'T' || situacao == 'S')) {
+        const bool issqn = situacao == 'S';
+        const int quantidade =
+            issqn ? mapa->GetQuantidadeTotalizadorISSQN() : mapa->GetQuantidadeTotalizadorICMS();
+        for (int i = 0; i < quantidade; ++i) {
+            const CQHDadosMapaResumoTotalizador& t =
+                issqn ? mapa->GetRefTotalizadorISSQN(i) : mapa->GetRefTotalizadorICMS(i);
+            // Compared as the codes write them, in hundredths of a percent.
+            if (t.GetAliquota().int64 / 100 == item.GetAliquota().int64 / 100)
+                return t.GetCodigoTotalizador();
+        }
+    }
+    return GetCodigoTotalizador(item);
+}
+
+const CQHDadosMapaResumo* CQHGeradorArquivoRegistrosPAF::MapaDoDia(
+    const T_Lista<CQHDadosMapaResumo>& mapas, uint32_t dataMovimentacao) {
+    for (int i = mapas.GetQuantidade() - 1; i >= 0; --i) {
+        if (mapas.GetRef(i).GetDataMovimentacao() == dataMovimentacao) return &mapas.GetRef(i);
+    }
+    return nullptr;
+}
+
 void CQHGeradorArquivoRegistrosPAF::AdicionaTotalizador(
     T_Lista<CQHDadosMapaResumoTotalizador>& lista, CY valor, uint8_t tipo) {
     CQHDadosMapaResumoTotalizador t;
@@ -230,7 +256,8 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR02eR03(const CQHDadosEmissorE
     filtro.PonteiroECF = ecf.GetPonteiroECF();
     filtro.DataInicial = m_parametros->DataInicial;
     filtro.DataFinal = m_parametros->DataFinal;
-    T_Lista<CQHDadosMapaResumo> mapas;
+    m_mapasEmissor.RemoveTodos();
+    T_Lista<CQHDadosMapaResumo>& mapas = m_mapasEmissor;
     if (!Confere(GetConexoes()->BuscaMapaResumo(filtro, &mapas), OperacaoAcesso_BuscaMapaResumo))
         return false;
     T_Lista<CQHDadosMapaResumoTotalizador> totalizadores;
@@ -385,7 +412,8 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR05(const CQHDadosEmissorECF& 
         .Valor(14014, Soma(item.GetVlrDescontoRateio(), item.GetVlrDescontoUnitario()), 2)
         .Valor(14015, Soma(item.GetVlrAcrescimoRateio(), item.GetVlrAcrescimoUnitario()), 2)
         .Valor(14016, item.GetVlrFinalItem(), 2)
-        .Texto(14017, GetCodigoTotalizador(item))
+        .Texto(14017,
+               GetCodigoTotalizador(item, MapaDoDia(m_mapasEmissor, cupom.GetDataMovimentacao())))
         .Texto(14018, Cancelado(item.GetSituacaoItem()) ? "S" : "N")
         .Numero(14019, 0)
         .Numero(14020, 0)

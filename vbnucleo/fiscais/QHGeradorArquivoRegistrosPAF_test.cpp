@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -88,7 +89,7 @@ protected:
         ecf.SetMFAdicional(' ');
         dados_->DefineRegistro(numero, ecf);
     }
-    void Cupom(uint32_t posicao, uint32_t ecf, uint32_t coo, CY total) {
+    CQHDadosCupom Cupom(uint32_t posicao, uint32_t ecf, uint32_t coo, CY total) {
         CQHDadosCupom c;
         c.SetPonteiroEmissorECF(ecf);
         c.SetNumeroCOO(coo);
@@ -119,6 +120,7 @@ protected:
         p.DataPosicao = kDia;
         p.Posicao = posicao;
         dados_->posicoesCupom.push_back(p);
+        return c;
     }
     void Valor(uint32_t numero, uint32_t ecf, CY valor) {
         CQHDadosValorFormaPagamento v;
@@ -342,6 +344,46 @@ TEST_F(RegistrosPAF, TwoPrintersMergeTheDaysMeansOfPaymentInA2) {
     ASSERT_EQ(r01.size(), 1u);
     EXPECT_EQ(r01[0].substr(3, 10), "ECF-B-0002");
     EXPECT_NE(gerador_->GetNomeArquivo().find("ECF-B-0002"), std::string::npos);
+}
+
+// The item's code is the one the day's Z printed: the ERP's rate code "04"
+// of the ISS at 5% is the printer's fifth totaliser.
+TEST_F(RegistrosPAF, ItemCodeIsTheCodeOfTheZsTotaliserOfItsRate) {
+    CQHDadosMapaResumo mapa;
+    mapa.SetPonteiroECF(1);
+    mapa.SetPonteiroFilial(1);
+    mapa.SetDataMovimentacao(kDia);
+    const struct {
+        uint8_t tipo, sequencia;
+        int64_t aliquota;
+    } aliquotas[] = {{6, 1, 180000}, {6, 2, 120000}, {6, 3, 70000}, {6, 4, 250000}, {13, 5, 50000}};
+    for (const auto& a : aliquotas) {
+        T t;
+        t.SetTipo(a.tipo);
+        t.SetSequencia(a.sequencia);
+        t.SetAliquota(V(a.aliquota));
+        (a.tipo == 13 ? mapa.AdicionaTotalizadorISSQN(t) : mapa.AdicionaTotalizadorICMS(t));
+    }
+    dados_->DefineRegistro(1u, mapa);
+    CQHDadosCupom cupom = Cupom(1, 1, 10, V(20000));
+    cupom.SetDataMovimentacao(kDia);
+    CQHDadosCupomItem servico = cupom.GetItem(0);
+    servico.SetNumeroItem(2);
+    servico.SetSituacaoTributaria('S');
+    servico.SetCodigoAliquota("04");
+    servico.SetAliquota(V(50000));
+    cupom.AdicionaItem(servico);
+    dados_->DefineRegistro(1u, cupom);
+    // A coupon of a day without a Z keeps the code of its rate code.
+    Cupom(2, 1, 11, V(30000));
+    ASSERT_TRUE(Gera()) << Erro();
+    std::vector<std::string> r03;
+    for (const std::string& l : Tipo("R03")) r03.push_back(l.substr(52, 7));
+    std::vector<std::string> r05;
+    for (const std::string& l : Tipo("R05")) r05.push_back(l.substr(223, 7));
+    EXPECT_EQ(r05, (std::vector<std::string>{"02T1200", "05S0500", "01T1200"}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(std::find(r03.begin(), r03.end(), r05[i]), r03.end()) << r05[i];
 }
 
 TEST_F(RegistrosPAF, COOLogGivesR06OnlyForItsThreeClasses) {

@@ -143,18 +143,24 @@ REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z RegistroZ() {
     return z;
 }
 
-TEST(CQHAcessoECFMapaResumo, SequenciasPorTipoEVendaLiquida) {
+// The rate totalisers carry the printer's own position, as its Z prints
+// them (ICMS, ISS, ICMS give 01T1000, 02S2000, 03T3000), never a count
+// per tax.
+TEST(CQHAcessoECFMapaResumo, SequenciaEAPosicaoDaAliquotaNaImpressoraEVendaLiquida) {
     const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z z = RegistroZ();
     CQHDadosMapaResumo mapa;
     ASSERT_TRUE(CQHAcessoECFExposto::AdicionaTotalizadoresMapaResumo(&mapa, z));
     ASSERT_EQ(mapa.GetQuantidadeTotalizadorICMS(), 2);
     ASSERT_EQ(mapa.GetQuantidadeTotalizadorISSQN(), 1);
     EXPECT_EQ(mapa.GetRefTotalizadorICMS(0).GetSequencia(), 1);
-    EXPECT_EQ(mapa.GetRefTotalizadorICMS(1).GetSequencia(), 2);
+    EXPECT_EQ(mapa.GetRefTotalizadorICMS(1).GetSequencia(), 3);
     EXPECT_EQ(mapa.GetRefTotalizadorICMS(1).GetAliquota().int64, CyDe(300000).int64);
     EXPECT_EQ(mapa.GetRefTotalizadorICMS(1).GetTipo(), 6);
-    EXPECT_EQ(mapa.GetRefTotalizadorISSQN(0).GetSequencia(), 1);
+    EXPECT_EQ(mapa.GetRefTotalizadorISSQN(0).GetSequencia(), 2);
     EXPECT_EQ(mapa.GetRefTotalizadorISSQN(0).GetTipo(), 13);
+    EXPECT_EQ(mapa.GetRefTotalizadorICMS(0).GetCodigoTotalizador(), "01T1000");
+    EXPECT_EQ(mapa.GetRefTotalizadorISSQN(0).GetCodigoTotalizador(), "02S2000");
+    EXPECT_EQ(mapa.GetRefTotalizadorICMS(1).GetCodigoTotalizador(), "03T3000");
     ASSERT_EQ(mapa.GetQuantidadeTotalizadorNF(), 1);
     EXPECT_EQ(mapa.GetRefTotalizadorNF(0).GetDescricao(), "Suprimento");
     EXPECT_EQ(mapa.GetRefTotalizadorNF(0).GetTipo(), 2);

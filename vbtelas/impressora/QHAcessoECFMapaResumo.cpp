@@ -190,14 +190,12 @@ bool CQHAcessoECF::AdicionaTotalizadoresMapaResumo(CQHDadosMapaResumo* mapa,
                             std::string(nf.Descricao, strnlen(nf.Descricao, sizeof nf.Descricao)),
                             static_cast<uint8_t>(i + 1));
     }
-    uint8_t sequenciaICMS = 0, sequenciaISSQN = 0;
+    // Each rate keeps its position in the printer: the Z prints it in the
+    // code ("05S0500"), and every file's code must be the one the Z printed.
     for (uint16_t i = 0; i < z.QuantidadeAliquotas; ++i) {
         const auto& a = z.Aliquotas[i];
-        if (a.ISSQN == 1) {
-            AdicionaTotalizador(mapa, a.Valor, a.Aliquota, ++sequenciaISSQN, kTipoISSQN);
-        } else {
-            AdicionaTotalizador(mapa, a.Valor, a.Aliquota, ++sequenciaICMS, kTipoICMS);
-        }
+        AdicionaTotalizador(mapa, a.Valor, a.Aliquota, static_cast<uint8_t>(i + 1),
+                            a.ISSQN == 1 ? kTipoISSQN : kTipoICMS);
     }
     return true;
 }

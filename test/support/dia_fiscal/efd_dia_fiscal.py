@@ -12,7 +12,6 @@ copies of the profile A file that the reader must refuse."""
 
 import argparse
 import os
-import re
 import subprocess
 import sys
 
@@ -52,25 +51,19 @@ def confere_c405(linhas, zs):
     return falhas
 
 
-def sem_sequencia(codigo):
-    """A rate totaliser's code without its two-digit number: the map numbers
-    the ISSQN rates from 1 within their kind, the printer by its table."""
-    return codigo[2:] if re.fullmatch(r"\d\d[TS]\d{4}", codigo) else codigo
-
-
 def confere_c420(linhas, zs):
     """Under each C405, one C420 per totaliser of its map above 0 (the tape's
-    Z), with its value."""
+    Z), with its value and the very code the Z printed ("05S0500": the
+    printer's own number of the rate, ISS included)."""
     falhas, por_dia, dia = [], {}, None
     for l in linhas:
         if l["REG"] == "C405":
             dia = l["DT_DOC"]
             por_dia[dia] = {}
         elif l["REG"] == "C420":
-            codigo = sem_sequencia(l["COD_TOT_PAR"])
-            por_dia[dia][codigo] = efd_leitor.centavos(l["VLR_ACUM_TOT"])
+            por_dia[dia][l["COD_TOT_PAR"]] = efd_leitor.centavos(l["VLR_ACUM_TOT"])
     for z in zs:
-        esperado = {sem_sequencia(k): v for k, v in z["totais"].items() if v > 0}
+        esperado = {k: v for k, v in z["totais"].items() if v > 0}
         if por_dia.get(z["data"]) != esperado:
             falhas.append("day %s: C420 %s, the Z's totalisers above 0 %s" % (
                 z["data"], por_dia.get(z["data"]), esperado))
