@@ -237,6 +237,8 @@ long CServidorConexaoVelmo::AtualizaEmissorECF(const _REG_QH_INFO_EMISSOR_ECFPS*
         registro[42] = informacao->MFAdicional;
         std::memcpy(registro.data() + 28, &informacao->DataSB, 4);
         std::memcpy(registro.data() + 32, &informacao->HoraSB, 4);
+        // A changed record carries its digest again: the data check reads it.
+        m_md5->GravaMD5Registro(kTamanhoECF, registro.data());
         r = StatusArquivo(buffer.ArqEmissoraECF.GravaBloco(registro.data(), &posicao, kTamanhoECF));
         CQHArqEx::LimpaMarcaCompartilhada();
         if (r >= 0) RegToPsECF(static_cast<uint32_t>(posicao), registro.data(), emissor);

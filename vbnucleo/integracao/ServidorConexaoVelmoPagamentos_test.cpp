@@ -131,6 +131,8 @@ TEST_F(ServidorVelmoECF, AtualizaOQueAImpressoraInformou) {
     EXPECT_EQ(disco[135], 'R');   // past the cleared ranges: untouched
     EXPECT_EQ(disco[210], 0x5A);
     EXPECT_EQ(disco[42], 'S');
+    // The changed record's digest is its own again.
+    EXPECT_TRUE(S().GetGeradorMD5()->VerificaMD5Registro(disco.data(), 248));
 
     // An unknown serial: not found, nothing written.
     const std::string antes = Le(Dados("QHECFCAB.DAT"));

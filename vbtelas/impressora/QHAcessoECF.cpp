@@ -193,7 +193,11 @@ bool CQHAcessoECF::AtualizaInformacoesEmissorECF() {
     info.MFAdicional = static_cast<uint8_t>(mfAdicional);
 
     CQHBufferDados* conexoes = GetConexoes();
-    if (conexoes->AtualizaEmissorECF(&info, &m_emissor) < 0) return false;
+    // A refused update leaves the record the access works with as it was.
+    CQHDadosEmissorECF atualizado;
+    atualizado.Copiar(&m_emissor);
+    if (conexoes->AtualizaEmissorECF(&info, &atualizado) < 0) return false;
+    m_emissor.Copiar(&atualizado);
     if (conexoes->EhConexaoLocal()) {
         // The server base learns it too; its answer does not decide anything.
         CQHBaseParaRotinas servidor;

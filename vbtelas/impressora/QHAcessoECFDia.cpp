@@ -27,6 +27,9 @@ bool CQHAcessoECF::ExecutaAberturaDoDia(CY valor, const std::string& mensagem) {
     estoque.SetHoraAtualizacao(controle.GetHoraRegistro());
     estoque.SetNumeroCOO(controle.GetNumeroCOO());
     servidor.GetConexoes()->AtualizaSaldoEstoque(&estoque);
+    // The printer's identity (type, firmware and its date) goes to its record,
+    // which the fiscal files read; the day is open whatever this answers.
+    if (!AtualizaInformacoesEmissorECF()) GetConexoes()->GetUltimoErro()->Limpar();
     return true;
 }
 

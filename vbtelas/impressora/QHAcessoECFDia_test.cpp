@@ -96,6 +96,24 @@ TEST_F(CQHAcessoECFDiaTest, SegundaAberturaDoMesNaoImprimeLMF) {
     EXPECT_EQ(estoque[0].GetPonteiroFilial(), kFilial);
 }
 
+// The fiscal files carry the printer's type and firmware from its record:
+// the opening of the day stores them, in the local base and the server's.
+TEST_F(CQHAcessoECFDiaTest, AberturaGuardaIdentidadeDaImpressoraNoRegistro) {
+    Prepara(20261214);
+    dados.DefineRegistro(0u, *acesso->GetDadosEmissorECF());
+    ASSERT_TRUE(acesso->ExecutaAberturaDoDia(CY{}, "Dinheiro")) << Aviso();
+    EXPECT_EQ(dados.Chamadas("AtualizaEmissorECF"), 2);
+}
+
+TEST_F(CQHAcessoECFDiaTest, IdentidadeRecusadaNaoDesfazAberturaNemORegistro) {
+    Prepara(20261214);
+    dados.DefineFalha("AtualizaEmissorECF", -1);
+    ASSERT_TRUE(acesso->ExecutaAberturaDoDia(CY{}, "Dinheiro")) << Aviso();
+    EXPECT_EQ(Aviso(), 0u);
+    EXPECT_EQ(acesso->GetDadosEmissorECF()->GetNumeroSerial(), kSerie);
+    EXPECT_EQ(OperacoesGravadas(), (std::vector<uint16_t>{8, 1}));
+}
+
 TEST_F(CQHAcessoECFDiaTest, ControleDoLogIlegivelRecusaAbertura) {
     Prepara(20261214);
     dados.DefineFalha("BuscaLogCOO", -1);

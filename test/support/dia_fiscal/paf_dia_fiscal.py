@@ -4,10 +4,15 @@ by "vbservidor --registros-paf" for the day of its summary, read by the
 independent reader: every line, the sort, the EAD, the identification, and
 R04/R05/R07 against the coupons stored on the server; then what the day
 puts there on purpose: the DAV change log (D4), the three ICMS rates and a
-condition's surcharge."""
+condition's surcharge; and the file of the whole period against the
+tape: each Z's date and time, the very totaliser codes each Z printed (R03
+and every item's R05), the printer's type and firmware in R01 and E3."""
 
 import argparse
+import datetime
+import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -44,6 +49,64 @@ def confere_dia(tipos):
             falhas.append("no R05 item at rate %s" % taxa)
     if not any(int(c[13012]) > 0 and c[13013] == "V" for c in tipos["R04"]):
         falhas.append("no R04 coupon carries a surcharge on its subtotal")
+    return falhas
+
+
+def fita_zs(fita):
+    """Each Z on the tape: its date (yyyymmdd) and time (hhmmss) as its
+    header prints them, and the codes of its rate totalisers; and the
+    printer's type and firmware as every footer prints them."""
+    linhas = open(fita, "rb").read().decode("cp1252").split("\r\n")
+    zs, tipo, versao = [], None, None
+    for i, l in enumerate(linhas):
+        m = re.match(r"(\d\d)/(\d\d)/(\d{4}) (\d\d):(\d\d):(\d\d)", l)
+        if l.strip() == "REDUÇÃO Z" and i > 0:
+            c = re.match(r"(\d\d)/(\d\d)/(\d{4}) (\d\d):(\d\d):(\d\d)", linhas[i - 1])
+            z = {"data": c.group(3) + c.group(2) + c.group(1),
+                 "hora": c.group(4) + c.group(5) + c.group(6), "codigos": set()}
+            for l2 in linhas[i + 1:]:
+                if l2.startswith("BEMATECH"):
+                    break
+                partes = l2.split()
+                if len(partes) == 2 and re.fullmatch(r"\d\d[TS]\d{4}", partes[0]):
+                    z["codigos"].add(partes[0])
+            zs.append(z)
+        elif m is None and l.startswith("BEMATECH ") and tipo is None:
+            tipo = l.split()[1]
+        elif "VERSÃO:" in l and versao is None:
+            versao = l.split("VERSÃO:")[1].strip()
+    return zs, tipo, versao
+
+
+def confere_periodo(tipos, fita):
+    """The file of the whole period against the tape: R02 carries each Z's
+    own date and time; R03 the very codes each Z printed (the printer's
+    number of each rate, the ISS too), and every item's R05 code one of
+    them; R01 and E3 the printer's type and firmware."""
+    falhas = []
+    zs, tipo, versao = fita_zs(fita)
+    r02 = sorted(tipos["R02"], key=lambda c: c[11006])
+    if [(c[11010], c[11011]) for c in r02] != [(z["data"], z["hora"]) for z in zs]:
+        falhas.append("R02 Z dates and times %s, the tape's Zs %s" % (
+            [(c[11010], c[11011]) for c in r02], [(z["data"], z["hora"]) for z in zs]))
+    impressos = set().union(*(z["codigos"] for z in zs)) if zs else set()
+    r03 = {c[12007].strip() for c in tipos["R03"] if re.fullmatch(r"\d\d[TS]\d{4}",
+                                                                  c[12007].strip())}
+    if r03 != impressos:
+        falhas.append("R03 rate codes %s, the tape's Zs %s" % (sorted(r03), sorted(impressos)))
+    r05 = {c[14017].strip() for c in tipos["R05"]}
+    taxados = {c for c in r05 if re.fullmatch(r"\d\d[TS]\d{4}", c)}
+    if not taxados <= impressos:
+        falhas.append("R05 codes %s the Zs never printed" % sorted(taxados - impressos))
+    if not any(c.endswith("S0500") for c in taxados):
+        falhas.append("no R05 item of the ISS service")
+    for c in tipos["R01"]:
+        if (c[10004].strip(), c[10007].strip()) != (tipo, versao) or int(c[10008]) == 0:
+            falhas.append("R01 type %r firmware %r of %s, the tape %r %r" % (
+                c[10004], c[10007], c[10008], tipo, versao))
+    for c in tipos["E3"]:
+        if c[5004].strip() != tipo:
+            falhas.append("E3 type %r, the tape %r" % (c[5004], tipo))
     return falhas
 
 
@@ -84,6 +147,21 @@ def main():
             print("paf_dia_fiscal: the day's coupons or its Z are missing from the file")
             return 1
         falhas = confere_dia(tipos)
+        # The whole period: the three days, two closed by a Z.
+        dias = [datetime.date(dia // 10000, dia // 100 % 100, dia % 100) +
+                datetime.timedelta(days=n) for n in range(3)]
+        fim = int(dias[-1].strftime("%Y%m%d"))
+        r = subprocess.run([a.servidor, "--registros-paf", "DEMO", "0", str(dia), str(fim)],
+                           env=env, capture_output=True, text=True, timeout=300)
+        if r.returncode != 0:
+            print("paf_dia_fiscal: " + r.stdout + r.stderr)
+            return 1
+        periodo = [l[len(marca):] for l in r.stdout.splitlines() if l.startswith(marca)][0]
+        leitura, tipos_periodo = paf_leitor.le_registros(
+            periodo, os.path.join(sitio, "ChaveEAD.pem"))
+        falhas += ["period: " + e for e in leitura.erros]
+        fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
+        falhas += confere_periodo(tipos_periodo, fitas[0])
         for f in falhas:
             print("paf_dia_fiscal: " + f)
         if falhas:
