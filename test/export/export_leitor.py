@@ -69,6 +69,13 @@ def linhas_arquivo(conteudo, leitura):
     for p in partes:
         if "\n" in p or "\r" in p:
             leitura.erro("a line break other than CR LF")
+        # Read as Latin-1: the controls and the bytes Windows-1252 leaves
+        # undefined are the characters below.
+        fora = sorted({c for c in p if ord(c) < 0x20 or ord(c) in (0x7F, 0x81, 0x8D, 0x8F, 0x90,
+                                                                  0x9D)} - {"\r", "\n"})
+        if fora:
+            leitura.erro("bytes %s are not printable Windows-1252" %
+                         " ".join("0x%02x" % ord(c) for c in fora))
     return partes
 
 

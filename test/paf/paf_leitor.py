@@ -164,6 +164,11 @@ def campos(linha, leiaute, leitura, onde):
     return r
 
 
+# Bytes a line of a fiscal file may not hold: the controls and the bytes
+# Windows-1252 leaves undefined.
+FORA_DO_1252 = set(range(0x20)) | {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}
+
+
 def linhas_crlf(dados, leitura):
     if not dados.endswith(b"\r\n"):
         leitura.erro("the file does not end in CR LF")
@@ -173,7 +178,11 @@ def linhas_crlf(dados, leitura):
     for i, l in enumerate(partes):
         if b"\n" in l or b"\r" in l:
             leitura.erro("line %d: a bare line feed or carriage return" % (i + 1))
-    return [l.decode("cp1252") for l in partes]
+        fora = sorted({b for b in l if b in FORA_DO_1252} - {0x0A, 0x0D})
+        if fora:
+            leitura.erro("line %d: bytes %s are not printable Windows-1252" %
+                         (i + 1, " ".join("0x%02x" % b for b in fora)))
+    return [l.decode("cp1252", "replace") for l in partes]
 
 
 def confere_ead(dados, chave, leitura):

@@ -7,6 +7,7 @@
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/base/TextoFiscal.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void CLinhaRegistroPAF::Acrescenta(uint16_t id, const std::string& conteudo, boo
 }
 
 CLinhaRegistroPAF& CLinhaRegistroPAF::Texto(uint16_t id, const std::string& texto) {
-    Acrescenta(id, texto, false);
+    // Whatever the record holds, the field cannot cut the line.
+    Acrescenta(id, CTextoFiscal::Campo(texto), false);
     return *this;
 }
 
@@ -112,7 +114,8 @@ CLinhaRegistroPAF& CLinhaRegistroPAF::Hora(uint16_t id, uint32_t hora) {
 
 CLinhaRegistroPAF& CLinhaRegistroPAF::Caractere(uint16_t id, char caractere) {
     Largura(id);
-    m_linha += caractere == '\0' ? ' ' : caractere;
+    const std::string campo = CTextoFiscal::Campo(std::string(1, caractere));
+    m_linha += campo.empty() ? ' ' : campo[0];
     return *this;
 }
 

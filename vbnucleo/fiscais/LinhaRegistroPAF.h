@@ -26,7 +26,8 @@ public:
     // order (a field id out of order is a broken precondition and throws).
     CLinhaRegistroPAF(const T_Lista<REG_QH_CAMPO_LEIAUTE>& leiaute, const char* registro);
 
-    // Texts: "% -*s", left-aligned, blank-filled, cut.
+    // Texts: "% -*s", left-aligned, blank-filled, cut; as fiscal text
+    // (CTextoFiscal): printable Windows-1252, never a line break.
     CLinhaRegistroPAF& Texto(uint16_t id, const std::string& texto);
     // The text reduced to its digits, then as a text.
     CLinhaRegistroPAF& Digitos(uint16_t id, const std::string& texto);
@@ -41,7 +42,8 @@ public:
     CLinhaRegistroPAF& Valor(uint16_t id, CURRENCY valor, int casas);
     CLinhaRegistroPAF& Data(uint16_t id, uint32_t data);  // yyyymmdd
     CLinhaRegistroPAF& Hora(uint16_t id, uint32_t hora);  // hhmmss
-    // One character whatever the width; a zero byte becomes a blank.
+    // One character whatever the width; a zero or unprintable byte becomes a
+    // blank.
     CLinhaRegistroPAF& Caractere(uint16_t id, char caractere);
 
     const std::string& GetLinha() const { return m_linha; }

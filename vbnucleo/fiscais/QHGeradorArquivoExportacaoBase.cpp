@@ -9,6 +9,7 @@
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/base/TextoFiscal.h"
 
 namespace {
 
@@ -108,8 +109,11 @@ void CQHGeradorArquivoExportacaoBase::AppendInteiro(std::string& linha, int64_t 
                  : campo.FormataInteiro(valor, LarguraFixa());
 }
 
-void CQHGeradorArquivoExportacaoBase::AppendTexto(std::string& linha, const std::string& texto,
+void CQHGeradorArquivoExportacaoBase::AppendTexto(std::string& linha, const std::string& bruto,
                                                   const CQHDadosExportacaoCampo& campo) const {
+    // As fiscal text: no line break, and never the file's own separator.
+    const std::string texto = CTextoFiscal::Campo(
+        bruto, LarguraFixa() ? '\0' : static_cast<char>(m_exportacao->GetSeparador()));
     linha += campo.GetTamanho() > kLarguraMaxima
                  ? Limitado(campo).FormataTexto(texto, LarguraFixa())
                  : campo.FormataTexto(texto, LarguraFixa());

@@ -9,6 +9,7 @@
 #include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
+#include "vbnucleo/base/TextoFiscal.h"
 #include "vbnucleo/geradores/ArquivoAssinado.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::string Maiusculas(std::string texto) {
 }
 
 std::string Texto(const std::string& texto, int largura) {
-    std::string r = texto.substr(0, static_cast<size_t>(largura));
+    std::string r = CTextoFiscal::Campo(texto).substr(0, static_cast<size_t>(largura));
     r.resize(static_cast<size_t>(largura), ' ');
     return r;
 }

@@ -3,6 +3,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/base/TextoFiscal.h"
 #include "vbnucleo/integracao/QHVQDadosAdicionaDetalheGerador.h"
 #include "vbnucleo/integracao/QHVQDadosConfiguracaoGerador.h"
 #include "vbnucleo/integracao/QHVQDadosInicializaGerador.h"
@@ -103,7 +104,8 @@ long CQHRelatorioBase::AdicionaCampo(uint16_t, int32_t) { return E_NOTIMPL; }
 long CQHRelatorioBase::AdicionaCampoSubordinado(uint16_t, int32_t) { return E_NOTIMPL; }
 
 void CQHRelatorioBase::AdicionaString(uint16_t codigo, const std::string& texto, uint16_t largura) {
-    GetConexoes()->AdicionaStringGerador(texto, largura);
+    // As fiscal text: a stored name cannot cut the report's lines or columns.
+    GetConexoes()->AdicionaStringGerador(CTextoFiscal::Campo(texto, '\t'), largura);
     if (m_descreverCampos) AdicionaDetalhe(codigo, TipoCampo(codigo), largura);
 }
 

@@ -5,12 +5,10 @@
 #include "vbnucleo/base/FormatacaoCampo.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHFuncoesTexto.h"
+#include "vbnucleo/base/TextoFiscal.h"
 
 std::string CCampoSped::SemQuebras(std::string texto) {
-    for (char& c : texto) {
-        if (c == '|' || c == '\r' || c == '\n') c = ' ';
-    }
-    return texto;
+    return CTextoFiscal::Campo(texto, '|');
 }
 
 std::string CCampoSped::SemSeparadores(const std::string& texto) {

@@ -1,7 +1,8 @@
 #pragma once
 // The field encoders of the "|"-separated tax-authority files (LFPD, SEF II):
 // each appends one field and its closing "|" to a line that starts with "|".
-// Text never carries the file's framing: "|", CR and LF become blanks.
+// Text never carries the file's framing: every text goes through the fiscal
+// text routine (CTextoFiscal) with "|" as the separator.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,8 @@
 
 class CCampoSped {
 public:
-    // "|", CR and LF replaced by a blank.
+    // The text as a field of a "|" file (CTextoFiscal): printable
+    // Windows-1252, "|", CR, LF and every other control byte a blank.
     static std::string SemQuebras(std::string texto);
     // Every ".", "/" and "-" removed.
     static std::string SemSeparadores(const std::string& texto);

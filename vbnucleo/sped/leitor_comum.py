@@ -95,6 +95,10 @@ def le_linhas(corpo, campos, leitura, valor, datas_vazias=False, folga=_sem_folg
             leitura.erro("line %d: byte 0x%02x is no Windows-1252 character" %
                          (n, b[e.start]))
             continue
+        controles = sorted({c for c in b if c < 0x20 or c == 0x7F} - {0x0A, 0x0D})
+        if controles:
+            leitura.erro("line %d: control bytes %s in a field" %
+                         (n, " ".join("0x%02x" % c for c in controles)))
         if not (t.startswith("|") and t.endswith("|")) or len(t) < 6:
             leitura.erro("line %d: not a pipe-delimited line: %r" % (n, t[:40]))
             continue

@@ -8,6 +8,7 @@
 #include "vbnucleo/arquivos/QHAcessoRegistry.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHCurrencyEx.h"
+#include "vbnucleo/base/TextoFiscal.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosConfiguracoes.h"
@@ -22,8 +23,10 @@
 
 namespace {
 
-// A bounded copy into a driver field: at most `largura` characters.
-void Copia(char* campo, std::size_t largura, const std::string& texto) {
+// A bounded copy into a driver field: at most `largura` characters, as
+// fiscal text (a stored name cannot break the printer's lines).
+void Copia(char* campo, std::size_t largura, const std::string& bruto) {
+    const std::string texto = CTextoFiscal::Campo(bruto);
     std::memcpy(campo, texto.data(), texto.size() < largura ? texto.size() : largura);
 }
 
@@ -277,7 +280,8 @@ void CQHAcessoECF::AdicionaVendedor(CQHDadosCupom* cupom, std::vector<std::strin
 
 std::string CQHAcessoECF::JuntaLinhasRodape(const std::vector<std::string>& linhas) {
     std::string texto;
-    for (const auto& linha : linhas) {
+    for (const auto& bruta : linhas) {
+        const std::string linha = CTextoFiscal::Campo(bruta);
         for (std::size_t i = 0; i < linha.size(); i += 48) {
             std::string pedaco = linha.substr(i, 48);
             pedaco.resize(48, ' ');

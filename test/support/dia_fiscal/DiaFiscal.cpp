@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "plataforma/Registro.h"
 #include "plataforma/Relogio.h"
 #include "plataforma/SistemaArquivos.h"
@@ -66,6 +68,26 @@ bool EmpresaERP(Dia& dia, std::string* erro) {
     return true;
 }
 
+// The name of the client bought for on the day (C1001), as the ERP hands it
+// over: a line break, a tab, raw UTF-8 ("€", "中") and a byte Windows-1252
+// leaves undefined. No fiscal file may carry it as it stands.
+constexpr char kNomeDeFora[] = "Ana Souza\r\n|R04|FALSO\t\xE2\x82\xAC \xE4\xB8\xAD \x81" "Fim";
+
+bool NomeClienteDeFora(Dia& dia, std::string* erro) {
+    sqlite3* db = nullptr;
+    const std::string base = dia.pasta + "/erp/velmo.db";
+    bool ok = sqlite3_open_v2(base.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_stmt* comando = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "UPDATE clientes SET nome = ? WHERE codigo = 'C1001'", -1,
+                                  &comando, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_bind_text(comando, 1, kNomeDeFora, -1, SQLITE_STATIC) == SQLITE_OK &&
+         sqlite3_step(comando) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(comando);
+    sqlite3_close(db);
+    if (!ok) *erro = "the client C1001 of the ERP was not renamed";
+    return ok;
+}
+
 // The server's company folder imported from the ERP, the users'
 // permissions, the software printer programmed.
 bool BaseServidor(Dia& dia, std::string* erro) {
@@ -75,6 +97,7 @@ bool BaseServidor(Dia& dia, std::string* erro) {
 // The day, in order.
 constexpr PassoDia kPassos[] = {
     {"ERP demo company", EmpresaERP},
+    {"ERP client named with a line break, a tab, UTF-8 and a C1 byte", NomeClienteDeFora},
     {"server company folder", BaseServidor},
     {"demo keys and passwords", ps::ChavesDemo},
     {"server program on loopback", ps::IniciaServidor},
