@@ -21,6 +21,7 @@
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/TemporariosBuscados.h"
 #include "vbnucleo/canal/TentativasLogin.h"
+#include "vbnucleo/canal/TextosCanal.h"
 #include "vbnucleo/canal/TravaComPrazo.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
 
@@ -586,6 +587,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHSenhaUsuario::Apaga(&filtro.Senha, sizeof filtro.Senha);
             if (comSenha) return BuscaComSenha(contexto, *sessao, filtro, pedido, resposta);
         }
+
+        // A coupon's customer texts are stored only without control bytes:
+        // they reach the fiscal files and the printer's lines.
+        if (!canal::TextosGravaveis(operacao, pedido->dados()))
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "a text holds a control byte");
 
         std::string resultados;
         int feito = 0;

@@ -465,7 +465,43 @@ TEST_F(ServidorCanal, CouponHandOverCrossesWithItsKeysAndErrorsAndTheRightOfEach
     }
 }
 
+// A coupon whose customer texts hold a control byte (a line break, a tab)
+// is refused as an invalid argument and never stored; the same name
+// without it is stored.
+TEST_F(ServidorCanal, ACouponWhoseCustomerTextHoldsAControlByteIsRefused) {
+    CFachadaTeste ana;
+    ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    const struct {
+        std::string nome, bairro;
+        bool aceito;
+    } casos[] = {{"MARIA\r\n|R04|FALSO", "", false},
+                 {"MARIA", "CENTRO\t", false},
+                 {"MARIA\x7F", "", false},
+                 {"MARIA \x80 \xE7", "CENTRO", true}};
+    for (const auto& c : casos) {
+        CQHDadosCupomDadosCliente cliente;
+        cliente.SetNomeCliente(c.nome);
+        cliente.SetBairroCliente(c.bairro);
+        CQHDadosCupom cupom;
+        cupom.AdicionaCliente(cliente);
+        const size_t antes = dados->Gravados<CQHDadosCupom>().size();
+        const long r = ana.GravaCupomFiscal(&cupom);
+        T_Lista<CQHDadosCupom> lista;
+        lista.Adiciona(cupom);
+        const long rLista = ana.GravaListaCupomFiscal(&lista);
+        if (c.aceito) {
+            EXPECT_EQ(r, 0) << c.nome;
+            EXPECT_EQ(rLista, 0) << c.nome;
+        } else {
+            EXPECT_EQ(r, canal::kArgumentoInvalido) << c.nome;
+            EXPECT_EQ(rLista, canal::kArgumentoInvalido) << c.nome;
+            EXPECT_EQ(dados->Gravados<CQHDadosCupom>().size(), antes) << c.nome;
+        }
+    }
+}
+
 }  // namespace
+
 // A user with the refusal right but not the maintain right may write a
 // stored pending DAV only to refuse it; any other change is refused.
 TEST_F(ServidorCanal, ARecusaDeUmDAVPedeODireitoDeRecusarEMaisNada) {
