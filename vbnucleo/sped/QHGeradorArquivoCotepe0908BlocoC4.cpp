@@ -24,6 +24,19 @@ _REG_QH_KEY_PERIODO_POSICAOPS ChavePeriodo(uint32_t dia, uint32_t ecf) {
 
 bool OrigemForaDoECF(uint8_t origem) { return origem == 8 || origem == 32 || origem == 128; }
 
+// CST, CFOP and rate an item counts under in C470 and its C490: a service is
+// taxed by ISS, not by ICMS, so it stands under CST 090, CFOP 5933 and rate
+// 0; each C470 has the C490 of its own three.
+struct ClasseICMS {
+    std::string cst, cfop;
+    CURRENCY aliquota;
+};
+
+ClasseICMS ClasseDoItem(const CQHDadosCupomItem& item) {
+    if (item.GetTipoProdutoServico() == 'S') return {"090", "5933", CURRENCY{}};
+    return {item.GetCodigoSituacaoTributaria(), item.GetCodigoCFOP(), item.GetAliquota()};
+}
+
 }  // namespace
 
 bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC4() {
@@ -55,10 +68,10 @@ bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC4() {
             if (item.GetSituacaoItem() == 2) continue;
             const bool servico = item.GetTipoProdutoServico() == 'S';
             if (servico && perfilB) continue;
-            // A service is grouped under CST 090, CFOP 5933, rate 0 and no ICMS.
-            const std::string cst = servico ? "090" : item.GetCodigoSituacaoTributaria();
-            const std::string cfop = servico ? "5933" : item.GetCodigoCFOP();
-            const CURRENCY aliquota = servico ? CURRENCY{} : item.GetAliquota();
+            const ClasseICMS classe = ClasseDoItem(item);
+            const std::string& cst = classe.cst;
+            const std::string& cfop = classe.cfop;
+            const CURRENCY aliquota = classe.aliquota;
             const auto situacao = static_cast<char>(item.GetSituacaoTributaria());
             const CURRENCY icms =
                 servico ? CURRENCY{} : IcmsCalculado(item.GetVlrFinalItem(), aliquota);
@@ -256,9 +269,10 @@ bool CQHGeradorArquivoCotepe0908::CarregarCamposC470(const CQHDadosCupomItem& it
     l.Valor(2603, item.GetQuantidade(), 3);
     l.Texto(2605, unidade.GetCodigo());
     l.Valor(2606, item.GetVlrFinalItem(), 2);
-    l.Limpo(2607, item.GetCodigoSituacaoTributaria(), true);
-    l.Limpo(2608, item.GetCodigoCFOP(), true);
-    l.Valor(2609, item.GetAliquota(), 2);
+    const ClasseICMS classe = ClasseDoItem(item);
+    l.Limpo(2607, classe.cst, true);
+    l.Limpo(2608, classe.cfop, true);
+    l.Valor(2609, classe.aliquota, 2);
     // The item's PIS and COFINS values, not their incidence factors.
     l.Valor(2610, item.GetVlrPis(), 2);
     l.Valor(2611, item.GetVlrCofins(), 2);

@@ -2,6 +2,8 @@
 // C495) and manual sales (C300 to C390).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/sped/Cotepe0908Teste.h"
 
@@ -129,6 +131,34 @@ TEST_F(Cotepe0908Cupons, ProfileAReductionZWithCouponsAndAnalyticTotals) {
     EXPECT_EQ(Registro("C390")[0], "|C390|000|5102|18,00|4,00|4,00|0,72|||");
     EXPECT_TRUE(Registro("C495").empty());
     EXPECT_TRUE(Registro("C300").empty());
+}
+
+// A service is taxed by ISS: its C470 stands under the CST, CFOP and rate of
+// the C490 that groups it (090, 5933, 0), never its ISS rate as ALIQ_ICMS;
+// every C470 has a C490 of its own three.
+TEST_F(Cotepe0908Cupons, ProfileAServiceItemHasTheCstCfopAndRateOfItsC490) {
+    Mapa(1, kDia);
+    Cupom(1, 10, 1, 1, kDia, {Item(7, 100000), Item(8, 50000)});
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto c470 = Registro("C470");
+    ASSERT_EQ(c470.size(), 2u);
+    EXPECT_EQ(c470[1], "|C470|SS1001|1,500||UN|5,00|090|5933|0,00|0,01|0,06|");
+    auto campos = [](const std::string& l) {
+        std::vector<std::string> c;
+        for (size_t p = 0, q; (q = l.find('|', p + 1)) != std::string::npos; p = q)
+            c.push_back(l.substr(p + 1, q - p - 1));
+        return c;
+    };
+    std::vector<std::vector<std::string>> grupos;
+    for (const std::string& l : Registro("C490")) {
+        const auto c = campos(l);
+        grupos.push_back({c[1], c[2], c[3]});
+    }
+    for (const std::string& l : c470) {
+        const auto c = campos(l);
+        const std::vector<std::string> tres = {c[6], c[7], c[8]};
+        EXPECT_NE(std::find(grupos.begin(), grupos.end(), tres), grupos.end()) << l;
+    }
 }
 
 // A day of manual sales gets one C300, in date order, however its notes come;

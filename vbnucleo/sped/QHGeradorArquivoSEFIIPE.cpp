@@ -200,9 +200,29 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaItem(std::string& l, const CQHDadosCupomI
     F::Valor(l, MultiplicaValor(item.GetVlrDescontoUnitario(), item.GetQuantidade()), 2);
     F::Campo(l, "0,00");
     F::Valor(l, item.GetVlrFinalItem(), 2);
-    AdicionaCST(l, item.GetCodigoSituacaoTributaria());
+    AdicionaCST(l, CstDoItem(item));
     F::Campo(l, item.GetCodigoCFOP(), 4, true);
     return true;
+}
+
+std::string CQHGeradorArquivoSEFIIPE::CstDoItem(const CQHDadosCupomItem& item) {
+    // Taxed by ISS, not by ICMS: the EFD's CST of a service.
+    if (item.GetTipoProdutoServico() == 'S') return "090";
+    const std::string cst = item.GetCodigoSituacaoTributaria();
+    if (!cst.empty()) return cst;
+    // Stored without a code: the code of origin 0 for its tax situation.
+    switch (item.GetSituacaoTributaria()) {
+        case 'T':
+            return "000";
+        case 'F':
+            return "060";
+        case 'I':
+            return "040";
+        case 'N':
+            return "041";
+        default:
+            return cst;
+    }
 }
 
 bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC560(const CQHDadosCupom& cupom) {

@@ -72,6 +72,9 @@ public:
     // 20 after the origin digit (a two-digit code takes origin 0); cut
     // after 4 characters.
     static void AdicionaCST(std::string& linha, const std::string& codigo);
+    // An item's CST before AdicionaCST: a service's 090, as the EFD groups it;
+    // for an item stored without one, the code of its tax situation.
+    static std::string CstDoItem(const CQHDadosCupomItem& item);
 
 private:
     friend struct AcessoSEFIIPE;  // the tests reach the steps

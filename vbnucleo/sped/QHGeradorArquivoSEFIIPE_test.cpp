@@ -229,6 +229,32 @@ TEST_F(SefII, TaxSituationCodes) {
     }
 }
 
+// Field 10 of C610 is never empty: a service stands under the EFD's 090, an
+// item stored without a CST takes the code of its tax situation.
+TEST_F(SefII, ItemWithoutCstGetsTheCodeOfItsKind) {
+    const struct {
+        char tipo, situacao;
+        const char* cst;
+        const char* esperado;
+    } casos[] = {{'S', 'S', "", "090"}, {'S', 'S', "000", "090"}, {'P', 'T', "", "000"},
+                 {'P', 'F', "", "060"}, {'P', 'I', "", "040"},   {'P', 'N', "", "041"},
+                 {'P', 'T', "020", "020"}};
+    std::vector<CQHDadosCupomItem> itens;
+    uint32_t numero = 1;
+    for (const auto& c : casos) itens.push_back(Item(numero++, 10000, c.situacao, 0, c.tipo, c.cst));
+    Cupom(10, CQHDadosCupom::kOrigemCaixa, 1, itens);
+    ASSERT_TRUE(GeraSef()) << ErroSef();
+    const auto c610 = RegistroSef("C610");
+    ASSERT_EQ(c610.size(), std::size(casos));
+    for (size_t i = 0; i < c610.size(); ++i) {
+        // The tenth field, after the register's name and nine others.
+        size_t p = 0;
+        for (int campo = 0; campo < 9; ++campo) p = c610[i].find('|', p + 1);
+        EXPECT_EQ(c610[i].substr(p + 1, c610[i].find('|', p + 1) - p - 1), casos[i].esperado)
+            << c610[i];
+    }
+}
+
 // The buyer's document: a CPF in field 2, a CNPJ in field 3, "0" for the
 // other and for anything malformed.
 TEST_F(SefII, BuyerDocumentOrZero) {

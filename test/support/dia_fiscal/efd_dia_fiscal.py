@@ -101,22 +101,41 @@ def confere_c410(linhas, cupons):
 
 def confere_c460(linhas, cupons):
     """Profile A: under each C405, one C460 per stored coupon of its day
-    (one printer) printed by it, the cancelled ones 02 without items."""
+    (one printer) printed by it, the cancelled ones 02 without items; every
+    C470 under a C490 of its own CST, CFOP and rate, a service (taxed by
+    ISS, not ICMS) under 090, 5933 and 0,00."""
     falhas = []
-    por_dia, dia, somas = {}, None, {}
+    por_dia, dia, somas, grupos, classes = {}, None, {}, {}, {}
     for l in linhas:
         if l["REG"] == "C405":
             dia = l["DT_DOC"]
             por_dia[dia] = {}
             somas[dia] = [0, 0]
+            grupos[dia], classes[dia] = set(), []
         elif l["REG"] == "C460":
             por_dia[dia][int(l["NUM_DOC"])] = l["COD_SIT"]
         elif l["REG"] in ("C470", "C490"):
             campo = "VL_ITEM" if l["REG"] == "C470" else "VL_OPR"
             somas[dia][l["REG"] == "C490"] += efd_leitor.centavos(l[campo])
+            classe = (l["CST_ICMS"], l["CFOP"], l["ALIQ_ICMS"])
+            if l["REG"] == "C490":
+                grupos[dia].add(classe)
+            else:
+                classes[dia].append((l["COD_ITEM"], classe))
     for dia, (c470, c490) in somas.items():
         if c470 != c490:
             falhas.append("day %s: C470 items %d cents, C490 operations %d" % (dia, c470, c490))
+    servicos = 0
+    for dia, itens in classes.items():
+        for item, classe in itens:
+            if classe not in grupos[dia]:
+                falhas.append("day %s: C470 %s under %s, which no C490 groups" % (dia, item, classe))
+            if item.startswith("S"):
+                servicos += 1
+                if classe != ("090", "5933", "0,00"):
+                    falhas.append("day %s: service C470 %s under %s" % (dia, item, classe))
+    if servicos == 0:
+        falhas.append("no service item in the C470 lines")
     for dia, c460 in por_dia.items():
         guardados = {int(c["coo"]): "02" if int(c["situacao"]) == 2 else "00" for c in cupons
                      if ddmmaaaa(int(c["dia"])) == dia and int(c["origem"]) not in NAO_IMPRESSOS}
