@@ -81,7 +81,8 @@ std::string CTextoFiscal::Campo(const std::string& texto, char separador) {
         }
         if (b == 0xA0) b = ' ';
         if (b == 0xAD) b = '-';
-        if (b == 0 || !Imprimivel(b) || (separador != '\0' && b == static_cast<unsigned char>(separador)))
+        if (b == 0 || !Imprimivel(b) ||
+            (separador != '\0' && b == static_cast<unsigned char>(separador)))
             b = ' ';
         saida += static_cast<char>(b);
     }
