@@ -148,23 +148,6 @@ std::string LinhasMapas(const void* mapas) {
 
 }  // namespace
 
-std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons) {
-    const auto* p = static_cast<const REG_VQ_PARAMETROS_CONVENIO_5795*>(parametros);
-    std::string corpo = "Parametros: " + std::to_string(p->DataInicial) + " " +
-                        std::to_string(p->DataFinal) + " " + std::to_string(p->CodigoFilial) + " " +
-                        std::to_string(p->CodigoEstrutura) + " " +
-                        std::to_string(p->CodigoNatureza) + " " +
-                        std::to_string(p->CodigoFinalidade) + "\r\n" + LinhasMapas(mapas);
-    if (cupons != nullptr) {
-        const auto* lista = static_cast<const REG_VQ_LISTA_CUPOM_V03*>(cupons);
-        for (uint32_t i = 0; i < lista->Quantidade && lista->Cupons != nullptr; ++i) {
-            corpo += "Cupom: coo=" + std::to_string(lista->Cupons[i].NumeroCOO) +
-                     " origem=" + std::to_string(lista->Cupons[i].TipoOrigem) + "\r\n";
-        }
-    }
-    return corpo;
-}
-
 std::string CorpoCotepe0908(const void* parametros, const void* mapas) {
     const auto* p = static_cast<const REG_VQ_PARAMETROS_COTEPE_0908*>(parametros);
     return "Parametros: " + std::to_string(p->DataInicial) + " " + std::to_string(p->DataFinal) +

@@ -13,6 +13,7 @@
 #include "simuladores/erp/NotaNFeVelmo.h"
 #include "simuladores/erp/PaginaPDF.h"
 #include "simuladores/erp/SessaoVelmo.h"
+#include "simuladores/erp/SintegraVelmo.h"
 #include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/EntradasVelmo.h"
 
@@ -25,8 +26,11 @@ constexpr uint32_t kMaiorTexto = 65535;
 
 // Records a generated file and writes it whole, in one transaction: a file
 // that cannot be written leaves no row behind. *caminho gets its path.
+// A file of a public layout (sintegra) is the body alone, without the
+// stand-in's heading line.
 Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
-                 const std::string& corpo, std::string* caminho, bool pdf = false) {
+                 const std::string& corpo, std::string* caminho, bool pdf = false,
+                 bool sintegra = false) {
     Erro e = chamada.GetBase().Inicia();
     if (e != ERRO_NENHUM) return e;
     Comando prox(chamada.Db(), "SELECT IFNULL(MAX(id), 0) + 1 FROM arquivos_gerados");
@@ -41,7 +45,8 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
     if (!c.Executa()) return ERRO_GRAVACAO;
     const std::string pasta = PastaArquivosGerados();
     *caminho = pasta + "/" + nome;
-    std::string conteudo = std::string(tipo) + " " + std::to_string(numero) + "\r\n" + corpo;
+    std::string conteudo =
+        sintegra ? corpo : std::string(tipo) + " " + std::to_string(numero) + "\r\n" + corpo;
     if (pdf) conteudo = PaginaPDF(LinhasTexto(conteudo));
     if (!sistemaarquivos::CriaPastas(pasta, 0700) || !gravacao::Grava(*caminho, conteudo, 0600)) {
         return ERRO_ARQUIVO;
@@ -149,9 +154,27 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, co
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(
     uint32_t* sessao, const void* parametros, const void* mapas, const void* cupons,
     REG_VQQH_PAR_LISTA* nome, REG_VQQH_ERRO* erro) {
-    if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    return Arquivo(sessao, nome, erro, "CONVENIO5795", "CONV5795",
-                   CorpoConvenio5795(parametros, mapas, cupons));
+    if (parametros == nullptr || nome == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    nome->Quantidade = 0;
+    nome->Lista = nullptr;
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    // The file of the maps and loose coupons handed over; nothing is
+    // recorded when it cannot be written.
+    std::string corpo;
+    Erro e = ArquivoSintegra(chamada.Db(), chamada.GetSessao().empresaId,
+                             *static_cast<const REG_VQ_PARAMETROS_CONVENIO_5795*>(parametros),
+                             static_cast<const REG_VQQH_LISTA_MAPA_RESUMO_V03*>(mapas),
+                             static_cast<const REG_VQ_LISTA_CUPOM_V03*>(cupons), &corpo);
+    std::string caminho;
+    if (e == ERRO_NENHUM)
+        e = GeraArquivo(chamada, "CONVENIO5795", "CONV5795", corpo, &caminho, false, true);
+    if (e != ERRO_NENHUM) return chamada.Falha(e);
+    auto* texto = static_cast<char*>(VQQH_Aloca(caminho.size() + 1));
+    std::memcpy(texto, caminho.c_str(), caminho.size() + 1);
+    nome->Lista = texto;
+    nome->Quantidade = static_cast<uint32_t>(caminho.size() + 1);
+    return 1;
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao,

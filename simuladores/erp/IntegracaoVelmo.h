@@ -18,9 +18,8 @@ int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* 
 // say to refuse it.
 bool EntradaRecusada(Chamada& chamada, char tipo);
 
-// The text of a generated tax file: the parameters, then one line per
-// summary map and per loose coupon handed in.
-std::string CorpoConvenio5795(const void* parametros, const void* mapas, const void* cupons);
+// The text of a generated EFD file as the stand-in writes it: the
+// parameters, then one line per summary map handed in.
 std::string CorpoCotepe0908(const void* parametros, const void* mapas);
 // The lines of a printed DAV: kind, number, client, object and each item.
 std::string CorpoDAV(const void* pedido);

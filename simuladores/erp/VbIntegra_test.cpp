@@ -390,6 +390,8 @@ TEST_F(VbIntegra, WriteFailingMidwayLeavesTheDatabaseAsBefore) {
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
     std::string nome;
     REG_VQ_PARAMETROS_CONVENIO_5795 convenio{};
+    convenio.DataInicial = convenio.DataFinal = Dia(2024, 5, 2);
+    convenio.CodigoFilial = 1;
     EXPECT_FALSE(conexao.GeraArquivoConvenio5795(&erro_, &convenio, nullptr, nullptr, &nome));
     EXPECT_EQ(erro_.GetCodigoErro(), 91017u);
     EXPECT_TRUE(nome.empty());

@@ -30,6 +30,7 @@
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/servidor/ImpressaoVelmo.h"
 #include "vbservidor/logica/ProgramaServidor.h"
 #include "vbservidor/logica/ServidorIntegracao.h"
@@ -135,6 +136,13 @@ protected:
         EXPECT_GE(fachada_.BuscaFiliais(filtro, &filiais), 0);
         return filiais.GetQuantidade() > 0 ? filiais.GetRef(0).GetPonteiroFilial() : 0;
     }
+    // A product of the demo base, known to the ERP.
+    uint32_t Produto() {
+        T_Lista<CQHDadosProdutoServico> produtos;
+        EXPECT_GE(fachada_.BuscaProdutoServico(_REG_QH_FILTRO_PRODUTO_SERVICOPS{}, &produtos, 1), 0);
+        return produtos.GetQuantidade() > 0 ? produtos.GetRef(0).GetPonteiroProdutoServicoChave()
+                                            : 0;
+    }
     uint32_t Emissor() {
         T_Lista<CQHDadosEmissorECF> emissores;
         _REG_QH_FILTRO_EMISSOR_ECFPS filtro{};
@@ -149,9 +157,10 @@ protected:
     }
 
     // A coupon of the day, issued, with one item and no master positions but
-    // the printer and branch given.
+    // the printer, the branch and the item's product (when given).
     static CQHDadosCupom Cupom(uint32_t coo, uint32_t ecf, uint32_t filial, uint32_t dia,
-                               uint8_t origem = CQHDadosCupom::kOrigemCaixa) {
+                               uint8_t origem = CQHDadosCupom::kOrigemCaixa,
+                               uint32_t produto = 0) {
         CQHDadosCupom cupom;
         cupom.SetNumeroCOO(coo);
         cupom.SetNumeroCCF(coo);
@@ -171,6 +180,7 @@ protected:
         item.SetVlrUnitario(Moeda(150000));
         item.SetSituacaoItem(1);
         item.SetCodigoAliquota("T1800");
+        item.SetPonteiroProdutoServicoChave(produto);
         cupom.AdicionaItem(item);
         return cupom;
     }

@@ -38,8 +38,9 @@ protected:
         const uint8_t origens[] = {CQHDadosCupom::kOrigemCaixa, CQHDadosCupom::kOrigemTelaRVM,
                                    CQHDadosCupom::kOrigemTelaCupom, CQHDadosCupom::kOrigemDAV,
                                    CQHDadosCupom::kOrigemPV};
+        const uint32_t produto = Produto();
         uint32_t coo = 400;
-        for (uint8_t origem : origens) GravaCupom(Cupom(++coo, ecf, filial, kDia, origem));
+        for (uint8_t origem : origens) GravaCupom(Cupom(++coo, ecf, filial, kDia, origem, produto));
         CQHDadosMapaResumo mapa;
         mapa.SetPonteiroECF(ecf);
         mapa.SetPonteiroFilial(filial);
@@ -70,16 +71,21 @@ TEST_F(CServidorIntegracaoArquivos, Convenio5795SendsOnlyScreenSalesAsLooseCoupo
         << fachada_.GetUltimoErro()->GetHr();
     EXPECT_EQ(Sql("SELECT tipo FROM arquivos_gerados"), "CONVENIO5795");
     const std::string texto = LeArquivo(nome);
-    const uint32_t dia = CalculaDataCompacta(26, 10, 12);
-    EXPECT_NE(texto.find("Parametros: " + std::to_string(dia) + " " + std::to_string(dia) + " " +
-                         std::to_string(CodigoFilial()) + " 3 3 1\r\n"),
-              std::string::npos)
-        << texto;
-    EXPECT_NE(texto.find("Cupom: coo=402 origem=8\r\n"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Cupom: coo=403 origem=128\r\n"), std::string::npos) << texto;
-    EXPECT_EQ(texto.find("origem=1\r\n"), std::string::npos) << "inside the map only";
-    EXPECT_NE(texto.find("Mapa: crz=88"), std::string::npos);
-    EXPECT_NE(texto.find("origens=1,4,2\r\n"), std::string::npos) << texto;
+    // The ERP's file: the header of the parameters, the map's Z with the
+    // items of its coupons, and only the screen sales as loose documents.
+    EXPECT_EQ(texto.substr(123, 3), "331") << texto;
+    EXPECT_NE(texto.find("\r\n60M20261210"), std::string::npos) << texto;
+    const auto item = [&texto](uint32_t coo) {
+        return texto.find("2D000" + std::to_string(coo) + "001") != std::string::npos;
+    };
+    EXPECT_TRUE(item(401) && item(404) && item(405)) << "the map's coupons: " << texto;
+    EXPECT_FALSE(item(402) || item(403)) << texto;
+    const auto avulso = [&texto](uint32_t coo) {
+        const std::string n = "000" + std::to_string(coo);
+        return texto.find("02D    " + n + n) != std::string::npos;
+    };
+    EXPECT_TRUE(avulso(402) && avulso(403)) << "the screen sales: " << texto;
+    EXPECT_FALSE(avulso(401) || avulso(404) || avulso(405)) << "inside the map only";
 }
 
 TEST_F(CServidorIntegracaoArquivos, Cotepe0908SendsTheMapsAndABranchWithoutCodeFails) {
@@ -145,7 +151,7 @@ TEST_F(CServidorIntegracaoArquivos, ErpRequestsByKind) {
     pedido.Opcao1 = 3;
     pedido.Opcao2 = 1;
     ASSERT_EQ(s->GeradorArquivo(pedido, &nome), 0);
-    EXPECT_NE(LeArquivo(nome.Nome).find(" 3 3 1\r\n"), std::string::npos);
+    EXPECT_EQ(LeArquivo(nome.Nome).substr(107, 19), "2026121020261210331");
     EXPECT_EQ(Sql("SELECT tipo FROM arquivos_gerados"), "CONVENIO5795");
 
     CServidorIntegracao fora;

@@ -7,9 +7,12 @@ Sintegra dialog (unsigned) and the Sped Fiscal dialog without the register
 1600 flag (signed). Each file must arrive in the installation's
 "Arquivos-Eletronicos/DEMO/" equal to the file the ERP wrote on the server's
 side, with a verified EAD line where signing was asked and none where it was
-not, and the server must keep no copy for the peer in its temporary folder."""
+not, and the server must keep no copy for the peer in its temporary folder.
+The two Convenio 57/95 files pass the independent reader, and their 60M and
+60A lines are the tape's Zs."""
 
 import argparse
+import collections
 import glob
 import hashlib
 import os
@@ -21,6 +24,64 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 from check_dia_fiscal import copia_sitio  # noqa: E402
 from relatorios_dia_fiscal import servidor_no_ar  # noqa: E402
+from periodo_fiscal import zs_da_fita  # noqa: E402
+sys.path.insert(0, os.path.join(AQUI, "..", "..", "..", "simuladores", "erp"))
+import sintegra_leitor  # noqa: E402
+from leitor_comum import centavos  # noqa: E402
+
+
+def situacao_60a(codigo):
+    """The 60A situation a Z's totaliser counts under; None for increases."""
+    if codigo in ("Can-T", "Can-S"):
+        return "CANC"
+    if codigo in ("DT", "DS"):
+        return "DESC"
+    if codigo in ("AT", "AS"):
+        return None
+    if codigo[2:3] == "T":
+        return codigo[3:]
+    if codigo[2:3] == "S" or codigo in ("FS1", "IS1", "NS1"):
+        return "ISS"
+    return codigo[0]
+
+
+def confere_sintegra(tipo, arquivo, zs):
+    """The reader's faults, then each 60M and its 60A against the Z of its
+    day on the tape."""
+    leitura = sintegra_leitor.le(open(arquivo, "rb").read())
+    falhas = ["%s: %s" % (tipo, e) for e in leitura.erros]
+    mestres = [l for l in leitura.linhas if l["tipo"] == "60M"]
+    if len(mestres) != len(zs):
+        falhas.append("%s: %d 60M lines for %d Zs on the tape" % (tipo, len(mestres), len(zs)))
+    analiticos = collections.defaultdict(dict)
+    m = None
+    for l in leitura.linhas:
+        if l["tipo"] == "60M":
+            m = l["linha"]
+        elif l["tipo"] == "60A":
+            analiticos[m][l["situacao"]] = l["valor"]
+    for mestre, z in zip(mestres, zs):
+        onde = "%s: 60M of %s" % (tipo, z["data"])
+        d = "%08d" % mestre["data"]
+        if d[6:] + d[4:6] + d[:4] != z["data"]:
+            falhas.append("%s: day %s" % (onde, d))
+        if (mestre["crz"], mestre["cro"]) != (z["crz"], z["cro"]):
+            falhas.append("%s: CRZ %d CRO %d" % (onde, mestre["crz"], mestre["cro"]))
+        if (mestre["bruta"], mestre["gt"]) != (centavos(z["bruta"]), centavos(z["gt"])):
+            falhas.append("%s: gross %d, grand total %d" % (onde, mestre["bruta"], mestre["gt"]))
+        esperado = collections.Counter()
+        for codigo, valor in z["totais"].items():
+            s = situacao_60a(codigo)
+            if s is not None:
+                esperado[s] += valor
+        esperado = {k: v for k, v in esperado.items() if v}
+        if analiticos[mestre["linha"]] != esperado:
+            falhas.append("%s: 60A %s, the Z %s" % (onde, analiticos[mestre["linha"]], esperado))
+    if not any(l["tipo"] == "60I" for l in leitura.linhas):
+        falhas.append("%s: no 60I line" % tipo)
+    if not any(l["tipo"] == "60I" and l["situacao"] == "ISS" for l in leitura.linhas):
+        falhas.append("%s: no service in the 60I lines" % tipo)
+    return falhas
 
 
 def le_ini(caminho, secao, chave):
@@ -90,6 +151,11 @@ def main():
             print("arquivos_erp_dia_fiscal: the fixture holds no period of sales: %r" % dias)
             return 1
         inicio, fim = dias[0], dias[-1]
+        fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
+        if len(fitas) != 1:
+            print("arquivos_erp_dia_fiscal: the fixture holds %d tapes" % len(fitas))
+            return 1
+        zs = zs_da_fita(fitas[0])
         maquina = os.path.join(sitio, "maquina.ini")
         instalacao = le_ini(maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path")
         pasta_erp = le_ini(maquina, "SOFTWARE\\ZV Revevuvo\\Velmo Empresarial", "PastaArquivos")
@@ -119,6 +185,10 @@ def main():
                 continue
             falhas += confere(tipo, assinado == "1", caminho, pasta_erp,
                               os.path.join(sitio, "ChaveEAD.pem"), pasta)
+            if tipo in ("convenio", "sintegra"):
+                do_erp = os.path.join(pasta_erp, os.path.basename(caminho))
+                if os.path.exists(do_erp):
+                    falhas += confere_sintegra(tipo, do_erp, zs)
         if tipos != {"convenio", "sintegra", "sped"}:
             falhas.append("files made: %s" % sorted(tipos))
         # The hand-over copies are gone from the server's temporary folder.
