@@ -28,8 +28,9 @@ import paf_leitor  # noqa: E402
 def confere_dia(tipos):
     """What the fixture day puts in the file on purpose: the stored DAV's
     change log (altered, excluded and included items, the included goods at
-    12% and 7%), the sales at the printer's three ICMS rates and the
-    condition's surcharge on a coupon."""
+    12% and 7%), the sales at the printer's three ICMS rates, the
+    condition's surcharge on a coupon and the ERP client's name (a line
+    break, a tab, UTF-8 and a C1 byte in the ERP) as fiscal text."""
     falhas = []
     d2 = {c[6009] for c in tipos["D2"]}
     d4 = tipos["D4"]
@@ -49,6 +50,10 @@ def confere_dia(tipos):
             falhas.append("no R05 item at rate %s" % taxa)
     if not any(int(c[13012]) > 0 and c[13013] == "V" for c in tipos["R04"]):
         falhas.append("no R04 coupon carries a surcharge on its subtotal")
+    nome = "Ana Souza  |R04|FALSO \u20ac    Fim"
+    if not any(c[13018].strip() == nome for c in tipos["R04"]):
+        falhas.append("no R04 carries the ERP client's name as fiscal text %r: %s" %
+                      (nome, sorted({c[13018].strip() for c in tipos["R04"]})))
     return falhas
 
 
