@@ -68,6 +68,27 @@ TEST_F(CQHAcessoECFCupomTest, ClienteDigitadoSemCodigoEDAVComEquipamento) {
     EXPECT_EQ(Campo(r.InfoEquipamento, 69), "FURADEIRA X");
 }
 
+// A typed client's name with a line break, a tab, UTF-8 and a C1 byte
+// reaches the printer's fields as printable Windows-1252 (escapes: the
+// sources compile to Windows-1252).
+TEST_F(CQHAcessoECFCupomTest, ClientTextWithControlBytesReachesThePrinterAsFiscalText) {
+    ASSERT_TRUE(acesso->InicializaAcesso(false, false));
+    CQHDadosCupom cupom;
+    CQHDadosCupomDadosCliente digitado;
+    digitado.SetNomeCliente("ANA\r\n|R04|X\t\xE2\x82\xAC\x81");
+    digitado.SetEnderecoCliente("RUA\nA");
+    cupom.AdicionaCliente(digitado);
+    REG_VBDRIVER_CUPOM_FISCAL r;
+    ASSERT_TRUE(acesso->SetDadosToRegCupomFiscal(&cupom, r));
+    EXPECT_EQ(Campo(r.Nome, 31), "ANA  |R04|X \x80 ");
+    EXPECT_EQ(Campo(r.Endereco, 80).substr(0, 5), "RUA A");
+}
+
+TEST(CQHAcessoECFRodape, ControlBytesOfAFooterLineBecomeBlanks) {
+    const std::string texto = CQHAcessoECF::JuntaLinhasRodape({"A\r\nB\tC\x90"});
+    EXPECT_EQ(texto, "A  B C " + std::string(41, ' ') + "\r\n");
+}
+
 TEST(CQHAcessoECFRodape, LinhasCortadasEm48ComCRLF) {
     std::string linha(100, 'x');
     std::string texto = CQHAcessoECF::JuntaLinhasRodape({linha, "", "fim"});
