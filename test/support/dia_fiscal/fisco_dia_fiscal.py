@@ -132,6 +132,20 @@ def confere_sef(linhas, cupons, zs):
                 if (int(l["CRO"]), int(l["CRZ"])) != cro_crz:
                     falhas.append("C600 COO %d of %s: CRO/CRZ %s/%s, the tape's Z %s" %
                                   (coo, c["dia"], l["CRO"], l["CRZ"], cro_crz))
+    # Every item line names its CST: a service the EFD's 090, an item
+    # stored without one the code of its tax situation.
+    servicos = 0
+    for cabeca, item in (("C550", "C560"), ("C600", "C610")):
+        for _, itens in grupos(linhas, cabeca, item):
+            for i in itens:
+                if not i["CST"]:
+                    falhas.append("%s item %s %s: no CST" % (item, i["NUM_ITEM"], i["COD_ITEM"]))
+                if i["COD_ITEM"].startswith("S"):
+                    servicos += 1
+                    if i["CST"] != "090":
+                        falhas.append("%s service %s: CST %s" % (item, i["COD_ITEM"], i["CST"]))
+    if servicos == 0:
+        falhas.append("no service among the item lines")
     origens = {int(c["origem"]) for c in cupons}
     for o in (1, 8, 32, 128):
         if o not in origens:
