@@ -60,7 +60,7 @@ class Campo:
                 5: 6 + 2 * s}.get(self.formato, 0)
 
 
-def linhas_arquivo(conteudo, leitura):
+def linhas_arquivo(conteudo, leitura, sep=""):
     if conteudo and not conteudo.endswith("\r\n"):
         leitura.erro("the file does not end in CR LF")
     partes = conteudo.split("\r\n")
@@ -70,9 +70,10 @@ def linhas_arquivo(conteudo, leitura):
         if "\n" in p or "\r" in p:
             leitura.erro("a line break other than CR LF")
         # Read as Latin-1: the controls and the bytes Windows-1252 leaves
-        # undefined are the characters below.
+        # undefined are the characters below; the file's own separator may
+        # be one of them.
         fora = sorted({c for c in p if ord(c) < 0x20 or ord(c) in (0x7F, 0x81, 0x8D, 0x8F, 0x90,
-                                                                  0x9D)} - {"\r", "\n"})
+                                                                  0x9D)} - {"\r", "\n", sep})
         if fora:
             leitura.erro("bytes %s are not printable Windows-1252" %
                          " ".join("0x%02x" % ord(c) for c in fora))
@@ -238,7 +239,7 @@ def le_cupons(conteudo, configuracao, cupons):
     por_letra = {"C": [c for c in campos if c.codigo <= 30],
                  "I": [c for c in campos if 31 <= c.codigo <= 60],
                  "P": [c for c in campos if c.codigo >= 61]}
-    linhas = linhas_arquivo(conteudo, leitura)
+    linhas = linhas_arquivo(conteudo, leitura, sep)
     esperadas = []
     for cupom in cupons:
         coo = cupom["0"]
@@ -314,7 +315,7 @@ def le_produtos(conteudo, configuracao, produtos):
         if c.codigo > 35:
             leitura.erro("field code %d has no product field" % c.codigo)
             return leitura
-    linhas = linhas_arquivo(conteudo, leitura)
+    linhas = linhas_arquivo(conteudo, leitura, sep)
     if len(linhas) != len(produtos):
         leitura.erro("%d lines, %d products" % (len(linhas), len(produtos)))
     for n, (texto, produto) in enumerate(zip(linhas, produtos)):
