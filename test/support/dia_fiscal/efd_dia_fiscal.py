@@ -136,6 +136,12 @@ def confere_c460(linhas, cupons):
                     falhas.append("day %s: service C470 %s under %s" % (dia, item, classe))
     if servicos == 0:
         falhas.append("no service item in the C470 lines")
+    # The ERP client's name (a line break, a tab, UTF-8 and a C1 byte in the
+    # ERP; "|" the file's separator) as a field of a pipe file.
+    nome = "Ana Souza   R04 FALSO \u20ac    Fim"
+    nomes = {l["NOM_ADQ"] for l in linhas if l["REG"] == "C460" and l.get("NOM_ADQ")}
+    if nome not in nomes:
+        falhas.append("no C460 names the ERP client as %r: %s" % (nome, sorted(nomes)))
     for dia, c460 in por_dia.items():
         guardados = {int(c["coo"]): "02" if int(c["situacao"]) == 2 else "00" for c in cupons
                      if ddmmaaaa(int(c["dia"])) == dia and int(c["origem"]) not in NAO_IMPRESSOS}
