@@ -272,6 +272,21 @@ void CFormViewPVDAV::LigaEventos(wxWindow* f) {
         m_codigo->SetPonteiroTabelaPreco(tabela);
         OnKillFocusCodigo();
     });
+    // A look-up's pick runs what leaving the edit runs, at once.
+    auto escolha = [this](wxWindow* janela, std::function<void()> acao) {
+        janela->Bind(EVT_QH_CONSULTA_ESCOLHIDA,
+                     [visao = wxWeakRef<CFormViewPVDAV>(this), acao](wxCommandEvent& e) {
+                         e.Skip();
+                         CFormViewPVDAV* v = visao.get();
+                         if (v && v->GetFormulario()) v->Protege(acao);
+                     });
+    };
+    escolha(m_filial, membro(&CFormViewPVDAV::OnKillFocusFilial));
+    escolha(m_vendedor, membro(&CFormViewPVDAV::OnKillFocusVendedor));
+    escolha(m_cliente, membro(&CFormViewPVDAV::OnKillFocusCliente));
+    escolha(m_tabProdutos, membro(&CFormViewPVDAV::AtualizaConsultaProduto));
+    escolha(m_tabServicos, membro(&CFormViewPVDAV::AtualizaConsultaProduto));
+    escolha(m_codigo, membro(&CFormViewPVDAV::OnKillFocusCodigo));
 }
 
 long CFormViewPVDAV::AssociaComandos(CQHControleComandosBase* base) {
@@ -533,9 +548,9 @@ EstadoFormPVDAV CFormViewPVDAV::Estado() {
     e.permiteTrocaTabPreco = m_permiteTrocaTabPreco;
     e.multiplasTabelas = m_multiplasTabelas;
     e.descontoServico = m_descontoServico;
-    e.linhaSelecionada = m_programa.alteraRemoveItem
-                             ? static_cast<int>(m_grade->GetPosicaoRegistroSelecionado())
-                             : -1;
+    // Both forms: the pre-sale's "Cancelar Item" needs the row as much as
+    // the DAV's row editing does.
+    e.linhaSelecionada = static_cast<int>(m_grade->GetPosicaoRegistroSelecionado());
     if (e.linhaSelecionada >= t.GetQuantidadeItem()) e.linhaSelecionada = -1;
     if (e.linhaSelecionada >= 0)
         e.situacaoItemSelecionado = t.GetRefItem(e.linhaSelecionada).GetSituacaoItem();

@@ -4,16 +4,26 @@
 // edit leaving runs on no gone view.
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/scrolwin.h>
 
 #include "davcomum/telas/DocumentoPVDAV.h"
 #include "davcomum/telas/FormViewPVDAV.h"
 #include "davcomum/telas/MolduraPVDAVTeste.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosTabelaPreco.h"
+#include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/kit/ConsultaTela.h"
+#include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/ModeloEdit.h"
+#include "vbtelas/kit/QHEditFilial.h"
+#include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/kit/QHEditTabelaPreco.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
 
@@ -108,6 +118,130 @@ TEST_F(FormViewPVDAVXvfb, DeferredReactionToTheKeyDoesNotOutliveTheView) {
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
     delete documento;
 }
+
+// VbOficina: a service picked with the F4 look-up got no price ("Adicionar
+// Item" then refused a zero unit value), while the same code typed and left
+// loaded it: the pick waited for a focus loss the display never reported.
+// The pick runs the typed code's path itself.
+TEST_F(FormViewPVDAVXvfb, ALookupsPickLoadsThePriceAsATypedCodeDoes) {
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_ConsultarDAV(1);
+    permissao.SetPermissao_ManterDAV(1);
+    programa.GetUsuarioVelmo()->m_permissao = permissao;
+    acesso.Dados().DefineRegistro(0u, CQHDadosMestre());
+    acesso.Dados().DefineRegistro(1u, CQHDadosMestreFilial());
+    CQHDadosFilial filial;
+    filial.SetPonteiroFilial(1);
+    filial.SetCodigo("001");
+    acesso.Dados().DefineRegistro(1u, filial);
+    acesso.Dados().DefineRegistroCodigo("001", filial);
+    CQHDadosTabelaPreco tabela;
+    tabela.SetPonteiroTabelaPreco(5);
+    tabela.SetCodigoTabelaPreco("TP01");
+    tabela.SetTipoProdutoServico('P');
+    acesso.Dados().DefineRegistro(5u, tabela);
+    acesso.Dados().DefineRegistroCodigo("TP01", tabela);
+    CQHDadosProdutoServico produto;
+    produto.SetPonteiroProdutoServicoChave(100);
+    produto.SetCodigoProdutoServico("S0001");
+    produto.SetNomeProdutoServico("TROCA DE OLEO");
+    produto.SetTipoProdutoServico('P');
+    acesso.Dados().DefineRegistro(100u, produto);
+    acesso.Dados().DefineRegistroCodigo("S0001", produto);
+    CQHDadosTabelaPrecoValor preco;
+    preco.SetVlrUnitarioAplicado(CyDe(750000));
+    acesso.Dados().DefineRegistro(1u, preco);
+    int aberturas = 0;
+    CFabricaTelas::Registra(IDD_CONSULTA_PRODUTO_SERVICO, [&](const ContextoTela& c) {
+        ++aberturas;
+        if (c.consulta) c.consulta->ponteiroEscolhido = 100;
+        return IDOK;
+    });
+
+    auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
+    ASSERT_TRUE(criado);
+    wxWindow* f = formulario->GetFormulario();
+    const IdsFormPVDAV& ids = formulario->Ids();
+    auto* edFilial = dynamic_cast<CQHEditFilial*>(f->FindWindow(ids.filial));
+    auto* edTabela = dynamic_cast<CQHEditTabelaPreco*>(f->FindWindow(ids.tabProdutos));
+    auto* codigo = dynamic_cast<CQHEditProdutoServico*>(f->FindWindow(ids.codigo));
+    auto* valor = dynamic_cast<CQHEditValor*>(f->FindWindow(ids.valorUnitario));
+    ASSERT_TRUE(edFilial && edTabela && codigo && valor);
+    edFilial->SetPosicao(1);
+    edTabela->SetPosicao(5);
+    ASSERT_EQ(edFilial->GetPosicao(nullptr), 1u);
+    ASSERT_EQ(edTabela->GetPosicao(nullptr), 5u);
+    ASSERT_EQ(valor->GetValor().int64, 0);
+
+    codigo->FazConsulta();
+    EXPECT_EQ(aberturas, 1);
+    ASSERT_EQ(codigo->GetPosicao(nullptr), 100u);
+    // No focus change needed: the pick itself loaded the price.
+    EXPECT_EQ(valor->GetValor().int64, 750000);
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    }
+    EXPECT_EQ(valor->GetValor().int64, 750000);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+    CFabricaTelas::Registra(IDD_CONSULTA_PRODUTO_SERVICO, {});
+    delete documento;
+}
+
+class CancelarItemXvfb : public MolduraPVDAVTeste,
+                         public testing::WithParamInterface<const ProgramaPVDAV*> {
+protected:
+    CancelarItemXvfb() : MolduraPVDAVTeste(*GetParam()) {}
+};
+
+// "Cancelar Item" stayed disabled in the pre-sale program whatever row was
+// chosen: the form gave the enabling rule no selected row there.
+TEST_P(CancelarItemXvfb, CancelarItemFollowsTheSelectedRow) {
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_ConsultarDAV(1);
+    permissao.SetPermissao_ManterDAV(1);
+    permissao.SetPermissao_ConsultarPreVenda(1);
+    permissao.SetPermissao_ManterPreVenda(1);
+    programa.GetUsuarioVelmo()->m_permissao = permissao;
+    acesso.Dados().DefineRegistro(0u, CQHDadosMestre());
+    acesso.Dados().DefineRegistro(0u, CQHDadosMestreFilial());
+    auto [documento, formulario, criado] = Abre(*GetParam());
+    ASSERT_TRUE(criado);
+    documento->SetSomenteLeitura(false);
+    for (uint8_t situacao : {uint8_t{0}, uint8_t{2}}) {
+        CQHDadosPVDAVItem item;
+        item.SetPonteiroProdutoServicoChave(100);
+        item.SetTipoProdutoServico('P');
+        item.SetQuantidade(CyDe(10000));
+        item.SetVlrUnitario(CyDe(10000));
+        item.SetSituacaoItem(situacao);
+        documento->GetTrabalho().AdicionaItem(item);
+    }
+    formulario->MostraCopia();
+    wxWindow* f = formulario->GetFormulario();
+    wxWindow* cancelar = f->FindWindow(formulario->Ids().cancelar);
+    ASSERT_NE(cancelar, nullptr);
+    auto habilitado = [&] {
+        f->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return cancelar->IsEnabled();
+    };
+    CQHGridPVDAVItem* grade = formulario->GetGradeItens();
+    EXPECT_FALSE(habilitado()) << "no row chosen";
+    grade->QHGridProcessKeys(VK_DOWN, false, false);
+    ASSERT_EQ(grade->GetPosicaoRegistroSelecionado(), 0);
+    EXPECT_TRUE(habilitado()) << "a plain item";
+    grade->QHGridProcessKeys(VK_DOWN, false, false);
+    ASSERT_EQ(grade->GetPosicaoRegistroSelecionado(), 1);
+    EXPECT_FALSE(habilitado()) << "an item already cancelled";
+    delete documento;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programas, CancelarItemXvfb,
+                         testing::Values(&kProgramaPreVenda, &kProgramaDocVenda),
+                         [](const testing::TestParamInfo<const ProgramaPVDAV*>& i) {
+                             return std::string(i.param == &kProgramaPreVenda ? "PreVenda"
+                                                                              : "DocVenda");
+                         });
 
 struct CasoLinhas {
     const char* nome;

@@ -10,6 +10,8 @@
 #include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHTabCtrl.h"
 
+wxDEFINE_EVENT(EVT_QH_CONSULTA_ESCOLHIDA, wxCommandEvent);
+
 CQHEditConsulta::CQHEditConsulta(wxWindow* pai, wxWindowID id, long estilo,
                                  std::unique_ptr<ModeloEditConsulta> modelo)
     : CQHEdit(pai, id, estilo, std::move(modelo)) {
@@ -105,6 +107,11 @@ bool CQHEditConsulta::TeclaEspecial(uint32_t tecla) {
 void CQHEditConsulta::DepoisDaConsulta(bool mudou) {
     SetFocus();
     MostraRotulo();
+    if (mudou) {
+        wxCommandEvent escolha(EVT_QH_CONSULTA_ESCOLHIDA, GetId());
+        escolha.SetEventObject(this);
+        ProcessWindowEvent(escolha);
+    }
     if (mudou && !UltimoDaOrdem()) Navigate();
 }
 

@@ -14,6 +14,13 @@
 
 class CQHBotaoConsulta;
 
+// Sent to the edit's own handlers (and up to its parent) after a look-up
+// (F4, the button, a double click) changed the edit's choice: a form reacts
+// to it as to a code typed and left, so that a pick never depends on the
+// focus leaving the edit, which the display may not report after the
+// look-up's window closes.
+wxDECLARE_EVENT(EVT_QH_CONSULTA_ESCOLHIDA, wxCommandEvent);
+
 class CQHEditConsulta : public CQHEdit {
 public:
     ~CQHEditConsulta() override;
