@@ -1,6 +1,14 @@
 #include "davcomum/logica/LinhaItemPVDAV.h"
 
 #include "davcomum/logica/LogicaDocumentoPVDAV.h"
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/base/QHMensagens.h"
+
+bool QuantidadeCabePVDAV(CY quantidade) {
+    if (quantidade.int64 <= kQuantidadeMaximaPVDAV) return true;
+    MostraMensagem(kMensagemQuantidadeMaiorPVDAV, MB_ICONWARNING);
+    return false;
+}
 
 CQHDadosPVDAVItem MontaItemPVDAV(const LinhaItemPVDAV& linha) {
     CQHDadosPVDAVItem item;

@@ -22,6 +22,17 @@ struct LinhaItemPVDAV {
     const CQHDadosSaldoLoteEstoque* local = nullptr;
 };
 
+// The quantity field: 4 integer digits, 9.999,999 at most (the till's).
+inline constexpr int kInteirosQuantidadePVDAV = 4;
+inline constexpr int64_t kQuantidadeMaximaPVDAV = 99999990;  // CURRENCY of 9.999,999
+// "A quantidade é maior do que o campo permite (até 9.999,999)."
+inline constexpr int32_t kMensagemQuantidadeMaiorPVDAV = 738;
+
+// Whether the quantity fits the field; when it does not, message 738 is
+// shown and the item must not go on (the field keeps every digit typed, so
+// a larger quantity is refused, never cut).
+bool QuantidadeCabePVDAV(CY quantidade);
+
 // The item of the row; a lot only for a location with a storage place.
 CQHDadosPVDAVItem MontaItemPVDAV(const LinhaItemPVDAV& linha);
 

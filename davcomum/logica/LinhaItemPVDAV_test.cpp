@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "plataforma/Registro.h"
+#include "test/support/ApresentadorFalso.h"
+#include "test/support/PastaTemporaria.h"
 #include "vbnucleo/base/VarMoeda.h"
 
 namespace {
@@ -17,6 +23,37 @@ LinhaItemPVDAV Linha() {
     l.complemento = "cor azul";
     l.tabela = 3;
     return l;
+}
+
+// 99999999 typed in the quantity became 9999 and the line was added: the
+// field now keeps what is typed, and more than it holds is refused with
+// message 738, as at the till.
+TEST(QuantidadeCabePVDAV, AQuantityPastTheFieldIsRefusedWithAMessage) {
+    const struct {
+        int64_t quantidade;
+        bool cabe;
+    } casos[] = {
+        {10000, true},                       // 1
+        {99990000, true},                    // 9.999
+        {kQuantidadeMaximaPVDAV, true},      // 9.999,999
+        {kQuantidadeMaximaPVDAV + 10, false},  // 10.000
+        {999999990000, false},               // 99.999.999
+    };
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                                     std::string(VB_SOURCE_DIR) + "/dados"));
+    for (const auto& c : casos) {
+        ApresentadorFalso apresentador;
+        EXPECT_EQ(QuantidadeCabePVDAV(CyDe(c.quantidade)), c.cabe) << c.quantidade;
+        if (c.cabe) {
+            EXPECT_TRUE(apresentador.caixas.empty()) << c.quantidade;
+        } else {
+            ASSERT_EQ(apresentador.caixas.size(), 1u) << c.quantidade;
+            EXPECT_EQ(apresentador.caixas[0].numero, kMensagemQuantidadeMaiorPVDAV);
+        }
+    }
+    unsetenv("VB_REGISTRY");
 }
 
 TEST(MontaItemPVDAV, TheItemCarriesTheRowsValues) {

@@ -342,7 +342,10 @@ void CFormViewPVDAV::OnInicializa() {
     }
     m_quantidade->SetPodeNegativo(false);
     m_quantidade->SetDecimais(0);
-    m_quantidade->SetInteiros(4);
+    m_quantidade->SetInteiros(kInteirosQuantidadePVDAV);
+    // Digits typed past the integer part are kept, so that a quantity too
+    // large is refused when the item is added instead of being cut.
+    m_quantidade->Valor().SetTransbordarDecimais(false);
     m_valorUnitario->SetPodeNegativo(false);
     m_valorUnitario->SetDecimais(2);
     m_valorUnitario->SetInteiros(6);

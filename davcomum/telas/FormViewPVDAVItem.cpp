@@ -152,6 +152,10 @@ void CFormViewPVDAV::OnAdicionarItem() {
         }
         return;
     }
+    if (!QuantidadeCabePVDAV(m_quantidade->GetValor())) {
+        m_quantidade->SetFocus();
+        return;
+    }
     // A confirmed price-table question repeats the insertion once on table 1.
     for (int tentativa = 0; tentativa < 2; ++tentativa) {
         CQHDadosPVDAV& trabalho = d->GetTrabalho();
@@ -199,6 +203,10 @@ void CFormViewPVDAV::OnAlterarItem() {
     if (!d || !m_inicializada || !PodeManterDAV()) return;
     const long posicao = m_grade->GetPosicaoRegistroSelecionado();
     if (posicao < 0) return;
+    if (!QuantidadeCabePVDAV(m_quantidade->GetValor())) {
+        m_quantidade->SetFocus();
+        return;
+    }
     CQHTrataDadosPVDAV& regras = d->GetRegras();
     FocoItem foco = FocoItem::Nenhum;
     const bool alterado = AlteraItemPVDAV(
