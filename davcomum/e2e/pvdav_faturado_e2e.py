@@ -6,7 +6,9 @@ VbPreVenda (salesperson's settings): client, two items (one of a litre, a
 3-decimal unit), payment, "Gravar" (F12); the saved pre-sale typed in
 "Chave:" and "Imprimir Ticket" prints it on the non-fiscal printer
 stand-in's file, which must hold its number and key. VbDocVenda: a DAV of
-the same two items saved, the second with a unit discount in money. The
+the same two items saved, the second with a unit discount in money within
+the salesperson's limit; then one with 10 % off, above it: No to the
+question stores nothing, Yes and the supervisor store it authorised. The
 till then bills the DAV by its key (F8, 6, the key, cash). The documents are read
 back with vb_lista_pvdav: kind, items and totals equal to sums made with
 Python's decimal; the DAV billed (bit 8) and tied to the coupon's COO; the
@@ -122,10 +124,10 @@ def pausa():
     time.sleep(0.5)
 
 
-def digita_documento(programa, tela, titulo, descontos=(None, None)):
-    """Salesperson, client, the two items (each with its unit discount in
-    money, if any), payment and "Gravar" on a new document, the focus
-    starting in "Chave:"."""
+def digita_documento(programa, tela, titulo, descontos=(None, None), percentual=False):
+    """Salesperson, client, the two items (each with its unit discount, if
+    any: in money, or as a percentage when `percentual`), payment and
+    "Gravar" on a new document, the focus starting in "Chave:"."""
     for texto in ("V01", "C1001"):
         tela.teclas("Tab")
         pausa()
@@ -147,7 +149,9 @@ def digita_documento(programa, tela, titulo, descontos=(None, None)):
             # "%", which the product's suggested discount ticked.
             tela.teclas("Tab", "ctrl+a")
             tela.digita(desconto)
-            tela.teclas("Tab", "space")
+            tela.teclas("Tab")
+            if not percentual:
+                tela.teclas("space")
             pausa()
         # "Adicionar Item" (F9) hands the focus back to the code.
         tela.teclas("F9")
@@ -260,6 +264,38 @@ def main():
         digita_documento(programa, tela, TITULO_DAV, (None, "0,10"))
         dav = novo_documento(programa, pvdav, 2, antes)
         confere_documento(dav, 2, [Decimal(0), Decimal("0.10")])
+        programa.sem_mensagem()
+
+        etapa = "a DAV with a discount above the salesperson's limit"
+        # 10 % a unit on the second item: above the salesperson's 5 %. The
+        # save asks question 720; No stores nothing (warning 398), Yes and
+        # the supervisor's authorisation store it marked authorised.
+        # The save left a new document with the focus in "Chave:".
+        programa.ativa(TITULO_DAV)
+        pausa()
+        antes_limite = lista_pvdav(programa, pvdav)
+        digita_documento(programa, tela, TITULO_DAV, (None, "10"), percentual=True)
+        programa.janela("RE RUR")  # question 720
+        programa.foco("RE RUR")
+        tela.teclas("Return")  # No, the default
+        programa.janela("RE RUR")  # warning 398
+        programa.foco("RE RUR")
+        tela.teclas("Return")
+        programa.sem_janela("RE RUR")
+        time.sleep(2)
+        if lista_pvdav(programa, pvdav) != antes_limite:
+            raise Falha("a DAV above the limit was stored without an authorisation")
+        programa.ativa(TITULO_DAV)
+        tela.teclas("F12")  # "Gravar" again
+        responde_sim(programa)
+        programa.autoriza()
+        acima = novo_documento(programa, pvdav, 2, antes_limite)
+        _, itens_acima = acima
+        unitario = Decimal(itens_acima[1]["unitario"])
+        desconto = (unitario * Decimal("0.10")).quantize(Decimal("0.01"), rounding="ROUND_DOWN")
+        confere_documento(acima, 2, [Decimal(0), desconto])
+        if int(acima[0]["autorizado"]) != 1:
+            raise Falha("%s is stored without its discount authorised" % acima[0]["chave"])
         programa.sem_mensagem()
         programa.ativa(TITULO_DAV)
         tela.teclas("Escape")

@@ -61,7 +61,7 @@ void Imprime(CQHBufferDados& fachada, const CQHDadosPVDAV& d) {
     std::printf(
         "PVDAV chave=%s tipo=%u situacao=%u numero=%lld filial=%u vendedor=%u cliente=%u "
         "coocf=%u coocnf=%u datacf=%u itens=%s descontoitens=%s desconto=%s acrescimo=%s "
-        "total=%s quantidade=%s\n",
+        "total=%s quantidade=%s autorizado=%u\n",
         CQHChaveComposta::ChaveCompostaToString(d.GetChaveCompostaPVDAV()).c_str(),
         static_cast<unsigned>(d.GetTipoPVDAV()), static_cast<unsigned>(d.GetSituacao()),
         static_cast<long long>(d.GetNumeroSequencial()), d.GetPonteiroFilial(),
@@ -71,7 +71,7 @@ void Imprime(CQHBufferDados& fachada, const CQHDadosPVDAV& d) {
         Valor(CyDe(d.GetVlrDescontoCondicaoPgto().int64 + d.GetVlrDescontoEspecial().int64))
             .c_str(),
         Valor(d.GetVlrAcrescimosCondicaoPagto()).c_str(), Valor(d.GetVlrTotalAPagar()).c_str(),
-        Valor(d.GetQtdTotalItens()).c_str());
+        Valor(d.GetQtdTotalItens()).c_str(), static_cast<unsigned>(d.GetDescontoAutorizado()));
     for (int i = 0; i < d.GetQuantidadeItem(); ++i) {
         const CQHDadosPVDAVItem& item = d.GetRefItem(i);
         const char tipo = item.GetTipoProdutoServico() == 'S' ? 'S' : 'P';

@@ -20,6 +20,7 @@
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
@@ -115,6 +116,65 @@ TEST_F(DocumentoPVDAVServidor, GravadoListadoRecusadoCopiadoEGravadoDeNovo) {
     const std::vector<uint64_t> depois = Lista(pendentes);
     EXPECT_EQ(std::count(depois.begin(), depois.end(), chave), 0) << "no longer pending";
     EXPECT_EQ(std::count(depois.begin(), depois.end(), copia.GetChaveCompostaPVDAV()), 1);
+}
+
+// A DAV with a discount above the salesperson's limit was stored unasked:
+// the discount check of the save, on the server as the DAV program reaches
+// it, refuses what passes the salesperson's limit (warning 156, which the
+// save turns into question 720 and the supervisor's authorisation) and
+// takes what the supervisor's limit covers.
+class DescontoPVDAVServidor : public ServidorDemoPVDAVTeste {
+protected:
+    void DefinePermissoes(_REG_QH_USUARIO_PERMISSAOPS& vendedor,
+                          _REG_QH_USUARIO_PERMISSAOPS& supervisor,
+                          _REG_QH_USUARIO_PERMISSAOPS&) override {
+        vendedor.Permissao_ManterDAV = 1;
+        vendedor.Permissao_ConcederDescontoItemDAV = 1;
+        supervisor.Permissao_ManterPropriedadesFilial = 1;
+    }
+};
+
+TEST_F(DescontoPVDAVServidor, DiscountAboveTheSalespersonsLimitIsRefused) {
+    // The branch's limits as its settings dialog writes them.
+    Como("SUPERVISOR");
+    CQHDadosMestreFilial filial;
+    ASSERT_GE(f_.LeMestreFilial(1, &filial, 0xFFFF), 0);
+    filial.SetPonteiroFilial(1);
+    filial.RemoveTodosLimiteDesconto();
+    for (const auto& [usuario, percentual] : {std::pair<uint32_t, int64_t>{kVendedor, 5},
+                                              {kSupervisor, 20}}) {
+        CQHDadosLimiteDesconto limite;
+        limite.SetPonteiroUsuario(usuario);
+        limite.SetTipoLimiteDesconto(2);
+        limite.SetLimiteDesconto(CyDe(percentual * 10000));
+        filial.AdicionaLimiteDesconto(limite);
+    }
+    ASSERT_GE(f_.GravaMestreFilial(1, &filial), 0) << f_.GetUltimoErro()->GetCodigoErro();
+    acesso_.Dados().DefineRegistro(1u, filial);
+    Como("VENDEDOR");
+    CQHTrataDadosDAV regras;
+    regras.SetBaseLocal(false);
+    ASSERT_EQ(regras.Inicializa(kEmpresa, kVendedor, 1), 0);
+    const struct {
+        int64_t desconto;  // of 100,00
+        uint32_t usuario;
+        bool aceito;
+    } casos[] = {
+        {50000, kVendedor, true},      // 5 %
+        {50100, kVendedor, false},     // 5,01 %
+        {100000, kVendedor, false},    // 10 %
+        {100000, kSupervisor, true},   // 10 %, the supervisor's 20 %
+        {200100, kSupervisor, false},  // 20,01 %
+    };
+    for (const auto& c : casos) {
+        CQHDadosPVDAV d = NovoDocumento(CQHDadosPVDAV::kTipoDAV);
+        d.SetVlrTotalItens(CyDe(1000000));
+        d.SetVlrTotalDescontoItens(CyDe(c.desconto));
+        EXPECT_EQ(regras.ValidarDescontos(&d, c.usuario), c.aceito) << c.desconto << " " << c.usuario;
+        if (!c.aceito) {
+            EXPECT_EQ(regras.GetConexoes()->GetUltimoErro()->GetCodigoErro(), 156u);
+        }
+    }
 }
 
 // The server checks the right of the document's kind, whatever the
