@@ -35,6 +35,9 @@ CQHZVVelmoMainFrame::CQHZVVelmoMainFrame(wxDocManager* gerenciador, const std::s
     }
     CriaMenu();
     Bind(wxEVT_CLOSE_WINDOW, &CQHZVVelmoMainFrame::OnFecha, this);
+    // Through the close, so the document is asked first.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_SAIR);
     Bind(wxEVT_MENU, &CQHZVVelmoMainFrame::OnComandoAjuda, this, ID_AJUDA_PRODUTO);
     Bind(wxEVT_MENU, &CQHZVVelmoMainFrame::OnComandoAjuda, this, ID_AJUDA_INDICE);
     Bind(wxEVT_MENU, &CQHZVVelmoMainFrame::OnComandoAjuda, this, ID_SOBRE);
@@ -46,7 +49,7 @@ void CQHZVVelmoMainFrame::CriaMenu() {
     empresa->Append(ID_ABRIR_EMPRESA, TextoParaWx("&Abrir Empresa..."));
     empresa->Append(ID_FECHAR_EMPRESA, TextoParaWx("&Fechar Empresa"));
     empresa->AppendSeparator();
-    empresa->Append(wxID_EXIT, TextoParaWx("Sai&r"));
+    empresa->Append(ID_SAIR, TextoParaWx("Sai&r"));
     auto* barra = new wxMenuBar;
     barra->Append(empresa, TextoParaWx("&Empresa"));
     barra->Append(CriaMenuAjuda(), TextoParaWx("Aj&uda"));
@@ -69,8 +72,6 @@ void CQHZVVelmoMainFrame::TrocaBarraMenus(wxMenuBar* barra) {
 }
 
 void CQHZVVelmoMainFrame::LigaComandosJanela() {
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, IdMenuWx(57665));
     LigaExibicao(IdMenuWx(59393), [this]() -> wxWindow* { return GetStatusBar(); });
 }
 

@@ -18,6 +18,10 @@ class wxToolBar;
 inline constexpr int ID_AJUDA_PRODUTO = IdMenuWx(57670);
 inline constexpr int ID_AJUDA_INDICE = IdMenuWx(57666);
 inline constexpr int ID_SOBRE = IdMenuWx(57664);
+// "Sair" (57665): not the toolkit's own exit id, which brings a key of its
+// own (Ctrl+Q) that no shortcut table knows of and that would close the
+// program past every screen's keys.
+inline constexpr int ID_SAIR = IdMenuWx(57665);
 
 class CQHZVVelmoMainFrame : public CQHZVFCMainFrame {
 public:
@@ -54,8 +58,8 @@ protected:
     wxMenu* CriaMenuAjuda() const;
     // The bar in place of the frame's current one (deleted).
     void TrocaBarraMenus(wxMenuBar* barra);
-    // "Sair" (57665) closes the frame; "Barra de Status" (59393) shows or
-    // hides the status bar and carries its check.
+    // "Barra de Status" (59393) shows or hides the status bar and carries
+    // its check. ("Sair" closes the frame in every program.)
     void LigaComandosJanela();
 
     // The frame's tool bar from the buttons, and the command that shows or

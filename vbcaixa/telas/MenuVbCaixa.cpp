@@ -17,7 +17,7 @@ void Item(wxMenu* menu, int id, const char* texto, const char* ajuda = "",
 
 wxMenuBar* CriaMenuVbCaixa() {
     auto* arquivo = new wxMenu;
-    Item(arquivo, wxID_EXIT, "&Sair");
+    Item(arquivo, ID_SAIR, "&Sair");
 
     auto* editar = new wxMenu;
     Item(editar, ID_CAIXA_ATUALIZA_BASE, "Atualização da &Base de Dados Local...",

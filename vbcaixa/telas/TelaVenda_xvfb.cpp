@@ -12,13 +12,16 @@
 #include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/stockitem.h>
 
 #include "framework/PosicaoJanela.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
+#include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/MainFrame.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
 #include "vbcaixa/telas/QHPictureCtrl.h"
@@ -90,6 +93,50 @@ TEST(CMainFrame, PlacementWiderThanTheScreenIsFittedToTheWorkArea) {
     EXPECT_LE(posicao->direita, area.GetRight() + 1);
     EXPECT_EQ(posicao->direita - posicao->esquerda, area.GetWidth());
     EXPECT_LE(quadro->GetSize().GetWidth(), area.GetWidth());
+    quadro->Destroy();
+    Processa();
+    unsetenv("VB_REGISTRY");
+}
+
+// With the quantity's shortcut moved off Ctrl+Q, Ctrl+Q closed the till at
+// once: "Sair" was the toolkit's exit item, which brings that key with it.
+// No item of the till's menu carries a key of its own (the shortcut table
+// gives the keys), and "Sair" closes through the frame's close, which asks
+// the document.
+TEST(CMainFrame, MenuItemsCarryNoKeyOfTheirOwnAndSairClosesThroughTheCheck) {
+    PastaTemporaria pasta;
+    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+    wxDocManager gerenciador;
+    CQHZVFCMainFrame* quadro =
+        CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
+    ASSERT_NE(quadro, nullptr);
+    wxMenuBar* barra = quadro->GetMenuBar();
+    ASSERT_NE(barra, nullptr);
+    std::vector<wxMenu*> menus;
+    for (size_t i = 0; i < barra->GetMenuCount(); ++i) menus.push_back(barra->GetMenu(i));
+    for (size_t m = 0; m < menus.size(); ++m) {
+        for (wxMenuItem* item : menus[m]->GetMenuItems()) {
+            if (item->IsSubMenu()) {
+                menus.push_back(item->GetSubMenu());
+                continue;
+            }
+            if (item->IsSeparator()) continue;
+            const int id = item->GetId();
+            EXPECT_FALSE(wxIsStockID(id) && wxGetStockAccelerator(id).IsOk())
+                << TextoDeWx(item->GetItemLabelText());
+            EXPECT_EQ(item->GetAccel(), nullptr) << TextoDeWx(item->GetItemLabelText());
+        }
+    }
+    const int sair = barra->FindMenuItem(TextoParaWx("&Arquivo"), TextoParaWx("&Sair"));
+    ASSERT_NE(sair, wxNOT_FOUND);
+    int pedidos = 0;
+    quadro->Bind(wxEVT_CLOSE_WINDOW, [&pedidos](wxCloseEvent& e) {
+        ++pedidos;
+        e.Veto();
+    });
+    wxCommandEvent comando(wxEVT_MENU, sair);
+    quadro->GetEventHandler()->ProcessEvent(comando);
+    EXPECT_EQ(pedidos, 1);
     quadro->Destroy();
     Processa();
     unsetenv("VB_REGISTRY");
