@@ -4,7 +4,13 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include "framework/RotinasFormulario.h"
 #include "vbpivo/telas/ImagensPivo.h"
+
+bool CPivoFormView::PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) {
+    if (ClassificaTecla(tecla) == TECLA_ESC) return true;
+    return CQHZVVelmoFormView::PreTranslateMessage(tecla, foco);
+}
 
 void CPivoFormView::CriaControles(wxWindow* formulario) {
     m_figura = new wxStaticBitmap(formulario, kIdFigura, wxBitmap());

@@ -12,6 +12,10 @@ public:
 
     void CarregaFigura();
     wxStaticBitmap* GetFigura() const { return m_figura; }
+    // Esc is the Cancel of dialogs: on the launcher's main window, which has
+    // no Cancel, it does nothing (it would end the system's main menu
+    // unasked). "Sair" and the window's close still leave.
+    bool PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) override;
 
 protected:
     void CriaControles(wxWindow* formulario) override;

@@ -3,9 +3,11 @@
 // the semaphore light, and the picture whose green follows the button face.
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
+#include <wx/statbmp.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -14,6 +16,7 @@
 #include "vbpivo/logica/ComandosPivo.h"
 #include "vbpivo/telas/ImagensPivo.h"
 #include "vbpivo/telas/MainFrame.h"
+#include "vbpivo/telas/PivoFormView.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHZVStatusBar.h"
 
@@ -42,6 +45,39 @@ TEST(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->GetMostrarFlags() & BARRA_SEMAFORO, 0u);
     EXPECT_EQ(status->FindWindow(PAINEL_SEMAFORO), nullptr);
+    moldura->Destroy();
+    delete gerenciador;
+    CQHZVFCPrograma::Define(nullptr);
+}
+
+// Escape on the launcher's main window closed it, unasked: the framework's
+// form takes Esc as Cancel, which closes the program. The launcher's view
+// keeps Esc for dialogs.
+TEST(VbPivoXvfb, EscapeOnTheMainWindowLeavesItOpen) {
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    auto* gerenciador = new wxDocManager;
+    auto* moldura = new CMainFrame(gerenciador, "QH - VbPivo");
+    int fechamentos = 0;
+    moldura->Bind(wxEVT_CLOSE_WINDOW, [&fechamentos](wxCloseEvent& e) {
+        ++fechamentos;
+        e.Veto();
+    });
+    wxTheApp->SetTopWindow(moldura);
+    CPivoFormView visao;
+    ASSERT_TRUE(visao.CriaJanela(moldura));
+    moldura->Show();
+    wxWindow* alvo = visao.GetFigura();
+    ASSERT_NE(alvo, nullptr);
+    wxKeyEvent esc(wxEVT_CHAR_HOOK);
+    esc.m_keyCode = WXK_ESCAPE;
+    esc.SetEventObject(alvo);
+    alvo->GetEventHandler()->ProcessEvent(esc);
+    EXPECT_EQ(fechamentos, 0);
+    // The frame's own close still asks to close.
+    moldura->Close();
+    EXPECT_EQ(fechamentos, 1);
+    wxTheApp->SetTopWindow(nullptr);
     moldura->Destroy();
     delete gerenciador;
     CQHZVFCPrograma::Define(nullptr);
