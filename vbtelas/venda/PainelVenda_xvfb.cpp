@@ -16,10 +16,13 @@
 
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
+#include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/kit/QHEditConsulta.h"
 #include "vbtelas/venda/PainelVendaTeste.h"
 #include "vbtelas/venda/QHDadosClienteDlg.h"
 #include "vbtelas/venda/QHParametroVendaDlg.h"
@@ -170,6 +173,46 @@ TEST_F(PainelVendaXvfb, ParametrosFocoNoClienteEOk) {
     EXPECT_EQ(CQHParametroVendaDlg::Executa(*motor, Contexto(), 1), IDOK);
     EXPECT_EQ(foco, 13172);
     EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeNenhuma);
+}
+
+// "Parâmetros da Venda" took the client's record number (7) where every
+// look-up shows the client's code (C1007): "C1007" became 1.007, and F4
+// opened no look-up. The client field takes the code, and F4 its look-up.
+TEST_F(PainelVendaXvfb, ParametrosClientePeloCodigoEPelaConsulta) {
+    CQHDadosCliente cliente;
+    cliente.SetPonteiroCliente(7);
+    cliente.SetCodigo("C1007");
+    cliente.SetNome("GABRIELA PINTO");
+    dados.DefineRegistro(7u, cliente);
+    dados.DefineRegistroCodigo("C1007", cliente);
+    int consultas = 0;
+    CFabricaTelas::Registra(IDD_CONSULTA_CLIENTE, [&](const ContextoTela& c) {
+        ++consultas;
+        if (c.consulta) c.consulta->ponteiroEscolhido = 7;
+        return IDOK;
+    });
+    for (bool pelaConsulta : {false, true}) {
+        SCOPED_TRACE(pelaConsulta ? "F4" : "typed");
+        Cupom().SetPonteiroCliente(0);
+        std::string descricao;
+        Roteiro({{12124, [&](CQHDialog& d) {
+                      auto* edit = dynamic_cast<CQHEditConsulta*>(d.FindWindow(13172));
+                      ASSERT_NE(edit, nullptr);
+                      if (pelaConsulta) {
+                          edit->FazConsulta();  // what F4 and the button run
+                      } else {
+                          edit->SetText("C1007");
+                          ASSERT_TRUE(edit->ValidaValor());
+                      }
+                      descricao = std::string(d.FindWindow(13181)->GetLabel().ToUTF8().data());
+                      Clica(&d, IDOK);
+                  }}});
+        EXPECT_EQ(CQHParametroVendaDlg::Executa(*motor, Contexto(), 1), IDOK);
+        EXPECT_EQ(Cupom().GetPonteiroCliente(), 7u);
+        EXPECT_EQ(descricao, "GABRIELA PINTO");
+    }
+    EXPECT_EQ(consultas, 1);
+    CFabricaTelas::Registra(IDD_CONSULTA_CLIENTE, {});
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "vbnucleo/base/VarMoeda.h"
-#include "vbtelas/kit/QHEditValor.h"
+#include "vbtelas/kit/QHEditCliente.h"
+#include "vbtelas/kit/QHEditTabelaPreco.h"
+#include "vbtelas/kit/QHEditVendedor.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 
 using namespace dialogo_venda;
@@ -42,22 +43,29 @@ void CQHParametroVendaDlg::CriaControles() {
     new wxStaticBox(this, 13177, Wx("Tabela de Preços"), Pos(this, 4, 56), Tam(this, 480, 62));
     for (const Consulta& c : kConsultas) {
         new wxStaticText(this, c.rotulo, Wx(c.texto), Pos(this, 10, c.y + 2));
-        auto* edit = new CQHEditValor(this, M::Controle(c.campo), wxTE_RIGHT);
+        const int id = M::Controle(c.campo);
+        CQHEditConsulta* edit = nullptr;
+        switch (c.campo) {
+            case M::CampoVendedor: edit = new CQHEditVendedor(this, id); break;
+            case M::CampoCliente: edit = new CQHEditCliente(this, id); break;
+            default: edit = new CQHEditTabelaPreco(this, id); break;
+        }
         edit->SetSize(wxRect(Pos(this, 80, c.y), Tam(this, 70, 20)));
         m_consultas[c.campo] = edit;
         m_descricoes[c.campo] =
             new wxStaticText(this, c.descricao, "???", Pos(this, 160, c.y + 2), Tam(this, 320, 16));
         edit->Bind(wxEVT_UPDATE_UI,
                    [this, campo = c.campo](wxUpdateUIEvent& e) { OnUpdate(campo, e); });
-        edit->Bind(wxEVT_TEXT, [this, campo = c.campo](wxCommandEvent& e) {
+        // What the look-up holds reaches the model when it is left and when
+        // the look-up's window picks a record.
+        auto le = [this, campo = c.campo](wxCommandEvent& e) {
             e.Skip();
             LeConsulta(campo);
-        });
+            if (campo == M::CampoCliente) OnKillfocusCliente();
+        };
+        edit->Bind(EVT_QH_EDIT_SAIU, le);
+        edit->Bind(EVT_QH_CONSULTA_ESCOLHIDA, le);
     }
-    m_consultas[M::CampoCliente]->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
-        e.Skip();
-        CallAfter([this] { OnKillfocusCliente(); });
-    });
     auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 355, 149), Tam(this, 60, 20));
     new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 422, 149), Tam(this, 60, 20));
     ok->SetDefault();
@@ -69,15 +77,22 @@ bool CQHParametroVendaDlg::OnInitDialog() {
     for (wxWindow* j : GetChildren()) {
         if (j->GetId() != IDOK && j->GetId() != IDCANCEL) j->SetFont(m_fonte);
     }
-    for (CQHEditValor* e : m_consultas) {
-        e->SetDecimais(0);
-        e->SetInteiros(9);
-        e->SetPodeNegativo(false);
-    }
     if (!m_modelo) return comandos;
     Protegido(this, [&] {
         m_modelo->SetPrimeiroCampo(m_primeiroCampo);
         m_modelo->Abre(static_cast<wxWindow*>(this));
+        for (const Consulta& c : kConsultas) {
+            CQHEditConsulta* e = m_consultas[c.campo];
+            e->SetConexoes(GetConexoes());
+            e->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
+            e->SetStatic(static_cast<uint32_t>(c.descricao));
+        }
+        static_cast<CQHEditVendedor*>(m_consultas[M::CampoVendedor])
+            ->SetFilial(m_modelo->GetFilial(), false);
+        static_cast<CQHEditTabelaPreco*>(m_consultas[M::CampoTabelaProduto])
+            ->SetTipoProdutoServico('P');
+        static_cast<CQHEditTabelaPreco*>(m_consultas[M::CampoTabelaServico])
+            ->SetTipoProdutoServico('S');
         for (const Consulta& c : kConsultas) MostraConsulta(c.campo);
     });
     const int primeiro = m_primeiroCampo >= 0 && m_primeiroCampo < M::kCampos ? m_primeiroCampo : 0;
@@ -85,9 +100,18 @@ bool CQHParametroVendaDlg::OnInitDialog() {
     return comandos;
 }
 
+uint32_t CQHParametroVendaDlg::Posicao(Campo campo) {
+    CQHEditConsulta* e = m_consultas[campo];
+    switch (campo) {
+        case M::CampoVendedor: return static_cast<CQHEditVendedor*>(e)->GetPosicao(nullptr);
+        case M::CampoCliente: return static_cast<CQHEditCliente*>(e)->GetPosicao(nullptr);
+        default: return static_cast<CQHEditTabelaPreco*>(e)->GetPosicao(nullptr);
+    }
+}
+
 void CQHParametroVendaDlg::MostraConsulta(Campo campo) {
     const uint32_t chave = m_modelo->GetChave(campo);
-    m_consultas[campo]->SetValor(CyDe(static_cast<int64_t>(chave) * 10000));
+    m_consultas[campo]->SetPosicao(chave);
     if (chave == 0) m_consultas[campo]->SetText("");
     m_descricoes[campo]->SetLabel(Wx(m_modelo->Descricao(campo)));
 }
@@ -95,8 +119,7 @@ void CQHParametroVendaDlg::MostraConsulta(Campo campo) {
 void CQHParametroVendaDlg::LeConsulta(Campo campo) {
     if (!m_modelo) return;
     Protegido(this, [&] {
-        m_modelo->SetChave(campo,
-                           static_cast<uint32_t>(m_consultas[campo]->GetValorComoNumero()));
+        m_modelo->SetChave(campo, Posicao(campo));
         m_descricoes[campo]->SetLabel(Wx(m_modelo->Descricao(campo)));
     });
 }

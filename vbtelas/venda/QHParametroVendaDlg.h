@@ -1,7 +1,8 @@
 #pragma once
 // Sale parameters (dialog 12124): seller, customer and the two price tables
-// of the coupon, over ModeloParametroVenda. The look-ups are the kit's plain
-// key edits, each with its description beside it.
+// of the coupon, over ModeloParametroVenda. The look-ups are the kit's
+// look-up edits (codes as the user knows them, F4 and the button), each with
+// its description beside it.
 
 #include <array>
 #include <memory>
@@ -10,7 +11,7 @@
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/venda/ModeloParametroVenda.h"
 
-class CQHEditValor;
+class CQHEditConsulta;
 class wxStaticText;
 
 class CQHParametroVendaDlg : public CQHDialogEx {
@@ -39,7 +40,10 @@ private:
     void MostraConsulta(Campo campo);
 
     std::unique_ptr<ModeloParametroVenda> m_modelo;
-    std::array<CQHEditValor*, ModeloParametroVenda::kCampos> m_consultas{};
+    // The record position a look-up holds (0: none).
+    uint32_t Posicao(Campo campo);
+
+    std::array<CQHEditConsulta*, ModeloParametroVenda::kCampos> m_consultas{};
     std::array<wxStaticText*, ModeloParametroVenda::kCampos> m_descricoes{};
     int m_primeiroCampo = 0;
     wxFont m_fonte;
