@@ -12,6 +12,7 @@
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/ProcessManager.h"
 #include "vbtelas/kit/QHBrowserWnd.h"
+#include "vbtelas/cadastros/TelasConsulta.h"
 #include "vbtelas/menufiscal/TelasMenuFiscal.h"
 
 namespace {
@@ -57,6 +58,9 @@ bool CQHZVFCApp::OnInit() {
     InicializaGrid();
     // The fiscal menu, reachable from every program and dialog.
     RegistraTelasMenuFiscal();
+    // The look-up dialogs: F4 and the button of every look-up edit (the
+    // report filters' branch among them) open one in every program.
+    RegistraTelasConsulta();
     // 4. The profile is the settings store keyed by the application title.
     SetAppName(TextoParaWx(GetTitulo()));
     SetVendorName("ZV Revevuvo");

@@ -228,6 +228,39 @@ TEST_F(ModeloEditConsultaTest, SingleBranchBaseFillsAndDisablesTheBranchEdit) {
     EXPECT_FALSE(duas->EhFilialUnica());
 }
 
+// A report's branch typed as "1" was not the branch "001" ("Filial não
+// cadastrada." or no report at all): a number typed is the branch of that
+// number; other texts are codes as they stand.
+TEST_F(ModeloEditConsultaTest, BranchTypedAsANumberIsThatBranch) {
+    CQHDadosFilial f;
+    f.SetPonteiroFilial(5);
+    f.SetCodigo("001");
+    f.SetNomeFantasia("Loja");
+    dados.DefineRegistro(5u, f);
+    dados.DefineRegistroCodigo("001", f);
+    CQHDadosFilial g;
+    g.SetPonteiroFilial(6);
+    g.SetCodigo("A2");
+    g.SetNomeFantasia("Outra");
+    dados.DefineRegistro(6u, g);
+    dados.DefineRegistroCodigo("A2", g);
+    const struct {
+        const char* texto;
+        uint32_t filial;
+    } casos[] = {{"001", 5}, {"1", 5}, {"0001", 5}, {"A2", 6}, {"2", 0}, {"01A", 0}};
+    for (const auto& c : casos) {
+        if (c.filial == 0 || std::string(c.texto) == "1" || std::string(c.texto) == "0001")
+            CodigosInexistentes(c.texto);
+        apresentador.caixas.clear();
+        auto m = Novo<ModeloEditFilial>();
+        m->AceitarFilialZero(true);
+        Sai(*m, c.texto);
+        EXPECT_EQ(m->GetPosicao(nullptr), c.filial) << c.texto;
+        EXPECT_EQ(Mensagens(), c.filial ? std::vector<int32_t>{} : std::vector<int32_t>{100})
+            << c.texto;
+    }
+}
+
 TEST_F(ModeloEditConsultaTest, LookupCancelledKeepsTextAndChosenRecordMovesOn) {
     Cliente(9, "C9", "Ana");
     Cliente(12, "C12", "Bia");

@@ -324,3 +324,9 @@ int LogicaFiltroRelatorio::EmiteRelatorio(CQHBaseParaRotinas& dono,
     }
     return LogicaRelatorio::ExecutaRelatorio(status, nome, flagFabrica);
 }
+
+uint32_t LogicaFiltroRelatorio::FilialDoRelatorio(uint32_t digitada,
+                                                  const std::vector<uint32_t>& filiaisUsuario) {
+    if (digitada != 0) return digitada;
+    return filiaisUsuario.size() == 1 ? filiaisUsuario.front() : 0;
+}

@@ -104,6 +104,12 @@ public:
     static long Emite(CQHBaseParaRotinas& dono, const LinhaFiltroRelatorio& linha,
                       const std::string& nomeArquivo, const std::string& razaoSocial,
                       const std::string& relatorio, const std::vector<uint8_t>& filtro);
+    // The branch of a report whose branch field was left empty: the user's
+    // own when the user works in a single branch, else 0 (every branch the
+    // user may see). A branch typed stands as typed.
+    static uint32_t FilialDoRelatorio(uint32_t digitada,
+                                      const std::vector<uint32_t>& filiaisUsuario);
+
     // The run after a passed check: name, legal name, facade, report
     // program. The start code of LogicaRelatorio::ExecutaRelatorio.
     static int EmiteRelatorio(CQHBaseParaRotinas& dono, const LinhaFiltroRelatorio& linha,

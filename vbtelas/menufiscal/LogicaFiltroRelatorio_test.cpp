@@ -122,6 +122,17 @@ TEST(LogicaFiltroRelatorio, RowsCarryTheirCodesTitlesAndSubordinateLines) {
     }
 }
 
+// An empty branch told a supervisor of the one branch that the user had no
+// access to the branch chosen: an empty branch is the user's own when the
+// user works in one branch; a typed one stands.
+TEST(LogicaFiltroRelatorio, EmptyBranchIsTheUsersOwn) {
+    using L = LogicaFiltroRelatorio;
+    EXPECT_EQ(L::FilialDoRelatorio(0, {1}), 1u);
+    EXPECT_EQ(L::FilialDoRelatorio(0, {}), 0u);
+    EXPECT_EQ(L::FilialDoRelatorio(0, {1, 2}), 0u);
+    EXPECT_EQ(L::FilialDoRelatorio(2, {1}), 2u);
+}
+
 TEST(LogicaFiltroRelatorio, ChecksInOrderWithTheirFocus) {
     auto com = [](std::function<void(ValoresFiltro&)> f) {
         ValoresFiltro v = Distintos();

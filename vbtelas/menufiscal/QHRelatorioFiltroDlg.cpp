@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbtelas/kit/QHEditCliente.h"
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditECF.h"
@@ -208,8 +210,35 @@ void CQHRelatorioFiltroDlg::EmiteRelatorio() {
                                           GetCodigoRelatorio(), GetFlagFabrica());
 }
 
+bool CQHRelatorioFiltroDlg::ConfereConsultas() {
+    // A code that finds nothing refuses the run in every report alike, as
+    // leaving its field does, instead of running the report without it.
+    for (auto& [campo, consulta] : m_consultas) {
+        CQHEditConsulta* edit = consulta.first;
+        if (edit->ValidaValor()) continue;
+        edit->Consulta().MandaMensagem();
+        edit->SetFocus();
+        return false;
+    }
+    if (m_filial && m_filial->GetPosicao(nullptr) == 0) {
+        CQHDadosUsuario usuario;
+        std::vector<uint32_t> filiais;
+        if (GetConexoes()->LeBufferUsuario(GetUsuario(), &usuario) >= 0) {
+            for (int i = 0; i < usuario.GetQuantidadeFilialAtiva(); ++i)
+                filiais.push_back(usuario.GetRefFilialAtiva(i).GetPonteiroFilial());
+        }
+        const uint32_t filial = LogicaFiltroRelatorio::FilialDoRelatorio(0, filiais);
+        if (filial != 0) {
+            m_filial->SetPosicao(filial);
+            OnKillFocusFilial();
+        }
+    }
+    return true;
+}
+
 void CQHRelatorioFiltroDlg::OnOK() {
     Protegido(this, [&] {
+        if (!ConfereConsultas()) return;
         m_filtro = LogicaFiltroRelatorio::MontaFiltro(m_linha, LeValores());
         if (!ValidaFiltro()) return;
         EmiteRelatorio();

@@ -47,6 +47,10 @@ protected:
     void OnOK() override;
 
 private:
+    // Before a run: every look-up's text found (else its message and the
+    // focus, nothing run), and an empty branch made the user's own.
+    bool ConfereConsultas();
+
     const LinhaFiltroRelatorio& m_linha;
     std::vector<uint8_t> m_filtro;
     CQHEditData* m_dataInicial = nullptr;

@@ -42,6 +42,8 @@
 #include "vbtelas/cadastros/QHEmpresaDlg.h"
 #include "vbtelas/cadastros/QHUsuarioDlg.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/ConsultaTela.h"
+#include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHZVStatusBar.h"
 
 namespace {
@@ -249,6 +251,7 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
     if (!wxEntryStart(argc, argv.data())) return 11;
     const bool iniciou = app->CallOnInit();
     relatorio << "iniciou " << iniciou << "\n";
+    relatorio << "consultas " << CFabricaTelas::Existe(IDD_CONSULTA_FILIAL) << "\n";
     relatorio << "dialogo " << app->roteiro.dialogos << "\n";
     relatorio << "juntos " << app->roteiro.loginsJuntos << "\n";
     relatorio << "cancelados " << app->roteiro.cancelamentos << "\n";
@@ -305,6 +308,9 @@ TEST(ProgramaMinimo, RightPasswordOpensTheCompanyAndKeepsThePlacement) {
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
     EXPECT_FALSE(Tem(linhas, "mensagem")) << Valor(linhas, "mensagem");
     EXPECT_FALSE(Tem(linhas, "fatal")) << Valor(linhas, "fatal");
+    // The look-up beside a report's "Filial" opened nothing in the launcher:
+    // every program has the look-up dialogs.
+    EXPECT_EQ(Valor(linhas, "consultas"), "1");
     EXPECT_EQ(Valor(linhas, "titulo").rfind("Programa Minimo - ", 0), 0u) << Valor(linhas, "titulo");
     // The company name of the initialisation exchange follows the title.
     EXPECT_GT(Valor(linhas, "titulo").size(), std::strlen("Programa Minimo - "));
