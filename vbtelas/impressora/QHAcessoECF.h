@@ -97,6 +97,9 @@ public:
     bool GravaLogOperacao(unsigned short operacao, CQHDadosControleEmissorECF* registro = nullptr,
                           bool dataUltimoControle = false);
     bool CopiaLogOperacao(unsigned short operacao);
+    // The record GravaLogOperacao writes without a given one: the printer's
+    // counters, totals, dates and time now (operation not set).
+    bool MontaLogOperacao(CQHDadosControleEmissorECF* controle, bool dataUltimoControle = false);
     // For a printer step that happened while its record may be missing (the
     // till stopped, or the write failed, between the printer's answer and the
     // record): writes the record, with the PAF copy of the Grand Total, unless

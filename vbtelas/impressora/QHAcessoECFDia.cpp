@@ -11,8 +11,25 @@
 
 bool CQHAcessoECF::ExecutaAberturaDoDia(CY valor, const std::string& mensagem) {
     if (!EmiteLMFPeriodoAnterior()) return false;
+    unsigned long cooAntes = 0;
+    if (!m_conexao->NumeroOrdemOperacao(cooAntes)) return SetErroImpressora();
     if (!m_conexao->AberturaDoDia(valor, mensagem)) return SetErroImpressora();
-    if (!GravaLogOperacao(1)) return false;
+    CQHDadosControleEmissorECF abertura;
+    if (!MontaLogOperacao(&abertura)) return false;
+    // The opening prints the day's X reading before the opening's supply:
+    // the reading has its own line in the log, as every document of the
+    // tape does, before the opening's.
+    const uint32_t impressos = abertura.GetNumeroCOO() - static_cast<uint32_t>(cooAntes);
+    if (abertura.GetNumeroCOO() > cooAntes && impressos >= 2) {
+        CQHDadosControleEmissorECF leitura;
+        leitura.Copiar(&abertura);
+        leitura.SetNumeroCOO(static_cast<uint32_t>(cooAntes) + 1);
+        // Each document after the reading took a non-fiscal number too.
+        if (abertura.GetNumeroGNF() >= impressos - 1)
+            leitura.SetNumeroGNF(abertura.GetNumeroGNF() - (impressos - 1));
+        if (!GravaLogOperacao(2, &leitura)) return false;
+    }
+    if (!GravaLogOperacao(1, &abertura)) return false;
     CQHDadosControleEmissorECF controle;
     if (!GetDadosUltimoControle(&controle)) return false;
 

@@ -114,6 +114,25 @@ TEST_F(CQHAcessoECFDiaTest, IdentidadeRecusadaNaoDesfazAberturaNemORegistro) {
     EXPECT_EQ(OperacoesGravadas(), (std::vector<uint16_t>{8, 1}));
 }
 
+// The COO log had no line for the X reading the day's opening prints before
+// its supply (COO 3 of the tape): each has its line, the reading first.
+TEST_F(CQHAcessoECFDiaTest, AberturaComSuprimentoRegistraALeituraXEASuaLinha) {
+    Prepara(20261214);
+    DefineLog(1, 1, 20261203);
+    unsigned long antes = 0;
+    ASSERT_TRUE(Driver().NumeroOrdemOperacao(antes));
+    ASSERT_TRUE(acesso->ExecutaAberturaDoDia(CyDe(1000000), "Dinheiro")) << Aviso();
+    EXPECT_EQ(OperacoesGravadas(), (std::vector<uint16_t>{2, 1}));
+    const auto& gravados = dados.Gravados<CQHDadosControleEmissorECF>();
+    ASSERT_EQ(gravados.size(), 2u);
+    EXPECT_EQ(gravados[0].GetNumeroCOO(), antes + 1);
+    EXPECT_EQ(gravados[1].GetNumeroCOO(), antes + 2);
+    EXPECT_EQ(gravados[0].GetNumeroGNF() + 1, gravados[1].GetNumeroGNF());
+    EXPECT_EQ(gravados[0].GetDataMovimentacao(), gravados[1].GetDataMovimentacao());
+    const std::string bobina = Bobina();
+    EXPECT_NE(bobina.find("LEITURA X"), std::string::npos);
+}
+
 TEST_F(CQHAcessoECFDiaTest, ControleDoLogIlegivelRecusaAbertura) {
     Prepara(20261214);
     dados.DefineFalha("BuscaLogCOO", -1);

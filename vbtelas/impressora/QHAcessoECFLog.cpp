@@ -10,50 +10,56 @@
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
 
+bool CQHAcessoECF::MontaLogOperacao(CQHDadosControleEmissorECF* registro, bool dataUltimoControle) {
+    CQHDadosControleEmissorECF& controle = *registro;
+    REG_QH_DATAS_ECF datas;
+    if (!DataMovimentacao(datas, true)) return false;
+    uint32_t dataMovimento = datas.DataMovimento.GetData();
+    if (dataUltimoControle) {
+        CQHDadosControleEmissorECF ultimo;
+        if (!GetDadosUltimoControle(&ultimo)) return false;
+        dataMovimento = ultimo.GetDataMovimentacao();
+    }
+    CY gt{}, vendaBruta{};
+    if (!m_conexao->GrandeTotal(gt)) return SetErroImpressora();
+    unsigned long coo = 0, ccf = 0, gnf = 0, cdc = 0, cro = 0, grg = 0;
+    if (!m_conexao->VendaBruta(vendaBruta) || !m_conexao->NumeroOrdemOperacao(coo) ||
+        !m_conexao->NumeroCupomFiscal(ccf) || !m_conexao->NumeroOperacoesNaoFiscais(gnf) ||
+        !m_conexao->NumeroComprovanteCredito(cdc) ||
+        !m_conexao->NumeroIntervencoesTecnicas(cro) ||
+        !m_conexao->NumeroRelatoriosGerenciais(grg)) {
+        return SetErroImpressora();
+    }
+    controle.SetGrandeTotal(gt);
+    controle.SetVendaBrutaAtual(vendaBruta);
+    controle.SetPonteiroECF(m_emissor.GetPonteiroECF());
+    controle.SetNumeroCOO(static_cast<uint32_t>(coo));
+    controle.SetNumeroCCF(static_cast<uint32_t>(ccf));
+    controle.SetNumeroGNF(static_cast<uint32_t>(gnf));
+    controle.SetNumeroCDC(static_cast<uint32_t>(cdc));
+    controle.SetNumeroCRO(static_cast<uint32_t>(cro));
+    controle.SetNumeroGRG(static_cast<uint32_t>(grg));
+    controle.SetDataMovimentacao(dataMovimento);
+    controle.SetDataRegistro(datas.DataHoraImpressora.GetData());
+    controle.SetHoraRegistro(datas.DataHoraImpressora.GetHora());
+    controle.SetNumeroSerial(m_emissor.GetNumeroSerial());
+    controle.SetOrigemBaseCentral(GetConexoes()->EhConexaoLocal() ? 0 : 1);
+    return true;
+}
+
 bool CQHAcessoECF::GravaLogOperacao(unsigned short operacao, CQHDadosControleEmissorECF* registro,
                                     bool dataUltimoControle) {
     CQHDadosControleEmissorECF controle;
     if (registro != nullptr) {
         controle.Copiar(registro);
     } else {
-        REG_QH_DATAS_ECF datas;
-        if (!DataMovimentacao(datas, true)) return false;
-        uint32_t dataMovimento = datas.DataMovimento.GetData();
-        if (dataUltimoControle) {
-            CQHDadosControleEmissorECF ultimo;
-            if (!GetDadosUltimoControle(&ultimo)) return false;
-            dataMovimento = ultimo.GetDataMovimentacao();
-        }
-        CY gt{}, vendaBruta{};
-        if (!m_conexao->GrandeTotal(gt)) return SetErroImpressora();
-        if (gt.int64 == 0 && operacao == 14) {
+        if (!MontaLogOperacao(&controle, dataUltimoControle)) return false;
+        if (controle.GetGrandeTotal().int64 == 0 && operacao == 14) {
             // The printer that refused the Z may answer 0: keep the last GT.
             CQHDadosControleEmissorECF ultimo;
             if (!GetDadosUltimoControle(&ultimo)) return false;
-            gt = ultimo.GetGrandeTotal();
+            controle.SetGrandeTotal(ultimo.GetGrandeTotal());
         }
-        unsigned long coo = 0, ccf = 0, gnf = 0, cdc = 0, cro = 0, grg = 0;
-        if (!m_conexao->VendaBruta(vendaBruta) || !m_conexao->NumeroOrdemOperacao(coo) ||
-            !m_conexao->NumeroCupomFiscal(ccf) || !m_conexao->NumeroOperacoesNaoFiscais(gnf) ||
-            !m_conexao->NumeroComprovanteCredito(cdc) ||
-            !m_conexao->NumeroIntervencoesTecnicas(cro) ||
-            !m_conexao->NumeroRelatoriosGerenciais(grg)) {
-            return SetErroImpressora();
-        }
-        controle.SetGrandeTotal(gt);
-        controle.SetVendaBrutaAtual(vendaBruta);
-        controle.SetPonteiroECF(m_emissor.GetPonteiroECF());
-        controle.SetNumeroCOO(static_cast<uint32_t>(coo));
-        controle.SetNumeroCCF(static_cast<uint32_t>(ccf));
-        controle.SetNumeroGNF(static_cast<uint32_t>(gnf));
-        controle.SetNumeroCDC(static_cast<uint32_t>(cdc));
-        controle.SetNumeroCRO(static_cast<uint32_t>(cro));
-        controle.SetNumeroGRG(static_cast<uint32_t>(grg));
-        controle.SetDataMovimentacao(dataMovimento);
-        controle.SetDataRegistro(datas.DataHoraImpressora.GetData());
-        controle.SetHoraRegistro(datas.DataHoraImpressora.GetHora());
-        controle.SetNumeroSerial(m_emissor.GetNumeroSerial());
-        controle.SetOrigemBaseCentral(GetConexoes()->EhConexaoLocal() ? 0 : 1);
     }
     controle.SetTipoOperacao(operacao);
     if (!AtualizaArquivoAuxiliarPAF(&controle)) return false;
