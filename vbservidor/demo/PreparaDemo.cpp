@@ -171,6 +171,12 @@ bool CPreparaDemo::GravaPermissoes(std::string* erro) {
     // the supervisor's.
     caixa.Permissao_EmitirPreVenda = 1;
     caixa.Permissao_EmitirDAV = 1;
+    // The fiscal reports and files of the till's menu belong to the Menu
+    // Fiscal, which the law gives whoever runs the till.
+    caixa.Permissao_RelGerencialDAVEmitidos = 1;
+    caixa.Permissao_RelGerencialMeiosPagto = 1;
+    caixa.Permissao_ArqEletronicoEspelhoMFD = 1;
+    caixa.Permissao_ArqEletronicoCotepe1704 = 1;
 
     // The salesperson writes pre-sales and DAVs; refusing one stays the
     // supervisor's.

@@ -69,6 +69,12 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
     EXPECT_EQ(caixa.Permissao_EmitirPreVenda, 1);
     EXPECT_EQ(caixa.Permissao_EmitirDAV, 1);
     EXPECT_EQ(caixa.Permissao_ImprimirDAV, 0);
+    // The till's fiscal reports and files (Menu Fiscal) were greyed for the
+    // cashier: they are the cashier's.
+    EXPECT_EQ(caixa.Permissao_RelGerencialDAVEmitidos, 1);
+    EXPECT_EQ(caixa.Permissao_RelGerencialMeiosPagto, 1);
+    EXPECT_EQ(caixa.Permissao_ArqEletronicoEspelhoMFD, 1);
+    EXPECT_EQ(caixa.Permissao_ArqEletronicoCotepe1704, 1);
 
     // The printer takes the ERP's rates by value and its payment forms.
     PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();
