@@ -25,7 +25,11 @@
 # the names the launcher starts them by; makes a demo service access code
 # for the launcher's -C (once, mode 0600, never printed). The server and the
 # stand-ins stop when the program and everything the launcher started have
-# ended. Settings go to VB_REGISTRY (default ~/.config/vbqh).
+# ended. One server serves a site: a second run on the same settings finds
+# the first run's server by its lock (servidor.trava in the settings folder)
+# and starts its program on it, without setting the site up again; the first
+# run then stops its server only once the programs of both have ended.
+# Settings go to VB_REGISTRY (default ~/.config/vbqh).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -54,6 +58,17 @@ export VB_REGISTRY=${VB_REGISTRY:-$HOME/.config/vbqh}
 mkdir -p "$VB_REGISTRY"
 chmod 700 "$VB_REGISTRY"
 
+# Runs on one settings folder set it up one at a time (descriptor 8, held
+# until this run's server answers or another run's server is found); the
+# server holds servidor.trava for as long as it runs; every run's programs
+# hold programas.trava shared.
+exec 8>> "$VB_REGISTRY/executar.trava"
+flock -x 8
+trava_servidor="$VB_REGISTRY/servidor.trava"
+arquivo_porta="$VB_REGISTRY/servidor.porta"
+servidor_proprio=1
+if ! flock -n -x "$trava_servidor" true; then servidor_proprio=0; fi
+
 "$raiz/scripts/chave_demo.sh" "$VB_REGISTRY"
 
 # The demo users' passwords (supervisor, cashier, salesperson), upper case
@@ -72,7 +87,8 @@ rc=0
 # 2: the demo company is already there.
 if [ "$rc" -ne 0 ] && [ "$rc" -ne 2 ]; then exit "$rc"; fi
 
-"$build/vbservidor/vbdemo" base --mensagens "$raiz/dados"
+# The site's base is set up only while no server runs on it.
+if [ "$servidor_proprio" = 1 ]; then "$build/vbservidor/vbdemo" base --mensagens "$raiz/dados"; fi
 # The report program sits in the ERP's folder; it records the ERP's local
 # data folder ("LocalVelmo") the report screens require.
 if [ -x "$build/simuladores/erp/VbListagens" ]; then "$build/simuladores/erp/VbListagens" --configura; fi
@@ -123,12 +139,26 @@ encerra() {
 trap encerra EXIT
 trap 'exit 130' INT TERM
 
-# The port is read from the output file this run made before the start, and
-# only from a whole line: never from a file or a line not yet written.
-: > "$trabalho/servidor.out"
-"$build/vbservidor/vbservidor" --porta 0 > "$trabalho/servidor.out" 2> "$trabalho/servidor.err" &
-pids+=($!)
 porta=""
+if [ "$servidor_proprio" = 0 ]; then
+  porta=$(sed -n '1{/^[0-9][0-9]*$/p}' "$arquivo_porta" 2>/dev/null || true)
+  if [ -z "$porta" ]; then
+    echo "executar: a server program runs on $VB_REGISTRY but its port ($arquivo_porta) is unreadable" >&2
+    exit 1
+  fi
+  echo "executar: the site's server program already runs on 127.0.0.1:$porta; this run uses it"
+else
+# The port is read from the output file this run made before the start, and
+# only from a whole line: never from a file or a line not yet written. The
+# server holds the site's server lock (descriptor 9, its own) while it runs.
+: > "$trabalho/servidor.out"
+rm -f "$arquivo_porta"
+(
+  exec 9>> "$trava_servidor"
+  flock -n -x 9 || exit 75
+  exec "$build/vbservidor/vbservidor" --porta 0
+) 8>&- > "$trabalho/servidor.out" 2> "$trabalho/servidor.err" &
+pids+=($!)
 for _ in $(seq 1 600); do
   while IFS= read -r linha; do
     case $linha in
@@ -150,8 +180,14 @@ echo "executar: server program on 127.0.0.1:$porta"
 "$build/vbservidor/vbdemo" pvdav --senhas "$senhas"
 
 "$build/simuladores/tef/vbtef" --configura
-"$build/simuladores/tef/vbtef" &
+"$build/simuladores/tef/vbtef" 8>&- &
 pids+=($!)
+# What a later run on this site reads to join this server.
+temporario=$(mktemp "$VB_REGISTRY/.porta.XXXXXX")
+echo "$porta" > "$temporario"
+mv -f "$temporario" "$arquivo_porta"
+fi
+flock -u 8
 
 case "$palavra" in
   pivo) programa="$build/vbpivo/vbpivo" ;;
@@ -179,11 +215,15 @@ if [ "$palavra" = prevenda ]; then
   "$build/davcomum/vb_prepara_vendedor" "$vendedor"
   export VB_REGISTRY="$vendedor"
 fi
-# The program and whatever it starts inherit a shared lock on this file; the
-# server and the stand-ins stop only once the last of them has ended.
-trava="$trabalho/programas.trava"
-: > "$trava"
+# The program and whatever it starts inherit a shared lock on this file, in
+# the settings folder so that the programs of every run on this site hold
+# it; the server and the stand-ins stop only once the last of them has
+# ended, and no other run joins the server from then on.
+trava="$VB_REGISTRY/programas.trava"
 rc=0
-flock -s "$trava" "$programa" "$@" || rc=$?
-flock -x "$trava" true
+flock -s "$trava" "$programa" "$@" 8>&- || rc=$?
+if [ "$servidor_proprio" = 1 ]; then
+  flock -x 8
+  flock -x "$trava" true
+fi
 exit "$rc"
