@@ -9,6 +9,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/base/QHFuncoesTexto.h"
 
 namespace {
@@ -142,7 +143,11 @@ int MostraMensagemTexto(int32_t tipo, const std::string& texto) {
 std::string MontaRelatorioErroFatal(uint32_t codigo, int32_t numero, int32_t componente,
                                     const std::string& fonte, int32_t linha,
                                     const std::string& compilacao) {
-    return FormataTexto(
+    // A lost server is said in words first; the details stay for support.
+    const std::string perda =
+        EhServidorPerdido(static_cast<int32_t>(codigo)) ? std::string(kTextoServidorPerdido) + "\n\n"
+                                                        : std::string();
+    return perda + FormataTexto(
         "Informações para a identificação da causa do erro:\n"
         "HR: %i - Facility: %i - Code: %i\n"
         "Nro.: %i\n"

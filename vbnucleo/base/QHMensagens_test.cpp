@@ -156,6 +156,15 @@ TEST(QHMensagensFatal, ReportText) {
               "Compilação: Jul 10 2015 11:26:59");
 }
 
+// A program whose server had gone showed only the status: the words come
+// first, the details for support after them.
+TEST(QHMensagensFatal, LostServerIsSaidInWordsBeforeTheDetails) {
+    const std::string texto = MontaRelatorioErroFatal(0x800706BAu, 0, 1, "a.cpp", 2, "x");
+    EXPECT_EQ(texto.rfind("A conexão com o servidor foi perdida.", 0), 0u) << texto;
+    EXPECT_NE(texto.find("\n\nInformações para a identificação"), std::string::npos)
+        << texto;
+}
+
 TEST(QHMensagensFatal, ReportGoesThroughThePresenterThenExitsWith3) {
     ApresentadorFalso falso;
     try {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "vbnucleo/base/ServidorPerdido.h"
+
 namespace {
 
 const char* Descricao(uint32_t codigo) {
@@ -115,6 +117,8 @@ const char* Descricao(uint32_t codigo) {
 }  // namespace
 
 std::string CQHInterpretaErroIntegracao::GetDescricaoErroFT(long hr) {
+    // The server gone is no refusal of the invoice: said in words.
+    if (EhServidorPerdido(hr)) return kTextoServidorPerdido;
     // hr is a 32-bit status: shown signed, its code is the low 16 bits.
     const auto valor = static_cast<int32_t>(hr);
     const uint32_t codigo = static_cast<uint32_t>(valor) & 0xFFFF;

@@ -41,6 +41,15 @@ TEST(CQHInterpretaErroIntegracao, TextOfEachCase) {
     }
 }
 
+// VbNotas's "Gerar Nota Fiscal" said only "HR: ... Erro desconhecido." when
+// its server had gone: a lost server is said in words.
+TEST(CQHInterpretaErroIntegracao, LostServerIsSaidInWords) {
+    const std::string texto =
+        CQHInterpretaErroIntegracao::GetDescricaoErroFT(static_cast<int32_t>(0x800706BAu));
+    EXPECT_EQ(texto.rfind("A conexão com o servidor foi perdida.", 0), 0u) << texto;
+    EXPECT_EQ(texto.find("HR:"), std::string::npos) << texto;
+}
+
 TEST(CQHInterpretaErroIntegracao, TextsAreWindows1252) {
     const std::string texto = CQHInterpretaErroIntegracao::GetDescricaoErroFT(10001);
     EXPECT_NE(texto.find("N\xE3o"), std::string::npos);
