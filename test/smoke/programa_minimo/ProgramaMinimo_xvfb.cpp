@@ -198,8 +198,14 @@ struct Ambiente {
                  atualizacao.AtualizaDados(0x7FFF) == 0;
         }
         servidor = std::make_unique<CServidorCanalTeste>(CProgramaServidor::FabricaBackEnd());
+        // The helper's own checks do not reach the parent from this child:
+        // a server that did not start is told apart from a refused login.
+        servidorOk = servidor->Porta() > 0 &&
+                     Registro::LeNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, "Porta") ==
+                         static_cast<uint32_t>(servidor->Porta());
     }
     bool ok = false;
+    bool servidorOk = false;
     std::unique_ptr<CServidorCanalTeste> servidor;
 };
 
@@ -210,6 +216,10 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
     std::ofstream relatorio(pasta.Arquivo("relatorio.txt"));
     if (!ambiente.ok) {
         relatorio << "ambiente\n";
+        return 10;
+    }
+    if (!ambiente.servidorOk) {
+        relatorio << "servidor\n";
         return 10;
     }
     std::vector<std::string> argumentos = {"ProgramaMinimo"};
@@ -225,7 +235,13 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
         CQHDadosUsuario usuario;
         usuario.SetApelido("SUPERVISOR");
         usuario.SetSenha("SUP123");
-        if (fachada.FazLogin(DadosInicializa("DEMO"), &usuario) < 0) return 12;
+        if (const long status = fachada.FazLogin(DadosInicializa("DEMO"), &usuario); status < 0) {
+            CQHDadosErro* erro = fachada.GetUltimoErro();
+            relatorio << "login " << std::hex << status << std::dec << " codigo "
+                      << erro->GetCodigoErro() << " servidor " << erro->GetCodigoServidor() << " "
+                      << erro->GetMensagemErro() << "\n";
+            return 12;
+        }
         const std::string arquivo = pasta.Arquivo("sessao");
         if (roteiro.comToken) {
             if (!gravacao::Grava(arquivo, CSessaoCanal::Token())) return 13;
@@ -283,6 +299,13 @@ std::vector<std::string> Linhas(const PastaTemporaria& pasta) {
     return linhas;
 }
 
+// The child's report as it stands, for a failure's message.
+std::string Relatorio(const PastaTemporaria& pasta) {
+    std::string texto;
+    for (const std::string& linha : Linhas(pasta)) texto += linha + "\n";
+    return texto;
+}
+
 bool Tem(const std::vector<std::string>& linhas, const std::string& inicio) {
     for (const std::string& l : linhas)
         if (l.rfind(inicio, 0) == 0) return true;
@@ -300,7 +323,7 @@ TEST(ProgramaMinimo, RightPasswordOpensTheCompanyAndKeepsThePlacement) {
     Roteiro roteiro;
     roteiro.senhas = {"sup123"};
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
     EXPECT_FALSE(Tem(linhas, "mensagem")) << Valor(linhas, "mensagem");
@@ -324,7 +347,7 @@ TEST(ProgramaMinimo, WrongPasswordShows12ThenTheRightOneOpens) {
     Roteiro roteiro;
     roteiro.senhas = {"errada", "sup123"};
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "mensagem"), "12");
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
@@ -338,7 +361,7 @@ TEST(ProgramaMinimo, OkBeforeTheAutomaticOneOpensOneLoginBox) {
     roteiro.senhas = {"sup123"};
     roteiro.okAoAbrir = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "juntos"), "1");
     // No login box after the one that logged in.
@@ -351,7 +374,7 @@ TEST(ProgramaMinimo, CancelledCompanyDialogEndsWithoutWindow) {
     Roteiro roteiro;
     roteiro.cancelaLogin = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "0");
     EXPECT_FALSE(Tem(linhas, "titulo"));
@@ -365,7 +388,7 @@ TEST(ProgramaMinimo, CommandLineIdentityWithTheLaunchersTokenSkipsTheDialog) {
     roteiro.comToken = true;
     roteiro.cancelaLogin = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
     EXPECT_EQ(Valor(linhas, "dialogo"), "0");
@@ -379,7 +402,7 @@ TEST(ProgramaMinimo, CommandLineIdentityWithoutTokenAsksForTheLogin) {
     roteiro.linhaComando = true;
     roteiro.cancelaLogin = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "0");
     EXPECT_EQ(Valor(linhas, "dialogo"), "1");
