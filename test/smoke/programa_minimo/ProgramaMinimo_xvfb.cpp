@@ -116,6 +116,14 @@ protected:
         });
     }
 
+    // The kit has just installed its presenter: the recording one takes
+    // over before the start-up can show a box. A box shown before the first
+    // idle event went to a real dialog that nobody closes.
+    CQHZVFCMainFrame* CriaMoldura(wxDocManager* gerenciador) override {
+        if (apresentador) Apresentador::Define(apresentador);
+        return CProgramaMinimoApp::CriaMoldura(gerenciador);
+    }
+
 private:
     void OnOcioso(wxIdleEvent& evento) {
         evento.Skip();
