@@ -118,6 +118,14 @@ protected:
         });
     }
 
+    // The kit has just installed its presenter: the recording one takes
+    // over before the start-up can show a box. A box shown before the first
+    // idle event went to a real dialog that nobody closes.
+    CQHZVFCMainFrame* CriaMoldura(wxDocManager* gerenciador) override {
+        if (apresentador) Apresentador::Define(apresentador);
+        return CProgramaMinimoApp::CriaMoldura(gerenciador);
+    }
+
 private:
     void OnOcioso(wxIdleEvent& evento) {
         evento.Skip();
@@ -200,8 +208,14 @@ struct Ambiente {
                  atualizacao.AtualizaDados(0x7FFF) == 0;
         }
         servidor = std::make_unique<CServidorCanalTeste>(CProgramaServidor::FabricaBackEnd());
+        // The helper's own checks do not reach the parent from this child:
+        // a server that did not start is told apart from a refused login.
+        servidorOk = servidor->Porta() > 0 &&
+                     Registro::LeNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, "Porta") ==
+                         static_cast<uint32_t>(servidor->Porta());
     }
     bool ok = false;
+    bool servidorOk = false;
     std::unique_ptr<CServidorCanalTeste> servidor;
 };
 
@@ -212,6 +226,10 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
     std::ofstream relatorio(pasta.Arquivo("relatorio.txt"));
     if (!ambiente.ok) {
         relatorio << "ambiente\n";
+        return 10;
+    }
+    if (!ambiente.servidorOk) {
+        relatorio << "servidor\n";
         return 10;
     }
     std::vector<std::string> argumentos = {"ProgramaMinimo"};
@@ -227,7 +245,13 @@ int Executa(const PastaTemporaria& pasta, const Roteiro& roteiro) {
         CQHDadosUsuario usuario;
         usuario.SetApelido("SUPERVISOR");
         usuario.SetSenha("SUP123");
-        if (fachada.FazLogin(DadosInicializa("DEMO"), &usuario) < 0) return 12;
+        if (const long status = fachada.FazLogin(DadosInicializa("DEMO"), &usuario); status < 0) {
+            CQHDadosErro* erro = fachada.GetUltimoErro();
+            relatorio << "login " << std::hex << status << std::dec << " codigo "
+                      << erro->GetCodigoErro() << " servidor " << erro->GetCodigoServidor() << " "
+                      << erro->GetMensagemErro() << "\n";
+            return 12;
+        }
         const std::string arquivo = pasta.Arquivo("sessao");
         if (roteiro.comToken) {
             if (!gravacao::Grava(arquivo, CSessaoCanal::Token())) return 13;
@@ -286,6 +310,13 @@ std::vector<std::string> Linhas(const PastaTemporaria& pasta) {
     return linhas;
 }
 
+// The child's report as it stands, for a failure's message.
+std::string Relatorio(const PastaTemporaria& pasta) {
+    std::string texto;
+    for (const std::string& linha : Linhas(pasta)) texto += linha + "\n";
+    return texto;
+}
+
 bool Tem(const std::vector<std::string>& linhas, const std::string& inicio) {
     for (const std::string& l : linhas)
         if (l.rfind(inicio, 0) == 0) return true;
@@ -303,7 +334,7 @@ TEST(ProgramaMinimo, RightPasswordOpensTheCompanyAndKeepsThePlacement) {
     Roteiro roteiro;
     roteiro.senhas = {"sup123"};
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
     EXPECT_FALSE(Tem(linhas, "mensagem")) << Valor(linhas, "mensagem");
@@ -330,7 +361,7 @@ TEST(ProgramaMinimo, WrongPasswordShows12ThenTheRightOneOpens) {
     Roteiro roteiro;
     roteiro.senhas = {"errada", "sup123"};
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "mensagem"), "12");
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
@@ -344,7 +375,7 @@ TEST(ProgramaMinimo, OkBeforeTheAutomaticOneOpensOneLoginBox) {
     roteiro.senhas = {"sup123"};
     roteiro.okAoAbrir = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "juntos"), "1");
     // No login box after the one that logged in.
@@ -357,7 +388,7 @@ TEST(ProgramaMinimo, CancelledCompanyDialogEndsWithoutWindow) {
     Roteiro roteiro;
     roteiro.cancelaLogin = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "0");
     EXPECT_FALSE(Tem(linhas, "titulo"));
@@ -371,7 +402,7 @@ TEST(ProgramaMinimo, CommandLineIdentityWithTheLaunchersTokenSkipsTheDialog) {
     roteiro.comToken = true;
     roteiro.cancelaLogin = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "1");
     EXPECT_EQ(Valor(linhas, "dialogo"), "0");
@@ -385,7 +416,7 @@ TEST(ProgramaMinimo, CommandLineIdentityWithoutTokenAsksForTheLogin) {
     roteiro.linhaComando = true;
     roteiro.cancelaLogin = true;
     Filho filho([&](Filho&) { return Executa(pasta, roteiro); });
-    ASSERT_EQ(filho.Termina(), 0);
+    ASSERT_EQ(filho.Termina(), 0) << Relatorio(pasta);
     const auto linhas = Linhas(pasta);
     EXPECT_EQ(Valor(linhas, "iniciou"), "0");
     EXPECT_EQ(Valor(linhas, "dialogo"), "1");
