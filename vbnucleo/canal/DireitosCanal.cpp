@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <iterator>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -37,11 +38,9 @@ namespace {
 #define SupervisorCom(P) Termo{Tipo::SupervisorCom, QH_BYTE_PERMISSAO(P)}
 #define Regra(F) Termo{Tipo::Regra, 0, &F}
 // clang-format on
-#define QH_OP(...)
 #define QH_DIREITO(Nome, ...) constexpr Direito kDireito_##Nome{__VA_ARGS__};
-#include "vbnucleo/acesso/OperacoesAcesso.def"
+#include "vbnucleo/acesso/DireitosOperacoes.def"
 #undef QH_DIREITO
-#undef QH_OP
 #undef Regra
 #undef SupervisorCom
 #undef Permissao
@@ -51,7 +50,8 @@ namespace {
 #undef Publico
 #undef QH_BYTE_PERMISSAO
 
-// A row without its QH_DIREITO line names an undeclared kDireito_ here.
+// A row without its right names an undeclared kDireito_ here (a second
+// right of one row is a redefinition above).
 constexpr Direito kDireitos[] = {
 #define QH_OP(Nome, ...) kDireito_##Nome,
 #include "vbnucleo/acesso/OperacoesAcesso.def"
@@ -59,16 +59,20 @@ constexpr Direito kDireitos[] = {
 };
 static_assert(std::size(kDireitos) == QuantidadeOperacoesAcesso);
 
-// And every QH_DIREITO line names a row (a second line of one row would be
-// a redefinition above).
-constexpr int kLinhasDireito = 0
-#define QH_OP(...)
-#define QH_DIREITO(...) +1
-#include "vbnucleo/acesso/OperacoesAcesso.def"
+// And the rights follow the rows one for one, in their order.
+constexpr std::string_view kNomesDireitos[] = {
+#define QH_DIREITO(Nome, ...) #Nome,
+#include "vbnucleo/acesso/DireitosOperacoes.def"
 #undef QH_DIREITO
-#undef QH_OP
-    ;
-static_assert(kLinhasDireito == QuantidadeOperacoesAcesso, "a QH_DIREITO line names no row");
+};
+
+constexpr bool NaOrdemDasLinhas() {
+    if (std::size(kNomesDireitos) != QuantidadeOperacoesAcesso) return false;
+    for (int i = 0; i < QuantidadeOperacoesAcesso; ++i)
+        if (kNomesDireitos[i] != kOperacoesAcesso[i].nome) return false;
+    return true;
+}
+static_assert(NaOrdemDasLinhas(), "DireitosOperacoes.def: one line per row, in the rows' order");
 
 constexpr bool RegrasNomeadas() {
     for (const Direito& d : kDireitos) {

@@ -1,8 +1,8 @@
 #pragma once
-// The right each data operation needs on the server, as the QH_DIREITO lines
-// of OperacoesAcesso.def declare it, and the check the server runs on every
-// call before it dispatches it. A right is a list of terms; the call passes
-// when any term holds for the calling session.
+// The right each data operation needs on the server, as DireitosOperacoes.def
+// declares it for each row of OperacoesAcesso.def, and the check the server
+// runs on every call before it dispatches it. A right is a list of terms;
+// the call passes when any term holds for the calling session.
 
 #include <cstddef>
 #include <cstdint>

@@ -136,7 +136,11 @@ bool GravaExportacao(Contexto& c) {
 bool ExcluirExportacao(Contexto& c) {
     return ArgumentosDe<OperacaoAcesso_ExcluirExportacao>::Le(c.dados, [&](uint32_t numero) {
         CQHDadosExportacao gravada;
-        if (!ExportacaoGravada(c.backEnd, numero, &gravada)) return false;
+        // Nothing stored under the number: the server object answers so to
+        // a user who deletes exports of some kind.
+        if (!ExportacaoGravada(c.backEnd, numero, &gravada))
+            return c.Tem(&P::GetPermissao_ExcluirExportacaoCupons) ||
+                   c.Tem(&P::GetPermissao_ExcluirExportacaoProdutos);
         return gravada.GetTipoExportacao() == kExportacaoCupons
                    ? c.Tem(&P::GetPermissao_ExcluirExportacaoCupons)
                    : c.Tem(&P::GetPermissao_ExcluirExportacaoProdutos);

@@ -1,5 +1,5 @@
 #pragma once
-// The rights of OperacoesAcesso.def that depend on the call's records (its
+// The rights of DireitosOperacoes.def that depend on the call's records (its
 // Regra terms): each reads the call's arguments, and where it must the
 // stored record they name, through the session's back end.
 
@@ -31,7 +31,7 @@ bool ImprimeDAV(Contexto& contexto);
 // the kind of the export stored under that number.
 bool GravaExportacao(Contexto& contexto);
 // ExcluirExportacaoCupons or ExcluirExportacaoProdutos, by the stored
-// export's kind; an export that cannot be read is refused.
+// export's kind; for a number that holds no export, either.
 bool ExcluirExportacao(Contexto& contexto);
 
 // A fetch: any session outside the temporary folder; a temporary file only
