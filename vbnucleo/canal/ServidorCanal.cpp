@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
+#include "vbnucleo/canal/BloqueioLogin.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/DireitosCanal.h"
@@ -88,7 +90,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     mutable std::mutex travaSessoes;
     std::map<std::string, std::shared_ptr<Sessao>> sessoes;
     int32_t ultimaSessao = 0;
-    std::unique_ptr<CTentativasLogin> tentativas;
+    std::unique_ptr<CBloqueioLogin> tentativas;
     // Which session had each temporary file made; under the back ends' lock.
     CTemporariosSessoes temporarios;
 
@@ -154,8 +156,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
             return espera;
         }
-        std::optional<CTentativasLogin::CVez> vez =
-            tentativas->Inicia(CTentativasLogin::Chave(*apelido));
+        std::optional<CBloqueioLogin::CVez> vez =
+            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()));
         if (!vez) {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
             return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
@@ -198,8 +200,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         std::unique_lock<CTravaComPrazo> vaga;
         if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok())
             return espera;
-        std::optional<CTentativasLogin::CVez> vez =
-            tentativas->Inicia(CTentativasLogin::Chave(*apelido));
+        std::optional<CBloqueioLogin::CVez> vez =
+            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()));
         if (!vez) return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
         std::unique_ptr<CQHAcessoBase> proprio = fabrica();
         if (!proprio) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
@@ -258,6 +260,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return Responde(resposta, 1, erro, std::move(dados.Saida()));
     }
 
+    // Whether the company's printer records (the back end's company) hold
+    // that serial.
+    static bool ImpressoraDaEmpresa(CQHAcessoBase& backEnd, const std::string& serie) {
+        CQHDadosEmissorECF emissor;
+        CQHDadosErro erro;
+        const int feito = backEnd.LeEmissorECFFromSerial(serie, &emissor, 1, &erro);
+        return feito != 0 && erro.GetHr() >= 0 && emissor.GetPonteiroECF() != 0;
+    }
+
     // A session of a password login asks for its till's credential: the
     // printer serial and the credential the till keeps, if any, which lets
     // it replace another user's live one (an operator change at that till).
@@ -273,6 +284,16 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         // A credential never begets another: only a password login issues one.
         if (sessao->porCredencial)
             return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        // Only for a printer of the company's own: the store then holds one
+        // line per printer, and the password hashes go to its tills only.
+        {
+            std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
+            if (!backEnd) return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+            CQHAcessoEncaminhado::CChamadaAtual atual(backEnd.get());
+            if (backEnd->Inicializa(sessao->empresa, 0, 0) < 0 ||
+                !ImpressoraDaEmpresa(*backEnd, serie))
+                return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        }
         std::string credencial;
         const ICredenciaisCanal::Emissao emissao = credenciais->Emite(
             sessao->empresa, serie, sessao->usuario, atual, sessao->supervisor, &credencial);
@@ -316,9 +337,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         int feito = 0;
         {
-            // A back end of this exchange alone, as a login has.
+            // A back end of this exchange alone, as a login has. A printer
+            // gone from the company's records opens no session of its own.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
-            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
+            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0 &&
+                ImpressoraDaEmpresa(*backEnd, serie))
                 feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
         }
         if (empresa.empty() || feito == 0 || erro.GetHr() < 0 || usuario.GetApelido().empty()) {
@@ -577,8 +600,12 @@ CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::strin
     m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(
         static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas,
                                              CTravaComPrazo::kMaximoVagas)));
-    m_impl->tentativas = std::make_unique<CTentativasLogin>(
-        configuracao.tentativasLogin, configuracao.esperaLoginSegundos * 1000u);
+    CBloqueioLogin::Limites limites;
+    limites.porOrigem = configuracao.tentativasLogin;
+    limites.porApelido = std::max(configuracao.tentativasLoginTotal, configuracao.tentativasLogin);
+    limites.esperaMs = configuracao.esperaLoginSegundos * 1000u;
+    limites.atrasoMs = configuracao.atrasoLoginMs;
+    m_impl->tentativas = std::make_unique<CBloqueioLogin>(limites);
 }
 
 CServidorCanal::~CServidorCanal() { Encerra(); }
@@ -596,6 +623,21 @@ bool CServidorCanal::Inicia(std::string* motivo) {
     construtor.AddListeningPort(endereco, grpc::SslServerCredentials(opcoes), &m_impl->porta);
     construtor.SetMaxReceiveMessageSize(static_cast<int>(m_impl->configuracao.tamanhoMaximo));
     construtor.SetMaxSendMessageSize(static_cast<int>(m_impl->configuracao.tamanhoMaximo));
+    // No connection is held for ever: a handshake that stalls, a connection
+    // without calls, a peer that stops answering, and at its age any
+    // connection, with a call whose request never arrives, is closed.
+    const ConfiguracaoCanal& c = m_impl->configuracao;
+    auto ms = [](uint32_t valor) {
+        return static_cast<int>(std::clamp<uint32_t>(valor, 1, static_cast<uint32_t>(INT_MAX)));
+    };
+    construtor.AddChannelArgument(GRPC_ARG_SERVER_HANDSHAKE_TIMEOUT_MS, ms(c.prazoConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_IDLE_MS, ms(c.ociosidadeMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_MS, ms(c.idadeConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_GRACE_MS, ms(c.carenciaConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, ms(c.keepAliveMs));
+    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, ms(c.keepAliveEsperaMs));
+    // Keep-alive pings go on while a call waits for its request.
+    construtor.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0);
     construtor.RegisterService(m_impl.get());
     m_impl->servidor = construtor.BuildAndStart();
     if (!m_impl->servidor || m_impl->porta == 0) {

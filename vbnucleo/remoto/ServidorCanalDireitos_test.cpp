@@ -358,6 +358,8 @@ protected:
         emissor.SetPonteiroECF(numero);
         emissor.SetNumeroSerial(serie);
         dados->DefineRegistro(numero, emissor);
+        // A credential is minted only for a serial the records hold.
+        dados->DefineRegistroCodigo(serie, emissor);
     }
 
     // Logs in (and, for a till, obtains its credential and opens the
@@ -491,8 +493,9 @@ TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
                 continue;
             }
             EXPECT_NE(status, canal::kAcessoNegado);
-            if (canal::EhTransmitida(operacao) && op.servidor != EServidorAcesso::Gerador)
+            if (canal::EhTransmitida(operacao) && op.servidor != EServidorAcesso::Gerador) {
                 EXPECT_GT(dados->Chamadas(nome), antes) << "allowed, yet it did not run";
+            }
         }
     }
     EXPECT_EQ(linhas, QuantidadeOperacoesAcesso);

@@ -89,6 +89,8 @@ TEST_F(ServidorCanal, OLoginAbreUmaSessaoEOUsuarioVoltaSemSenha) {
 TEST_F(ServidorCanal, SenhaErradaEUsuarioDesconhecidoDaoOMesmoErroECincoFalhasBloqueiam) {
     fachada.Inicializa(DadosInicializa(""), false);
     auto login = [&](const std::string& apelido, const std::string& senha) {
+        // A client that waits out its address's slowing (4 s at most before the lock).
+        relogio.Avanca(10 * 1000);
         CQHDadosUsuario usuario;
         usuario.SetApelido(apelido);
         usuario.SetSenha(senha);
