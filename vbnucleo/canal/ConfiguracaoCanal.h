@@ -24,7 +24,8 @@
 //                    failure; 1000
 //   EsperaLogin      cool-off in seconds; 300
 //   ChecagensSimultaneas  password checks the server runs at once, 1 to 64; 2
-// The server's limits on connections (a connection past one is closed):
+// The server's limits on connections (a connection past one is closed; a
+// limit of 0 takes its default):
 //   PrazoConexaoMs   a new connection's TLS handshake and first HTTP/2
 //                    settings; 10000
 //   OciosidadeMs     a connection without calls; 300000

@@ -626,16 +626,21 @@ bool CServidorCanal::Inicia(std::string* motivo) {
     // No connection is held for ever: a handshake that stalls, a connection
     // without calls, a peer that stops answering, and at its age any
     // connection, with a call whose request never arrives, is closed.
+    // A limit of 0 takes its default: read as 1 ms, it would cut every
+    // connection at once.
     const ConfiguracaoCanal& c = m_impl->configuracao;
-    auto ms = [](uint32_t valor) {
-        return static_cast<int>(std::clamp<uint32_t>(valor, 1, static_cast<uint32_t>(INT_MAX)));
+    const ConfiguracaoCanal padrao;
+    auto ms = [&c, &padrao](uint32_t ConfiguracaoCanal::*campo) {
+        const uint32_t valor = c.*campo != 0 ? c.*campo : padrao.*campo;
+        return static_cast<int>(std::min<uint32_t>(valor, static_cast<uint32_t>(INT_MAX)));
     };
-    construtor.AddChannelArgument(GRPC_ARG_SERVER_HANDSHAKE_TIMEOUT_MS, ms(c.prazoConexaoMs));
-    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_IDLE_MS, ms(c.ociosidadeMs));
-    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_MS, ms(c.idadeConexaoMs));
-    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_GRACE_MS, ms(c.carenciaConexaoMs));
-    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, ms(c.keepAliveMs));
-    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, ms(c.keepAliveEsperaMs));
+    using C = ConfiguracaoCanal;
+    construtor.AddChannelArgument(GRPC_ARG_SERVER_HANDSHAKE_TIMEOUT_MS, ms(&C::prazoConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_IDLE_MS, ms(&C::ociosidadeMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_MS, ms(&C::idadeConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_GRACE_MS, ms(&C::carenciaConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, ms(&C::keepAliveMs));
+    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, ms(&C::keepAliveEsperaMs));
     // Keep-alive pings go on while a call waits for its request.
     construtor.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0);
     construtor.RegisterService(m_impl.get());

@@ -128,6 +128,24 @@ TEST_F(ServidorCanalPrazos, OsLimitesVemDasConfiguracoesComPadroesSensatos) {
     unsetenv("VB_REGISTRY");
 }
 
+// A limit of 0 in the settings (as if meant "none") once became a limit of
+// 1 ms: every handshake was cut and every login answered "server
+// unavailable". A limit of 0 takes its default.
+TEST_F(ServidorCanalPrazos, LimiteZeroNasConfiguracoesNaoCortaTodaConexao) {
+    ConfiguracaoCanal configuracao;
+    for (uint32_t ConfiguracaoCanal::*campo :
+         {&ConfiguracaoCanal::prazoConexaoMs, &ConfiguracaoCanal::ociosidadeMs,
+          &ConfiguracaoCanal::idadeConexaoMs, &ConfiguracaoCanal::carenciaConexaoMs,
+          &ConfiguracaoCanal::keepAliveMs, &ConfiguracaoCanal::keepAliveEsperaMs})
+        configuracao.*campo = 0;
+    Inicia(configuracao);
+    CFachadaTeste fachada;
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    std::this_thread::sleep_for(milliseconds(50));
+    CQHDadosMestre mestre;
+    EXPECT_EQ(fachada.LeMestre(&mestre), 0);
+}
+
 // The fault: a TLS handshake that stalled held its connection (a descriptor)
 // past 45 s. Now a connection that has not completed its handshake and sent
 // its HTTP/2 settings within the limit is closed, however far it got.
