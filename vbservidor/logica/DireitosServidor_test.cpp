@@ -23,6 +23,7 @@
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbservidor/logica/ProgramaServidorDemoTeste.h"
 
@@ -125,8 +126,9 @@ TEST_F(ProgramaServidorDireitos, CadaFalhaAchadaERecusadaEOsArquivosFicamComoEst
     const std::string caminhoRelatorio =
         GetDiretorioTemporarioEmpresa(CPreparaDemo::kEmpresa) + relatorio;
     // A period without coupons writes no file: the report's bytes stand in.
-    if (!sistemaarquivos::ArquivoComum(caminhoRelatorio))
+    if (!sistemaarquivos::ArquivoComum(caminhoRelatorio)) {
         ASSERT_TRUE(gravacao::Grava(caminhoRelatorio, std::string("relatorio do supervisor")));
+    }
     const std::string bytesRelatorio = Le(caminhoRelatorio);
 
     // The salesperson prints a DAV: its PDF is hers.
@@ -256,6 +258,32 @@ TEST_F(ProgramaServidorDireitos, CadaFalhaAchadaERecusadaEOsArquivosFicamComoEst
     T_Lista<CQHDadosPVDAV> tomados;
     EXPECT_GE(f.LePonteirosPVDAV(1, &dav_, &tomados, CServidorPVDAV::kLeFaturamento), 0);
     EXPECT_GE(f.AlteraSituacaoPVDAV(dav_, CQHDadosPVDAV::kSituacaoCupomFiscal, 0), 0);
+}
+
+// A till credential was minted for any serial: its session then received the
+// users' password hashes, and every mint grew the store. Through the real
+// server, a serial the company has no printer of gets nothing.
+TEST_F(ProgramaServidorDireitos, CredencialDeImpressoraInventadaERecusada) {
+    const std::string caixa = Sessao("CAIXA", "CX456");
+    CFachadaTeste f;
+    f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
+    const std::string credenciais = pasta_.Arquivo("registro") + "/CredenciaisCaixas.txt";
+    const bool existia = sistemaarquivos::ArquivoComum(credenciais);
+    const std::string antes = Le(credenciais);
+
+    CSessaoCanal::Define(caixa);
+    EXPECT_EQ(CCredencialCaixa::Emite("ZV2026ECF99999999999"), canal::kAcessoNegado);
+    EXPECT_EQ(sistemaarquivos::ArquivoComum(credenciais), existia);
+    EXPECT_EQ(Le(credenciais), antes) << "the store grew";
+    std::vector<uint8_t> senhas;
+    EXPECT_EQ(f.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &senhas, 0),
+              canal::kAcessoNegado);
+
+    // The company's own printer gets its credential, and its till the hashes.
+    EXPECT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), 0);
+    EXPECT_GE(f.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &senhas, 0), 0);
+    EXPECT_FALSE(senhas.empty());
+    CCredencialCaixa::Apaga();
 }
 
 }  // namespace
