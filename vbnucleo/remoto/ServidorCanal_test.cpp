@@ -471,6 +471,10 @@ TEST_F(ServidorCanal, CouponHandOverCrossesWithItsKeysAndErrorsAndTheRightOfEach
 // is refused as an invalid argument and never stored; the same name
 // without it is stored.
 TEST_F(ServidorCanal, ACouponWhoseCustomerTextHoldsAControlByteIsRefused) {
+    // The till's right to store coupons.
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_EmitirCupomFiscal(1);
+    dados->DefineRegistro(kUsuarioAna, permissao);
     CFachadaTeste ana;
     ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
     const struct {
