@@ -23,7 +23,10 @@
 # loopback port and the card-manager stand-in; writes the master records
 # through the server; links the programs into the installation folder under
 # the names the launcher starts them by; makes a demo service access code
-# for the launcher's -C (once, mode 0600, never printed). The server and the
+# for the launcher's -C (once, mode 0600, never printed). Service mode:
+# executar.sh -C"$VB_REGISTRY/codigo_servico_demo" names the file that holds
+# the code (-C- reads it from standard input); the code itself is refused,
+# since any process of the machine reads a command line. The server and the
 # stand-ins stop when the program and everything the launcher started have
 # ended. One server serves a site: a second run on the same settings finds
 # the first run's server by its lock (servidor.trava in the settings folder)
@@ -39,6 +42,19 @@ case "${1:-}" in
   -*|"") ;;
   *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, oficina, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
 esac
+
+if [ "$palavra" = pivo ]; then
+  for argumento in "$@"; do
+    case "$argumento" in
+      -C-|/C-) ;;
+      -C*|/C*)
+        if [ ! -f "${argumento:2}" ]; then
+          echo "executar: -C takes the file that holds the service code (mode 0600), or - for standard input; never the code itself" >&2
+          exit 2
+        fi ;;
+    esac
+  done
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "executar: no display (DISPLAY and WAYLAND_DISPLAY are empty); without a screen run: xvfb-run -a bash scripts/executar.sh" >&2
@@ -110,8 +126,9 @@ for par in VbCaixa=vbcaixa/vbcaixa VbResumo=vbresumo/vbresumo VbPerifericos=simu
   fi
 done
 
-# The launcher's service access code (-C): only its salted hash is stored in
-# the machine settings; the demo code is in codigo_servico_demo (mode 0600).
+# The launcher's service access code: only its salted hash is stored in the
+# machine settings; the demo code is in codigo_servico_demo (mode 0600), the
+# file that -C names (-C- reads the code from standard input instead).
 if [ -x "$build/vbpivo/vbpivo" ] && ! grep -qi '^CodigoServico=' "$VB_REGISTRY/maquina.ini"; then
   (
     umask 077

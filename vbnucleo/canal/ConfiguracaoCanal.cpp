@@ -23,7 +23,15 @@ ConfiguracaoCanal ConfiguracaoCanal::Le() {
     numero("TamanhoMaximo", c.tamanhoMaximo);
     numero("SessaoMinutos", c.sessaoMinutos);
     numero("TentativasLogin", c.tentativasLogin);
+    numero("TentativasLoginTotal", c.tentativasLoginTotal);
+    numero("AtrasoLoginMs", c.atrasoLoginMs);
     numero("EsperaLogin", c.esperaLoginSegundos);
     numero("ChecagensSimultaneas", c.checagensSimultaneas);
+    numero("PrazoConexaoMs", c.prazoConexaoMs);
+    numero("OciosidadeMs", c.ociosidadeMs);
+    numero("IdadeConexaoMs", c.idadeConexaoMs);
+    numero("CarenciaConexaoMs", c.carenciaConexaoMs);
+    numero("KeepAliveMs", c.keepAliveMs);
+    numero("KeepAliveEsperaMs", c.keepAliveEsperaMs);
     return c;
 }

@@ -5,7 +5,9 @@
 // it for a session of that user only, without a password. A till has one
 // live credential: a new one replaces the earlier one, but another user's
 // live credential only from that till (the request carries the till's kept
-// credential) or by a supervisor.
+// credential) or by a supervisor. The server asks for one only for a serial
+// of the company's own printer records, so the store holds at most a line
+// per printer.
 // The store keeps only a digest of each credential and compares in constant
 // time; the server program provides it (none: the calls answer E_NOTIMPL).
 

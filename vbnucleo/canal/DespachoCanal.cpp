@@ -84,4 +84,38 @@ bool ArquivoDaTransferencia(const std::string& dados, TipoArquivoServidor* tipo,
     return true;
 }
 
+bool TemporarioFeito(EOperacaoAcesso operacao, const std::string& dados,
+                     const std::string& resultados, std::string* nome) {
+    switch (operacao) {
+        case OperacaoAcesso_EmiteRelatorioCuponsEmitidos:
+        case OperacaoAcesso_EmiteRelatorioMapaResumo:
+        case OperacaoAcesso_EmiteRelatorioLogCOO:
+        case OperacaoAcesso_EmiteRelatorioTotalizadores:
+        case OperacaoAcesso_EmiteRelatorioTrocaOperador:
+        case OperacaoAcesso_EmiteRelatorioTotalizadoresAliquotas:
+        case OperacaoAcesso_EmiteRelatorioTotalVendas:
+        case OperacaoAcesso_EmiteRelatorioTransacoesTEF:
+        case OperacaoAcesso_EmiteRelatorioPagamentosPorCupom: {
+            using P = Parametro<DirE, const std::string&>;
+            CLeitorCanal leitor(dados.data(), dados.size());
+            P::Suporte texto;
+            if (!P::DecodificaPedido(leitor, texto)) return false;
+            *nome = std::move(texto.valor);
+            break;
+        }
+        case OperacaoAcesso_ImprimeDAV:
+        case OperacaoAcesso_ImprimeMapaResumo:
+        case OperacaoAcesso_GerarArquivoConvenio5795:
+        case OperacaoAcesso_GerarArquivoCotepe0908: {
+            // The name is their only result.
+            CLeitorCanal leitor(resultados.data(), resultados.size());
+            if (!Decodifica(leitor, *nome) || leitor.GetRestante() != 0) return false;
+            break;
+        }
+        default:
+            return false;
+    }
+    return !nome->empty();
+}
+
 }  // namespace canal

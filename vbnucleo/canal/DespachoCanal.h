@@ -33,4 +33,11 @@ bool ModulosIntegracaoCupom(const std::string& dados, bool* estoque, bool* finan
 // its bytes; false when they do not decode.
 bool ArquivoDaTransferencia(const std::string& dados, TipoArquivoServidor* tipo, std::string* nome);
 
+// The temporary file of the server a call that succeeded had made, by its
+// bare name: a data report's file (its first text) or the file a DAV print,
+// a map's form or a tax file answers with (read from the call's results).
+// False for other operations, or when no name came.
+bool TemporarioFeito(EOperacaoAcesso operacao, const std::string& dados,
+                     const std::string& resultados, std::string* nome);
+
 }  // namespace canal

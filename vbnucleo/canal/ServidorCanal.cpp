@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -12,14 +13,15 @@
 
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
+#include "vbnucleo/canal/BloqueioLogin.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
+#include "vbnucleo/canal/DireitosCanal.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
-#include "vbnucleo/canal/DireitoPVDAV.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
 #include "vbnucleo/canal/StatusCanal.h"
-#include "vbnucleo/canal/TemporariosBuscados.h"
+#include "vbnucleo/canal/TemporariosSessoes.h"
 #include "vbnucleo/canal/TentativasLogin.h"
 #include "vbnucleo/canal/TextosCanal.h"
 #include "vbnucleo/canal/TravaComPrazo.h"
@@ -34,9 +36,12 @@ struct Sessao {
     bool supervisor = false;
     bool porCredencial = false;  // opened by a till credential, not a password
     std::string vinculo;         // of that credential: the session lives while it does
+    // The printer serial of the till whose credential opened the session or
+    // that it obtained (with that credential's binding in vinculo), under
+    // the sessions' lock.
+    std::string caixa;
     uint32_t ultimoUso = 0;
     std::unique_ptr<CQHAcessoSessao> backEnd;
-    CTemporariosBuscados temporarios;  // used under the back ends' lock
 };
 
 std::string TokenNovo() {
@@ -69,68 +74,6 @@ grpc::Status ApelidoRecusado() {
                         "a nickname holds 1 to 17 characters, none a control character");
 }
 
-// The right an operation needs beyond a valid session.
-enum class Direito {
-    Sessao,
-    ManterPermissao,
-    ImportarCadastros,
-    PropriedadesGeral,
-    PropriedadesFilial,
-    Atalhos,
-    MapaResumo,
-    IntegrarMapaResumo,
-    Supervisor,
-    RemoverArquivo,
-    IntegrarFT,
-    RemoverNotaFiscal,
-    IntegrarCupom,
-    IntegrarPVDAV,
-    EmitirCupom
-};
-
-Direito DireitoDe(EOperacaoAcesso operacao) {
-    switch (operacao) {
-        case OperacaoAcesso_GravaPermissaoUsuario:
-            return Direito::ManterPermissao;
-        case OperacaoAcesso_AtualizarBaseDados:
-        case OperacaoAcesso_GravaDataAtualizacoes:
-            return Direito::ImportarCadastros;
-        case OperacaoAcesso_GravaMestre:
-            return Direito::PropriedadesGeral;
-        case OperacaoAcesso_GravaMestreFilial:
-            return Direito::PropriedadesFilial;
-        case OperacaoAcesso_GravaAtalhos:
-            return Direito::Atalhos;
-        case OperacaoAcesso_GravaMapaResumo:
-            return Direito::MapaResumo;
-        case OperacaoAcesso_GeraIntegracaoMapaResumo:
-            return Direito::IntegrarMapaResumo;
-        // The invoice data of a coupon and its nota fiscal.
-        case OperacaoAcesso_GravarDadosNotaFiscal:
-        case OperacaoAcesso_GeraNotaFiscal:
-            return Direito::IntegrarFT;
-        case OperacaoAcesso_RemoveCupomFiscal:
-            return Direito::RemoverNotaFiscal;
-        case OperacaoAcesso_GeraIntegracaoCupomFiscal:
-            return Direito::IntegrarCupom;
-        case OperacaoAcesso_GeraIntegracaoPVDAV:
-            return Direito::IntegrarPVDAV;
-        case OperacaoAcesso_GetLimiteCredito:
-            return Direito::EmitirCupom;
-        case OperacaoAcesso_FazConversao:
-        case OperacaoAcesso_EnviaArquivoServidor:
-            return Direito::Supervisor;
-        case OperacaoAcesso_RemoveArquivoServidor:
-            return Direito::RemoverArquivo;
-        default:
-            return Direito::Sessao;
-    }
-}
-
-bool SemToken(EOperacaoAcesso operacao) {
-    return operacao == OperacaoAcesso_GetListaEmpresas || operacao == OperacaoAcesso_LeVersao;
-}
-
 }  // namespace
 
 struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
@@ -147,7 +90,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     mutable std::mutex travaSessoes;
     std::map<std::string, std::shared_ptr<Sessao>> sessoes;
     int32_t ultimaSessao = 0;
-    std::unique_ptr<CTentativasLogin> tentativas;
+    std::unique_ptr<CBloqueioLogin> tentativas;
+    // Which session had each temporary file made; under the back ends' lock.
+    CTemporariosSessoes temporarios;
 
     // Back ends of sessions run one call at a time. Logins and password
     // checks run on back ends of their own, outside it, a few at a time so
@@ -211,8 +156,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
             return espera;
         }
-        std::optional<CTentativasLogin::CVez> vez =
-            tentativas->Inicia(CTentativasLogin::Chave(*apelido));
+        std::optional<CBloqueioLogin::CVez> vez =
+            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()));
         if (!vez) {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
             return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
@@ -255,8 +200,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         std::unique_lock<CTravaComPrazo> vaga;
         if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok())
             return espera;
-        std::optional<CTentativasLogin::CVez> vez =
-            tentativas->Inicia(CTentativasLogin::Chave(*apelido));
+        std::optional<CBloqueioLogin::CVez> vez =
+            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()));
         if (!vez) return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
         std::unique_ptr<CQHAcessoBase> proprio = fabrica();
         if (!proprio) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
@@ -278,13 +223,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     // A new session of that user: its token and the user record answered.
     grpc::Status AbreSessao(const std::string& empresa, const CQHDadosUsuario& usuario,
                             bool porCredencial, const CQHDadosErro& erro, vbcanal::Quadro* resposta,
-                            std::string vinculo = std::string()) {
+                            std::string vinculo = std::string(),
+                            std::string caixa = std::string()) {
         auto sessao = std::make_shared<Sessao>();
         sessao->empresa = empresa;
         sessao->usuario = usuario.GetPonteiroUsuario();
         sessao->supervisor = usuario.GetUsuarioSupervisor() != 0;
         sessao->porCredencial = porCredencial;
         sessao->vinculo = std::move(vinculo);
+        sessao->caixa = std::move(caixa);
         std::string token = TokenNovo();
         if (token.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
         {
@@ -313,6 +260,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return Responde(resposta, 1, erro, std::move(dados.Saida()));
     }
 
+    // Whether the company's printer records (the back end's company) hold
+    // that serial.
+    static bool ImpressoraDaEmpresa(CQHAcessoBase& backEnd, const std::string& serie) {
+        CQHDadosEmissorECF emissor;
+        CQHDadosErro erro;
+        const int feito = backEnd.LeEmissorECFFromSerial(serie, &emissor, 1, &erro);
+        return feito != 0 && erro.GetHr() >= 0 && emissor.GetPonteiroECF() != 0;
+    }
+
     // A session of a password login asks for its till's credential: the
     // printer serial and the credential the till keeps, if any, which lets
     // it replace another user's live one (an operator change at that till).
@@ -328,6 +284,16 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         // A credential never begets another: only a password login issues one.
         if (sessao->porCredencial)
             return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        // Only for a printer of the company's own: the store then holds one
+        // line per printer, and the password hashes go to its tills only.
+        {
+            std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
+            if (!backEnd) return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+            CQHAcessoEncaminhado::CChamadaAtual atual(backEnd.get());
+            if (backEnd->Inicializa(sessao->empresa, 0, 0) < 0 ||
+                !ImpressoraDaEmpresa(*backEnd, serie))
+                return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+        }
         std::string credencial;
         const ICredenciaisCanal::Emissao emissao = credenciais->Emite(
             sessao->empresa, serie, sessao->usuario, atual, sessao->supervisor, &credencial);
@@ -336,6 +302,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
         if (emissao != ICredenciaisCanal::Emissao::Emitida || credencial.empty())
             return Recusa(resposta, canal::kFalha, EServidorAcesso::Mestre);
+        AnotaCaixa(*sessao, serie, credencial);
         // A password login at a till: the till's offline login needs the
         // users' password hashes.
         sessao->backEnd->PermiteSenhas();
@@ -370,9 +337,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHDadosErro erro;
         int feito = 0;
         {
-            // A back end of this exchange alone, as a login has.
+            // A back end of this exchange alone, as a login has. A printer
+            // gone from the company's records opens no session of its own.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
-            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0)
+            if (backEnd && backEnd->Inicializa(empresa, 0, 0) >= 0 &&
+                ImpressoraDaEmpresa(*backEnd, serie))
                 feito = backEnd->LeUsuario(numeroUsuario, &usuario, &erro);
         }
         if (empresa.empty() || feito == 0 || erro.GetHr() < 0 || usuario.GetApelido().empty()) {
@@ -380,7 +349,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         }
         usuario.SetPonteiroUsuario(numeroUsuario);
         usuario.LimparSenha();
-        return AbreSessao(empresa, usuario, true, CQHDadosErro(), resposta, std::move(vinculo));
+        return AbreSessao(empresa, usuario, true, CQHDadosErro(), resposta, std::move(vinculo),
+                          serie);
     }
 
     // A live session asks for a session of its own company and user for a
@@ -396,7 +366,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         sessao->usuario = origem->usuario;
         sessao->supervisor = origem->supervisor;
         sessao->porCredencial = origem->porCredencial;
-        sessao->vinculo = origem->vinculo;
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            sessao->vinculo = origem->vinculo;
+            sessao->caixa = origem->caixa;
+        }
         std::string token = TokenNovo();
         if (token.empty()) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
         {
@@ -440,91 +414,57 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return nullptr;
     }
 
-    // A temporary file of the server that this session fetched is its own
-    // to clean up (the peer fetches a DAV's PDF or a tax file, then removes
-    // it), whatever its right.
-    static bool TemporarioBuscado(const Sessao& sessao, const std::string& dados) {
-        TipoArquivoServidor tipo{};
-        std::string nome;
-        return canal::ArquivoDaTransferencia(dados, &tipo, &nome) &&
-               tipo == TipoArquivoTemporario && sessao.temporarios.Contem(nome);
+    // The till a session serves from now on: the serial of the credential it
+    // obtained, while that credential lives.
+    void AnotaCaixa(Sessao& sessao, const std::string& serie, const std::string& credencial) {
+        std::string vinculo;
+        if (!credenciais->Confere(credencial, sessao.empresa, serie, sessao.usuario, &vinculo))
+            return;
+        std::lock_guard<std::mutex> trava(travaSessoes);
+        sessao.caixa = serie;
+        sessao.vinculo = std::move(vinculo);
     }
 
-    // Keeps the session's record of fetched temporary files after a call
-    // that succeeded: a fetched name enters, a removed name leaves.
-    static void AnotaTransferencia(Sessao& sessao, EOperacaoAcesso operacao,
-                                   const std::string& dados) {
-        if (operacao != OperacaoAcesso_BuscaArquivoServidor &&
-            operacao != OperacaoAcesso_RemoveArquivoServidor)
-            return;
-        TipoArquivoServidor tipo{};
-        std::string nome;
-        if (!canal::ArquivoDaTransferencia(dados, &tipo, &nome) || tipo != TipoArquivoTemporario)
-            return;
-        if (operacao == OperacaoAcesso_BuscaArquivoServidor) {
-            sessao.temporarios.Registra(nome);
-        } else {
-            sessao.temporarios.Remove(nome);
+    // The serial of the till whose live credential the session holds, or
+    // empty.
+    std::string CaixaViva(const Sessao& sessao) {
+        std::string caixa, vinculo;
+        {
+            std::lock_guard<std::mutex> trava(travaSessoes);
+            caixa = sessao.caixa;
+            vinculo = sessao.vinculo;
         }
+        if (caixa.empty() || !credenciais || !credenciais->Viva(vinculo)) return std::string();
+        return caixa;
     }
 
-    bool Permite(Sessao& sessao, EOperacaoAcesso operacao, const std::string& dados) {
-        switch (DireitoDe(operacao)) {
-            case Direito::Sessao:
-                return true;
-            case Direito::Supervisor:
-                return sessao.supervisor;
-            case Direito::RemoverArquivo:
-                return sessao.supervisor || TemporarioBuscado(sessao, dados);
-            case Direito::RemoverNotaFiscal:
-                if (!sessao.supervisor) return false;
-                break;
-            default:
-                break;
+    // The session's right for the call, as the operation table declares it.
+    // Under the back ends' lock, unless the right reads nothing.
+    bool PermiteChamada(Sessao& sessao, EOperacaoAcesso operacao, const std::string& dados) {
+        const canal::direitos::Direito& direito = canal::direitos::DireitoDe(operacao);
+        canal::direitos::Contexto contexto(operacao, dados, *sessao.backEnd);
+        contexto.empresa = sessao.empresa;
+        contexto.usuario = sessao.usuario;
+        contexto.sessao = sessao.numero;
+        contexto.supervisor = sessao.supervisor;
+        contexto.temporarios = &temporarios;
+        if (direito.Tem(canal::direitos::Tipo::Caixa)) contexto.caixa = CaixaViva(sessao);
+        return canal::direitos::Permite(contexto);
+    }
+
+    // After a call that succeeded (under the back ends' lock): a temporary
+    // file it had made is the session's; a removed one leaves the record.
+    void AnotaTemporarios(const Sessao& sessao, EOperacaoAcesso operacao,
+                          const std::string& dados, const std::string& resultados) {
+        std::string nome;
+        if (canal::TemporarioFeito(operacao, dados, resultados, &nome)) {
+            temporarios.Registra(sessao.empresa, nome, sessao.numero);
+            return;
         }
-        CQHDadosUsuarioPermissao permissao;
-        CQHDadosErro erro;
-        if (sessao.backEnd->LePermissaoUsuario(sessao.usuario, &permissao, &erro) == 0)
-            return false;
-        switch (DireitoDe(operacao)) {
-            case Direito::ManterPermissao:
-                return permissao.GetPermissao_ManterPermissaoUsuario() != 0;
-            case Direito::ImportarCadastros:
-                return permissao.GetPermissao_ImportarCadatros() != 0;
-            case Direito::PropriedadesGeral:
-                return permissao.GetPermissao_ManterPropriedadesGeral() != 0;
-            case Direito::PropriedadesFilial:
-                // The summary-map form stores its last number in the branch record.
-                return permissao.GetPermissao_ManterPropriedadesFilial() != 0 ||
-                       permissao.GetPermissao_EmitirFormularioMapasResumo() != 0;
-            case Direito::Atalhos:
-                return permissao.GetPermissao_ConfigurarAtalhos() != 0;
-            case Direito::MapaResumo:
-                // The till stores its own Z's map in its local base, not here.
-                return sessao.supervisor || permissao.GetPermissao_ManterMapaResumo() != 0;
-            case Direito::IntegrarMapaResumo:
-                return permissao.GetPermissao_IntegrarCN() != 0;
-            case Direito::IntegrarFT:
-            case Direito::RemoverNotaFiscal:
-                return permissao.GetPermissao_IntegrarFT() != 0;
-            case Direito::IntegrarCupom: {
-                // Each module asked for needs its own right.
-                bool estoque = false, financeiro = false;
-                if (!canal::ModulosIntegracaoCupom(dados, &estoque, &financeiro)) return false;
-                const bool es = permissao.GetPermissao_IntegrarES() != 0;
-                const bool fn = permissao.GetPermissao_IntegrarFN() != 0;
-                return (es || fn) && (!estoque || es) && (!financeiro || fn);
-            }
-            case Direito::IntegrarPVDAV:
-                // Whoever may store a pre-sale or DAV hands it over.
-                return permissao.GetPermissao_ManterPreVenda() != 0 ||
-                       permissao.GetPermissao_ManterDAV() != 0 ||
-                       permissao.GetPermissao_ManterDAVOS() != 0;
-            case Direito::EmitirCupom:
-                return permissao.GetPermissao_EmitirCupomFiscal() != 0;
-            default:
-                return false;
-        }
+        TipoArquivoServidor tipo{};
+        if (operacao == OperacaoAcesso_RemoveArquivoServidor &&
+            canal::ArquivoDaTransferencia(dados, &tipo, &nome) && tipo == TipoArquivoTemporario)
+            temporarios.Remove(sessao.empresa, nome);
     }
 
     // Takes a place of the lock within the server's limit of a call and the
@@ -576,16 +516,30 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         }
         const auto operacao = static_cast<EOperacaoAcesso>(numero);
         const EServidorAcesso servidor = kOperacoesAcesso[operacao].servidor;
-        if (!sessao && !(semToken && SemToken(operacao)))
+        const canal::direitos::Direito& direito = canal::direitos::DireitoDe(operacao);
+        if (!sessao && !(semToken && direito.Publico()))
             return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
-        if (ausentes.count(servidor) != 0 || servidor == EServidorAcesso::Gerador)
-            return Recusa(resposta, canal::kNaoImplementado, servidor);
         if (sessao && operacao == OperacaoAcesso_BuscaUsuarios) {
             _REG_QH_FILTRO_USUARIOPS filtro{};
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
             const bool comSenha = canal::Decodifica(leitor, filtro) && filtro.VerificaSenha != 0;
             CQHSenhaUsuario::Apaga(&filtro.Senha, sizeof filtro.Senha);
-            if (comSenha) return BuscaComSenha(contexto, *sessao, filtro, pedido, resposta);
+            if (comSenha) {
+                // The password check waits for no other call: its right is
+                // checked on its own when it reads nothing.
+                bool permitido = false;
+                if (direito.SemLeitura()) {
+                    permitido = PermiteChamada(*sessao, operacao, pedido->dados());
+                } else {
+                    std::unique_lock<CTravaComPrazo> trava;
+                    if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava);
+                        !espera.ok())
+                        return espera;
+                    permitido = PermiteChamada(*sessao, operacao, pedido->dados());
+                }
+                if (!permitido) return Recusa(resposta, canal::kAcessoNegado, servidor);
+                return BuscaComSenha(contexto, *sessao, filtro, pedido, resposta);
+            }
         }
 
         // A coupon's customer texts are stored only without control bytes:
@@ -601,17 +555,13 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             std::unique_lock<CTravaComPrazo> trava;
             if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
                 return espera;
+            // Every operation's right, before anything of it runs.
+            if (sessao && !PermiteChamada(*sessao, operacao, pedido->dados()))
+                return Recusa(resposta, canal::kAcessoNegado, servidor);
+            if (ausentes.count(servidor) != 0 || servidor == EServidorAcesso::Gerador)
+                return Recusa(resposta, canal::kNaoImplementado, servidor);
             CQHAcessoBase* backEnd = nullptr;
             if (sessao) {
-                if (!Permite(*sessao, operacao, pedido->dados()))
-                    return Recusa(resposta, canal::kAcessoNegado, servidor);
-                if (operacao == OperacaoAcesso_GravaPVDAV) {
-                    // Its reads run as the call's own would, inside the call.
-                    CQHAcessoEncaminhado::CChamadaAtual atual(sessao->backEnd.get());
-                    if (!canal::PermiteGravaPVDAV(*sessao->backEnd, sessao->usuario,
-                                                  pedido->dados()))
-                        return Recusa(resposta, canal::kAcessoNegado, servidor);
-                }
                 backEnd = sessao->backEnd.get();
             } else {
                 if (!anonimo) anonimo = std::make_unique<CQHAcessoSessao>(fabrica());
@@ -622,7 +572,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito, &erro);
             if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
                 erro.GetHr() >= 0)
-                AnotaTransferencia(*sessao, operacao, pedido->dados());
+                AnotaTemporarios(*sessao, operacao, pedido->dados(), resultados);
         }
         switch (resultado) {
             case canal::ResultadoDespacho::DadosInvalidos:
@@ -650,8 +600,12 @@ CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::strin
     m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(
         static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas,
                                              CTravaComPrazo::kMaximoVagas)));
-    m_impl->tentativas = std::make_unique<CTentativasLogin>(
-        configuracao.tentativasLogin, configuracao.esperaLoginSegundos * 1000u);
+    CBloqueioLogin::Limites limites;
+    limites.porOrigem = configuracao.tentativasLogin;
+    limites.porApelido = std::max(configuracao.tentativasLoginTotal, configuracao.tentativasLogin);
+    limites.esperaMs = configuracao.esperaLoginSegundos * 1000u;
+    limites.atrasoMs = configuracao.atrasoLoginMs;
+    m_impl->tentativas = std::make_unique<CBloqueioLogin>(limites);
 }
 
 CServidorCanal::~CServidorCanal() { Encerra(); }
@@ -669,6 +623,26 @@ bool CServidorCanal::Inicia(std::string* motivo) {
     construtor.AddListeningPort(endereco, grpc::SslServerCredentials(opcoes), &m_impl->porta);
     construtor.SetMaxReceiveMessageSize(static_cast<int>(m_impl->configuracao.tamanhoMaximo));
     construtor.SetMaxSendMessageSize(static_cast<int>(m_impl->configuracao.tamanhoMaximo));
+    // No connection is held for ever: a handshake that stalls, a connection
+    // without calls, a peer that stops answering, and at its age any
+    // connection, with a call whose request never arrives, is closed.
+    // A limit of 0 takes its default: read as 1 ms, it would cut every
+    // connection at once.
+    const ConfiguracaoCanal& c = m_impl->configuracao;
+    const ConfiguracaoCanal padrao;
+    auto ms = [&c, &padrao](uint32_t ConfiguracaoCanal::*campo) {
+        const uint32_t valor = c.*campo != 0 ? c.*campo : padrao.*campo;
+        return static_cast<int>(std::min<uint32_t>(valor, static_cast<uint32_t>(INT_MAX)));
+    };
+    using C = ConfiguracaoCanal;
+    construtor.AddChannelArgument(GRPC_ARG_SERVER_HANDSHAKE_TIMEOUT_MS, ms(&C::prazoConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_IDLE_MS, ms(&C::ociosidadeMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_MS, ms(&C::idadeConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_MAX_CONNECTION_AGE_GRACE_MS, ms(&C::carenciaConexaoMs));
+    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, ms(&C::keepAliveMs));
+    construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, ms(&C::keepAliveEsperaMs));
+    // Keep-alive pings go on while a call waits for its request.
+    construtor.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0);
     construtor.RegisterService(m_impl.get());
     m_impl->servidor = construtor.BuildAndStart();
     if (!m_impl->servidor || m_impl->porta == 0) {

@@ -10,9 +10,12 @@
 // back end's answer, error record and results. Calls on back ends run one at
 // a time; a call that cannot start within the server's limit of a call (or
 // its client's deadline) gives up. Logins and the user search's password
-// check run on back ends of their own, beside the others, and count in one
-// lock-out: a nickname that fails too often is refused for a while.
-// A till credential (CredenciaisCanal.h) opens a session like a login.
+// check run on back ends of their own, beside the others, and count in the
+// lock-out (CBloqueioLogin) by nickname and client address. A till
+// credential (CredenciaisCanal.h), issued only for a printer of the
+// company's records, opens a session like a login. The settings' limits on
+// connections close a stalled handshake and, at a connection's age, a call
+// whose request never arrives.
 
 #include <cstdint>
 #include <functional>

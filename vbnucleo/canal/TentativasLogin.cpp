@@ -32,10 +32,12 @@ std::string CTentativasLogin::Chave(std::string_view apelido) {
     return chave;
 }
 
-CTentativasLogin::CTentativasLogin(uint32_t limite, uint32_t esperaMs, std::size_t capacidade)
+CTentativasLogin::CTentativasLogin(uint32_t limite, uint32_t esperaMs, std::size_t capacidade,
+                                   uint32_t atrasoMs)
     : m_limite(std::max<uint32_t>(limite, 1)),
       m_esperaMs(esperaMs),
-      m_capacidade(std::max<std::size_t>(capacidade, 1)) {}
+      m_capacidade(std::max<std::size_t>(capacidade, 1)),
+      m_atrasoMs(atrasoMs) {}
 
 CTentativasLogin::CVez::CVez(CTentativasLogin* tabela, std::string chave)
     : m_tabela(tabela), m_chave(std::move(chave)) {}
@@ -50,6 +52,16 @@ CTentativasLogin::CVez::~CVez() {
 }
 
 void CTentativasLogin::CVez::Aceita() { m_aceita = true; }
+
+void CTentativasLogin::CVez::Desiste() {
+    if (m_tabela != nullptr) std::exchange(m_tabela, nullptr)->Solta(m_chave);
+}
+
+uint32_t CTentativasLogin::Atraso(uint32_t falhas) const {
+    if (m_atrasoMs == 0 || falhas < 2) return 0;
+    const uint64_t atraso = static_cast<uint64_t>(m_atrasoMs) << std::min<uint32_t>(falhas - 2, 31);
+    return static_cast<uint32_t>(std::min<uint64_t>(atraso, m_esperaMs));
+}
 
 std::size_t CTentativasLogin::Quantidade() const {
     std::lock_guard<std::mutex> trava(m_trava);
@@ -103,6 +115,11 @@ std::optional<CTentativasLogin::CVez> CTentativasLogin::Inicia(const std::string
             e.falhas = 0;
         }
         if (e.falhas + e.emCurso >= m_limite) return std::nullopt;
+        // A slowed key waits it out, one check at a time, so that checks
+        // sent at once do not dodge it.
+        if (const uint32_t atraso = Atraso(e.falhas);
+            atraso != 0 && (e.emCurso != 0 || agora - e.ultimaFalha < atraso))
+            return std::nullopt;
         ++e.emCurso;
         return CVez(this, chave);
     }
@@ -113,6 +130,16 @@ std::optional<CTentativasLogin::CVez> CTentativasLogin::Inicia(const std::string
     e.ordem = m_ordem.insert(m_ordem.end(), chave);
     m_entradas.emplace(chave, e);
     return CVez(this, chave);
+}
+
+void CTentativasLogin::Solta(const std::string& chave) {
+    std::lock_guard<std::mutex> trava(m_trava);
+    auto entrada = m_entradas.find(chave);
+    if (entrada == m_entradas.end()) return;
+    Entrada& e = entrada->second;
+    --e.emCurso;
+    // An entry made for this check alone leaves with it.
+    if (e.emCurso == 0 && e.falhas == 0 && !e.bloqueado) Remove(entrada);
 }
 
 void CTentativasLogin::Termina(const std::string& chave, bool aceita) {

@@ -1,12 +1,15 @@
 #pragma once
-// CTentativasLogin: the server's count of failed password checks by nickname
-// (logins and the user search's password check alike). A nickname that fails
-// `limite` times within a cool-off of the last failure is refused until the
-// cool-off after the lock has passed. Every check reserves its place before
-// it runs, so checks under way at once never get past the limit. The table
-// is bounded: expired entries go first, then the oldest unlocked ones, a
-// locked one only when nothing else is left. Thread-safe; the clock is
-// Relogio's tick count.
+// CTentativasLogin: a count of failed password checks by key (CBloqueioLogin
+// keeps one by nickname and client address, one by nickname). A key that
+// fails `limite` times within a cool-off of the last failure is refused until
+// the cool-off after the lock has passed. With a slowing, a key that has
+// failed twice runs one check at a time, each no sooner than the slowing
+// after the last failure, doubled at every further failure (at most the
+// cool-off); one slip of the fingers is retyped at once.
+// Every check reserves its place before it runs, so checks under way at once
+// never get past the limit. The table is bounded: expired entries go first,
+// then the oldest unlocked ones, a locked one only when nothing else is left.
+// Thread-safe; the clock is Relogio's tick count.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +35,8 @@ public:
     // file compares them (ASCII, either case).
     static std::string Chave(std::string_view apelido);
 
-    CTentativasLogin(uint32_t limite, uint32_t esperaMs,
-                     std::size_t capacidade = kCapacidadePadrao);
+    CTentativasLogin(uint32_t limite, uint32_t esperaMs, std::size_t capacidade = kCapacidadePadrao,
+                     uint32_t atrasoMs = 0);
     CTentativasLogin(const CTentativasLogin&) = delete;
     CTentativasLogin& operator=(const CTentativasLogin&) = delete;
 
@@ -45,6 +48,9 @@ public:
         CVez& operator=(CVez&&) = delete;
         ~CVez();
         void Aceita();
+        // Gives the place back at once, neither a failure nor a success: the
+        // key's count stays as it was.
+        void Desiste();
 
     private:
         friend class CTentativasLogin;
@@ -54,8 +60,9 @@ public:
         bool m_aceita = false;
     };
 
-    // A reserved check of the key, or nothing while the key is locked (or
-    // its failures and the checks under way have reached the limit).
+    // A reserved check of the key, or nothing while the key is locked, its
+    // failures and the checks under way have reached the limit, or its
+    // slowing has not passed.
     std::optional<CVez> Inicia(const std::string& chave);
 
     std::size_t Quantidade() const;
@@ -71,6 +78,9 @@ private:
     using Mapa = std::map<std::string, Entrada, std::less<>>;
 
     void Termina(const std::string& chave, bool aceita);
+    void Solta(const std::string& chave);
+    // How long after its last failure a key that failed `falhas` times waits.
+    uint32_t Atraso(uint32_t falhas) const;
     // Drops an entry whose count has lapsed; true when it was dropped.
     bool Expira(Mapa::iterator entrada, uint32_t agora);
     void Remove(Mapa::iterator entrada);
@@ -82,6 +92,7 @@ private:
     const uint32_t m_limite;
     const uint32_t m_esperaMs;
     const std::size_t m_capacidade;
+    const uint32_t m_atrasoMs;
     mutable std::mutex m_trava;
     Mapa m_entradas;
     std::list<std::string> m_ordem;  // oldest change first

@@ -18,6 +18,7 @@
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ TEST(Carga, OitoClientesMilCuponsCadaSemErros) {
     dados->DefineRegistro(0, CQHDadosMestre());
     auto usuarios = std::make_shared<std::map<std::string, UsuarioTeste>>();
     (*usuarios)["ana"] = {"s1", 7, false};
+    // A cashier: she may store coupons.
+    CQHDadosUsuarioPermissao caixa;
+    caixa.SetPermissao_EmitirCupomFiscal(1);
+    dados->DefineRegistro(7, caixa);
     auto ultimaPosicao = std::make_shared<uint32_t>(0);
     CServidorCanalTeste servidor([=] {
         return std::make_unique<CAcessoCargaTeste>(dados, usuarios, ultimaPosicao);

@@ -55,8 +55,12 @@ void Preenche(CDadosAcessoTeste& d) {
     usuario.SetSenha("guardada");
     usuario.AdicionaFilialAtiva(CQHDadosUsuarioFilial());
     d.DefineRegistro(kUsuario, usuario);
+    // She writes DAVs, sells and invoices: the writes below pass the
+    // server's rights.
     CQHDadosUsuarioPermissao permissao;
     permissao.SetPermissao_ManterDAV(1);
+    permissao.SetPermissao_EmitirCupomFiscal(1);
+    permissao.SetPermissao_IntegrarFT(1);
     d.DefineRegistro(kUsuario, permissao);
     CQHDadosEquipamento equipamento;
     equipamento.SetCodigo("EQ1");

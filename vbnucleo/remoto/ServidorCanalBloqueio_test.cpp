@@ -14,8 +14,10 @@
 #include <string>
 #include <thread>
 
+#include "plataforma/Registro.h"
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "test/support/RedeLoopbackTeste.h"
 #include "test/support/RelogioFalso.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
@@ -115,6 +117,10 @@ protected:
             configuracao);
     }
 
+    // A peer that waits out its address's slowing before each check (4 s at
+    // most before the lock), so that only the count holds it back.
+    void Pausa() { relogio.Avanca(10 * 1000); }
+
     // A branch read that holds the back ends' lock until the door opens, on
     // a thread; returned once it waits at the door.
     std::thread ChamadaLenta(CFachadaTeste& fachada, long* status) {
@@ -129,6 +135,11 @@ protected:
     // A login with the nickname's bytes as sent, as any peer may send them:
     // the transport's status, else the answer's.
     long LoginBruto(const std::string& apelido, const std::string& senha) {
+        Pausa();
+        return LoginImediato(apelido, senha);
+    }
+    // The same, sent at once.
+    long LoginImediato(const std::string& apelido, const std::string& senha) {
         long status = 0;
         auto canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
         if (!canal) return status;
@@ -148,6 +159,7 @@ protected:
     // password checked.
     long ConfereSenha(CQHAcesso& fachada, const std::string& apelido, const std::string& senha,
                       int* achados) {
+        Pausa();
         _REG_QH_FILTRO_USUARIOPS filtro{};
         std::memcpy(filtro.Apelido, apelido.data(),
                     std::min(apelido.size(), sizeof filtro.Apelido));
@@ -238,6 +250,70 @@ TEST_F(ServidorCanalBloqueio, AConferenciaDeSenhaDaBuscaDeUsuariosContaNoBloquei
     }
     std::string nome(18, 'c');
     EXPECT_EQ(ConfereSenha(ana, nome, "s2", &achados), canal::kArgumentoInvalido);
+}
+
+// The fault: five wrong logins or password checks from any client locked the
+// supervisor's account for everyone. Failures now count per nickname and
+// client address: the guessing address is locked out, the same nickname
+// from another address goes on, and a ceiling per nickname still stops a
+// guess spread over addresses. Two client addresses on loopback: 127.0.0.1
+// direct, 127.0.0.2 through a relay.
+TEST_F(ServidorCanalBloqueio, QuemErraASenhaNaoBloqueiaAContaDeQuemEstaNoutroEndereco) {
+    ConfiguracaoCanal configuracao;
+    configuracao.tentativasLoginTotal = 8;
+    Inicia(configuracao);
+    const int direta = servidor->Porta();
+    rede_teste::CRepetidor segundoEndereco(direta, "127.0.0.2");
+    auto de = [&](int porta) {
+        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave, "Porta",
+                                          static_cast<uint32_t>(porta)));
+    };
+    // One session of ana, its calls from either address.
+    CFachadaTeste ana;
+    ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    de(segundoEndereco.Porta());
+    CFachadaTeste anaNoOutro;
+    ASSERT_GE(anaNoOutro.Inicializa(DadosInicializa("01", kUsuarioAna), false), 0);
+    int achados = 0;
+
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
+    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
+    EXPECT_EQ(ConfereSenha(anaNoOutro, "chefe", "s2", &achados), canal::kContaBloqueada)
+        << "the search's check from that address too";
+
+    de(direta);
+    EXPECT_EQ(LoginBruto("chefe", "s2"), 0) << "the supervisor's own address goes on";
+    EXPECT_EQ(ConfereSenha(ana, "chefe", "s2", &achados), 0);
+    EXPECT_EQ(achados, 1);
+
+    // Three more failures from here reach the nickname's ceiling of eight:
+    // then no address gets in, the right password neither.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
+    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
+    EXPECT_EQ(LoginBruto("ana", "s1"), 0) << "another nickname is not held back";
+    relogio.Avanca(300 * 1000);
+    EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
+    de(segundoEndereco.Porta());
+    EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
+}
+
+// An address that guesses wrong twice is slowed: its next check is refused,
+// never run, until the slowing (doubled at each failure) has passed.
+TEST_F(ServidorCanalBloqueio, UmEnderecoQueErraEsperaAntesDaProximaTentativa) {
+    Inicia();
+    ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado);
+    ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado) << "one slip, at once";
+    relogio.Avanca(999);
+    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada);
+    EXPECT_EQ(dados->Chamadas("FazLogin"), 2) << "the refused one never reached the login";
+    relogio.Avanca(1);
+    ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado);
+    relogio.Avanca(1999);
+    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada) << "the third doubles it";
+    relogio.Avanca(1);
+    EXPECT_EQ(LoginImediato("chefe", "s2"), 0);
 }
 
 // The fault: a login built its back end and ran the ERP login under the back

@@ -89,6 +89,8 @@ TEST_F(ServidorCanal, OLoginAbreUmaSessaoEOUsuarioVoltaSemSenha) {
 TEST_F(ServidorCanal, SenhaErradaEUsuarioDesconhecidoDaoOMesmoErroECincoFalhasBloqueiam) {
     fachada.Inicializa(DadosInicializa(""), false);
     auto login = [&](const std::string& apelido, const std::string& senha) {
+        // A client that waits out its address's slowing (4 s at most before the lock).
+        relogio.Avanca(10 * 1000);
         CQHDadosUsuario usuario;
         usuario.SetApelido(apelido);
         usuario.SetSenha(senha);
@@ -469,6 +471,10 @@ TEST_F(ServidorCanal, CouponHandOverCrossesWithItsKeysAndErrorsAndTheRightOfEach
 // is refused as an invalid argument and never stored; the same name
 // without it is stored.
 TEST_F(ServidorCanal, ACouponWhoseCustomerTextHoldsAControlByteIsRefused) {
+    // The till's right to store coupons.
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_EmitirCupomFiscal(1);
+    dados->DefineRegistro(kUsuarioAna, permissao);
     CFachadaTeste ana;
     ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
     const struct {

@@ -5,9 +5,12 @@
 #include <openssl/rand.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "framework/QHZVFCParametros.h"
 #include "plataforma/Registro.h"
+#include "plataforma/SistemaArquivos.h"
 
 namespace {
 
@@ -46,6 +49,11 @@ bool Deriva(const std::string& codigo, const unsigned char* sal, std::size_t tam
     return PKCS5_PBKDF2_HMAC(codigo.data(), static_cast<int>(codigo.size()), sal,
                              static_cast<int>(tamanhoSal), static_cast<int>(iteracoes),
                              EVP_sha256(), kTamanhoHash, saida) == 1;
+}
+
+// The first line of a text, without its line end.
+std::string PrimeiraLinha(const std::string& texto) {
+    return texto.substr(0, texto.find_first_of("\r\n"));
 }
 
 }  // namespace
@@ -95,4 +103,49 @@ std::optional<std::string> CCodigoServico::Guardado() {
 bool CCodigoServico::Grava(const std::string& codigo) {
     const std::string hash = GeraHash(codigo);
     return !hash.empty() && Registro::GravaTexto(Colmeia::Maquina, kChave, kNome, hash);
+}
+
+std::string CCodigoServico::LeCodigo(const std::string& valor, std::istream& entrada,
+                                     std::string* motivo) {
+    motivo->clear();
+    std::string texto;
+    if (valor == "-") {
+        std::getline(entrada, texto);
+    } else {
+        std::vector<uint8_t> bytes;
+        int erro = 0;
+        using sistemaarquivos::FalhaSegredo;
+        switch (sistemaarquivos::LeSegredo(valor, 4096, &bytes, &erro)) {
+            case FalhaSegredo::nenhuma:
+                texto.assign(bytes.begin(), bytes.end());
+                OPENSSL_cleanse(bytes.data(), bytes.size());
+                break;
+            case FalhaSegredo::acessivelOutros:
+                *motivo = "the service code file must be readable by its owner only (mode 0600)";
+                return std::string();
+            case FalhaSegredo::naoEncontrado:
+                *motivo = "-C takes the file that holds the service code (mode 0600), or - for "
+                          "standard input; never the code itself";
+                return std::string();
+            default:
+                *motivo = "the service code file cannot be read";
+                return std::string();
+        }
+    }
+    std::string codigo = PrimeiraLinha(texto);
+    OPENSSL_cleanse(texto.data(), texto.size());
+    if (codigo.empty() && motivo->empty()) *motivo = "no service code given";
+    return codigo;
+}
+
+bool CCodigoServico::ModoServico(const CQHZVFCParametros& parametros, std::istream& entrada,
+                                 std::string* motivo) {
+    motivo->clear();
+    if (!parametros.Existe('C')) return false;
+    std::string codigo = LeCodigo(parametros.Valor('C'), entrada, motivo);
+    const std::optional<std::string> guardado = Guardado();
+    // Service mode only for the exact code; with no stored hash it stays off.
+    const bool confere = guardado && !codigo.empty() && Confere(codigo, *guardado);
+    OPENSSL_cleanse(codigo.data(), codigo.size());
+    return confere;
 }

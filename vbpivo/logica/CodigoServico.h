@@ -1,15 +1,21 @@
 #pragma once
-// CCodigoServico: the launcher's service access code (switch -C), which
-// opens the branch settings on their configuration page alone. Only a
-// salted PBKDF2-HMAC-SHA256 hash of it is kept, in the machine setting
+// CCodigoServico: the launcher's service access code, which opens the
+// branch settings on their configuration page alone. Only a salted
+// PBKDF2-HMAC-SHA256 hash of it is kept, in the machine setting
 // "CodigoServico" of the product key, as "pbkdf2-sha256$<iterations>$<salt
-// hex>$<hash hex>"; the code itself is in no source and no file. With no
-// hash stored, service mode is off. The set-up stores one with
+// hex>$<hash hex>"; the code itself is in no source. With no hash stored,
+// service mode is off. The set-up stores one with
 // `vbpivo --define-codigo-servico` (the code on standard input).
+// The code never rides on the command line, where every process of the
+// machine reads it (/proc/<pid>/cmdline): switch -C names where it is, "-C-"
+// standard input or "-C<file>" a file only its owner may read (mode 0600).
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
+
+class CQHZVFCParametros;
 
 class CCodigoServico {
 public:
@@ -27,4 +33,17 @@ public:
     // The stored form of this machine; nothing when none.
     static std::optional<std::string> Guardado();
     static bool Grava(const std::string& codigo);
+
+    // The code that the value of switch -C names: "-" reads its first line
+    // from entrada, any other value is the path of a regular file that
+    // nobody but its owner may read or write, whose first line it is. Empty,
+    // with *motivo saying why, when there is none or the file is refused (a
+    // code given in place of the file among them).
+    static std::string LeCodigo(const std::string& valor, std::istream& entrada,
+                                std::string* motivo);
+    // Whether the command line opens service mode on this machine: switch -C
+    // names a code (LeCodigo) that the stored hash confirms. *motivo says
+    // why a code named could not be read.
+    static bool ModoServico(const CQHZVFCParametros& parametros, std::istream& entrada,
+                            std::string* motivo);
 };

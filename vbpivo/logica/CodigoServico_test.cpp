@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
+#include "framework/QHZVFCParametros.h"
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/Registro.h"
 #include "vbtelas/kit/RegistroTeste.h"
 
 namespace {
@@ -50,6 +56,87 @@ TEST(CCodigoServico, DuasGravacoesTemSaisDiferentesEAMaquinaGuardaSoOHash) {
     ASSERT_TRUE(guardado.has_value());
     EXPECT_EQ(guardado->find("SEGREDO9"), std::string::npos);
     EXPECT_TRUE(CCodigoServico::Confere("SEGREDO9", *guardado));
+}
+
+// The code comes from standard input ("-") or from a file that only its
+// owner may read; nothing else names one.
+TEST(CCodigoServico, OCodigoVemDaEntradaOuDeUmArquivoSoDoDono) {
+    RegistroTeste registro;
+    const PastaTemporaria& pasta = registro.Pasta();
+    const struct {
+        const char* caso;
+        std::string conteudo;  // the file's, or standard input's for "-"
+        int modo;              // 0: no file; -1: standard input
+        std::string esperado;
+    } casos[] = {
+        {"file, mode 0600", "A1B2C3D4\n", 0600, "A1B2C3D4"},
+        {"file with CR LF and more lines", "A1B2C3D4\r\noutra\n", 0600, "A1B2C3D4"},
+        {"file without line end", "A1B2C3D4", 0400, "A1B2C3D4"},
+        {"file others may read", "A1B2C3D4\n", 0644, ""},
+        {"file the group may read", "A1B2C3D4\n", 0640, ""},
+        {"empty file", "", 0600, ""},
+        {"no such file (the code itself given)", "", 0, ""},
+        {"standard input", "A1B2C3D4\n", -1, "A1B2C3D4"},
+        {"standard input empty", "", -1, ""},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string valor = "-";
+        if (c.modo >= 0) {
+            valor = pasta.Arquivo("codigo" + std::to_string(++n));
+            if (c.modo > 0) {
+                ASSERT_TRUE(gravacao::Grava(valor, c.conteudo, c.modo));
+            }
+        }
+        std::istringstream entrada(c.modo < 0 ? c.conteudo : "NAOLIDO\n");
+        std::string motivo;
+        EXPECT_EQ(CCodigoServico::LeCodigo(valor, entrada, &motivo), c.esperado);
+        EXPECT_EQ(motivo.empty(), !c.esperado.empty()) << motivo;
+    }
+    std::istringstream nada;
+    std::string motivo;
+    EXPECT_EQ(CCodigoServico::LeCodigo(pasta.Caminho(), nada, &motivo), "") << "a folder";
+}
+
+// The fault: the launcher took the code itself after -C, where any process
+// of the machine reads it in /proc/<pid>/cmdline. The code on the command
+// line opens nothing now; the file it names, or standard input, does.
+TEST(CCodigoServico, OCodigoNaLinhaDeComandoNaoAbreOModoDeServico) {
+    RegistroTeste registro;
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, CCodigoServico::kChave,
+                                     CCodigoServico::kNome,
+                                     CCodigoServico::GeraHash("A1B2C3D4", 1000)));
+    const std::string arquivo = registro.Pasta().Arquivo("codigo_servico");
+    ASSERT_TRUE(gravacao::Grava(arquivo, "A1B2C3D4\n", 0600));
+    const std::string errado = registro.Pasta().Arquivo("codigo_errado");
+    ASSERT_TRUE(gravacao::Grava(errado, "A1B2C3D5\n", 0600));
+    const std::string aberto = registro.Pasta().Arquivo("codigo_aberto");
+    ASSERT_TRUE(gravacao::Grava(aberto, "A1B2C3D4\n", 0644));
+    const struct {
+        const char* caso;
+        std::string argumento;
+        std::string entrada;
+        bool servico;
+    } casos[] = {
+        {"the code itself", "-CA1B2C3D4", "", false},
+        {"the code's file", "-C" + arquivo, "", true},
+        {"the code's file, Windows switch", "/C" + arquivo, "", true},
+        {"a file with another code", "-C" + errado, "", false},
+        {"the code's file readable by others", "-C" + aberto, "", false},
+        {"standard input", "-C-", "A1B2C3D4\n", true},
+        {"standard input, wrong code", "-C-", "A1B2C3D5\n", false},
+        {"no switch", "-EDEMO", "A1B2C3D4\n", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const char* argv[] = {"vbpivo", c.argumento.c_str()};
+        CQHZVFCParametros parametros;
+        parametros.ParseCommandLine(2, argv);
+        std::istringstream entrada(c.entrada);
+        std::string motivo;
+        EXPECT_EQ(CCodigoServico::ModoServico(parametros, entrada, &motivo), c.servico) << motivo;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "vbpivo/telas/PivoApp.h"
 
+#include <cstdio>
+#include <iostream>
+
 #include "framework/QHZVFCParametros.h"
 #include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
@@ -30,10 +33,9 @@ bool CPivoApp::OnInit() {
 
 void CPivoApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
     CQHZVVelmoApp::LeLinhaComando(parametros);
-    // Service mode only for the exact code; with no stored hash it stays off.
-    const std::optional<std::string> guardado = CCodigoServico::Guardado();
-    m_modoServico = guardado && parametros.Existe('C') &&
-                    CCodigoServico::Confere(parametros.Valor('C'), *guardado);
+    std::string motivo;
+    m_modoServico = CCodigoServico::ModoServico(parametros, std::cin, &motivo);
+    if (!motivo.empty()) std::fprintf(stderr, "vbpivo: %s\n", motivo.c_str());
 }
 
 CQHZVFCDocument* CPivoApp::CriaDocumento() { return new CPivoDoc(); }

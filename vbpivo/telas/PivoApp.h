@@ -1,8 +1,9 @@
 #pragma once
 // CPivoApp: the launcher VbPivo, the main menu from which the programs start
-// and the shared dialogs open. Its profile is "RE RUR"; switch -C with the
-// service access code (checked against the machine's stored hash) opens the
-// branch settings on their configuration page alone.
+// and the shared dialogs open. Its profile is "RE RUR"; switch -C naming the
+// service access code ("-C-" standard input, "-C<file>" a mode-0600 file;
+// checked against the machine's stored hash) opens the branch settings on
+// their configuration page alone.
 
 #include <string>
 

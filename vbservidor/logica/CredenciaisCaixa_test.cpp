@@ -3,7 +3,10 @@
 #include "vbservidor/logica/CredenciaisCaixa.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +27,8 @@ namespace {
 
 constexpr const char* kSerie = "ZV2026ECF00000000001";
 constexpr const char* kOutraSerie = "ZV2026ECF00000000002";
+// A printer no record of the company holds.
+constexpr const char* kSerieInventada = "ZV2026ECF99999999999";
 constexpr uint32_t kVendedor = 3;
 
 bool Privado(const std::string& arquivo) {
@@ -189,6 +194,20 @@ TEST(CCredenciaisCaixa, GuardaSoODigestEmArquivoPrivado) {
 
 class CredencialCaixa : public ServidorDemoTeste {
 protected:
+    // The company's second till (kOutraSerie) beside the demo's own printer.
+    void AcrescentaAoErp(const std::string& base) override {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(base.c_str(), &db), SQLITE_OK);
+        const int r = sqlite3_exec(
+            db,
+            "INSERT INTO emissores_ecf (id, filial_id, codigo, marca, modelo, numero_serie, "
+            "numero_caixa) VALUES (2, 1, 'ECF02', 'SIMULADOR', 'ECF SIMULADO', "
+            "'ZV2026ECF00000000002', 2)",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ASSERT_EQ(r, SQLITE_OK);
+    }
+
     void SetUp() override {
         ServidorDemoTeste::SetUp();
         arquivoServidor_ = pasta_.Arquivo("servidor_credenciais.txt");
@@ -228,9 +247,103 @@ protected:
         return fachada.LeUsuario(kCaixa, &lido);
     }
 
+    // Whether the process's session may fetch the users' password hashes.
+    static long BuscaSenhas(uint32_t usuario) {
+        CFachadaTeste fachada;
+        if (const long r = fachada.Inicializa(DadosInicializa(kEmpresa, usuario), false); r < 0)
+            return r;
+        std::vector<uint8_t> conteudo;
+        return fachada.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &conteudo, 0);
+    }
+
     std::string arquivoServidor_;
     std::shared_ptr<CCredenciaisCaixa> credenciais_;
 };
+
+// The fault: any user with a password minted a till credential for a
+// made-up serial, and with it the password hashes.
+TEST_F(CredencialCaixa, CredencialSoParaImpressoraDosRegistrosDaEmpresa) {
+    ASSERT_NO_FATAL_FAILURE(PrimeiroLogin());
+    const std::string antes = Conteudo(arquivoServidor_);
+    const struct {
+        const char* caso;
+        const char* apelido;
+        const char* senha;
+        uint32_t usuario;
+    } casos[] = {
+        {"cashier", "CAIXA", "CX456", kCaixa},
+        {"salesperson", "VENDEDOR", "VD789", kVendedor},
+        {"supervisor", "SUPERVISOR", "SUP123", kSupervisor},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_NO_FATAL_FAILURE(EntraComo(c.apelido, c.senha));
+        ASSERT_NO_FATAL_FAILURE(Guarda(""));
+        EXPECT_EQ(CCredencialCaixa::Emite(kSerieInventada), canal::kAcessoNegado);
+        EXPECT_FALSE(CCredencialCaixa::Existe());
+        EXPECT_EQ(Conteudo(arquivoServidor_), antes) << "nothing written";
+        if (c.usuario != kSupervisor) {
+            EXPECT_EQ(BuscaSenhas(c.usuario), canal::kAcessoNegado) << "no password hashes";
+        }
+    }
+    // The company's own printers still get theirs.
+    ASSERT_NO_FATAL_FAILURE(EntraComo("VENDEDOR", "VD789"));
+    ASSERT_NO_FATAL_FAILURE(Guarda(""));
+    EXPECT_EQ(CCredencialCaixa::Emite(kOutraSerie), 0);
+    EXPECT_EQ(BuscaSenhas(kVendedor), 0);
+}
+
+// The fault: every mint for a new serial grew the store; past its 4 MiB
+// every credential session ended and no till could get one. It now holds
+// one line per printer of the company, however many mints come.
+TEST_F(CredencialCaixa, EmissoesSemFimNaoCrescemOArquivoAlemDasImpressoras) {
+    ASSERT_NO_FATAL_FAILURE(EntraComo("CAIXA", "CX456"));
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Guarda(""));
+        char serie[32];
+        std::snprintf(serie, sizeof serie, "ZV2026ECF%011d", 100 + i);
+        EXPECT_EQ(CCredencialCaixa::Emite(serie), canal::kAcessoNegado) << serie;
+        ASSERT_EQ(CCredencialCaixa::Emite(i % 2 == 0 ? kSerie : kOutraSerie), 0) << i;
+    }
+    const std::string texto = Conteudo(arquivoServidor_);
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 2) << texto;
+    // The last one kept opens its till's session.
+    CSessaoCanal::Limpa();
+    CQHDadosUsuario usuario;
+    EXPECT_EQ(CCredencialCaixa::Troca(kEmpresa, kOutraSerie, kCaixa, &usuario), 0);
+    EXPECT_EQ(BuscaSenhas(kCaixa), 0);
+}
+
+// A credential a store holds for a serial the company's records do not (one
+// issued before the check, or a printer since removed) opens no session.
+TEST_F(CredencialCaixa, CredencialDeImpressoraForaDosRegistrosNaoAbreSessao) {
+    std::string credencial;
+    ASSERT_EQ(credenciais_->Emite(kEmpresa, kSerieInventada, kCaixa, "", false, &credencial),
+              ICredenciaisCanal::Emissao::Emitida);
+    ASSERT_NO_FATAL_FAILURE(Guarda(credencial));
+    CQHDadosUsuario usuario;
+    EXPECT_EQ(CCredencialCaixa::Troca(kEmpresa, kSerieInventada, kCaixa, &usuario),
+              canal::kLoginRecusado);
+    EXPECT_TRUE(CSessaoCanal::Token().empty());
+    EXPECT_EQ(servidor_->Servidor().SessoesAbertas(), 0);
+}
+
+// A cashier locked out of the password login at a till's address by wrong
+// guesses there still restarts the till on its credential.
+TEST_F(CredencialCaixa, TrocaDaCredencialNaoEsperaPeloBloqueioDoApelido) {
+    ASSERT_NO_FATAL_FAILURE(PrimeiroLogin());
+    for (int i = 0; i < 5; ++i) {
+        relogio_.Avanca(10 * 1000);  // past the address's slowing
+        CFachadaTeste fachada;
+        ASSERT_EQ(Entra(fachada, "CAIXA", "ERRADA", kEmpresa), canal::kLoginRecusado) << i;
+    }
+    CFachadaTeste fachada;
+    EXPECT_EQ(Entra(fachada, "CAIXA", "CX456", kEmpresa), canal::kContaBloqueada);
+    CSessaoCanal::Limpa();
+    CQHDadosUsuario usuario;
+    EXPECT_EQ(CCredencialCaixa::Troca(kEmpresa, kSerie, kCaixa, &usuario), 0);
+    EXPECT_EQ(usuario.GetApelido(), "CAIXA");
+}
 
 TEST_F(CredencialCaixa, PrimeiroLoginEmiteERecomecoTrocaPorSessaoDoOperador) {
     ASSERT_NO_FATAL_FAILURE(PrimeiroLogin());

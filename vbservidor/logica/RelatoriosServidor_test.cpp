@@ -15,6 +15,7 @@
 
 #include "plataforma/Registro.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
+#include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
 #include "vbnucleo/registros/QHDadosFiltroRelLogCOO.h"
@@ -127,9 +128,11 @@ TEST_F(RelatoriosServidor, GeneratorIsNotReachableFromATill) {
     ASSERT_EQ(caixa_.GravaPermissaoUsuario(kSupervisor, &permissao), 0);
     CQHDadosFiltroRelTrocaOperador filtro;
     filtro.SetPonteiroFilial(1);
-    // The report of a right the user lacks is refused with its message.
-    EXPECT_LT(caixa_.EmiteRelatorioTrocaOperador("TRO_1.txt", "Demo Ltda", "TRO", &filtro), 0);
-    EXPECT_EQ(caixa_.GetUltimoErro()->GetCodigoErro(), 865u);
+    // The report of a right the user lacks is refused by the server before
+    // the report runs (the report server's own refusal and its message are
+    // tested on the object).
+    EXPECT_EQ(caixa_.EmiteRelatorioTrocaOperador("TRO_1.txt", "Demo Ltda", "TRO", &filtro),
+              canal::kAcessoNegado);
 }
 
 // The launcher's coupons-issued report over a period without coupons: for a

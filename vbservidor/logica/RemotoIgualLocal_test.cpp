@@ -22,7 +22,8 @@
 namespace {
 
 // The server's back end with a login of its own while the ERP login is not
-// built: "ana" with "s1" is user 7.
+// built: "ana" with "s1" is user 7, who sells (her coupons pass the server's
+// rights).
 class CQHAcessoLocalComLogin : public CQHAcessoLocal {
 public:
     CQHAcessoLocalComLogin() : CQHAcessoLocal(false) {}
@@ -30,6 +31,16 @@ public:
         if (usuario->GetApelido() != "ana" || usuario->GetSenha() != "s1")
             return Falha(erro, -1, EServidorAcesso::Velmo);
         usuario->SetPonteiroUsuario(7);
+        return 1;
+    }
+    int LePermissaoUsuario(uint32_t usuario, CQHDadosUsuarioPermissao* permissao,
+                           CQHDadosErro* erro) override {
+        if (usuario != 7 || permissao == nullptr)
+            return CQHAcessoLocal::LePermissaoUsuario(usuario, permissao, erro);
+        permissao->Limpar();
+        permissao->SetPonteiroUsuario(7);
+        permissao->SetPermissao_EmitirCupomFiscal(1);
+        if (erro != nullptr) erro->Limpar();
         return 1;
     }
 };

@@ -4,62 +4,28 @@
 // The server's lock lets exactly one have it; the other hears it is taken,
 // and gets it once the first gives it back.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "plataforma/GravacaoAtomica.h"
-#include "plataforma/SistemaArquivos.h"
-#include "test/support/CertificadoTeste.h"
-#include "test/support/EmpresaDemoTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
-#include "test/support/PastaTemporaria.h"
 #include "test/support/ProcessoFilho.h"
-#include "test/support/ServidorPrograma.h"
 #include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/canal/CanalCliente.h"
-#include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbnucleo/servidor/StatusServidor.h"
-#include "vbservidor/demo/PreparaDemo.h"
+#include "vbservidor/logica/ProgramaServidorDemoTeste.h"
 
 namespace {
 
 // What a till's step ended in.
 enum Resultado : int { Levou = 0, JaReservado = 1, Devolveu = 2, SemLogin = 3, Outro = 4 };
 
-class ProgramaServidorReservaPVDAV : public ::testing::Test {
+class ProgramaServidorReservaPVDAV : public ProgramaServidorDemoTeste {
 protected:
-    void SetUp() override {
-        const std::string registro = pasta_.Arquivo("registro");
-        ASSERT_TRUE(sistemaarquivos::CriaPastas(registro, 0700));
-        setenv("VB_REGISTRY", registro.c_str(), 1);
-        ASSERT_TRUE(
-            gravacao::Grava(registro + "/ServidorCertificado.pem", certificado_.certificado));
-        ASSERT_TRUE(gravacao::Grava(registro + "/ServidorChave.pem", certificado_.chave, 0600));
-        ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
-        std::string erro;
-        ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro))
-            << erro;
-        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
-            return std::make_unique<CQHAcessoLocal>(local);
-        });
-    }
-    void TearDown() override {
-        servidor_.Para();
-        CQHAcesso::DefineFabricaBackEnd(nullptr);
-        CSessaoCanal::Limpa();
-        unsetenv("VB_REGISTRY");
-    }
-
     // Pending DAV of the demo company's first branch, stored on its folder.
     uint64_t GravaDAV() {
         CServidorPVDAV servidor;
@@ -92,21 +58,6 @@ protected:
         const uint8_t situacao = ps.Situacao;
         CQHDadosPVDAV::LiberaCopia(ps);
         return situacao;
-    }
-
-    // Starts the server program on a free loopback port and writes the
-    // tills' channel settings for it; false when it did not say its port
-    // within a generous bound.
-    bool IniciaServidor() {
-        std::string erro;
-        if (!servidor_.Inicia(std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor", "", &erro)) {
-            ADD_FAILURE() << erro;
-            return false;
-        }
-        const bool gravado = CPreparaDemo::GravaCanal(servidor_.Porta(), &erro);
-        EXPECT_TRUE(gravado) << erro;
-        CSessaoCanal::Limpa();
-        return gravado;
     }
 
     // The take for billing through the till's facade: what it ended in.
@@ -154,10 +105,6 @@ protected:
         std::ifstream(arquivo) >> r;
         return r;
     }
-
-    PastaTemporaria pasta_;
-    CertificadoTeste certificado_;
-    CServidorPrograma servidor_;
 };
 
 TEST_F(ProgramaServidorReservaPVDAV, DoisCaixasReservamOMesmoDAVEUmSoLeva) {

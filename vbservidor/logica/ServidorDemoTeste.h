@@ -37,6 +37,7 @@ protected:
         setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
         Relogio::Define(&relogio_);
         ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
+        ASSERT_NO_FATAL_FAILURE(AcrescentaAoErp(pasta_.Arquivo("velmo.db")));
         // The master record the update run reads through its own facade.
         CQHDadosMestre mestreMemoria;
         const uint32_t codigoCliente = 1;
@@ -69,6 +70,10 @@ protected:
         });
         servidor_ = std::make_unique<CServidorCanalTeste>(CProgramaServidor::FabricaBackEnd());
     }
+    // A fixture's own data in the ERP stand-in's base, before the company
+    // folder imports it.
+    virtual void AcrescentaAoErp(const std::string& /*base*/) {}
+
     void TearDown() override {
         servidor_.reset();
         CQHAcesso::DefineFabricaBackEnd(nullptr);

@@ -151,13 +151,17 @@ bool LoginCaixa(Dia& dia, std::string* erro) {
     return true;
 }
 
-// The cashier logged in again on a restarted server: the till's session
-// for the later days' uploads.
+// The cashier logged in again on a restarted server, as every password
+// login at the till does: the session and the till's new credential, which
+// lets that session upload the till's summary maps.
 bool SessaoCaixa(Dia& dia, std::string* erro) {
     RegistraBackEndsRemotos();
     dia.login = std::make_shared<CFachadaTeste>();
     dia.caixa = Login(*dia.login, "CAIXA", "CX456", dia.sessao, erro);
-    return dia.caixa != 0;
+    if (dia.caixa == 0) return false;
+    if (const long r = CCredencialCaixa::Emite(dia.serie); r != 0)
+        return Falha(erro, "the till's credential was not issued", r);
+    return true;
 }
 
 // The upload the till's worker makes: every movement not yet sent goes to

@@ -1,0 +1,142 @@
+#include "vbnucleo/canal/BloqueioLogin.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "test/support/RelogioFalso.h"
+
+namespace {
+
+constexpr uint32_t kEspera = 300 * 1000;
+constexpr uint32_t kAtraso = 1000;
+
+class BloqueioLogin : public ::testing::Test {
+protected:
+    void SetUp() override { Relogio::Define(&relogio); }
+    void TearDown() override { Relogio::Define(nullptr); }
+
+    static CBloqueioLogin::Limites Limites(uint32_t porOrigem = 5, uint32_t porApelido = 100) {
+        CBloqueioLogin::Limites limites;
+        limites.porOrigem = porOrigem;
+        limites.porApelido = porApelido;
+        limites.esperaMs = kEspera;
+        limites.atrasoMs = kAtraso;
+        return limites;
+    }
+
+    // One finished check: true when it could run.
+    static bool Tenta(CBloqueioLogin& bloqueio, const std::string& apelido,
+                      const std::string& origem, bool certa) {
+        std::optional<CBloqueioLogin::CVez> vez = bloqueio.Inicia(apelido, origem);
+        if (!vez) return false;
+        if (certa) vez->Aceita();
+        return true;
+    }
+
+    // Wrong guesses from one address, each once the slowing of the one
+    // before has passed (the clock stops at the last); false when one could
+    // not run.
+    bool Erra(CBloqueioLogin& bloqueio, const std::string& apelido, const std::string& origem,
+              int vezes) {
+        for (int i = 0; i < vezes; ++i) {
+            if (i > 0) relogio.Avanca(kAtraso << (i - 1));
+            if (!Tenta(bloqueio, apelido, origem, false)) return false;
+        }
+        return true;
+    }
+
+    RelogioFalso relogio;
+};
+
+TEST_F(BloqueioLogin, OrigemEOEnderecoDoClienteSemAPorta) {
+    const struct {
+        const char* peer;
+        const char* origem;
+    } casos[] = {
+        {"ipv4:127.0.0.1:41115", "127.0.0.1"},
+        {"ipv4:127.0.0.2:41116", "127.0.0.2"},
+        {"ipv6:[::1]:5000", "::/64"},
+        {"ipv6:%5B::1%5D:5000", "::/64"},
+        // One host's /64 is one origin, whatever address it takes in it.
+        {"ipv6:[2001:db8:1:2:aaaa::1]:5000", "2001:db8:1:2::/64"},
+        {"ipv6:[2001:db8:1:2:bbbb::7]:6000", "2001:db8:1:2::/64"},
+        {"ipv6:[2001:db8:1:3::1]:5000", "2001:db8:1:3::/64"},
+        {"ipv6:[fe80::1%25eth0]:5000", "fe80::/64"},
+        {"ipv6:[::ffff:10.0.0.9]:5000", "10.0.0.9"},
+        {"unix:/tmp/canal", "unix:/tmp/canal"},
+        {"", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CBloqueioLogin::Origem(c.peer), c.origem) << c.peer;
+    }
+}
+
+// The fault: five wrong guesses from any client locked the nickname for
+// everyone, the supervisor's included.
+TEST_F(BloqueioLogin, UmEnderecoQueErraNaoBloqueiaOApelidoParaOsOutros) {
+    CBloqueioLogin bloqueio(Limites());
+    ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.0.66", 5));
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.66", true));
+    EXPECT_FALSE(Tenta(bloqueio, "CHEFE", "10.0.0.66", true))
+        << "the nickname as the user file has it";
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "another address goes on";
+    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "another nickname goes on";
+    relogio.Avanca(kEspera - 1);
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.66", true));
+    relogio.Avanca(1);
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.66", true)) << "the cool-off has passed";
+}
+
+TEST_F(BloqueioLogin, UmEnderecoQueErraEsperaUmAtrasoQueDobra) {
+    CBloqueioLogin bloqueio(Limites());
+    ASSERT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false));
+    ASSERT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false)) << "one slip is retyped at once";
+    EXPECT_FALSE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "at once after the second";
+    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.5", true)) << "another address is not slowed";
+    relogio.Avanca(kAtraso);
+    ASSERT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false));
+    relogio.Avanca(kAtraso);
+    EXPECT_FALSE(Tenta(bloqueio, "ana", "10.0.0.66", true)) << "the third failure doubles it";
+    relogio.Avanca(kAtraso);
+    // Checks sent at once to a slowed address run one at a time.
+    std::optional<CBloqueioLogin::CVez> primeira = bloqueio.Inicia("ana", "10.0.0.66");
+    ASSERT_TRUE(primeira.has_value());
+    EXPECT_FALSE(bloqueio.Inicia("ana", "10.0.0.66").has_value());
+    primeira->Aceita();
+    primeira.reset();
+    // A success forgets the address's failures.
+    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", false));
+    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", true));
+}
+
+// A guess spread over many addresses meets the nickname's ceiling; the
+// user's own success in between does not reset it.
+TEST_F(BloqueioLogin, OTetoDoApelidoParaUmPalpiteDeMuitosEnderecos) {
+    CBloqueioLogin bloqueio(Limites(5, 20));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1." + std::to_string(i), 5));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "below the ceiling";
+    ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.3", 4));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.1.4", false)) << "the twentieth failure";
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "locked everywhere";
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.2.1", true));
+    EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.1.0", true)) << "another nickname goes on";
+    relogio.Avanca(kEspera);
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));
+}
+
+// A check refused by the nickname's ceiling is no failure of its address.
+TEST_F(BloqueioLogin, RecusaPeloTetoNaoContaNoEndereco) {
+    CBloqueioLogin bloqueio(Limites(5, 5));
+    ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.1", 5));
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
+    relogio.Avanca(kEspera);
+    // The address that only met the ceiling has its five checks and no slowing.
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));
+}
+
+}  // namespace

@@ -1,0 +1,547 @@
+// Every row of the operation table against six callers: no session, a
+// cashier, a salesperson, a supervisor, the session of a till's credential
+// whose printer the call's records name, and the session of another till's
+// credential. Whether each may make the call follows from the right the row
+// declares; a refused call reaches nothing behind the channel.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "test/support/AcessoLoginTeste.h"
+#include "test/support/FachadaRemotaTeste.h"
+#include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/canal/CanalCliente.h"
+#include "vbnucleo/canal/CredenciaisCanal.h"
+#include "vbnucleo/canal/DespachoCanal.h"
+#include "vbnucleo/canal/DireitosCanal.h"
+#include "vbnucleo/canal/ParametrosCanal.h"
+#include "vbnucleo/canal/RegrasDireito.h"
+#include "vbnucleo/canal/StatusCanal.h"
+#include "vbnucleo/canal/canal.pb.h"
+#include "vbnucleo/registros/QHDadosAtualizacaoInicialEstoque.h"
+#include "vbnucleo/registros/QHDadosChequeRecebido.h"
+#include "vbnucleo/registros/QHDadosControleEmissorECF.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/registros/QHDadosExportacao.h"
+#include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
+#include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
+#include "vbnucleo/registros/QHDadosTrocaOperador.h"
+#include "vbnucleo/registros/QHInfoEmissorECF.h"
+#include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
+
+namespace {
+
+namespace d = canal::direitos;
+
+constexpr const char* kEmpresa = "01";
+constexpr const char* kSerieA = "SERIE-A";
+constexpr const char* kSerieB = "SERIE-B";
+constexpr uint32_t kImpressoraA = 1;
+constexpr uint32_t kImpressoraB = 2;
+constexpr uint32_t kCaixa = 11, kVendedor = 12, kChefe = 13, kOperadorA = 14, kOperadorB = 15;
+constexpr uint64_t kChaveDAV = 0x0002020600000007ull;
+constexpr uint32_t kExportacaoProdutos = 5;
+constexpr uint16_t kTomaParaFaturar = 0x400;
+constexpr const char* kTemporarioAlheio = "REL_OUTRA_SESSAO.TXT";
+
+// The till credentials, in memory: one per serial, each live until another
+// replaces it.
+class CCredenciaisTeste : public ICredenciaisCanal {
+public:
+    Emissao Emite(const std::string& empresa, const std::string& serie, uint32_t usuario,
+                  const std::string&, bool, std::string* credencial) override {
+        *credencial = std::string(64, static_cast<char>('a' + m_emitidas.size() % 6));
+        m_emitidas[serie] = {empresa, usuario, *credencial};
+        return Emissao::Emitida;
+    }
+    bool Confere(const std::string& credencial, const std::string& empresa,
+                 const std::string& serie, uint32_t usuario, std::string* vinculo) override {
+        auto achado = m_emitidas.find(serie);
+        if (achado == m_emitidas.end() || achado->second.empresa != empresa ||
+            achado->second.usuario != usuario || achado->second.credencial != credencial)
+            return false;
+        *vinculo = serie + '\n' + credencial;
+        return true;
+    }
+    bool Viva(const std::string& vinculo) override {
+        const std::string serie = vinculo.substr(0, vinculo.find('\n'));
+        auto achado = m_emitidas.find(serie);
+        return achado != m_emitidas.end() && serie + '\n' + achado->second.credencial == vinculo;
+    }
+
+private:
+    struct Emitida {
+        std::string empresa;
+        uint32_t usuario = 0;
+        std::string credencial;
+    };
+    std::map<std::string, Emitida> m_emitidas;
+};
+
+// ---- the requests: default arguments, records naming printer A ----
+
+template <class V>
+void NomeiaImpressoraA(V& valor) {
+    if constexpr (std::is_same_v<V, CQHDadosCupom> || std::is_same_v<V, CQHDadosChequeRecebido>) {
+        valor.SetPonteiroEmissorECF(kImpressoraA);
+    } else if constexpr (std::is_same_v<V, CQHDadosCupomMovimentoCaixa> ||
+                         std::is_same_v<V, CQHDadosTrocaOperador> ||
+                         std::is_same_v<V, CQHDadosMapaResumo> ||
+                         std::is_same_v<V, CQHDadosAtualizacaoInicialEstoque>) {
+        valor.SetPonteiroECF(kImpressoraA);
+    } else if constexpr (std::is_same_v<V, CQHDadosControleEmissorECF> ||
+                         std::is_same_v<V, CQHDadosInfoSincronizacao>) {
+        valor.SetNumeroSerial(kSerieA);
+    } else if constexpr (std::is_same_v<V, _REG_QH_INFO_EMISSOR_ECFPS>) {
+        std::strcpy(valor.NumeroSerial, kSerieA);
+    } else if constexpr (canal::EhListaT<V>::value) {
+        typename canal::EhListaT<V>::Elemento elemento;
+        NomeiaImpressoraA(elemento);
+        valor.Adiciona(elemento);
+    }
+}
+
+// One argument of a default request: a value of its type (a record or a
+// list of one record naming printer A), passed as the operation takes it.
+template <class T>
+struct Amostra {
+    using V = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<T>>>;
+    Amostra() { NomeiaImpressoraA(valor); }
+    V valor{};
+    T Argumento() {
+        if constexpr (std::is_pointer_v<T>) {
+            return &valor;
+        } else {
+            return valor;
+        }
+    }
+};
+
+template <class... Ps>
+struct Codificador {
+    template <class... T>
+    static std::string Padrao() {
+        if constexpr (!canal::OperacaoTransmissivel<Ps...>()) {
+            return std::string();
+        } else {
+            std::tuple<Amostra<T>...> amostras;
+            CEscritorCanal w;
+            std::apply([&](auto&... a) { canal::CodificaPedido<Ps...>(w, a.Argumento()...); },
+                       amostras);
+            return w.Saida();
+        }
+    }
+    template <class... A>
+    static std::string Com(A&&... argumentos) {
+        CEscritorCanal w;
+        canal::CodificaPedido<Ps...>(w, argumentos...);
+        return w.Saida();
+    }
+};
+
+template <EOperacaoAcesso Op>
+struct Pedido;
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                 \
+    template <>                                                                             \
+    struct Pedido<OperacaoAcesso_##Nome> {                                                  \
+        using C = Codificador<QH_CANAL_PARAMETROS(__VA_ARGS__)>;                            \
+        static std::string Padrao() { return C::template Padrao<QH_TIPOS(__VA_ARGS__)>(); } \
+        template <class... A>                                                               \
+        static std::string Com(A&&... a) {                                                  \
+            return C::Com(std::forward<A>(a)...);                                           \
+        }                                                                                   \
+    };
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+
+using Padrao = std::string (*)();
+constexpr Padrao kPadroes[] = {
+#define QH_OP(Nome, ...) &Pedido<OperacaoAcesso_##Nome>::Padrao,
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+};
+
+// The requests whose right reads what they carry: each names the stored
+// document, export or file the test data hold.
+std::map<EOperacaoAcesso, std::string> PedidosProprios() {
+    std::map<EOperacaoAcesso, std::string> pedidos;
+    uint64_t chaveSaida = 0;
+    std::string nome;
+    {
+        CQHDadosControleEmissorECF controle;
+        controle.SetNumeroSerial(kSerieA);
+        pedidos[OperacaoAcesso_GravaControleECF] =
+            Pedido<OperacaoAcesso_GravaControleECF>::Com(std::string(kSerieA), &controle);
+    }
+    {
+        CQHDadosPVDAV preVenda;
+        preVenda.SetTipoPVDAV(CQHDadosPVDAV::kTipoPV);
+        preVenda.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+        pedidos[OperacaoAcesso_GravaPVDAV] =
+            Pedido<OperacaoAcesso_GravaPVDAV>::Com(uint64_t{0}, &preVenda, &chaveSaida);
+    }
+    {
+        const uint64_t chaves[] = {kChaveDAV};
+        T_Lista<CQHDadosPVDAV> lista;
+        pedidos[OperacaoAcesso_LePonteirosPVDAV] = Pedido<OperacaoAcesso_LePonteirosPVDAV>::Com(
+            uint32_t{1}, &chaves[0], &lista, kTomaParaFaturar);
+    }
+    {
+        CQHDadosPVDAVRelacaoCupom relacao;
+        relacao.SetChaveCompostaPVDAV(kChaveDAV);
+        relacao.SetFlagAlteracaoSituacao(CQHDadosPVDAV::kSituacaoImpresso);
+        relacao.SetValorAlteracaoSituacao(1);
+        pedidos[OperacaoAcesso_RelacionaPVDAVCupom] =
+            Pedido<OperacaoAcesso_RelacionaPVDAVCupom>::Com(&relacao);
+    }
+    pedidos[OperacaoAcesso_AlteraSituacaoPVDAV] = Pedido<OperacaoAcesso_AlteraSituacaoPVDAV>::Com(
+        kChaveDAV, CQHDadosPVDAV::kSituacaoCupomFiscal, uint8_t{0});
+    pedidos[OperacaoAcesso_ImprimeDAV] = Pedido<OperacaoAcesso_ImprimeDAV>::Com(kChaveDAV, &nome);
+    {
+        CQHDadosExportacao cupons;
+        cupons.SetTipoExportacao(1);
+        uint32_t gravado = 0;
+        pedidos[OperacaoAcesso_GravaExportacao] =
+            Pedido<OperacaoAcesso_GravaExportacao>::Com(uint32_t{0}, &cupons, &gravado);
+    }
+    pedidos[OperacaoAcesso_ExcluirExportacao] =
+        Pedido<OperacaoAcesso_ExcluirExportacao>::Com(kExportacaoProdutos);
+    {
+        const std::vector<uint8_t> conteudo = {1, 2, 3};
+        pedidos[OperacaoAcesso_EnviaArquivoServidor] =
+            Pedido<OperacaoAcesso_EnviaArquivoServidor>::Com(
+                TipoArquivoDadosEmpresa, std::string("a.txt"), uint32_t{0}, conteudo);
+        std::vector<uint8_t> lido;
+        pedidos[OperacaoAcesso_BuscaArquivoServidor] =
+            Pedido<OperacaoAcesso_BuscaArquivoServidor>::Com(
+                TipoArquivoTemporario, std::string(kTemporarioAlheio), &lido, uint32_t{0});
+        pedidos[OperacaoAcesso_RemoveArquivoServidor] =
+            Pedido<OperacaoAcesso_RemoveArquivoServidor>::Com(
+                TipoArquivoTemporario, std::string(kTemporarioAlheio), uint32_t{0});
+    }
+    {
+        _REG_QH_INTEGRACAO_CUPOM_FISCALPS integracao{};
+        integracao.IntegrarEstoque = 1;
+        _REG_QH_LISTA_INTEGRACAO_ERROPS erros{};
+        pedidos[OperacaoAcesso_GeraIntegracaoCupomFiscal] =
+            Pedido<OperacaoAcesso_GeraIntegracaoCupomFiscal>::Com(&integracao, &erros);
+    }
+    return pedidos;
+}
+
+// ---- the callers ----
+
+struct Chamador {
+    const char* nome;
+    bool sessao = false;
+    bool supervisor = false;
+    std::string caixa;  // the serial of its till credential
+    CQHDadosUsuarioPermissao permissoes;
+    std::string token;
+
+    bool Tem(uint16_t byte) const {
+        return reinterpret_cast<const uint8_t*>(&permissoes.GetDados())[byte] != 0;
+    }
+    bool Tem(uint8_t (CQHDadosUsuarioPermissao::*getter)() const) const {
+        return (permissoes.*getter)() != 0;
+    }
+};
+
+// What each rule allows for the request above, by who calls.
+using P = CQHDadosUsuarioPermissao;
+bool ModeloRegra(d::FuncaoRegra regra, const Chamador& c) {
+    const std::map<d::FuncaoRegra, std::function<bool(const Chamador&)>> modelos = {
+        {&d::GravaPVDAV, [](const Chamador& c) { return c.Tem(&P::GetPermissao_ManterPreVenda); }},
+        {&d::LePVDAV, [](const Chamador& c) { return c.Tem(&P::GetPermissao_EmitirDAV); }},
+        {&d::RelacionaPVDAV,
+         [](const Chamador& c) { return c.supervisor || c.Tem(&P::GetPermissao_EmitirDAV); }},
+        {&d::AlteraSituacaoPVDAV,
+         [](const Chamador& c) { return c.supervisor || c.Tem(&P::GetPermissao_EmitirDAV); }},
+        {&d::ImprimeDAV, [](const Chamador& c) { return c.Tem(&P::GetPermissao_ImpressaoPDFDAV); }},
+        {&d::GravaExportacao,
+         [](const Chamador& c) { return c.Tem(&P::GetPermissao_ManterExportacaoCupons); }},
+        {&d::ExcluirExportacao,
+         [](const Chamador& c) { return c.Tem(&P::GetPermissao_ExcluirExportacaoProdutos); }},
+        {&d::BuscaArquivo, [](const Chamador& c) { return c.supervisor; }},
+        {&d::RemoveArquivo, [](const Chamador& c) { return c.supervisor; }},
+        {&d::IntegraCupom, [](const Chamador& c) { return c.Tem(&P::GetPermissao_IntegrarES); }},
+    };
+    auto achado = modelos.find(regra);
+    if (achado == modelos.end()) {
+        ADD_FAILURE() << "a rule this test does not know";
+        return false;
+    }
+    return achado->second(c);
+}
+
+// Whether the caller may make a call of the declared right (the requests
+// name printer A).
+bool Esperado(const d::Direito& direito, const Chamador& c) {
+    for (int i = 0; i < direito.quantidade; ++i) {
+        const d::Termo& t = direito.termos[i];
+        if (t.tipo == d::Tipo::Publico) return true;
+        if (!c.sessao) continue;
+        switch (t.tipo) {
+            case d::Tipo::Publico:
+            case d::Tipo::Sessao:
+                return true;
+            case d::Tipo::Supervisor:
+                if (c.supervisor) return true;
+                break;
+            case d::Tipo::Permissao:
+                if (c.Tem(t.permissao)) return true;
+                break;
+            case d::Tipo::SupervisorCom:
+                if (c.supervisor && c.Tem(t.permissao)) return true;
+                break;
+            case d::Tipo::Caixa:
+                if (c.caixa == kSerieA) return true;
+                break;
+            case d::Tipo::Regra:
+                if (ModeloRegra(t.regra, c)) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+class ServidorCanalDireitos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        (*usuarios)["caixa"] = {"c1", kCaixa, false};
+        (*usuarios)["vendedor"] = {"v1", kVendedor, false};
+        (*usuarios)["chefe"] = {"s1", kChefe, true};
+        (*usuarios)["opa"] = {"a1", kOperadorA, false};
+        (*usuarios)["opb"] = {"b1", kOperadorB, false};
+        servidor = std::make_unique<CServidorCanalTeste>(
+            [d = dados, u = usuarios] { return std::make_unique<CAcessoLoginTeste>(d, u); });
+        servidor->Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
+
+        for (const auto& [apelido, u] : *usuarios) {
+            CQHDadosUsuario usuario;
+            usuario.SetApelido(apelido);
+            usuario.SetPonteiroUsuario(u.numero);
+            dados->DefineRegistro(u.numero, usuario);
+        }
+        DefineEmissor(kImpressoraA, kSerieA);
+        DefineEmissor(kImpressoraB, kSerieB);
+        CQHDadosPVDAV dav;
+        dav.SetChaveCompostaPVDAV(kChaveDAV);
+        dav.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
+        dav.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+        dados->DefineRegistro(1, dav);
+        CQHDadosExportacao produtos;
+        produtos.SetPonteiroExportacao(kExportacaoProdutos);
+        produtos.SetTipoExportacao(0);
+        dados->DefineRegistro(kExportacaoProdutos, produtos);
+    }
+    void TearDown() override {
+        servidor.reset();
+        CCredencialCaixa::Apaga();
+    }
+
+    void DefineEmissor(uint32_t numero, const std::string& serie) {
+        CQHDadosEmissorECF emissor;
+        emissor.SetPonteiroECF(numero);
+        emissor.SetNumeroSerial(serie);
+        dados->DefineRegistro(numero, emissor);
+        // A credential is minted only for a serial the records hold.
+        dados->DefineRegistroCodigo(serie, emissor);
+    }
+
+    // Logs in (and, for a till, obtains its credential and opens the
+    // credential's session): the caller with its session token.
+    Chamador Entra(const char* nome, const std::string& apelido, const std::string& senha,
+                   const CQHDadosUsuarioPermissao& permissoes, const std::string& serie = "") {
+        Chamador c{nome};
+        const UsuarioTeste& u = usuarios->at(apelido);
+        dados->DefineRegistro(u.numero, permissoes);
+        c.permissoes = permissoes;
+        c.sessao = true;
+        c.supervisor = u.supervisor;
+        CFachadaTeste fachada;
+        EXPECT_EQ(::Entra(fachada, apelido, senha, kEmpresa), 0) << apelido;
+        if (!serie.empty()) {
+            EXPECT_EQ(CCredencialCaixa::Emite(serie), 0);
+            CQHDadosUsuario usuario;
+            EXPECT_EQ(CCredencialCaixa::Troca(kEmpresa, serie, u.numero, &usuario), 0);
+            c.caixa = serie;
+        }
+        c.token = CSessaoCanal::Token();
+        return c;
+    }
+
+    // The call's status: the transport's, else the error record's.
+    long Chama(int32_t numero, const std::string& bytes) {
+        long status = 0;
+        auto canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
+        if (!canal) return status;
+        vbcanal::Quadro resposta;
+        status = canal->Chama(numero, bytes, &resposta);
+        if (status != 0) return status;
+        CQHDadosErro erro;
+        if (!canal::DecodificaErro(resposta.erro(), erro)) return canal::kFalha;
+        return erro.GetHr();
+    }
+
+    std::shared_ptr<CDadosAcessoTeste> dados = std::make_shared<CDadosAcessoTeste>();
+    std::shared_ptr<std::map<std::string, UsuarioTeste>> usuarios =
+        std::make_shared<std::map<std::string, UsuarioTeste>>();
+    std::unique_ptr<CServidorCanalTeste> servidor;
+    CInstalaRemoto remoto;
+};
+
+// The demo's users: the cashier sells and bills pre-sales and DAVs, the
+// salesperson writes them and prints DAVs.
+CQHDadosUsuarioPermissao PermissoesCaixa() {
+    CQHDadosUsuarioPermissao p;
+    p.SetPermissao_EmitirCupomFiscal(1);
+    p.SetPermissao_CancelarCupomFiscalItem(1);
+    p.SetPermissao_ConsultarPreVenda(1);
+    p.SetPermissao_ConsultarDAV(1);
+    p.SetPermissao_ConsultarCupomEmitido(1);
+    p.SetPermissao_AtualizarBaseDadosLocal(1);
+    p.SetPermissao_EfetuarSuprimento(1);
+    p.SetPermissao_EmitirPreVenda(1);
+    p.SetPermissao_EmitirDAV(1);
+    return p;
+}
+
+CQHDadosUsuarioPermissao PermissoesVendedor() {
+    CQHDadosUsuarioPermissao p;
+    p.SetPermissao_ConsultarPreVenda(1);
+    p.SetPermissao_ManterPreVenda(1);
+    p.SetPermissao_ConsultarDAV(1);
+    p.SetPermissao_ManterDAV(1);
+    p.SetPermissao_ImpressaoPDFDAV(1);
+    p.SetPermissao_ConsultarDAVOS(1);
+    p.SetPermissao_ManterDAVOS(1);
+    p.SetPermissao_ImpressaoPDFDAVOS(1);
+    return p;
+}
+
+CQHDadosUsuarioPermissao TodasPermissoes() {
+    CQHDadosUsuarioPermissao p;
+    auto* bytes = reinterpret_cast<uint8_t*>(&p.GetDados());
+    for (size_t i = sizeof(uint32_t); i < sizeof(_REG_QH_USUARIO_PERMISSAOPS); ++i) bytes[i] = 1;
+    return p;
+}
+
+TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
+    // A temporary file another session of the supervisor had made.
+    CQHDadosUsuarioPermissao todas = TodasPermissoes();
+    Entra("another session", "chefe", "s1", todas);
+    CQHDadosFiltroRelCuponsEmitidos filtro;
+    const std::string relatorio = Pedido<OperacaoAcesso_EmiteRelatorioCuponsEmitidos>::Com(
+        std::string(kTemporarioAlheio), std::string("x"), std::string("y"), &filtro);
+    ASSERT_EQ(Chama(OperacaoAcesso_EmiteRelatorioCuponsEmitidos, relatorio), 0);
+
+    std::vector<Chamador> chamadores;
+    chamadores.push_back(Chamador{"no session"});
+    chamadores.push_back(Entra("cashier", "caixa", "c1", PermissoesCaixa()));
+    chamadores.push_back(Entra("salesperson", "vendedor", "v1", PermissoesVendedor()));
+    chamadores.push_back(Entra("supervisor", "chefe", "s1", todas));
+    chamadores.push_back(
+        Entra("credential of the records' till", "opa", "a1", CQHDadosUsuarioPermissao(), kSerieA));
+    chamadores.push_back(
+        Entra("credential of another till", "opb", "b1", CQHDadosUsuarioPermissao(), kSerieB));
+
+    const std::map<EOperacaoAcesso, std::string> proprios = PedidosProprios();
+    int linhas = 0;
+    for (int i = 0; i < QuantidadeOperacoesAcesso; ++i) {
+        const auto operacao = static_cast<EOperacaoAcesso>(i);
+        const OperacaoAcesso& op = kOperacoesAcesso[operacao];
+        const d::Direito& direito = d::DireitoDe(operacao);
+        ASSERT_GT(direito.quantidade, 0) << op.nome;
+        ++linhas;
+        auto proprio = proprios.find(operacao);
+        const std::string bytes = proprio != proprios.end() ? proprio->second : kPadroes[i]();
+        const std::string nome(op.nome);
+        for (const Chamador& c : chamadores) {
+            SCOPED_TRACE(nome + " by " + c.nome);
+            CSessaoCanal::Define(c.token);
+            const int antes = dados->Chamadas(nome);
+            const long status = Chama(i, bytes);
+            if (operacao == OperacaoAcesso_FazLogin) {
+                // The login is a call of its own; no session logs in again.
+                EXPECT_EQ(status, canal::kArgumentoInvalido);
+                continue;
+            }
+            if (!Esperado(direito, c)) {
+                EXPECT_EQ(status, canal::kAcessoNegado);
+                // The billing take's rule reads the documents it names
+                // (detail 0): the take itself (detail 0x400) never arrives.
+                if (operacao == OperacaoAcesso_LePonteirosPVDAV) {
+                    const std::vector<uint64_t> ultimos = dados->UltimosNumeros(nome);
+                    EXPECT_TRUE(ultimos.empty() || ultimos.back() != kTomaParaFaturar);
+                } else {
+                    EXPECT_EQ(dados->Chamadas(nome), antes) << "refused, yet it ran";
+                }
+                continue;
+            }
+            EXPECT_NE(status, canal::kAcessoNegado);
+            if (canal::EhTransmitida(operacao) && op.servidor != EServidorAcesso::Gerador) {
+                EXPECT_GT(dados->Chamadas(nome), antes) << "allowed, yet it did not run";
+            }
+        }
+    }
+    EXPECT_EQ(linhas, QuantidadeOperacoesAcesso);
+}
+
+// The credential's session keeps the till's right only while its credential
+// lives, and only for records that name that till's printer.
+TEST_F(ServidorCanalDireitos, OCaixaSoGravaDadosDaSuaImpressora) {
+    const Chamador a = Entra("till A", "opa", "a1", CQHDadosUsuarioPermissao(), kSerieA);
+    CSessaoCanal::Define(a.token);
+    CQHDadosControleEmissorECF controle;
+    controle.SetNumeroSerial(kSerieA);
+    const auto grava = [&](const std::string& serie, const std::string& doRegistro) {
+        controle.SetNumeroSerial(doRegistro);
+        return Chama(OperacaoAcesso_GravaControleECF,
+                     Pedido<OperacaoAcesso_GravaControleECF>::Com(serie, &controle));
+    };
+    EXPECT_EQ(grava(kSerieA, kSerieA), 0);
+    EXPECT_EQ(grava("serie-a", ""), canal::kAcessoNegado) << "a record without a serial";
+    EXPECT_EQ(grava(kSerieB, kSerieB), canal::kAcessoNegado);
+    EXPECT_EQ(grava(kSerieA, kSerieB), canal::kAcessoNegado);
+    EXPECT_EQ(dados->Chamadas("GravaControleECF"), 1);
+
+    // A list with one coupon of another printer is refused whole.
+    T_Lista<CQHDadosCupom> cupons;
+    CQHDadosCupom cupom;
+    cupom.SetPonteiroEmissorECF(kImpressoraA);
+    cupons.Adiciona(cupom);
+    cupom.SetPonteiroEmissorECF(kImpressoraB);
+    cupons.Adiciona(cupom);
+    EXPECT_EQ(Chama(OperacaoAcesso_GravaListaCupomFiscal,
+                    Pedido<OperacaoAcesso_GravaListaCupomFiscal>::Com(&cupons)),
+              canal::kAcessoNegado);
+    cupom.SetPonteiroEmissorECF(99);  // no such printer
+    T_Lista<CQHDadosCupom> desconhecida;
+    desconhecida.Adiciona(cupom);
+    EXPECT_EQ(Chama(OperacaoAcesso_GravaListaCupomFiscal,
+                    Pedido<OperacaoAcesso_GravaListaCupomFiscal>::Com(&desconhecida)),
+              canal::kAcessoNegado);
+    EXPECT_EQ(dados->Chamadas("GravaListaCupomFiscal"), 0);
+
+    // Another login at the till replaces the credential: the session ends.
+    Entra("till A again", "opb", "b1", CQHDadosUsuarioPermissao(), kSerieA);
+    CSessaoCanal::Define(a.token);
+    EXPECT_EQ(grava(kSerieA, kSerieA), canal::kAcessoNegado);
+    EXPECT_EQ(dados->Chamadas("GravaControleECF"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// Fixture of the tests that run the server program as its own process on
+// loopback over the demo company's folder (data in "dados" of the test's
+// folder), made the way the demo site is: the demo users with their rights,
+// the printer programmed. The test process reaches the company's server
+// objects directly through local facades. The including target defines
+// VB_SOURCE_DIR, VB_BINARY_DIR and VB_VBINTEGRA_DIR.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "plataforma/GravacaoAtomica.h"
+#include "plataforma/SistemaArquivos.h"
+#include "test/support/CertificadoTeste.h"
+#include "test/support/EmpresaDemoTeste.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/ServidorPrograma.h"
+#include "vbnucleo/canal/CanalCliente.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbservidor/demo/PreparaDemo.h"
+
+class ProgramaServidorDemoTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string registro = pasta_.Arquivo("registro");
+        ASSERT_TRUE(sistemaarquivos::CriaPastas(registro, 0700));
+        setenv("VB_REGISTRY", registro.c_str(), 1);
+        ASSERT_TRUE(
+            gravacao::Grava(registro + "/ServidorCertificado.pem", certificado_.certificado));
+        ASSERT_TRUE(gravacao::Grava(registro + "/ServidorChave.pem", certificado_.chave, 0600));
+        ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
+        std::string erro;
+        ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro))
+            << erro;
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            return std::make_unique<CQHAcessoLocal>(local);
+        });
+    }
+    void TearDown() override {
+        servidor_.Para();
+        CQHAcesso::DefineFabricaBackEnd(nullptr);
+        CSessaoCanal::Limpa();
+        unsetenv("VB_REGISTRY");
+    }
+
+    // Starts the server program on a free loopback port and writes the
+    // tills' channel settings for it; false when it did not say its port
+    // within a generous bound.
+    bool IniciaServidor() {
+        std::string erro;
+        if (!servidor_.Inicia(std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor", "", &erro)) {
+            ADD_FAILURE() << erro;
+            return false;
+        }
+        const bool gravado = CPreparaDemo::GravaCanal(servidor_.Porta(), &erro);
+        EXPECT_TRUE(gravado) << erro;
+        CSessaoCanal::Limpa();
+        return gravado;
+    }
+
+    PastaTemporaria pasta_;
+    CertificadoTeste certificado_;
+    CServidorPrograma servidor_;
+};
