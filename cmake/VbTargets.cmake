@@ -2,6 +2,9 @@
 # binary per folder.
 
 set(VB_ROOT ${CMAKE_SOURCE_DIR})
+# Screen tests run on a display of their own that Xvfb numbers itself:
+# tests started together never race for one.
+set(VB_XVFB ${VB_ROOT}/test/support/xvfb.sh)
 
 # vb_object_library(<name> <sources...>): an object library of one folder,
 # compiled with the repository root as include root.
