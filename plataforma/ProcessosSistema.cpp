@@ -131,6 +131,27 @@ void RecolheAoTerminar(pid_t pid) {
     }).detach();
 }
 
+void AbreComVisualizador(const std::string& caminho,
+                         std::function<void(const std::string& motivo)> aoFalhar) {
+    const std::string arquivo = !caminho.empty() && caminho[0] != '/' ? "./" + caminho : caminho;
+    pid_t filho = 0;
+    const int erro = Inicia({"xdg-open", arquivo}, true, &filho);
+    if (erro != 0) {
+        if (aoFalhar) aoFalhar("xdg-open: " + std::string(std::strerror(erro)));
+        return;
+    }
+    std::thread([filho, aoFalhar = std::move(aoFalhar)] {
+        int estado = 0;
+        while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
+        }
+        if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+            if (aoFalhar)
+                aoFalhar("xdg-open: " + std::to_string(WIFEXITED(estado) ? WEXITSTATUS(estado)
+                                                                         : 128 + WTERMSIG(estado)));
+        }
+    }).detach();
+}
+
 uid_t UsuarioAtual() { return ::getuid(); }
 
 OuvinteLocal::~OuvinteLocal() { Para(); }

@@ -35,6 +35,13 @@ int IniciaComAmbiente(const std::vector<std::string>& argumentos,
 // Reaps the child when it ends (a thread waits for it), so that a program
 // started and never waited for leaves no zombie behind.
 void RecolheAoTerminar(pid_t pid);
+// Opens the file with the desktop's viewer ("xdg-open", looked up in PATH;
+// the file given as a path, never read as an option). When the opener
+// cannot start, or ends in failure (no viewer for the file), aoFalhar gets
+// the reason, on the waiting thread or (start refused) on the caller's.
+// The opener may run as long as its viewer: nothing waits for it here.
+void AbreComVisualizador(const std::string& caminho,
+                         std::function<void(const std::string& motivo)> aoFalhar);
 // This process's user.
 uid_t UsuarioAtual();
 

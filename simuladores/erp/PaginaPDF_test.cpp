@@ -52,3 +52,22 @@ TEST(LinhasTexto, CRLFouLF) {
     EXPECT_EQ(LinhasTexto("a\r\n"), std::vector<std::string>{"a"});
     EXPECT_TRUE(LinhasTexto("").empty());
 }
+
+TEST(DocumentoPDF, LinhasAlemDeUmaPaginaSeguemEmOutras) {
+    std::vector<std::string> linhas;
+    for (int i = 0; i < 150; ++i) linhas.push_back("Linha " + std::to_string(i));
+    const std::string pdf = DocumentoPDF(linhas);
+    EXPECT_NE(pdf.find("/Count 3"), std::string::npos);
+    EXPECT_NE(pdf.find("/BaseFont /Courier"), std::string::npos);
+    EXPECT_EQ(LinhasPaginaPDF(pdf), linhas);
+    // Every cross-reference entry points at its object.
+    const std::size_t xref = std::stoul(pdf.substr(pdf.rfind("startxref\n") + 10));
+    ASSERT_EQ(pdf.compare(xref, 10, "xref\n0 10\n"), 0);
+    for (int objeto = 1; objeto <= 9; ++objeto) {
+        const std::size_t posicao =
+            std::stoul(pdf.substr(xref + 10 + 20 * static_cast<std::size_t>(objeto), 10));
+        const std::string cabeca = std::to_string(objeto) + " 0 obj\n";
+        EXPECT_EQ(pdf.compare(posicao, cabeca.size(), cabeca), 0) << "object " << objeto;
+    }
+    EXPECT_NE(DocumentoPDF({}).find("/Count 1"), std::string::npos);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plataforma/SistemaArquivos.h"
+#include "simuladores/erp/PaginaPDF.h"
 
 namespace listagens {
 
@@ -129,6 +130,37 @@ std::string ParaUtf8(const std::string& texto) {
         }
     }
     return r;
+}
+
+std::vector<std::string> QuebraLinhas(const std::string& texto, size_t largura) {
+    std::vector<std::string> linhas;
+    for (std::string linha : Divide(texto, '\n')) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        for (std::string& parte : velmo_erp::QuebraLinha(linha, largura))
+            linhas.push_back(std::move(parte));
+    }
+    if (!linhas.empty() && linhas.back().empty()) linhas.pop_back();
+    return linhas;
+}
+
+std::string RelatorioPDF(const Listagem& listagem) {
+    return velmo_erp::DocumentoPDF(QuebraLinhas(Formata(listagem), velmo_erp::kColunasDocumentoPDF));
+}
+
+std::string CaminhoPDF(const std::string& caminhoRelatorio) {
+    const size_t barra = caminhoRelatorio.rfind('/');
+    const size_t ponto = caminhoRelatorio.rfind('.');
+    if (ponto != std::string::npos && (barra == std::string::npos || ponto > barra))
+        return caminhoRelatorio.substr(0, ponto) + ".pdf";
+    return caminhoRelatorio + ".pdf";
+}
+
+std::string TextoSalvo(const Listagem& listagem) {
+    std::vector<std::string> linhas = Divide(ParaUtf8(Formata(listagem)), '\n');
+    linhas.pop_back();  // after the last line's end
+    std::string texto;
+    for (const std::string& linha : linhas) texto += linha + "\r\n";
+    return texto;
 }
 
 bool RegistraExecucao(const std::string& pastaConfiguracao,

@@ -35,8 +35,20 @@ bool Interpreta(const std::string& conteudo, Listagem* listagem, std::string* er
 // separated by " | ", subordinate lines indented; Windows-1252 as in the file.
 std::string Formata(const Listagem& listagem);
 
-// Windows-1252 to UTF-8, for the person reading the terminal.
+// Windows-1252 to UTF-8, for the person reading the screen or a saved file.
 std::string ParaUtf8(const std::string& texto);
+
+// The text's lines, each cut to at most largura characters at the last
+// blank before the width (a word longer than the width is cut inside).
+std::vector<std::string> QuebraLinhas(const std::string& texto, size_t largura);
+
+// What "Imprimir" writes: the report's lines as PDF pages.
+std::string RelatorioPDF(const Listagem& listagem);
+// The PDF's path beside the report file: its name with ".pdf" in place of
+// ".tmp" (or added).
+std::string CaminhoPDF(const std::string& caminhoRelatorio);
+// What "Salvar" writes: the text in UTF-8, lines ended in CR LF.
+std::string TextoSalvo(const Listagem& listagem);
 
 // "<arguments> | <path> | <line count>" appended to listagens.log.
 bool RegistraExecucao(const std::string& pastaConfiguracao,

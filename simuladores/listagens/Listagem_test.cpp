@@ -72,8 +72,8 @@ TEST(VbListagens, ProgramShowsTheFileAndLogsItsRun) {
     ::mkdir(privada.c_str(), 0700);
     ::mkdir((privada + "/emp-EMP01").c_str(), 0700);
     std::ofstream(privada + "/emp-EMP01/CFEK3Z1.tmp", std::ios::binary) << kArquivo;
-    const std::string ambiente =
-        "VB_REGISTRY='" + registro + "' TMPDIR='" + temporaria + "' " VB_LISTAGENS;
+    const std::string ambiente = "VB_REGISTRY='" + registro + "' TMPDIR='" + temporaria +
+                                 "' " VB_LISTAGENS " --texto";
     const std::string saida = pasta.Arquivo("saida.txt");
     EXPECT_EQ(std::system((ambiente + " -ECFEK3Z1.tmp -TV > '" + saida + "' 2>&1").c_str()), 0);
     std::stringstream mostrado;
@@ -89,6 +89,43 @@ TEST(VbListagens, ProgramShowsTheFileAndLogsItsRun) {
     erro << std::ifstream(saida).rdbuf();
     EXPECT_NE(erro.str().find(ParaUtf8("não encontrado")), std::string::npos) << erro.str();
     EXPECT_NE(std::system((ambiente + " -E../x > /dev/null 2>&1").c_str()), 0);
+
+    // Without --texto the report goes to a window: with no display there is
+    // nothing to show it on, which is said, and nothing reaches the output.
+    const std::string semTela = "env -u DISPLAY -u WAYLAND_DISPLAY VB_REGISTRY='" + registro +
+                                "' TMPDIR='" + temporaria + "' " VB_LISTAGENS;
+    EXPECT_NE(std::system((semTela + " -ECFEK3Z1.tmp -TV > '" + saida + "' 2>/dev/null").c_str()),
+              0);
+    std::stringstream vazio;
+    vazio << std::ifstream(saida).rdbuf();
+    EXPECT_EQ(vazio.str(), "");
+}
+
+TEST(VbListagens, WrapsAtTheLastBlankBeforeTheWidth) {
+    const struct {
+        const char* texto;
+        std::vector<std::string> linhas;
+    } casos[] = {
+        {"000123 | ARROZ TIPO 1 | 10,00\n", {"000123 | ARROZ", "TIPO 1 | 10,00"}},
+        {"curta\noutra\n", {"curta", "outra"}},
+        {"PALAVRAMUITOCOMPRIDA X\n", {"PALAVRAMUITOCO", "MPRIDA X"}},
+        {"    SUBORDINADALONGA A\n", {"    SUBORDINAD", "ALONGA A"}},
+        {"exatamente 14\r\n", {"exatamente 14"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(QuebraLinhas(c.texto, 14), c.linhas);
+    }
+}
+
+TEST(VbListagens, PdfBesideTheReportFileAndTextInUtf8) {
+    EXPECT_EQ(CaminhoPDF("/tmp/vbqh-1/emp-DEMO/CFEK3Z1.tmp"), "/tmp/vbqh-1/emp-DEMO/CFEK3Z1.pdf");
+    EXPECT_EQ(CaminhoPDF("/tmp/a.b/CFE"), "/tmp/a.b/CFE.pdf");
+    Listagem l;
+    std::string erro;
+    ASSERT_TRUE(Interpreta(kArquivo, &l, &erro));
+    EXPECT_EQ(TextoSalvo(l), "Relat\xC3\xB3rio CFE - Loja Demo Ltda\r\n000123 | 10,00\r\n"
+                             "    ARROZ | 10,00\r\n000124 | 5,50\r\n");
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ downloads its base, opens the day and sells one item, which reaches the
 server. "Programação ECF / Alíquotas" is refused (425) while the till runs
 and opens once it is closed, while a till of another installation (a
 process of this user named like it) runs all along; "Cupons Fiscais Emitidos..." for branch 1
-starts the report program with the report file of the stored coupons;
+starts the report program, whose window shows the stored coupon (copied
+from its view) and prints it to a PDF (read back with pdftotext);
 "Configurações de Periféricos..." opens the device settings program without
 a login; "Menu Fiscal..." writes today's PAF-ECF registers file, which the
 reader accepts; "Sped 1600..." writes the register 1600 file, which the
@@ -118,19 +119,44 @@ class Pivo(Envio):
         linha = execucoes()[antes]
         if not re.search(r"-ECFE\S*1\.tmp -TV \|", linha):
             raise Falha("the report program's arguments: " + linha)
-        # The report program shows the file on its standard output, the
-        # run command's log.
-        saida = os.path.join(self.pasta, "executar%d.log" % self.execucoes)
+        # The report program shows the report in a window of its own: its
+        # text is copied from the view as a user would (select all, copy).
+        relatorio = linha.split(" | ")[1]
+        titulo = "VbListagens - Relatório CFE"
+        self.ativa(titulo)
 
-        def lista_cupom():
-            texto = open(saida, encoding="utf-8", errors="replace").read()
+        def lista_cupom(texto):
             if "Relatório CFE" not in texto:
                 return False
-            relatorio = texto[texto.rindex("Relatório CFE"):].splitlines()[1:]
+            linhas = texto[texto.index("Relatório CFE"):].splitlines()[1:]
             return any(c.strip().isdigit() and int(c) == coo
-                       for linha in relatorio if not linha.startswith(" ")
+                       for linha in linhas if not linha.startswith(" ")
                        for c in linha.split(" | "))
-        espera("the coupon %d in the report" % coo, lista_cupom, 30)
+
+        def copiado():
+            self.tela.teclas("ctrl+a", "ctrl+c")
+            return lista_cupom(self.area_transferencia())
+        espera("the coupon %d in the report window" % coo, copiado, 30)
+        # "Imprimir" writes the PDF beside the report file; with no viewer
+        # on this display a box says where it is.
+        pdf = relatorio[:relatorio.rindex(".")] + ".pdf"
+        self.tela.teclas("alt+i")
+        espera("the report's PDF", lambda: os.path.exists(pdf))
+
+        def texto_pdf():
+            r = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True)
+            return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else ""
+        espera("the coupon %d in the report's PDF" % coo, lambda: lista_cupom(texto_pdf()), 10)
+        try:
+            espera("the box telling where the PDF is",
+                   lambda: "VbListagens - Impressão" in self.tela.janelas(), 10)
+            self.ativa("VbListagens - Impressão")
+            self.tela.teclas("Return")
+        except Falha:
+            pass  # a viewer opened it
+        self.ativa(titulo)
+        self.tela.teclas("Escape")
+        self.sem_janela(titulo)
         self.sem_janela("Relatórios - Cupons Emitidos")
         self.sem_mensagem()
 
@@ -162,6 +188,14 @@ class Pivo(Envio):
         if titulo in self.tela.janelas():
             self.tela.teclas("Escape")
             self.sem_janela(titulo)
+
+    def area_transferencia(self):
+        """The text on the virtual display's clipboard."""
+        r = subprocess.run([sys.executable, "-c",
+                            "import sys, tkinter\nt = tkinter.Tk()\nt.withdraw()\n"
+                            "sys.stdout.buffer.write(t.clipboard_get().encode('utf-8'))"],
+                           env=self.tela.env(), capture_output=True)
+        return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else ""
 
     def linhas_tela(self):
         """The screen's pixel rows, as bytes (the virtual display's dump)."""

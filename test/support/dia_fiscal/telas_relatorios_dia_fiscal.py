@@ -139,7 +139,8 @@ def confere_cupons(a, sitio, env, env_servidor, senha, dia, cupons):
     if argv[0] != pasta_erp + "VbListagens" or not re.fullmatch(r"CFE[0-9A-Z]{3}\d+\.tmp", nome) \
             or argv[1] != "-E" + nome or argv[2] != "-TV":
         return falhas + ["cupons: the report program's arguments %r" % argv]
-    r = subprocess.run(argv, env=env, capture_output=True, timeout=60)
+    # The window is for people; the text mode finds and reads the same file.
+    r = subprocess.run(argv + ["--texto"], env=env, capture_output=True, timeout=60)
     if r.returncode != 0:
         return falhas + ["cupons: VbListagens ended %d: %s" % (r.returncode, r.stderr)]
     caminho = os.path.join(env["TMPDIR"], "vbqh-%d" % os.getuid(), "emp-DEMO", nome)

@@ -1,0 +1,71 @@
+// The report program's window under a virtual display: the report as the
+// view shows it, the PDF "Imprimir" writes beside the report file and the
+// text "Salvar" writes, and a window that fits a 1024x768 screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "plataforma/SistemaArquivos.h"
+#include "simuladores/erp/PaginaPDF.h"
+#include "simuladores/listagens/JanelaListagem.h"
+#include "test/support/PastaTemporaria.h"
+#include "test/support/PrincipalWx.h"
+
+namespace {
+
+using namespace listagens;
+
+std::string Arquivo() {
+    std::string texto =
+        "RELATORIO\tCFE\tMercado Demonstra\xE7\xE3o Ltda\r\n"
+        "COLUNAS\t101/1/10\t102/32/12\r\n";
+    for (int i = 1; i <= 120; ++i) {
+        texto += "L\t" + std::to_string(1000 + i) + "\t" + std::to_string(i) + ",50\r\n";
+        texto += "S\tA\xC7\xDA""CAR CRISTAL DE CANA ORG\xC2NICO PACOTE DE UM QUILO COM EMBALAGEM "
+                 "REFOR\xC7""ADA E RESSEL\xC1VEL PARA USO DOM\xC9STICO\t" + std::to_string(i) +
+                 ",50\r\n";
+    }
+    return texto;
+}
+
+TEST(JanelaListagem, ShowsPrintsAndSavesTheReport) {
+    PastaTemporaria pasta;
+    const std::string relatorio = pasta.Arquivo("CFEK3Z1.tmp");
+    Listagem listagem;
+    std::string erro;
+    ASSERT_TRUE(Interpreta(Arquivo(), &listagem, &erro)) << erro;
+    auto* janela = new CJanelaListagem(listagem, relatorio);
+    janela->Show();
+    EXPECT_EQ(janela->TextoMostrado(), ParaUtf8(Formata(listagem)));
+    EXPECT_EQ(janela->GetTitle().utf8_string(), ParaUtf8("VbListagens - Relatório CFE"));
+    EXPECT_LE(janela->GetSize().x, 1024);
+    EXPECT_LE(janela->GetSize().y, 768);
+
+    // Every line of the report reaches the PDF, the long ones wrapped at a
+    // blank, over as many pages as they take.
+    const std::string pdf = janela->Imprime(false);
+    EXPECT_EQ(pdf, pasta.Arquivo("CFEK3Z1.pdf"));
+    std::string bytes;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(pdf, &bytes));
+    const std::vector<std::string> linhas = velmo_erp::LinhasPaginaPDF(bytes);
+    EXPECT_EQ(linhas, QuebraLinhas(Formata(listagem), velmo_erp::kColunasDocumentoPDF));
+    EXPECT_GT(linhas.size(), 241u);
+    for (const std::string& l : linhas) EXPECT_LE(l.size(), velmo_erp::kColunasDocumentoPDF);
+    EXPECT_EQ(linhas[2],
+              "    A\xC7\xDA""CAR CRISTAL DE CANA ORG\xC2NICO PACOTE DE UM QUILO COM EMBALAGEM "
+              "REFOR\xC7""ADA E RESSEL\xC1VEL");
+    EXPECT_EQ(linhas[3], "PARA USO DOM\xC9STICO | 1,50");
+
+    const std::string salvo = pasta.Arquivo("salvo.txt");
+    ASSERT_TRUE(janela->Salva(salvo));
+    std::stringstream lido;
+    lido << std::ifstream(salvo, std::ios::binary).rdbuf();
+    EXPECT_EQ(lido.str(), TextoSalvo(listagem));
+    EXPECT_NE(lido.str().find("Mercado Demonstra\xC3\xA7\xC3\xA3o Ltda\r\n"), std::string::npos);
+    janela->Destroy();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return ExecutaTestesWx(argc, argv); }
