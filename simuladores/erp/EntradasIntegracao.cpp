@@ -1,8 +1,11 @@
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "simuladores/erp/IntegracaoVelmo.h"
+#include "simuladores/erp/ValoresImpressos.h"
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
 #include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 
@@ -155,21 +158,108 @@ std::string CorpoCotepe0908(const void* parametros, const void* mapas) {
            std::to_string(p->Finalidade) + "\r\n" + LinhasMapas(mapas);
 }
 
-std::string CorpoDAV(const void* pedido) {
+namespace {
+
+// The document's key as the system writes it: period, "-", position
+// (daily keys: bits 38 up and 14-37; monthly: bits 44 up and 14-43).
+std::string TextoChave(uint64_t chave) {
+    const uint64_t tipo = chave & 0xF;
+    if (tipo > 1) return {};
+    const int bitsPosicao = tipo == 0 ? 24 : 30;
+    const uint64_t posicao = (chave >> 14) & ((uint64_t{1} << bitsPosicao) - 1);
+    const uint64_t periodo = chave >> (14 + bitsPosicao);
+    char texto[48];
+    std::snprintf(texto, sizeof texto, tipo == 0 ? "%08llu-%06llu" : "%06llu-%06llu",
+                  static_cast<unsigned long long>(periodo),
+                  static_cast<unsigned long long>(posicao));
+    return texto;
+}
+
+std::string Texto(const char* campo, std::size_t n) { return std::string(campo, strnlen(campo, n)); }
+
+}  // namespace
+
+std::string CorpoDAV(sqlite3* db, const void* pedido) {
     const auto* p = static_cast<const REG_VQQH_IMPRESSAO_DAV_V01*>(pedido);
-    const auto texto = [](const char* campo, std::size_t n) {
-        return std::string(campo, strnlen(campo, n));
-    };
-    std::string corpo = "Tipo: " + std::to_string(p->TipoImpressao) +
-                        " Numero: " + std::to_string(p->NumeroSequencial) +
-                        " Cliente: " + texto(p->NomeCliente, sizeof p->NomeCliente) +
-                        " Placa: " + texto(p->Placa, sizeof p->Placa) +
-                        " Objeto: " + texto(p->Objeto, sizeof p->Objeto) +
-                        " Substituidos: " + std::to_string(p->QuantidadeSubstituidos) + "\r\n";
-    for (uint32_t i = 0; i < p->QuantidadeItens && p->Itens != nullptr; ++i) {
-        corpo += "Item: " + texto(p->Itens[i].NomeProduto, sizeof p->Itens[i].NomeProduto) +
-                 " cancelado=" + std::to_string(p->Itens[i].Cancelado) + "\r\n";
+    static const char* const kTipos[] = {"Documento Auxiliar de Venda", "Pre-venda / DAV",
+                                         "DAV - Ordem de servico", "DAV - Ordem de servico"};
+    const std::string titulo = Texto(p->Titulo, sizeof p->Titulo);
+    std::string vendedor;
+    if (p->PonteiroVendedor != 0) {
+        Comando c(db, "SELECT codigo, nome FROM vendedores WHERE id = ?");
+        c.Liga(1, p->PonteiroVendedor);
+        if (c.Passo() == SQLITE_ROW) vendedor = c.Texto(0) + " - " + c.Texto(1);
     }
+    Comando hoje(db, "SELECT strftime('%d/%m/%Y %H:%M', 'now', 'localtime')");
+    const std::string data = hoje.Passo() == SQLITE_ROW ? hoje.Texto(0) : std::string();
+    char numero[24];
+    std::snprintf(numero, sizeof numero, "%013lld", static_cast<long long>(p->NumeroSequencial));
+
+    std::vector<std::string> linhas = {
+        std::string(kTipos[p->TipoImpressao <= 3 ? p->TipoImpressao : 0]) +
+            (titulo.empty() ? "" : " - " + titulo),
+        "Emitente: " + Texto(p->RazaoSocial, sizeof p->RazaoSocial) +
+            "  CNPJ/CPF: " + Texto(p->CnpjCpfFilial, sizeof p->CnpjCpfFilial),
+        "DAV numero: " + std::string(numero) + "  Chave: " + TextoChave(p->ChaveCompostaPVDAV),
+        "Data: " + data,
+        "Vendedor: " + vendedor,
+        "Cliente: " + Texto(p->NomeCliente, sizeof p->NomeCliente) +
+            "  CNPJ/CPF: " + Texto(p->CnpjCpfCliente, sizeof p->CnpjCpfCliente),
+    };
+    if (p->TipoImpressao == 2 || p->TipoImpressao == 3) {
+        linhas.push_back("Objeto: " + Texto(p->Objeto, sizeof p->Objeto));
+        linhas.push_back("Marca: " + Texto(p->Marca, sizeof p->Marca) +
+                         "  Modelo: " + Texto(p->Modelo, sizeof p->Modelo));
+        if (p->TipoImpressao == 3) {
+            linhas.push_back("Placa: " + Texto(p->Placa, sizeof p->Placa) +
+                             "  Renavam: " + Texto(p->Renavam, sizeof p->Renavam) +
+                             "  Ano: " + std::to_string(p->Ano));
+        } else {
+            linhas.push_back("Numero de serie: " + Texto(p->NumeroSerie, sizeof p->NumeroSerie));
+        }
+    }
+    linhas.push_back("");
+    linhas.push_back("ITENS");
+    int64_t totalItens = 0;
+    for (uint32_t i = 0; i < p->QuantidadeItens && p->Itens != nullptr; ++i) {
+        const REG_VQQH_IMPRESSAO_DAV_ITEM_V01& item = p->Itens[i];
+        std::string codigo, unidade;
+        Comando c(db,
+                  "SELECT p.codigo, IFNULL(u.codigo, '') FROM produtos p "
+                  "LEFT JOIN unidades u ON u.id = p.unidade_id WHERE p.id = ?");
+        c.Liga(1, item.PonteiroVelmoProdutoServico);
+        if (item.PonteiroVelmoProdutoServico != 0 && c.Passo() == SQLITE_ROW) {
+            codigo = c.Texto(0);
+            unidade = c.Texto(1);
+        }
+        char ordem[16];
+        std::snprintf(ordem, sizeof ordem, "%03u", i + 1);
+        linhas.push_back(std::string(ordem) + " " + Coluna(codigo, 14) + " " +
+                         Texto(item.NomeProduto, sizeof item.NomeProduto) +
+                         (item.Cancelado ? "  (CANCELADO)" : ""));
+        const int casasUnitario =
+            item.CasasDecimaisValorUnitario > 0 ? item.CasasDecimaisValorUnitario : 2;
+        linhas.push_back("    Qtde " + ValorImpresso(item.Quantidade, item.CasasDecimais) + " " +
+                         unidade + "  Vl. unit. " + ValorImpresso(item.VlrUnitario, casasUnitario) +
+                         "  Desc. unit. " +
+                         ValorImpresso(item.VlrDescontoUnitario, casasUnitario) + "  Total " +
+                         ValorImpresso(item.VlrFinalItem));
+        if (!item.Cancelado) totalItens += item.VlrFinalItem;
+    }
+    linhas.insert(linhas.end(), {"", "TOTAIS", "Total dos itens: " + ValorImpresso(totalItens),
+                                 "Descontos: " + ValorImpresso(p->VlrDesconto),
+                                 "Total a pagar: " + ValorImpresso(p->VlrTotalAPagar)});
+    if (p->QuantidadeSubstituidos > 0 && p->Substituidos != nullptr) {
+        std::string substituidos = "Substitui os DAVs:";
+        for (uint32_t i = 0; i < p->QuantidadeSubstituidos; ++i) {
+            std::snprintf(numero, sizeof numero, " %013lld",
+                          static_cast<long long>(p->Substituidos[i]));
+            substituidos += numero;
+        }
+        linhas.push_back(substituidos);
+    }
+    std::string corpo;
+    for (const std::string& l : linhas) corpo += l + "\r\n";
     return corpo;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "plataforma/GravacaoAtomica.h"
@@ -47,7 +48,7 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
     *caminho = pasta + "/" + nome;
     std::string conteudo =
         sintegra ? corpo : std::string(tipo) + " " + std::to_string(numero) + "\r\n" + corpo;
-    if (pdf) conteudo = PaginaPDF(LinhasTexto(conteudo));
+    if (pdf) conteudo = DocumentoPDF(LinhasTexto(conteudo));
     if (!sistemaarquivos::CriaPastas(pasta, 0700) || !gravacao::Grava(*caminho, conteudo, 0600)) {
         return ERRO_ARQUIVO;
     }
@@ -56,16 +57,17 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
     return e;
 }
 
+// The detail is made once the session is checked: it reads the ERP's data.
 int32_t Imprime(uint32_t* sessao, const void* pedido, char* resposta, REG_VQQH_ERRO* erro,
-                const char* tipo, const char* prefixo, const std::string& detalhe = {},
-                bool pdf = false) {
+                const char* tipo, const char* prefixo,
+                const std::function<std::string(sqlite3*)>& detalhe, bool pdf = false) {
     if (pedido == nullptr || resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     Chamada chamada(sessao, erro);
     if (!chamada.Ok()) return 0;
     std::string caminho;
     const Erro e =
-        GeraArquivo(chamada, tipo, prefixo, "Documento impresso pelo ERP.\r\n" + detalhe, &caminho,
-                    pdf);
+        GeraArquivo(chamada, tipo, prefixo,
+                    "Documento impresso pelo ERP.\r\n" + detalhe(chamada.Db()), &caminho, pdf);
     if (e != ERRO_NENHUM) return chamada.Falha(e);
     if (caminho.size() > kTamanhoResposta) return chamada.Falha(ERRO_TEXTO_LONGO);
     std::memset(resposta, 0, kTamanhoResposta);
@@ -142,13 +144,16 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const voi
                                                      char* resposta, REG_VQQH_ERRO* erro) {
     if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     // The DAV is handed to the salesperson as a PDF.
-    return Imprime(sessao, pedido, resposta, erro, "DAV", "DAV", CorpoDAV(pedido), true);
+    return Imprime(
+        sessao, pedido, resposta, erro, "DAV", "DAV",
+        [pedido](sqlite3* db) { return CorpoDAV(db, pedido); }, true);
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,
                                                             char* resposta, REG_VQQH_ERRO* erro) {
     if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA", CorpoMapaResumo(pedido));
+    return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA",
+                   [pedido](sqlite3*) { return CorpoMapaResumo(pedido); });
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(

@@ -22,7 +22,7 @@ bool EntradaRecusada(Chamada& chamada, char tipo);
 // parameters, then one line per summary map handed in.
 std::string CorpoCotepe0908(const void* parametros, const void* mapas);
 // The lines of a printed DAV: kind, number, client, object and each item.
-std::string CorpoDAV(const void* pedido);
+std::string CorpoDAV(sqlite3* db, const void* pedido);
 // The lines of a printed summary-map form: the header, then per line the
 // till, the ICMS debit and the rate columns (rate:value, in raw CY).
 std::string CorpoMapaResumo(const void* pedido);

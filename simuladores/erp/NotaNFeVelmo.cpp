@@ -1,10 +1,13 @@
 #include "simuladores/erp/NotaNFeVelmo.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "simuladores/erp/PaginaPDF.h"
+#include "simuladores/erp/ValoresImpressos.h"
 #include "vbnucleo/base/JanelaDatas.h"
 
 namespace velmo_erp {
@@ -58,15 +61,131 @@ bool LeAgora(sqlite3* db, Agora* agora) {
            3;
 }
 
-std::string DanfePDF(const std::string& razaoSocial, const std::string& cnpj, uint32_t numero,
-                     const std::string& chave, const std::string& protocolo,
-                     const std::string& data) {
-    // Plain ASCII: the page's texts are Windows-1252 bytes.
-    return PaginaPDF({"DANFE - Documento Auxiliar da Nota Fiscal Eletronica",
-                      "Emitente: " + razaoSocial + "  CNPJ " + cnpj,
-                      "NF-e numero " + Zeros(numero, 9) + "  Serie " + std::to_string(kSerie),
-                      "Chave de acesso: " + chave, "Protocolo de autorizacao: " + protocolo,
-                      "Emissao: " + data, "Tipo de emissao: 1 - Normal"});
+std::string Campo(const char* texto, std::size_t n) {
+    return texto ? std::string(texto, strnlen(texto, n)) : std::string();
+}
+
+// The code, unit and quantity decimals of an ERP product.
+struct ProdutoImpresso {
+    std::string codigo, nome, unidade;
+    int casasQuantidade = 3;
+};
+
+ProdutoImpresso LeProduto(sqlite3* db, uint32_t id) {
+    ProdutoImpresso p;
+    Comando c(db,
+              "SELECT p.codigo, p.nome, IFNULL(u.codigo, ''), IFNULL(u.casas_decimais, 3) "
+              "FROM produtos p LEFT JOIN unidades u ON u.id = p.unidade_id WHERE p.id = ?");
+    c.Liga(1, id);
+    if (c.Passo() == SQLITE_ROW) {
+        p.codigo = c.Texto(0);
+        p.nome = c.Texto(1);
+        p.unidade = c.Texto(2);
+        p.casasQuantidade = static_cast<int>(c.Inteiro(3));
+    }
+    return p;
+}
+
+// The recipient: the coupon's own client data, else the ERP's client.
+std::vector<std::string> Destinatario(sqlite3* db, const REG_VQ_CUPOM_V03& cupom) {
+    std::vector<std::string> linhas = {"DESTINATARIO"};
+    if (cupom.QuantidadeClientes > 0 && cupom.Clientes != nullptr) {
+        const REG_VQ_CUPOM_DADOS_CLIENTE_V03& c = cupom.Clientes[0];
+        linhas.push_back("Nome: " + Campo(c.NomeCliente, c.TamanhoNomeCliente));
+        linhas.push_back("CNPJ/CPF: " + Campo(c.CpfCnpj, sizeof c.CpfCnpj));
+        std::string endereco = Campo(c.EnderecoCliente, c.TamanhoEnderecoCliente);
+        if (c.Numero != 0) endereco += ", " + std::to_string(c.Numero);
+        const std::string complemento = Campo(c.ComplementoCliente, c.TamanhoComplementoCliente);
+        if (!complemento.empty()) endereco += " " + complemento;
+        linhas.push_back("Endereco: " + endereco + " - " +
+                         Campo(c.BairroCliente, c.TamanhoBairroCliente) + " - " +
+                         Campo(c.MunicipioCliente, c.TamanhoMunicipioCliente) + "/" +
+                         Campo(c.UF, sizeof c.UF));
+        return linhas;
+    }
+    Comando c(db,
+              "SELECT nome, cnpj_cpf, endereco, bairro, cidade, uf FROM clientes WHERE id = ?");
+    c.Liga(1, cupom.PonteiroVelmoCliente);
+    if (cupom.PonteiroVelmoCliente == 0 || c.Passo() != SQLITE_ROW) {
+        linhas.push_back("Nome: Consumidor nao identificado");
+        return linhas;
+    }
+    linhas.push_back("Nome: " + c.Texto(0));
+    linhas.push_back("CNPJ/CPF: " + c.Texto(1));
+    linhas.push_back("Endereco: " + c.Texto(2) + " - " + c.Texto(3) + " - " + c.Texto(4) + "/" +
+                     c.Texto(5));
+    return linhas;
+}
+
+std::string DanfePDF(sqlite3* db, const REG_VQ_CUPOM_V03& cupom, const std::string& razaoSocial,
+                     const std::string& cnpj, uint32_t numero, const std::string& chave,
+                     const std::string& protocolo, const std::string& data) {
+    // Plain ASCII labels: the page's texts are Windows-1252 bytes.
+    std::vector<std::string> linhas = {
+        "DANFE - Documento Auxiliar da Nota Fiscal Eletronica",
+        "Emitente: " + razaoSocial + "  CNPJ " + cnpj,
+        "NF-e numero " + Zeros(numero, 9) + "  Serie " + std::to_string(kSerie),
+        "Chave de acesso: " + chave,
+        "Protocolo de autorizacao: " + protocolo,
+        "Emissao: " + data,
+        "Tipo de emissao: 1 - Normal",
+        ""};
+    for (std::string& l : Destinatario(db, cupom)) linhas.push_back(std::move(l));
+    linhas.push_back("");
+    linhas.push_back("PRODUTOS");
+    int64_t baseICMS = 0, icms = 0, ipi = 0, pis = 0, cofins = 0;
+    for (uint32_t i = 0; i < cupom.QuantidadeItens && cupom.Itens != nullptr; ++i) {
+        const REG_VQ_CUPOM_ITEM_V03& item = cupom.Itens[i];
+        if (item.Cancelado) continue;  // not part of the invoice
+        const ProdutoImpresso p = LeProduto(db, item.PonteiroVelmoProdutoServico);
+        const int casasUnitario =
+            item.CasasDecimaisValorUnitario > 0 ? item.CasasDecimaisValorUnitario : 2;
+        linhas.push_back(Zeros(item.NumeroItem, 3) + " " + Coluna(p.codigo, 14) + " " + p.nome);
+        linhas.push_back("    Qtde " + ValorImpresso(item.Valores[0], p.casasQuantidade) + " " +
+                         p.unidade + "  Vl. unit. " + ValorImpresso(item.Valores[1], casasUnitario) +
+                         "  Desconto " + ValorImpresso(item.Valores[7]) + "  Total " +
+                         ValorImpresso(item.Valores[11]));
+        linhas.push_back("    CFOP " + Campo(item.CodigoCFOP, sizeof item.CodigoCFOP) + "  CST " +
+                         Campo(item.CodigoSituacaoTributaria, sizeof item.CodigoSituacaoTributaria) +
+                         "  ICMS " + ValorImpresso(item.Impostos[0]) + "% " +
+                         ValorImpresso(item.Impostos[1]) + "  IPI " +
+                         ValorImpresso(item.Impostos[2]) + "  PIS " +
+                         ValorImpresso(item.Impostos[3]) + "  COFINS " +
+                         ValorImpresso(item.Impostos[4]));
+        if (item.Impostos[1] != 0) baseICMS += item.Valores[11];
+        icms += item.Impostos[1];
+        ipi += item.Impostos[2];
+        pis += item.Impostos[3];
+        cofins += item.Impostos[4];
+    }
+    const int64_t descontos = cupom.VlrDescontoEspecial + cupom.Valores[0] + cupom.Valores[2];
+    const int64_t acrescimos = cupom.Valores[1] + cupom.Valores[3];
+    linhas.insert(linhas.end(),
+                  {"", "TOTAIS", "Valor dos produtos: " + ValorImpresso(cupom.Valores[4]),
+                   "Descontos: " + ValorImpresso(descontos),
+                   "Acrescimos: " + ValorImpresso(acrescimos),
+                   "Base de calculo do ICMS: " + ValorImpresso(baseICMS),
+                   "Valor do ICMS: " + ValorImpresso(icms), "Valor do IPI: " + ValorImpresso(ipi),
+                   "Valor do PIS: " + ValorImpresso(pis),
+                   "Valor da COFINS: " + ValorImpresso(cofins),
+                   "Valor total da nota: " + ValorImpresso(cupom.Valores[5])});
+    bool cabecalho = false;
+    for (uint32_t i = 0; i < cupom.QuantidadePagamentos && cupom.Pagamentos != nullptr; ++i) {
+        const REG_VQ_CUPOM_PAGAMENTO_V03& pagamento = cupom.Pagamentos[i];
+        for (uint32_t f = 0; f < pagamento.QuantidadeFormas && pagamento.Formas != nullptr; ++f) {
+            const REG_VQ_CUPOM_FORMA_PAGAMENTO_V03& forma = pagamento.Formas[f];
+            if (forma.PagamentoCancelado) continue;
+            if (!cabecalho) linhas.insert(linhas.end(), {"", "PAGAMENTO"});
+            cabecalho = true;
+            Comando c(db, "SELECT descricao FROM formas_pagamento WHERE id = ?");
+            c.Liga(1, forma.PonteiroVelmoFormaPagto);
+            const std::string nome = c.Passo() == SQLITE_ROW
+                                         ? c.Texto(0)
+                                         : "Forma " + std::to_string(forma.PonteiroVelmoFormaPagto);
+            linhas.push_back(nome + ": " + ValorImpresso(forma.VlrPago));
+        }
+    }
+    return DocumentoPDF(linhas);
 }
 
 bool Executa(sqlite3* db, const char* sql, std::initializer_list<std::string_view> textos,
@@ -143,7 +262,8 @@ Erro RegistraNotaNFe(Chamada& chamada, const REG_VQ_CUPOM_V03& cupom,
         const std::string protocolo = "1" + Zeros(static_cast<uint64_t>(uf), 2) +
                                       Zeros(static_cast<uint64_t>(agora.ano % 100), 2) +
                                       Zeros(static_cast<uint64_t>(notaId), 10);
-        const std::string pdf = DanfePDF(razao, cnpj, numero, chave, protocolo, agora.data);
+        const std::string pdf =
+            DanfePDF(db, cupom, razao, cnpj, numero, chave, protocolo, agora.data);
         if (!Executa(db,
                      "INSERT INTO notas_fiscais (id, filial_id, cliente_id, numero, serie, modelo, "
                      "chave_nfe, protocolo, data_emissao, data_saida, eh_nfe) "

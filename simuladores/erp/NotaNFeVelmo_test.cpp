@@ -110,6 +110,93 @@ TEST_F(NotaNFeVelmo, AcceptedRequestIsRecordedAsAnAuthorisedNFeAndListedByItsInt
     EXPECT_EQ(nenhuma.GetQuantidade(), 0);
 }
 
+// The DANFE handed with the invoice: the recipient, each item with its
+// amounts and taxes (a cancelled one left out), the totals, the payment
+// and the key as a line of text.
+TEST_F(NotaNFeVelmo, DanfeShowsRecipientItemsTaxesTotalsAndPayment) {
+    Abre();
+    const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2026, 12);
+    REG_VQ_CUPOM_ITEM_V03 itens[2] = {};
+    itens[0].NumeroItem = 1;
+    itens[0].PonteiroVelmoProdutoServico = 1;
+    itens[0].Valores[0] = 30000;    // 3 units
+    itens[0].Valores[1] = 55000;    // at 5,50
+    itens[0].Valores[7] = 5000;     // 0,50 off
+    itens[0].Valores[11] = 160000;  // 16,00
+    itens[0].Impostos[0] = 180000;  // 18%
+    itens[0].Impostos[1] = 28800;   // 2,88
+    itens[0].Impostos[3] = 2640;
+    itens[0].Impostos[4] = 12160;
+    std::memcpy(itens[0].CodigoCFOP, "5102", 4);
+    std::memcpy(itens[0].CodigoSituacaoTributaria, "00", 2);
+    itens[1].NumeroItem = 2;
+    itens[1].PonteiroVelmoProdutoServico = 7;
+    itens[1].Valores[0] = 10000;
+    itens[1].Valores[11] = 90000;
+    itens[1].Cancelado = 1;
+    char nome[] = "Joana Prado", endereco[] = "Rua das Flores", bairro[] = "Centro",
+         municipio[] = "Campinas";
+    REG_VQ_CUPOM_DADOS_CLIENTE_V03 cliente{};
+    cliente.NomeCliente = nome;
+    cliente.TamanhoNomeCliente = sizeof nome;
+    cliente.EnderecoCliente = endereco;
+    cliente.TamanhoEnderecoCliente = sizeof endereco;
+    cliente.BairroCliente = bairro;
+    cliente.TamanhoBairroCliente = sizeof bairro;
+    cliente.MunicipioCliente = municipio;
+    cliente.TamanhoMunicipioCliente = sizeof municipio;
+    cliente.Numero = 1000;
+    std::memcpy(cliente.CpfCnpj, "12345678909", 11);
+    std::memcpy(cliente.UF, "SP", 2);
+    REG_VQ_CUPOM_FORMA_PAGAMENTO_V03 formas[2] = {};
+    formas[0].PonteiroVelmoFormaPagto = 1;
+    formas[0].VlrPago = 100000;
+    formas[1].PonteiroVelmoFormaPagto = 3;
+    formas[1].VlrPago = 60000;
+    REG_VQ_CUPOM_PAGAMENTO_V03 pagamento{};
+    pagamento.QuantidadeFormas = 2;
+    pagamento.Formas = formas;
+    REG_VQ_CUPOM_V03 cupom{};
+    cupom.PonteiroVelmoFilial = 1;
+    cupom.QuantidadeItens = 2;
+    cupom.Itens = itens;
+    cupom.QuantidadeClientes = 1;
+    cupom.Clientes = &cliente;
+    cupom.QuantidadePagamentos = 1;
+    cupom.Pagamentos = &pagamento;
+    cupom.Valores[2] = 5000;    // items' discounts
+    cupom.Valores[4] = 165000;  // items
+    cupom.Valores[5] = 160000;  // to pay
+    ASSERT_TRUE(conexao_.GeraNotaFiscal(&erro_, 9, 2, mes, &cupom)) << erro_.GetMensagemErro();
+
+    const std::string pdf = Consulta("SELECT danfe FROM nota_nfe WHERE posicao_velmo = 9");
+    const std::string chave = Consulta(
+        "SELECT chave_nfe FROM notas_fiscais n JOIN nota_nfe e ON e.nota_id = n.id "
+        "WHERE e.posicao_velmo = 9");
+    std::string texto;
+    for (const std::string& l : velmo_erp::LinhasPaginaPDF(pdf)) texto += l + "\n";
+    const std::string produto = Consulta("SELECT nome FROM produtos WHERE id = 1");
+    for (const std::string& esperado : {
+             "Chave de acesso: " + chave + "\n",
+             std::string("Nome: Joana Prado\n"),
+             std::string("CNPJ/CPF: 12345678909\n"),
+             std::string("Endereco: Rua das Flores, 1000 - Centro - Campinas/SP\n"),
+             "001 P0001          " + produto + "\n",
+             std::string("    Qtde 3 UN  Vl. unit. 5,50  Desconto 0,50  Total 16,00\n"),
+             std::string("    CFOP 5102  CST 00  ICMS 18,00% 2,88  IPI 0,00  PIS 0,26  "
+                         "COFINS 1,22\n"),
+             std::string("Valor dos produtos: 16,50\n"),
+             std::string("Descontos: 0,50\n"),
+             std::string("Base de calculo do ICMS: 16,00\n"),
+             std::string("Valor do ICMS: 2,88\n"),
+             std::string("Valor total da nota: 16,00\n"),
+             std::string("Dinheiro: 10,00\n"),
+             std::string("Cartao de Credito: 6,00\n"),
+         })
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+    EXPECT_EQ(texto.find("002 "), std::string::npos) << texto;
+}
+
 TEST_F(NotaNFeVelmo, RequestForABranchOfNoCompanyRecordsNothing) {
     Abre();
     const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2026, 12);

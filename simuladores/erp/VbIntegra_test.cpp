@@ -372,12 +372,62 @@ TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     ASSERT_GE(linhas.size(), 3u) << conteudo;
     EXPECT_EQ(linhas[0], "DAV 1");
     EXPECT_EQ(linhas[1], "Documento impresso pelo ERP.");
-    EXPECT_EQ(linhas[2].rfind("Tipo: 0 Numero: 0", 0), 0u) << linhas[2];
 
     std::string nome;
     REG_VQ_PARAMETROS_COTEPE_0908 cotepe{};
     ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, &cotepe, nullptr, &nome));
     EXPECT_EQ(nome, pasta_.Arquivo("arquivos") + "/COTEPE_000002.TXT");
+}
+
+// What a customer is handed: key, salesperson, client, each item with its
+// code, quantity, unit, prices and total (a cancelled one marked and left
+// out of the sum), and the document's totals.
+TEST_F(VbIntegra, PrintedDavShowsEveryItemWithItsAmountsAndTheTotals) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Base().c_str(), &db), SQLITE_OK);
+    Executa(db,
+            "INSERT INTO unidades (id, codigo, descricao, casas_decimais) VALUES (7, 'KG', "
+            "'Quilo', 3); UPDATE produtos SET unidade_id = 7 WHERE id = 1;"
+            "INSERT INTO vendedores (id, filial_id, codigo, nome) VALUES (4, 1, 'V04', 'Rita');");
+    sqlite3_close(db);
+    CConexaoVelmo conexao;
+    ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
+    REG_VQQH_IMPRESSAO_DAV_ITEM_V01 itens[2] = {};
+    itens[0] = {25000, 50000, 1000, 122500, 3, 2, 0, 1, {}, {}, {}};
+    std::memcpy(itens[0].NomeProduto, "Arroz", 5);
+    itens[1] = {10000, 100000, 0, 100000, 3, 2, 1, 0, {}, {}, {}};
+    std::memcpy(itens[1].NomeProduto, "Feijao", 6);
+    REG_VQQH_IMPRESSAO_DAV_V01 pedido{};
+    pedido.VlrTotalAPagar = 122500;
+    pedido.VlrDesconto = 2500;
+    pedido.NumeroSequencial = 3;
+    pedido.TipoImpressao = 1;
+    pedido.QuantidadeItens = 2;
+    pedido.Itens = itens;
+    pedido.ChaveCompostaPVDAV = (uint64_t{202612} << 44) | (uint64_t{3} << 14) | (21 << 4) | 1;
+    pedido.PonteiroVendedor = 4;
+    std::memcpy(pedido.RazaoSocial, "Matriz", 6);
+    std::memcpy(pedido.NomeCliente, "Ana Souza", 9);
+    std::memcpy(pedido.CnpjCpfCliente, "12345678909", 11);
+    std::string resposta;
+    ASSERT_TRUE(conexao.ImprimeDAV(&erro_, &pedido, &resposta)) << erro_.GetMensagemErro();
+    std::string conteudo;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(resposta, &conteudo));
+    std::string texto;
+    for (const std::string& l : velmo_erp::LinhasPaginaPDF(conteudo)) texto += l + "\n";
+    for (const char* esperado : {
+             "DAV numero: 0000000000003  Chave: 202612-000003\n",
+             "Vendedor: V04 - Rita\n",
+             "Cliente: Ana Souza  CNPJ/CPF: 12345678909\n",
+             "001 P1             Arroz\n",
+             "    Qtde 2,500 KG  Vl. unit. 5,00  Desc. unit. 0,10  Total 12,25\n",
+             "002                Feijao  (CANCELADO)\n",
+             "Total dos itens: 12,25\n",
+             "Descontos: 0,25\n",
+             "Total a pagar: 12,25\n",
+         })
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+    EXPECT_NE(texto.find("Data: "), std::string::npos);
 }
 
 TEST_F(VbIntegra, WriteFailingMidwayLeavesTheDatabaseAsBefore) {

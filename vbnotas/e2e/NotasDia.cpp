@@ -5,7 +5,7 @@
 //   "CUPOM <key> origem=N situacao=N cliente=N"  every stored coupon
 //   "SEMCLIENTE <key> mensagens=<n,...> situacao=N"  "Gerar Nota Fiscal" on an
 //                                      issued till coupon without a client
-//   "NOTA <key> mensagens=<n,...> situacao=N notas=N"  the same on one with a client
+//   "NOTA <key> mensagens=<n,...> situacao=N notas=N coo=N"  the same on one with a client
 //   vb_notas_dia EMPRESA
 
 #include <cstdio>
@@ -100,10 +100,10 @@ int main(int argc, char** argv) {
                 codigo = 1;
                 continue;
             }
-            std::printf("%s %s mensagens=%s situacao=%u notas=%d\n", caso.rotulo,
+            std::printf("%s %s mensagens=%s situacao=%u notas=%d coo=%u\n", caso.rotulo,
                         Chave(CRegistroQHDadosCupom::GetChaveCupom(lido)).c_str(),
                         mensagens.c_str(), static_cast<unsigned>(lido.GetSituacao()),
-                        lido.GetQuantidadeNotaFiscal());
+                        lido.GetQuantidadeNotaFiscal(), lido.GetNumeroCOO());
         }
         logica.GetRegras().Finaliza();
     }

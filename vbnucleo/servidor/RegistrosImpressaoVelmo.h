@@ -18,7 +18,10 @@ struct REG_VQQH_IMPRESSAO_DAV_ITEM_V01 {
     uint8_t CasasDecimais;
     uint8_t CasasDecimaisValorUnitario;
     uint8_t Cancelado;
-    uint8_t Reservado35[8];
+    // Our own use of the zero area: the ERP's product (its record pointer),
+    // whose code and unit the print shows.
+    uint32_t PonteiroVelmoProdutoServico;
+    uint8_t Reservado39[4];
     char NomeProduto[52];
     uint8_t Reservado95[9];
 };
@@ -42,18 +45,25 @@ struct REG_VQQH_IMPRESSAO_DAV_V01 {
     char NumeroSerie[52];
     char Renavam[10];
     char Placa[8];
-    uint8_t Reservado827[13];
+    // Our own use of the zero area: the document's key and its salesperson
+    // (the ERP's record pointer), which the printed document shows.
+    uint64_t ChaveCompostaPVDAV;
+    uint32_t PonteiroVendedor;
+    uint8_t Reservado839[1];
     REG_VQQH_IMPRESSAO_DAV_ITEM_V01* Itens;
     int64_t* Substituidos;
 };
 #pragma pack(pop)
 static_assert(sizeof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01) == 104);
+static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01, PonteiroVelmoProdutoServico) == 35);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01, NomeProduto) == 43);
 static_assert(sizeof(REG_VQQH_IMPRESSAO_DAV_V01) == 856);  // 848 with 4-byte pointers
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Titulo) == 35);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Objeto) == 307);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, NumeroSerie) == 757);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Placa) == 819);
+static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, ChaveCompostaPVDAV) == 827);
+static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, PonteiroVendedor) == 835);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Itens) == 840);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Substituidos) == 848);
 

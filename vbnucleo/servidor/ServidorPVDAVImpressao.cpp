@@ -108,6 +108,8 @@ long CServidorPVDAV::CarregaDadosImpressao(REG_VQQH_IMPRESSAO_DAV_V01* pedido,
                           documento.GetVlrDescontoCondicaoPgto().int64 +
                           documento.GetVlrTotalDescontoItens().int64;
     pedido->NumeroSequencial = documento.GetNumeroSequencial();
+    pedido->ChaveCompostaPVDAV = documento.GetChaveCompostaPVDAV();
+    pedido->PonteiroVendedor = documento.GetPonteiroVendedor();
     Copia(pedido->Titulo, documento.GetTitulo());
     Copia(pedido->RazaoSocial, filial.GetRazaoSocial());
     Copia(pedido->CnpjCpfFilial, filial.GetCnpjCpf());
@@ -142,6 +144,7 @@ long CServidorPVDAV::CarregaDadosImpressao(REG_VQQH_IMPRESSAO_DAV_V01* pedido,
         linha.CasasDecimais = unidade.GetCasasDecimais();
         linha.CasasDecimaisValorUnitario = produto.GetCasasDecimaisValorUnitario();
         Copia(linha.NomeProduto, produto.GetNomeProdutoServico());
+        linha.PonteiroVelmoProdutoServico = produto.GetPonteiroVelmoProdutoServico();
     }
 
     if (documento.GetTipoPVDAV() != CQHDadosPVDAV::kTipoDAVOS ||

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "simuladores/erp/PaginaPDF.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
 #include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -63,13 +64,17 @@ protected:
         d.SetPonteiroFilial(Filial());
         d.SetPonteiroCliente(cliente_.GetPonteiroCliente());
         d.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
-        d.SetVlrTotalAPagar(Moeda(150000));
+        d.SetPonteiroVendedor(1);
+        d.SetVlrTotalAPagar(Moeda(75000));
+        d.SetVlrTotalDescontoItens(Moeda(5000));
         for (uint8_t situacao : {1, 4 | 1}) {
             CQHDadosPVDAVItem item;
             item.SetPonteiroProdutoServicoChave(produto_.GetPonteiroProdutoServicoChave());
             item.SetTipoProdutoServico('P');
             item.SetQuantidade(Moeda(10000));
-            item.SetVlrUnitario(Moeda(75000));
+            item.SetVlrUnitario(Moeda(80000));
+            item.SetVlrDescontoUnitario(Moeda(5000));
+            item.SetVlrFinalItem(Moeda(75000));
             item.SetSituacaoItem(situacao);
             d.AdicionaItem(item);
         }
@@ -104,13 +109,33 @@ TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
     std::string resposta;
     ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0) << fachada_.GetUltimoErro()->GetHr();
     EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, CQHDadosPVDAV::kSituacaoPDF);
+    // Key, salesperson, client, each item with its ERP code, unit and
+    // amounts, and the totals (the stored items are both live ones).
     const std::string texto = LeArquivo(resposta);
-    EXPECT_NE(texto.find("Tipo: 1 Numero: 41 Cliente: " + cliente_.GetNome()), std::string::npos)
-        << texto;
     const std::string nome = produto_.GetNomeProdutoServico().substr(0, 52);
-    EXPECT_NE(texto.find("Item: " + nome + " cancelado=0\r\nItem: " + nome), std::string::npos)
-        << "one line per item\n"
-        << texto;
+    const std::string velmo = std::to_string(produto_.GetPonteiroVelmoProdutoServico());
+    const std::string codigo = Sql("SELECT codigo FROM produtos WHERE id = " + velmo);
+    const std::string unidade = Sql(
+        "SELECT u.codigo FROM produtos p JOIN unidades u ON u.id = p.unidade_id WHERE p.id = " +
+        velmo);
+    const int casas = std::stoi(Sql(
+        "SELECT u.casas_decimais FROM produtos p JOIN unidades u ON u.id = p.unidade_id "
+        "WHERE p.id = " + velmo));
+    const std::string um = casas == 0 ? "1" : "1," + std::string(casas, '0');
+    std::string coluna = codigo;
+    coluna.resize(14, ' ');
+    for (const std::string& esperado : {
+             "DAV numero: 0000000000041  Chave: " + CQHChaveComposta::ChaveCompostaToString(chave) +
+                 "\r\n",
+             "Vendedor: " + Sql("SELECT codigo || ' - ' || nome FROM vendedores WHERE id = 1") +
+                 "\r\n",
+             "Cliente: " + cliente_.GetNome() + "  CNPJ/CPF: " + cliente_.GetCnpjCpf() + "\r\n",
+             "001 " + coluna + " " + nome + "\r\n",
+             "    Qtde " + um + " " + unidade + "  Vl. unit. 8,00  Desc. unit. 0,50  Total 7,50\r\n",
+             "002 " + coluna + " " + nome + "\r\n",
+             std::string("Total dos itens: 15,00\r\nDescontos: 0,50\r\nTotal a pagar: 7,50\r\n"),
+         })
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     // Printed again: allowed, the situation stays.
     ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0);
     EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, CQHDadosPVDAV::kSituacaoPDF);
@@ -137,9 +162,9 @@ TEST_F(CServidorPVDAVImpressao, ServiceOrdersCarryTheirObject) {
     carro.AdicionaInfoOS(info);
     std::string resposta;
     ASSERT_EQ(pv_.ImprimeDAV(Grava(carro), &resposta), 0);
-    EXPECT_NE(LeArquivo(resposta).find("Tipo: 3 Numero: 41 Cliente: " + cliente_.GetNome() +
-                                       " Placa: ABC1D23"),
-              std::string::npos);
+    const std::string texto = LeArquivo(resposta);
+    EXPECT_NE(texto.find("DAV - Ordem de servico\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Placa: ABC1D23  Renavam:   Ano: 2019\r\n"), std::string::npos) << texto;
 
     // A brand that cannot be read stops the print before the library.
     CQHDadosPVDAV produto = Documento(CQHDadosPVDAV::kTipoDAVOS);
