@@ -1,6 +1,5 @@
 #include "framework/QHZVVelmoMainFrame.h"
 
-#include <wx/aboutdlg.h>
 #include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -13,6 +12,7 @@
 #include "framework/QHZVFCPrograma.h"
 #include "framework/RotinasFramework.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHAboutBoxDlg.h"
 #include "vbtelas/kit/QHZVStatusBar.h"
 
 namespace {
@@ -170,14 +170,12 @@ void CQHZVVelmoMainFrame::OnAjuda(wxHelpEvent& /*evento*/) {
 }
 
 void CQHZVVelmoMainFrame::ExibeSobre() {
-    wxAboutDialogInfo sobre;
-    sobre.SetName(TextoParaWx(GetTituloAplicacao()));
+    // The system's own About box, in Portuguese (the toolkit's would speak
+    // the desktop's language and offer credits and a licence).
+    CQHAboutBoxDlg sobre(GetNomeAplicacao(), 0);
     const CQHZVVelmoAppInfo* info = Info();
-    std::string texto = GetNomeAplicacao();
-    if (info && info->EmpresaAberta()) {
-        texto += "\nEmpresa: " + info->m_empresa;
-        if (!info->m_razaoSocial.empty()) texto += " - " + info->m_razaoSocial;
-    }
-    sobre.SetDescription(TextoParaWx(texto));
-    wxAboutBox(sobre, this);
+    if (info && info->EmpresaAberta())
+        sobre.InicializaDlg(info->m_empresa, info->m_usuario, info->m_sessao, false);
+    else
+        sobre.DoModal();  // no company: no data part to start
 }
