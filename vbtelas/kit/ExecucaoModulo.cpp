@@ -1,12 +1,14 @@
 #include "vbtelas/kit/ExecucaoModulo.h"
 
 #include <strings.h>
+#include <wx/app.h>
 
 #include <cerrno>
 
 #include "plataforma/ProcessosSistema.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCaminhos.h"
+#include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbtelas/kit/ProcessManager.h"
 #include "vbtelas/kit/RotinasTela.h"
@@ -91,11 +93,16 @@ int ExecutaModulo(const std::string& linhaComando) {
 int ExecutaModuloShell(const std::string& caminho) {
     CProcessManager processos;
     if (processos.AtivaProcesso(ExtraiNomeArquivo(caminho))) return 1;
-    // A name starting with "-" must not read as an option of the opener.
-    const std::string arquivo = !caminho.empty() && caminho[0] == '-' ? "./" + caminho : caminho;
-    const int erro = processossistema::Inicia({"xdg-open", arquivo}, true);
-    if (erro == 0) return 1;
-    const int resultado = CodigoExecucao(erro);
-    MostraErroExecucao(resultado);
-    return resultado;
+    // The opener may fail long after this returns (no viewer for the file
+    // on this desktop): the user is then told where the file is, on the
+    // screens' own thread.
+    processossistema::AbreComVisualizador(caminho, [caminho](const std::string&) {
+        if (wxTheApp == nullptr) return;
+        wxTheApp->CallAfter([caminho] {
+            MostraMensagemTexto(TIPO_MENSAGEM_AVISO,
+                                "Nenhum programa abriu o arquivo. Ele foi gravado em:\n" + caminho,
+                                nullptr);
+        });
+    });
+    return 1;
 }

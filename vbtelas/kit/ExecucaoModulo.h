@@ -25,7 +25,8 @@ void MostraErroExecucao(int resultado);
 // error box shown).
 int ExecutaModulo(const std::string& linhaComando);
 // Raises the running program of that file name, else opens the file with
-// its program; 1 when done, else the error (with the box shown).
+// the desktop's program; 1. When no program opens it, a box says where the
+// file is.
 int ExecutaModuloShell(const std::string& caminho);
 // The start code of an errno.
 int CodigoExecucao(int erro);
