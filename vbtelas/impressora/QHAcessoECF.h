@@ -122,6 +122,11 @@ public:
     bool ImprimirRelatorioGerencial(const std::vector<std::string>& linhas,
                                     unsigned short codigoLog,
                                     CQHInformacoesSistema::QHTipoRelatorioGerencial tipo);
+    // A report's text with every line wider than the tape's 48 columns
+    // wrapped at the last blank before the width (a word wider than the tape
+    // is cut); line ends (LF or CR LF) kept.
+    static std::string AjustaLarguraBobina(const std::string& texto);
+    static constexpr size_t kColunasBobina = 48;
     bool EmitirGerencialPromissorias(CQHDadosCupom* cupom);
     bool ImprimeCheque(CQHDadosCupomCheque* cheque);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vbnucleo/base/FuncoesValor.h"
+#include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosCupomCheque.h"
 #include "vbnucleo/registros/QHDadosErro.h"
@@ -188,12 +189,32 @@ bool CQHAcessoECF::FecharRelatorioGerencial() {
     return true;
 }
 
+std::string CQHAcessoECF::AjustaLarguraBobina(const std::string& texto) {
+    std::string r;
+    size_t i = 0;
+    while (i < texto.size()) {
+        const size_t fim = texto.find('\n', i);
+        std::string linha = texto.substr(i, (fim == std::string::npos ? texto.size() : fim) - i);
+        std::string final = fim == std::string::npos ? "" : "\n";
+        if (!linha.empty() && linha.back() == '\r') {
+            linha.pop_back();
+            final = "\r\n";
+        }
+        r += linha.size() > kColunasBobina ? QuebraTextoEmLinhas(linha) : linha;
+        r += final;
+        i = fim == std::string::npos ? texto.size() : fim + 1;
+    }
+    return r;
+}
+
 bool CQHAcessoECF::ImprimirRelatorioGerencial(const std::vector<std::string>& linhas,
                                               unsigned short codigoLog, Tipo tipo) {
     if (!AbrirRelatorioGerencial(codigoLog, tipo)) return false;
     const uint16_t indice = GetIndiceRelatorioGerencial(tipo);
     for (const auto& linha : linhas) {
-        if (!m_conexao->UsaRelatorioGerencial(linha, indice, false)) return SetErroImpressora();
+        // The printer would cut a wider line inside a word.
+        if (!m_conexao->UsaRelatorioGerencial(AjustaLarguraBobina(linha), indice, false))
+            return SetErroImpressora();
     }
     return FecharRelatorioGerencial();
 }

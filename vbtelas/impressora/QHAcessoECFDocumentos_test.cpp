@@ -69,6 +69,22 @@ TEST_F(CQHAcessoECFDocumentosTest, RelatorioPorTipoDaListaDaImpressora) {
     EXPECT_TRUE(acesso->AbrirRelatorioGerencial(26, Tipo::RelatorioTEF)) << Aviso();
 }
 
+// Regression: printed reports broke words at column 48.
+TEST(CQHAcessoECFBobina, ReportLinesWrapAtTheLastBlankBeforeColumn48) {
+    const struct {
+        std::string texto, esperado;
+    } casos[] = {
+        {"LINHA UNICA\n", "LINHA UNICA\n"},
+        {std::string(48, 'A') + "\r\n", std::string(48, 'A') + "\r\n"},
+        {"Reconheco o valor destacado acima e efetuarei o pagamento conforme vencimento "
+         "acordado.\r\nFIM\n",
+         "Reconheco o valor destacado acima e efetuarei o\r\npagamento conforme vencimento "
+         "acordado.\r\nFIM\n"},
+        {std::string(50, 'B'), std::string(48, 'B') + "\r\nBB"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CQHAcessoECF::AjustaLarguraBobina(c.texto), c.esperado);
+}
+
 TEST_F(CQHAcessoECFDocumentosTest, PromissoriaSemClienteNaoImprime) {
     ASSERT_NO_FATAL_FAILURE(PreparaVenda());
     CQHDadosCupom cupom;
