@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <type_traits>
 
 #include "plataforma/Relogio.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 
 // Field by field between a disk record and its interface twin. Packed
-// members are copied by value, never bound to references.
-#define VB_COPIA(campo) destino.campo = origem.campo
+// members are copied as bytes: an assignment of a union such as CY binds
+// both members to references, and they are not aligned.
+#define VB_COPIA(campo)                                                                  \
+    do {                                                                                 \
+        static_assert(std::is_same_v<decltype(destino.campo), decltype(origem.campo)>); \
+        std::memcpy(&destino.campo, &origem.campo, sizeof destino.campo);               \
+    } while (0)
 
 namespace {
 
