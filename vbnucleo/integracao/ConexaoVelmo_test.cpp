@@ -29,6 +29,16 @@ void operator delete[](void* bloco) noexcept {
     std::free(bloco);
 }
 void operator delete[](void* bloco, std::size_t) noexcept { operator delete[](bloco); }
+// The records' lists are allocated with the nothrow form: it must take its
+// block from the same place, or the delete above frees what it never gave.
+void* operator new[](std::size_t tamanho, const std::nothrow_t&) noexcept {
+    try {
+        return operator new[](tamanho);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete[](void* bloco, const std::nothrow_t&) noexcept { operator delete[](bloco); }
 
 namespace {
 
