@@ -198,7 +198,7 @@ TEST_F(DemoVelmoLista, ProductsCarryTheirTaxKitAndGradeLists) {
     for (auto& p : produtos) {
         EXPECT_EQ(p.TipoProdutoServico, 'P');
         EXPECT_EQ(p.QuantidadeICMS, 1u) << p.CodigoProdutoServico;
-        ASSERT_NE(p.NomeProdutoServico, nullptr);
+        ASSERT_TRUE(p.NomeProdutoServico != nullptr);
         EXPECT_EQ(std::strlen(p.NomeProdutoServico) + 1, p.TamanhoNomeProdutoServico);
         if (p.EhKitProduto) {
             ++kits;

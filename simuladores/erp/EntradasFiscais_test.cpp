@@ -182,7 +182,7 @@ TEST_F(EntradasFiscais, BadInvoiceFiltersAreRefusedWithACode) {
     uint32_t sessao[2] = {};
     EXPECT_EQ(lista(sessao, nullptr, &par, &erro), 0);
     EXPECT_EQ(erro.Codigo, 91008u);
-    EXPECT_EQ(par.Lista, nullptr);
+    EXPECT_TRUE(par.Lista == nullptr);
 }
 
 TEST_F(EntradasFiscais, NatureByCodeOrNumberTheBranchOwnFirst) {

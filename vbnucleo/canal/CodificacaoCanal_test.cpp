@@ -330,7 +330,7 @@ TEST(CodificacaoCanal, AListaDeErrosNaoConfiaNosTamanhosDoRemetente) {
     _REG_QH_LISTA_INTEGRACAO_ERROPS lida{};
     ASSERT_TRUE(LeErros(RespostaErros(semArray), &lida));
     EXPECT_EQ(lida.Quantidade, 0u);
-    EXPECT_EQ(lida.Lista, nullptr);
+    EXPECT_TRUE(lida.Lista == nullptr);
 
     ListaErros origem({"abcdef", "ghi"});
     origem.lista.Lista[0].TamanhoMensagem = 3;    // stops inside the text
@@ -347,7 +347,7 @@ TEST(CodificacaoCanal, UmaListaDeErrosCortadaOuInchadaERecusadaEDeixaAListaVazia
         _REG_QH_LISTA_INTEGRACAO_ERROPS lida{};
         EXPECT_FALSE(LeErros(bytes.substr(0, n), &lida)) << n;
         EXPECT_EQ(lida.Quantidade, 0u);
-        EXPECT_EQ(lida.Lista, nullptr);
+        EXPECT_TRUE(lida.Lista == nullptr);
     }
     _REG_QH_LISTA_INTEGRACAO_ERROPS lida{};
     EXPECT_FALSE(LeErros(bytes + "x", &lida));
@@ -359,7 +359,7 @@ TEST(CodificacaoCanal, UmaListaDeErrosCortadaOuInchadaERecusadaEDeixaAListaVazia
         std::memcpy(inchado.data(), &quantidade, sizeof quantidade);
         if (quantidade > 4) inchado += std::string(64u << 20, '\0');
         EXPECT_FALSE(LeErros(inchado, &lida)) << quantidade;
-        EXPECT_EQ(lida.Lista, nullptr);
+        EXPECT_TRUE(lida.Lista == nullptr);
     }
 
     // A text with a zero byte inside would not read back as sent.
@@ -369,7 +369,7 @@ TEST(CodificacaoCanal, UmaListaDeErrosCortadaOuInchadaERecusadaEDeixaAListaVazia
     canal::CodificaSemPonteiros(w, e, canal::kPonteirosErroIntegracao);
     w.Texto(std::string("ab\0cd", 5));
     EXPECT_FALSE(LeErros(w.Saida(), &lida));
-    EXPECT_EQ(lida.Lista, nullptr);
+    EXPECT_TRUE(lida.Lista == nullptr);
 }
 
 // The caller's list is overwritten, never read nor freed: the back end

@@ -67,7 +67,7 @@ protected:
 TEST_F(ControleCheckTest, NoGroupGivesNoLineInBothRuns) {
     EXPECT_EQ(controle_.ExecutaParalelo(Filtro("0000000"), &saida_), 0);
     EXPECT_EQ(saida_.Quantidade, 0u);
-    EXPECT_EQ(saida_.Lista, nullptr);
+    EXPECT_TRUE(saida_.Lista == nullptr);
     EXPECT_EQ(controle_.ExecutaSequencial(Filtro("0000000"), &saida_), 0);
     EXPECT_EQ(saida_.Quantidade, 0u);
 }

@@ -177,7 +177,7 @@ TEST_F(ConsultasVelmo, NoInvoicesForTheFilter) {
     _REG_QH_LISTA_NOTA_FISCALPS lista{3, nullptr};
     EXPECT_EQ(consulta_.BuscaListaNotaFiscal(filtro, &lista), 0);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
 }
 
 TEST_F(ConsultasVelmo, FiscalFileDataOfABranch) {

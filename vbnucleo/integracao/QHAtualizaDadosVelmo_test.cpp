@@ -147,7 +147,7 @@ TEST(CQHAtualizaDadosVelmo, CompanyListInOrderAndEmptyList) {
     _REG_QH_LISTA_BASE_DADOSPS lista{7, nullptr};
     EXPECT_EQ(A::DadosToReg(a, empresas, &lista), 0);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
     CQHVQDadosEmpresa e1, e2;
     e1.SetEmpresa("LOJA");
     std::memset(e2.GetDados().Empresa, 'X', sizeof e2.GetDados().Empresa);  // no terminator

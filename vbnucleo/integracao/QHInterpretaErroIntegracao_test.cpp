@@ -64,9 +64,9 @@ TEST(LiberaListaIntegracaoErro, FreesTextsAndArrayAndIsSafeTwice) {
     lista.Lista[0].TamanhoMensagem = 4;
     LiberaListaIntegracaoErro(&lista);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
     LiberaListaIntegracaoErro(&lista);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
     LiberaListaIntegracaoErro(nullptr);
 }
 

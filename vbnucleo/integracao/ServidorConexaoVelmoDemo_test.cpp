@@ -200,7 +200,7 @@ TEST_F(ServidorVelmoDemo, LotBalancesOfTheDemoMilkAndShirt) {
     filtro.PonteiroProdutoServicoChave = Chave("789123400001");
     ASSERT_EQ(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
     EXPECT_EQ(saldos.lista.Quantidade, 0u);
-    EXPECT_EQ(saldos.lista.Lista, nullptr);
+    EXPECT_TRUE(saldos.lista.Lista == nullptr);
     filtro.PonteiroFilial = 99;
     EXPECT_LT(servidor_.BuscaSaldoLoteEstoque(filtro, &saldos.lista), 0);
 }

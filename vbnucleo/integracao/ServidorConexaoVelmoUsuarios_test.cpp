@@ -93,7 +93,7 @@ TEST_F(ServidorVelmoUsuarios, UsuarioSemFiliais) {
     _REG_QH_LISTA_FILIALPS lista{};
     ASSERT_EQ(S().BuscaFiliais(filtro, &lista), 0);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
 }
 
 TEST_F(ServidorVelmoUsuarios, UsuariosComFiliaisESemSenha) {

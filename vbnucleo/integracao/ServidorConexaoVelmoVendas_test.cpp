@@ -56,7 +56,7 @@ TEST_F(ServidorVelmoVendas, VendedorExcluidoNemPelaPosicao) {
     _REG_QH_LISTA_VENDEDORPS lista{};
     ASSERT_EQ(S().BuscaVendedores(filtro, &lista), 0);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
 }
 
 TEST_F(ServidorVelmoVendas, ClientesPorCodigoOuDocumento) {
@@ -154,7 +154,7 @@ TEST_F(ServidorVelmoVendas, BuscaEmArquivoVazio) {
     lista.Quantidade = 7;
     EXPECT_EQ(S().BuscaVendedores(filtro, &lista), 0);
     EXPECT_EQ(lista.Quantidade, 0u);
-    EXPECT_EQ(lista.Lista, nullptr);
+    EXPECT_TRUE(lista.Lista == nullptr);
 }
 
 TEST(VelmoAnsi, CodigosUtf16EmWindows1252) {

@@ -322,7 +322,7 @@ TEST_F(CServidorCupomFiscalGravacao, ManualNotaGetsACompanionCouponOfItsNotaDay)
     EXPECT_EQ(companheiro.TipoOrigem, CQHDadosCupom::kOrigemTelaCupom);
     EXPECT_EQ(companheiro.NumeroCOO, 4321u);
     EXPECT_EQ(companheiro.DataMovimentacao, 20261205u);
-    EXPECT_EQ(companheiro.ChaveQuemGerou, CServidorCupomFiscal::ChaveCupom(kDia, p.Posicao));
+    EXPECT_EQ(uint64_t{companheiro.ChaveQuemGerou}, CServidorCupomFiscal::ChaveCupom(kDia, p.Posicao));
     EXPECT_EQ(CQHChaveComposta::GetModulo(companheiro.ChaveQuemGerou), 514);
     EXPECT_EQ(companheiro.QuantidadeItem, 2u);
     // Its origin moves no stock.

@@ -201,7 +201,8 @@ TEST_F(CServidorMestreControleECF, FirstOperationOneOnTheCompanyBaseDatesTheBran
     local.SetBaseLocal(true);
     ASSERT_EQ(local.Inicializa(kEmpresa, 1, 1), 0);
     ASSERT_EQ(local.GravaControleECF("CX1", Evento("CX1", 20261212, 1, 1)), 0);
-    EXPECT_EQ(Registro<REG_QH_MESTRE_FILIAL>(Replicado("QHMESFIL.DAT"), 1).DataInicioOperacaoECF,
+    EXPECT_EQ(uint32_t{Registro<REG_QH_MESTRE_FILIAL>(Replicado("QHMESFIL.DAT"), 1)
+                           .DataInicioOperacaoECF},
               0u);
     EXPECT_EQ(Registro<REG_QH_LOG_COO>(Replicado("QHCOO20261212.DAT"), 1).IntegradoBaseCentral, 0);
 
@@ -212,7 +213,7 @@ TEST_F(CServidorMestreControleECF, FirstOperationOneOnTheCompanyBaseDatesTheBran
     uint8_t gravados[3];
     ASSERT_EQ(servidor.GravaListaControleECF(3, registros.data(), gravados), 0);
     const auto filial = Registro<REG_QH_MESTRE_FILIAL>(Dados("QHMESFIL.DAT"), 1);
-    EXPECT_EQ(filial.DataInicioOperacaoECF, 20261214u);
+    EXPECT_EQ(uint32_t{filial.DataInicioOperacaoECF}, 20261214u);
     EXPECT_EQ(std::string(filial.MD5, 32), Md5sum(&filial, 224));
 
     _REG_QH_MESTRE_FILIALPS lido{};

@@ -180,8 +180,8 @@ TEST_F(CServidorMestreConfiguracao, MasterWriteKeepsWhatTheServerNeverWrites) {
     EXPECT_EQ(r.CodigoCliente, 4321u);
     EXPECT_EQ(r.Reservado4[3], 9);
     EXPECT_EQ(r.Reservado261[100], 7);
-    EXPECT_EQ(r.DataUltimaAtualizacaoAutomaticaVelmo, 20250101u);
-    EXPECT_EQ(r.LimiteDesconto.int64, 12345);
+    EXPECT_EQ(uint32_t{r.DataUltimaAtualizacaoAutomaticaVelmo}, 20250101u);
+    EXPECT_EQ(int64_t{r.LimiteDesconto.int64}, 12345);
     EXPECT_EQ(r.DataVisualizacaoFinal, 201602u);
     EXPECT_EQ(r.HabilitaAtualizacaoAutomaticaVelmo, 1);
     EXPECT_EQ(r.CupomFiscalConfirmarFinalizacaoPagto, 1);
