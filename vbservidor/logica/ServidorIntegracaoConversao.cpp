@@ -34,13 +34,19 @@ void CopiaTexto(char (&destino)[N], const std::string& texto) {
     std::memcpy(destino, texto.data(), std::min(texto.size(), N));
 }
 
+// The records' pointer and size members sit at unaligned offsets of packed
+// records: they are written as bytes, never through a typed store.
+template <class T>
+void Poe(T* campo, T valor) {
+    std::memcpy(campo, &valor, sizeof valor);
+}
+
 // A zeroed array of n records, or null for n 0; false when it cannot be had.
 template <class T>
-bool AlocaArray(std::size_t n, T** array) {
-    *array = nullptr;
-    if (n == 0) return true;
-    *array = new (std::nothrow) T[n]();
-    return *array != nullptr;
+bool AlocaArray(std::size_t n, T** array, T** alocado) {
+    *alocado = n == 0 ? nullptr : new (std::nothrow) T[n]();
+    Poe(array, *alocado);
+    return n == 0 || *alocado != nullptr;
 }
 
 // Converts every element of a list into a zeroed array, stopping at the
@@ -48,9 +54,10 @@ bool AlocaArray(std::size_t n, T** array) {
 template <class T, class Lista, class Converte>
 long ConverteLista(const Lista& lista, T** array, Converte converte) {
     const int n = lista.GetQuantidade();
-    if (!AlocaArray(static_cast<std::size_t>(n), array)) return E_OUTOFMEMORY;
+    T* elementos = nullptr;
+    if (!AlocaArray(static_cast<std::size_t>(n), array, &elementos)) return E_OUTOFMEMORY;
     for (int i = 0; i < n; ++i) {
-        if (const long r = converte(lista.GetRef(i), &(*array)[i]); r < 0) return r;
+        if (const long r = converte(lista.GetRef(i), &elementos[i]); r < 0) return r;
     }
     return 0;
 }
@@ -61,14 +68,14 @@ uint32_t Minutos(uint32_t hora) { return hora / 10000 * 60 + hora / 100 % 100; }
 }  // namespace
 
 long CServidorIntegracao::DadosToReg(const std::string& texto, uint32_t* tamanho, char** dados) {
-    *tamanho = 0;
-    *dados = nullptr;
+    Poe<uint32_t>(tamanho, 0);
+    Poe<char*>(dados, nullptr);
     if (texto.empty()) return 0;
     char* bloco = new (std::nothrow) char[texto.size() + 1];
     if (bloco == nullptr) return E_OUTOFMEMORY;
     std::memcpy(bloco, texto.c_str(), texto.size() + 1);
-    *tamanho = static_cast<uint32_t>(texto.size() + 1);
-    *dados = bloco;
+    Poe(tamanho, static_cast<uint32_t>(texto.size() + 1));
+    Poe(dados, bloco);
     return 0;
 }
 

@@ -200,7 +200,7 @@ TEST_F(CServidorIntegracaoPVDAV, ServiceOrderCarriesItsObject) {
         << integracao_->GetConexoes()->GetUltimoErro()->GetCodigoErro();
     const REG_VQ_PVDAV_V04& lido = Le(referencia);
     EXPECT_EQ(lido.OrdemServico, 1);
-    ASSERT_NE(lido.InfoOS, nullptr);
+    ASSERT_TRUE(lido.InfoOS != nullptr);
     EXPECT_EQ(lido.InfoOS->Ano, 2019);
     EXPECT_STREQ(lido.InfoOS->Placa, "ABC1D23XY");
     EXPECT_STREQ(lido.InfoOS->NumeroSerie, "SN-123");
