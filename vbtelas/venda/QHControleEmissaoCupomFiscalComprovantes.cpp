@@ -157,9 +157,10 @@ bool CQHControleEmissaoCupomFiscal::EmitirPromissoria() {
 
 bool CQHControleEmissaoCupomFiscal::RecuperacaoImpressaoCupomVinculado() {
     const uint32_t armazenada = DadosCupomFiscal.GetUltimaOperacaoRealizada();
-    // Stopped before the printer closed the sale (or the printer cannot say
-    // it did): the ordinary recovery cancels the coupon and undoes its card
-    // approvals, and the operator is told.
+    // Stopped before the printer closed the sale: the ordinary recovery
+    // cancels the coupon still open there, undoes its card approvals and
+    // tells the operator; a printer that cannot say leaves all of it to the
+    // next start.
     if (armazenada == OperacaoFechandoCupom && !CupomFechadoPelaImpressora()) return false;
     CQHGeradorTEF tef;
     if (!PreparaTEF(tef) || !tef.RecuperacaoPagamentoTEF(DadosCupomFiscal)) return false;

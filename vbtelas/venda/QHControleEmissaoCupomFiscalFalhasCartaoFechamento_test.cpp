@@ -260,15 +260,15 @@ TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOF
     bool fechou = false;
     for (size_t k = 0; k <= passos.size(); ++k) {
         const std::string passo =
-            k < passos.size() ? std::string(InjecaoFalhas::Nome(passos[k].ponto)) + ' ' +
-                                    passos[k].nome
-                              : "nenhum";
+            k < passos.size()
+                ? std::string(InjecaoFalhas::Nome(passos[k].ponto)) + ' ' + passos[k].nome
+                : "nenhum";
         if (k < passos.size() && passos[k].ponto == pontosfalha::Ponto::ComandoFeito &&
             passos[k].nome == "FecharCupom") {
             fechou = true;
         }
         for (const auto& p : Roda(GetParam(), k)) {
-            ADD_FAILURE() << "killed at step " << k << " (" << passo << ")" << ": " << p;
+            ADD_FAILURE() << "killed at step " << k << " (" << passo << "): " << p;
         }
     }
     EXPECT_TRUE(fechou) << "the printer never closed the coupon in the clean run";
