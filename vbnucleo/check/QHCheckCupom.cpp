@@ -253,8 +253,12 @@ void CQHCheckCupom::VerificaPosicaoCupom(uint32_t posicao, ArquivoCupom filho, c
 
 void CQHCheckCupom::VerificaRegistroCupom(const uint8_t* bytes) {
     const auto r = CopiaRegistro<REG_QH_CUPOM>(bytes);
-    VerificaFaixa("Valor Total Itens", 1, kMaximo, r.VlrTotalItens.int64);
-    VerificaFaixa("Valor Total A Pagar", 1, kMaximo, r.VlrTotalAPagar.int64);
+    // A coupon the printer cancelled before its first item (a till stopped
+    // right after opening it) is a legal document of total 0.
+    const int64_t minimo =
+        r.Situacao == CQHDadosCupom::kSituacaoCancelado && r.QuantidadeItem == 0 ? 0 : 1;
+    VerificaFaixa("Valor Total Itens", minimo, kMaximo, r.VlrTotalItens.int64);
+    VerificaFaixa("Valor Total A Pagar", minimo, kMaximo, r.VlrTotalAPagar.int64);
     VerificaTextoCupom(r.PonteiroMensagem);
     VerificaTextoCupom(r.PonteiroMD5Emissor);
     VerificaChave(r.ChaveCompostaPVDAV, false);

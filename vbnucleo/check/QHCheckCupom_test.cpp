@@ -20,6 +20,7 @@
 #include "vbnucleo/arquivos/RegCupom.h"
 #include "vbnucleo/arquivos/RegMestre.h"
 #include "vbnucleo/check/CheckTeste.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 
 namespace {
 
@@ -299,6 +300,23 @@ TEST_F(CupomTest, CouponRecordRules) {
         {"healthy", [](REG_QH_CUPOM&) {}, {}},
         {"total zero",
          [](REG_QH_CUPOM& r) { r.VlrTotalItens.int64 = 0; },
+         {"0 Registro na posição 1 possui campo \"Valor Total Itens\" fora dos valores "
+          "permitidos (0). Valor deve estar entre 1 e 9223372036854775807."}},
+        // A till stopped right after the printer opened the coupon.
+        {"empty cancelled coupon",
+         [](REG_QH_CUPOM& r) {
+             r.Situacao = CQHDadosCupom::kSituacaoCancelado;
+             r.PonteiroItem = 0;
+             r.QuantidadeItem = 0;
+             r.VlrTotalItens.int64 = 0;
+             r.VlrTotalAPagar.int64 = 0;
+         },
+         {}},
+        {"cancelled coupon with items and total zero",
+         [](REG_QH_CUPOM& r) {
+             r.Situacao = CQHDadosCupom::kSituacaoCancelado;
+             r.VlrTotalItens.int64 = 0;
+         },
          {"0 Registro na posição 1 possui campo \"Valor Total Itens\" fora dos valores "
           "permitidos (0). Valor deve estar entre 1 e 9223372036854775807."}},
         {"origin 3 and situation 3",

@@ -205,12 +205,15 @@ protected:
         return l;
     }
     int Conta(LivroTEF::Situacao s, const std::string& comando = "CRT") {
+        // The ledger held by name: its entries die with it.
+        const LivroTEF livro = Livro();
         int n = 0;
-        for (const auto& l : Livro().Lancamentos()) n += l.situacao == s && l.comando == comando;
+        for (const auto& l : livro.Lancamentos()) n += l.situacao == s && l.comando == comando;
         return n;
     }
     bool NenhumPendente() {
-        for (const auto& l : Livro().Lancamentos())
+        const LivroTEF livro = Livro();
+        for (const auto& l : livro.Lancamentos())
             if (l.situacao == LivroTEF::Situacao::pendente) return false;
         return true;
     }

@@ -41,6 +41,25 @@ bool FechaRelatorioDriver(CQHAcessoECF& ecf) {
     return false;
 }
 
+// From the close of the sale on: the printer may have closed the coupon, so
+// its card approvals wait for the recovery, which asks the printer and
+// confirms them when it did.
+bool FechamentoIniciado(uint32_t operacao) {
+    using C = CQHControleEmissaoCupomFiscal;
+    switch (operacao) {
+        case C::OperacaoFechandoCupom:
+        case C::OperacaoCupomFechado:
+        case C::OperacaoEmitindoComprovantes:
+        case C::OperacaoComprovantesImpressos:
+        case C::OperacaoComprovantesEmitidos:
+        case C::OperacaoEmitindoPromissorias:
+        case C::OperacaoPromissoriasEmitidas:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool TemLinhasComprovante(const CQHDadosCupomTEF& r) {
     return r.GetQuantidadeCupomReduzido() > 0 || r.GetQuantidadeViaCliente() > 0 ||
            r.GetQuantidadeViaEstabelecimento() > 0 || r.GetQuantidadeViaUnica() > 0;
@@ -507,7 +526,7 @@ bool CQHControleEmissaoCupomFiscal::VerificaTransacaoPendenteTEF() {
     if (armazenada >= OperacaoAdministrativaIniciando &&
         armazenada <= OperacaoAdministrativaCancelando) {
         RecuperacaoTransacaoAdministrativa();
-    } else if (DadosCupomFiscal.ExistePagamentoTef()) {
+    } else if (DadosCupomFiscal.ExistePagamentoTef() && !FechamentoIniciado(armazenada)) {
         CQHGeradorTEF tef;
         if (!PreparaTEF(tef) || !CancelarTransacoesPendentesTEF(&tef, nullptr, nullptr)) {
             return false;

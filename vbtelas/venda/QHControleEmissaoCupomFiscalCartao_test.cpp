@@ -29,11 +29,6 @@ protected:
             if (etapa == e && ++vezes == n) throw ProcessoInterrompido{};
         };
     }
-    void AcabaCom(uint32_t operacao) {
-        CQHDadosCupom c = LeArquivo();
-        c.SetUltimaOperacaoRealizada(operacao);
-        Salva(c);
-    }
 };
 
 // ---- Receipts and promissory notes ------------------------------------------
@@ -265,10 +260,11 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, DoisCartoesConfirmadosCanceladosComC
     VendaComCartao(true);
     ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
     ASSERT_EQ(Conta(S::confirmada), 2);
-    // Interrupted before the receipts step was written as done.
-    AcabaCom(Op::OperacaoComprovantesImpressos);
-    IniciaCartao();
-    M().RecuperacaoCupomFiscal();
+    {
+        CQHGeradorTEF tef;
+        ASSERT_TRUE(M().PreparaTEF(tef));
+        ASSERT_TRUE(M().CancelarTransacoesTEF(&tef));
+    }
     EXPECT_EQ(Conta(S::cancelada), 2);
     EXPECT_EQ(Conta(S::confirmada, "CNC"), 2);
     EXPECT_TRUE(NenhumPendente());
@@ -378,16 +374,20 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, EsperaDaRespostaInterrompidaDesfazOP
 
 // ---- Recovery ---------------------------------------------------------------
 
-TEST_F(CQHControleEmissaoCupomFiscalCartao, PagamentoInterrompidoAntesDaConfirmacaoEDesfeito) {
+// The printer closed the coupon: the approval is confirmed after its
+// receipt is printed again, never undone.
+TEST_F(CQHControleEmissaoCupomFiscalCartao, PagamentoInterrompidoAntesDaConfirmacaoEConfirmado) {
     VendaComCartao();
     InterrompeEm("CNF");
     EXPECT_THROW(M().FinalizarPagamento(false), ProcessoInterrompido);
     EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 35u);
     IniciaCartao();
     M().RecuperacaoCupomFiscal();
-    EXPECT_EQ(Conta(S::desfeita), 1);
+    EXPECT_EQ(Conta(S::confirmada), 1);
+    EXPECT_EQ(Conta(S::desfeita), 0);
     EXPECT_TRUE(NenhumPendente());
-    EXPECT_EQ(Registros(C())[0].GetSituacaoTEF(), 3);
+    EXPECT_EQ(Registros(C())[0].GetSituacaoTEF(), 1);
+    EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 53u);
 }
 
 TEST_F(CQHControleEmissaoCupomFiscalCartao, RespostaAguardadaQuandoOCaixaParouEDesfeitaNoReinicio) {
@@ -415,7 +415,7 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, RespostaAguardadaQuandoOCaixaParouED
     EXPECT_FALSE(ExisteArquivo());
 }
 
-TEST_F(CQHControleEmissaoCupomFiscalCartao, ConfirmacaoJaAceitaNaoEDesfeitaMasCancelada) {
+TEST_F(CQHControleEmissaoCupomFiscalCartao, ConfirmacaoJaAceitaNaoEDesfeitaNemCancelada) {
     VendaComCartao();
     InterrompeEm("CNF");
     EXPECT_THROW(M().FinalizarPagamento(false), ProcessoInterrompido);
@@ -429,8 +429,9 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, ConfirmacaoJaAceitaNaoEDesfeitaMasCa
     ASSERT_EQ(Conta(S::confirmada), 1);
     IniciaCartao();
     M().RecuperacaoCupomFiscal();
-    EXPECT_EQ(Conta(S::cancelada), 1);
-    EXPECT_EQ(Conta(S::confirmada, "CNC"), 1);
+    EXPECT_EQ(Conta(S::confirmada), 1);
+    EXPECT_EQ(Conta(S::cancelada), 0);
+    EXPECT_EQ(Conta(S::confirmada, "CNC"), 0);
     EXPECT_TRUE(NenhumPendente());
 }
 
@@ -438,10 +439,12 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao,
        ConfirmacaoDoCancelamentoJaAceitaNaoRepeteOCancelamento) {
     VendaComCartao();
     ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
-    AcabaCom(Op::OperacaoComprovantesImpressos);
-    IniciaCartao();
     InterrompeEm("CNF");
-    EXPECT_THROW(M().RecuperacaoCupomFiscal(), ProcessoInterrompido);
+    {
+        CQHGeradorTEF tef;
+        ASSERT_TRUE(M().PreparaTEF(tef));
+        EXPECT_THROW(M().CancelarTransacoesTEF(&tef), ProcessoInterrompido);
+    }
     ASSERT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 37u);
     // The cancellation's CNF went through just before the stop.
     {
@@ -511,11 +514,13 @@ TEST_F(CQHControleEmissaoCupomFiscalCartao, AprovacaoSemRegistroEDesfeitaNoInici
 TEST_F(CQHControleEmissaoCupomFiscalCartao, CancelamentoInterrompidoRetomadoNoReinicio) {
     VendaComCartao(true);
     ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
-    AcabaCom(Op::OperacaoComprovantesImpressos);
-    IniciaCartao();
     // Stopped after the first cancellation was approved, before its CNF.
     InterrompeEm("CNF");
-    EXPECT_THROW(M().RecuperacaoCupomFiscal(), ProcessoInterrompido);
+    {
+        CQHGeradorTEF tef;
+        ASSERT_TRUE(M().PreparaTEF(tef));
+        EXPECT_THROW(M().CancelarTransacoesTEF(&tef), ProcessoInterrompido);
+    }
     EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 37u);
     IniciaCartao();
     M().RecuperacaoCupomFiscal();

@@ -11,6 +11,26 @@ namespace {
 using TipoRelatorio = CQHInformacoesSistema::QHTipoRelatorioGerencial;
 constexpr unsigned short kLogRelatorioTEF = 26;
 
+// A card sale or cheque query of the coupon still waiting for its
+// confirmation.
+bool ExisteTransacaoPendenteCupom(const CQHDadosCupom& cupom) {
+    for (int p = 0; p < cupom.GetQuantidadePagamento(); ++p) {
+        const CQHDadosCupomPagamento& pagamento = cupom.GetRefPagamento(p);
+        for (int f = 0; f < pagamento.GetQuantidadeFormaPagamento(); ++f) {
+            const CQHDadosCupomFormaPagamento& forma = pagamento.GetRefFormaPagamento(f);
+            for (int t = 0; t < forma.GetQuantidadeDadosTEF(); ++t) {
+                const CQHDadosCupomTEF& r = forma.GetRefDadosTEF(t);
+                if ((r.GetComando() == CQHDadosCupomTEF::kComandoVenda ||
+                     r.GetComando() == CQHDadosCupomTEF::kComandoConsultaCheque) &&
+                    r.GetSituacaoTEF() == CQHDadosCupomTEF::kSituacaoPendente) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CQHControleEmissaoCupomFiscal::EmitirComprovantes(bool relatorioGerencial) {
@@ -137,16 +157,23 @@ bool CQHControleEmissaoCupomFiscal::EmitirPromissoria() {
 
 bool CQHControleEmissaoCupomFiscal::RecuperacaoImpressaoCupomVinculado() {
     const uint32_t armazenada = DadosCupomFiscal.GetUltimaOperacaoRealizada();
-    // Stopped before the printer closed the sale: the coupon is still open
-    // there and no receipt can be printed; the ordinary recovery cancels it.
-    if (armazenada == OperacaoFechandoCupom && AcessoECF->ExisteCupomFiscalAberto()) return false;
+    // Stopped before the printer closed the sale: the ordinary recovery
+    // cancels the coupon still open there, undoes its card approvals and
+    // tells the operator; a printer that cannot say leaves all of it to the
+    // next start.
+    if (armazenada == OperacaoFechandoCupom && !CupomFechadoPelaImpressora()) return false;
     CQHGeradorTEF tef;
     if (!PreparaTEF(tef) || !tef.RecuperacaoPagamentoTEF(DadosCupomFiscal)) return false;
-    // A confirmation acknowledged just before the crash is not undone.
-    if (armazenada == OperacaoEmitindoComprovantes || armazenada == OperacaoComprovantesImpressos) {
-        ConcluiConfirmacoesInterrompidas(false);
-    }
-    if (!CancelarTransacoesTEF(&tef)) return false;
+    // The printer closed the sale with its card payments: they are confirmed,
+    // never undone, or the coupon would be stored as paid by a card nobody
+    // charged. A confirmation acknowledged before the crash stands; the rest
+    // get their receipts again, in a management report, then their
+    // confirmation.
+    ConcluiConfirmacoesInterrompidas(false);
+    if (ExisteTransacaoPendenteCupom(DadosCupomFiscal) && !EmitirComprovantes(true)) return false;
+    OperacaoExecutada = OperacaoComprovantesEmitidos;
+    GravarXML();
+    EmitirPromissoria();
     ProximaAtividade = AtividadeFinalizadoraVenda;
     return true;
 }

@@ -1,0 +1,282 @@
+// A card sale killed at every step of its closing: before the printer closes
+// the coupon, as it closes it, while the receipts print, around the
+// confirmation sent to the card manager and the store. A second engine in
+// another process recovers over the same printer, card manager, recovery
+// file and journalled back end; then the manager's ledger, the printer and
+// the stored coupons must agree: a coupon the printer closed is stored as
+// paid by card with its approvals confirmed, one it did not close is not
+// stored as paid and its approvals are undone with the operator told.
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "simuladores/ecf/ArmazemECF.h"
+#include "test/support/InjecaoFalhas.h"
+#include "test/support/ProcessoFilho.h"
+#include "vbtelas/venda/FalhasEmissaoTeste.h"
+#include "vbtelas/venda/PagamentoCartaoTeste.h"
+
+namespace {
+
+using Op = CQHControleEmissaoCupomFiscal;
+using S = LivroTEF::Situacao;
+using Falha = InjecaoFalhas::Falha;
+using Passo = InjecaoFalhas::Passo;
+
+enum class Fluxo { Cartao, CartaoEDinheiro, DoisCartoes };
+
+const char* Nome(Fluxo f) {
+    switch (f) {
+        case Fluxo::Cartao:
+            return "Cartao";
+        case Fluxo::CartaoEDinheiro:
+            return "CartaoEDinheiro";
+        case Fluxo::DoisCartoes:
+            return "DoisCartoes";
+    }
+    return "?";
+}
+
+class CQHControleEmissaoCupomFiscalFalhasCartaoFechamento
+    : private PastasNaMemoria,
+      public PagamentoCartaoTeste,
+      public ::testing::WithParamInterface<Fluxo> {
+protected:
+    void SetUp() override {
+        PagamentoCartaoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        cooInicial = EstadoImpressora().coo;
+        InjecaoFalhas::Vigia({ArquivoRecuperacao()});
+        std::filesystem::copy(pasta.Caminho(), copia.Arquivo("inicio"),
+                              std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override {
+        InjecaoFalhas::Desarma();
+        PagamentoCartaoTeste::TearDown();
+    }
+
+    void Restaura() {
+        for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho())) {
+            std::filesystem::remove_all(e.path());
+        }
+        std::filesystem::copy(copia.Arquivo("inicio"), pasta.Caminho(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    // The items and the card approvals: the coupon waits to be closed.
+    bool Preparo(Fluxo f) {
+        IniciaCartao();
+        CQHDadosCupomItem item = Item();
+        if (!M().VenderItem(&item, true)) return false;
+        switch (f) {
+            case Fluxo::Cartao:
+                return Paga(kCartao);
+            case Fluxo::CartaoEDinheiro:
+                return Paga(kDinheiro, 100) && Paga(kCartao);
+            case Fluxo::DoisCartoes:
+                return Paga(kCartao, 100) && Paga(kCartao);
+        }
+        return false;
+    }
+    bool Executa() { return M().FinalizarPagamento(false) && M().FinalizaCupomFiscal(); }
+
+    std::vector<Passo> GravaPassos(Fluxo f) {
+        Restaura();
+        const std::string arquivo = copia.Arquivo("passos.txt");
+        Filho filho([&](Filho&) -> int {
+            if (!Preparo(f)) {
+                ADD_FAILURE() << "the sale cannot be prepared: warning " << Erro();
+                return 3;
+            }
+            InjecaoFalhas::Grava();
+            const bool feito = Executa();
+            InjecaoFalhas::Desarma();
+            if (!feito) return 5;
+            std::ofstream saida(arquivo);
+            for (const auto& p : InjecaoFalhas::Passos()) {
+                saida << static_cast<int>(p.ponto) << ' ' << p.nome << '\n';
+            }
+            return saida ? 0 : 4;
+        });
+        EXPECT_EQ(filho.Termina(), 0);
+        std::vector<Passo> passos;
+        std::ifstream entrada(arquivo);
+        int ponto = 0;
+        std::string nome;
+        while (entrada >> ponto >> nome) {
+            passos.push_back({static_cast<pontosfalha::Ponto>(ponto), nome});
+        }
+        return passos;
+    }
+
+    // Engine A killed at step k (never, when k is past the steps), then
+    // the recovery and the checks, each in a process of its own.
+    std::vector<std::string> Roda(Fluxo f, size_t k) {
+        Restaura();
+        const std::string arquivo = copia.Arquivo("resultado.txt");
+        std::filesystem::remove(arquivo);
+        Filho executor([&](Filho&) -> int {
+            std::vector<std::string> problemas;
+            {
+                Filho a([&](Filho&) -> int {
+                    instala.DefineDiario(pasta.Caminho());
+                    if (!Preparo(f)) return 3;
+                    InjecaoFalhas::Arma(k, Falha::Morte);
+                    Executa();
+                    InjecaoFalhas::Desarma();
+                    return 0;
+                });
+                const int codigo = a.Termina();
+                if (codigo != 0 && codigo != InjecaoFalhas::kCodigoMorte) {
+                    problemas.push_back("engine A ended with code " + std::to_string(codigo));
+                }
+            }
+            try {
+                instala.Reproduz(pasta.Caminho());
+                Verifica(problemas);
+            } catch (const std::exception& e) {
+                problemas.push_back(std::string("engine B threw: ") + e.what());
+            }
+            std::ofstream saida(arquivo);
+            for (const auto& p : problemas) saida << p << '\n';
+            return saida ? 0 : 4;
+        });
+        std::vector<std::string> problemas;
+        if (executor.Termina() != 0) problemas.push_back("the checking process failed");
+        std::ifstream entrada(arquivo);
+        std::string linha;
+        while (std::getline(entrada, linha)) problemas.push_back(linha);
+        return problemas;
+    }
+
+    // Engine B recovers; the cashier finishes what the recovery offers.
+    void Recupera() {
+        NovoGerenciador();
+        IniciaCartao();
+        if (M().GetOperacaoExecutada() == Op::OperacaoCupomRecarregado) {
+            M().RecuperacaoCupomFiscal();
+        }
+        if (C().GetNumeroCOO() != 0 && !Drv().ExisteCupomFiscalAberto() && ExisteArquivo()) {
+            M().FinalizaCupomFiscal();
+        } else if (C().GetNumeroCOO() != 0 && Drv().ExisteCupomFiscalAberto()) {
+            M().CancelarCupomFiscal();
+        }
+    }
+
+    void Verifica(std::vector<std::string>& problemas) {
+        auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
+        try {
+            Recupera();
+        } catch (const std::exception& e) {
+            falha(std::string("the recovery threw: ") + e.what());
+            return;
+        }
+        if (ExisteArquivo()) falha("a recovery file is left");
+
+        // How the printer ended the sale.
+        std::vector<DocumentoMFD> documentos;
+        const EstadoECF estado = EstadoImpressora(&documentos);
+        if (estado.cupom.fase == 1 || estado.cupom.fase == 2) falha("the coupon is left open");
+        uint32_t coo = 0;
+        bool fechado = false;
+        for (const auto& d : documentos) {
+            if (d.tipo != "CF" || d.coo <= cooInicial) continue;
+            CupomECF cupom;
+            cupom.Desserializa(d.cupom);
+            coo = d.coo;
+            fechado = !cupom.cancelado;
+        }
+        if (coo == 0) {
+            falha("the printer never ended the coupon");
+            return;
+        }
+
+        // What the base holds of it, and what was charged to cards.
+        int vezes = 0;
+        int64_t cartaoGravado = 0;
+        std::map<std::string, uint8_t> situacao;
+        for (const CQHDadosCupom& c : Gravados()) {
+            if (c.GetNumeroCOO() != coo) continue;
+            ++vezes;
+            if (c.GetSituacao() != CQHDadosCupom::kSituacaoEmitido) continue;
+            for (int p = 0; p < c.GetQuantidadePagamento(); ++p) {
+                const CQHDadosCupomPagamento& pagamento = c.GetRefPagamento(p);
+                for (int f = 0; f < pagamento.GetQuantidadeFormaPagamento(); ++f) {
+                    const CQHDadosCupomFormaPagamento& forma = pagamento.GetRefFormaPagamento(f);
+                    if (forma.GetTipoPagamento() == 4) cartaoGravado += forma.GetVlrPago().int64;
+                }
+            }
+            for (const CQHDadosCupomTEF& r : Registros(c)) {
+                if (r.GetComando() == CQHDadosCupomTEF::kComandoVenda && !r.GetNSU().empty()) {
+                    situacao[r.GetNSU()] = r.GetSituacaoTEF();
+                }
+            }
+        }
+        if (vezes != 1) falha("coupon stored " + std::to_string(vezes) + " times");
+        int64_t cobrado = 0;
+        const LivroTEF livro = Livro();
+        for (const auto& l : livro.Lancamentos()) {
+            if (l.comando != "CRT") continue;
+            if (l.situacao == S::pendente) falha("approval " + l.nsu + " left pending");
+            if (l.situacao == S::confirmada) {
+                cobrado += l.valorCentavos * 100;
+                const auto achado = situacao.find(l.nsu);
+                if (achado == situacao.end() ||
+                    achado->second != CQHDadosCupomTEF::kSituacaoConfirmada) {
+                    falha("approval " + l.nsu + " confirmed, but no stored coupon holds it so");
+                }
+            } else if (fechado) {
+                falha("approval " + l.nsu + " of a coupon the printer closed is " +
+                      LivroTEF::NomeSituacao(l.situacao));
+            }
+        }
+        if (cobrado != cartaoGravado) {
+            falha("the cards were charged " + std::to_string(cobrado) + ", the coupon stores " +
+                  std::to_string(cartaoGravado) + " paid by card");
+        }
+        bool avisado = false;
+        for (const auto& t : telaCartao.textos) {
+            avisado = avisado || t.find("TEF Cancelada") != std::string::npos;
+        }
+        if (!fechado && !avisado) falha("the operator was not told of the undone approval");
+        if (fechado && avisado) falha("an approval was undone for a coupon the printer closed");
+    }
+
+    uint32_t cooInicial = 0;
+    PastaTemporaria copia;
+};
+
+// Killed anywhere in the closing, the card sale is recovered with the ledger
+// and the store in agreement; from the printer's close on it used to be
+// stored as paid by a card whose approval the recovery had undone.
+TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOFechamento) {
+    const std::vector<Passo> passos = GravaPassos(GetParam());
+    ASSERT_FALSE(passos.empty());
+    bool fechou = false;
+    for (size_t k = 0; k <= passos.size(); ++k) {
+        const std::string passo =
+            k < passos.size()
+                ? std::string(InjecaoFalhas::Nome(passos[k].ponto)) + ' ' + passos[k].nome
+                : "nenhum";
+        if (k < passos.size() && passos[k].ponto == pontosfalha::Ponto::ComandoFeito &&
+            passos[k].nome == "FecharCupom") {
+            fechou = true;
+        }
+        for (const auto& p : Roda(GetParam(), k)) {
+            ADD_FAILURE() << "killed at step " << k << " (" << passo << "): " << p;
+        }
+    }
+    EXPECT_TRUE(fechou) << "the printer never closed the coupon in the clean run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluxos, CQHControleEmissaoCupomFiscalFalhasCartaoFechamento,
+                         ::testing::Values(Fluxo::Cartao, Fluxo::CartaoEDinheiro,
+                                           Fluxo::DoisCartoes),
+                         [](const auto& info) { return std::string(Nome(info.param)); });
+
+}  // namespace
