@@ -70,13 +70,13 @@ def venda(s, tela, com_cliente):
     inicio = len(s.bobina())
     s.vende_codigo_barras("7891234000019", "Arroz Tipo 1 200g", inicio)
     if com_cliente:
-        # The client of the open coupon, by its record number.
+        # The client of the open coupon, by its code.
         tela.teclas("F8")
         s.janela("Painel de Controle")
         tela.teclas("1")
         s.ativa("Parâmetros da Venda")
         tela.teclas("Tab")  # from the salesperson to the client
-        tela.digita("1")
+        tela.digita("C1001")
         tela.teclas("Tab")
         tela.teclas("Return")
         s.sem_janela("Parâmetros da Venda")

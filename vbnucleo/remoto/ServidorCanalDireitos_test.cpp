@@ -245,7 +245,7 @@ std::map<EOperacaoAcesso, std::string> PedidosProprios() {
 // ---- the callers ----
 
 struct Chamador {
-    const char* nome;
+    const char* nome = "";
     bool sessao = false;
     bool supervisor = false;
     std::string caixa;  // the serial of its till credential
@@ -366,7 +366,8 @@ protected:
     // credential's session): the caller with its session token.
     Chamador Entra(const char* nome, const std::string& apelido, const std::string& senha,
                    const CQHDadosUsuarioPermissao& permissoes, const std::string& serie = "") {
-        Chamador c{nome};
+        Chamador c;
+        c.nome = nome;
         const UsuarioTeste& u = usuarios->at(apelido);
         dados->DefineRegistro(u.numero, permissoes);
         c.permissoes = permissoes;
@@ -450,7 +451,9 @@ TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
     ASSERT_EQ(Chama(OperacaoAcesso_EmiteRelatorioCuponsEmitidos, relatorio), 0);
 
     std::vector<Chamador> chamadores;
-    chamadores.push_back(Chamador{"no session"});
+    Chamador semSessao;
+    semSessao.nome = "no session";
+    chamadores.push_back(semSessao);
     chamadores.push_back(Entra("cashier", "caixa", "c1", PermissoesCaixa()));
     chamadores.push_back(Entra("salesperson", "vendedor", "v1", PermissoesVendedor()));
     chamadores.push_back(Entra("supervisor", "chefe", "s1", todas));
