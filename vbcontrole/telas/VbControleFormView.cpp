@@ -1,7 +1,10 @@
 #include "vbcontrole/telas/VbControleFormView.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -44,6 +47,18 @@ void CVbControleFormView::CriaControles(wxWindow* f) {
                 wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 7);
     f->SetSizer(coluna);
     m_grid->OnInitialUpdate();
+    // Every column shows without scrolling sideways (they grow to their
+    // titles in the display's font).
+    int largura = m_grid->GetRowLabelSize() +
+                  wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid) + 4;
+    for (int c = 0; c < m_grid->GetNumberCols(); ++c) largura += m_grid->GetColSize(c);
+    m_grid->SetMinSize(wxSize(std::max(560, largura), 220));
+    // The first placement is the launcher's small one: the frame never
+    // opens smaller than the whole panel, "Fechar (ESC)" and every column.
+    if (wxWindow* moldura = wxGetTopLevelParent(f)) {
+        moldura->SetMinClientSize(coluna->GetMinSize());
+        moldura->SetSize(moldura->GetSize());
+    }
 }
 
 void CVbControleFormView::OnInicializa() {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -99,10 +100,27 @@ public:
         const int w = Wx(coluna);
         return w < 0 || !g_.IsColShown(w) ? 0 : g_.GetColSize(w);
     }
+    // A shown column is never narrower than its title: the widths were
+    // chosen for a smaller font than the display's.
     void SetLarguraColuna(int coluna, int largura) override {
         const int w = Wx(coluna);
-        if (w >= 0) g_.SetColSize(w, largura);
+        if (w < 0) return;
+        if (largura > 0) largura = std::max(largura, LarguraTitulo(w));
+        g_.SetColSize(w, largura);
     }
+    int LarguraTitulo(int w) const {
+        const std::string& titulo = g_.m_tabela->colunas[w].titulo;
+        if (titulo.empty()) return 0;
+        const wxFont fonte = g_.GetLabelFont();
+        int maior = 0;
+        for (const wxString& linha : wxSplit(TextoParaWx(titulo), '\n', '\0')) {
+            int x = 0;
+            g_.GetTextExtent(linha, &x, nullptr, nullptr, nullptr, &fonte);
+            maior = std::max(maior, x);
+        }
+        return maior + kMargemTitulo;
+    }
+    static constexpr int kMargemTitulo = 8;
     void OcultaColuna(int coluna, bool oculta) override {
         const int w = Wx(coluna);
         if (w < 0) return;
