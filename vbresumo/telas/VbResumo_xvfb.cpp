@@ -22,6 +22,7 @@
 #include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/Registro.h"
 #include "test/support/AcessoTeste.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
@@ -183,6 +184,32 @@ TEST_F(VbResumoJanelaXvfb, ThreePanesAndThreeTabs) {
     EXPECT_TRUE(formulario->GetInclusao()) << "a save with result 0 starts a new map";
     EXPECT_EQ(documento->GetDadosClasse()->m_atual.GetChaveCompostaMapaResumo(), 0u);
     EXPECT_EQ(wxWindow::FindFocus(), formulario->GetPrimeiroControle());
+}
+
+// At 1024x768 each page of a stored map shows its labels, headers and
+// values whole, nothing drawn over another.
+TEST_F(VbResumoJanelaXvfb, EveryPageFitsTheOfficeScreen) {
+    Inicia();
+    CMyQHDadosMapaResumo mapa;
+    mapa.SetChaveCompostaMapaResumo(44);
+    mapa.SetOrigem(1);
+    for (int i = 0; i < 3; ++i) {
+        CQHDadosMapaResumoTotalizador t;
+        t.SetValor(CyDe(123456789 * (i + 1)));
+        t.SetSequencia(static_cast<uint8_t>(i + 1));
+        t.SetTipo(6);
+        mapa.AdicionaTotalizadorICMS(t);
+    }
+    documento->GetDadosClasse()->SetDados(&mapa);
+    formulario->MostraRegistro(documento->GetDadosClasse());
+    moldura->SetSize(kTelaEscritorio);
+    moldura->Show(true);
+    CQHTabCtrl* tab = formulario->GetTab();
+    for (std::size_t i = 0; i < tab->GetPageCount(); ++i) {
+        tab->SetSelection(i);
+        EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbresumo_" + std::to_string(i)), "")
+            << "page " << i;
+    }
 }
 
 // One "Integrar EF" hands the shown map over once, whether chosen from the

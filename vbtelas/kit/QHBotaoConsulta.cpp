@@ -1,10 +1,23 @@
 #include "vbtelas/kit/QHBotaoConsulta.h"
 
+#include <algorithm>
+
 #include "vbtelas/kit/QHTheme.h"
 
 namespace {
 
 bool Temas() { return false; }  // the kit answers "not themed"
+
+// Pixels GTK's theme puts around a button's picture, both sides together.
+constexpr int kMolduraGtk = 10;
+
+// The place beside the edit, wide enough for the picture and the theme's
+// padding: narrower, GTK warns of a negative content width.
+wxRect Lugar(wxBitmapButton* botao, const wxRect& edit, int indice) {
+    wxRect r = CQHBotaoConsulta::Posicao(edit, indice, Temas());
+    r.width = std::max(r.width, botao->GetBitmap().GetWidth() + kMolduraGtk);
+    return r;
+}
 
 }  // namespace
 
@@ -56,12 +69,12 @@ void CQHBotaoConsulta::SetBuddy(wxTextCtrl* edit) {
     wxRect r = m_edit->GetRect();
     r.width -= 16;
     m_edit->SetSize(r);
-    SetSize(Posicao(r, 0, Temas()));
+    SetSize(Lugar(this, r, 0));
     Show(m_edit->IsShown());
 }
 
 void CQHBotaoConsulta::AtualizaPosicao() {
-    if (m_edit && GetHandle()) SetSize(Posicao(m_edit->GetRect(), m_indice, Temas()));
+    if (m_edit && GetHandle()) SetSize(Lugar(this, m_edit->GetRect(), m_indice));
 }
 
 void CQHBotaoConsulta::OnClique(wxCommandEvent& evento) {

@@ -1,8 +1,10 @@
 #include "vbtelas/kit/QHEditConsulta.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <wx/bitmap.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "vbtelas/kit/ApresentadorWx.h"
@@ -11,6 +13,27 @@
 #include "vbtelas/kit/QHTabCtrl.h"
 
 wxDEFINE_EVENT(EVT_QH_CONSULTA_ESCOLHIDA, wxCommandEvent);
+
+namespace {
+
+// Laid out by a sizer, the edit gets a right border as wide as the part of
+// its button that sticks out of it: otherwise the button covers what the
+// sizer puts beside the edit (the first letters of the record's name).
+void ReservaLugarBotao(wxWindow* edit, wxWindow* botao) {
+    wxSizer* sizer = botao ? edit->GetContainingSizer() : nullptr;
+    wxSizerItem* item = sizer ? sizer->GetItem(edit) : nullptr;
+    if (!item) return;
+    const int fora = botao->GetRect().GetRight() - edit->GetRect().GetRight();
+    if (fora <= 0) return;
+    if ((item->GetFlag() & wxRIGHT) && item->GetBorder() >= fora) return;
+    item->SetFlag(item->GetFlag() | wxRIGHT);
+    item->SetBorder(std::max(item->GetBorder(), fora));
+    edit->CallAfter([edit] {
+        if (wxWindow* pai = edit->GetParent()) pai->Layout();
+    });
+}
+
+}  // namespace
 
 CQHEditConsulta::CQHEditConsulta(wxWindow* pai, wxWindowID id, long estilo,
                                  std::unique_ptr<ModeloEditConsulta> modelo)
@@ -35,6 +58,7 @@ CQHEditConsulta::CQHEditConsulta(wxWindow* pai, wxWindowID id, long estilo,
     // The button follows the edit.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         if (m_botao) m_botao->AtualizaPosicao();
+        ReservaLugarBotao(this, m_botao);
         e.Skip();
     });
     Bind(wxEVT_MOVE, [this](wxMoveEvent& e) {
@@ -90,7 +114,11 @@ bool CQHEditConsulta::Enable(bool habilita) {
 
 bool CQHEditConsulta::Show(bool mostra) {
     const bool r = CQHEdit::Show(mostra);
-    if (m_botao) m_botao->Show(mostra);
+    if (m_botao) {
+        // Moved while hidden, the edit told its button nothing.
+        if (mostra) m_botao->AtualizaPosicao();
+        m_botao->Show(mostra);
+    }
     return r;
 }
 
