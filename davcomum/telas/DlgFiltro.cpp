@@ -81,8 +81,9 @@ C* Coloca(C* controle, wxWindow* dlg, int x, int y, int l, int a) {
     return controle;
 }
 
-// Boxes of the situation group in one row.
-constexpr int kCaixasPorLinha = 5;
+// Boxes of the situation group in one row: four, as "Impresso ECF" and its
+// mark need more than a fifth of the row.
+constexpr int kCaixasPorLinha = 4;
 
 }  // namespace
 
@@ -133,10 +134,10 @@ int CDlgFiltro::CriaSituacoes(int y) {
     int n = 0;
     for (const auto& s : i.situacoes) {
         if (s.id == 0) continue;
-        const int x = 14 + (n % kCaixasPorLinha) * 58;
+        const int x = 14 + (n % kCaixasPorLinha) * 72;
         const int linha = y + 12 + (n / kCaixasPorLinha) * 12;
         m_situacoes[n++] = {s.bit, new wxCheckBox(this, s.id, Wx(s.rotulo), Pos(this, x, linha),
-                                                  Tam(this, 56, 10))};
+                                                  Tam(this, 70, 10))};
     }
     return y + altura + 8;
 }

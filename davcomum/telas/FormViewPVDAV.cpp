@@ -139,28 +139,30 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     m_chave = Coloca(new CQHEditChavePVDAV(f, i.chave), f, 45, 5, 100, 12);
     rotulo("Filial:", 5, 20, 38);
     m_filial = Coloca(new CQHEditFilial(f, i.filial), f, 45, 20, 50, 12);
-    rotulo("", 100, 20, 150, i.rotuloFilial);
-    rotulo("Vendedor:", 260, 20, 38);
-    m_vendedor = Coloca(new CQHEditVendedor(f, i.vendedor), f, 300, 20, 50, 12);
-    rotulo("", 355, 20, 150, i.rotuloVendedor);
+    // A name starts 12 units after its look-up edit: the edit's button
+    // stands out of it by up to 17 pixels.
+    rotulo("", 107, 20, 143, i.rotuloFilial);
+    rotulo("Vendedor:", 260, 20, 52);
+    m_vendedor = Coloca(new CQHEditVendedor(f, i.vendedor), f, 313, 20, 50, 12);
+    rotulo("", 375, 20, 150, i.rotuloVendedor);
     rotulo("Cliente:", 5, 35, 38);
     m_cliente = Coloca(new CQHEditCliente(f, i.cliente), f, 45, 35, 60, 12);
-    rotulo("", 110, 35, 140, i.rotuloCliente);
-    rotulo("Tab. Produtos:", 260, 35, 38);
-    m_tabProdutos = Coloca(new CQHEditTabelaPreco(f, i.tabProdutos), f, 300, 35, 50, 12);
-    rotulo("", 355, 35, 150, i.rotuloTabProdutos);
+    rotulo("", 117, 35, 133, i.rotuloCliente);
+    rotulo("Tab. Produtos:", 260, 35, 52);
+    m_tabProdutos = Coloca(new CQHEditTabelaPreco(f, i.tabProdutos), f, 313, 35, 50, 12);
+    rotulo("", 375, 35, 150, i.rotuloTabProdutos);
     rotulo("Mensagem:", 5, 50, 38);
     m_mensagem = Coloca(new CQHEdit(f, i.mensagem), f, 45, 50, 205, 12);
     m_mensagem->SetMaxLength(1024);
-    rotulo("Tab. Serviços:", 260, 50, 38);
-    m_tabServicos = Coloca(new CQHEditTabelaPreco(f, i.tabServicos), f, 300, 50, 50, 12);
-    rotulo("", 355, 50, 150, i.rotuloTabServicos);
+    rotulo("Tab. Serviços:", 260, 50, 52);
+    m_tabServicos = Coloca(new CQHEditTabelaPreco(f, i.tabServicos), f, 313, 50, 50, 12);
+    rotulo("", 375, 50, 150, i.rotuloTabServicos);
     // Totals.
     new wxStaticBox(f, pv ? 1029 : 1000, "Totalizadores", Pos(f, 5, 65), Tam(f, 520, 36));
     const char* const titulos[5] = {"Desc. Concedido Itens:", "Total dos Itens:",
                                     "Desc./Acrésc. Cond.:", "Total a Pagar:", "Quant. de Itens:"};
     for (int n = 0; n < 5; ++n) {
-        rotulo(titulos[n], 10 + n * 103, 74, 98);
+        rotulo(titulos[n], 10 + n * 103, 72, 98);
         m_totais[n] =
             Coloca(new CQHEditValor(f, i.totais[n], wxTE_RIGHT), f, 10 + n * 103, 85, 90, 12);
     }
@@ -173,38 +175,38 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
         new wxRadioButton(f, i.servico, TextoParaWx("Serviço"), Pos(f, 58, 114), Tam(f, 45, 10));
     rotulo("Código:", 110, 113, 30);
     m_codigo = Coloca(new CQHEditProdutoServico(f, i.codigo), f, 140, 113, 80, 12);
-    rotulo("", 225, 113, 150, i.rotuloCodigo);
-    m_linhaTabelaItem[0] = rotulo("Tab. Preço:", 100, 127, 38);
+    rotulo("", 232, 113, 150, i.rotuloCodigo);
+    m_linhaTabelaItem[0] = rotulo("Tab. Preço:", 92, 127, 46);
     m_tabelaItem = Coloca(new CQHEditTabelaPreco(f, i.tabelaItem), f, 140, 127, 40, 12);
-    m_linhaTabelaItem[1] = rotulo("", 185, 127, 150, i.rotuloTabelaItem);
+    m_linhaTabelaItem[1] = rotulo("", 192, 127, 150, i.rotuloTabelaItem);
     m_rotulosQuantidade[0] = rotulo("Quantidade:", 10, 141, 44);
     m_quantidade = Coloca(new CQHEditValor(f, i.quantidade, wxTE_RIGHT), f, 55, 141, 50, 12);
     m_rotulosQuantidade[1] = rotulo("Valor Unitário:", 110, 141, 52);
     m_valorUnitario = Coloca(new CQHEditValor(f, i.valorUnitario, wxTE_RIGHT), f, 165, 141, 50, 12);
     m_rotulosQuantidade[2] = rotulo("Desc. Unitário:", 220, 141, 52);
     m_desconto = Coloca(new CQHEditValor(f, i.desconto, wxTE_RIGHT), f, 275, 141, 50, 12);
-    m_percentual = new wxCheckBox(f, i.percentual, "%", Pos(f, 328, 142), Tam(f, 20, 10));
-    m_rotuloComplemento = rotulo("Complemento:", 10, 155, 44);
-    m_complemento = Coloca(new CQHEdit(f, i.complemento), f, 55, 155, 270, 12);
+    m_percentual = new wxCheckBox(f, i.percentual, "%", Pos(f, 328, 142), Tam(f, 26, 10));
+    m_rotuloComplemento = rotulo("Complemento:", 10, 155, 50);
+    m_complemento = Coloca(new CQHEdit(f, i.complemento), f, 62, 155, 263, 12);
     m_complemento->SetMaxLength(100);
     if (i.local) {
         m_linhaLocal[0] = rotulo("Local:", 10, 169, 44, 1048);
         m_local = Coloca(new CQHEditLocalES(f, i.local), f, 55, 169, 80, 12);
-        m_linhaLocal[1] = rotulo("", 140, 169, 200, i.rotuloLocal);
+        m_linhaLocal[1] = rotulo("", 147, 169, 193, i.rotuloLocal);
     }
     const struct {
         int id;
         const char* texto;
         int x;
     } botoes[] = {{i.adicionar, "Adicionar Item", 10},
-                  {i.alterar, "Alterar Item", 75},
-                  {i.cancelar, "Cancelar Item", 140},
-                  {i.remover, "Remover Item", 205},
-                  {i.valorDesejado, "Valor Desejado", 270}};
+                  {i.alterar, "Alterar Item", 80},
+                  {i.cancelar, "Cancelar Item", 150},
+                  {i.remover, "Remover Item", 220},
+                  {i.valorDesejado, "Valor Desejado", 290}};
     for (size_t n = 0; n < std::size(botoes); ++n)
         if (botoes[n].id)
             m_botoesItem[n] = new wxButton(f, botoes[n].id, TextoParaWx(botoes[n].texto),
-                                           Pos(f, botoes[n].x, 183), Tam(f, 60, 14));
+                                           Pos(f, botoes[n].x, 183), Tam(f, 68, 14));
     auto* painel = new CPainelItensPVDAV(f, [this](CQHDadosPVDAVItem* item) { MostraItem(item); });
     painel->SetPosition(Pos(f, 10, 200));
     painel->SetSize(Tam(f, 510, 104));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on an X display of its own. Xvfb picks a free display
 # number itself (-displayfd), so screen tests started together never race
-# for one, as two `xvfb-run -a` starting at once can.
+# for one, as two `xvfb-run -a` starting at once can. GLib and GTK
+# criticals abort the command (G_DEBUG=fatal-criticals).
 #   xvfb.sh [-s "<Xvfb screen args>"] command args...
 set -euo pipefail
 tela="-screen 0 1280x1024x24"
@@ -21,6 +22,8 @@ if [ -z "$numero" ]; then
 fi
 export DISPLAY=":$numero"
 unset WAYLAND_DISPLAY
+# A GTK critical is a control laid out or sized wrongly: it ends the test.
+export G_DEBUG="${G_DEBUG:+$G_DEBUG,}fatal-criticals"
 set +e
 "$@"
 estado=$?

@@ -82,7 +82,7 @@ int CDlgFiltro::CriaTipos(int y) {
     new wxStaticBox(this, wxID_ANY, "Itens", Pos(this, 7, y), Tam(this, 298, 28));
     for (int n = 0; n < 3; ++n)
         m_tipos[n] = new wxCheckBox(this, kTipos[n].id, Wx(kTipos[n].rotulo),
-                                    Pos(this, 14 + n * 58, y + 12), Tam(this, 56, 10));
+                                    Pos(this, 14 + n * 72, y + 12), Tam(this, 70, 10));
     return y + 36;
 }
 

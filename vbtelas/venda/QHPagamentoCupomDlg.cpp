@@ -109,7 +109,7 @@ void CQHPagamentoCupomDlg::CriaControles() {
         m_edits[v.id] = e;
     }
     m_percentual = new wxCheckBox(this, 13258, "%");
-    poe(m_percentual, 460, 7, 23, 20);
+    poe(m_percentual, 460, 7, 28, 20);
     m_condicao = new CQHComboCondicaoPagto(this, 13256);
     poe(m_condicao, 102, 31, 381, 20);
     m_grade = new CQHGridFormaPagtoCupomFiscal(this, 13262);
