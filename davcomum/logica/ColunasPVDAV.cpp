@@ -16,7 +16,8 @@ std::string Data(uint32_t data) {
 }  // namespace
 
 std::array<ColunaPVDAV, kColunasPVDAV> ColunasPVDAV(const ProgramaPVDAV& programa) {
-    return {{{"Chave", 90, 0, 3},
+    // The key ("202612-000001") shows whole in the display's font.
+    return {{{"Chave", 120, 0, 3},
              {"Data", 80, 1, 4},
              {"Número", 80, 2, 3},
              {"Nome Cliente", 250, 0, 3},
