@@ -106,9 +106,11 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
     m_subtotal = Coloca(new SemParada<CQHEditValor>(f, L::IDC_EDT_SUBTOTAL, wxTE_READONLY), f,
                         395, 196, 117, 17);
 
-    Rotulo(f, L::IDC_STC_CODIGO, "Código:", 7, 220, 36, 14);
+    // "Código:" and "Nome:" take the room up to their edits: in the display's
+    // font they need it.
+    Rotulo(f, L::IDC_STC_CODIGO, "Código:", 6, 220, 38, 14);
     m_codigo = Coloca(new CQHEditProdutoServico(f, L::IDC_EDT_CODIGO), f, 45, 217, 110, 17);
-    Rotulo(f, L::IDC_STC_NOME, "Nome:", 160, 220, 30, 14);
+    Rotulo(f, L::IDC_STC_NOME, "Nome:", 160, 220, 32, 14);
     m_nome = Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_NOME, wxTE_READONLY), f, 192, 217, 320,
                     17);
 
