@@ -82,7 +82,12 @@ constexpr bool RegrasNomeadas() {
     }
     return true;
 }
+// The sanitizer build lets a function's address be null (no null-pointer
+// check is deleted), so there the comparison is no constant: the plain
+// build checks it.
+#ifndef VB_SANITIZE
 static_assert(RegrasNomeadas(), "every right has a term, every rule its function");
+#endif
 
 // ---- the printers a call's records name ----
 

@@ -5,6 +5,7 @@
 // written and read elsewhere; bytes the disk records do not name stay 0.
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -20,7 +21,13 @@ void CopiaTexto(char (&destino)[N], const char (&origem)[M]) {
 
 }  // namespace
 
-#define VB_COPIA(campo) destino->campo = origem.campo
+// Packed members are copied as bytes: an assignment of a union such as CY
+// binds both members to references, and they are not aligned.
+#define VB_COPIA(campo)                                                                    \
+    do {                                                                                   \
+        static_assert(std::is_same_v<decltype(destino->campo), decltype(origem.campo)>); \
+        std::memcpy(&destino->campo, &origem.campo, sizeof destino->campo);               \
+    } while (0)
 #define VB_COPIA_TEXTO(campo) CopiaTexto(destino->campo, origem.campo)
 
 void CServidorCupomFiscal::PsToReg(const _REG_QH_CUPOMPS& origem, REG_QH_CUPOM* destino) {
