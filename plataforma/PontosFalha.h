@@ -1,7 +1,8 @@
 #pragma once
 // Fault points: the steps of a flow that must survive a crash (a whole-file
 // rewrite before it starts and between its temporary file and the rename, a
-// printer command before it runs and after it is kept, a card exchange)
+// printer command before it runs and after it is kept, a card exchange, a
+// record write of the data files)
 // announce themselves here. Without an observer every step simply goes on;
 // the crash-injection tests install one that counts the steps, ends the
 // process at one of them or makes the step fail.
@@ -17,6 +18,7 @@ enum class Ponto : int {
     TrocaCartao = 5,        // a card-manager exchange file is about to be written
     Sincronizacao = 6,      // a step of a till's movement upload (nome: the step)
     GravaCupom = 7,         // a step of a coupon store (nome: the step)
+    GravaRegistro = 8,      // a record of a data file is about to be written (nome: the file)
 };
 
 // False makes the step fail as an I/O error would.

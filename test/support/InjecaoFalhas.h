@@ -98,6 +98,8 @@ public:
                 return "sincronizacao";
             case P::GravaCupom:
                 return "cupom";
+            case P::GravaRegistro:
+                return "registro";
         }
         return "?";
     }
@@ -133,9 +135,9 @@ private:
     }
     static bool Observa(pontosfalha::Ponto ponto, const char* nome) {
         using P = pontosfalha::Ponto;
-        // The coupon store's inner steps have tests of their own; the flows
-        // driven here count whole stores.
-        if (ponto == P::GravaCupom) return true;
+        // The coupon store's inner steps and the record writes have tests
+        // of their own; the flows driven here count whole stores.
+        if (ponto == P::GravaCupom || ponto == P::GravaRegistro) return true;
         const bool arquivo =
             ponto == P::GravaArquivo || ponto == P::RenomeiaArquivo || ponto == P::RemoveArquivo;
         if (arquivo && !Vigiado(nome)) return true;

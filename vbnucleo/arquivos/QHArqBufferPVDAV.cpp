@@ -1,5 +1,9 @@
 #include "vbnucleo/arquivos/QHArqBufferPVDAV.h"
 
+#include <string>
+
+#include "vbnucleo/arquivos/StatusArquivos.h"
+
 CQHArqBufferPVDAV::~CQHArqBufferPVDAV() { Finaliza(); }
 
 std::array<CQHArqBuffer::ArquivoDoGrupo, 9> CQHArqBufferPVDAV::Grupo() {
@@ -18,7 +22,18 @@ std::array<CQHArqBuffer::ArquivoDoGrupo, 9> CQHArqBufferPVDAV::Grupo() {
 
 long CQHArqBufferPVDAV::OnAbrir() { return AbreGrupo(Grupo(), false); }
 
-long CQHArqBufferPVDAV::OnFechar() { return FechaGrupo(Grupo()); }
+long CQHArqBufferPVDAV::OnFechar() {
+    const long grupo = FechaGrupo(Grupo(), &ArqPendenciaEstoque);
+    const long pendencia = StatusArquivo(ArqPendenciaEstoque.Flush());
+    return grupo < 0 ? grupo : pendencia;
+}
+
+long CQHArqBufferPVDAV::AbrePendenciaEstoque() {
+    if (ArqPendenciaEstoque.EstaAberto()) return 0;
+    const std::string caminho = Arquivos.GetArqPVDAVPendenciaEstoque(Replicado, false);
+    return StatusArquivo(
+        ArqPendenciaEstoque.Abre(caminho, 'G', sizeof(REG_QH_PVDAV_PENDENCIA_ESTOQUE), true, true));
+}
 
 int CQHArqBufferPVDAV::ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) {
     return ExisteNoGrupo(Grupo(), mascara, periodo, dia, false, true);

@@ -7,6 +7,23 @@
 
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 
+// Record 1 of "QHPVPE.DAT" (base folder): a pre-sale store whose stock was
+// or is being reserved and whose header may not be written yet; record 2
+// holds the stamp (MD5Registro) of that header, records 3 on the movements.
+// Stores run one at a time under the group's folder lock: one is enough.
+#pragma pack(push, 1)
+struct REG_QH_PVDAV_PENDENCIA_ESTOQUE {
+    uint32_t Periodo;  // the month of the document's files
+    uint32_t Posicao;  // where its header goes
+    uint32_t PonteiroFilial;
+    uint32_t QuantidadeMovimentos;
+    uint32_t NumeroGravacao;  // marks the balances the store reserved on
+    uint8_t Pendente;         // 1 until the header is written
+    uint8_t Reservado[11];
+};
+#pragma pack(pop)
+static_assert(sizeof(REG_QH_PVDAV_PENDENCIA_ESTOQUE) == 32);
+
 class CQHArqBufferPVDAV : public CQHArqBuffer {
 public:
     CQHArqBufferPVDAV() = default;
@@ -23,6 +40,10 @@ public:
     CQHArqDynEx ArqPVDAVTextos;
     CQHArqEx ArqPVDAVInfoOS;
     CQHArqEx ArqPVDAVLog;
+    // Not a file of the month: the pending reservation above. Opened by
+    // AbrePendenciaEstoque, written through to the disk with the month's files.
+    CQHArqEx ArqPendenciaEstoque;
+    long AbrePendenciaEstoque();
 
 protected:
     long OnAbrir() override;

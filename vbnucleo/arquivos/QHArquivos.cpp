@@ -340,6 +340,10 @@ std::string CQHArquivos::GetArqCupomTexto(bool replicado, bool transferencia) co
 std::string CQHArquivos::GetArqCupomPendenciaEstoque(bool replicado, bool transferencia) const {
     return GetPath("QHCXPE.DAT", replicado, transferencia);
 }
+// Not a month file: the stock reservation of a pre-sale store in progress.
+std::string CQHArquivos::GetArqPVDAVPendenciaEstoque(bool replicado, bool transferencia) const {
+    return GetPath("QHPVPE.DAT", replicado, transferencia);
+}
 std::string CQHArquivos::GetArqCupomEspelho(bool replicado, bool transferencia) const {
     return GetPath("QHCXES", replicado, transferencia);
 }

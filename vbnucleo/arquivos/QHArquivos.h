@@ -112,6 +112,7 @@ public:
     std::string GetArqCupomNotaFiscal(bool replicado, bool transferencia) const;
     std::string GetArqCupomTexto(bool replicado, bool transferencia) const;
     std::string GetArqCupomPendenciaEstoque(bool replicado, bool transferencia) const;
+    std::string GetArqPVDAVPendenciaEstoque(bool replicado, bool transferencia) const;
     std::string GetArqCupomEspelho(bool replicado, bool transferencia) const;
     std::string GetArqMapaResumo(bool replicado, bool transferencia) const;
     std::string GetArqMapaResumoTotalizador(bool replicado, bool transferencia) const;

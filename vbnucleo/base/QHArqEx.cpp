@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plataforma/ErroArquivo.h"
+#include "plataforma/PontosFalha.h"
 #include "plataforma/Relogio.h"
 #include "vbnucleo/base/RastreioGravacoes.h"
 
@@ -243,6 +244,9 @@ int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) 
             return ARQ_ERRO_POSICIONAMENTO;
         }
     }
+    if (!pontosfalha::Passo(pontosfalha::Ponto::GravaRegistro, caminho_.c_str())) {
+        return CodigoGravacao(hardIO);
+    }
     pendente_ = true;
     CRastreioGravacoes::Anota(caminho_);
     int causa = arquivo_.Grava(offset, buffer, tamanho);
@@ -262,6 +266,9 @@ int CQHArqEx::GravaCabecalho(const void* buffer, uint32_t tamanho) {
     if (!aberto_ || !cache_) {
         int r = AbreArquivo();
         if (r != ARQ_SUCESSO) return r;
+    }
+    if (!pontosfalha::Passo(pontosfalha::Ponto::GravaRegistro, caminho_.c_str())) {
+        return CodigoGravacao(hardIO);
     }
     pendente_ = true;
     CRastreioGravacoes::Anota(caminho_);

@@ -47,7 +47,9 @@ constexpr C kCtrlEstoque[] = {
 constexpr C kSaldoEstoque[] = {
     Ref(32, R::Filial, true),
     Ref(36, R::ProdutoServicoChave, true),
-    Filler(52, 20),
+    // 52-64: the coupon movement that last changed the balance; 65-68: the
+    // pre-sale store that last reserved on it.
+    Filler(69, 3),
     MD5(72),
 };
 

@@ -1,8 +1,11 @@
 // Stock: the control record of a branch, its balance file, listing and
 // grouping, movement batches and the initial update under lock 3, and the
 // ERP balances at a date.
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -31,6 +34,30 @@ constexpr long QH_E_MOVIMENTO_INVALIDO = QH_E_REGISTRO_INVALIDO;
 
 bool SaldoVazio(const uint8_t* r) {
     return r[72] == 0 && U32(r, 32) == 0 && U32(r, 36) == 0;
+}
+
+// Bytes 52-64 of a balance name the coupon movement that last changed it:
+// day, printer and COO of the coupon, then the kind of the movement. A coupon
+// store killed between its balance writes gives its movement again at the
+// next store; the balances it already changed must not move twice. A record
+// written before these bytes were used holds zeros, which name no coupon.
+constexpr size_t kUltimoCupom = 52;
+constexpr size_t kTamanhoUltimoCupom = 13;
+using IdentidadeCupom = std::array<uint8_t, kTamanhoUltimoCupom>;
+
+// Bytes 65-68 name the pre-sale store that last reserved on the balance, so
+// that a store undone after a kill gives back only what it reserved.
+constexpr size_t kUltimaGravacaoPVDAV = 65;
+
+// The identity of a coupon's movement; empty for the movements of no coupon.
+std::optional<IdentidadeCupom> IdentidadeDe(const _REG_QH_MOVIMENTACAO_ESTOQUEPS& m) {
+    if (m.DataMovimentacaoCupom == 0) return std::nullopt;
+    IdentidadeCupom id{};
+    std::memcpy(id.data(), &m.DataMovimentacaoCupom, 4);
+    std::memcpy(id.data() + 4, &m.PonteiroEmissorECFCupom, 4);
+    std::memcpy(id.data() + 8, &m.NumeroCOOCupom, 4);
+    id[12] = m.TipoMovimento;
+    return id;
 }
 
 long AbreSaldos(CServidorConexaoVelmo*, CQHArqBufferSaldoEstoque* buffer, uint32_t controle, char modo) {
@@ -187,6 +214,10 @@ long CServidorConexaoVelmo::MovimentaSaldos(uint32_t quantidade,
     std::vector<uint8_t> registroFilial;
     // The whole batch applied in memory first: a failure writes nothing.
     std::map<uint32_t, std::vector<uint8_t>> registros;
+    // The coupon and the pre-sale store each balance named as read, before
+    // this batch.
+    std::map<uint32_t, IdentidadeCupom> lidosAntes;
+    std::map<uint32_t, uint32_t> gravacaoAntes;
     std::vector<uint32_t> ordem;
     for (uint32_t i = 0; i < quantidade; ++i) {
         const uint32_t chave = movimentos[i].PonteiroProdutoServicoChave;
@@ -207,15 +238,33 @@ long CServidorConexaoVelmo::MovimentaSaldos(uint32_t quantidade,
                 std::memcpy(r.data() + 42, &k.PonteiroVelmoProdutoServico, 4);
                 std::memcpy(r.data() + 46, &k.PonteiroVelmoItemGrade1, 6);
             }
+            IdentidadeCupom antes{};
+            std::memcpy(antes.data(), r.data() + kUltimoCupom, kTamanhoUltimoCupom);
+            lidosAntes.emplace(chave, antes);
+            gravacaoAntes.emplace(chave, U32(r.data(), kUltimaGravacaoPVDAV));
             it = registros.emplace(chave, std::move(r)).first;
-            ordem.push_back(chave);
         }
+        // An undone pre-sale store moves only the balances it reserved on.
+        const uint32_t gravacao = movimentos[i].NumeroGravacaoPVDAV;
+        const bool desfaz = gravacao != 0 && movimentos[i].DesfazGravacaoPVDAV != 0;
+        if (desfaz && gravacaoAntes[chave] != gravacao) continue;
+        // This coupon's movement changed the balance already.
+        const auto identidade = IdentidadeDe(movimentos[i]);
+        if (identidade && *identidade == lidosAntes[chave]) continue;
         CQHDadosSaldoEstoque saldo;
         _REG_QH_SALDO_ESTOQUEPS ps{};
         std::memcpy(&ps, it->second.data(), 32);
         saldo.CopiarDe(&ps);
         if (const HRESULT h = CQHRegrasEstoque::AplicaMovimento(saldo, lidos[i]); h < 0) return h;
         std::memcpy(it->second.data(), &saldo.GetDados(), 32);
+        if (identidade) {
+            std::memcpy(it->second.data() + kUltimoCupom, identidade->data(), kTamanhoUltimoCupom);
+        }
+        if (gravacao != 0) {
+            const uint32_t marca = desfaz ? 0 : gravacao;
+            std::memcpy(it->second.data() + kUltimaGravacaoPVDAV, &marca, 4);
+        }
+        if (std::find(ordem.begin(), ordem.end(), chave) == ordem.end()) ordem.push_back(chave);
     }
     for (const uint32_t chave : ordem) {
         std::vector<uint8_t>& r = registros[chave];

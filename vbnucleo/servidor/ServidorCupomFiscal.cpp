@@ -330,6 +330,11 @@ long CServidorCupomFiscal::GravaMovimentacaoEstoque(const REG_QH_CUPOM& reg, boo
             movimento.SetQuantidade(item.Quantidade);
             movimento.SetPonteiroProdutoServicoChave(item.PonteiroProdutoServicoChave);
             movimento.SetTipoMovimento(tipo);
+            // Named after its coupon: a movement given again after a kill
+            // skips the balances it changed before.
+            movimento.SetDataMovimentacaoCupom(reg.DataMovimentacao);
+            movimento.SetPonteiroEmissorECFCupom(reg.PonteiroEmissorECF);
+            movimento.SetNumeroCOOCupom(reg.NumeroCOO);
             movimentos.Adiciona(movimento);
         }
     }

@@ -151,6 +151,14 @@ private:
     static bool VerificaItensServicoAlterados(const _REG_QH_PVDAVPS& documento);
     long EfetuaIntegracoes(uint64_t chave);
     long CompactaEstoque();
+    // The pending reservation of a pre-sale store (ServidorPVDAVEstoque.cpp):
+    // marked before the reservation, cleared once the header is written;
+    // Completa undoes the reservation of a store whose header was not.
+    long MarcaReservaPendente(uint32_t periodo, int64_t posicao, const REG_QH_PVDAV& reg,
+                              T_Lista<CQHDadosMovimentacaoEstoque>* movimentos,
+                              CQHArqBufferPVDAV* buffer);
+    static long LimpaReservaPendente(CQHArqBufferPVDAV* buffer);
+    long CompletaReservaPendente(CQHArqBufferPVDAV* buffer);
     // Reads the stored header of a key for a write: 0, or a status.
     static long LeCabecalhoChave(uint64_t chave, REG_QH_PVDAV* reg, int64_t* posicao,
                                  CQHArqBufferPVDAV* buffer);

@@ -128,6 +128,7 @@ long CServidorPVDAV::Grava(uint64_t chave, _REG_QH_PVDAVPS documento, uint64_t* 
         if (const long r = InicializaBuffer(&buffer); r < 0) return r;
         CQHArqMarca marca;
         if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_PVDAV); r < 0) return r;
+        if (const long r = CompletaReservaPendente(&buffer); r < 0) return r;
 
         // A service order whose services changed is continued in a new one.
         // The old order is checked first and marked substituted only once
@@ -251,13 +252,35 @@ long CServidorPVDAV::GravaGeral(uint64_t chave, const _REG_QH_PVDAVPS& documento
         if (const long r = VerificaSequencia(reg); r < 0) return r;
     }
 
-    if (const long r = GravaCabecalho(&reg, &posicao, buffer); r < 0) return r;
-
-    if (movimentos.GetQuantidade() > 0) {
-        if (const long r = GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.PonteiroFilial);
-            r < 0) {
+    // A pre-sale's reservation is made before its header is written, while
+    // the store is pending: a store that dies in between is undone by the
+    // next one, so the document is stored with its reservation or not at all.
+    const bool reserva = movimentos.GetQuantidade() > 0;
+    if (reserva) {
+        int64_t alvo = posicao;
+        if (alvo == 0) {
+            const int64_t quantidade = buffer->ArqPVDAV.GetQuantidadeRegistros();
+            if (quantidade < 0) return StatusArquivo(ARQ_FALHA_GENERICA);
+            alvo = quantidade + 1;
+        }
+        CQHGeradorMD5 md5;
+        md5.GravaMD5Registro(sizeof reg, &reg);
+        if (const long r = MarcaReservaPendente(periodo, alvo, reg, &movimentos, buffer); r < 0) {
             return r;
         }
+        if (const long r = GetConexoes()->MovimentaSaldoEstoque(&movimentos, reg.PonteiroFilial);
+            r < 0) {
+            CompletaReservaPendente(buffer);
+            return r;
+        }
+    }
+    if (const long r = GravaCabecalho(&reg, &posicao, buffer); r < 0) {
+        if (reserva) CompletaReservaPendente(buffer);
+        return r;
+    }
+    if (reserva) {
+        // Stored: a record left pending is found done by the next store.
+        LimpaReservaPendente(buffer);
         if (const long r = CompactaEstoque(); r < 0) return r;
     }
     *resultado = ChavePVDAV(periodo, static_cast<uint32_t>(posicao));
