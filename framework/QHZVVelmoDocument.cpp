@@ -15,6 +15,7 @@
 #include "vbtelas/impressora/QHAcessoECF.h"
 #include "vbtelas/kit/QHZVStatusBar.h"
 #include "vbtelas/kit/RotinasTela.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 namespace {
 
@@ -204,7 +205,8 @@ void CQHZVVelmoDocument::VerificaImpressora() {
     if (!ecf) return;
     CQHZVVelmoAppInfo& info = Info();
     ecf->Inicializa(info.m_empresa, info.m_usuario, info.m_sessao);
-    const int32_t mensagem = MensagemVerificaImpressora(*ecf);
+    const int32_t mensagem =
+        MensagemVerificaImpressora(*ecf, &CQHControleEmissaoCupomFiscal::PassoImpressoraPendente);
     if (mensagem != 0) MostraMensagem(nullptr, mensagem, MB_ICONINFORMATION);
 }
 

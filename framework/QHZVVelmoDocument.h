@@ -41,14 +41,22 @@ void QHZVDadosInicializacao(const PedidoInicializacao& pedido, ResultadoIniciali
 // The printer checks of the start-up, over any access with the calls of
 // CQHAcessoECF (tests give a scripted one): the message shown (56 when the
 // access fails, 655 when the serial number, or the Grand Total with no
-// coupon open, does not match), 0 for none. They only warn.
-template <class Acesso>
-int32_t MensagemVerificaImpressora(Acesso& ecf) {
+// coupon open, does not match), 0 for none. They only warn. The Grand Total
+// is not compared either while the till's recovery file holds a close or
+// cancellation under way (passoPendente of the serial, as
+// CQHControleEmissaoCupomFiscal::PassoImpressoraPendente): the printer may
+// have done it before the till stopped, and the till's start-up writes its
+// record and the PAF copy first, then compares (a mismatch left is its 726).
+template <class Acesso, class Pendente>
+int32_t MensagemVerificaImpressora(Acesso& ecf, Pendente passoPendente) {
     if (!ecf.VerificaImpressoraConfigurada()) return 0;
     if (!ecf.InicializaAcesso(true, true)) return 56;
     const std::string serie = ecf.GetDadosEmissorECF()->GetNumeroSerial();
     if (ecf.ValidaNumeroSeriePAF(serie) == 0) return 655;
-    if (!ecf.ExisteCupomFiscalAberto() && ecf.ValidaTotalizadorGeralPAF() == 0) return 655;
+    if (!ecf.ExisteCupomFiscalAberto() && !passoPendente(serie) &&
+        ecf.ValidaTotalizadorGeralPAF() == 0) {
+        return 655;
+    }
     return 0;
 }
 

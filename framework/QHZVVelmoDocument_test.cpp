@@ -271,8 +271,9 @@ TEST(MensagemVerificaImpressora, DecisionTable) {
         EcfRoteiro ecf;
         int32_t mensagem;
         int chamadasGT;
+        bool pendente = false;
     };
-    std::vector<Caso> casos(7);
+    std::vector<Caso> casos(9);
     casos[0] = {{}, 0, 1};
     casos[1].ecf.configurada = false;
     casos[1].mensagem = 0;
@@ -290,8 +291,18 @@ TEST(MensagemVerificaImpressora, DecisionTable) {
     casos[6].ecf.serieConfere = false;
     casos[6].ecf.cupomAberto = true;
     casos[6].mensagem = 655;
+    // A close or cancellation the till left under way: its start-up writes
+    // the record and the PAF copy, then compares; 655 here was a false alarm.
+    casos[7].ecf.gtConfere = false;
+    casos[7].pendente = true;
+    casos[7].mensagem = 0;
+    casos[8].ecf.serieConfere = false;
+    casos[8].pendente = true;
+    casos[8].mensagem = 655;
     for (std::size_t i = 0; i < casos.size(); ++i) {
-        EXPECT_EQ(MensagemVerificaImpressora(casos[i].ecf), casos[i].mensagem) << i;
+        const bool pendente = casos[i].pendente;
+        auto passoPendente = [pendente](const std::string&) { return pendente; };
+        EXPECT_EQ(MensagemVerificaImpressora(casos[i].ecf, passoPendente), casos[i].mensagem) << i;
         EXPECT_EQ(casos[i].ecf.chamadasGT, casos[i].chamadasGT) << i;
     }
 }

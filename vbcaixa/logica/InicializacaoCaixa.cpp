@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/QHZVVelmoAppInfo.h"
+#include "plataforma/Apresentador.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTrace.h"
@@ -130,6 +131,7 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
     if (!m_s.CarregaDadosMotor()) return Falha(true);
     if (!m_s.VerificaGerenciadoresTEF()) return Falha(true);
     if (!FazVerificacaoArquivoAuxiliar(serie)) return Falha(false);
+    AvisaSemGravacao();
     if (!m_s.VerificaPermissaoUsuarioFilial()) return false;
     if (m_s.OperacaoExecutada() == kOperacaoTrocaOperador) TrocaOperador();
     m_s.IniciaSincronizacao();
@@ -152,6 +154,18 @@ bool CInicializacaoCaixa::FazVerificacaoArquivoAuxiliar(const std::string& serie
         }
         if (resposta != IDYES) return false;
     }
+}
+
+void CInicializacaoCaixa::AvisaSemGravacao() {
+    // Said now, not at the first item: the till still starts, so that the
+    // operator can free the folder and sell.
+    const std::string motivo = m_s.MotivoSemGravacao();
+    if (motivo.empty()) return;
+    bool semTexto = false;
+    CaixaMensagem caixa{kMensagemSemGravacao,
+                        LeMensagem(kMensagemSemGravacao, semTexto) + "\n\n" + motivo,
+                        GetTituloMensagens(), MB_OK | MB_ICONWARNING};
+    Apresentador::Atual().Mostra(caixa);
 }
 
 void CInicializacaoCaixa::TrocaOperador() {

@@ -23,6 +23,9 @@ public:
     static constexpr uint32_t kServidorMestre = 1151;
     static constexpr uint32_t kTodosGrupos = 0xFFFFFFFF;
     static constexpr int kOperacaoTrocaOperador = 50;
+    // "Não foi possível gravar o cupom fiscal.", shown at start with the
+    // reason when the sale's folders cannot be written.
+    static constexpr int32_t kMensagemSemGravacao = 223;
 
     // A password login on the server: the company and user signed in; ok
     // false when it was cancelled or refused.
@@ -82,6 +85,9 @@ public:
         virtual bool CupomAbertoImpressora() = 0;
         virtual int ValidaTotalizadorGeralPAF() = 0;
         virtual bool VerificaPermissaoUsuarioFilial() = 0;
+        // Why the engine's writes would fail (a folder it cannot write, a
+        // full disk), naming the folder; empty when they can be done.
+        virtual std::string MotivoSemGravacao() { return {}; }
         virtual int OperacaoExecutada() = 0;
         virtual bool MotorInicializado() = 0;
         virtual bool CupomAberto() = 0;  // without asking the printer
@@ -113,6 +119,9 @@ public:
     bool OnInicializa();
     bool InicializaControles(const std::string& serie);
     bool FazVerificacaoArquivoAuxiliar(const std::string& serie);
+    // A warning (223 and the reason) when the sale's folders cannot be
+    // written.
+    void AvisaSemGravacao();
     // The operator change: the control file's operator signs in. It first
     // logs in on the server (login box); when that succeeds the till gets a
     // new credential of that operator and is connected; otherwise the

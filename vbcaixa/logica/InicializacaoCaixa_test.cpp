@@ -58,6 +58,8 @@ public:
     bool cupomImpressora = false;
     std::deque<int> totalPAF{1};
     bool permissaoFilial = true;
+    std::string motivoSemGravacao;
+    std::string MotivoSemGravacao() override { return motivoSemGravacao; }
     int operacao = 0;
     bool motorInicializado = true;
     bool cupomAberto = false;
@@ -363,6 +365,17 @@ TEST_F(CInicializacaoCaixaTest, CouponOpenOnThePrinterSkipsTheGrandTotal) {
     s.totalPAF = {0};
     EXPECT_TRUE(inicio.OnInicializa());
     EXPECT_FALSE(s.Tem("ValidaGT"));
+}
+
+// A read-only data folder let the till start in silence; the first item
+// then got the message.
+TEST_F(CInicializacaoCaixaTest, FolderThatCannotBeWrittenIsSaidAtStart) {
+    s.motivoSemGravacao = "A pasta /dados não pode ser gravada: Read-only file system (EROFS).";
+    EXPECT_TRUE(inicio.OnInicializa());
+    ASSERT_EQ(Caixas(), std::vector<int32_t>{223});
+    EXPECT_NE(apresentador.caixas[0].texto.find(s.motivoSemGravacao), std::string::npos)
+        << apresentador.caixas[0].texto;
+    EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
 }
 
 TEST_F(CInicializacaoCaixaTest, BranchRefusedEndsWithoutTheWorker) {

@@ -172,6 +172,8 @@ int CServicosCaixa::ValidaTotalizadorGeralPAF() {
     return acesso ? acesso->ValidaTotalizadorGeralPAF() : 0;
 }
 
+std::string CServicosCaixa::MotivoSemGravacao() { return m_motor->MotivoSemGravacao(); }
+
 bool CServicosCaixa::VerificaPermissaoUsuarioFilial() {
     return m_motor->VerificaPermissaoUsuarioFilial();
 }

@@ -67,6 +67,7 @@ public:
     bool CupomAbertoImpressora() override;
     int ValidaTotalizadorGeralPAF() override;
     bool VerificaPermissaoUsuarioFilial() override;
+    std::string MotivoSemGravacao() override;
     int OperacaoExecutada() override;
     bool MotorInicializado() override;
     bool CupomAberto() override;

@@ -1,5 +1,8 @@
 #include "vbnucleo/acesso/QHAcessoBase.h"
 
+#include <cerrno>
+
+#include "plataforma/EspacoDisco.h"
 #include "vbnucleo/base/CodigosErroArquivo.h"
 #include "vbnucleo/base/QHArqMarca.h"
 
@@ -11,7 +14,7 @@ bool FalhaDeMarca(long status) {
     if ((s & 0xFFFF0000u) != 0x80040000u) return false;
     const uint32_t codigo = s & 0xFFFFu;
     return codigo == CQHArqMarca::kFalhaMarcaZero || codigo == CQHArqMarca::kFalhaMarca ||
-           codigo == ARQ_ACESSO_NEGADO;
+           codigo == ARQ_ACESSO_NEGADO || codigo == ARQ_DISCO_CHEIO;
 }
 
 }  // namespace
@@ -35,6 +38,11 @@ int CQHAcessoBase::Falha(CQHDadosErro* erro, long status, EServidorAcesso servid
         // The lock gives its cause (folder and reason) only in its own
         // words; the record carries it for the screen to show.
         if (FalhaDeMarca(status)) erro->SetMensagemErro(CQHArqMarca::RetiraCausaUltimaFalha());
+        // A write the disk refused says so (ENOSPC), whoever reads the record.
+        if (erro->GetMensagemErro().empty() &&
+            static_cast<uint32_t>(status) == (0x80040000u | ARQ_DISCO_CHEIO)) {
+            erro->SetMensagemErro(espacodisco::DescreveErro(ENOSPC));
+        }
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+#include "vbnucleo/base/CodigosErroArquivo.h"
+#include "vbnucleo/registros/QHDadosErro.h"
 
 namespace {
 
@@ -243,3 +245,16 @@ TEST(CQHAcessoLocalBase, MonitoringSearchEmptiesItsList) {
 }
 
 }  // namespace
+
+// A write refused by a full disk came back as a bare status: the till's 223
+// said nothing of the disk.
+TEST(CQHAcessoBase, FullDiskNamesItsCauseInTheRecord) {
+    CQHDadosErro erro;
+    const long disco = static_cast<int32_t>(0x80040000u | ARQ_DISCO_CHEIO);
+    EXPECT_EQ(CQHAcessoBase::Falha(&erro, disco, EServidorAcesso::Cupom), 0);
+    EXPECT_EQ(erro.GetHr(), disco);
+    EXPECT_NE(erro.GetMensagemErro().find("ENOSPC"), std::string::npos) << erro.GetMensagemErro();
+    const long outro = static_cast<int32_t>(0x80040000u | ARQ_ERRO_HARDWARE);
+    EXPECT_EQ(CQHAcessoBase::Falha(&erro, outro, EServidorAcesso::Cupom), 0);
+    EXPECT_EQ(erro.GetMensagemErro(), "");
+}

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "plataforma/ErroArquivo.h"
+#include "plataforma/EspacoDisco.h"
 #include "plataforma/Relogio.h"
 #include "vbnucleo/base/CodigosErroArquivo.h"
 #include "vbnucleo/base/QHArqEx.h"
@@ -26,9 +27,7 @@ std::string PastaDoMarcador(const std::string& caminho) {
     return barra == std::string::npos ? std::string(".") : caminho.substr(0, barra);
 }
 
-std::string Motivo(int erro) {
-    return erro != 0 ? std::string(std::strerror(erro)) : std::string("erro desconhecido");
-}
+std::string Motivo(int erro) { return espacodisco::DescreveErro(erro); }
 
 }  // namespace
 
@@ -74,10 +73,13 @@ int32_t CQHArqMarca::CriaMarca(const std::string& pasta, uint8_t n) {
             return 0;
         }
         const int erro = marcador_.ErroSistema();
-        if (causa == CausaArquivo::accessDenied) {
-            // Nobody holds it: the marker cannot be written at all.
-            return Falha(ARQ_ACESSO_NEGADO, "Não foi possível criar a trava na pasta " + nomePasta +
-                                                ": " + Motivo(erro));
+        if (causa == CausaArquivo::accessDenied || causa == CausaArquivo::diskFull) {
+            // Nobody holds it: the marker cannot be written at all (a
+            // read-only folder or file system, or a full disk).
+            const int32_t codigo =
+                causa == CausaArquivo::diskFull ? ARQ_DISCO_CHEIO : ARQ_ACESSO_NEGADO;
+            return Falha(codigo, "Não foi possível criar a trava na pasta " + nomePasta + ": " +
+                                     Motivo(erro));
         }
         if (relogio.Ticks() - inicio >= kEsperaMaximaMs) {
             if (causa == CausaArquivo::sharingViolation) {

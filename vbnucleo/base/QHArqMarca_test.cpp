@@ -240,7 +240,9 @@ int g_erroInjetado = 0;
 int RecusaAbertura(const char*) { return g_erroInjetado; }
 
 TEST_F(CQHArqMarcaTeste, UnwritableFolderAnswersAtOnceWithTheFolderAndTheReason) {
-    for (int erro : {EACCES, EROFS, EPERM}) {
+    // A full disk (ENOSPC) used to be taken for a held lock: 50 s of retries,
+    // then a message without the disk.
+    for (int erro : {EACCES, EROFS, EPERM, ENOSPC}) {
         RelogioQueAnda relogio;
         Relogio::Define(&relogio);
         g_erroInjetado = erro;
@@ -248,7 +250,7 @@ TEST_F(CQHArqMarcaTeste, UnwritableFolderAnswersAtOnceWithTheFolderAndTheReason)
         CQHArqMarca marca;
         const int32_t codigo = marca.CriaMarca(pasta_.Caminho(), 5);
         pontosfalha::DefineObservadorAbertura(nullptr);
-        EXPECT_EQ(codigo, ARQ_ACESSO_NEGADO) << erro;
+        EXPECT_EQ(codigo, erro == ENOSPC ? ARQ_DISCO_CHEIO : ARQ_ACESSO_NEGADO) << erro;
         EXPECT_EQ(CQHArqMarca::RetiraCausaUltimaFalha(), marca.GetCausa());
         EXPECT_TRUE(CQHArqMarca::RetiraCausaUltimaFalha().empty());
         EXPECT_EQ(relogio.chamadasDorme, 0) << erro;
@@ -256,6 +258,7 @@ TEST_F(CQHArqMarcaTeste, UnwritableFolderAnswersAtOnceWithTheFolderAndTheReason)
         const std::string causa = marca.GetCausa();
         EXPECT_NE(causa.find(pasta_.Caminho()), std::string::npos) << causa;
         EXPECT_NE(causa.find(std::strerror(erro)), std::string::npos) << causa;
+        EXPECT_NE(causa.find(strerrorname_np(erro)), std::string::npos) << causa;
         // Writable again: the next take succeeds and clears the cause.
         EXPECT_EQ(marca.CriaMarca(pasta_.Caminho(), 5), 0);
         EXPECT_TRUE(marca.GetCausa().empty());

@@ -37,7 +37,9 @@ long CServidorConexaoVelmo::OnFinaliza() {
     {
         std::lock_guard<std::mutex> trava(m_mutexProdutos);
         m_bufferProdutos.reset();
+        NotaBufferIndice(nullptr);
     }
+    std::lock_guard<std::mutex> trava(m_mutexIndice);
     m_indice.reset();
     return CServidor::OnFinaliza();
 }

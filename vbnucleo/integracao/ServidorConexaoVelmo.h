@@ -369,7 +369,14 @@ private:
                              const PrioridadesCodigo& prioridades);
     // The in-memory index of the code and grade files, (re)loaded when they
     // were replaced; none when m_usaIndice is false (the files are scanned).
-    long PreparaIndice(CQHArqBufferProdutoServico* buffer);
+    // A call on a fresh buffer (the products lock was taken by another
+    // thread) shares it too, so the index is handed out as a snapshot under
+    // a lock of its own: a reload never frees one that a call still reads.
+    long PreparaIndice(CQHArqBufferProdutoServico* buffer,
+                       std::shared_ptr<const CQHIndiceProdutoVelmo>* indice);
+    // Under the products lock: the kept buffer whose files the index may
+    // take as noted (null: none).
+    void NotaBufferIndice(const CQHArqBufferProdutoServico* buffer);
 
     // Product searches.
     static uint32_t HashParkMiller(uint32_t chave);
@@ -483,7 +490,13 @@ private:
     long ComposicaoCircular(const _REG_QH_PRODUTO_SERVICOPS& produto);
 
     std::unique_ptr<CQHGeradorMD5> m_md5;
-    std::unique_ptr<CQHIndiceProdutoVelmo> m_indice;
+    // The index, the kept buffer and its code and grade files as noted when
+    // it opened them, all under m_mutexIndice (taken after m_mutexProdutos).
+    std::mutex m_mutexIndice;
+    std::shared_ptr<const CQHIndiceProdutoVelmo> m_indice;
+    const CQHArqBufferProdutoServico* m_bufferIndice = nullptr;
+    IdentidadeArquivo m_codigosIndice;
+    IdentidadeArquivo m_gradesIndice;
     bool m_usaIndice = true;
     std::mutex m_mutexProdutos;
     std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;

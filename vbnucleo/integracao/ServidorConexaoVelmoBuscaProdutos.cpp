@@ -255,18 +255,19 @@ long CServidorConexaoVelmo::BuscaProdutoServico(const _REG_QH_FILTRO_PRODUTO_SER
     if (mantidos.empty()) return abertura;
 
     // The chosen code of each kept key, and its codes element.
-    if (const long r = PreparaIndice(&buffer); r < 0) {
+    std::shared_ptr<const CQHIndiceProdutoVelmo> indice;
+    if (const long r = PreparaIndice(&buffer, &indice); r < 0) {
         libera();
         return r;
     }
     std::unordered_map<uint32_t, size_t> porChave;
     for (size_t i = 0; i < mantidos.size(); ++i) porChave[mantidos[i].PonteiroProdutoServicoChave] = i;
     CacheCodigos codigos;
-    if (m_indice) {
+    if (indice) {
         for (auto& ps : mantidos) {
             const bool comCodigos = (flags & kLeCodigos) != 0;
             _REG_QH_PRODUTO_SERVICO_CODIGOPS elemento{};
-            m_indice->CodigosDaChave(ps.PonteiroProdutoServicoChave,
+            indice->CodigosDaChave(ps.PonteiroProdutoServicoChave,
                                      comCodigos ? &elemento : nullptr, prioridades,
                                      ps.CodigoProdutoServico);
             if (comCodigos) codigos[ps.PonteiroProdutoServicoChave] = elemento;

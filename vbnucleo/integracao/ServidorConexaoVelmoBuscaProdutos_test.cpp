@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test/support/ProcessoFilho.h"
@@ -264,6 +266,52 @@ TEST_F(ServidorVelmoBusca, IndiceVeArquivoSubstituidoPorOutroProcesso) {
     ASSERT_EQ(S().ExisteProdutoServico('P', std::string("novo"), &novo.ps, 0), 0);
     EXPECT_EQ(novo.ps.PonteiroProdutoServicoChave, 1u);
     EXPECT_EQ(novo.Codigo(), "NOVO");
+}
+
+// Calls that find the kept files' lock taken read through buffers of their
+// own, and used to load and swap the shared index without its lock: with the
+// code file replaced under them, two of them freed the index the other was
+// reading (ThreadSanitizer shows the race; a plain build crashes now and then).
+TEST_F(ServidorVelmoBusca, IndiceComATravaTomadaPorOutraChamada) {
+    ev::Produtos p;
+    p.produtos.resize(1);
+    p.chaves = {{1, 1, {0, 0, 0}, 'P', 0}};
+    p.codigos = {{1, "ANTIGO", 1}};
+    ev::GravaProdutos(dados_, p);
+    const std::string pasta = dados_;
+    auto substitui = [&pasta](int vez) {
+        ev::Arquivo codigos(24);
+        codigos.Acrescenta(
+            ev::Registro(24).Poe(0, uint32_t{1}).Texto(4, "ANTIGO", 18).Poe(22, uint8_t{1}));
+        const std::string novo = pasta + "/novo" + std::to_string(vez) + ".tmp";
+        codigos.Grava(novo);
+        return std::rename(novo.c_str(), (pasta + "/QHPSCODI.DAT").c_str()) == 0;
+    };
+
+    auto trava = AcessoServidorConexaoVelmo::TravaProdutos(S());
+    std::atomic<int> erradas{0};
+    std::atomic<bool> fim{false};
+    std::vector<std::thread> leitores;
+    for (int t = 0; t < 4; ++t) {
+        leitores.emplace_back([&] {
+            for (int i = 0; i < 40; ++i) {
+                ProdutoLido lido;
+                if (S().ExisteProdutoServico('P', std::string("ANTIGO"), &lido.ps, 0) != 0 ||
+                    lido.ps.PonteiroProdutoServicoChave != 1u) {
+                    ++erradas;
+                }
+            }
+        });
+    }
+    std::thread substituidor([&] {
+        for (int vez = 0; !fim.load(); ++vez) {
+            if (!substitui(vez)) ++erradas;
+        }
+    });
+    for (auto& l : leitores) l.join();
+    fim = true;
+    substituidor.join();
+    EXPECT_EQ(erradas.load(), 0);
 }
 
 }  // namespace

@@ -174,6 +174,7 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
         limpeza != m_limpezaConferida || ticks - m_ticksConferencia >= kConferenciaProdutosMs;
     if (m_bufferProdutos && m_bufferProdutos->EstaAberto() &&
         !m_vigiaProdutos.Inalterados(conferir)) {
+        NotaBufferIndice(nullptr);
         m_bufferProdutos.reset();
     }
     if (conferir) {
@@ -181,6 +182,7 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
         m_ticksConferencia = ticks;
     }
     if (!m_bufferProdutos || !m_bufferProdutos->EstaInicializado()) {
+        NotaBufferIndice(nullptr);
         m_bufferProdutos = std::make_unique<CQHArqBufferProdutoServico>();
         if (const long r = InicializaBuffer(m_bufferProdutos.get()); r < 0) {
             m_bufferProdutos.reset();
@@ -195,7 +197,15 @@ long CServidorConexaoVelmo::AbreProdutos(ProdutosAbertos* abertos) {
     // leaves every file closed, so the next call opens again.
     const auto caminhos = m_bufferProdutos->Caminhos();
     m_vigiaProdutos.Anota(std::vector<std::string>(caminhos.begin(), caminhos.end()));
+    NotaBufferIndice(m_bufferProdutos.get());
     return m_bufferProdutos->Abrir('L');
+}
+
+void CServidorConexaoVelmo::NotaBufferIndice(const CQHArqBufferProdutoServico* buffer) {
+    std::lock_guard<std::mutex> trava(m_mutexIndice);
+    m_bufferIndice = buffer;
+    m_codigosIndice = buffer ? m_vigiaProdutos.Identidade(kArquivoCodigos) : IdentidadeArquivo();
+    m_gradesIndice = buffer ? m_vigiaProdutos.Identidade(kArquivoGrades) : IdentidadeArquivo();
 }
 
 long CServidorConexaoVelmo::LePrioridades(PrioridadesCodigo* prioridades) {
@@ -328,9 +338,10 @@ long CServidorConexaoVelmo::LeProdutoDescricaoGradeItem(int grade,
     uint32_t primeiro = 0;
     uint16_t itens = 0;
     bool achou = false;
-    if (const long r = PreparaIndice(buffer); r < 0) return r;
-    if (m_indice) {
-        achou = m_indice->Grade(*ponteiroGrade, &primeiro, &itens);
+    std::shared_ptr<const CQHIndiceProdutoVelmo> indice;
+    if (const long r = PreparaIndice(buffer, &indice); r < 0) return r;
+    if (indice) {
+        achou = indice->Grade(*ponteiroGrade, &primeiro, &itens);
     } else {
         std::vector<uint8_t> registro(kTamanhoGrade);
         const int64_t n = Quantidade(buffer->ArqProdutoGrade);
@@ -356,26 +367,31 @@ long CServidorConexaoVelmo::LeProdutoDescricaoGradeItem(int grade,
     return 0;
 }
 
-long CServidorConexaoVelmo::PreparaIndice(CQHArqBufferProdutoServico* buffer) {
+long CServidorConexaoVelmo::PreparaIndice(CQHArqBufferProdutoServico* buffer,
+                                          std::shared_ptr<const CQHIndiceProdutoVelmo>* indice) {
+    indice->reset();
+    std::lock_guard<std::mutex> trava(m_mutexIndice);
     if (!m_usaIndice) {
         m_indice.reset();
         return 0;
     }
     // The kept buffer's files are known; another buffer's are taken from
     // their names now, before any reading.
-    IdentidadeArquivo codigos = m_vigiaProdutos.Identidade(kArquivoCodigos);
-    IdentidadeArquivo grades = m_vigiaProdutos.Identidade(kArquivoGrades);
-    if (buffer != m_bufferProdutos.get()) {
+    IdentidadeArquivo codigos = m_codigosIndice;
+    IdentidadeArquivo grades = m_gradesIndice;
+    if (buffer != m_bufferIndice) {
         codigos = LeIdentidadeArquivo(buffer->ArqProdutoServicoCodigo.GetFilePath());
         grades = LeIdentidadeArquivo(buffer->ArqProdutoGrade.GetFilePath());
     }
-    if (m_indice && m_indice->Atual(codigos, grades)) return 0;
-    auto indice = std::make_unique<CQHIndiceProdutoVelmo>();
-    if (const long r = indice->Carrega(buffer, codigos, grades); r < 0) {
-        m_indice.reset();
-        return r;
+    if (!m_indice || !m_indice->Atual(codigos, grades)) {
+        auto novo = std::make_shared<CQHIndiceProdutoVelmo>();
+        if (const long r = novo->Carrega(buffer, codigos, grades); r < 0) {
+            m_indice.reset();
+            return r;
+        }
+        m_indice = std::move(novo);
     }
-    m_indice = std::move(indice);
+    *indice = m_indice;
     return 0;
 }
 
@@ -447,9 +463,10 @@ long CServidorConexaoVelmo::LeProdutoServicoCodigos(uint32_t chave, _REG_QH_PROD
         ps->ListaCodigo = codigos;
         ps->QuantidadeCodigo = 1;
     }
-    if (const long r = PreparaIndice(buffer); r < 0) return r;
-    if (m_indice) {
-        return m_indice->CodigosDaChave(chave, codigos, prioridades, ps->CodigoProdutoServico);
+    std::shared_ptr<const CQHIndiceProdutoVelmo> indice;
+    if (const long r = PreparaIndice(buffer, &indice); r < 0) return r;
+    if (indice) {
+        return indice->CodigosDaChave(chave, codigos, prioridades, ps->CodigoProdutoServico);
     }
     // The chosen code: lowest priority of its type; 0 ends the choice.
     uint8_t melhor = 255;
@@ -555,9 +572,10 @@ long CServidorConexaoVelmo::ExisteProdutoServico(uint8_t tipo, const std::string
     std::memcpy(procurado, codigo.data(), std::min(codigo.size(), kLarguraCodigo));
 
     uint32_t escolhida = 0;
-    if (const long r = PreparaIndice(buffer); r < 0) return r;
-    if (m_indice) {
-        const long r = m_indice->Procura(procurado, tipo, prioridades, buffer, &escolhida);
+    std::shared_ptr<const CQHIndiceProdutoVelmo> indice;
+    if (const long r = PreparaIndice(buffer, &indice); r < 0) return r;
+    if (indice) {
+        const long r = indice->Procura(procurado, tipo, prioridades, buffer, &escolhida);
         if (r < 0) return r;
     } else {
         uint8_t melhor = 255;

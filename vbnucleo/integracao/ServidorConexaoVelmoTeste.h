@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 
 #include "test/support/AcessoTeste.h"
 #include "test/support/EscritorCadastrosVelmo.h"
@@ -20,6 +21,11 @@ namespace ev = escritor_velmo;
 // The tests reach the object's internals through this.
 struct AcessoServidorConexaoVelmo {
     static void UsaIndice(CServidorConexaoVelmo& s, bool usa) { s.m_usaIndice = usa; }
+    // The lock of the kept product files, as a long call on another thread
+    // holds it.
+    static std::unique_lock<std::mutex> TravaProdutos(CServidorConexaoVelmo& s) {
+        return std::unique_lock<std::mutex>(s.m_mutexProdutos);
+    }
     static uint32_t HashParkMiller(uint32_t chave) {
         return CServidorConexaoVelmo::HashParkMiller(chave);
     }

@@ -1,6 +1,9 @@
 #include "vbnucleo/regras/QHTrataDadosCheck.h"
 
+#include <string_view>
+
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/RestosGravacao.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHPastas.h"
@@ -45,6 +48,7 @@ bool CQHTrataDadosCheck::ValidaFitro(const _REG_QH_FILTRO_CHECKPS& filtro) {
 }
 
 long CQHTrataDadosCheck::ExecutaCheck(const _REG_QH_FILTRO_CHECKPS& filtro) {
+    m_inicioExecucao = restosgravacao::InicioExecucao();
     return GetConexoes()->ExecutaCheck(filtro, m_mensagens.get());
 }
 
@@ -68,6 +72,18 @@ bool CQHTrataDadosCheck::Gravar(std::string* caminho) {
         conteudo += "\r\n";
     }
     const std::string arquivo = Junta(pasta, nome);
+    // A report's temporary: the prefix, the 14 digits of its time, ".txt",
+    // then the write's own suffix.
+    const std::string inicioNome = "VbPivo_CHECK_";
+    auto proprio = [&inicioNome](std::string_view n) {
+        const size_t alvo = inicioNome.size() + 14 + 4;
+        return n.size() > alvo &&
+               restosgravacao::NomeComDigitos(n.substr(0, alvo), inicioNome, 14, ".txt") &&
+               restosgravacao::TemporarioDeGrava(n, n.substr(0, alvo));
+    };
+    restosgravacao::RemoveAbandonados(pasta, proprio,
+                                      m_inicioExecucao != 0 ? m_inicioExecucao
+                                                            : restosgravacao::InicioExecucao());
     // Written beside the target and renamed in: a failed write leaves no
     // partial report.
     if (!gravacao::Grava(arquivo, conteudo)) return false;

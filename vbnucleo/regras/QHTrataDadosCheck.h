@@ -26,11 +26,15 @@ public:
     long ExecutaCheck(const _REG_QH_FILTRO_CHECKPS& filtro);
     // Writes "<installation>/Arquivos-Eletronicos/<company>/
     // VbPivo_CHECK_DDMMYYYYHHMMSS.txt" whole (or not at all) and gives its
-    // path; false when the company code or any write fails.
+    // path; false when the company code or any write fails. The temporary
+    // files of reports that checks begun before this one left (killed while
+    // writing) are removed first.
     bool Gravar(std::string* caminho);
 
     const T_Lista<CQHDadosTipoMensagem>& GetMensagens() const { return *m_mensagens; }
 
 private:
     std::unique_ptr<T_Lista<CQHDadosTipoMensagem>> m_mensagens;
+    // When the last check began (ns since the epoch).
+    int64_t m_inicioExecucao = 0;
 };

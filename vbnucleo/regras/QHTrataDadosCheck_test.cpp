@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "plataforma/GravacaoAtomica.h"
@@ -95,6 +97,32 @@ TEST_F(CQHTrataDadosCheckTest, ReportBytesAndName) {
     std::vector<std::string> nomes;
     sistemaarquivos::ListaPasta(pasta.Arquivo("Sistema") + "/Arquivos-Eletronicos/01", &nomes);
     EXPECT_EQ(nomes.size(), 1u);
+}
+
+// A check killed while writing its report left the report's temporary file
+// beside the reports for good.
+TEST_F(CQHTrataDadosCheckTest, ReportRemovesTemporariesOfChecksKilledBeforeIt) {
+    const std::string pastaRelatorios = pasta.Arquivo("Sistema") + "/Arquivos-Eletronicos/01";
+    ASSERT_TRUE(sistemaarquivos::CriaPastas(pastaRelatorios, 0755));
+    const std::string abandonado = pastaRelatorios + "/VbPivo_CHECK_04032015080709.txt.Xy12Zw";
+    const std::string outroRelatorio = pastaRelatorios + "/VbPivo_CHECK_04032015080709.txt";
+    const std::string alheio = pastaRelatorios + "/Outro_04032015080709.txt.Xy12Zw";
+    const auto antes = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const std::string& f : {abandonado, outroRelatorio, alheio}) {
+        ASSERT_TRUE(gravacao::Grava(f, std::string("x")));
+        std::filesystem::last_write_time(f, antes);
+    }
+    EXPECT_EQ(regra.ExecutaCheck(Filtro("\1\1\1\1\1\1\1")), 0);
+    // One begun later, still writing: its temporary is left.
+    const std::string emCurso = pastaRelatorios + "/VbPivo_CHECK_05032015080800.txt.Ab34Cd";
+    ASSERT_TRUE(gravacao::Grava(emCurso, std::string("x")));
+    std::string caminho;
+    ASSERT_TRUE(regra.Gravar(&caminho));
+    EXPECT_FALSE(sistemaarquivos::ArquivoComum(abandonado));
+    EXPECT_TRUE(sistemaarquivos::ArquivoComum(outroRelatorio));
+    EXPECT_TRUE(sistemaarquivos::ArquivoComum(alheio));
+    EXPECT_TRUE(sistemaarquivos::ArquivoComum(emCurso));
+    EXPECT_TRUE(sistemaarquivos::ArquivoComum(caminho));
 }
 
 TEST_F(CQHTrataDadosCheckTest, FailuresAnswerFalseAndLeaveThePathAlone) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "plataforma/RestosGravacao.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
@@ -242,6 +244,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     ListaObservacoes.RemoveTodos();
     LiberaLista(&PosicoesCupons);
     m_nomeArquivo.clear();
+    m_inicioExecucao = restosgravacao::InicioExecucao();
     if (GetConexoes()->LeFilial(parametros.PonteiroFilial, &DadosFilial) < 0) return false;
     DataInicial = parametros.DataInicial;
     DataFinal = parametros.DataFinal;
@@ -326,11 +329,26 @@ void CQHGeradorArquivoCotepe0908::JuntaBlocos(std::initializer_list<Lista*> bloc
     }
 }
 
+void CQHGeradorArquivoCotepe0908::RemovePreparosAbandonados(const std::string& pasta) {
+    // This kind's names: the report number, the date and time (14 digits),
+    // ".txt.assinando", and the temporaries of that staging file.
+    const std::string laudo = GetNumeroLaudo();
+    constexpr std::string_view kPreparo = ".txt.assinando";
+    auto proprio = [&laudo, kPreparo](std::string_view nome) {
+        const size_t base = laudo.size() + 14 + kPreparo.size();
+        const std::string_view preparo = nome.substr(0, base);
+        if (!restosgravacao::NomeComDigitos(preparo, laudo, 14, kPreparo)) return false;
+        return nome.size() == base || restosgravacao::TemporarioDeGrava(nome, preparo);
+    };
+    restosgravacao::RemoveAbandonados(pasta, proprio, m_inicioExecucao);
+}
+
 bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {
     const std::string nome = GetNomeArquivo();
     // Written under a staging name and renamed once signed: the file never
     // appears unsigned. The lines are freed before the signer reads it.
     Lista* grupos[] = {linhas};
+    if (!nome.empty()) RemovePreparosAbandonados(nome.substr(0, nome.rfind('/')));
     if (nome.empty() || !GravaLinhasAssinadas(nome, grupos, NewLine())) {
         Falha(kMensagemArquivo);
         return false;

@@ -98,6 +98,9 @@ private:
     void JuntaBlocos(std::initializer_list<Lista*> blocos);
     // Writes and signs the lines, which it empties.
     bool GravarArquivo(Lista* linhas);
+    // Removes from pasta the staging files of this kind that generations
+    // stopped before their rename left.
+    void RemovePreparosAbandonados(const std::string& pasta);
     void Falha(uint32_t mensagem);
     // A facade status: false when negative or when the error record holds
     // the operation's "not offered" warning (the warning is replaced by
@@ -306,6 +309,9 @@ private:
     T_Mapa<ChaveTextoSped, CQHDadosNaturezaOperacao> MapaNaturezas;
 
     std::string m_nomeArquivo;
+    // When this generation began (ns since the epoch): staging files of the
+    // kind older than that were left by runs that were stopped.
+    int64_t m_inicioExecucao = 0;
 };
 
 static_assert(sizeof(CQHGeradorArquivoCotepe0908::REG_PARAMETROS) == 48);

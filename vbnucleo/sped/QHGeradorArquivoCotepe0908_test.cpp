@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "test/support/AcessoTeste.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
@@ -73,6 +77,34 @@ TEST_F(Cotepe0908, NameIsLaudoDateAndTimeInTheCompanyFolder) {
     EXPECT_EQ(std::filesystem::path(gerador_->GetNomeArquivo()).filename(), gerados[0]);
     EXPECT_EQ(gerados[0].size(), 10u + 8 + 6 + 4);
     EXPECT_EQ(gerados[0].substr(gerados[0].size() - 4), ".txt");
+}
+
+// A generation killed before its rename left its staging file, and the
+// staging file's temporary, beside the fiscal files for good.
+TEST_F(Cotepe0908, NextGenerationRemovesStagingFilesOfStoppedOnes) {
+    ASSERT_TRUE(Gera()) << Erro();
+    const std::string primeiro = Gerados().at(0);
+    const std::string laudo = primeiro.substr(0, 10);
+    const auto pasta = std::filesystem::path(gerador_->GetNomeArquivo()).parent_path();
+    std::filesystem::remove(pasta / primeiro);
+    const auto antigo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto deixa = [&](const std::string& nome) {
+        std::ofstream(pasta / nome) << "|0000|";
+        std::filesystem::last_write_time(pasta / nome, antigo);
+    };
+    deixa(laudo + "20261215101500.txt.assinando");
+    deixa(laudo + "20261215101501.txt.assinando.Ab12Cd");
+    // Not this kind's: a check report's temporary and another laudo's.
+    deixa("VbPivo_CHECK_15122026101500.txt.Ab12Cd");
+    deixa("OUTROLAUDO20261215101500.txt.assinando");
+
+    ASSERT_TRUE(Gera()) << Erro();
+    const auto gerados = Gerados();
+    const std::set<std::string> restantes(gerados.begin(), gerados.end());
+    const std::set<std::string> esperados = {
+        "OUTROLAUDO20261215101500.txt.assinando", "VbPivo_CHECK_15122026101500.txt.Ab12Cd",
+        std::filesystem::path(gerador_->GetNomeArquivo()).filename().string()};
+    EXPECT_EQ(restantes, esperados);
 }
 
 // H010 of 2,5 units at 3,3333: VL_ITEM 8,33 (8,33325 truncated); H005 sums it.

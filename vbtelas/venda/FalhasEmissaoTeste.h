@@ -6,7 +6,8 @@
 // cleanup; engine B starts in another process over the same printer state,
 // recovery file and journalled back end, and the fixture's invariants are
 // checked there. A fixture supplies Preparo, Executa and Verifica, and calls
-// GuardaInicio at the end of its SetUp.
+// GuardaInicio at the end of its SetUp. Base is the engine fixture the flows
+// run on (EmissaoCupomTeste, or one derived from it).
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ private:
     std::optional<std::string> antes_;
 };
 
-template <class Fluxo>
+template <class Fluxo, class Base = EmissaoCupomTeste>
 class FalhasEmissaoTeste : private PastasNaMemoria,
-                           public EmissaoCupomTeste,
+                           public Base,
                            public ::testing::WithParamInterface<Fluxo> {
 protected:
     using Falha = InjecaoFalhas::Falha;
@@ -59,32 +60,33 @@ protected:
 
     void TearDown() override {
         InjecaoFalhas::Desarma();
-        EmissaoCupomTeste::TearDown();
+        Base::TearDown();
     }
 
     // Engine B as the next start makes it: loaded, and an interrupted coupon
     // recovered; a failed load goes into the problems.
     void SobeMotorB(std::vector<std::string>& problemas) {
-        motor = NovoMotor();
-        if (!motor->CarregarDadosInicializacao()) {
-            problemas.push_back("engine B did not start: warning " + std::to_string(Aviso()));
+        this->motor = this->NovoMotor();
+        if (!this->motor->CarregarDadosInicializacao()) {
+            problemas.push_back("engine B did not start: warning " +
+                                std::to_string(this->Aviso()));
         }
-        if (motor->GetOperacaoExecutada() ==
+        if (this->motor->GetOperacaoExecutada() ==
             CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado) {
-            motor->RecuperacaoCupomFiscal();
+            this->motor->RecuperacaoCupomFiscal();
         }
     }
 
     // The folder as SetUp leaves it, kept for every run.
     void GuardaInicio() {
-        std::filesystem::copy(pasta.Caminho(), copia.Arquivo("inicio"),
+        std::filesystem::copy(this->pasta.Caminho(), copia.Arquivo("inicio"),
                               std::filesystem::copy_options::recursive);
     }
     void Restaura() {
-        for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho())) {
+        for (const auto& e : std::filesystem::directory_iterator(this->pasta.Caminho())) {
             std::filesystem::remove_all(e.path());
         }
-        std::filesystem::copy(copia.Arquivo("inicio"), pasta.Caminho(),
+        std::filesystem::copy(copia.Arquivo("inicio"), this->pasta.Caminho(),
                               std::filesystem::copy_options::recursive);
     }
 
@@ -125,8 +127,8 @@ protected:
             std::vector<std::string> problemas;
             {
                 Filho a([&](Filho&) -> int {
-                    instala.DefineDiario(pasta.Caminho());
-                    tela.aoFalharArquivo = [] { InjecaoFalhas::Morre(); };
+                    this->instala.DefineDiario(this->pasta.Caminho());
+                    this->tela.aoFalharArquivo = [] { InjecaoFalhas::Morre(); };
                     if (!Preparo(f)) return 3;
                     if (armar) InjecaoFalhas::Arma(k, falha);
                     Executa(f);
@@ -142,8 +144,8 @@ protected:
                     problemas.push_back("engine A never reached the step");
                 }
             }
-            instala.Reproduz(pasta.Caminho());
-            tela.aoFalharArquivo = nullptr;
+            this->instala.Reproduz(this->pasta.Caminho());
+            this->tela.aoFalharArquivo = nullptr;
             Verifica(f, problemas);
             std::ofstream saida(arquivo);
             for (const auto& p : problemas) saida << p << '\n';

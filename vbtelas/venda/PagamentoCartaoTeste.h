@@ -174,6 +174,22 @@ protected:
         cartao->SetTela(&telaCartao);
         cartao->CarregarDadosInicializacao();
     }
+    // Engine B as the next start makes it: the card manager back, the engine
+    // started and an interrupted coupon recovered; then what the cashier
+    // does: the finalisation of a coupon the printer closed, the
+    // cancellation of one still open.
+    void RecuperaEFinaliza() {
+        NovoGerenciador();
+        IniciaCartao();
+        if (M().GetOperacaoExecutada() == CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado) {
+            M().RecuperacaoCupomFiscal();
+        }
+        if (C().GetNumeroCOO() != 0 && !Drv().ExisteCupomFiscalAberto() && ExisteArquivo()) {
+            M().FinalizaCupomFiscal();
+        } else if (C().GetNumeroCOO() != 0 && Drv().ExisteCupomFiscalAberto()) {
+            M().CancelarCupomFiscal();
+        }
+    }
     MotorCartaoTeste& M() { return *cartao; }
     CQHConexaoImpressora& Drv() { return *cartao->GetAcessoECF()->GetConexaoImpressora(); }
     CQHDadosCupom& C() { return *cartao->GetDadosCupomFiscal(); }

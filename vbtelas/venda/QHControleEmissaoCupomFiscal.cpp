@@ -3,12 +3,17 @@
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "plataforma/EspacoDisco.h"
 #include "plataforma/PontosFalha.h"
 #include "plataforma/Relogio.h"
+#include "plataforma/SistemaArquivos.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/registros/QHDadosMensagem.h"
@@ -273,6 +278,73 @@ bool CQHControleEmissaoCupomFiscal::GravarXML() {
                        },
                        {});
     return true;
+}
+
+std::vector<std::string> CQHControleEmissaoCupomFiscal::PastasGravacao() {
+    std::vector<std::string> pastas;
+    const std::string arquivo = CQHGeradorXMLCupomFiscal::GetNomeArquivo(NumeroSerieArquivo());
+    if (!arquivo.empty()) pastas.push_back(arquivo.substr(0, arquivo.find_last_of('/')));
+    // Without an installation folder there is no local base to ask about.
+    if (GetBaseLocal() && !GetPastaInstalacao().empty()) {
+        const std::string base = GetDiretorioReplicado();
+        if (!base.empty() && sistemaarquivos::PastaExiste(base)) pastas.push_back(base);
+    }
+    return pastas;
+}
+
+namespace {
+
+std::string Megabytes(uint64_t bytes) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return texto;
+}
+
+// The disk, the folder and the space of a folder without room for the
+// writes; empty when there is room or the folder cannot be asked (its
+// writes then say why).
+std::string FaltaEspaco(const std::string& pasta, uint64_t necessarios) {
+    uint64_t livres = 0;
+    if (espacodisco::EspacoLivre(pasta, &livres) != 0 || livres >= necessarios) return {};
+    return "O disco " + espacodisco::PontoMontagem(pasta) + " está cheio: a pasta " + pasta +
+           " tem " + Megabytes(livres) + " livres, e são necessários " + Megabytes(necessarios) +
+           ". Libere espaço nesse disco e tente de novo.";
+}
+
+}  // namespace
+
+bool CQHControleEmissaoCupomFiscal::VerificaEspacoGravacao(uint32_t mensagem) {
+    if (!ConectadoEquipamentoECF) return true;
+    // The recovery file is rewritten through a copy beside it, and the
+    // stored coupon holds what it holds: three times its size, and the
+    // margin.
+    int64_t tamanho = 0;
+    const std::string arquivo = CQHGeradorXMLCupomFiscal::GetNomeArquivo(NumeroSerieArquivo());
+    if (arquivo.empty() || !sistemaarquivos::TamanhoArquivo(arquivo, &tamanho)) tamanho = 0;
+    const uint64_t necessarios = kMargemEspacoBytes + 3 * static_cast<uint64_t>(tamanho);
+    for (const std::string& pasta : PastasGravacao()) {
+        const std::string falta = FaltaEspaco(pasta, necessarios);
+        if (falta.empty()) continue;
+        bool semTexto = false;
+        CQHDadosErro* erro = GetConexoes()->GetUltimoErro();
+        erro->SetAviso(mensagem, 0);
+        erro->SetAvisoPersonalizado(
+            LeMensagem(static_cast<int32_t>(mensagem), semTexto) + "\n\n" + falta, 0);
+        return false;
+    }
+    return true;
+}
+
+std::string CQHControleEmissaoCupomFiscal::MotivoSemGravacao() {
+    for (const std::string& pasta : PastasGravacao()) {
+        if (const int erro = espacodisco::ProvaGravacao(pasta); erro != 0) {
+            return "A pasta " + pasta + " não pode ser gravada: " +
+                   espacodisco::DescreveErro(erro) + ".";
+        }
+        const std::string falta = FaltaEspaco(pasta, kMargemEspacoBytes);
+        if (!falta.empty()) return falta;
+    }
+    return {};
 }
 
 bool CQHControleEmissaoCupomFiscal::RemoveXML() {

@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/base/VarMoeda.h"
@@ -162,6 +163,16 @@ public:
     void SetModoRegistroNotaManual(bool modo) { ModoRegistroNotaManual = modo; }
     bool GetAcessoECFInicializado() const;
 
+    // True when the recovery file of the printer with that serial holds a
+    // close or a cancellation under way: the printer may have done it with
+    // its control record and PAF copy of the Grand Total not yet written,
+    // which the till's start-up completes before it compares the two.
+    static bool PassoImpressoraPendente(const std::string& numeroSerie);
+    // Why the sale's writes would fail (a folder that cannot be written, a
+    // disk without room), naming the folder; empty when they can be done.
+    // The till says it at its start, not at the first item.
+    std::string MotivoSemGravacao();
+
     // Window stack: its head owns the engine's boxes and dialogs.
     void SetWndAtual(JanelaTela janela);
     void DesempilhaWndAtual();
@@ -209,6 +220,9 @@ public:
     // Tries of a recovery-file write before the operator is told why it fails.
     static constexpr int kTentativasAntesDoAviso = 4;
     static constexpr uint32_t kIntervaloTentativaMs = 250;
+    // Room kept free on the disks of the base and the recovery file above
+    // what a coupon's writes take.
+    static constexpr uint64_t kMargemEspacoBytes = 1u << 20;
 
 protected:
     long OnInicializa() override;
@@ -218,6 +232,15 @@ protected:
     bool GravarXML();
     bool RemoveXML();
     bool CarregarXML(bool recuperar, std::string numeroSerie);
+    // The folders the sale writes: the recovery file's and, on the local
+    // base, the base's.
+    std::vector<std::string> PastasGravacao();
+    // Before a printer step whose result must be stored (the close of a
+    // coupon, the day opening): true when the disks of the local base and of
+    // the recovery file have room for the writes that follow, with a margin.
+    // Otherwise false, with message mensagem followed by the disk, the folder
+    // and the space in the last error, so that the step is not taken.
+    bool VerificaEspacoGravacao(uint32_t mensagem);
 
     // Waiting messages.
     JanelaTela SetFocoWndAtual(bool bloquear);

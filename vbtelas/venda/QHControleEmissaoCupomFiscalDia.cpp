@@ -73,6 +73,8 @@ bool CQHControleEmissaoCupomFiscal::ExecutaAberturaDoDia() {
         if (!AcessoECF->AplicarConsistenciaAberturaDia(true) || !AcessoECF->VerificaPapel(true)) {
             return false;
         }
+        // The opening's control record and cash movement must be stored.
+        if (!VerificaEspacoGravacao(38)) return false;
     }
     m_valorAberturaDia = CY{};
     if (!m_tela->AbreDialogo(CQHTelaEmissaoCupom::Dialogo::SuprimentoAberturaDia, *this)) {

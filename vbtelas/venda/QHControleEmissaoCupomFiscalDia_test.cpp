@@ -8,6 +8,7 @@
 #include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
+#include "plataforma/EspacoDisco.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
 
 namespace {
@@ -105,6 +106,29 @@ TEST_F(CQHControleEmissaoCupomFiscalDiaTest, AberturaComDialogoCanceladoNaoFalaC
     EXPECT_EQ(tela.dialogos,
               (std::vector<int>{static_cast<int>(CQHTelaEmissaoCupom::Dialogo::SuprimentoAberturaDia)}));
     EXPECT_EQ(motor->GetProximaAtividade(), C::AtividadeNenhuma);
+    EXPECT_EQ(Bobina(), antes);
+    EXPECT_TRUE(Movimentos().empty());
+}
+
+// A full disk let the printer open the day whose record and supply then
+// could not be stored.
+bool DiscoCheio(const char*, uint64_t* livres) {
+    *livres = 4096;
+    return true;
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalDiaTest, AberturaComDiscoCheioRecusadaAntesDaImpressora) {
+    DiaPorAbrir();
+    IniciaMotor();
+    const std::string antes = Bobina();
+    espacodisco::DefineObservadorEspaco(&DiscoCheio);
+    const bool aberto = motor->ExecutaAberturaDoDia();
+    espacodisco::DefineObservadorEspaco(nullptr);
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(Aviso(), 38u);
+    const std::string texto = motor->GetConexoes()->GetUltimoErro()->GetMensagemErro();
+    EXPECT_NE(texto.find(pasta.Caminho()), std::string::npos) << texto;
+    EXPECT_TRUE(tela.dialogos.empty());
     EXPECT_EQ(Bobina(), antes);
     EXPECT_TRUE(Movimentos().empty());
 }

@@ -9,21 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "simuladores/ecf/ArmazemECF.h"
 #include "test/support/InjecaoFalhas.h"
-#include "test/support/ProcessoFilho.h"
 #include "vbtelas/venda/FalhasEmissaoTeste.h"
 #include "vbtelas/venda/PagamentoCartaoTeste.h"
 
 namespace {
 
-using Op = CQHControleEmissaoCupomFiscal;
 using S = LivroTEF::Situacao;
 using Falha = InjecaoFalhas::Falha;
 using Passo = InjecaoFalhas::Passo;
@@ -43,33 +39,18 @@ const char* Nome(Fluxo f) {
 }
 
 class CQHControleEmissaoCupomFiscalFalhasCartaoFechamento
-    : private PastasNaMemoria,
-      public PagamentoCartaoTeste,
-      public ::testing::WithParamInterface<Fluxo> {
+    : public FalhasEmissaoTeste<Fluxo, PagamentoCartaoTeste> {
 protected:
     void SetUp() override {
         PagamentoCartaoTeste::SetUp();
         if (HasFatalFailure()) return;
         cooInicial = EstadoImpressora().coo;
         InjecaoFalhas::Vigia({ArquivoRecuperacao()});
-        std::filesystem::copy(pasta.Caminho(), copia.Arquivo("inicio"),
-                              std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override {
-        InjecaoFalhas::Desarma();
-        PagamentoCartaoTeste::TearDown();
-    }
-
-    void Restaura() {
-        for (const auto& e : std::filesystem::directory_iterator(pasta.Caminho())) {
-            std::filesystem::remove_all(e.path());
-        }
-        std::filesystem::copy(copia.Arquivo("inicio"), pasta.Caminho(),
-                              std::filesystem::copy_options::recursive);
+        GuardaInicio();
     }
 
     // The items and the card approvals: the coupon waits to be closed.
-    bool Preparo(Fluxo f) {
+    bool Preparo(Fluxo f) override {
         IniciaCartao();
         CQHDadosCupomItem item = Item();
         if (!M().VenderItem(&item, true)) return false;
@@ -83,95 +64,24 @@ protected:
         }
         return false;
     }
-    bool Executa() { return M().FinalizarPagamento(false) && M().FinalizaCupomFiscal(); }
-
-    std::vector<Passo> GravaPassos(Fluxo f) {
-        Restaura();
-        const std::string arquivo = copia.Arquivo("passos.txt");
-        Filho filho([&](Filho&) -> int {
-            if (!Preparo(f)) {
-                ADD_FAILURE() << "the sale cannot be prepared: warning " << Erro();
-                return 3;
-            }
-            InjecaoFalhas::Grava();
-            const bool feito = Executa();
-            InjecaoFalhas::Desarma();
-            if (!feito) return 5;
-            std::ofstream saida(arquivo);
-            for (const auto& p : InjecaoFalhas::Passos()) {
-                saida << static_cast<int>(p.ponto) << ' ' << p.nome << '\n';
-            }
-            return saida ? 0 : 4;
-        });
-        EXPECT_EQ(filho.Termina(), 0);
-        std::vector<Passo> passos;
-        std::ifstream entrada(arquivo);
-        int ponto = 0;
-        std::string nome;
-        while (entrada >> ponto >> nome) {
-            passos.push_back({static_cast<pontosfalha::Ponto>(ponto), nome});
-        }
-        return passos;
+    bool Executa(Fluxo) override {
+        return M().FinalizarPagamento(false) && M().FinalizaCupomFiscal();
     }
 
-    // Engine A killed at step k (never, when k is past the steps), then
-    // the recovery and the checks, each in a process of its own.
-    std::vector<std::string> Roda(Fluxo f, size_t k) {
-        Restaura();
-        const std::string arquivo = copia.Arquivo("resultado.txt");
-        std::filesystem::remove(arquivo);
-        Filho executor([&](Filho&) -> int {
-            std::vector<std::string> problemas;
-            {
-                Filho a([&](Filho&) -> int {
-                    instala.DefineDiario(pasta.Caminho());
-                    if (!Preparo(f)) return 3;
-                    InjecaoFalhas::Arma(k, Falha::Morte);
-                    Executa();
-                    InjecaoFalhas::Desarma();
-                    return 0;
-                });
-                const int codigo = a.Termina();
-                if (codigo != 0 && codigo != InjecaoFalhas::kCodigoMorte) {
-                    problemas.push_back("engine A ended with code " + std::to_string(codigo));
-                }
-            }
-            try {
-                instala.Reproduz(pasta.Caminho());
-                Verifica(problemas);
-            } catch (const std::exception& e) {
-                problemas.push_back(std::string("engine B threw: ") + e.what());
-            }
-            std::ofstream saida(arquivo);
-            for (const auto& p : problemas) saida << p << '\n';
-            return saida ? 0 : 4;
-        });
-        std::vector<std::string> problemas;
-        if (executor.Termina() != 0) problemas.push_back("the checking process failed");
-        std::ifstream entrada(arquivo);
-        std::string linha;
-        while (std::getline(entrada, linha)) problemas.push_back(linha);
-        return problemas;
-    }
-
-    // Engine B recovers; the cashier finishes what the recovery offers.
-    void Recupera() {
-        NovoGerenciador();
-        IniciaCartao();
-        if (M().GetOperacaoExecutada() == Op::OperacaoCupomRecarregado) {
-            M().RecuperacaoCupomFiscal();
-        }
-        if (C().GetNumeroCOO() != 0 && !Drv().ExisteCupomFiscalAberto() && ExisteArquivo()) {
-            M().FinalizaCupomFiscal();
-        } else if (C().GetNumeroCOO() != 0 && Drv().ExisteCupomFiscalAberto()) {
-            M().CancelarCupomFiscal();
+    void Verifica(Fluxo, std::vector<std::string>& problemas) override {
+        try {
+            ConfereAcordo(problemas);
+        } catch (const std::exception& e) {
+            problemas.push_back(std::string("engine B threw: ") + e.what());
         }
     }
 
-    void Verifica(std::vector<std::string>& problemas) {
+    // Engine B recovers and the cashier finishes; then the ledger, the
+    // printer and the store must agree.
+    void ConfereAcordo(std::vector<std::string>& problemas) {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
         try {
-            Recupera();
+            RecuperaEFinaliza();
         } catch (const std::exception& e) {
             falha(std::string("the recovery threw: ") + e.what());
             return;
@@ -248,14 +158,13 @@ protected:
     }
 
     uint32_t cooInicial = 0;
-    PastaTemporaria copia;
 };
 
 // Killed anywhere in the closing, the card sale is recovered with the ledger
 // and the store in agreement; from the printer's close on it used to be
 // stored as paid by a card whose approval the recovery had undone.
 TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOFechamento) {
-    const std::vector<Passo> passos = GravaPassos(GetParam());
+    const std::vector<Passo> passos = GravaPassos(GetParam(), Nome(GetParam()));
     ASSERT_FALSE(passos.empty());
     bool fechou = false;
     for (size_t k = 0; k <= passos.size(); ++k) {
@@ -267,7 +176,8 @@ TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOF
             passos[k].nome == "FecharCupom") {
             fechou = true;
         }
-        for (const auto& p : Roda(GetParam(), k)) {
+        // Past the last step: the clean run, never killed.
+        for (const auto& p : Roda(GetParam(), k < passos.size(), k, Falha::Morte)) {
             ADD_FAILURE() << "killed at step " << k << " (" << passo << "): " << p;
         }
     }

@@ -156,18 +156,7 @@ protected:
         controle.LimpaFalhas();
         desliga.respostas.clear();
         gerenciadorAtivo = true;
-        NovoGerenciador();
-        IniciaCartao();
-        if (M().GetOperacaoExecutada() == Op::OperacaoCupomRecarregado) {
-            M().RecuperacaoCupomFiscal();
-        }
-        // The finalisation dialog's step, when the coupon is closed on the
-        // printer; an open one is paid again or cancelled by the operator.
-        if (C().GetNumeroCOO() != 0 && !Drv().ExisteCupomFiscalAberto() && ExisteArquivo()) {
-            M().FinalizaCupomFiscal();
-        } else if (C().GetNumeroCOO() != 0 && Drv().ExisteCupomFiscalAberto()) {
-            M().CancelarCupomFiscal();
-        }
+        RecuperaEFinaliza();
     }
 
     void Confere() {

@@ -84,6 +84,20 @@ protected:
 
     void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
+        // Every program's start-up compares the PAF copy of the Grand Total
+        // before the till's own start-up has completed the step (655): it
+        // must find it equal, a coupon open, or the step left to the till.
+        {
+            CQHAcessoECF ecf;
+            ecf.SetBaseLocal(true);
+            if (ecf.Inicializa("EMP01", kUsuario, 1) != 0 || !ecf.InicializaAcesso(true, true)) {
+                falha("the printer cannot be reached for the start-up check");
+            } else if (!ecf.ExisteCupomFiscalAberto() &&
+                       !CQHControleEmissaoCupomFiscal::PassoImpressoraPendente(kSerie) &&
+                       ecf.ValidaTotalizadorGeralPAF(static_cast<CY*>(nullptr)) != 1) {
+                falha("a program's start-up shows 655 before the till completes the step");
+            }
+        }
         motor = NovoMotor();
         if (!motor->CarregarDadosInicializacao()) {
             falha("engine B did not start: warning " + std::to_string(Aviso()));

@@ -323,6 +323,12 @@ bool CQHControleEmissaoCupomFiscal::EfetuaConsultaCheque(int p, int i,
 
 bool CQHControleEmissaoCupomFiscal::FinalizarPagamento(bool semLimiteCredito) {
     if (ExisteValoresAReceber()) return false;
+    // A coupon the printer closed must be stored: on a full disk it stays
+    // open, to be closed once there is room.
+    if (!VerificaEspacoGravacao(223)) {
+        MostraUltimoErro();
+        return false;
+    }
     OperacaoExecutada = OperacaoFechandoCupom;
     ApresentarMensagemUsuario(0, true);
     if (!TrataDados.EfetuaCalculosFinaisCupomFiscal(&DadosCupomFiscal) ||

@@ -3,6 +3,7 @@
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
 #include "vbnucleo/registros/QHDadosErro.h"
+#include "vbnucleo/tef/QHGeradorXMLCupomFiscal.h"
 
 bool CQHControleEmissaoCupomFiscal::AcionaAtividade(QHAtividadeEmissaoCupomFiscal atividade) {
     for (;;) {
@@ -199,6 +200,14 @@ bool CQHControleEmissaoCupomFiscal::CompletaPassoImpressora() {
         default:
             return true;
     }
+}
+
+bool CQHControleEmissaoCupomFiscal::PassoImpressoraPendente(const std::string& numeroSerie) {
+    CQHGeradorXMLCupomFiscal xml;
+    CQHDadosCupom cupom;
+    if (!xml.LerCupomFiscal(numeroSerie, &cupom)) return false;
+    const uint32_t ultima = cupom.GetUltimaOperacaoRealizada();
+    return ultima == OperacaoFechandoCupom || ultima == OperacaoCancelandoCupom;
 }
 
 bool CQHControleEmissaoCupomFiscal::CupomFechadoPelaImpressora() {
