@@ -8,7 +8,8 @@ VbPreVenda (salesperson's settings): client, two items (one of a litre, a
 stand-in's file, which must hold its number and key. VbDocVenda: a DAV of
 the same two items saved, the second with a unit discount in money within
 the salesperson's limit; then one with 10 % off, above it: No to the
-question stores nothing, Yes and the supervisor store it authorised. The
+question stores nothing, Yes and the supervisor store it authorised; the
+window closed as Alt+F4 closes it, the program ends cleanly. The
 till then bills the DAV by its key (F8, 6, the key, cash). The documents are read
 back with vb_lista_pvdav: kind, items and totals equal to sums made with
 Python's decimal; the DAV billed (bit 8) and tied to the coupon's COO; the
@@ -249,7 +250,7 @@ def main():
         programa.ativa(TITULO_PV)
         tela.teclas("Escape")
         programa.sem_janela(TITULO_PV)
-        programa.para()
+        programa.termina_limpo()
 
         etapa = "VbDocVenda's start and login"
         programa.palavra = "docvenda"
@@ -297,10 +298,12 @@ def main():
         if int(acima[0]["autorizado"]) != 1:
             raise Falha("%s is stored without its discount authorised" % acima[0]["chave"])
         programa.sem_mensagem()
+        # Closed as Alt+F4 closes it, the focus in "Chave:" after the save:
+        # the program ends cleanly.
         programa.ativa(TITULO_DAV)
-        tela.teclas("Escape")
+        tela.pede_fechamento(TITULO_DAV)
         programa.sem_janela(TITULO_DAV)
-        programa.para()
+        programa.termina_limpo()
 
         etapa = "the DAV billed at the till"
         caixa = Caixa(args, tela, pasta)

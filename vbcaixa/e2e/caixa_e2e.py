@@ -76,6 +76,45 @@ class Tela:
     def digita(self, texto):
         self.xdotool("type", "--delay", "40", texto)
 
+    def pede_fechamento(self, nome):
+        """Asks the window titled `nome` to close as a window manager does on
+        Alt+F4 (a WM_DELETE_WINDOW message): the virtual display has no
+        window manager to send it."""
+        import ctypes
+        janelas = [int(j) for j in self.xdotool("search", "--name", "^" + re.escape(nome)).split()]
+        if not janelas:
+            raise Falha("no window " + nome + " to close")
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class Mensagem(ctypes.Structure):  # XClientMessageEvent inside an XEvent
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("l", ctypes.c_long * 5),
+                        ("resto", ctypes.c_long * 24)]
+        tela = x11.XOpenDisplay(self.display.encode())
+        if not tela:
+            raise Falha("no connection to the display " + self.display)
+        try:
+            protocolos = x11.XInternAtom(tela, b"WM_PROTOCOLS", 0)
+            fechar = x11.XInternAtom(tela, b"WM_DELETE_WINDOW", 0)
+            for janela in janelas:
+                m = Mensagem(type=33, send_event=1, display=tela, window=janela,  # ClientMessage
+                             message_type=protocolos, format=32)
+                m.l[0], m.l[1] = fechar, 0  # CurrentTime
+                x11.XSendEvent(tela, janela, 0, 0, ctypes.byref(m))
+            x11.XFlush(tela)
+        finally:
+            x11.XCloseDisplay(tela)
+
     def png(self, destino):
         dados = open(os.path.join(self.fb, "Xvfb_screen0"), "rb").read()
         h = struct.unpack(">25I", dados[:100])
@@ -155,6 +194,14 @@ class Caixa:
         pivo = os.path.join(instalacao, "VbPivo.ini")
         if "IdentificacaoPAF=" not in open(pivo, encoding="cp1252").read():
             raise Falha("the identification was not stored")
+
+    def termina_limpo(self):
+        """The run command ends by itself and its program exited cleanly (no
+        crash while its windows went)."""
+        espera("the run command to end", lambda: self.processo.poll() is not None)
+        if self.processo.returncode != 0:
+            raise Falha("the program exited with %d (see executar%d.log)"
+                        % (self.processo.returncode, self.execucoes))
 
     def para(self):
         if self.processo and self.processo.poll() is None:

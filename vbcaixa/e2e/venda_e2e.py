@@ -5,7 +5,8 @@ The run command sets up a fresh demo site in a temporary folder and starts
 the till in a virtual display; keys go in through xdotool. A cashier logs
 in, a supervisor opens the day with a cash supply, the cashier sells two
 items by bar code (digits and Enter, as a scanner) and one by code with the
-quantity key first, and pays in cash and by card. The tape and the stored
+quantity key first ("Sair" is refused while that coupon is open), and
+pays in cash and by card. The tape and the stored
 coupon are then compared. A second sale is interrupted by kill -9; the run
 command starts the till again, which comes back without a login and with
 the sale, which is then paid. Every wait polls a visible state with a
@@ -181,6 +182,21 @@ def main():
         tela.teclas("Return")
         caixa.na_bobina("Acucar Cristal 200g", inicio)
         caixa.sem_mensagem()
+
+        etapa = "Sair with the coupon open"
+        # Ctrl+Q took the quantity above, as the shortcut table gives it;
+        # "Arquivo > Sair" is refused while the coupon is open (250) and
+        # the till stays.
+        tela.teclas("alt+a", "s")
+        caixa.janela("RE RUR")
+        caixa.foco("RE RUR")
+        tela.teclas("Return")
+        caixa.sem_janela("RE RUR")
+        if caixa.processo.poll() is not None:
+            raise Falha("the till ended on Sair with a coupon open")
+        # Without a window manager the box does not hand the focus back.
+        tela.xdotool("search", "--limit", "1", "--name", "^Venda", "windowfocus", "--sync")
+        caixa.foco("Venda")
 
         etapa = "first sale: cash and card"
         caixa.abre_pagamento()

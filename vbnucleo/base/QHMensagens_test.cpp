@@ -10,6 +10,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 
 namespace {
 
@@ -163,6 +164,17 @@ TEST(QHMensagensFatal, LostServerIsSaidInWordsBeforeTheDetails) {
     EXPECT_EQ(texto.rfind("A conexão com o servidor foi perdida.", 0), 0u) << texto;
     EXPECT_NE(texto.find("\n\nInformações para a identificação"), std::string::npos)
         << texto;
+}
+
+// A program whose server was restarted under it got an unknown-session
+// answer and showed its bare status: it is said as a lost connection.
+TEST(QHMensagensFatal, LostSessionIsSaidInWordsBeforeTheDetails) {
+    const std::string texto = MontaRelatorioErroFatal(static_cast<uint32_t>(kHrSessaoPerdida), 0,
+                                                      1, "a.cpp", 2, "x");
+    EXPECT_EQ(texto.rfind("A conexão com o servidor foi perdida.", 0), 0u) << texto;
+    // A refused right is no lost connection.
+    EXPECT_EQ(MontaRelatorioErroFatal(0x80070005u, 0, 1, "a.cpp", 2, "x").find("A conexão"),
+              std::string::npos);
 }
 
 TEST(QHMensagensFatal, ReportGoesThroughThePresenterThenExitsWith3) {

@@ -7,6 +7,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
 
@@ -110,9 +111,11 @@ long CCanalCliente::Envia(bool login, int32_t numero, const std::string& dados,
     grpc::ClientContext contexto;
     contexto.set_deadline(std::chrono::system_clock::now() +
                           std::chrono::milliseconds(m_configuracao.prazoMs));
+    bool comSessao = false;
     if (!login) {
         const std::string token = CSessaoCanal::Token();
-        if (!token.empty()) contexto.AddMetadata(canal::kMetadadoSessao, token);
+        comSessao = !token.empty();
+        if (comSessao) contexto.AddMetadata(canal::kMetadadoSessao, token);
     }
     vbcanal::Quadro pedido;
     pedido.set_numero(numero);
@@ -120,5 +123,10 @@ long CCanalCliente::Envia(bool login, int32_t numero, const std::string& dados,
     resposta->Clear();
     const grpc::Status status = login ? m_stub->stub->Login(&contexto, pedido, resposta)
                                       : m_stub->stub->Chama(&contexto, pedido, resposta);
+    // A session the server does not know, though the program had one: the
+    // server was restarted under it (or the session ended). Not a refused
+    // right: the program says the connection was lost.
+    if (comSessao && status.error_code() == grpc::StatusCode::UNAUTHENTICATED)
+        return kHrSessaoPerdida;
     return StatusDe(status);
 }

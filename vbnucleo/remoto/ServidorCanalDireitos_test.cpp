@@ -18,6 +18,7 @@
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/canal/CredenciaisCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
@@ -540,10 +541,11 @@ TEST_F(ServidorCanalDireitos, OCaixaSoGravaDadosDaSuaImpressora) {
               canal::kAcessoNegado);
     EXPECT_EQ(dados->Chamadas("GravaListaCupomFiscal"), 0);
 
-    // Another login at the till replaces the credential: the session ends.
+    // Another login at the till replaces the credential: the session ends,
+    // and the program is told its session is gone.
     Entra("till A again", "opb", "b1", CQHDadosUsuarioPermissao(), kSerieA);
     CSessaoCanal::Define(a.token);
-    EXPECT_EQ(grava(kSerieA, kSerieA), canal::kAcessoNegado);
+    EXPECT_EQ(grava(kSerieA, kSerieA), kHrSessaoPerdida);
     EXPECT_EQ(dados->Chamadas("GravaControleECF"), 1);
 }
 

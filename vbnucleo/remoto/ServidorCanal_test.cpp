@@ -13,6 +13,7 @@
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/RelogioFalso.h"
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
@@ -120,16 +121,20 @@ TEST_F(ServidorCanal, SemTokenSoAListaDeEmpresasEAVersao) {
     EXPECT_EQ(dados->Chamadas("LeMestre"), 0);
 }
 
-TEST_F(ServidorCanal, UmTokenDesconhecidoOuVencidoERecusado) {
+// A token the server does not know (it was restarted under the program, or
+// the session ended) was answered as a refused right, which the programs
+// showed as a bare status: it is the lost connection, said in words.
+TEST_F(ServidorCanal, UmTokenDesconhecidoOuVencidoERecusadoComoSessaoPerdida) {
     ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
     const std::string token = CSessaoCanal::Token();
     CQHDadosMestre mestre;
     EXPECT_EQ(fachada.LeMestre(&mestre), 0);
     CSessaoCanal::Define(std::string(64, 'f'));
-    EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
+    EXPECT_EQ(fachada.LeMestre(&mestre), kHrSessaoPerdida);
+    EXPECT_TRUE(EhServidorPerdido(fachada.LeMestre(&mestre)));
     CSessaoCanal::Define(token);
     relogio.Avanca(480u * 60000u + 1);
-    EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
+    EXPECT_EQ(fachada.LeMestre(&mestre), kHrSessaoPerdida);
     EXPECT_EQ(servidor->Servidor().SessoesAbertas(), 0);
 }
 

@@ -7,8 +7,9 @@ Automóvel" with only the renavam typed; on "Itens" a product with a unit
 discount and a service by the hour (2-decimal unit); payment; "Gravar"
 (F12): the save is refused for the missing plate and the next keys land in
 "Placa:" (the plate typed there is the one stored). Plate, year, make and
-model; "Gravar". The program is closed and started again as the supervisor, the
-order shown, saved again unchanged (what the form shows is what it sends),
+model; "Gravar". The window is closed as Alt+F4 closes it, with the focus
+in "Chave:", and the program must end cleanly. Started again as the
+supervisor, the order shown, saved again unchanged (what the form shows is what it sends),
 then refused. Read back with vb_lista_pvdav each time: kind 4, pending, the
 object (kind 4, plate, renavam, year, make, model), the items and totals
 against sums made with Python's decimal; after the refusal bit 16 and every
@@ -138,7 +139,15 @@ class Oficina(Vendedor):
         self.ativa(TITULO)
         self.tela.teclas("Escape")  # "Fechar (ESC)"
         self.sem_janela(TITULO)
-        espera("the run command to end", lambda: self.processo.poll() is not None)
+        self.termina_limpo()
+
+    def fecha_janela(self):
+        """The window closed as Alt+F4 closes it, with the focus in an edit
+        whose reaction to losing it is deferred: the program ends cleanly."""
+        self.ativa(TITULO)
+        self.tela.pede_fechamento(TITULO)
+        self.sem_janela(TITULO)
+        self.termina_limpo()
 
 
 def confere_objeto_na_tela(o):
@@ -232,7 +241,8 @@ def main():
         if situacao != PENDENTE:
             raise Falha("%s saved with situation %d" % (chave, situacao))
         o.sem_mensagem()
-        o.fecha()
+        # The save left a new order with the focus in "Chave:".
+        o.fecha_janela()
 
         etapa = "the order shown again and refused by the supervisor"
         o.abre("SUPERVISOR", SUPERVISOR)

@@ -503,9 +503,10 @@ public:
     const DialogoPVDAV* GetDialogoPVDAV() const { return m_dialogoPVDAV; }
 
     // The permission gate: the user's flag, else a supervisor's through the
-    // authorisation dialog; false (ProximaAtividade 0) when declined.
+    // authorisation dialog; false (ProximaAtividade 0) when declined. The
+    // supervisor who let it pass goes to autorizador (0: the user's own).
     using FlagPermissao = bool (*)(const CQHDadosUsuarioPermissao&);
-    bool VerificaPermissao(FlagPermissao flag);
+    bool VerificaPermissao(FlagPermissao flag, uint32_t* autorizador = nullptr);
 
 protected:
     bool EmitirDocumentosPendentes(bool automatico);
@@ -546,7 +547,8 @@ private:
     int DesfazImportacao(CQHBufferDados* conexoes, uint64_t chave);
     bool AcionaDialogoPVDAV(QHAtividadeEmissaoCupomFiscal atividade, FlagPermissao flag,
                             uint8_t tipos, bool impressao);
-    bool AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade, FlagPermissao flag);
+    bool AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade, FlagPermissao flag,
+                       uint32_t* autorizador = nullptr);
     bool PreparaCupomPendente();
 
     CQHReplicacaoOperador* m_replicacao = nullptr;
@@ -555,5 +557,12 @@ private:
     bool m_dialogoMenuFiscal = false;
     CY m_valorAberturaDia{};
     const DialogoPVDAV* m_dialogoPVDAV = nullptr;
+    // The supervisor who let the item discount of the coupon of that COO
+    // through: the payment's discount check takes that supervisor's limit
+    // before it asks anyone again.
+    struct AutorizacaoDesconto {
+        uint32_t usuario = 0;
+        uint32_t coo = 0;
+    } m_autorizacaoDesconto;
     // ---- end of the day operations, operator change, activities, PV/DAV ---
 };

@@ -108,7 +108,8 @@ uint32_t CQHControleEmissaoCupomFiscal::IdDialogoAtividade(
     return Tabela(atividade).dialogo;
 }
 
-bool CQHControleEmissaoCupomFiscal::VerificaPermissao(FlagPermissao flag) {
+bool CQHControleEmissaoCupomFiscal::VerificaPermissao(FlagPermissao flag, uint32_t* autorizador) {
+    if (autorizador) *autorizador = 0;
     if (!flag) return true;
     CQHDadosUsuarioPermissao usuario;
     if (GetConexoes()->LeBufferUsuarioPermissao(GetUsuario(), &usuario) >= 0 && flag(usuario)) {
@@ -118,6 +119,7 @@ bool CQHControleEmissaoCupomFiscal::VerificaPermissao(FlagPermissao flag) {
     CQHDadosUsuarioPermissao supervisor;
     if (a.inicializado && a.ok &&
         GetConexoes()->LeBufferUsuarioPermissao(a.usuario, &supervisor) >= 0 && flag(supervisor)) {
+        if (autorizador) *autorizador = a.usuario;
         return true;
     }
     ProximaAtividade = AtividadeNenhuma;
@@ -171,9 +173,9 @@ int CQHControleEmissaoCupomFiscal::AbreTelaMotor(uint32_t idDialogo) {
 }
 
 bool CQHControleEmissaoCupomFiscal::AcionaDialogo(QHAtividadeEmissaoCupomFiscal atividade,
-                                                  FlagPermissao flag) {
+                                                  FlagPermissao flag, uint32_t* autorizador) {
     // Declined: the chain ends with true (ProximaAtividade is 0).
-    if (!VerificaPermissao(flag)) return true;
+    if (!VerificaPermissao(flag, autorizador)) return true;
     if (atividade == AtividadeFinalizadoraVenda) SetFocoWndAtual(false);
     {
         Marca menuFiscal(m_dialogoMenuFiscal, atividade == AtividadeSangriaCheque);
@@ -199,7 +201,13 @@ bool CQHControleEmissaoCupomFiscal::AcionaPainelControleFinalizacaoVenda() {
     return AcionaDialogo(AtividadeFinalizacaoVenda, nullptr);
 }
 bool CQHControleEmissaoCupomFiscal::AcionaPainelControleDescontoItem() {
-    return AcionaDialogo(AtividadeDescontoItem, Tabela(AtividadeDescontoItem).permissao);
+    uint32_t autorizador = 0;
+    const uint32_t coo = DadosCupomFiscal.GetNumeroCOO();
+    const bool r =
+        AcionaDialogo(AtividadeDescontoItem, Tabela(AtividadeDescontoItem).permissao, &autorizador);
+    if (autorizador != 0 && coo != 0 && DadosCupomFiscal.GetNumeroCOO() == coo)
+        m_autorizacaoDesconto = {autorizador, coo};
+    return r;
 }
 bool CQHControleEmissaoCupomFiscal::AcionaDialogFinalizadoraVenda() {
     return AcionaDialogo(AtividadeFinalizadoraVenda, nullptr);

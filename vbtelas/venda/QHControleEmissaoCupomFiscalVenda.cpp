@@ -276,6 +276,15 @@ bool CQHControleEmissaoCupomFiscal::EfetuarDescontoEspecial(CQHDadosCupom*) {
 
 bool CQHControleEmissaoCupomFiscal::ValidarDescontos() {
     if (TrataDados.ValidarDescontos(&DadosCupomFiscal, GetUsuario())) return true;
+    // Within the limit of the supervisor who already authorised this
+    // coupon's item discount, nobody is asked a second time. A special
+    // discount given since is one that supervisor never saw: it is asked.
+    const uint32_t coo = DadosCupomFiscal.GetNumeroCOO();
+    if (m_autorizacaoDesconto.usuario != 0 && coo != 0 && m_autorizacaoDesconto.coo == coo &&
+        DadosCupomFiscal.GetVlrDescontoEspecial().int64 == 0 &&
+        TrataDados.ValidarDescontos(&DadosCupomFiscal, m_autorizacaoDesconto.usuario)) {
+        return true;
+    }
     CQHValidaGravacao valida;
     valida.SetConexoes(GetConexoes());
     if (valida.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) return false;

@@ -9,6 +9,7 @@
 #include "plataforma/TiposWin.h"
 #include "simuladores/balanca/ControleBalanca.h"
 #include "vbnucleo/registros/QHDadosLimiteCredito.h"
+#include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
 
@@ -223,13 +224,73 @@ TEST_F(CQHControleEmissaoCupomFiscalVendaTest, KitCujaTerceiraParteFalhaDesfazAs
 
 TEST_F(CQHControleEmissaoCupomFiscalVendaTest, DescontoNoItemVaiAImpressoraEAoArquivo) {
     Inicia();
-    CQHDadosCupomItem item = Item(kProduto, 200, 1000);
+    CQHDadosCupomItem item = Item(kProduto, 1000);
     ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
     ASSERT_TRUE(motor->EfetuarAcrescimoDescontoItemCupomFiscal(1, 0, 0, V(150))) << Aviso();
     EXPECT_EQ(motor->GetOperacaoExecutada(), C::OperacaoDescontoItem);
     EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 24u);
     EXPECT_EQ(SubTotal().int64, Cupom().GetVlrTotalAPagar().int64);
 }
+
+// The supervisor who let a cashier without the right give an item discount
+// was asked again for the same discount at the payment (question 720 and
+// the dialog): within that supervisor's limit the coupon's discounts stand
+// authorised; past it, without such a supervisor, or with a special
+// discount that supervisor never saw, the payment asks.
+struct CasoDescontoAutorizado {
+    const char* nome;
+    bool supervisorNoItem;
+    int64_t desconto;  // unit discount in cents: ten units at 1,99, 19,90 in all
+    int64_t especial;  // the coupon's special discount, in cents
+    bool pergunta;
+};
+
+class DescontoAutorizadoNoItem : public CQHControleEmissaoCupomFiscalVendaTest,
+                                 public ::testing::WithParamInterface<CasoDescontoAutorizado> {};
+
+TEST_P(DescontoAutorizadoNoItem, ItemDiscountAuthorisedBySupervisorIsNotAskedAgain) {
+    const CasoDescontoAutorizado& c = GetParam();
+    constexpr uint32_t kSupervisor = 6;
+    CQHDadosUsuarioPermissao supervisor, caixa;
+    supervisor.SetPermissao_ConcederDescontoItemCF(1);
+    caixa.SetPermissao_ConcederDescontoItemCF(c.supervisorNoItem ? 0 : 1);
+    dados.DefineRegistro(kUsuario, caixa);
+    dados.DefineRegistro(kSupervisor, supervisor);
+    CQHDadosMestreFilial filial;
+    CQHDadosLimiteDesconto limite;
+    limite.SetPonteiroUsuario(kSupervisor);
+    limite.SetTipoLimiteDesconto(2);
+    limite.SetLimiteDesconto(V(2000));  // 20 %
+    filial.AdicionaLimiteDesconto(limite);
+    dados.DefineRegistro(kFilial, filial);
+    Inicia();
+    CQHDadosCupomItem item = Item(kProduto, 1000);
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    if (c.supervisorNoItem) tela.autorizacoes = {{true, true, kSupervisor}};
+    const int64_t desconto = c.desconto;
+    tela.respostasDialogo = {{true, [desconto](C& m) {
+                                  EXPECT_TRUE(m.EfetuarAcrescimoDescontoItemCupomFiscal(
+                                      1, 0, 0, V(desconto)));
+                              }}};
+    ASSERT_TRUE(motor->AcionaAtividade(C::AtividadeDescontoItem));
+    ASSERT_EQ(tela.dialogos, (std::vector<int>{static_cast<int>(C::AtividadeDescontoItem)}));
+    EXPECT_TRUE(tela.autorizacoes.empty());
+    Cupom().SetVlrDescontoEspecial(V(c.especial));
+    apresentador.caixas.clear();
+    apresentador.respostas = {IDNO};
+    EXPECT_EQ(motor->ValidarDescontos(), !c.pergunta);
+    EXPECT_EQ(Caixas(), c.pergunta ? std::vector<int32_t>{720} : std::vector<int32_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CQHControleEmissaoCupomFiscalVenda, DescontoAutorizadoNoItem,
+    ::testing::Values(
+        // The supervisor's 20 % of 19,90 is 3,98.
+        CasoDescontoAutorizado{"WithinTheSupervisorsLimit", true, 39, 0, false},
+        CasoDescontoAutorizado{"PastTheSupervisorsLimit", true, 40, 0, true},
+        CasoDescontoAutorizado{"ASpecialDiscountGivenSinceAsks", true, 10, 10, true},
+        CasoDescontoAutorizado{"TheCashiersOwnRightAsksAtThePayment", false, 10, 0, true}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CQHControleEmissaoCupomFiscalVendaTest, MotivosDoBloqueioNaOrdemFixa) {
     Inicia();
