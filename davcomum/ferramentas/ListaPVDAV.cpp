@@ -7,7 +7,8 @@
 // "PVDAV chave=KEY tipo=N situacao=N numero=N filial=N vendedor=N cliente=N
 //  coocf=N coocnf=N datacf=AAAAMMDD itens=V descontoitens=V desconto=V
 //  acrescimo=V total=V quantidade=Q", then per item "ITEM produto=N tipo=C
-// quantidade=Q unitario=V desconto=V total=V final=V situacao=N". Values
+// quantidade=Q unitario=V desconto=V total=V final=V situacao=N" and per
+// instalment "PARCELA valor=V vencimento=AAAAMMDD". Values
 // are plain decimals with four places, as stored (no rounding).
 
 #include <cstdio>
@@ -82,6 +83,11 @@ void Imprime(CQHBufferDados& fachada, const CQHDadosPVDAV& d) {
             Valor(item.GetVlrUnitario()).c_str(), Valor(item.GetVlrTotalDesconto()).c_str(),
             Valor(item.GetVlrTotalItem()).c_str(), Valor(item.GetVlrFinalItem()).c_str(),
             static_cast<unsigned>(item.GetSituacaoItem()));
+    }
+    for (int i = 0; i < d.GetQuantidadeParcela(); ++i) {
+        const CQHDadosPVDAVParcela& parcela = d.GetRefParcela(i);
+        std::printf("PARCELA valor=%s vencimento=%u\n", Valor(parcela.GetVlrParcela()).c_str(),
+                    parcela.GetDataVencimento());
     }
     for (int i = 0; i < d.GetQuantidadeInfoOS(); ++i) {
         const CQHDadosPVDAVInfoOS& os = d.GetRefInfoOS(i);

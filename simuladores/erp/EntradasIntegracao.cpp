@@ -6,7 +6,9 @@
 
 #include "simuladores/erp/IntegracaoVelmo.h"
 #include "simuladores/erp/ValoresImpressos.h"
+#include "vbnucleo/base/JanelaDatas.h"
 #include "vbnucleo/integracao/RegistrosVelmoIntegracao.h"
+#include "vbnucleo/integracao/RegistrosVelmoPVDAV.h"
 #include "vbnucleo/servidor/RegistrosImpressaoVelmo.h"
 
 namespace velmo_erp {
@@ -96,6 +98,19 @@ std::string DetalheMapa(const REG_VQQH_MAPA_RESUMO_V03& m) {
            ";filial=" + std::to_string(m.PonteiroVelmoFilial) + ";origens=" + origens;
 }
 
+// The payment a pre-sale or DAV was handed over with, which its printed
+// form shows: form, condition and each instalment (value in 1/10,000 "/"
+// ERP day number of its due date).
+std::string DetalhePVDAV(const REG_VQ_PVDAV_V04& d) {
+    std::string parcelas;
+    for (uint32_t i = 0; i < d.QuantidadeParcelas && d.Parcelas != nullptr; ++i) {
+        parcelas += (i == 0 ? "" : ",") + std::to_string(d.Parcelas[i].VlrParcela) + "/" +
+                    std::to_string(d.Parcelas[i].DataVencimento);
+    }
+    return "forma=" + std::to_string(d.PonteiroVelmoFormaPagto) +
+           ";condicao=" + std::to_string(d.PonteiroVelmoCondicaoPagto) + ";parcelas=" + parcelas;
+}
+
 // Stores every document of the hand-over and sets its answer bytes.
 bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* registro,
                      const Resposta& r) {
@@ -129,6 +144,14 @@ bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* regi
             AplicaByte(&m.IntegradoEstoque, r.bytes[3]);
         }
         return true;
+    }
+    if (tipo == 'D') {
+        // Kept under its reference (position << 12 | ERP month), which the
+        // system derives from the document's key.
+        const auto& d = *static_cast<const REG_VQ_PVDAV_V04*>(registro);
+        return GravaDocumento(chamada, integracao, tipo, d.ReferenciaVelmo >> 12, 0,
+                              d.ReferenciaVelmo & 0xFFF, 0, 0, d.NumeroSequencial,
+                              d.QuantidadeItens, DetalhePVDAV(d));
     }
     return GravaDocumento(chamada, integracao, tipo, 0, 0, 0, 0, 0, 0, 0, {});
 }
@@ -177,9 +200,92 @@ std::string TextoChave(uint64_t chave) {
 
 std::string Texto(const char* campo, std::size_t n) { return std::string(campo, strnlen(campo, n)); }
 
+// The value of name in a "name=value;..." detail.
+std::string Campo(const std::string& detalhe, const std::string& nome) {
+    const std::string chave = nome + "=";
+    for (std::size_t i = 0; i < detalhe.size();) {
+        std::size_t fim = detalhe.find(';', i);
+        if (fim == std::string::npos) fim = detalhe.size();
+        if (detalhe.compare(i, chave.size(), chave) == 0)
+            return detalhe.substr(i + chave.size(), fim - i - chave.size());
+        i = fim + 1;
+    }
+    return {};
+}
+
+int64_t Numero(const std::string& texto) {
+    try {
+        return texto.empty() ? 0 : std::stoll(texto);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// "code - name" of a row of the table by id; empty when there is none.
+std::string CodigoNome(sqlite3* db, const char* sql, int64_t id) {
+    if (id == 0) return {};
+    Comando c(db, sql);
+    c.Liga(1, id);
+    return c.Passo() == SQLITE_ROW ? c.Texto(0) + " - " + c.Texto(1) : std::string();
+}
+
+// The payment the document was last handed over with (its form, condition
+// and instalments); nothing when it never reached the ERP. The hand-over is
+// found by the reference the system derives from the key: the position and
+// the ERP month of a monthly key.
+void LinhasPagamento(sqlite3* db, int64_t empresa, uint64_t chave,
+                     std::vector<std::string>* linhas) {
+    if ((chave & 0xF) != 1) return;
+    const uint64_t posicao = (chave >> 14) & ((uint64_t{1} << 30) - 1);
+    const uint64_t periodo = chave >> 44;
+    const auto mes = JanelaDatas::Atual().MesCompacto(static_cast<int>(periodo / 100),
+                                                      static_cast<int>(periodo % 100));
+    if (!mes || posicao == 0 || posicao > 0xFFFFF) return;
+    Comando c(db,
+              "SELECT d.detalhe FROM integracao_documentos d "
+              "JOIN integracoes i ON i.id = d.integracao_id "
+              "WHERE i.empresa_id = ? AND i.tipo = 'D' AND d.posicao_velmo = ? "
+              "AND d.mes_ano_velmo = ? ORDER BY d.id DESC LIMIT 1");
+    c.Liga(1, empresa).Liga(2, static_cast<int64_t>(posicao)).Liga(3, static_cast<int64_t>(*mes));
+    if (c.Passo() != SQLITE_ROW) return;
+    const std::string detalhe = c.Texto(0);
+    const std::size_t inicio = linhas->size();
+    const std::string forma = CodigoNome(
+        db, "SELECT codigo, descricao FROM formas_pagamento WHERE id = ?", Numero(Campo(detalhe, "forma")));
+    if (!forma.empty()) linhas->push_back("Forma de pagamento: " + forma);
+    const std::string condicao = CodigoNome(
+        db, "SELECT codigo, nome FROM condicoes_pagamento WHERE id = ?",
+        Numero(Campo(detalhe, "condicao")));
+    if (!condicao.empty()) linhas->push_back("Condicao de pagamento: " + condicao);
+    const std::string parcelas = Campo(detalhe, "parcelas");
+    int ordem = 0;
+    for (std::size_t i = 0; i < parcelas.size();) {
+        std::size_t fim = parcelas.find(',', i);
+        if (fim == std::string::npos) fim = parcelas.size();
+        const std::string parcela = parcelas.substr(i, fim - i);
+        i = fim + 1;
+        const std::size_t barra = parcela.find('/');
+        const int64_t valor = Numero(parcela.substr(0, barra));
+        const int64_t dia = barra == std::string::npos ? 0 : Numero(parcela.substr(barra + 1));
+        std::string linha = "Parcela " + std::to_string(++ordem);
+        if (dia > 0 && dia <= 0xFFFF) {
+            if (const auto data = JanelaDatas::Atual().DecompoeDia(static_cast<uint16_t>(dia))) {
+                char texto[16];
+                std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data->dia, data->mes,
+                              data->ano);
+                linha += " vencimento " + std::string(texto);
+            }
+        }
+        linhas->push_back(linha + ": " + ValorImpresso(valor));
+    }
+    // A document handed over without any payment shows no heading either.
+    if (linhas->size() > inicio)
+        linhas->insert(linhas->begin() + static_cast<std::ptrdiff_t>(inicio), {"", "PAGAMENTO"});
+}
+
 }  // namespace
 
-std::string CorpoDAV(sqlite3* db, const void* pedido) {
+std::string CorpoDAV(sqlite3* db, int64_t empresa, const void* pedido) {
     const auto* p = static_cast<const REG_VQQH_IMPRESSAO_DAV_V01*>(pedido);
     static const char* const kTipos[] = {"Documento Auxiliar de Venda", "Pre-venda / DAV",
                                          "DAV - Ordem de servico", "DAV - Ordem de servico"};
@@ -258,6 +364,7 @@ std::string CorpoDAV(sqlite3* db, const void* pedido) {
         }
         linhas.push_back(substituidos);
     }
+    LinhasPagamento(db, empresa, p->ChaveCompostaPVDAV, &linhas);
     std::string corpo;
     for (const std::string& l : linhas) corpo += l + "\r\n";
     return corpo;

@@ -60,14 +60,17 @@ Erro GeraArquivo(Chamada& chamada, const char* tipo, const std::string& prefixo,
 // The detail is made once the session is checked: it reads the ERP's data.
 int32_t Imprime(uint32_t* sessao, const void* pedido, char* resposta, REG_VQQH_ERRO* erro,
                 const char* tipo, const char* prefixo,
-                const std::function<std::string(sqlite3*)>& detalhe, bool pdf = false) {
+                const std::function<std::string(sqlite3*, int64_t)>& detalhe,
+                bool pdf = false) {
     if (pedido == nullptr || resposta == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     Chamada chamada(sessao, erro);
     if (!chamada.Ok()) return 0;
     std::string caminho;
     const Erro e =
         GeraArquivo(chamada, tipo, prefixo,
-                    "Documento impresso pelo ERP.\r\n" + detalhe(chamada.Db()), &caminho, pdf);
+                    "Documento impresso pelo ERP.\r\n" +
+                        detalhe(chamada.Db(), chamada.GetSessao().empresaId),
+                    &caminho, pdf);
     if (e != ERRO_NENHUM) return chamada.Falha(e);
     if (caminho.size() > kTamanhoResposta) return chamada.Falha(ERRO_TEXTO_LONGO);
     std::memset(resposta, 0, kTamanhoResposta);
@@ -146,14 +149,14 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeDAV_V03(uint32_t* sessao, const voi
     // The DAV is handed to the salesperson as a PDF.
     return Imprime(
         sessao, pedido, resposta, erro, "DAV", "DAV",
-        [pedido](sqlite3* db) { return CorpoDAV(db, pedido); }, true);
+        [pedido](sqlite3* db, int64_t empresa) { return CorpoDAV(db, empresa, pedido); }, true);
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_ImprimeMapaResumo_V03(uint32_t* sessao, const void* pedido,
                                                             char* resposta, REG_VQQH_ERRO* erro) {
     if (pedido == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
     return Imprime(sessao, pedido, resposta, erro, "MAPA", "MAPA",
-                   [pedido](sqlite3*) { return CorpoMapaResumo(pedido); });
+                   [pedido](sqlite3*, int64_t) { return CorpoMapaResumo(pedido); });
 }
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(

@@ -21,8 +21,9 @@ bool EntradaRecusada(Chamada& chamada, char tipo);
 // The text of a generated EFD file as the stand-in writes it: the
 // parameters, then one line per summary map handed in.
 std::string CorpoCotepe0908(const void* parametros, const void* mapas);
-// The lines of a printed DAV: kind, number, client, object and each item.
-std::string CorpoDAV(sqlite3* db, const void* pedido);
+// The lines of a printed DAV: kind, number, client, object, each item, the
+// totals and the payment of the company's last hand-over of the document.
+std::string CorpoDAV(sqlite3* db, int64_t empresa, const void* pedido);
 // The lines of a printed summary-map form: the header, then per line the
 // till, the ICMS debit and the rate columns (rate:value, in raw CY).
 std::string CorpoMapaResumo(const void* pedido);

@@ -93,6 +93,7 @@ bool CDlgFiltro::OnInitDialog() {
     for (CQHEditValor* e : {m_cooInicial, m_cooFinal}) {
         e->SetInteiros(CEdicaoFiltroCupons::kDigitosCOO);
         e->SetDecimais(0);
+        e->SetAgrupaMilhar(false);
         e->SetPodeNegativo(false);
     }
     std::string empresa;

@@ -27,6 +27,7 @@ CQHEditValor* EditInteiro(wxWindow* pai, int id, int inteiros) {
     auto* e = new CQHEditValor(pai, id);
     e->SetInteiros(inteiros);
     e->SetDecimais(0);
+    e->SetAgrupaMilhar(false);
     e->SetPodeNegativo(false);
     e->SetValor(CY{});
     return e;

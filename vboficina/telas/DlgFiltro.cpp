@@ -97,8 +97,10 @@ bool CDlgFiltro::OnInitDialog() {
         m_modelo->SetTipoMarcaModelo(2);
         m_ano->SetInteiros(4);
         m_ano->SetDecimais(0);
+        m_ano->SetAgrupaMilhar(false);
         m_renavam->SetInteiros(static_cast<int>(kMaxRenavam));
         m_renavam->SetDecimais(0);
+        m_renavam->SetAgrupaMilhar(false);
     }
     // The shared start shows the whole copy, these criteria included.
     return ::CDlgFiltro::OnInitDialog();

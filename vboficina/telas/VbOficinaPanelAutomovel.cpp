@@ -15,6 +15,7 @@ CVbOficinaPanelAutomovel::CVbOficinaPanelAutomovel(wxWindow* pagina)
     m_placa->SetMaxLength(8);
     m_ano = LinhaPainel(this, g, "Ano:", new CQHEditValor(this, 1104));
     m_ano->SetDecimais(0);
+    m_ano->SetAgrupaMilhar(false);
     m_marcaModelo.CriaMarca(this, g, 1106);
     m_marcaModelo.CriaModelo(this, g, 1108);
     m_renavam = LinhaPainel(this, g, "Renavam:", new CQHEdit(this, 1107));

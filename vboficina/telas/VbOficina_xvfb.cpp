@@ -258,6 +258,7 @@ TEST_F(VbOficinaXvfb, PanelLookUpsShownAndCollected) {
         CQHDadosPVDAVInfoOS os;
         os.SetTipoItemConserto(tipo);
         os.SetPlaca("ABC1234");
+        os.SetAno(2020);
         os.SetNumeroSerie("S-1");
         os.SetPonteiroProdutoChave(5);
         os.SetPonteiroEquipamento(3);
@@ -280,6 +281,13 @@ TEST_F(VbOficinaXvfb, PanelLookUpsShownAndCollected) {
         EXPECT_EQ(c.GetPonteiroEquipamento(), tipo == kObjetoEquipamento ? 3u : 0u);
         EXPECT_EQ(c.GetPlaca(), tipo == kObjetoAutomovel ? "ABC1234" : "");
         EXPECT_EQ(c.GetNumeroSerie(), tipo == kObjetoAutomovel ? "" : "S-1");
+        if (tipo == kObjetoAutomovel) {
+            // A year reads as a year, not as an amount ("2.020").
+            auto* ano = dynamic_cast<wxTextCtrl*>(geral->GetPainelAutomovel()->FindWindow(1104));
+            ASSERT_NE(ano, nullptr);
+            EXPECT_EQ(ano->GetValue(), "2020");
+            EXPECT_EQ(c.GetAno(), 2020);
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
+#include <functional>
 #include <string>
 
 #include "davcomum/telas/MolduraPVDAVTeste.h"
@@ -19,6 +21,17 @@
 #include "vbtelas/venda/QHGridPVDAVItem.h"
 
 namespace {
+
+// Lets the display answer until `pronto` holds, for at most about two
+// seconds (a key sent through the X server comes back as events).
+bool Espera(const std::function<bool()>& pronto) {
+    for (int i = 0; i < 100; ++i) {
+        wxTheApp->Yield(true);
+        if (pronto()) return true;
+        wxMilliSleep(20);
+    }
+    return pronto();
+}
 
 class VbPreVendaXvfb : public MolduraPVDAVTeste {
 protected:
@@ -73,6 +86,56 @@ TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
     EXPECT_EQ(formulario->GetQuantidade()->GetValor().int64, 10000);
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 
+    delete documento;
+}
+
+// Alt with a menu title's letter opens that menu from the list, the item
+// grid and the value edits: none of them keeps the key for itself.
+TEST_F(VbPreVendaXvfb, AltLetterOpensTheMenuWhereverTheFocusIs) {
+    DaPermissoes();
+    CQHDadosMestre mestre;
+    acesso.Dados().DefineRegistro(0u, mestre);
+    auto* documento = new CVbPreVendaDoc();
+    auto* formulario = new CVbPreVendaFormView();
+    formulario->SetDocument(documento);
+    ASSERT_TRUE(formulario->OnCreate(documento, 0));
+    documento->OnInicializa();
+    documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
+    moldura->Show();
+    moldura->Raise();
+    ASSERT_TRUE(Espera([&] { return moldura->IsShownOnScreen(); }));
+    int abertos = 0, fechados = 0;
+    moldura->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
+        ++abertos;
+        e.Skip();
+    });
+    moldura->Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& e) {
+        ++fechados;
+        e.Skip();
+    });
+    ASSERT_NE(CGridViewPVDAV::Atual(), nullptr);
+    const struct {
+        const char* nome;
+        wxWindow* janela;
+    } alvos[] = {{"list", CGridViewPVDAV::Atual()->GetGrade()},
+                 {"item grid", formulario->GetGradeItens()},
+                 {"quantity", formulario->GetQuantidade()}};
+    for (const auto& alvo : alvos) {
+        alvo.janela->SetFocus();
+        const bool focado = Espera([&] {
+            for (wxWindow* j = wxWindow::FindFocus(); j; j = j->GetParent())
+                if (j == alvo.janela) return true;
+            return false;
+        });
+        ASSERT_TRUE(focado) << alvo.nome;
+        const int antes = abertos;
+        wxUIActionSimulator simulador;
+        simulador.Char('a', wxMOD_ALT);
+        EXPECT_TRUE(Espera([&] { return abertos > antes; })) << alvo.nome;
+        simulador.Char(WXK_ESCAPE);
+        Espera([&] { return fechados >= abertos; });
+    }
+    moldura->Hide();
     delete documento;
 }
 

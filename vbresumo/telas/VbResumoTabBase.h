@@ -16,13 +16,15 @@ public:
 };
 
 // A value edit of the pages: the decimals given, 9 integer digits, no
-// negative values and no extra decimals, value 0.
+// negative values and no extra decimals, value 0. Without decimals it holds
+// a counter (COO, CRO, CRZ), shown without thousands separators.
 inline CQHEditValor* CriaEditValor(wxWindow* pai, int id, int decimais = 2) {
     auto* edit = new CQHEditValor(pai, id);
     edit->SetInteiros(9);
     edit->SetPodeNegativo(false);
     edit->SetExcederDecimais(false);
     edit->SetDecimais(decimais);
+    edit->SetAgrupaMilhar(decimais > 0);
     edit->SetValor(CY{});
     return edit;
 }

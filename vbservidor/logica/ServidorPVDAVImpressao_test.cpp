@@ -9,6 +9,8 @@
 #include "simuladores/erp/PaginaPDF.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosCondicaoPagto.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHDadosMarcaModelo.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHFiltrosCadastros.h"
@@ -56,6 +58,15 @@ protected:
         ASSERT_GE(fachada_.BuscaProdutoServico(_REG_QH_FILTRO_PRODUTO_SERVICOPS{}, &produtos, 1), 0);
         ASSERT_GT(produtos.GetQuantidade(), 0);
         produto_ = produtos.Get(0);
+        T_Lista<CQHDadosFormaPagto> formas;
+        ASSERT_GE(fachada_.BuscaFormasPagto(_REG_QH_FILTRO_FORMA_PAGAMENTOPS{}, &formas), 0);
+        ASSERT_GT(formas.GetQuantidade(), 0);
+        forma_ = formas.Get(0);
+        T_Lista<CQHDadosCondicaoPagto> condicoes;
+        ASSERT_GE(
+            fachada_.BuscaCondicaoPagto(_REG_QH_FILTRO_CONDICAO_PAGAMENTOPS{}, &condicoes, 0), 0);
+        ASSERT_GT(condicoes.GetQuantidade(), 0);
+        condicao_ = condicoes.Get(0);
     }
 
     CQHDadosPVDAV Documento(uint8_t tipo) {
@@ -67,7 +78,16 @@ protected:
         d.SetPonteiroVendedor(1);
         d.SetVlrTotalAPagar(Moeda(75000));
         d.SetVlrTotalDescontoItens(Moeda(5000));
-        for (uint8_t situacao : {1, 4 | 1}) {
+        d.SetPonteiroFormaPagto(forma_.GetPonteiroFormaPagto());
+        d.SetPonteiroCondicaoPagto(condicao_.GetPonteiroCondicaoPagto());
+        for (uint32_t vencimento : {20270115u, 20270215u}) {
+            CQHDadosPVDAVParcela parcela;
+            parcela.SetVlrParcela(Moeda(vencimento == 20270115u ? 50000 : 25000));
+            parcela.SetDataVencimento(vencimento);
+            d.AdicionaParcela(parcela);
+        }
+        // The second item cancelled on the screen: stored as cancelled.
+        for (uint8_t situacao : {1, 2 | 1}) {
             CQHDadosPVDAVItem item;
             item.SetPonteiroProdutoServicoChave(produto_.GetPonteiroProdutoServicoChave());
             item.SetTipoProdutoServico('P');
@@ -101,6 +121,8 @@ protected:
     CServidorPVDAV pv_;
     CQHDadosCliente cliente_;
     CQHDadosProdutoServico produto_;
+    CQHDadosFormaPagto forma_;
+    CQHDadosCondicaoPagto condicao_;
 };
 
 TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
@@ -110,7 +132,8 @@ TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
     ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0) << fachada_.GetUltimoErro()->GetHr();
     EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, CQHDadosPVDAV::kSituacaoPDF);
     // Key, salesperson, client, each item with its ERP code, unit and
-    // amounts, and the totals (the stored items are both live ones).
+    // amounts, the cancelled one marked and out of the items' total, the
+    // totals and the payment the DAV was handed to the ERP with.
     const std::string texto = LeArquivo(resposta);
     const std::string nome = produto_.GetNomeProdutoServico().substr(0, 52);
     const std::string velmo = std::to_string(produto_.GetPonteiroVelmoProdutoServico());
@@ -132,8 +155,16 @@ TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
              "Cliente: " + cliente_.GetNome() + "  CNPJ/CPF: " + cliente_.GetCnpjCpf() + "\r\n",
              "001 " + coluna + " " + nome + "\r\n",
              "    Qtde " + um + " " + unidade + "  Vl. unit. 8,00  Desc. unit. 0,50  Total 7,50\r\n",
-             "002 " + coluna + " " + nome + "\r\n",
-             std::string("Total dos itens: 15,00\r\nDescontos: 0,50\r\nTotal a pagar: 7,50\r\n"),
+             "002 " + coluna + " " + nome + "  (CANCELADO)\r\n",
+             std::string("Total dos itens: 7,50\r\nDescontos: 0,50\r\nTotal a pagar: 7,50\r\n"),
+             "PAGAMENTO\r\nForma de pagamento: " +
+                 Sql("SELECT codigo || ' - ' || descricao FROM formas_pagamento WHERE id = " +
+                     std::to_string(forma_.GetPonteiroVelmoFormaPagto())) +
+                 "\r\nCondicao de pagamento: " +
+                 Sql("SELECT codigo || ' - ' || nome FROM condicoes_pagamento WHERE id = " +
+                     std::to_string(condicao_.GetPonteiroVelmoCondicaoPagto())) +
+                 "\r\nParcela 1 vencimento 15/01/2027: 5,00\r\n"
+                 "Parcela 2 vencimento 15/02/2027: 2,50\r\n",
          })
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     // Printed again: allowed, the situation stays.

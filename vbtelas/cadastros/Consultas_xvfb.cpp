@@ -231,6 +231,30 @@ TEST_F(ConsultasXvfb, F4OnEveryLookupEditOpensItsDialogAndTakesTheChosenRecord) 
     EXPECT_TRUE(apresentador.caixas.empty());
 }
 
+// Enter on the list takes the highlighted row, as a double click does,
+// instead of walking the focus on to OK.
+TEST_F(ConsultasXvfb, EnterOnTheListTakesTheHighlightedRow) {
+    for (uint32_t p : {1u, 2u}) {
+        CQHDadosFormaPagto fp;
+        fp.SetPonteiroFormaPagto(p);
+        fp.SetCodigo("X" + std::to_string(p));
+        dados.DefineRegistro(p, fp);
+    }
+    bool fechou = false;
+    const std::string texto = F4(Cria<CQHEditFormaPagto>(), [&](CQHConsultaDlg& d) {
+        ASSERT_GE(d.GetGrade()->GetNumeroLinhas(), 2);
+        d.GetGrade()->SelecionaLinha(2, false);
+        d.GetGrade()->SetFocus();
+        Processa();
+        wxWindow* foco = wxWindow::FindFocus();
+        ASSERT_NE(foco, nullptr);
+        Tecla(foco, WXK_RETURN, wxEVT_CHAR_HOOK);
+        fechou = !d.IsModal();
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(texto, "X2");
+}
+
 TEST_F(ConsultasXvfb, ClientLookupFiltersByNameOnF3FromTheGrid) {
     for (uint32_t p : {1u, 2u}) {
         CQHDadosCliente c;

@@ -98,6 +98,7 @@ void PaginaFormulario::CriaControles() {
                 edit->SetPodeNegativo(false);
                 edit->SetInteiros(c.tipo == Tipo::Valor ? 9 : (c.limite > 0 ? c.limite : 9));
                 edit->SetDecimais(c.tipo == Tipo::Valor ? 2 : 0);
+                edit->SetAgrupaMilhar(c.tipo == Tipo::Valor);
                 janela = edit;
                 break;
             }

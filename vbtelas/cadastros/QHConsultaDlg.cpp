@@ -11,6 +11,7 @@
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHGridConsulta.h"
 #include "vbtelas/kit/RotinasTela.h"
+#include "vbtelas/kit/TeclasWx.h"
 #include "vbtelas/venda/GeometriaDialogo.h"
 
 namespace {
@@ -128,6 +129,11 @@ void CQHConsultaDlg::OnConsultar() {
 bool CQHConsultaDlg::PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) {
     if (m_nome && tecla.teclaPressionada && tecla.tecla == kVkF3 && !tecla.ctrl && !tecla.alt) {
         OnConsultar();
+        return true;
+    }
+    // Enter on the list takes its highlighted row, as a double click does.
+    if (EnterEm(tecla, foco, m_grade)) {
+        OnOK();
         return true;
     }
     return CQHDialogEx::PreTranslateMessage(tecla, foco);

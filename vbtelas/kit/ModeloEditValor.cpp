@@ -44,8 +44,8 @@ void ModeloEditValor::MostraSelecionado(const std::string& texto) {
 void ModeloEditValor::SetValor(CURRENCY valor) {
     static const int64_t kCorte[] = {1, 1000, 100, 10};
     if (m_decimais >= 1 && m_decimais <= 3) valor.int64 -= valor.int64 % kCorte[m_decimais];
-    const std::string t = temFoco ? FormataValorDecimaisVariaveis(valor)
-                                  : FormataValorMilharDecimaisVariaveis(valor);
+    const std::string t = temFoco || !m_agrupaMilhar ? FormataValorDecimaisVariaveis(valor)
+                                                     : FormataValorMilharDecimaisVariaveis(valor);
     MostraSelecionado(AjustaDecimais(t, m_decimais));
 }
 
@@ -73,6 +73,13 @@ long ModeloEditValor::GetValorComoNumero() const {
 void ModeloEditValor::SetDecimais(int decimais) {
     m_decimais = decimais;
     if (janelaExiste && !m_texto.empty()) MostraSelecionado(AjustaDecimais(m_texto, decimais));
+}
+
+void ModeloEditValor::SetAgrupaMilhar(bool agrupa) {
+    m_agrupaMilhar = agrupa;
+    if (agrupa || m_texto.find('.') == std::string::npos) return;
+    m_texto.erase(std::remove(m_texto.begin(), m_texto.end(), '.'), m_texto.end());
+    SetSelecao(0, 0);
 }
 
 void ModeloEditValor::SetOpcao(bool bit0, bool bit1, bool bit2) {
@@ -111,7 +118,7 @@ ResultadoFoco ModeloEditValor::PerdeFoco(DestinoFoco, bool) {
     const bool negativo = TemMenos(t);
     t = DigitosVirgula(t);
     if (negativo) t = "-" + t;
-    m_texto = FormataNumeroMilhar(t);
+    m_texto = m_agrupaMilhar ? FormataNumeroMilhar(t) : t;
     SetSelecao(0, 0);
     return {};
 }

@@ -31,6 +31,11 @@ public:
     // to the 14 digits a value holds) instead of on past the comma, so that
     // the screen can refuse a number too large for the field as such.
     void SetTransbordarDecimais(bool transbordar) { m_transbordarDecimais = transbordar; }
+    // Off for a code, year or document number shown in a value edit: the
+    // text never takes "." between thousands ("2020", not "2.020").
+    // Turned off, a text already shown loses its separators.
+    void SetAgrupaMilhar(bool agrupa);
+    bool GetAgrupaMilhar() const { return m_agrupaMilhar; }
     void SetOpcao(bool bit0, bool bit1, bool bit2);
     void SetOpcaoEx(unsigned long opcao);
     unsigned long GetOpcao() const { return m_opcao; }
@@ -69,6 +74,7 @@ private:
     unsigned long m_opcao = 0;
     bool m_excederDecimais = false;
     bool m_transbordarDecimais = true;
+    bool m_agrupaMilhar = true;
 
     // The integer digits typing may fill.
     int LimiteInteirosDigitacao() const;

@@ -218,4 +218,47 @@ TEST(CQHEditValor, SetDecimaisReshapesTheText) {
     EXPECT_TRUE(v.TemModoDuasQuatroCasas());
 }
 
+TEST(CQHEditValor, CodesYearsAndNumbersShowNoThousandsSeparator) {
+    // A year, a street number, a client code, a renavam: typed and set,
+    // with focus and without, they never read as amounts ("2.020").
+    struct Caso {
+        const char* digitado;
+        int64_t valor;
+        const char* texto;
+    } casos[] = {
+        {"2020", 2020, "2020"},
+        {"1000", 1000, "1000"},
+        {"1007", 1007, "1007"},
+        {"12345678901", 12345678901, "12345678901"},
+        {"7", 7, "7"},
+    };
+    for (const auto& c : casos) {
+        ModeloEditValor digitado = Vazio();
+        digitado.SetDecimais(0);
+        digitado.SetAgrupaMilhar(false);
+        Digita(digitado, c.digitado);
+        digitado.PerdeFoco();
+        EXPECT_EQ(digitado.GetText(), c.texto) << c.digitado;
+        EXPECT_EQ(digitado.GetValor().int64, c.valor * 10000) << c.digitado;
+
+        ModeloEditValor mostrado;
+        mostrado.SetDecimais(0);
+        mostrado.SetAgrupaMilhar(false);
+        mostrado.SetValor(Cy(c.valor * 10000));
+        EXPECT_EQ(mostrado.GetText(), c.texto) << c.digitado;
+    }
+    // Turned off after a value was shown, the shown text loses its dots.
+    ModeloEditValor antes;
+    antes.SetDecimais(0);
+    antes.SetValor(Cy(20200000));
+    EXPECT_EQ(antes.GetText(), "2.020");
+    antes.SetAgrupaMilhar(false);
+    EXPECT_EQ(antes.GetText(), "2020");
+    // Amounts keep their grouping.
+    ModeloEditValor quantia;
+    quantia.SetDecimais(0);
+    quantia.SetValor(Cy(20200000));
+    EXPECT_EQ(quantia.GetText(), "2.020");
+}
+
 }  // namespace

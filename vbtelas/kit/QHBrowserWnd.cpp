@@ -391,6 +391,10 @@ void CQHBrowserWnd::OnTecla(wxKeyEvent& evento) {
             Copia();
             return;
         }
+        if (TeclaMnemonicoMenu(TeclaVirtualDeWx(codigo), evento.ControlDown(), evento.AltDown())) {
+            evento.Skip();  // the frame's menus
+            return;
+        }
         if (QHGridProcessKeys(TeclaVirtualDeWx(codigo), evento.ShiftDown(), evento.ControlDown()))
             return;
     } catch (const std::exception&) {
@@ -402,7 +406,9 @@ void CQHBrowserWnd::OnTecla(wxKeyEvent& evento) {
 void CQHBrowserWnd::OnCaractere(wxKeyEvent& evento) {
     try {
         const wxChar c = evento.GetUnicodeKey();
-        if (c == WXK_NONE || c == WXK_TAB || c == WXK_RETURN || evento.ControlDown()) {
+        // Alt+letter is a menu's mnemonic, never a type-ahead.
+        if (c == WXK_NONE || c == WXK_TAB || c == WXK_RETURN || evento.ControlDown() ||
+            evento.AltDown()) {
             evento.Skip();
             return;
         }

@@ -100,6 +100,8 @@ void CQHCheckedTreeCtrl::OnCaractere(wxKeyEvent& evento) {
         if (evento.GetKeyCode() == WXK_SPACE) {
             const wxTreeItemId item = GetSelection();
             if (item.IsOk()) ToogleItemCheckState(item.GetID());
+        } else if (evento.AltDown() && !evento.ControlDown()) {
+            evento.Skip();  // a menu's mnemonic
         }
     } catch (const std::exception&) {
     }

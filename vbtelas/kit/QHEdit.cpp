@@ -112,6 +112,10 @@ void CQHEdit::OnTecla(wxKeyEvent& evento) {
         Sincroniza();
         const bool shift = evento.ShiftDown(), ctrl = evento.ControlDown(), alt = evento.AltDown();
         const uint32_t vk = TeclaVirtualDeWx(evento.GetKeyCode());
+        if (TeclaMnemonicoMenu(vk, ctrl, alt)) {
+            evento.Skip();  // the frame's menus
+            return;
+        }
         if (TeclaEspecial(vk)) return;
         switch (ModeloEdit::ClassificaTeclaClipboard(vk, shift, ctrl, alt)) {
             case AcaoClipboard::Copiar:

@@ -47,6 +47,12 @@ public:
     int GetInteiros() { return Valor().GetInteiros(); }
     void SetPodeNegativo(bool pode) { Valor().SetPodeNegativo(pode); }
     void SetExcederDecimais(bool exceder) { Valor().SetExcederDecimais(exceder); }
+    // A code, year or document number: no "." between thousands.
+    void SetAgrupaMilhar(bool agrupa) {
+        Sincroniza();
+        Valor().SetAgrupaMilhar(agrupa);
+        Aplica();
+    }
     void SetOpcao(bool a, bool b, bool c) {
         Sincroniza();
         Valor().SetOpcao(a, b, c);

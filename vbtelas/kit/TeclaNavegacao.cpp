@@ -26,3 +26,10 @@ int ClassificaTeclaNavegacao(const TeclaNavegacao& t) {
             return TECLA_NAO_TRATADA;
     }
 }
+
+bool TeclaMnemonicoMenu(uint32_t tecla, bool ctrl, bool alt) {
+    if (!alt || ctrl) return false;
+    // Virtual keys: letters are their capitals; 0x60-0x7B are the keypad
+    // and F1-F12 (Alt+F4 stays the window's).
+    return (tecla >= '0' && tecla <= '9') || (tecla >= 'A' && tecla <= 'Z');
+}

@@ -45,3 +45,8 @@ enum ClasseTecla : int {
 };
 
 int ClassificaTeclaNavegacao(const TeclaNavegacao& tecla);
+
+// Alt with a letter or digit (without Ctrl, which AltGr may add): the key of
+// a menu title's mnemonic. A control that the key reaches passes it on, so
+// that the frame's menu opens.
+bool TeclaMnemonicoMenu(uint32_t tecla, bool ctrl, bool alt);

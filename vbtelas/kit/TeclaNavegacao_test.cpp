@@ -65,4 +65,20 @@ TEST(ClassificaTeclaNavegacao, AnythingButAKeyDownIsNotHandled) {
     EXPECT_EQ(ClassificaTeclaNavegacao(t), TECLA_NAO_TRATADA);
 }
 
+// The keys a control passes on to the frame's menus: Alt with a letter or
+// digit, never with Ctrl (AltGr) and never Alt with another key.
+TEST(TeclaMnemonicoMenu, AltWithALetterOrDigitOnly) {
+    struct Caso {
+        uint32_t tecla;
+        bool ctrl, alt, menu;
+    } casos[] = {
+        {'A', false, true, true},      {'Z', false, true, true},   {'7', false, true, true},
+        {'A', false, false, false},    {'A', true, true, false},   {VK_F1 + 3, false, true, false},
+        {VK_RETURN, false, true, false}, {VK_TAB, false, true, false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TeclaMnemonicoMenu(c.tecla, c.ctrl, c.alt), c.menu)
+            << c.tecla << " ctrl " << c.ctrl << " alt " << c.alt;
+}
+
 }  // namespace

@@ -78,3 +78,12 @@ TeclaNavegacao TeclaDeEventoWx(const wxKeyEvent& evento, const wxWindow* foco) {
     t.controle = TipoDoControle(foco);
     return t;
 }
+
+bool EnterEm(const TeclaNavegacao& tecla, const wxWindow* foco, const wxWindow* janela) {
+    if (!tecla.teclaPressionada || tecla.tecla != VK_RETURN || tecla.shift || tecla.ctrl ||
+        tecla.alt || !janela)
+        return false;
+    for (const wxWindow* j = foco; j; j = j->GetParent())
+        if (j == janela) return true;
+    return false;
+}

@@ -19,5 +19,9 @@ TipoControleFoco TipoDoControle(const wxWindow* janela);
 bool EhBotaoComando(const wxWindow* janela);
 bool EhEditMultiLinha(const wxWindow* janela);
 
+// Enter without Shift, Ctrl or Alt pressed while the focus is in `janela`
+// or one of its children (a grid takes the focus in an inner window).
+bool EnterEm(const TeclaNavegacao& tecla, const wxWindow* foco, const wxWindow* janela);
+
 // A key-down event with the window that has the focus.
 TeclaNavegacao TeclaDeEventoWx(const wxKeyEvent& evento, const wxWindow* foco);

@@ -70,6 +70,7 @@ bool CQHLeituraECFDlg::OnInitDialog() {
     m_dataFinal->SetHoje();
     for (CQHEditValor* e : {m_contadorInicial, m_contadorFinal}) {
         e->SetDecimais(0);
+        e->SetAgrupaMilhar(false);
         e->SetPodeNegativo(false);
         e->SetExcederDecimais(false);
         e->SetInteiros(m_filtro.digitosContador);

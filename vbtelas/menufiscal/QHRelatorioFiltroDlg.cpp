@@ -151,6 +151,7 @@ bool CQHRelatorioFiltroDlg::OnInitDialog() {
             e->SetPodeNegativo(false);
             e->SetExcederDecimais(false);
             e->SetDecimais(0);
+            e->SetAgrupaMilhar(false);
             e->SetValor(CURRENCY{});
         }
     }

@@ -18,6 +18,7 @@ using Comandos = CQHControleComandos<CQHCancelamentoCupomFiscalDlg>;
 
 void PreparaCoo(CQHEditValor* e) {
     e->SetDecimais(0);
+    e->SetAgrupaMilhar(false);
     e->SetInteiros(6);
     e->SetPodeNegativo(false);
 }

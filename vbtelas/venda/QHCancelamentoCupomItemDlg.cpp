@@ -53,6 +53,7 @@ void CQHCancelamentoCupomItemDlg::CriaControles() {
 bool CQHCancelamentoCupomItemDlg::OnInitDialog() {
     const bool comandos = CQHDialogEx::OnInitDialog();
     m_item->SetDecimais(0);
+    m_item->SetAgrupaMilhar(false);
     m_item->SetInteiros(3);
     m_item->SetPodeNegativo(false);
     m_grade->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());

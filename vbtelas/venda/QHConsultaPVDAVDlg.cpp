@@ -6,6 +6,7 @@
 
 #include "plataforma/TiposWin.h"
 #include "vbtelas/kit/ConsultaTela.h"
+#include "vbtelas/kit/TeclasWx.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 #include "vbtelas/venda/GeometriaDialogo.h"
 #include "vbtelas/venda/QHGridPVDAV.h"
@@ -68,6 +69,14 @@ void CQHConsultaPVDAVDlg::OnTamanho(wxSizeEvent& evento) {
     Protegido(this, [&] {
         if (m_ancoras.GetParent()) m_ancoras.Refresh();
     });
+}
+
+bool CQHConsultaPVDAVDlg::PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) {
+    if (EnterEm(tecla, foco, m_grade)) {
+        OnOK();
+        return true;
+    }
+    return CQHDialogEx::PreTranslateMessage(tecla, foco);
 }
 
 void CQHConsultaPVDAVDlg::OnOK() {

@@ -25,6 +25,8 @@ public:
     CQHGridPVDAV* GetGrade() const { return m_grade; }
 
     void OnLButtonDblClkGrid() override { OnOK(); }
+    // Enter on the list takes its highlighted document.
+    bool PreTranslateMessage(const TeclaNavegacao& tecla, wxWindow* foco) override;
     // The key field's lookup: the list and mode in, the key out on IDOK.
     static int Executa(const ContextoTela& contexto);
 

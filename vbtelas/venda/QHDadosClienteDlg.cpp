@@ -79,6 +79,7 @@ bool CQHDadosClienteDlg::OnInitDialog() {
     m_municipio->Modelo().limite = M::kLimiteMunicipio;
     m_uf->Modelo().limite = M::kLimiteUF;
     m_numero->SetDecimais(0);
+    m_numero->SetAgrupaMilhar(false);
     m_numero->SetInteiros(M::kDigitosNumero);
     m_numero->SetPodeNegativo(false);
     for (wxWindow* j : GetChildren()) {

@@ -39,6 +39,7 @@ bool CQHDadosNotaManualDlg::OnInitDialog() {
     m_logica.Abre(static_cast<wxWindow*>(this));
     m_data->SetData(CQHLogicaNotaManual::Hoje());
     m_numero->SetDecimais(0);
+    m_numero->SetAgrupaMilhar(false);
     m_numero->SetInteiros(6);
     m_numero->SetPodeNegativo(false);
     m_numero->SetExcederDecimais(false);

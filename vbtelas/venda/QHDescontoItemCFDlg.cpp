@@ -73,6 +73,7 @@ void CQHDescontoItemCFDlg::CriaControles() {
 bool CQHDescontoItemCFDlg::OnInitDialog() {
     const bool comandos = CQHDialogEx::OnInitDialog();
     m_item->SetDecimais(0);
+    m_item->SetAgrupaMilhar(false);
     m_item->SetInteiros(3);
     m_item->SetPodeNegativo(false);
     m_valor->SetDecimais(2);

@@ -175,6 +175,33 @@ TEST_F(TelasPVDAVXvfb, ConsultaSemTipoColunasMovidasEOk) {
     EXPECT_EQ(consulta.chaveEscolhida, 0x107u);
 }
 
+// Enter on the list takes the highlighted document, as OK does.
+TEST_F(TelasPVDAVXvfb, EnterOnTheLookupListTakesTheHighlightedDocument) {
+    T_Lista<CQHDadosPVDAV> lista;
+    for (int64_t n : {7, 8}) {
+        CQHDadosPVDAV d;
+        d.SetTipoPVDAV(1);
+        d.SetChaveCompostaPVDAV(static_cast<uint64_t>(0x100 + n));
+        d.SetNumeroSequencial(n);
+        lista.Adiciona(d);
+    }
+    ConsultaTela consulta;
+    consulta.lista = &lista;
+    consulta.modoPreVenda = true;
+    ContextoTela c = Contexto();
+    c.consulta = &consulta;
+    Roteiro({{12139, [&](CQHDialog& d) {
+                  auto* grade = static_cast<CQHConsultaPVDAVDlg&>(d).GetGrade();
+                  grade->SelecionaLinha(2, false);
+                  grade->SetFocus();
+                  Processa();
+                  Tecla(WXK_RETURN);
+                  Processa();
+              }}});
+    EXPECT_EQ(CQHConsultaPVDAVDlg::Executa(c), IDOK);
+    EXPECT_EQ(consulta.chaveEscolhida, 0x108u);
+}
+
 TEST_F(TelasPVDAVXvfb, PagamentoEValorDesejadoAbremEFecham) {
     CQHTrataDadosDAV regras;
     ASSERT_EQ(regras.Inicializa("EMP01", kUsuario, 1), 0);

@@ -107,6 +107,7 @@ constexpr PassoDia kPassos[] = {
     {"service order (DAV-OS) on the server", pp::DAVOS},
     {"DAV changed once stored (its change log)", pp::DAVAlteradoGravado},
     {"car's service order replaced by a new one", pp::DAVOSCarroSubstituido},
+    {"DAV printed as a PDF by the ERP", pp::DAVImpressoPDF},
     {"discount limits through the server", pm::LimitesDesconto},
     {"export settings through the server", pm::Exportacoes},
     {"shortcuts through the server", pm::Atalhos},

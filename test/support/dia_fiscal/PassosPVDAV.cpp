@@ -273,4 +273,18 @@ bool DAVOSCarroSubstituido(Dia& dia, std::string* erro) {
         erro);
 }
 
+// Before the till prints it on its tape: a DAV printed there is no longer
+// printed by the ERP.
+bool DAVImpressoPDF(Dia& dia, std::string* erro) {
+    return passos_servidor::ComSupervisor(
+        dia,
+        [&](CQHBufferDados& f) {
+            std::string arquivo;
+            if (f.ImprimeDAV(dia.davAlterado, &arquivo) < 0 || arquivo.empty())
+                return Falha(erro, "the ERP did not print the DAV", f);
+            return true;
+        },
+        erro);
+}
+
 }  // namespace passos_pvdav

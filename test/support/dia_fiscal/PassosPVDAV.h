@@ -3,8 +3,9 @@
 // DAV programs store them: a DAV and a service order (DAV-OS) whose items
 // were changed after they were typed, the order with the serviced
 // product's data; the DAV changed again once stored (its change log); a
-// car's service order replaced by a new one when a service is added. All
-// stay pending.
+// car's service order replaced by a new one when a service is added; the
+// DAV printed as a PDF by the ERP, as the DAV program's "Imprimir PDF" asks
+// for it (its situation becomes "PDF"). The others stay pending.
 
 #include <string>
 
@@ -16,5 +17,6 @@ bool DAVItensAlterados(Dia& dia, std::string* erro);
 bool DAVOS(Dia& dia, std::string* erro);
 bool DAVAlteradoGravado(Dia& dia, std::string* erro);
 bool DAVOSCarroSubstituido(Dia& dia, std::string* erro);
+bool DAVImpressoPDF(Dia& dia, std::string* erro);
 
 }  // namespace passos_pvdav
