@@ -118,7 +118,7 @@ struct Contagem {
 
 CQHGeradorArquivoCotepe0908::CQHGeradorArquivoCotepe0908() = default;
 
-CQHGeradorArquivoCotepe0908::~CQHGeradorArquivoCotepe0908() { LiberaLista(&PosicoesCupons); }
+CQHGeradorArquivoCotepe0908::~CQHGeradorArquivoCotepe0908() { LiberaPosicoesCupons(); }
 
 long CQHGeradorArquivoCotepe0908::OnInicializa() {
     AdicionaCamposEAD(&L(4701));
@@ -240,7 +240,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     }
     ContagemRegistros.RemoveAll();
     ListaObservacoes.RemoveTodos();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     m_nomeArquivo.clear();
     if (GetConexoes()->LeFilial(parametros.PonteiroFilial, &DadosFilial) < 0) return false;
     DataInicial = parametros.DataInicial;
@@ -252,7 +252,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     LimparDadosBloco0();
     LimparDadosBlocoC();
     LimparDadosBlocoH();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     return ok;
 }
 
@@ -263,7 +263,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
         l->clear();
     }
     ContagemRegistros.RemoveAll();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     m_nomeArquivo.clear();
     if (GetConexoes()->LeFilial(parametros.PonteiroFilial, &DadosFilial) < 0) return false;
     DataInicial = parametros.DataInicial;
@@ -294,7 +294,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
         ok = CarregarCampos0200(&produto);
     }
     LimparDadosBloco0();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     if (!ok) return false;
     JuntaBlocos({&ListaBloco0, &ListaBlocoC});
     AdicionaCampos0000(&L(101));
