@@ -307,8 +307,13 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
 int CQHAcessoTeste::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                       T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
                                       uint32_t orcamento, CQHDadosErro* erro) {
+    // The batch's own call is logged and may be scripted; what it reads comes
+    // from the single reads below.
+    if (Atende(OperacaoAcesso_LeLoteCupomFiscal, erro, ArgE(quantidade), ArgE(posicoes),
+               ArgS(lista), ArgE(detalhe), ArgE(orcamento)) == 0) {
+        return 0;
+    }
     lista->RemoveTodos();
-    if (erro != nullptr) erro->Limpar();
     const uint64_t limite = std::min(orcamento, CServidorCupomFiscal::kOrcamentoMaximoLote);
     uint64_t bytes = 0;
     for (uint32_t i = 0; i < quantidade && (i == 0 || bytes < limite); ++i) {
