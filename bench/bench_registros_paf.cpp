@@ -3,7 +3,10 @@
 // one day and the file of the month, each in its own child. Shows CPU per
 // coupon, the file's size and the peak resident memory of the process.
 // Goals: under 1 ms a coupon; the month within 1.5 times the day per
-// coupon; peak memory under twice the file plus 64 MiB.
+// coupon; peak memory under twice the file plus 64 MiB; the CPU within 1.2
+// times that of a Python writer of the same lines (escritor_registros_paf.py:
+// from the lines' field values, formats, sorts, writes and hashes the file),
+// run on the file just made.
 //
 // Run by hand: bench_registros_paf [coupons, default 30000]. The base lives
 // in a private folder under TMPDIR, removed at exit.
@@ -59,6 +62,23 @@ bool Dias(uint32_t* primeiro, uint32_t* ultimo) {
     return true;
 }
 
+// The CPU seconds of the Python writer over the file; 0 when it failed.
+double CPUPython(const std::string& arquivo) {
+    const std::string comando =
+        "python3 '" VB_SOURCE_DIR "/bench/escritor_registros_paf.py' '" + arquivo + "' '" +
+        arquivo + ".py' '" VB_SOURCE_DIR "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.cpp' '" VB_SOURCE_DIR
+        "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAFDAV.cpp' '" VB_SOURCE_DIR
+        "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAFMovimento.cpp'";
+    FILE* saida = ::popen(comando.c_str(), "r");
+    if (saida == nullptr) return 0;
+    double segundos = 0;
+    if (std::fscanf(saida, "%lf", &segundos) != 1) segundos = 0;
+    if (::pclose(saida) != 0) segundos = 0;
+    std::filesystem::remove(arquivo + ".py");
+    if (segundos <= 0) std::fprintf(stderr, "bench_registros_paf: the Python writer failed\n");
+    return segundos;
+}
+
 int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     const double cpu0 = CPU();
     CQHGeradorArquivoRegistrosPAF gerador;
@@ -83,14 +103,17 @@ int Gera(uint32_t inicio, uint32_t fim, uint64_t cupons, const char* rotulo) {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     const double sistema = uso.ru_stime.tv_sec + uso.ru_stime.tv_usec / 1e6;
+    const double python = CPUPython(gerador.GetNomeArquivo());
     std::printf(
         "%-6s %7llu coupons: CPU %.3f ms a coupon (%.0f%% in the system), file %.1f MiB, "
-        "peak %.1f MiB (limit %.1f MiB)\n",
+        "peak %.1f MiB (limit %.1f MiB); Python writer %.3f ms a coupon, ratio %.2f "
+        "(goal <= 1.2)\n",
         rotulo, static_cast<unsigned long long>(cupons), cupons ? cpu * 1e3 / cupons : 0.0,
         cpu > 0 ? 100 * sistema / cpu : 0.0, tamanho / 1048576.0, uso.ru_maxrss / 1024.0,
-        2 * tamanho / 1048576.0 + 64);
+        2 * tamanho / 1048576.0 + 64, cupons ? python * 1e3 / cupons : 0.0,
+        python > 0 ? cpu / python : 0.0);
     std::fflush(stdout);
-    return 0;
+    return python > 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "test/support/AcessoTeste.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -8,6 +9,7 @@
 
 #include "vbnucleo/registros/QHDadosChequeRecebido.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 namespace {
 
@@ -286,12 +288,49 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
 #define QH_ARG_E ArgE
 #define QH_ARG_S ArgS
 #define QH_ARG_ES ArgES
-#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                  \
+#define QH_TESTE_PROPRIA_LeLoteCupomFiscal ~, 1
+#define QH_TESTE_SIMPLES(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                      \
     int CQHAcessoTeste::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {               \
         return Atende(OperacaoAcesso_##Nome, erro, QH_PP_MAPA_V(QH_ARG_TESTE, __VA_ARGS__)); \
     }
+#define QH_OP(Nome, ...) \
+    QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_TESTE_PROPRIA_, Nome)))(QH_TESTE_SIMPLES(Nome, __VA_ARGS__))
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP
+#undef QH_TESTE_SIMPLES
+
+// A batch is the single reads of its positions, one call each, until the
+// bytes read reach the budget: the tests that script or count
+// LePonteirosCupomFiscal see every coupon a batch reads. It ends before a
+// position that yields no coupon, so that the list stays laid over the
+// positions; an empty batch says the first yielded none.
+int CQHAcessoTeste::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                      T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                                      uint32_t orcamento, CQHDadosErro* erro) {
+    // The batch's own call is logged and may be scripted; what it reads comes
+    // from the single reads below.
+    if (Atende(OperacaoAcesso_LeLoteCupomFiscal, erro, ArgE(quantidade), ArgE(posicoes),
+               ArgS(lista), ArgE(detalhe), ArgE(orcamento)) == 0) {
+        return 0;
+    }
+    lista->RemoveTodos();
+    const uint64_t limite = std::min(orcamento, CServidorCupomFiscal::kOrcamentoMaximoLote);
+    uint64_t bytes = 0;
+    for (uint32_t i = 0; i < quantidade && (i == 0 || bytes < limite); ++i) {
+        T_Lista<CQHDadosCupom> um;
+        if (LePonteirosCupomFiscal(1, &posicoes[i], &um, detalhe, erro) == 0) {
+            lista->RemoveTodos();
+            return 0;
+        }
+        if (um.GetQuantidade() == 0) break;
+        _REG_QH_CUPOMPS copia{};
+        um.GetRef(0).CopiarPara(&copia);
+        bytes += CServidorCupomFiscal::TamanhoLido(copia);
+        CQHDadosCupom::LiberaCopia(copia);
+        lista->Adiciona(um.GetRef(0));
+    }
+    return 1;
+}
 
 CInstalaAcessoTeste::CInstalaAcessoTeste() : m_dados(std::make_shared<CDadosAcessoTeste>()) {
     std::shared_ptr<CDadosAcessoTeste> dados = m_dados;

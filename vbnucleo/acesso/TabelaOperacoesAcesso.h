@@ -33,7 +33,7 @@ inline constexpr OperacaoAcesso kOperacoesAcesso[] = {
 #undef QH_OP
 };
 static_assert(std::size(kOperacoesAcesso) == QuantidadeOperacoesAcesso);
-static_assert(QuantidadeOperacoesAcesso == 161, "the back-end contract has 161 operations");
+static_assert(QuantidadeOperacoesAcesso == 162, "the back-end contract has 162 operations");
 
 // Number of operations that the local base does not offer.
 constexpr int QuantidadeNaoOferecidasLocal() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/arquivos/QHAcessoRegistry.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
@@ -314,17 +315,14 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR04eR05eR07(const CQHDadosEmis
                  OperacaoAcesso_BuscaPonteirosCupomFiscal)) {
         return false;
     }
-    // One coupon at a time: only one with its lists is held.
-    T_Lista<CQHDadosCupom> lista;
+    // One coupon at a time, read a batch at a time: only one batch is held.
+    CCursorCupomFiscal cursor(kLeituraCupom);
     for (uint32_t i = 0; i < m_posicoes.Quantidade; ++i) {
-        lista.RemoveTodos();
-        if (!Confere(c->LePonteirosCupomFiscal(1, &m_posicoes.Lista[i], &lista, kLeituraCupom),
-                     OperacaoAcesso_LePonteirosCupomFiscal)) {
-            return false;
-        }
+        const CQHDadosCupom* lido = nullptr;
+        const long status = cursor.Le(c, m_posicoes.Quantidade, m_posicoes.Lista, i, &lido);
         // A position that yields no coupon is a failed read.
-        if (lista.GetQuantidade() == 0) return false;
-        const CQHDadosCupom& cupom = lista.GetRef(0);
+        if (!Confere(status, OperacaoAcesso_LeLoteCupomFiscal) || lido == nullptr) return false;
+        const CQHDadosCupom& cupom = *lido;
         if (!AdicionaLinhasR04(ecf, cupom)) return false;
         for (int j = 0; j < cupom.GetQuantidadeItem(); ++j) {
             if (!AdicionaLinhasR05(ecf, cupom, cupom.GetRefItem(j))) return false;

@@ -227,15 +227,10 @@ long CQHRelatorioBase::BuscaPosicoesCupom(const _REG_QH_FILTRO_CUPOMPS& filtro,
     return status;
 }
 
-long CQHRelatorioBase::LeCupom(const _REG_QH_POSICAO_CUPOMPS& posicao, uint32_t detalhe,
-                               CQHDadosCupom* cupom, bool* lido) {
-    *lido = false;
-    T_Lista<CQHDadosCupom> lista;
-    const long status = GetConexoes()->LePonteirosCupomFiscal(1, &posicao, &lista, detalhe);
-    if (status < 0) return status;
-    if (lista.GetQuantidade() > 0) {
-        *cupom = lista.GetRef(0);
-        *lido = true;
-    }
-    return status;
+long CQHRelatorioBase::LeCupom(CCursorCupomFiscal& cursor,
+                               const std::vector<_REG_QH_POSICAO_CUPOMPS>& posicoes, size_t i,
+                               const CQHDadosCupom** cupom) {
+    const long status = cursor.Le(GetConexoes(), static_cast<uint32_t>(posicoes.size()),
+                                  posicoes.data(), static_cast<uint32_t>(i), cupom);
+    return status == CCursorCupomFiscal::kSemCupom ? 0 : status;
 }

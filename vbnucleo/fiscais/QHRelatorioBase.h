@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/registros/QHDadosReg.h"
@@ -89,11 +90,12 @@ protected:
     // facade's list, which is freed at once.
     long BuscaPosicoesCupom(const _REG_QH_FILTRO_CUPOMPS& filtro,
                             std::vector<_REG_QH_POSICAO_CUPOMPS>* posicoes);
-    // One coupon with the sub-lists of the load selector. A failed read is
-    // returned as it is, so a cut report never passes for a whole one; a
-    // position that yields no coupon answers 0 with *lido false.
-    long LeCupom(const _REG_QH_POSICAO_CUPOMPS& posicao, uint32_t detalhe, CQHDadosCupom* cupom,
-                 bool* lido);
+    // The coupon of posicoes[i] with the sub-lists of the cursor's load
+    // selector, read a batch at a time. A failed read is returned as it is,
+    // so a cut report never passes for a whole one; a position that yields
+    // no coupon answers 0 with *cupom null. *cupom lasts until the next read.
+    long LeCupom(CCursorCupomFiscal& cursor, const std::vector<_REG_QH_POSICAO_CUPOMPS>& posicoes,
+                 size_t i, const CQHDadosCupom** cupom);
 
     template <class F>
     const F* Filtro() const {

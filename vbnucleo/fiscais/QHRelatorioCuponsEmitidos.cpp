@@ -61,11 +61,12 @@ long CQHRelatorioCuponsEmitidos::BuscaDados() {
         FiltroCuponsEmitidos(*Filtro<CQHDadosFiltroRelCuponsEmitidos>()), &posicoes);
     if (status < 0) return status;
     const uint32_t detalhe = m_lerCondicao ? 523 : 515;
-    CQHDadosCupom cupom;
-    for (const _REG_QH_POSICAO_CUPOMPS& posicao : posicoes) {
-        bool lido = false;
-        if ((status = LeCupom(posicao, detalhe, &cupom, &lido)) < 0) return status;
-        if (!lido) continue;
+    CCursorCupomFiscal cursor(detalhe);
+    for (size_t i = 0; i < posicoes.size(); ++i) {
+        const CQHDadosCupom* lido = nullptr;
+        if ((status = LeCupom(cursor, posicoes, i, &lido)) < 0) return status;
+        if (lido == nullptr) continue;
+        const CQHDadosCupom& cupom = *lido;
         if ((status = AdicionaCupom(cupom)) < 0) return status;
     }
     return status;

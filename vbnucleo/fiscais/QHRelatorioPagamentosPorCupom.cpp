@@ -76,11 +76,12 @@ long CQHRelatorioPagamentosPorCupom::BuscaDados() {
     if (m_lerFormaPagamento) detalhe |= 0x20;
     if (m_lerParcelas) detalhe |= 0x40 | 0x10;
     if (m_lerPagamento) detalhe |= 8;
-    CQHDadosCupom cupom;
-    for (const _REG_QH_POSICAO_CUPOMPS& posicao : posicoes) {
-        bool lido = false;
-        if ((status = LeCupom(posicao, detalhe, &cupom, &lido)) < 0) return status;
-        if (!lido) continue;
+    CCursorCupomFiscal cursor(detalhe);
+    for (size_t i = 0; i < posicoes.size(); ++i) {
+        const CQHDadosCupom* lido = nullptr;
+        if ((status = LeCupom(cursor, posicoes, i, &lido)) < 0) return status;
+        if (lido == nullptr) continue;
+        const CQHDadosCupom& cupom = *lido;
         if ((status = AdicionaCupom(cupom)) < 0) return status;
     }
     return status;

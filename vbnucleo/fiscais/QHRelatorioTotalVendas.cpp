@@ -81,11 +81,12 @@ long CQHRelatorioTotalVendas::BuscaDados() {
     if (status < 0) return status;
 
     MapaAgrupamento<REG_KEY, REG_VALORES> mapa(Baldes(posicoes.size()), Hash);
-    CQHDadosCupom cupom;
-    for (const _REG_QH_POSICAO_CUPOMPS& posicao : posicoes) {
-        bool lido = false;
-        if ((status = LeCupom(posicao, 515, &cupom, &lido)) < 0) return status;
-        if (!lido) continue;
+    CCursorCupomFiscal cursor(515);
+    for (size_t i = 0; i < posicoes.size(); ++i) {
+        const CQHDadosCupom* lido = nullptr;
+        if ((status = LeCupom(cursor, posicoes, i, &lido)) < 0) return status;
+        if (lido == nullptr) continue;
+        const CQHDadosCupom& cupom = *lido;
         REG_KEY chaveCupom;
         if (m_lerData) chaveCupom.DataMovimentacao = cupom.GetDataMovimentacao();
         if (m_lerFilial) chaveCupom.PonteiroFilial = cupom.GetPonteiroFilial();

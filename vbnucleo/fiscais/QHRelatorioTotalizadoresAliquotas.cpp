@@ -41,11 +41,12 @@ long CQHRelatorioTotalizadoresAliquotas::BuscaDados() {
     if (status < 0) return status;
 
     MapaAgrupamento<KEY_PERIODO_POSICAO, REG_CABECALHO> grupos(kBaldes, HashPeriodo);
-    for (const _REG_QH_POSICAO_CUPOMPS& posicao : posicoes) {
-        CQHDadosCupom cupom;
-        bool lido = false;
-        if ((status = LeCupom(posicao, 3, &cupom, &lido)) < 0) return status;
-        if (!lido) continue;
+    CCursorCupomFiscal cursor(3);
+    for (size_t i = 0; i < posicoes.size(); ++i) {
+        const CQHDadosCupom* lido = nullptr;
+        if ((status = LeCupom(cursor, posicoes, i, &lido)) < 0) return status;
+        if (lido == nullptr) continue;
+        const CQHDadosCupom& cupom = *lido;
         KEY_PERIODO_POSICAO chave;
         chave.Data = cupom.GetDataMovimentacao();
         chave.PonteiroECF = cupom.GetPonteiroEmissorECF();

@@ -49,11 +49,12 @@ long CQHRelatorioTransacoesTEF::BuscaDados() {
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes;
     long status = BuscaPosicoesCupom(busca, &posicoes);
     if (status < 0) return status;
-    CQHDadosCupom cupom;
-    for (const _REG_QH_POSICAO_CUPOMPS& posicao : posicoes) {
-        bool lido = false;
-        if ((status = LeCupom(posicao, kLeituraTEF, &cupom, &lido)) < 0) return status;
-        if (!lido) continue;
+    CCursorCupomFiscal cursor(kLeituraTEF);
+    for (size_t i = 0; i < posicoes.size(); ++i) {
+        const CQHDadosCupom* lido = nullptr;
+        if ((status = LeCupom(cursor, posicoes, i, &lido)) < 0) return status;
+        if (lido == nullptr) continue;
+        const CQHDadosCupom& cupom = *lido;
         if ((status = AdicionaCupom(cupom, filtro->GetPonteiroFormaPagto())) < 0) return status;
     }
     return status;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
@@ -98,10 +100,48 @@ bool CQHGeradorArquivo::GravaConteudo(const std::string& caminho, const std::str
 void CQHGeradorArquivo::Ordena(const Leiaute& ordenacao, const Leiaute& leiaute, Linhas& linhas) {
     t_ordenacao = ordenacao;
     t_leiaute = leiaute;
+    if (linhas.size() < 2 || ordenacao.GetQuantidade() == 0) return;
+    // Each line's sort fields are taken out once, cut at the line's first
+    // zero byte and zero-filled to their widths: memcmp of two such fields
+    // is then ComparaOrdenacao's strncmp, without finding the fields again
+    // at every comparison.
+    struct Chave {
+        size_t inicio, largura, deslocamento;
+        bool decrescente;
+    };
+    std::vector<Chave> chaves;
+    size_t tamanho = 0;
+    for (int i = 0; i < ordenacao.GetQuantidade(); ++i) {
+        const REG_QH_CAMPO_LEIAUTE campo = ordenacao.Get(i);
+        chaves.push_back({InicioCampo(leiaute, campo.NumeroCampo), campo.Tamanho, tamanho,
+                          campo.Decrescente != 0});
+        tamanho += campo.Tamanho;
+    }
+    std::string valores(tamanho * linhas.size(), '\0');
+    for (size_t l = 0; l < linhas.size(); ++l) {
+        const std::string_view linha = AteZero(linhas[l]);
+        for (const Chave& c : chaves) {
+            if (c.inicio >= linha.size()) continue;
+            const size_t n = std::min(c.largura, linha.size() - c.inicio);
+            valores.replace(l * tamanho + c.deslocamento, n, linha.data() + c.inicio, n);
+        }
+    }
+    std::vector<uint32_t> ordem(linhas.size());
+    for (size_t i = 0; i < ordem.size(); ++i) ordem[i] = static_cast<uint32_t>(i);
     // Stable, so a file generated twice from the same data comes out the same.
-    std::stable_sort(linhas.begin(), linhas.end(), [](const std::string& a, const std::string& b) {
-        return ComparaOrdenacao(a, b) < 0;
+    std::stable_sort(ordem.begin(), ordem.end(), [&](uint32_t a, uint32_t b) {
+        const char* va = valores.data() + a * tamanho;
+        const char* vb = valores.data() + b * tamanho;
+        for (const Chave& c : chaves) {
+            const int r = std::memcmp(va + c.deslocamento, vb + c.deslocamento, c.largura);
+            if (r != 0) return (c.decrescente ? -r : r) < 0;
+        }
+        return false;
     });
+    Linhas ordenadas;
+    ordenadas.reserve(linhas.size());
+    for (uint32_t i : ordem) ordenadas.push_back(std::move(linhas[i]));
+    linhas = std::move(ordenadas);
 }
 
 int CQHGeradorArquivo::ComparaOrdenacao(const std::string& linha1, const std::string& linha2) {

@@ -1,6 +1,9 @@
 // CQHAcessoLocal: the operations answered by the fiscal-coupon and the
 // daily-summary objects.
 
+#include <cstring>
+#include <vector>
+
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/local/QHAcessoLocalPadroes.h"
 
@@ -24,6 +27,25 @@ int CQHAcessoLocal::LePonteirosCupomFiscal(uint32_t quantidade,
             return s->LePonteiros(quantidade, posicoes, cupons, detalhe);
         },
         kZeroAntesDoObjeto | kConverteNaFalha);
+}
+
+int CQHAcessoLocal::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                      T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                                      uint32_t orcamento, CQHDadosErro* erro) {
+    lista->RemoveTodos();
+    acessolocal::LimpaErro(erro);
+    if (quantidade == 0) return 1;
+    CServidorCupomFiscal* servidor = Servidor<CServidorCupomFiscal>(erro);
+    if (servidor == nullptr) return 0;
+    std::vector<_REG_QH_CUPOMPS> cupons(quantidade);
+    std::memset(static_cast<void*>(cupons.data()), 0, sizeof(_REG_QH_CUPOMPS) * quantidade);
+    uint32_t lidos = 0;
+    const long status =
+        servidor->LeLote(quantidade, posicoes, cupons.data(), detalhe, orcamento, &lidos);
+    // A failure hands nothing on; what it read is freed all the same.
+    if (status >= 0) lista->CopiarDe(cupons.data(), lidos);
+    for (uint32_t i = 0; i < lidos; ++i) CQHDadosCupom::LiberaCopia(cupons[i]);
+    return acessolocal::Resposta(status, erro, QH_CODIGO_FALHA(LeLoteCupomFiscal));
 }
 
 int CQHAcessoLocal::LeUltimoCupomFiscal(uint32_t emissor, uint32_t data, CQHDadosCupom* cupom,

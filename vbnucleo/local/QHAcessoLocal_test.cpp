@@ -87,12 +87,12 @@ TEST(CQHAcessoLocalRotas, EveryOfferedOperationHasOneRouteToItsOwnServer) {
                              rota.operacao == OperacaoAcesso_LePonteirosMapaResumo;
         EXPECT_EQ(rota.codigoFalha, excecao ? 1157u : static_cast<uint32_t>(rota.servidor));
     }
-    EXPECT_EQ(vistas.size(), 76u);
+    EXPECT_EQ(vistas.size(), 77u);
     int proprias = 0;
     for (const RotaAcessoLocal& rota : kRotasAcessoLocal) {
         proprias += rota.padrao == EPadraoLocal::Propria;
     }
-    EXPECT_EQ(proprias, 7);
+    EXPECT_EQ(proprias, 8);
 }
 
 // Every operation of the contract through the facade in local mode on a base
@@ -115,7 +115,8 @@ TEST_F(CQHAcessoLocalTest, EveryOperationAnswersByItsClassOnABaseThatCannotOpen)
             EXPECT_EQ(erro.GetCodigoErro(), op.avisoLocal);
             EXPECT_EQ(erro.GetTipoErro(), CQHDadosErro::kAviso);
         } else if (operacao == OperacaoAcesso_LePonteirosTrocaOperador ||
-                   operacao == OperacaoAcesso_LePonteirosCupomFiscal) {
+                   operacao == OperacaoAcesso_LePonteirosCupomFiscal ||
+                   operacao == OperacaoAcesso_LeLoteCupomFiscal) {
             EXPECT_EQ(status, 0);
             EXPECT_EQ(erro.GetHr(), 0);
             EXPECT_EQ(erro.GetCodigoServidor(), 0u);

@@ -114,6 +114,7 @@ inline constexpr RotaAcessoLocal kRotasAcessoLocal[] = {
     // Fiscal coupons, cash movements and cheques.
     QH_ROTA(BuscaPonteirosCupomFiscal, Cupom, BuscaPonteiros, Ponteiros)
     QH_ROTA(LePonteirosCupomFiscal, Cupom, LePonteiros, LePonteiros)
+    QH_ROTA(LeLoteCupomFiscal, Cupom, LeLote, Propria)
     QH_ROTA(GravaCupomFiscal, Cupom, Grava, Propria)
     QH_ROTA(LeUltimoCupomFiscal, Cupom, LeUltimoCupomFiscalEmitido, Le)
     QH_ROTA(BuscaCupomFiscal, Cupom, BuscaCupomFiscal, ListaAcrescenta)

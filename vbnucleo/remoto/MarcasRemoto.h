@@ -36,3 +36,4 @@
 #define QH_PROPRIA_LePonteirosPVDAV ~, 1
 #define QH_PROPRIA_LePonteirosMapaResumo ~, 1
 #define QH_PROPRIA_LePonteirosCupomFiscal ~, 1
+#define QH_PROPRIA_LeLoteCupomFiscal ~, 1

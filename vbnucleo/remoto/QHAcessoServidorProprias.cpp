@@ -323,3 +323,11 @@ int CQHAcessoServidor::LePonteirosCupomFiscal(uint32_t quantidade,
     return Remoto_LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe, erro,
                                          {Vazio::AntesDaInterface, quantidade == 0, false});
 }
+
+int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
+                                         const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                         T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                                         uint32_t orcamento, CQHDadosErro* erro) {
+    return Remoto_LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento, erro,
+                                    {Vazio::AntesDaInterface, quantidade == 0, false});
+}

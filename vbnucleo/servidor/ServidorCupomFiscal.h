@@ -90,6 +90,16 @@ public:
     // no files leaves its record as it came.
     long LePonteiros(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                      _REG_QH_CUPOMPS* cupons, uint32_t flags);
+    // As LePonteiros, for the positions from the first on, stopping after the
+    // coupon whose read brings the bytes read (TamanhoLido) to orcamento,
+    // capped at kOrcamentoMaximoLote; at least one. *lidos: the positions
+    // consumed, whose records hold what was read (on failure, the failed one
+    // included). A day's files are opened once for its run of positions.
+    long LeLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                _REG_QH_CUPOMPS* cupons, uint32_t flags, uint32_t orcamento, uint32_t* lidos);
+    static constexpr uint32_t kOrcamentoMaximoLote = 4u << 20;
+    // The bytes of a read coupon's records and texts.
+    static uint64_t TamanhoLido(const _REG_QH_CUPOMPS& cupom);
     long BuscaCupomFiscal(_REG_QH_FILTRO_CUPOMPS filtro, _REG_QH_LISTA_CUPOMPS* resultado,
                           uint32_t flags);
     long LeUltimoCupomFiscalEmitido(uint32_t data, uint32_t ecf, _REG_QH_CUPOMPS* cupom,

@@ -178,6 +178,73 @@ long CServidorCupomFiscal::LePonteiros(uint32_t quantidade, const _REG_QH_POSICA
     return status;
 }
 
+long CServidorCupomFiscal::LeLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                  _REG_QH_CUPOMPS* cupons, uint32_t flags, uint32_t orcamento,
+                                  uint32_t* lidos) {
+    *lidos = 0;
+    if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
+    CQHArqBufferCupom* buffer = nullptr;
+    long status = BufferLeitura(&buffer);
+    if (status < 0) return status;
+    const uint64_t limite = std::min(orcamento, kOrcamentoMaximoLote);
+    uint64_t bytes = 0;
+    long aberto = 0;
+    for (uint32_t i = 0; i < quantidade && (i == 0 || bytes < limite); ++i) {
+        // Positions come grouped by day: the day is looked for once a run.
+        if (i == 0 || posicoes[i].DataPosicao != posicoes[i - 1].DataPosicao)
+            aberto = AbreDiaLeitura(posicoes[i].DataPosicao, buffer);
+        *lidos = i + 1;
+        if (aberto > 0) status = LeCupomFiscal(posicoes[i], &cupons[i], flags, buffer);
+        if (aberto < 0 || status < 0) {
+            m_leitura.reset();
+            return aberto < 0 ? aberto : status;
+        }
+        bytes += TamanhoLido(cupons[i]);
+    }
+    // As LePonteiros: nothing held open between calls.
+    buffer->EsqueceJanelasDia();
+    buffer->Fechar();
+    return status;
+}
+
+uint64_t CServidorCupomFiscal::TamanhoLido(const _REG_QH_CUPOMPS& c) {
+    uint64_t n = sizeof c + c.TamanhoMensagem + c.TamanhoMD5_Emissor;
+    for (uint32_t i = 0; c.ListaItem != nullptr && i < c.QuantidadeItem; ++i) {
+        const _REG_QH_CUPOM_ITEMPS& item = c.ListaItem[i];
+        n += sizeof item + item.TamanhoComplemento +
+             (item.ListaLote != nullptr ? item.QuantidadeLote * sizeof *item.ListaLote : 0);
+    }
+    for (uint32_t i = 0; c.ListaPagamento != nullptr && i < c.QuantidadePagamento; ++i) {
+        const _REG_QH_CUPOM_PAGAMENTOPS& p = c.ListaPagamento[i];
+        n += sizeof p;
+        if (p.ListaParcela != nullptr) n += uint64_t{p.QuantidadeParcela} * sizeof *p.ListaParcela;
+        for (uint32_t f = 0; p.ListaFormaPagamento != nullptr && f < p.QuantidadeFormaPagamento;
+             ++f) {
+            const _REG_QH_CUPOM_FORMA_PAGAMENTOPS& forma = p.ListaFormaPagamento[f];
+            n += sizeof forma;
+            if (forma.ListaIndiceParcela != nullptr)
+                n += uint64_t{forma.QuantidadeIndiceParcela} * sizeof *forma.ListaIndiceParcela;
+            if (forma.ListaDadosTEF != nullptr)
+                n += uint64_t{forma.QuantidadeDadosTEF} * sizeof *forma.ListaDadosTEF;
+            for (uint32_t q = 0; forma.ListaDadosCheque != nullptr && q < forma.QuantidadeDadosCheque;
+                 ++q) {
+                const _REG_QH_CUPOM_CHEQUEPS& cheque = forma.ListaDadosCheque[q];
+                n += sizeof cheque + cheque.TamanhoMensagem + cheque.TamanhoNomeTitular +
+                     cheque.TamanhoNomeFavorecido;
+            }
+        }
+    }
+    for (uint32_t i = 0; c.ListaCliente != nullptr && i < c.QuantidadeCliente; ++i) {
+        const _REG_QH_CUPOM_DADOS_CLIENTEPS& d = c.ListaCliente[i];
+        n += sizeof d + d.TamanhoNomeCliente + d.TamanhoEnderecoCliente + d.TamanhoBairroCliente +
+             d.TamanhoComplementoCliente + d.TamanhoMunicipioCliente;
+    }
+    if (c.ListaNotaFiscal != nullptr) n += c.QuantidadeNotaFiscal * sizeof *c.ListaNotaFiscal;
+    if (c.ListaItemEspelho != nullptr)
+        n += uint64_t{c.QuantidadeItemEspelho} * sizeof *c.ListaItemEspelho;
+    return n;
+}
+
 long CServidorCupomFiscal::BuscaCupomFiscal(_REG_QH_FILTRO_CUPOMPS filtro,
                                             _REG_QH_LISTA_CUPOMPS* resultado, uint32_t flags) {
     resultado->Quantidade = 0;

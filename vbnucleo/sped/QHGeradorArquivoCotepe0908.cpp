@@ -120,7 +120,7 @@ struct Contagem {
 
 CQHGeradorArquivoCotepe0908::CQHGeradorArquivoCotepe0908() = default;
 
-CQHGeradorArquivoCotepe0908::~CQHGeradorArquivoCotepe0908() { LiberaLista(&PosicoesCupons); }
+CQHGeradorArquivoCotepe0908::~CQHGeradorArquivoCotepe0908() { LiberaPosicoesCupons(); }
 
 long CQHGeradorArquivoCotepe0908::OnInicializa() {
     AdicionaCamposEAD(&L(4701));
@@ -242,7 +242,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     }
     ContagemRegistros.RemoveAll();
     ListaObservacoes.RemoveTodos();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     m_nomeArquivo.clear();
     m_inicioExecucao = restosgravacao::InicioExecucao();
     if (GetConexoes()->LeFilial(parametros.PonteiroFilial, &DadosFilial) < 0) return false;
@@ -255,7 +255,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     LimparDadosBloco0();
     LimparDadosBlocoC();
     LimparDadosBlocoH();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     return ok;
 }
 
@@ -266,7 +266,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
         l->clear();
     }
     ContagemRegistros.RemoveAll();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     m_nomeArquivo.clear();
     if (GetConexoes()->LeFilial(parametros.PonteiroFilial, &DadosFilial) < 0) return false;
     DataInicial = parametros.DataInicial;
@@ -297,7 +297,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
         ok = CarregarCampos0200(&produto);
     }
     LimparDadosBloco0();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     if (!ok) return false;
     JuntaBlocos({&ListaBloco0, &ListaBlocoC});
     AdicionaCampos0000(&L(101));

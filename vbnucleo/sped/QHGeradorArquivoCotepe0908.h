@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
 #include "vbnucleo/registros/QHDadosAtoCotepe.h"
@@ -189,8 +190,11 @@ private:
     bool CarregarSubBlocoC3_PerfilA();
     bool CarregarSubBlocoC3_PerfilB();
     bool CarregarSubBlocoC4();
-    // The coupon at index i of PosicoesCupons; false when it cannot be read.
-    bool LeCupom(uint32_t indice, CQHDadosCupom* cupom);
+    // The coupon at index i of PosicoesCupons, read a batch at a time; false
+    // when it cannot be read. *cupom lasts until the next LeCupom.
+    bool LeCupom(uint32_t indice, const CQHDadosCupom** cupom);
+    // Frees PosicoesCupons with the batch read from them.
+    void LiberaPosicoesCupons();
     // The product of a coupon item with its totals record of a group: the
     // record found under the product's number, or a new one.
     static REG_VBNUCLEO_ACUMULADOR_ITENS& ItemDoGrupo(
@@ -299,6 +303,7 @@ private:
     CQHDadosAtoCotepe DadosAtoCotepe;
     T_Lista<CQHDadosNotaFiscal> ListaNotasFiscais;
     _REG_QH_LISTA_POSICAO_CUPOMPS PosicoesCupons{};
+    CCursorCupomFiscal m_cursorCupons{0xFFFFFFFF};
     T_Lista<CQHDadosMapaResumo> ListaMapasResumo;
     T_Lista<CQHDadosInventario> ListaInventario;
     T_Lista<std::string> ListaObservacoes;

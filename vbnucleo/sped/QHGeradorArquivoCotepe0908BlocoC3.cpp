@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/regras/QHRotinasAuxiliares.h"
@@ -19,16 +20,14 @@ constexpr uint8_t kOrigemTelaCupom = 128;
 
 }  // namespace
 
-bool CQHGeradorArquivoCotepe0908::LeCupom(uint32_t indice, CQHDadosCupom* cupom) {
-    if (indice >= PosicoesCupons.Quantidade) return false;
-    T_Lista<CQHDadosCupom> lista;
-    if (GetConexoes()->LePonteirosCupomFiscal(1, &PosicoesCupons.Lista[indice], &lista,
-                                              0xFFFFFFFF) < 0 ||
-        lista.GetQuantidade() == 0) {
-        return false;
-    }
-    *cupom = lista.GetRef(0);
-    return true;
+bool CQHGeradorArquivoCotepe0908::LeCupom(uint32_t indice, const CQHDadosCupom** cupom) {
+    return m_cursorCupons.Le(GetConexoes(), PosicoesCupons.Quantidade, PosicoesCupons.Lista,
+                             indice, cupom) == 0;
+}
+
+void CQHGeradorArquivoCotepe0908::LiberaPosicoesCupons() {
+    m_cursorCupons.Esvazia();
+    LiberaLista(&PosicoesCupons);
 }
 
 REG_VBNUCLEO_ACUMULADOR_ITENS& CQHGeradorArquivoCotepe0908::ItemDoGrupo(
@@ -50,8 +49,9 @@ bool CQHGeradorArquivoCotepe0908::ClienteDoCupom(uint32_t numero, CQHDadosClient
 bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC3_PerfilA() {
     if (Perfil != 'A') return true;
     for (uint32_t i = 0; i < PosicoesCupons.Quantidade; ++i) {
-        CQHDadosCupom cupom;
-        if (!LeCupom(i, &cupom)) return false;
+        const CQHDadosCupom* lido = nullptr;
+        if (!LeCupom(i, &lido)) return false;
+        const CQHDadosCupom& cupom = *lido;
         if (cupom.GetTipoOrigem() != kOrigemTelaRVM || cupom.GetSituacao() == 2) continue;
         T_Mapa<_REG_QH_KEY_REGISTRO_ANALITICOPS, REG_VBNUCLEO_ACUMULADOR_ANALITICO> analiticos;
         CURRENCY total{};
@@ -97,8 +97,9 @@ bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC3_PerfilB() {
     // One entry per day of issue, in date order, however the coupons come.
     std::map<uint32_t, CVbNucleoAcumuladorDiario> dias;
     for (uint32_t i = 0; i < PosicoesCupons.Quantidade; ++i) {
-        CQHDadosCupom cupom;
-        if (!LeCupom(i, &cupom)) return false;
+        const CQHDadosCupom* lido = nullptr;
+        if (!LeCupom(i, &lido)) return false;
+        const CQHDadosCupom& cupom = *lido;
         const uint8_t origem = cupom.GetTipoOrigem();
         if (origem != kOrigemTelaRVM && origem != kOrigemTelaCupom) continue;
         auto [it, novo] = dias.try_emplace(cupom.GetDataEmissao());

@@ -52,8 +52,9 @@ bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC4() {
     }
 
     for (uint32_t i = 0; i < PosicoesCupons.Quantidade; ++i) {
-        CQHDadosCupom cupom;
-        if (!LeCupom(i, &cupom)) return false;
+        const CQHDadosCupom* lido = nullptr;
+        if (!LeCupom(i, &lido)) return false;
+        const CQHDadosCupom& cupom = *lido;
         if (OrigemForaDoECF(cupom.GetTipoOrigem())) continue;
         CVbNucleoAcumuladorMapaResumo* z = nullptr;
         if (!reducoes.Lookup(
@@ -155,11 +156,12 @@ bool CQHGeradorArquivoCotepe0908::CarregarSubBlocoC4() {
             }
             if (!perfilB) {
                 for (int c = 0; c < z->m_cupons.GetQuantidade(); ++c) {
-                    CQHDadosCupom cupom;
-                    if (!LeCupom(static_cast<uint32_t>(z->m_cupons.GetRef(c)), &cupom) ||
-                        !CarregarCamposC460(cupom)) {
+                    const CQHDadosCupom* lido = nullptr;
+                    if (!LeCupom(static_cast<uint32_t>(z->m_cupons.GetRef(c)), &lido) ||
+                        !CarregarCamposC460(*lido)) {
                         return false;
                     }
+                    const CQHDadosCupom& cupom = *lido;
                     if (cupom.GetSituacao() == 2) continue;
                     for (int n = 0; n < cupom.GetQuantidadeItem(); ++n) {
                         if (!CarregarCamposC470(cupom.GetRefItem(n))) return false;

@@ -156,13 +156,9 @@ bool CQHGeradorArquivoCotepe0908::CarregarBloco1() {
     BuscarDadosBloco1();
     T_Mapa<uint32_t, REG_REGISTRO_1600> administradoras;
     for (uint32_t i = 0; i < PosicoesCupons.Quantidade; ++i) {
-        T_Lista<CQHDadosCupom> cupons;
-        if (GetConexoes()->LePonteirosCupomFiscal(1, &PosicoesCupons.Lista[i], &cupons,
-                                                  0xFFFFFFFF) < 0 ||
-            cupons.GetQuantidade() == 0) {
-            return false;
-        }
-        const CQHDadosCupom& cupom = cupons.GetRef(0);
+        const CQHDadosCupom* lido = nullptr;
+        if (!LeCupom(i, &lido)) return false;
+        const CQHDadosCupom& cupom = *lido;
         const uint8_t situacao = cupom.GetSituacao();
         const uint8_t origem = cupom.GetTipoOrigem();
         if ((situacao != 1 && situacao != 4) || (origem != 1 && origem != 2 && origem != 4 &&

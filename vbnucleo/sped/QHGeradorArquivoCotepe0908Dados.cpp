@@ -41,7 +41,7 @@ bool CQHGeradorArquivoCotepe0908::BuscarDadosBlocoC() {
     cupons.DataMovimentacaoInicial = DataInicial;
     cupons.DataMovimentacaoFinal = DataFinal;
     cupons.PonteiroFilial = DadosFilial.GetPonteiroFilial();
-    LiberaLista(&PosicoesCupons);
+    LiberaPosicoesCupons();
     if (!Confere(conexao->BuscaPonteirosCupomFiscal(cupons, &PosicoesCupons),
                  OperacaoAcesso_BuscaPonteirosCupomFiscal)) {
         return false;

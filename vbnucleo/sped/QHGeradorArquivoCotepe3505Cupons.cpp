@@ -1,6 +1,7 @@
 // The coupon registers of the LFPD file: A300 and C550 for the documents of
 // the manual-sale and coupon screens, A350 and C600 (with the printer and its
 // summary map) for the other fiscal coupons; stand-alone invoices in none.
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
 #include "vbnucleo/base/QHCurrencyEx.h"
@@ -80,13 +81,15 @@ void CabecaEcf(std::string& l, const Cupom& cupom, const CQHDadosCliente& client
 
 template <class Trata>
 bool CQHGeradorArquivoCotepe3505::ParaCadaCupom(bool telaVenda, Trata trata) {
+    // The coupons with their items, a batch at a time.
+    CCursorCupomFiscal cursor(3);
     for (uint32_t i = 0; i < PosicoesCupons.Quantidade; ++i) {
-        T_Lista<CQHDadosCupom> lista;
-        if (GetConexoes()->LePonteirosCupomFiscal(1, &PosicoesCupons.Lista[i], &lista, 3) < 0 ||
-            lista.GetQuantidade() == 0) {
+        const CQHDadosCupom* lido = nullptr;
+        if (cursor.Le(GetConexoes(), PosicoesCupons.Quantidade, PosicoesCupons.Lista, i, &lido) !=
+            0) {
             return false;
         }
-        const CQHDadosCupom& cupom = lista.GetRef(0);
+        const CQHDadosCupom& cupom = *lido;
         const uint8_t origem = cupom.GetTipoOrigem();
         if (origem == Cupom::kOrigemNFAvulsa || TelaVenda(origem) != telaVenda) continue;
         if (!trata(cupom)) return false;

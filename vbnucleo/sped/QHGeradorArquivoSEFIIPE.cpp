@@ -19,8 +19,6 @@ namespace {
 
 using F = CCampoSped;
 
-constexpr uint32_t kLeituraItens = 3;
-
 bool Manual(const CQHDadosCupom& cupom) {
     return cupom.GetTipoOrigem() == CQHDadosCupom::kOrigemTelaRVM ||
            cupom.GetTipoOrigem() == CQHDadosCupom::kOrigemTelaCupom;
@@ -47,7 +45,7 @@ CURRENCY CQHGeradorArquivoSEFIIPE::Imposto(CURRENCY valor, CURRENCY aliquota) {
     return DivideValorPorDouble(MultiplicaValor(valor, aliquota), 100.0);
 }
 
-CQHGeradorArquivoSEFIIPE::~CQHGeradorArquivoSEFIIPE() { LiberaLista(&m_posicoes); }
+CQHGeradorArquivoSEFIIPE::~CQHGeradorArquivoSEFIIPE() { LiberaPosicoes(); }
 
 std::string CQHGeradorArquivoSEFIIPE::GetNomeArquivo() {
     const std::string pasta = GetDiretorioDestino();
@@ -65,11 +63,11 @@ bool CQHGeradorArquivoSEFIIPE::GerarArquivo(REG_QH_FILTRO_SEF filtro) {
     m_dataFinal = filtro.DataFinal;
     // Each generation starts from an empty file.
     m_conteudo.clear();
-    LiberaLista(&m_posicoes);
+    LiberaPosicoes();
     if (CarregarDadosEmpresa() < 0) return false;
     const bool ok =
         MontarRegistro_0000() && MontarRegistro_C550() && MontarRegistro_C600() && GravaArquivo();
-    LiberaLista(&m_posicoes);
+    LiberaPosicoes();
     return ok;
 }
 
@@ -119,14 +117,13 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhas0000() {
     return true;
 }
 
-bool CQHGeradorArquivoSEFIIPE::LeCupom(uint32_t i, CQHDadosCupom* cupom) {
-    T_Lista<CQHDadosCupom> lista;
-    if (GetConexoes()->LePonteirosCupomFiscal(1, &m_posicoes.Lista[i], &lista, kLeituraItens) < 0 ||
-        lista.GetQuantidade() == 0) {
-        return false;
-    }
-    *cupom = lista.GetRef(0);
-    return true;
+bool CQHGeradorArquivoSEFIIPE::LeCupom(uint32_t i, const CQHDadosCupom** cupom) {
+    return m_cursor.Le(GetConexoes(), m_posicoes.Quantidade, m_posicoes.Lista, i, cupom) == 0;
+}
+
+void CQHGeradorArquivoSEFIIPE::LiberaPosicoes() {
+    m_cursor.Esvazia();
+    LiberaLista(&m_posicoes);
 }
 
 bool CQHGeradorArquivoSEFIIPE::LeComprador(const CQHDadosCupom& cupom, CQHDadosCliente* cliente) {
@@ -139,8 +136,9 @@ bool CQHGeradorArquivoSEFIIPE::LeComprador(const CQHDadosCupom& cupom, CQHDadosC
 
 bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC550() {
     for (uint32_t i = 0; i < m_posicoes.Quantidade; ++i) {
-        CQHDadosCupom cupom;
-        if (!LeCupom(i, &cupom)) return false;
+        const CQHDadosCupom* lido = nullptr;
+        if (!LeCupom(i, &lido)) return false;
+        const CQHDadosCupom& cupom = *lido;
         if (!Manual(cupom) || (Cancelado(cupom) && cupom.GetQuantidadeItem() == 0)) continue;
         CQHDadosCliente comprador;
         if (!LeComprador(cupom, &comprador)) return false;

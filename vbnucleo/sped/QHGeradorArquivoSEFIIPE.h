@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/acesso/ListasServidor.h"
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
 #include "vbnucleo/registros/Leiaute.h"
@@ -93,7 +94,9 @@ private:
     bool GravaArquivo();
     void AdicionaLinha(const std::string& linha);
     // The coupon at position i, with its items; false when it was not read.
-    bool LeCupom(uint32_t i, CQHDadosCupom* cupom);
+    // The coupon of m_posicoes[i], read a batch at a time; lasts until the next.
+    bool LeCupom(uint32_t i, const CQHDadosCupom** cupom);
+    void LiberaPosicoes();
     // The buyer: the coupon's client, else the branch's integration client
     // (an empty record when neither is set).
     bool LeComprador(const CQHDadosCupom& cupom, CQHDadosCliente* cliente);
@@ -113,6 +116,8 @@ private:
     CQHDadosFilial m_dadosFilial;
     CQHDadosAtoCotepe m_atoCotepe;
     _REG_QH_LISTA_POSICAO_CUPOMPS m_posicoes{};
+    // The coupons with their items (read selector 3).
+    CCursorCupomFiscal m_cursor{3};
     CCacheMapaResumo m_mapas;
     // The file's lines, each with its CR LF, kept as one text: a month's
     // file is written whole without a second copy of it.

@@ -65,8 +65,9 @@ REG_QH_SEF_VALORES_CFC600 CQHGeradorArquivoSEFIIPE::GetValoresCupom(const CQHDad
 
 bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC600() {
     for (uint32_t i = 0; i < m_posicoes.Quantidade; ++i) {
-        CQHDadosCupom cupom;
-        if (!LeCupom(i, &cupom)) return false;
+        const CQHDadosCupom* lido = nullptr;
+        if (!LeCupom(i, &lido)) return false;
+        const CQHDadosCupom& cupom = *lido;
         const uint8_t origem = cupom.GetTipoOrigem();
         if (origem == CQHDadosCupom::kOrigemTelaRVM || origem == CQHDadosCupom::kOrigemTelaCupom ||
             (Cancelado(cupom) && cupom.GetQuantidadeItem() == 0)) {

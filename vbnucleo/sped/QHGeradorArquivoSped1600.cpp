@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
@@ -121,24 +122,22 @@ bool CQHGeradorArquivoSped1600::BuscaDadosCupomFiscal() {
                  OperacaoAcesso_BuscaPonteirosCupomFiscal)) {
         return false;
     }
+    CCursorCupomFiscal cursor(kLeituraPagamentos);
     for (uint32_t i = 0; i < m_posicoes.Quantidade; ++i) {
-        T_Lista<CQHDadosCupom> cupons;
-        if (!Confere(conexao->LePonteirosCupomFiscal(1, &m_posicoes.Lista[i], &cupons,
-                                                     kLeituraPagamentos),
-                     OperacaoAcesso_LePonteirosCupomFiscal)) {
-            return false;
-        }
-        for (int c = 0; c < cupons.GetQuantidade(); ++c) {
-            const CQHDadosCupom& cupom = cupons.GetRef(c);
-            for (int p = 0; p < cupom.GetQuantidadePagamento(); ++p) {
-                const CQHDadosCupomPagamento& pagamento = cupom.GetRefPagamento(p);
-                for (int f = 0; f < pagamento.GetQuantidadeFormaPagamento(); ++f) {
-                    const CQHDadosCupomFormaPagamento& uso = pagamento.GetRefFormaPagamento(f);
-                    CQHDadosFormaPagto forma;
-                    if (conexao->LeBufferFormaPagto(uso.GetPonteiroFormaPagamento(), &forma) < 0)
-                        return false;
-                    Soma(forma, uso.GetVlrPago());
-                }
+        const CQHDadosCupom* lido = nullptr;
+        const long status = cursor.Le(conexao, m_posicoes.Quantidade, m_posicoes.Lista, i, &lido);
+        // A position that yields no coupon adds nothing.
+        if (status == CCursorCupomFiscal::kSemCupom) continue;
+        if (!Confere(status, OperacaoAcesso_LeLoteCupomFiscal)) return false;
+        const CQHDadosCupom& cupom = *lido;
+        for (int p = 0; p < cupom.GetQuantidadePagamento(); ++p) {
+            const CQHDadosCupomPagamento& pagamento = cupom.GetRefPagamento(p);
+            for (int f = 0; f < pagamento.GetQuantidadeFormaPagamento(); ++f) {
+                const CQHDadosCupomFormaPagamento& uso = pagamento.GetRefFormaPagamento(f);
+                CQHDadosFormaPagto forma;
+                if (conexao->LeBufferFormaPagto(uso.GetPonteiroFormaPagamento(), &forma) < 0)
+                    return false;
+                Soma(forma, uso.GetVlrPago());
             }
         }
     }

@@ -14,6 +14,7 @@
 
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/local/AcessoLocalTeste.h"
@@ -193,6 +194,48 @@ TEST_F(RemotoIgualLocal, AsMesmasOperacoesDaoOMesmoResultado) {
     }
     EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia, true)), 1u);
     EXPECT_EQ(Quantidade<REG_QH_CUPOM>(ArquivoDia("QHCXCF", kDia, false)), 1u);
+}
+
+// The batched read walks a day's coupons once each, in the order of their
+// positions, across batches that a small budget splits, the same through the
+// local back end and over the channel.
+TEST_F(RemotoIgualLocal, ABatchedWalkReadsEveryCouponOfTheDayOnceInOrder) {
+    constexpr uint32_t kCupons = 14;
+    for (CQHAcesso* f : {local_, static_cast<CQHAcesso*>(&remoto_)}) {
+        for (uint32_t coo = 1; coo <= kCupons; ++coo) {
+            CQHDadosCupom cupom = Cupom(600 + coo);
+            ASSERT_EQ(f->GravaCupomFiscal(&cupom), 0) << coo;
+        }
+    }
+    _REG_QH_FILTRO_CUPOMPS filtro;
+    std::memset(&filtro, 0, sizeof filtro);
+    filtro.DataMovimentacaoInicial = filtro.DataMovimentacaoFinal = kDia;
+    std::vector<std::string> lidos[2];
+    int lado = 0;
+    for (CQHAcesso* f : {local_, static_cast<CQHAcesso*>(&remoto_)}) {
+        SCOPED_TRACE(lado == 0 ? "local" : "over the channel");
+        _REG_QH_LISTA_POSICAO_CUPOMPS posicoes{};
+        ASSERT_EQ(f->BuscaPonteirosCupomFiscal(filtro, &posicoes), 0);
+        ASSERT_EQ(posicoes.Quantidade, kCupons);
+        // About three coupons a batch.
+        CCursorCupomFiscal cursor(CServidorCupomFiscal::kLeTudo, 2500);
+        for (uint32_t i = 0; i < posicoes.Quantidade; ++i) {
+            const CQHDadosCupom* cupom = nullptr;
+            ASSERT_EQ(cursor.Le(f, posicoes.Quantidade, posicoes.Lista, i, &cupom), 0) << i;
+            EXPECT_EQ(cupom->GetNumeroCOO(), 601 + i);
+            EXPECT_EQ(cupom->GetPosicao(), posicoes.Lista[i].Posicao);
+            EXPECT_EQ(cupom->GetQuantidadeItem(), 2);
+            T_Lista<CQHDadosCupom> um;
+            um.Adiciona(*cupom);
+            um.GetRef(0).SetIntegradoBaseCentral(0);
+            lidos[lado].push_back(Bytes(um));
+        }
+        EXPECT_GT(cursor.GetLeituras(), 2u);
+        EXPECT_LT(cursor.GetLeituras(), kCupons);
+        LiberaLista(&posicoes);
+        ++lado;
+    }
+    EXPECT_EQ(lidos[0], lidos[1]);
 }
 
 }  // namespace
