@@ -71,8 +71,13 @@ bool CQHZVFCApp::OnInit() {
         [this] { return CriaVisao(); });
     m_moldura = CriaMoldura(m_gerenciador);
     SetTopWindow(m_moldura);
-    // 6. The PAF identification file.
-    if (GeraIdentificacao()) GeraArquivoIdentificacao();
+    // 6. The PAF identification file, beside the first window: the digests
+    // of the program files take longer than the whole start-up.
+    if (GeraIdentificacao()) {
+        IniciaArquivoIdentificacao([this](std::function<void()> mostra) {
+            CallAfter([mostra = std::move(mostra)] { mostra(); });
+        });
+    }
     // 7. The command line.
     CQHZVFCParametros parametros;
     std::vector<std::string> textos;
@@ -89,6 +94,7 @@ bool CQHZVFCApp::OnInit() {
         documento = nullptr;
     }
     if (!documento) {
+        AguardaArquivoIdentificacao();
         m_moldura->Destroy();
         m_moldura = nullptr;
         m_ativacao.reset();
@@ -110,6 +116,7 @@ bool CQHZVFCApp::OnInit() {
 void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
 
 int CQHZVFCApp::OnExit() {
+    AguardaArquivoIdentificacao();
     m_ativacao.reset();
     delete m_gerenciador;
     m_gerenciador = nullptr;

@@ -6,9 +6,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "plataforma/ArquivoIni.h"
+#include "plataforma/IdentidadeArquivo.h"
 
 namespace {
 
@@ -54,6 +59,58 @@ std::string SecaoReal(const ArquivoIni& ini, const std::string& secao) {
     return secao;
 }
 
+// The hives as last read, by path: a read compares the file's identity
+// (device, inode, size, modification time) with the one loaded and reads the
+// file again only when it changed. A file modified within kJanelaNs of its
+// load may change again within the same time stamp without its identity
+// showing it, so such a load is not kept.
+constexpr int64_t kJanelaNs = 50'000'000;
+
+struct Carregada {
+    IdentidadeArquivo identidade;
+    std::shared_ptr<const ArquivoIni> ini;
+};
+
+std::mutex g_mutexCache;
+std::map<std::string, Carregada> g_cache;
+
+int64_t AgoraNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+// The hive's document, from the cache when the file is unchanged; null
+// when it cannot be read.
+std::shared_ptr<const ArquivoIni> Le(Colmeia colmeia) {
+    const std::string arquivo = Arquivo(colmeia);
+    const IdentidadeArquivo antes = LeIdentidadeArquivo(arquivo);
+    {
+        std::lock_guard<std::mutex> trava(g_mutexCache);
+        auto it = g_cache.find(arquivo);
+        if (it != g_cache.end() && it->second.identidade == antes) return it->second.ini;
+    }
+    const int64_t carga = AgoraNs();
+    auto ini = std::make_shared<ArquivoIni>();
+    if (!ini->Carrega(arquivo)) return nullptr;
+    // Kept only when nothing changed it while it was read and its last change
+    // is old enough for a later one to show in its identity.
+    const bool estavel = LeIdentidadeArquivo(arquivo) == antes &&
+                         (antes.tamanho < 0 || antes.modificacaoNs + kJanelaNs < carga);
+    std::lock_guard<std::mutex> trava(g_mutexCache);
+    if (estavel) {
+        g_cache[arquivo] = Carregada{antes, ini};
+    } else {
+        g_cache.erase(arquivo);
+    }
+    return ini;
+}
+
+void Esquece(Colmeia colmeia) {
+    std::lock_guard<std::mutex> trava(g_mutexCache);
+    g_cache.erase(Arquivo(colmeia));
+}
+
 bool CriaPasta(const std::string& pasta) {
     std::error_code ec;
     if (std::filesystem::is_directory(pasta, ec)) return true;
@@ -70,9 +127,11 @@ bool Grava(Colmeia colmeia, const std::string& chave, const std::string& nome,
         !ArquivoIni::ValorValido(valor))
         return false;
     if (!CriaPasta(Registro::Pasta())) return false;
-    return ArquivoIni::Altera(Arquivo(colmeia), [&](ArquivoIni& ini) {
+    const bool gravado = ArquivoIni::Altera(Arquivo(colmeia), [&](ArquivoIni& ini) {
         return ini.Define(SecaoReal(ini, secao), nome, Codifica(valor));
     });
+    Esquece(colmeia);
+    return gravado;
 }
 
 }  // namespace
@@ -97,9 +156,9 @@ std::optional<std::string> Registro::LeTexto(Colmeia colmeia, const std::string&
                                              const std::string& nome) {
     std::string secao = Normaliza(chave);
     if (!ArquivoIni::SecaoValida(secao) || !ArquivoIni::NomeValido(nome)) return std::nullopt;
-    ArquivoIni ini;
-    if (!ini.Carrega(Arquivo(colmeia))) return std::nullopt;
-    return ini.Le(SecaoReal(ini, secao), nome);
+    const auto ini = Le(colmeia);
+    if (!ini) return std::nullopt;
+    return ini->Le(SecaoReal(*ini, secao), nome);
 }
 
 std::optional<uint32_t> Registro::LeNumero(Colmeia colmeia, const std::string& chave,
@@ -130,23 +189,26 @@ bool Registro::ApagaValor(Colmeia colmeia, const std::string& chave, const std::
     if (!ArquivoIni::SecaoValida(secao) || !ArquivoIni::NomeValido(nome)) return false;
     std::error_code ec;
     if (!std::filesystem::exists(Arquivo(colmeia), ec)) return false;
-    return ArquivoIni::Altera(
+    const bool apagado = ArquivoIni::Altera(
         Arquivo(colmeia), [&](ArquivoIni& ini) { return ini.Apaga(SecaoReal(ini, secao), nome); });
+    Esquece(colmeia);
+    return apagado;
 }
 
 std::vector<std::string> Registro::ListaValores(Colmeia colmeia, const std::string& chave) {
     std::string secao = Normaliza(chave);
-    ArquivoIni ini;
-    if (!ArquivoIni::SecaoValida(secao) || !ini.Carrega(Arquivo(colmeia))) return {};
-    return ini.Chaves(SecaoReal(ini, secao));
+    if (!ArquivoIni::SecaoValida(secao)) return {};
+    const auto ini = Le(colmeia);
+    if (!ini) return {};
+    return ini->Chaves(SecaoReal(*ini, secao));
 }
 
 std::vector<std::string> Registro::ListaSubchaves(Colmeia colmeia, const std::string& chave) {
     std::vector<std::string> base = Partes(chave);
     std::vector<std::string> r;
-    ArquivoIni ini;
-    if (!ini.Carrega(Arquivo(colmeia))) return r;
-    for (const auto& secao : ini.Secoes()) {
+    const auto ini = Le(colmeia);
+    if (!ini) return r;
+    for (const auto& secao : ini->Secoes()) {
         std::vector<std::string> partes = Partes(secao);
         if (partes.size() <= base.size()) continue;
         bool dentro = true;
@@ -164,9 +226,9 @@ std::vector<std::string> Registro::ListaSubchaves(Colmeia colmeia, const std::st
 bool Registro::ExisteChave(Colmeia colmeia, const std::string& chave) {
     std::vector<std::string> base = Partes(chave);
     if (base.empty()) return false;
-    ArquivoIni ini;
-    if (!ini.Carrega(Arquivo(colmeia))) return false;
-    for (const auto& secao : ini.Secoes()) {
+    const auto ini = Le(colmeia);
+    if (!ini) return false;
+    for (const auto& secao : ini->Secoes()) {
         std::vector<std::string> partes = Partes(secao);
         if (partes.size() < base.size()) continue;
         bool dentro = true;

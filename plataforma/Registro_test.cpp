@@ -1,8 +1,10 @@
 #include "plataforma/Registro.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -169,4 +171,31 @@ TEST_F(RegistroTeste, HiveIsReadByConfigParser) {
               "SOFTWARE\\ZV Revevuvo\\RE RUR|path|/srv/vbqh\n"
               "SOFTWARE\\ZV Revevuvo|mensagens|/opt/vbqh/dados\n"
               "SOFTWARE\\ZV Revevuvo|versao|7\n");
+}
+
+// A hive read once is kept; a change by another writer, in place with the
+// same size or by a file renamed over it, is still seen at the next read.
+TEST_F(RegistroTeste, ReadAfterAnOutsideChangeSeesTheNewValue) {
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor", "azul"));
+    const std::string hive = loja_ + "/maquina.ini";
+    // Old enough that the first read keeps it.
+    const timespec antigo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, hive.c_str(), antigo, 0), 0);
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "azul");
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "azul");
+
+    {
+        std::ofstream f(hive, std::ios::binary | std::ios::in | std::ios::out);
+        f << "[SOFTWARE\\A]\r\nCor=roxo\r\n";
+    }
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "roxo");
+
+    ASSERT_EQ(utimensat(AT_FDCWD, hive.c_str(), antigo, 0), 0);
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "roxo");
+    std::ofstream(hive + ".novo", std::ios::binary) << "[SOFTWARE\\A]\r\nCor=rosa\r\n";
+    ASSERT_EQ(utimensat(AT_FDCWD, (hive + ".novo").c_str(), antigo, 0), 0);
+    ASSERT_EQ(std::rename((hive + ".novo").c_str(), hive.c_str()), 0);
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "rosa");
+    std::remove(hive.c_str());
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), std::nullopt);
 }
