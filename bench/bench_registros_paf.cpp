@@ -66,7 +66,8 @@ bool Dias(uint32_t* primeiro, uint32_t* ultimo) {
 double CPUPython(const std::string& arquivo) {
     const std::string comando =
         "python3 '" VB_SOURCE_DIR "/bench/escritor_registros_paf.py' '" + arquivo + "' '" +
-        arquivo + ".py' '" VB_SOURCE_DIR "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.cpp' '" VB_SOURCE_DIR
+        arquivo +
+        ".py' '" VB_SOURCE_DIR "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.cpp' '" VB_SOURCE_DIR
         "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAFDAV.cpp' '" VB_SOURCE_DIR
         "/vbnucleo/fiscais/QHGeradorArquivoRegistrosPAFMovimento.cpp'";
     FILE* saida = ::popen(comando.c_str(), "r");

@@ -289,7 +289,7 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
 #define QH_ARG_S ArgS
 #define QH_ARG_ES ArgES
 #define QH_TESTE_PROPRIA_LeLoteCupomFiscal ~, 1
-#define QH_TESTE_SIMPLES(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                      \
+#define QH_TESTE_SIMPLES(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                       \
     int CQHAcessoTeste::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {               \
         return Atende(OperacaoAcesso_##Nome, erro, QH_PP_MAPA_V(QH_ARG_TESTE, __VA_ARGS__)); \
     }

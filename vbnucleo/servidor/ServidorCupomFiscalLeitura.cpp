@@ -226,8 +226,8 @@ uint64_t CServidorCupomFiscal::TamanhoLido(const _REG_QH_CUPOMPS& c) {
                 n += uint64_t{forma.QuantidadeIndiceParcela} * sizeof *forma.ListaIndiceParcela;
             if (forma.ListaDadosTEF != nullptr)
                 n += uint64_t{forma.QuantidadeDadosTEF} * sizeof *forma.ListaDadosTEF;
-            for (uint32_t q = 0; forma.ListaDadosCheque != nullptr && q < forma.QuantidadeDadosCheque;
-                 ++q) {
+            for (uint32_t q = 0;
+                 forma.ListaDadosCheque != nullptr && q < forma.QuantidadeDadosCheque; ++q) {
                 const _REG_QH_CUPOM_CHEQUEPS& cheque = forma.ListaDadosCheque[q];
                 n += sizeof cheque + cheque.TamanhoMensagem + cheque.TamanhoNomeTitular +
                      cheque.TamanhoNomeFavorecido;

@@ -21,8 +21,8 @@ constexpr uint8_t kOrigemTelaCupom = 128;
 }  // namespace
 
 bool CQHGeradorArquivoCotepe0908::LeCupom(uint32_t indice, const CQHDadosCupom** cupom) {
-    return m_cursorCupons.Le(GetConexoes(), PosicoesCupons.Quantidade, PosicoesCupons.Lista,
-                             indice, cupom) == 0;
+    return m_cursorCupons.Le(GetConexoes(), PosicoesCupons.Quantidade, PosicoesCupons.Lista, indice,
+                             cupom) == 0;
 }
 
 void CQHGeradorArquivoCotepe0908::LiberaPosicoesCupons() {
