@@ -283,8 +283,9 @@ int main(int argc, char** argv) {
         for (uint32_t i = 0; i < kVezes; ++i) sqlite.Grava(20260801, 810000 + i);
         const double base = s.Parede(kVezes), baseCpu = s.Cpu(kVezes);
         std::printf("%-40s %10.1f / %9.1f\n", "store on disk, local base", cupom, cupomCpu);
-        std::printf("%-40s %10.1f / %9.1f   store x%.2f of SQLite\n",
-                    "SQLite, same rows, synchronous=FULL", base, baseCpu, cupom / base);
+        std::printf("%-40s %10.1f / %9.1f   store x%.2f of SQLite, cpu x%.2f\n",
+                    "SQLite, same rows, synchronous=FULL", base, baseCpu, cupom / base,
+                    cupomCpu / baseCpu);
         std::fflush(stdout);
     }
 

@@ -82,7 +82,9 @@ ArquivoPosix::~ArquivoPosix() { Fecha(); }
 ArquivoPosix::ArquivoPosix(ArquivoPosix&& outro) noexcept
     : fd_(std::exchange(outro.fd_, -1)),
       podeLer_(std::exchange(outro.podeLer_, false)),
-      podeGravar_(std::exchange(outro.podeGravar_, false)) {}
+      podeGravar_(std::exchange(outro.podeGravar_, false)),
+      negaGravacao_(std::exchange(outro.negaGravacao_, false)),
+      partilhaSolta_(std::exchange(outro.partilhaSolta_, false)) {}
 
 ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
     if (this != &outro) {
@@ -90,6 +92,8 @@ ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
         fd_ = std::exchange(outro.fd_, -1);
         podeLer_ = std::exchange(outro.podeLer_, false);
         podeGravar_ = std::exchange(outro.podeGravar_, false);
+        negaGravacao_ = std::exchange(outro.negaGravacao_, false);
+        partilhaSolta_ = std::exchange(outro.partilhaSolta_, false);
     }
     return *this;
 }
@@ -155,13 +159,48 @@ int ArquivoPosix::AbreArquivo(const std::string& caminho, uint32_t flags) {
     fd_ = fd;
     podeLer_ = acesso != modeWrite;
     podeGravar_ = gravar;
+    negaGravacao_ = NegaGravacao(flags);
+    partilhaSolta_ = false;
     return none;
+}
+
+void ArquivoPosix::SoltaPartilha() {
+    if (fd_ < 0 || partilhaSolta_) return;
+    struct flock trava {};
+    trava.l_type = F_UNLCK;
+    trava.l_whence = SEEK_SET;
+    trava.l_start = kByteEscrita;
+    trava.l_len = 2;
+    fcntl(fd_, F_OFD_SETLK, &trava);
+    partilhaSolta_ = true;
+}
+
+int ArquivoPosix::RetomaPartilha() {
+    if (fd_ < 0) return CausaArquivo::invalidFile;
+    if (!partilhaSolta_) return CausaArquivo::none;
+    const int causa = TomaPartilha(fd_, podeGravar_, negaGravacao_);
+    if (causa != CausaArquivo::none) {
+        partilhaSolta_ = false;
+        SoltaPartilha();
+        return causa;
+    }
+    partilhaSolta_ = false;
+    return CausaArquivo::none;
+}
+
+bool ArquivoPosix::Identidade(uint64_t* dispositivo, uint64_t* inode) const {
+    struct stat st {};
+    if (fd_ < 0 || fstat(fd_, &st) != 0) return false;
+    *dispositivo = st.st_dev;
+    *inode = st.st_ino;
+    return true;
 }
 
 int ArquivoPosix::Fecha() {
     if (fd_ < 0) return CausaArquivo::none;
     int fd = std::exchange(fd_, -1);
     podeLer_ = podeGravar_ = false;
+    partilhaSolta_ = false;
     // Linux frees the descriptor even when close reports EINTR.
     if (close(fd) != 0 && errno != EINTR) return CausaDeErrno(errno);
     return CausaArquivo::none;

@@ -48,6 +48,14 @@ public:
     // us. Closing a closed object gives 0.
     int Fecha();
     bool Aberto() const { return fd_ >= 0; }
+    // Lets go of the share locks while keeping the file open, so that other
+    // openers are no longer refused; RetomaPartilha takes them again as Abre
+    // took them (0, or sharingViolation when another opener now excludes us,
+    // and then the locks stay released).
+    void SoltaPartilha();
+    int RetomaPartilha();
+    // Device and inode of the open file (false when closed or unreadable).
+    bool Identidade(uint64_t* dispositivo, uint64_t* inode) const;
 
     // Reads up to n bytes at offset, stopping only at the end of the file;
     // *lidos receives the count.
@@ -79,4 +87,6 @@ private:
     int erroSistema_ = 0;
     bool podeLer_ = false;
     bool podeGravar_ = false;
+    bool negaGravacao_ = false;
+    bool partilhaSolta_ = false;
 };

@@ -1,5 +1,6 @@
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 
+#include <ctime>
 #include <vector>
 
 #include "plataforma/ArquivoPosix.h"
@@ -14,6 +15,21 @@ constexpr uint32_t kCriaTexto =
     ArquivoPosix::modeCreate | ArquivoPosix::shareDenyWrite | ArquivoPosix::modeReadWrite;
 constexpr uint32_t kGravaTexto = ArquivoPosix::shareDenyWrite | ArquivoPosix::modeReadWrite;
 constexpr uint32_t kLeTexto = ArquivoPosix::shareDenyNone | ArquivoPosix::modeRead;
+
+// A folder changed this close to the moment it was looked at may change
+// again within the same time stamp: its files are then checked one by one.
+constexpr int64_t kFolgaPastaNs = 2'000'000'000;
+
+int64_t AgoraNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+std::string PastaDe(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? std::string(".") : caminho.substr(0, barra);
+}
 
 }  // namespace
 
@@ -95,6 +111,80 @@ long CQHArqBuffer::Fechar() {
     const long r = OnFechar();
     Aberto = false;
     return r;
+}
+
+ArquivoPosix* CQHArqBuffer::ArquivoAbertoDe(const ArquivoDoGrupo& a) {
+    return a.registros ? a.registros->ArquivoAberto() : a.textos->ArquivoAberto();
+}
+
+long CQHArqBuffer::Suspende() { return Fechar(); }
+
+long CQHArqBuffer::Retoma() { return 0; }
+
+long CQHArqBuffer::SuspendeGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra) {
+    if (!Aberto || Modo != 'G') {
+        const long r = Fechar();
+        if (extra != nullptr && extra->ArquivoAberto()) extra->ArquivoAberto()->SoltaPartilha();
+        return r;
+    }
+    DescarregaJuntos(grupo, extra);
+    long primeiro = 0;
+    for (const ArquivoDoGrupo& a : grupo) {
+        const int e = a.registros ? a.registros->Flush() : a.textos->Flush();
+        if (e != 0 && primeiro == 0) primeiro = StatusArquivo(e);
+    }
+    if (extra != nullptr) {
+        if (const int e = extra->Flush(); e != 0 && primeiro == 0) primeiro = StatusArquivo(e);
+    }
+    if (primeiro < 0) {
+        Fechar();
+        return primeiro;
+    }
+    for (const ArquivoDoGrupo& a : grupo) {
+        if (ArquivoPosix* arquivo = ArquivoAbertoDe(a)) arquivo->SoltaPartilha();
+    }
+    if (extra != nullptr && extra->ArquivoAberto()) extra->ArquivoAberto()->SoltaPartilha();
+    pastaSuspensa_ = PastaDe(grupo.front().registros->GetFilePath());
+    momentoSuspensaoNs_ = AgoraNs();
+    identidadePasta_ = LeIdentidadeArquivo(pastaSuspensa_);
+    return 0;
+}
+
+bool CQHArqBuffer::MesmosArquivos(std::span<const ArquivoDoGrupo> grupo) {
+    for (const ArquivoDoGrupo& a : grupo) {
+        ArquivoPosix* arquivo = ArquivoAbertoDe(a);
+        if (arquivo == nullptr) return false;
+        uint64_t dispositivo = 0, inode = 0;
+        if (!arquivo->Identidade(&dispositivo, &inode)) return false;
+        const IdentidadeArquivo agora =
+            LeIdentidadeArquivo(MontaNome((Arquivos.*a.caminho)(Replicado, false)));
+        if (agora.tamanho < 0 || agora.dispositivo != dispositivo || agora.inode != inode) {
+            return false;
+        }
+    }
+    return true;
+}
+
+long CQHArqBuffer::RetomaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra) {
+    if (extra != nullptr && extra->ArquivoAberto() &&
+        extra->ArquivoAberto()->RetomaPartilha() != CausaArquivo::none) {
+        // Not the group's: closed on its own, reopened by its owner.
+        extra->Fecha();
+    }
+    if (!Aberto || pastaSuspensa_.empty()) return 0;
+    const IdentidadeArquivo pasta = LeIdentidadeArquivo(pastaSuspensa_);
+    const bool pastaIgual = pasta.tamanho >= 0 && pasta == identidadePasta_ &&
+                            pasta.modificacaoNs + kFolgaPastaNs < momentoSuspensaoNs_;
+    pastaSuspensa_.clear();
+    bool valido = pastaIgual || MesmosArquivos(grupo);
+    for (const ArquivoDoGrupo& a : grupo) {
+        if (!valido) break;
+        ArquivoPosix* arquivo = ArquivoAbertoDe(a);
+        valido = arquivo != nullptr && arquivo->RetomaPartilha() == CausaArquivo::none;
+    }
+    EsqueceJanelas(grupo);
+    if (!valido) return Fechar();
+    return 0;
 }
 
 int CQHArqBuffer::ExisteArquivo(uint64_t, int32_t, bool) { return 0; }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "plataforma/IdentidadeArquivo.h"
 #include "vbnucleo/arquivos/QHArquivos.h"
 #include "vbnucleo/base/QHArqDyn.h"
 #include "vbnucleo/base/QHArqEx.h"
@@ -33,6 +34,17 @@ public:
     virtual int ExisteArquivoSequencia(uint64_t mascara, int32_t sequencia, uint16_t tamanho);
 
     bool EstaAberto() const { return Aberto; }
+
+    // Between two writes of one selection by the same owner: writes the
+    // written files through to the disk as Fechar does, but keeps them open
+    // with their share locks let go, so that other writers (under the folder
+    // lock) may open them meanwhile. Here: Fechar.
+    virtual long Suspende();
+    // Under the folder lock again: takes the share locks back when every
+    // file is still the one on disk under its name; otherwise, or when a
+    // lock is refused, closes them all, so that the next opening opens the
+    // files afresh. Drops the read windows either way. Here: nothing.
+    virtual long Retoma();
 
     // Files of the local replicated base instead of the company's data
     // folder; set before Inicializa (which clears it when it re-initialises).
@@ -79,6 +91,9 @@ protected:
     long FechaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra = nullptr);
     int ExisteNoGrupo(std::span<const ArquivoDoGrupo> grupo, uint64_t mascara, int32_t periodo,
                       bool dia, bool transferencia, bool porPeriodo);
+    // Suspende and Retoma over a group (and extra, a file outside it).
+    long SuspendeGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra);
+    long RetomaGrupo(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra);
     // Drops the read window of every record file, so that the next read of
     // a group reopened on the same names sees the files as they are then.
     static void EsqueceJanelas(std::span<const ArquivoDoGrupo> grupo);
@@ -95,6 +110,14 @@ protected:
 
 private:
     long AbreSelecao();
+    static ArquivoPosix* ArquivoAbertoDe(const ArquivoDoGrupo& a);
+    // True when each open file of the group is the file under its name now.
+    bool MesmosArquivos(std::span<const ArquivoDoGrupo> grupo);
+    // The folder of the suspended files as it was then, and when that was:
+    // an unchanged folder had no file renamed, removed or created in it.
+    std::string pastaSuspensa_;
+    IdentidadeArquivo identidadePasta_;
+    int64_t momentoSuspensaoNs_ = 0;
     // Writes the group's written files through to the disk at once, their
     // waits overlapping; the closes that follow find nothing left to flush.
     static void DescarregaJuntos(std::span<const ArquivoDoGrupo> grupo, CQHArqEx* extra);

@@ -34,6 +34,10 @@ long CQHArqBufferCupom::OnFechar() {
     return grupo < 0 ? grupo : pendencia;
 }
 
+long CQHArqBufferCupom::Suspende() { return SuspendeGrupo(Grupo(), &ArqPendenciaEstoque); }
+
+long CQHArqBufferCupom::Retoma() { return RetomaGrupo(Grupo(), &ArqPendenciaEstoque); }
+
 long CQHArqBufferCupom::AbrePendenciaEstoque() {
     if (ArqPendenciaEstoque.EstaAberto()) return 0;
     const std::string caminho = Arquivos.GetArqCupomPendenciaEstoque(Replicado, false);

@@ -30,6 +30,9 @@ public:
     ~CQHArqBufferCupom() override;
 
     int ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) override;
+    // The day's files and the pending stock movement's.
+    long Suspende() override;
+    long Retoma() override;
     // For a reader that keeps the buffer from one read to the next
     // (EsqueceJanelas).
     void EsqueceJanelasDia() { EsqueceJanelas(Grupo()); }

@@ -37,6 +37,7 @@ public:
     ArquivoPosix* ArquivoPendente() { return arquivo_.Aberto() && pendente_ ? &arquivo_ : nullptr; }
     void DescargaFeita() { pendente_ = false; }
     bool EstaAberto() const { return arquivo_.Aberto(); }
+    ArquivoPosix* ArquivoAberto() { return arquivo_.Aberto() ? &arquivo_ : nullptr; }
 
     // Length stored at posicao; 0 when two bytes cannot be read there.
     uint16_t LeTamanhoRegistro(int64_t posicao);

@@ -75,6 +75,8 @@ public:
     // went through.
     ArquivoPosix* ArquivoPendente() { return aberto_ && pendente_ ? &arquivo_ : nullptr; }
     void DescargaFeita() { pendente_ = false; }
+    // The open file, null when closed (for share locks and identity).
+    ArquivoPosix* ArquivoAberto() { return aberto_ ? &arquivo_ : nullptr; }
     // Length of the open file in bytes; 0 when it is not open or unreadable.
     uint64_t GetLength() const;
     const std::string& GetFilePath() const { return caminho_; }

@@ -73,14 +73,21 @@ long CServidorCupomFiscal::Grava(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMP
     // The files the store writes, the stock balances among them.
     CRastreioGravacoes gravados;
     {
-        CQHArqBufferCupom buffer;
-        if (const long r = InicializaBuffer(&buffer); r < 0) return r;
+        CQHArqBufferCupom* buffer = nullptr;
+        if (const long r = BufferGravacao(&buffer); r < 0) return r;
         CQHArqMarca marca;
-        if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_CUPOM); r < 0) return r;
-        if (const long r = CompletaEstoquePendente(&buffer); r < 0) return r;
-        status = GravaCupomFiscal(posicao, &cupom, resultado, &buffer);
-        if (status < 0) return status;
-        if (const long r = buffer.Fechar(); r < 0) return r;
+        if (const long r = CriaMarca(&marca, *buffer, GetBaseLocal(), MARCA_CUPOM); r < 0) return r;
+        // A failed store closes every file, as the buffer of one store did.
+        auto falha = [this](long r) {
+            m_gravacao.reset();
+            return r;
+        };
+        if (const long r = buffer->Retoma(); r < 0) return falha(r);
+        if (const long r = CompletaEstoquePendente(buffer); r < 0) return falha(r);
+        status = GravaCupomFiscal(posicao, &cupom, resultado, buffer);
+        if (status < 0) return falha(status);
+        // Written through to the disk; the day's files stay open for the next store.
+        if (const long r = buffer->Suspende(); r < 0) return falha(r);
         marca.LiberaMarca();
     }
     // Nothing was stored: nothing to hand over or to copy.
@@ -94,6 +101,18 @@ long CServidorCupomFiscal::Grava(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMP
         if (const long r = CompactaEstoque(gravados.Arquivos()); r < 0) return r;
     }
     return status;
+}
+
+long CServidorCupomFiscal::BufferGravacao(CQHArqBufferCupom** buffer) {
+    *buffer = nullptr;
+    if (m_gravacao && m_gravacao->Replicado != GetBaseLocal()) m_gravacao.reset();
+    if (!m_gravacao) {
+        auto novo = std::make_unique<CQHArqBufferCupom>();
+        if (const long r = InicializaBuffer(novo.get()); r < 0) return r;
+        m_gravacao = std::move(novo);
+    }
+    *buffer = m_gravacao.get();
+    return 0;
 }
 
 long CServidorCupomFiscal::GravaLista(uint32_t quantidade, _REG_QH_CUPOMPS* cupons,

@@ -183,6 +183,13 @@ private:
                               CQHArqBufferCupom* buffer);
     static long LimpaEstoquePendente(CQHArqBufferCupom* buffer);
     long CompletaEstoquePendente(CQHArqBufferCupom* buffer);
+    // The buffer that Grava writes through, kept for the session: a till
+    // stores its coupons one after another into the same day, so the day's
+    // files stay open between two stores (their share locks let go, and
+    // taken back under the folder lock only while they are still the files
+    // on disk). Made and initialised on first use; 0 or the start's status.
+    long BufferGravacao(CQHArqBufferCupom** buffer);
+    std::unique_ptr<CQHArqBufferCupom> m_gravacao;
     // Stamps and writes a header at *posicao (0 appends).
     static long GravaCabecalhoCupom(REG_QH_CUPOM* reg, int64_t* posicao, CQHArqBufferCupom* buffer);
     // Opens a stored coupon for a one-header write: prologue, lock, day, header.

@@ -141,6 +141,7 @@ long CServidorCupomFiscal::BuscaPonteiros(_REG_QH_FILTRO_CUPOMPS filtro,
 
 long CServidorCupomFiscal::OnFinaliza() {
     m_leitura.reset();
+    m_gravacao.reset();
     return CServidorDocumentos::OnFinaliza();
 }
 

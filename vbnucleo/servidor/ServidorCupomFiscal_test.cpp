@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -413,6 +414,36 @@ TEST_F(CServidorCupomFiscalGravacao, RemoveMarksTheHeaderOnly) {
     EXPECT_EQ(std::memcmp(&antes, &depois, offsetof(REG_QH_CUPOM, MD5Registro)), 0);
     // A removed coupon is no duplicate: the same COO is stored again.
     EXPECT_EQ(Grava(*servidor, Cupom(2500)).Posicao, 2u);
+}
+
+// The day's files stay open from one store to the next: meanwhile another
+// writer may open them (here another server object removing the coupon just
+// stored), and the next store sees what it wrote.
+TEST_F(CServidorCupomFiscalGravacao, FilesKeptBetweenStoresLetOthersWriteMeanwhile) {
+    auto caixa = Servidor(true);
+    auto outro = Servidor(true);
+    const _REG_QH_POSICAO_CUPOMPS p = Grava(*caixa, Cupom(2550));
+    ASSERT_EQ(p.Posicao, 1u);
+    EXPECT_EQ(outro->Remove(p), 0);
+    EXPECT_EQ(Cabecalho(1, kDia, true).Excluido, 1);
+    EXPECT_EQ(Grava(*caixa, Cupom(2550)).Posicao, 2u);
+    EXPECT_EQ(Grava(*caixa, Cupom(2551)).Posicao, 3u);
+}
+
+// A day's files removed or replaced between two stores (a base taken down
+// and made again) are written under their names, never into the old files
+// the store still held open.
+TEST_F(CServidorCupomFiscalGravacao, StoreAfterTheDayFilesWereReplacedWritesTheNewFiles) {
+    auto caixa = Servidor(true);
+    ASSERT_EQ(Grava(*caixa, Cupom(2560)).Posicao, 1u);
+    ASSERT_EQ(Grava(*caixa, Cupom(2561)).Posicao, 2u);
+    for (const char* prefixo : {"QHCXCF", "QHCXIT", "QHCXPG", "QHCXFP", "QHCXTX"}) {
+        const std::string caminho = ArquivoDia(prefixo, kDia, true);
+        ASSERT_EQ(std::rename(caminho.c_str(), (caminho + ".old").c_str()), 0);
+    }
+    EXPECT_EQ(Grava(*caixa, Cupom(2562)).Posicao, 1u);
+    EXPECT_EQ(Cabecalho(1, kDia, true).NumeroCOO, 2562u);
+    EXPECT_EQ(Quantidade<REG_QH_CUPOM_ITEM>(ArquivoDia("QHCXIT", kDia, true)), 2u);
 }
 
 TEST_F(CServidorCupomFiscalGravacao, RegisteredClientOnlyForAnIssuedCoupon) {
