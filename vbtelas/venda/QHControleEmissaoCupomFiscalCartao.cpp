@@ -137,10 +137,13 @@ void CQHControleEmissaoCupomFiscal::ConcluiConfirmacoesInterrompidas(bool cancel
     for (int p = 0; p < DadosCupomFiscal.GetQuantidadePagamento(); ++p) {
         const int formas = DadosCupomFiscal.GetRefPagamento(p).GetQuantidadeFormaPagamento();
         for (int f = 0; f < formas; ++f) {
-            const CQHDadosCupomFormaPagamento& forma =
-                DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f);
-            for (int t = 0; t < forma.GetQuantidadeDadosTEF(); ++t) {
-                const CQHDadosCupomTEF r = forma.GetDadosTEF(t);
+            // Taken again at every use: a change of situation replaces the
+            // payment, and with it the form a held reference would point at.
+            auto forma = [&]() -> const CQHDadosCupomFormaPagamento& {
+                return DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f);
+            };
+            for (int t = 0; t < forma().GetQuantidadeDadosTEF(); ++t) {
+                const CQHDadosCupomTEF r = forma().GetDadosTEF(t);
                 const uint8_t comando = r.GetComando();
                 const bool doTipo = cancelamentos
                                         ? comando == CQHDadosCupomTEF::kComandoCancelamento
