@@ -32,9 +32,13 @@ TEST_F(QHReplicacaoOperadorControle, TrocaDeOperadorNoArquivoDeControle) {
     CQHControleSincronizacao lido;
     ASSERT_EQ(lido.LerArquivoControle(), 0);
     const REG_QH_CTRL_REPLICADO& l = lido.GetRegCtrlReplicado();
-    EXPECT_EQ(l.PonteiroUsuario, 12u);
-    EXPECT_EQ(l.DataTrocaOperador, 20261214u);
-    EXPECT_EQ(l.HoraTrocaOperador, 153000u);
+    // Packed fields are copied out: gtest binds its arguments to references.
+    const auto usuario = l.PonteiroUsuario;
+    const auto data = l.DataTrocaOperador;
+    const auto hora = l.HoraTrocaOperador;
+    EXPECT_EQ(usuario, 12u);
+    EXPECT_EQ(data, 20261214u);
+    EXPECT_EQ(hora, 153000u);
     // What the operator change does not own stays as it was.
     EXPECT_EQ(CQHControleSincronizacao::LeEmpresaControle(l), kEmpresa);
     EXPECT_EQ(CQHControleSincronizacao::LeSerialControle(l), kSerie);
