@@ -71,13 +71,8 @@ bool CQHZVFCApp::OnInit() {
         [this] { return CriaVisao(); });
     m_moldura = CriaMoldura(m_gerenciador);
     SetTopWindow(m_moldura);
-    // 6. The PAF identification file, beside the first window: the digests
-    // of the program files take longer than the whole start-up.
-    if (GeraIdentificacao()) {
-        IniciaArquivoIdentificacao([this](std::function<void()> mostra) {
-            CallAfter([mostra = std::move(mostra)] { mostra(); });
-        });
-    }
+    // 6. The PAF identification file.
+    if (GeraIdentificacao()) GeraArquivoIdentificacao();
     // 7. The command line.
     CQHZVFCParametros parametros;
     std::vector<std::string> textos;
@@ -94,7 +89,6 @@ bool CQHZVFCApp::OnInit() {
         documento = nullptr;
     }
     if (!documento) {
-        AguardaArquivoIdentificacao();
         m_moldura->Destroy();
         m_moldura = nullptr;
         m_ativacao.reset();
@@ -116,7 +110,6 @@ bool CQHZVFCApp::OnInit() {
 void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
 
 int CQHZVFCApp::OnExit() {
-    AguardaArquivoIdentificacao();
     m_ativacao.reset();
     delete m_gerenciador;
     m_gerenciador = nullptr;

@@ -72,10 +72,3 @@ using GeradorIdentificacao = std::function<bool(std::string& nomeArquivo)>;
 void DefineGeradorIdentificacao(GeradorIdentificacao gerador);
 // Runs it: message 480 with the name, 469 on failure; start-up goes on.
 void GeraArquivoIdentificacao();
-// The same on a worker thread, so that the first window does not wait for
-// the digests of the program files: the readers of the identification wait
-// for it while it runs (CQHAcessoRegistry::GetIdentificacaoPAF); posta hands
-// the message over to the user-interface thread once the file is written.
-void IniciaArquivoIdentificacao(std::function<void(std::function<void()>)> posta);
-// Waits for that thread to end (at once when none runs).
-void AguardaArquivoIdentificacao();

@@ -1,7 +1,6 @@
 #include "vbnucleo/arquivos/QHAcessoRegistry.h"
 
 #include <algorithm>
-#include <mutex>
 #include <sstream>
 #include <tuple>
 
@@ -81,25 +80,7 @@ void CQHAcessoRegistry::ListaPortasDispositivos(const std::string& pastaClasse,
     for (auto& [tipo, numero, nome] : achadas) portas.push_back(std::move(nome));
 }
 
-namespace {
-
-std::mutex g_mutexIdentificacao;
-std::shared_future<void> g_identificacaoEmCurso;
-
-}  // namespace
-
-void CQHAcessoRegistry::DefineIdentificacaoEmCurso(std::shared_future<void> emCurso) {
-    std::lock_guard<std::mutex> trava(g_mutexIdentificacao);
-    g_identificacaoEmCurso = std::move(emCurso);
-}
-
 std::string CQHAcessoRegistry::GetIdentificacaoPAF() {
-    std::shared_future<void> emCurso;
-    {
-        std::lock_guard<std::mutex> trava(g_mutexIdentificacao);
-        emCurso = g_identificacaoEmCurso;
-    }
-    if (emCurso.valid()) emCurso.wait();
     return LeConfiguracao(cfgIdentificacaoPAF, GetPadraoConfiguracao(cfgIdentificacaoPAF));
 }
 

@@ -3,7 +3,6 @@
 // and the request and response folders of the two TEF modules (settings file
 // "VbPivo.ini"). Holds no data; every call reads or writes the store at once.
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -25,12 +24,7 @@ public:
                                         std::vector<std::string>& portas);
 
     // 32 "?" when not set.
-    // Waits for an identification still being computed (below) first.
     static std::string GetIdentificacaoPAF();
-    // A start-up that writes the identification file on a worker thread
-    // names its end here, so that the readers of the identification wait
-    // for it while it runs, and only then.
-    static void DefineIdentificacaoEmCurso(std::shared_future<void> emCurso);
     static bool SetIdentificacaoPAF(const std::string& texto);
 
     // Defaults: PAYGO/Req, PAYGO/Resp, tef_disc/Req, tef_disc/Resp at the
