@@ -62,8 +62,8 @@ def emite(caixa, tela, tecla, titulo, chave=None):
         tela.teclas("F4")
         caixa.janela("Consulta")
         caixa.foco("Consulta")
-        # Enter moves to OK, a second Enter presses it.
-        tela.teclas("Return", "Return")
+        # Enter on the list takes the highlighted row.
+        tela.teclas("Return")
         caixa.sem_janela("Consulta")
         caixa.foco(titulo)
     tela.teclas("Tab")

@@ -288,6 +288,12 @@ TEST_F(ServidorVelmoBusca, IndiceComATravaTomadaPorOutraChamada) {
         return std::rename(novo.c_str(), (pasta + "/QHPSCODI.DAT").c_str()) == 0;
     };
 
+    // One call first: the object's data connections are made on first use,
+    // which is not what this test is about.
+    {
+        ProdutoLido lido;
+        ASSERT_EQ(S().ExisteProdutoServico('P', std::string("ANTIGO"), &lido.ps, 0), 0);
+    }
     auto trava = AcessoServidorConexaoVelmo::TravaProdutos(S());
     std::atomic<int> erradas{0};
     std::atomic<bool> fim{false};

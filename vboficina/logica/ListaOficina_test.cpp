@@ -14,7 +14,7 @@ TEST(ListaOficina, ColumnsOfTheServiceOrderList) {
     const struct {
         const char* titulo;
         int largura, alinhamento, tipo;
-    } esperadas[] = {{"Chave", 90, 0, 3},           {"Data", 80, 1, 4},
+    } esperadas[] = {{"Chave", 120, 0, 3},          {"Data", 80, 1, 4},
                      {"Número", 80, 2, 3},          {"Nome Cliente", 250, 0, 3},
                      {"CPF/CNPJ", 120, 0, 3},       {"Nome Vendedor", 150, 0, 3},
                      {"Total a Pagar", 100, 2, 3},  {"Filial", 80, 2, 3},
