@@ -74,8 +74,7 @@ bool CVbNotasFormView::OnCreate(wxDocument* documento, long flags) {
             CriaJanela(pai);
             return GetFormulario();
         }};
-    // The list leaves the form room for its tallest page at 1024x768.
-    const int tamanhos[3] = {180, 150, 0};
+    const int tamanhos[3] = {180, 220, 0};
     return moldura->CriaDivisores(tamanhos, paineis);
 }
 

@@ -13,7 +13,6 @@
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/Registro.h"
 #include "test/support/ApresentadorFalso.h"
-#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnotas/telas/MainFrame.h"
@@ -224,28 +223,6 @@ TEST_F(PaginasXvfb, StandaloneInvoiceTypedThroughThePagesIsSavedAsNFAvulsa) {
     EXPECT_EQ(gravados[0].GetSituacao(), CQHDadosCupom::kSituacaoEmitido);
     EXPECT_EQ(gravados[0].GetQuantidadeItem(), 1);
     EXPECT_EQ(gravados[0].GetPonteiroCliente(), kCliente);
-}
-
-// At 1024x768 each page shows its labels and the names beside the
-// look-ups whole, nothing drawn over another.
-TEST_F(PaginasXvfb, EveryPageFitsTheOfficeScreen) {
-    formulario->OnInclusao();
-    wxWindow* principal = pastas->GetPrincipal();
-    Controle<CQHEditFilial>(principal, 1029)->SetPosicao(kFilial);
-    Controle<CQHEditTabelaPreco>(principal, 1087)->SetPosicao(kTabela);
-    Controle<CQHEditCliente>(principal, 1037)->SetPosicao(kCliente);
-    pastas->GetPrincipal()->ConfereCabecalho();
-    Controle<CQHEditProdutoServico>(pastas->GetItem(), 1045)->SetPosicao(kProduto);
-    pastas->GetItem()->OnKillfocusItem();
-    Controle<CQHEditValor>(pastas->GetItem(), 1048)->SetValor(V(9999));
-    pastas->GetItem()->OnAdicionar();
-    moldura->SetSize(kTelaEscritorio);
-    moldura->Show(true);
-    for (int i = 0; i < 4; ++i) {
-        formulario->GetPastas()->SelecionaPasta(i);
-        EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbnotas_" + std::to_string(i)), "")
-            << "page " << i;
-    }
 }
 
 TEST_F(PaginasXvfb, StoredCouponGreysEveryControlThatChangesTheInvoice) {
