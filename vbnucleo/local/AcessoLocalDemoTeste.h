@@ -24,36 +24,79 @@
 #include "vbnucleo/local/QHAcessoLocal.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 
+namespace base_demo_teste {
+
+inline constexpr const char* kEmpresa = "DEMO";
+inline constexpr uint32_t kUsuario = 1;
+
+inline CQHDadosInicializa Inicializacao() {
+    CQHDadosInicializa dados;
+    dados.SetEmpresa(kEmpresa);
+    dados.SetUsuario(kUsuario);
+    dados.SetNumeroSessao(1);
+    return dados;
+}
+
+// The till's base: every replication copy of the company folder restored
+// there, and the files that have none (version, master, shortcuts) copied.
+inline void Replica(const std::string& dados, const std::string& replicado) {
+    namespace fs = std::filesystem;
+    fs::create_directories(replicado);
+    for (const auto& e : fs::directory_iterator(dados)) {
+        const std::string nome = e.path().filename().string();
+        if (!e.is_regular_file() || nome.rfind("XXMARCA", 0) == 0) continue;
+        const std::string extensao = e.path().extension().string();
+        const std::string copia = e.path().parent_path() / e.path().stem();
+        if (extensao == ".DAT" && fs::exists(copia + ".ZVZ")) continue;
+        fs::copy_file(e.path(), replicado + "/" + nome, fs::copy_options::overwrite_existing);
+        if (extensao == ".ZVZ") {
+            ASSERT_TRUE(CQHControleArqReplicacao::CompactarDescompactarArquivo(
+                false, replicado + "/" + nome))
+                << nome;
+        }
+    }
+}
+
+// The demo company in the settings of pasta (VB_REGISTRY already there): its
+// folder "dados" made as a site's, and the till's base in replicado. Leaves
+// the local back end installed.
+inline void Prepara(const PastaTemporaria& pasta, const std::string& replicado) {
+    ASSERT_TRUE(empresa_demo_teste::Prepara(pasta));
+    const std::string dados = pasta.Arquivo("dados");
+    // The server program's back end works on the company folder, the
+    // till's on its replicated base.
+    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        return std::make_unique<CQHAcessoLocal>(local);
+    });
+    std::ofstream(dados + "/QHMESTRE.DAT", std::ios::binary) << std::string(512, '\0');
+    {
+        CServidorMestre mestre;
+        mestre.SetBaseLocal(false);
+        _REG_QH_INF_VERSAOPS versao{};
+        ASSERT_EQ(mestre.LeVersao(Inicializacao().GetDados(), &versao), 0);
+        ASSERT_EQ(mestre.Inicializa(kEmpresa, kUsuario, 1), 0);
+    }
+    {
+        CQHAtualizaDadosVelmo atualizacao;
+        ASSERT_EQ(atualizacao.Inicializa(kEmpresa, kUsuario, 1), 0);
+        ASSERT_EQ(atualizacao.AtualizaDados(0x7FFF), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Replica(dados, replicado));
+}
+
+}  // namespace base_demo_teste
+
 class AcessoLocalDemoTeste : public ::testing::Test {
 protected:
-    static constexpr const char* kEmpresa = "DEMO";
-    static constexpr uint32_t kUsuario = 1;
+    static constexpr const char* kEmpresa = base_demo_teste::kEmpresa;
+    static constexpr uint32_t kUsuario = base_demo_teste::kUsuario;
 
     void SetUp() override {
         setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
         Relogio::Define(&relogio_);
-        ASSERT_TRUE(empresa_demo_teste::Prepara(pasta_));
         dados_ = pasta_.Arquivo("dados");
         replicado_ = pasta_.Arquivo("inst/Replicado");
-        // The server program's back end works on the company folder, the
-        // till's on its replicated base.
-        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
-            return std::make_unique<CQHAcessoLocal>(local);
-        });
-        std::ofstream(dados_ + "/QHMESTRE.DAT", std::ios::binary) << std::string(512, '\0');
-        {
-            CServidorMestre mestre;
-            mestre.SetBaseLocal(false);
-            _REG_QH_INF_VERSAOPS versao{};
-            ASSERT_EQ(mestre.LeVersao(Inicializacao().GetDados(), &versao), 0);
-            ASSERT_EQ(mestre.Inicializa(kEmpresa, kUsuario, 1), 0);
-        }
-        {
-            CQHAtualizaDadosVelmo atualizacao;
-            ASSERT_EQ(atualizacao.Inicializa(kEmpresa, kUsuario, 1), 0);
-            ASSERT_EQ(atualizacao.AtualizaDados(0x7FFF), 0);
-        }
-        ASSERT_NO_FATAL_FAILURE(Replica());
+        ASSERT_NO_FATAL_FAILURE(base_demo_teste::Prepara(pasta_, replicado_));
         fachada_ = std::make_unique<CQHBufferDados>();
         ASSERT_EQ(fachada_->Inicializa(Inicializacao(), true), 0);
         ASSERT_TRUE(fachada_->EhConexaoLocal());
@@ -65,33 +108,9 @@ protected:
         unsetenv("VB_REGISTRY");
     }
 
-    static CQHDadosInicializa Inicializacao() {
-        CQHDadosInicializa dados;
-        dados.SetEmpresa(kEmpresa);
-        dados.SetUsuario(kUsuario);
-        dados.SetNumeroSessao(1);
-        return dados;
-    }
+    static CQHDadosInicializa Inicializacao() { return base_demo_teste::Inicializacao(); }
 
-    // The till's base: every replication copy of the company folder restored
-    // there, and the files that have none (version, master, shortcuts) copied.
-    void Replica() {
-        namespace fs = std::filesystem;
-        fs::create_directories(replicado_);
-        for (const auto& e : fs::directory_iterator(dados_)) {
-            const std::string nome = e.path().filename().string();
-            if (!e.is_regular_file() || nome.rfind("XXMARCA", 0) == 0) continue;
-            const std::string extensao = e.path().extension().string();
-            const std::string copia = e.path().parent_path() / e.path().stem();
-            if (extensao == ".DAT" && fs::exists(copia + ".ZVZ")) continue;
-            fs::copy_file(e.path(), replicado_ + "/" + nome, fs::copy_options::overwrite_existing);
-            if (extensao == ".ZVZ") {
-                ASSERT_TRUE(CQHControleArqReplicacao::CompactarDescompactarArquivo(
-                    false, replicado_ + "/" + nome))
-                    << nome;
-            }
-        }
-    }
+    void Replica() { base_demo_teste::Replica(dados_, replicado_); }
 
     CQHBufferDados& Fachada() { return *fachada_; }
 

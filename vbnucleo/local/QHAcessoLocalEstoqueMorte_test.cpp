@@ -12,9 +12,9 @@
 
 #include "plataforma/PontosFalha.h"
 #include "simuladores/erp/DemoVelmo.h"
+#include "test/support/SaldoEstoqueTeste.h"
 #include "vbnucleo/local/AcessoLocalDemoTeste.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
-#include "vbnucleo/registros/QHFiltrosVelmo.h"
 
 namespace {
 
@@ -107,15 +107,8 @@ protected:
         return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
     }
 
-    int64_t Baixada(uint32_t chave) {
-        CQHBufferDados fachada;
-        EXPECT_EQ(fachada.Inicializa(Inicializacao(), true), 0);
-        _REG_QH_FILTRO_SALDO_ESTOQUEPS filtro{};
-        filtro.PonteiroProdutoServicoChave = chave;
-        T_Lista<CQHDadosSaldoEstoque> saldos;
-        EXPECT_EQ(fachada.BuscaSaldoEstoque(filtro, &saldos), 0);
-        if (saldos.GetQuantidade() != 1) return -1;
-        return saldos.GetRef(0).GetQuantidadeBaixada().int64;
+    static int64_t Baixada(uint32_t chave) {
+        return saldo_estoque_teste::Le(Inicializacao(), true, chave, saldo_estoque_teste::Baixada);
     }
 
     uint32_t arroz_ = 0;

@@ -16,11 +16,11 @@
 
 #include "plataforma/PontosFalha.h"
 #include "simuladores/erp/DemoVelmo.h"
+#include "test/support/SaldoEstoqueTeste.h"
 #include "vbnucleo/arquivos/RegPVDAV.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/local/AcessoLocalDemoTeste.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
-#include "vbnucleo/registros/QHFiltrosVelmo.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
 
 namespace {
@@ -129,15 +129,9 @@ protected:
         return n;
     }
 
-    int64_t Reservado(uint32_t chave) const {
-        CQHBufferDados fachada;
-        EXPECT_EQ(fachada.Inicializa(Inicializacao(), false), 0);
-        _REG_QH_FILTRO_SALDO_ESTOQUEPS filtro{};
-        filtro.PonteiroProdutoServicoChave = chave;
-        T_Lista<CQHDadosSaldoEstoque> saldos;
-        EXPECT_EQ(fachada.BuscaSaldoEstoque(filtro, &saldos), 0);
-        if (saldos.GetQuantidade() != 1) return -1;
-        return saldos.GetRef(0).GetQuantidadePreBaixada().int64;
+    static int64_t Reservado(uint32_t chave) {
+        return saldo_estoque_teste::Le(Inicializacao(), false, chave,
+                                       saldo_estoque_teste::PreBaixada);
     }
 
     uint32_t arroz_ = 0;
