@@ -34,6 +34,13 @@ public:
 
     // Files whose rewrites and removal are steps (other files are not).
     static void Vigia(std::vector<std::string> arquivos) { E().vigiados = std::move(arquivos); }
+    // Whether the coupon store's inner steps and the record writes are steps
+    // too (not by default: most flows count whole stores).
+    static void ContaGravacoes(bool contar) { E().gravacoes = contar; }
+    // Steps whose name starts with one of these are not steps: those of a
+    // stand-in for another program that runs in this process (the program
+    // itself would outlive the one killed).
+    static void Ignora(std::vector<std::string> prefixos) { E().ignorados = std::move(prefixos); }
 
     // Counts and records the steps from now on, with no fault.
     static void Grava() {
@@ -110,6 +117,8 @@ public:
 private:
     struct Estado {
         std::vector<std::string> vigiados;
+        bool gravacoes = false;
+        std::vector<std::string> ignorados;
         std::vector<Passo> passos;
         size_t contador = 0;
         bool gravando = false;
@@ -133,14 +142,22 @@ private:
         }
         return false;
     }
+    static bool Ignorado(const char* nome) {
+        if (nome == nullptr) return false;
+        for (const auto& p : E().ignorados) {
+            if (std::strncmp(nome, p.c_str(), p.size()) == 0) return true;
+        }
+        return false;
+    }
     static bool Observa(pontosfalha::Ponto ponto, const char* nome) {
         using P = pontosfalha::Ponto;
         // The coupon store's inner steps and the record writes have tests
-        // of their own; the flows driven here count whole stores.
-        if (ponto == P::GravaCupom || ponto == P::GravaRegistro) return true;
+        // of their own; the flows driven here count whole stores unless told.
+        if ((ponto == P::GravaCupom || ponto == P::GravaRegistro) && !E().gravacoes) return true;
         const bool arquivo =
             ponto == P::GravaArquivo || ponto == P::RenomeiaArquivo || ponto == P::RemoveArquivo;
         if (arquivo && !Vigiado(nome)) return true;
+        if (Ignorado(nome)) return true;
         Estado& e = E();
         const size_t i = e.contador++;
         if (e.gravando) e.passos.push_back({ponto, nome ? nome : ""});

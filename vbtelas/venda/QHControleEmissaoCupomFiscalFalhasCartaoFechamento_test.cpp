@@ -24,7 +24,8 @@ using S = LivroTEF::Situacao;
 using Falha = InjecaoFalhas::Falha;
 using Passo = InjecaoFalhas::Passo;
 
-enum class Fluxo { Cartao, CartaoEDinheiro, DoisCartoes };
+// CanceladoAberto: the coupon paid by card is cancelled before its close.
+enum class Fluxo { Cartao, CartaoEDinheiro, DoisCartoes, CanceladoAberto };
 
 const char* Nome(Fluxo f) {
     switch (f) {
@@ -34,6 +35,8 @@ const char* Nome(Fluxo f) {
             return "CartaoEDinheiro";
         case Fluxo::DoisCartoes:
             return "DoisCartoes";
+        case Fluxo::CanceladoAberto:
+            return "CanceladoAberto";
     }
     return "?";
 }
@@ -56,6 +59,7 @@ protected:
         if (!M().VenderItem(&item, true)) return false;
         switch (f) {
             case Fluxo::Cartao:
+            case Fluxo::CanceladoAberto:
                 return Paga(kCartao);
             case Fluxo::CartaoEDinheiro:
                 return Paga(kDinheiro, 100) && Paga(kCartao);
@@ -64,13 +68,14 @@ protected:
         }
         return false;
     }
-    bool Executa(Fluxo) override {
+    bool Executa(Fluxo f) override {
+        if (f == Fluxo::CanceladoAberto) return M().CancelarCupomFiscal();
         return M().FinalizarPagamento(false) && M().FinalizaCupomFiscal();
     }
 
-    void Verifica(Fluxo, std::vector<std::string>& problemas) override {
+    void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
         try {
-            ConfereAcordo(problemas);
+            ConfereAcordo(f, problemas);
         } catch (const std::exception& e) {
             problemas.push_back(std::string("engine B threw: ") + e.what());
         }
@@ -78,7 +83,7 @@ protected:
 
     // Engine B recovers and the cashier finishes; then the ledger, the
     // printer and the store must agree.
-    void ConfereAcordo(std::vector<std::string>& problemas) {
+    void ConfereAcordo(Fluxo f, std::vector<std::string>& problemas) {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
         try {
             RecuperaEFinaliza();
@@ -153,7 +158,10 @@ protected:
         for (const auto& t : telaCartao.textos) {
             avisado = avisado || t.find("TEF Cancelada") != std::string::npos;
         }
-        if (!fechado && !avisado) falha("the operator was not told of the undone approval");
+        // The cashier who cancels the coupon sees the undo as it happens.
+        if (!fechado && !avisado && f != Fluxo::CanceladoAberto) {
+            falha("the operator was not told of the undone approval");
+        }
         if (fechado && avisado) falha("an approval was undone for a coupon the printer closed");
     }
 
@@ -162,7 +170,10 @@ protected:
 
 // Killed anywhere in the closing, the card sale is recovered with the ledger
 // and the store in agreement; from the printer's close on it used to be
-// stored as paid by a card whose approval the recovery had undone.
+// stored as paid by a card whose approval the recovery had undone. Killed in
+// the cancellation of the open coupon after the printer cancelled it and
+// before its approval was undone, it used to be stored as cancelled with the
+// approval left pending.
 TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOFechamento) {
     const std::vector<Passo> passos = GravaPassos(GetParam(), Nome(GetParam()));
     ASSERT_FALSE(passos.empty());
@@ -173,7 +184,7 @@ TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOF
                 ? std::string(InjecaoFalhas::Nome(passos[k].ponto)) + ' ' + passos[k].nome
                 : "nenhum";
         if (k < passos.size() && passos[k].ponto == pontosfalha::Ponto::ComandoFeito &&
-            passos[k].nome == "FecharCupom") {
+            (passos[k].nome == "FecharCupom" || passos[k].nome == "CancelarCupom")) {
             fechou = true;
         }
         // Past the last step: the clean run, never killed.
@@ -181,12 +192,12 @@ TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOF
             ADD_FAILURE() << "killed at step " << k << " (" << passo << "): " << p;
         }
     }
-    EXPECT_TRUE(fechou) << "the printer never closed the coupon in the clean run";
+    EXPECT_TRUE(fechou) << "the printer never ended the coupon in the clean run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluxos, CQHControleEmissaoCupomFiscalFalhasCartaoFechamento,
                          ::testing::Values(Fluxo::Cartao, Fluxo::CartaoEDinheiro,
-                                           Fluxo::DoisCartoes),
+                                           Fluxo::DoisCartoes, Fluxo::CanceladoAberto),
                          [](const auto& info) { return std::string(Nome(info.param)); });
 
 }  // namespace

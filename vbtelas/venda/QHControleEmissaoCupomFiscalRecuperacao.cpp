@@ -94,9 +94,11 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
         }
         return false;
     }
-    // A coupon the printer already cancelled is only stored, once.
+    // A coupon the printer already cancelled is only stored, once, and only
+    // once its card payments are undone as its cancellation undoes them: a
+    // stop in between left an approval pending, or charged.
     if (ultima == OperacaoCupomCanceladoECF) {
-        ConcluiCupomCanceladoECF();
+        if (m_etapas->CancelarTransacoesTEF(*this)) ConcluiCupomCanceladoECF();
         return AcionaAtividade(AtividadeNenhuma);
     }
     // The cancellation of the last coupon issued was interrupted: stored as
@@ -119,7 +121,11 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
     if (ultima == OperacaoCancelandoCupom && DadosCupomFiscal.GetNumeroCOO() != 0 && AcessoECF &&
         !AcessoECF->ExisteCupomFiscalAberto() && CupomCanceladoPelaImpressora()) {
         DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
-        if (TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0)) ConcluiCupomCanceladoECF();
+        if (TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0)) {
+            OperacaoExecutada = OperacaoCupomCanceladoECF;
+            GravarXML();
+            if (m_etapas->CancelarTransacoesTEF(*this)) ConcluiCupomCanceladoECF();
+        }
         return AcionaAtividade(AtividadeNenhuma);
     }
     bool passo = false;
