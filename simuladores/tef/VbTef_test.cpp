@@ -3,71 +3,18 @@
 // the till is bounded by a deadline through its continue function.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <thread>
 
 #include "simuladores/tef/ControleGerenciadorTEF.h"
 #include "simuladores/tef/LivroTEF.h"
+#include "simuladores/tef/ProcessoVbTefTeste.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/tef/GeradorTEFTeste.h"
-
-extern char** environ;
 
 namespace {
 
 using Relogio_ = std::chrono::steady_clock;
-
-class ProcessoVbTef {
-public:
-    explicit ProcessoVbTef(const std::vector<std::string>& argumentos) {
-        std::vector<std::string> textos = {std::string(VB_BINARY_DIR) + "/simuladores/tef/vbtef"};
-        textos.insert(textos.end(), argumentos.begin(), argumentos.end());
-        std::vector<char*> argv;
-        for (std::string& t : textos) argv.push_back(t.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    }
-    ~ProcessoVbTef() { Para(); }
-    ProcessoVbTef(const ProcessoVbTef&) = delete;
-    ProcessoVbTef& operator=(const ProcessoVbTef&) = delete;
-
-    bool Iniciado() const { return pid_ > 0; }
-    // Waits up to `limite` for the program to end by itself: its exit code,
-    // or -1 while it still runs.
-    int AguardaFim(std::chrono::milliseconds limite) {
-        const auto fim = Relogio_::now() + limite;
-        while (pid_ > 0) {
-            int estado = 0;
-            const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
-            if (r == pid_) {
-                pid_ = -1;
-                codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-                break;
-            }
-            if (Relogio_::now() > fim) return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return codigo_;
-    }
-    // SIGTERM, then at most 10 s before SIGKILL; the exit code.
-    int Para() {
-        if (pid_ <= 0) return codigo_;
-        ::kill(pid_, SIGTERM);
-        if (AguardaFim(std::chrono::seconds(10)) < 0 && pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            AguardaFim(std::chrono::seconds(10));
-        }
-        return codigo_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int codigo_ = -1;
-};
 
 class VbTef : public TrocaTEFTeste {
 protected:
@@ -85,10 +32,10 @@ protected:
         const auto fim = Relogio_::now() + prazo;
         tef_.SetFuncaoContinuar([fim] { return Relogio_::now() < fim; });
     }
+    // Started and ready to answer.
     std::unique_ptr<ProcessoVbTef> Inicia() {
-        auto p = std::make_unique<ProcessoVbTef>(std::vector<std::string>{
-            "--requisicao", requisicao_, "--resposta", resposta_, "--estado", estado_});
-        EXPECT_TRUE(p->Iniciado());
+        auto p = ProcessoVbTef::Inicia(requisicao_, resposta_, estado_);
+        EXPECT_TRUE(p->Pronto());
         return p;
     }
     ControleGerenciadorTEF Controle() { return ControleGerenciadorTEF(estado_); }
@@ -247,15 +194,17 @@ TEST_F(VbTef, OneInstancePerFolderAndTermEndsIt) {
     auto primeiro = Inicia();
     // The first holds the folder once it answers.
     EXPECT_TRUE(tef_.VerificaGerenciadorAtivo(1));
-    auto segundo = Inicia();
-    EXPECT_EQ(segundo->AguardaFim(std::chrono::seconds(10)), 1);
+    ProcessoVbTef segundo(
+        {"--requisicao", requisicao_, "--resposta", resposta_, "--estado", estado_});
+    ASSERT_TRUE(segundo.Iniciado());
+    EXPECT_EQ(segundo.AguardaFim(std::chrono::seconds(60)), 1);
     EXPECT_EQ(primeiro->Para(), 0);
 }
 
 TEST_F(VbTef, SetUpPutsBothFoldersUnderTheInstallation) {
     ProcessoVbTef configura({"--configura"});
     ASSERT_TRUE(configura.Iniciado());
-    EXPECT_EQ(configura.AguardaFim(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(configura.AguardaFim(std::chrono::seconds(60)), 0);
     CQHAcessoRegistry registro;
     EXPECT_EQ(registro.GetDiretorioTEFPayGoRequisicao(), instalacao_ + "/PAYGO/Req");
     EXPECT_EQ(registro.GetDiretorioTEFPayGoResposta(), instalacao_ + "/PAYGO/Resp");

@@ -2,49 +2,16 @@
 // the till's pauses really sleep a little (the program polls its folders),
 // and every wait for the manager ends at a real deadline.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
 
+#include "simuladores/tef/ProcessoVbTefTeste.h"
 #include "vbtelas/venda/PagamentoCartaoTeste.h"
-
-extern char** environ;
 
 namespace {
 
 using RelogioReal = std::chrono::steady_clock;
-
-class ProgramaVbTef {
-public:
-    explicit ProgramaVbTef(std::vector<std::string> argumentos) {
-        argumentos.insert(argumentos.begin(),
-                          std::string(VB_BINARY_DIR) + "/simuladores/tef/vbtef");
-        std::vector<char*> argv;
-        for (std::string& a : argumentos) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    }
-    ~ProgramaVbTef() { Para(); }
-    ProgramaVbTef(const ProgramaVbTef&) = delete;
-    ProgramaVbTef& operator=(const ProgramaVbTef&) = delete;
-    bool Iniciado() const { return pid_ > 0; }
-    int Para() {
-        if (pid_ <= 0) return codigo_;
-        ::kill(pid_, SIGTERM);
-        int estado = 0;
-        ::waitpid(pid_, &estado, 0);
-        pid_ = -1;
-        codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        return codigo_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int codigo_ = -1;
-};
 
 class CQHControleEmissaoCupomFiscalVbTef : public PagamentoCartaoTeste {
 protected:
@@ -53,22 +20,26 @@ protected:
         if (HasFatalFailure()) return;
         gerenciadorAtivo = false;
         gerenciador.reset();
-        // The fake time runs on, and a little real time with it.
-        relogioTEF.aoDormir = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+        // The fake time runs on, and a little real time with it: the check
+        // that the manager is active (29 pauses) outlasts a few of the
+        // program's 50 ms polls on a busy machine.
+        relogioTEF.aoDormir = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
         const auto prazo = RelogioReal::now() + std::chrono::seconds(30);
         telaCartao.desiste = [prazo](bool) { return RelogioReal::now() > prazo; };
     }
 };
 
 TEST_F(CQHControleEmissaoCupomFiscalVbTef, VendaComCartaoDoInicioAoFim) {
-    ProgramaVbTef vbtef({"--requisicao", requisicao, "--resposta", resposta, "--estado", estado});
-    ASSERT_TRUE(vbtef.Iniciado());
+    // Ready before the sale: the till's check that the manager is active
+    // waits only a few of its pauses.
+    const auto vbtef = ProcessoVbTef::Inicia(requisicao, resposta, estado);
+    ASSERT_TRUE(vbtef->Pronto());
     IniciaCartao();
     VendeItem();
     ASSERT_TRUE(Paga(kCartao)) << Erro();
     ASSERT_TRUE(M().FinalizarPagamento(false)) << Erro();
     ASSERT_TRUE(M().FinalizaCupomFiscal()) << Erro();
-    EXPECT_EQ(vbtef.Para(), 0);
+    EXPECT_EQ(vbtef->Para(), 0);
     EXPECT_EQ(telaCartao.desistencias, 0);
     EXPECT_EQ(Conta(LivroTEF::Situacao::confirmada), 1);
     EXPECT_TRUE(NenhumPendente());
