@@ -61,12 +61,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 2
 fi
 
-# VB_SEM_PREPARO=1: the tree is already built (the end-to-end test).
+# VB_SEM_PREPARO=1: the tree is already built (the end-to-end test); its
+# programs run from that build folder, linked into the installation folder.
+# Otherwise the run builds only what it runs in an optimised folder of its
+# own (build-rel; the tests keep build/) and installs the programs and the
+# system's libraries into the installation folder stripped, as a shop
+# installs them, and runs those copies.
+copias=0
 if [ "${VB_SEM_PREPARO:-0}" != 1 ]; then
   "$raiz/scripts/instalar.sh"
-  # Only what this script runs; the test command builds the rest in the
-  # same folder.
+  export VB_BUILD_DIR=${VB_BUILD_DIR:-$raiz/build-rel}
+  export VB_BUILD_TYPE=${VB_BUILD_TYPE:-RelWithDebInfo}
   "$raiz/scripts/compilar.sh" programas
+  copias=1
 fi
 build=${VB_BUILD_DIR:-$raiz/build}
 build=$(cd "$build" && pwd)
@@ -112,15 +119,31 @@ if [ -x "$build/simuladores/erp/VbListagens" ]; then "$build/simuladores/erp/VbL
 # installation folder (the Path the demo set-up wrote).
 instalacao=$(sed -n '/^\[SOFTWARE\\ZV Revevuvo\\RE RUR\]/I,/^\[/{s/^Path=//Ip}' "$VB_REGISTRY/maquina.ini" | tr -d '\r' | head -n 1)
 instalacao=${instalacao:-$VB_REGISTRY/instalacao}
-"$raiz/scripts/liga_arquivos_paf.sh" "$build" "$instalacao"
+if [ "$copias" = 1 ]; then
+  "$raiz/scripts/liga_arquivos_paf.sh" --copias "$build" "$instalacao"
+else
+  "$raiz/scripts/liga_arquivos_paf.sh" "$build" "$instalacao"
+fi
+# A program of the build folder as this run runs it: its installed copy, or
+# the build's own file.
+programa_de() {
+  local copia
+  copia="$instalacao/$(basename "$1")"
+  if [ "$copias" = 1 ] && [ -f "$copia" ] && [ ! -L "$copia" ]; then
+    echo "$copia"
+  else
+    echo "$build/$1"
+  fi
+}
 # The programs the launcher starts, by the bare names of its menu; one not
 # built yet stays absent (the launcher says "Nome do executável inválido.").
 for par in VbCaixa=vbcaixa/vbcaixa VbResumo=vbresumo/vbresumo VbPerifericos=simuladores/perifericos/vbperifericos \
            VbNotas=vbnotas/vbnotas VbPreVenda=vbprevenda/vbprevenda VbDocVenda=vbdocvenda/vbdocvenda \
            VbOficina=vboficina/vboficina \
            VbEnvioCupons=simuladores/envio/vbenviocupons VbEnvioPerif=simuladores/envio/vbenvioperif; do
-  if [ -x "$build/${par#*=}" ]; then
-    ln -sfn "$build/${par#*=}" "$instalacao/${par%%=*}"
+  alvo=$(programa_de "${par#*=}")
+  if [ -x "$alvo" ]; then
+    ln -sfn "$alvo" "$instalacao/${par%%=*}"
   else
     rm -f "$instalacao/${par%%=*}"
   fi
@@ -129,11 +152,12 @@ done
 # The launcher's service access code: only its salted hash is stored in the
 # machine settings; the demo code is in codigo_servico_demo (mode 0600), the
 # file that -C names (-C- reads the code from standard input instead).
-if [ -x "$build/vbpivo/vbpivo" ] && ! grep -qi '^CodigoServico=' "$VB_REGISTRY/maquina.ini"; then
+pivo=$(programa_de vbpivo/vbpivo)
+if [ -x "$pivo" ] && ! grep -qi '^CodigoServico=' "$VB_REGISTRY/maquina.ini"; then
   (
     umask 077
     openssl rand -hex 4 | tr 'a-f' 'A-F' > "$VB_REGISTRY/codigo_servico_demo"
-    "$build/vbpivo/vbpivo" --define-codigo-servico < "$VB_REGISTRY/codigo_servico_demo"
+    "$pivo" --define-codigo-servico < "$VB_REGISTRY/codigo_servico_demo"
   )
 fi
 
@@ -173,7 +197,7 @@ rm -f "$arquivo_porta"
 (
   exec 9>> "$trava_servidor"
   flock -n -x 9 || exit 75
-  exec "$build/vbservidor/vbservidor" --porta 0
+  exec "$(programa_de vbservidor/vbservidor)" --porta 0
 ) 8>&- > "$trabalho/servidor.out" 2> "$trabalho/servidor.err" &
 pids+=($!)
 for _ in $(seq 1 600); do
@@ -207,17 +231,17 @@ fi
 flock -u 8
 
 case "$palavra" in
-  pivo) programa="$build/vbpivo/vbpivo" ;;
-  caixa) programa="$build/vbcaixa/vbcaixa" ;;
-  controle) programa="$build/vbcontrole/vbcontrole" ;;
-  resumo) programa="$build/vbresumo/vbresumo" ;;
-  notas) programa="$build/vbnotas/vbnotas" ;;
-  prevenda) programa="$build/vbprevenda/vbprevenda" ;;
-  docvenda) programa="$build/vbdocvenda/vbdocvenda" ;;
-  oficina) programa="$build/vboficina/vboficina" ;;
-  perifericos) programa="$build/simuladores/perifericos/vbperifericos" ;;
-  envio-cupons) programa="$build/simuladores/envio/vbenviocupons" ;;
-  envio-perif) programa="$build/simuladores/envio/vbenvioperif" ;;
+  pivo) programa=$(programa_de vbpivo/vbpivo) ;;
+  caixa) programa=$(programa_de vbcaixa/vbcaixa) ;;
+  controle) programa=$(programa_de vbcontrole/vbcontrole) ;;
+  resumo) programa=$(programa_de vbresumo/vbresumo) ;;
+  notas) programa=$(programa_de vbnotas/vbnotas) ;;
+  prevenda) programa=$(programa_de vbprevenda/vbprevenda) ;;
+  docvenda) programa=$(programa_de vbdocvenda/vbdocvenda) ;;
+  oficina) programa=$(programa_de vboficina/vboficina) ;;
+  perifericos) programa=$(programa_de simuladores/perifericos/vbperifericos) ;;
+  envio-cupons) programa=$(programa_de simuladores/envio/vbenviocupons) ;;
+  envio-perif) programa=$(programa_de simuladores/envio/vbenvioperif) ;;
 esac
 if [ ! -x "$programa" ]; then
   echo "executar: set-up done; $(basename "$programa") is not built yet"
