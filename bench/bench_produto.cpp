@@ -11,6 +11,11 @@
 // product read returns (header fields and name, chosen code, the key's codes,
 // ICMS, IPI, PIS and COFINS rows, the grade item).
 //
+// The first look-up of a session (a fresh server object: it opens the files
+// and loads the index) is timed over several sessions, beside a later
+// look-up and beside SQLite's first look-up on a fresh connection (open,
+// prepare, query).
+//
 // Run by hand: bench_produto [products, default 100000]. The base lives in a
 // private temporary folder under TMPDIR, removed at exit; the master record
 // comes from the in-memory test back end.
@@ -19,6 +24,7 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +33,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "plataforma/Registro.h"
 #include "plataforma/VigiaArquivos.h"
@@ -251,6 +258,11 @@ public:
             "CREATE INDEX ipi_produto ON ipi(produto);"
             "CREATE INDEX piscofins_produto ON piscofins(produto, qual);"
             "ANALYZE;");
+        PreparaConsultas();
+    }
+
+    // The look-ups' statements, as a fresh connection to a loaded base makes them.
+    void PreparaConsultas() {
         // One row: the product read's fields, its chosen code and its codes,
         // the tax rows and the grade item; ?1 is the key.
         const std::string prioridade =
@@ -464,6 +476,57 @@ int main(int argc, char** argv) {
         Linha(modo, "LeProdutoServico by key", leitura, &sqlite[2]);
         Linha(modo, "LeChaveProdutoServico", registroChave, nullptr);
         std::printf("%-6s %d of %d found\n", modo, achados, 3 * vezes);
+    }
+
+    // The first look-up of a session, with the index: a fresh server object
+    // each time (it opens the files and loads the index); beside it the
+    // next look-up of that session and SQLite's first look-up on a fresh
+    // connection. Medians of the sessions.
+    {
+        constexpr int kSessoes = 7;
+        std::vector<double> primeira, primeiraCpu, seguinte, sqlitePrimeira, sqliteCpu;
+        for (int s = 0; s < kSessoes; ++s) {
+            CServidorConexaoVelmo servidor;
+            CQHDadosInicializa ini;
+            ini.SetEmpresa("001");
+            ini.SetUsuario(1);
+            ini.SetNumeroSessao(1);
+            if (servidor.Inicializa(ini.GetDados()) != 0) {
+                std::fprintf(stderr, "Inicializa failed\n");
+                return 1;
+            }
+            auto procura = [&](int) {
+                _REG_QH_PRODUTO_SERVICOPS ps{};
+                servidor.ExisteProdutoServico('P', Barras(chave(sorteio)), &ps, flags);
+                LiberaProdutoServico(&ps, false);
+            };
+            const Tempo t = MsPorChamada(1, procura);
+            primeira.push_back(t.parede);
+            primeiraCpu.push_back(t.cpu);
+            seguinte.push_back(MsPorChamada(1, procura).parede);
+        }
+        for (int s = 0; s < kSessoes; ++s) {
+            const Tempo t = MsPorChamada(1, [&](int) {
+                Referencia fresca(pasta.Caminho() + "/referencia.db");
+                fresca.PreparaConsultas();
+                fresca.PorCodigo(Barras(chave(sorteio)), 'P');
+            });
+            sqlitePrimeira.push_back(t.parede);
+            sqliteCpu.push_back(t.cpu);
+        }
+        auto mediana = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double p = mediana(primeira);
+        const double l = mediana(seguinte);
+        const double q = mediana(sqlitePrimeira);
+        std::printf(
+            "first look-up of a session (index, median of %d): %.2f ms (CPU %.2f ms); "
+            "the next look-up %.4f ms (%.0fx); SQLite's first on a fresh connection %.3f ms "
+            "(CPU %.3f ms, %.1fx); goal <= 50 ms: %s\n",
+            kSessoes, p, mediana(primeiraCpu), l, p / l, q, mediana(sqliteCpu), p / q,
+            p <= 50 ? "met" : "not met");
     }
     return 0;
 }

@@ -210,38 +210,39 @@ void LogicaTelaVenda::MostraRecuperacao() {
     m_nome = kTextoRecuperacao;
 }
 
+int LogicaTelaVenda::IndiceDecidido(int controle) {
+    for (std::size_t i = 0; i < kQuantidadeDecididos; ++i)
+        if (kControlesDecididos[i] == controle) return static_cast<int>(i);
+    return -1;
+}
+
 bool LogicaTelaVenda::Habilitado(int controle) {
-    switch (controle) {
-        case IDC_EDT_CODIGO:
-        case IDC_EDT_QUANTIDADE:
-        case IDC_RAD_PRODUTO:
-        case IDC_BTN_VENDER:
-        case IDC_RAD_SERVICO:
-        case IDC_EDT_DESCONTO:
-        case IDC_CHK_PERCENTUAL:
-        case IDC_BTN_PAINEL_CONTROLE:
-            break;
-        default:
-            return true;
-    }
-    if (!m_documento.GetPodeEmitirCupomFiscal()) return false;
-    if (controle == IDC_BTN_PAINEL_CONTROLE) return true;
-    if (controle == IDC_RAD_SERVICO) return m_documento.GetPermissaoVendaServicos();
+    const int indice = IndiceDecidido(controle);
+    if (indice < 0) return true;
+    return Habilitacoes()[static_cast<std::size_t>(indice)];
+}
+
+std::array<bool, LogicaTelaVenda::kQuantidadeDecididos> LogicaTelaVenda::Habilitacoes() {
+    std::array<bool, kQuantidadeDecididos> estado{};
+    auto define = [&estado](int controle, bool habilitado) {
+        estado[static_cast<std::size_t>(IndiceDecidido(controle))] = habilitado;
+    };
+    if (!m_documento.GetPodeEmitirCupomFiscal()) return estado;
+    define(IDC_BTN_PAINEL_CONTROLE, true);
+    define(IDC_RAD_SERVICO, m_documento.GetPermissaoVendaServicos());
     CQHControleEmissaoCupomFiscal& motor = Motor();
     CQHDadosUsuarioPermissao permissao;
     // Unreadable permissions grant nothing.
     if (motor.GetConexoes()->LeBufferUsuarioPermissao(motor.GetUsuario(), &permissao) < 0)
         permissao = CQHDadosUsuarioPermissao();
     const bool emite = permissao.GetPermissao_EmitirCupomFiscal() != 0;
-    switch (controle) {
-        case IDC_BTN_VENDER:
-            return emite && motor.GetDadosCupomFiscal()->GetChaveCompostaPVDAV() == 0;
-        case IDC_EDT_DESCONTO:
-        case IDC_CHK_PERCENTUAL:
-            return emite && permissao.GetPermissao_ConcederDescontoItemCF() != 0 &&
-                   m_documento.GetPodeConcederDescUnitarioTelaPrincipal() &&
-                   (!Servico() || motor.TemPermissaoDescontoServico());
-        default:
-            return emite;
-    }
+    for (int controle : {IDC_EDT_CODIGO, IDC_EDT_QUANTIDADE, IDC_RAD_PRODUTO})
+        define(controle, emite);
+    define(IDC_BTN_VENDER, emite && motor.GetDadosCupomFiscal()->GetChaveCompostaPVDAV() == 0);
+    const bool desconto = emite && permissao.GetPermissao_ConcederDescontoItemCF() != 0 &&
+                          m_documento.GetPodeConcederDescUnitarioTelaPrincipal() &&
+                          (!Servico() || motor.TemPermissaoDescontoServico());
+    define(IDC_EDT_DESCONTO, desconto);
+    define(IDC_CHK_PERCENTUAL, desconto);
+    return estado;
 }

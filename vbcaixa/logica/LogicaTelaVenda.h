@@ -7,7 +7,10 @@
 // stock location edit's logic (optional) and the document are borrowed and
 // must outlive it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "vbnucleo/base/VarMoeda.h"
@@ -131,6 +134,17 @@ public:
 
     // The enabling table of the sale screen.
     bool Habilitado(int controle);
+    // The commands that table decides (code, quantity, product, sell,
+    // service, discount, "%", control panel), and their states worked out
+    // in one pass (one read of the cashier's permissions).
+    static constexpr int kControlesDecididos[] = {IDC_EDT_CODIGO,   IDC_EDT_QUANTIDADE,
+                                                  IDC_RAD_PRODUTO,  IDC_BTN_VENDER,
+                                                  IDC_RAD_SERVICO,  IDC_EDT_DESCONTO,
+                                                  IDC_CHK_PERCENTUAL, IDC_BTN_PAINEL_CONTROLE};
+    static constexpr std::size_t kQuantidadeDecididos = std::size(kControlesDecididos);
+    // The place of a decided command in kControlesDecididos; -1 for others.
+    static int IndiceDecidido(int controle);
+    std::array<bool, kQuantidadeDecididos> Habilitacoes();
 
     // Stock location and batch (1025, 1024, 1027): asked for only when the
     // till's option is on, read at each start of the document; hidden until

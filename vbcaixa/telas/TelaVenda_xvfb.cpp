@@ -19,6 +19,7 @@
 #include <wx/stockitem.h>
 
 #include "framework/PosicaoJanela.h"
+#include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
@@ -294,6 +295,31 @@ TEST_F(TelaVendaXvfb, WithoutSellOnCodeTheButtonSells) {
     EXPECT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), Cupom().GetQuantidadeItemEspelho());
     EXPECT_GE(visao->GetGrid()->GetNumberRows(), 1);
+}
+
+// The commands' states are worked out once after the screen acts, not at
+// each idle update of each control: what changes elsewhere (the document no
+// longer lets coupons be issued) shows within a second, and at once after
+// the screen's next action.
+TEST_F(TelaVendaXvfb, CommandStatesFollowTheDocumentWithinASecondOrAfterTheNextAction) {
+    // A company open, as after the login: the screen's own rules decide.
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
+    auto atualiza = [&] { visao->GetFormulario()->UpdateWindowUI(wxUPDATE_UI_RECURSE); };
+    wxWindow* vender = Controle(L::IDC_BTN_VENDER);
+    atualiza();
+    EXPECT_TRUE(vender->IsEnabled());
+    documento.podeEmitir = false;
+    relogio.Avanca(1000);
+    atualiza();
+    for (int id : L::kControlesDecididos) EXPECT_FALSE(Controle(id)->IsEnabled()) << id;
+    documento.podeEmitir = true;
+    visao->LimpaItem();
+    atualiza();
+    EXPECT_TRUE(vender->IsEnabled());
+    EXPECT_TRUE(Controle(L::IDC_EDT_CODIGO)->IsEnabled());
+    CQHZVFCPrograma::Define(nullptr);
 }
 
 TEST_F(TelaVendaXvfb, RowOutsideTheCouponDrawsEmptyAndTheTillGoesOn) {

@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include "plataforma/Relogio.h"
 #include "vbcaixa/logica/AreaJanela.h"
 #include "vbcaixa/logica/DocumentoVenda.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
@@ -30,6 +31,8 @@ using namespace dialogo_venda;
 namespace {
 
 using L = LogicaTelaVenda;
+// Longest a change made outside the screen waits to show in its commands.
+constexpr uint32_t kValidadeHabilitacoesMs = 1000;
 using Comandos = CQHControleComandos<CVbCaixaFormView>;
 
 // A read-only field that Tab and Enter pass over.
@@ -87,6 +90,7 @@ void CVbCaixaFormView::Executa(F&& corpo) {
     PreparaLogica();
     if (!m_logica || !GetDocumentoVenda()) return;
     Protege(std::forward<F>(corpo));
+    m_habilitacoesValidas = false;
 }
 
 void CVbCaixaFormView::CriaControles(wxWindow* f) {
@@ -545,27 +549,30 @@ long CVbCaixaFormView::AssociaComandos(CQHControleComandosBase* base) {
 }
 
 bool CVbCaixaFormView::AtualizaControle(wxUpdateUIEvent& evento) {
-    if (CQHZVVelmoFormView::AtualizaControle(evento)) return true;
-    switch (evento.GetId()) {
-        case L::IDC_RAD_PRODUTO:
-        case L::IDC_RAD_SERVICO:
-        case L::IDC_BTN_VENDER:
-        case L::IDC_BTN_PAINEL_CONTROLE:
-        case L::IDC_EDT_QUANTIDADE:
-        case L::IDC_EDT_CODIGO:
-        case L::IDC_EDT_DESCONTO:
-        case L::IDC_CHK_PERCENTUAL:
-            break;
-        default:
-            return false;
+    if (CQHZVVelmoFormView::AtualizaControle(evento)) {
+        // Without a company: the next one may bring another user.
+        m_habilitacoesValidas = false;
+        return true;
     }
+    const int indice = L::IndiceDecidido(evento.GetId());
+    if (indice < 0) return false;
     PreparaLogica();
     if (!m_logica) {
         evento.Enable(false);
         return true;
     }
-    bool habilitado = false;
-    Protege([&] { habilitado = m_logica->Habilitado(evento.GetId()); });
-    evento.Enable(habilitado);
+    evento.Enable(HabilitadoDecidido(indice));
     return true;
+}
+
+bool CVbCaixaFormView::HabilitadoDecidido(int indice) {
+    const uint32_t agora = Relogio::Atual().Ticks();
+    if (!m_habilitacoesValidas || agora - m_tickHabilitacoes >= kValidadeHabilitacoesMs) {
+        // A failure is reported once, not at every idle update.
+        m_habilitacoesValidas = true;
+        m_tickHabilitacoes = agora;
+        m_habilitacoes = {};
+        Protege([&] { m_habilitacoes = m_logica->Habilitacoes(); });
+    }
+    return m_habilitacoes[static_cast<std::size_t>(indice)];
 }

@@ -9,51 +9,119 @@
 
 using namespace velmo;
 
-std::string CQHIndiceProdutoVelmo::Normaliza(const char* texto) {
-    std::string s(texto, strnlen(texto, 18));
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+namespace {
+
+constexpr uint32_t kTamanhoCodigo = 24;
+constexpr uint32_t kTamanhoGrade = 48;
+// Records read per block while loading.
+constexpr uint32_t kRegistrosPorBloco = 8192;
+
+bool TipoValido(uint8_t tipo) {
+    return tipo == kTipoCodigoPadrao || tipo == kTipoCodigoReferencia ||
+           tipo == kTipoCodigoBarras || tipo == kTipoCodigoGTIN;
+}
+
+// Reads records 1..Quantidade of a file in blocks, handing each to trata.
+template <class Trata>
+long LeEmBlocos(CQHArqEx& arquivo, uint32_t tamanho, Trata trata) {
+    const int64_t n = Quantidade(arquivo);
+    std::vector<uint8_t> bloco(static_cast<size_t>(kRegistrosPorBloco) * tamanho);
+    for (int64_t p = 1; p <= n;) {
+        const auto pedidos =
+            static_cast<uint32_t>(std::min<int64_t>(kRegistrosPorBloco, n - p + 1));
+        uint32_t lidos = 0;
+        if (const int r = arquivo.LeRegistros(p, bloco.data(), pedidos, &lidos); r != 0) {
+            return StatusArquivo(r);
+        }
+        for (uint32_t i = 0; i < lidos; ++i) trata(bloco.data() + size_t{i} * tamanho);
+        p += lidos;
+    }
+    return 0;
+}
+
+}  // namespace
+
+uint32_t CQHIndiceProdutoVelmo::HashTexto(const char* texto,
+                                          const std::array<uint8_t, 256>& minusculas) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < 18 && texto[i] != '\0'; ++i) {
+        h ^= minusculas[static_cast<uint8_t>(texto[i])];
+        h *= 16777619u;
+    }
+    return h;
+}
+
+uint32_t CQHIndiceProdutoVelmo::HashChave(uint32_t chave) {
+    return static_cast<uint32_t>((uint64_t{chave} * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+bool CQHIndiceProdutoVelmo::MesmoTexto(const Codigo& c, const char* texto) const {
+    for (size_t i = 0; i < 18; ++i) {
+        const uint8_t a = m_minusculas[static_cast<uint8_t>(c.texto[i])];
+        const uint8_t b = m_minusculas[static_cast<uint8_t>(texto[i])];
+        if (a != b) return false;
+        if (a == 0) return true;
+    }
+    return true;
 }
 
 long CQHIndiceProdutoVelmo::Carrega(CQHArqBufferProdutoServico* buffer,
                                     const IdentidadeArquivo& codigos,
                                     const IdentidadeArquivo& grades) {
-    m_codigos.clear();
-    m_porTexto.clear();
-    m_porChave.clear();
-    m_grades.clear();
+    // The scan compares through std::tolower: the same table here.
+    for (int b = 0; b < 256; ++b) m_minusculas[b] = static_cast<uint8_t>(std::tolower(b));
     m_idCodigos = codigos;
     m_idGrades = grades;
+    long r = CarregaCodigos(buffer);
+    if (r == 0) r = CarregaGrades(buffer);
+    if (r < 0) m_idCodigos = {};
+    return r;
+}
 
-    std::vector<uint8_t> registro(24);
-    const int64_t n = Quantidade(buffer->ArqProdutoServicoCodigo);
-    m_codigos.reserve(static_cast<size_t>(n));
-    for (int64_t p = 1; p <= n; ++p) {
-        if (const long r = LeRegistro(buffer->ArqProdutoServicoCodigo, p, &registro); r < 0) {
-            m_idCodigos = {};
-            return r;
-        }
-        Codigo c{};
-        c.chave = U32(registro.data(), 0);
-        std::memcpy(c.texto, registro.data() + 4, 18);
-        c.tipo = registro[22];
-        const auto i = static_cast<uint32_t>(m_codigos.size());
-        m_codigos.push_back(c);
-        m_porTexto[Normaliza(c.texto)].push_back(i);
-        m_porChave[c.chave].push_back(i);
+long CQHIndiceProdutoVelmo::CarregaCodigos(CQHArqBufferProdutoServico* buffer) {
+    m_codigos.clear();
+    m_codigos.reserve(static_cast<size_t>(Quantidade(buffer->ArqProdutoServicoCodigo)));
+    const long r = LeEmBlocos(buffer->ArqProdutoServicoCodigo, kTamanhoCodigo,
+                              [this](const uint8_t* registro) {
+                                  Codigo c{};
+                                  c.chave = U32(registro, 0);
+                                  std::memcpy(c.texto, registro + 4, 18);
+                                  c.tipo = registro[22];
+                                  c.hashTexto = HashTexto(c.texto, m_minusculas);
+                                  m_codigos.push_back(c);
+                              });
+    if (r < 0) {
+        m_codigos.clear();
+        return r;
     }
-    std::vector<uint8_t> grade(48);
-    const int64_t g = Quantidade(buffer->ArqProdutoGrade);
-    for (int64_t p = 1; p <= g; ++p) {
-        if (const long r = LeRegistro(buffer->ArqProdutoGrade, p, &grade); r < 0) {
-            m_idCodigos = {};
-            return r;
-        }
-        // The first grade with a pointer is the one the scan finds.
-        m_grades.try_emplace(U16(grade.data(), 4),
-                             EntradaGrade{U32(grade.data(), 0), U16(grade.data(), 6)});
+    // Buckets: a power of two at least twice the codes.
+    size_t baldes = 1;
+    while (baldes < m_codigos.size() * 2) baldes <<= 1;
+    m_mascara = static_cast<uint32_t>(baldes - 1);
+    m_inicioTexto.assign(baldes, kFim);
+    m_inicioChave.assign(baldes, kFim);
+    m_proximoTexto.assign(m_codigos.size(), kFim);
+    m_proximoChave.assign(m_codigos.size(), kFim);
+    // From the last code back, so that each chain runs in file order.
+    for (size_t i = m_codigos.size(); i-- > 0;) {
+        const Codigo& c = m_codigos[i];
+        uint32_t& texto = m_inicioTexto[c.hashTexto & m_mascara];
+        m_proximoTexto[i] = texto;
+        texto = static_cast<uint32_t>(i);
+        uint32_t& chave = m_inicioChave[HashChave(c.chave) & m_mascara];
+        m_proximoChave[i] = chave;
+        chave = static_cast<uint32_t>(i);
     }
     return 0;
+}
+
+long CQHIndiceProdutoVelmo::CarregaGrades(CQHArqBufferProdutoServico* buffer) {
+    m_grades.clear();
+    m_grades.reserve(static_cast<size_t>(Quantidade(buffer->ArqProdutoGrade)));
+    // The first grade with a pointer is the one the scan finds.
+    return LeEmBlocos(buffer->ArqProdutoGrade, kTamanhoGrade, [this](const uint8_t* grade) {
+        m_grades.try_emplace(U16(grade, 4), EntradaGrade{U32(grade, 0), U16(grade, 6)});
+    });
 }
 
 bool CQHIndiceProdutoVelmo::Atual(const IdentidadeArquivo& codigos,
@@ -66,11 +134,12 @@ long CQHIndiceProdutoVelmo::Procura(const char (&codigo)[18], uint8_t tipo,
                                     const Prioridades& prioridades,
                                     CQHArqBufferProdutoServico* buffer, uint32_t* chave) const {
     *chave = 0;
-    const auto it = m_porTexto.find(Normaliza(codigo));
-    if (it == m_porTexto.end()) return 0;
+    if (m_codigos.empty()) return 0;
+    const uint32_t hash = HashTexto(codigo, m_minusculas);
     uint8_t melhor = 255;
-    for (const uint32_t i : it->second) {
+    for (uint32_t i = m_inicioTexto[hash & m_mascara]; i != kFim; i = m_proximoTexto[i]) {
         const Codigo& c = m_codigos[i];
+        if (c.hashTexto != hash || !MesmoTexto(c, codigo)) continue;
         REG_QH_PRODUTO_SERVICO_CHAVE registroChave{};
         if (const long r =
                 StatusArquivo(buffer->ArqProdutoServicoChave.LeRegistro(c.chave, &registroChave));
@@ -78,9 +147,7 @@ long CQHIndiceProdutoVelmo::Procura(const char (&codigo)[18], uint8_t tipo,
             return r;
         }
         if (registroChave.Excluido != 0 || registroChave.TipoProdutoServico != tipo) continue;
-        const bool valido = c.tipo == kTipoCodigoPadrao || c.tipo == kTipoCodigoReferencia ||
-                            c.tipo == kTipoCodigoBarras || c.tipo == kTipoCodigoGTIN;
-        if (!valido || prioridades[c.tipo] >= melhor) continue;
+        if (!TipoValido(c.tipo) || prioridades[c.tipo] >= melhor) continue;
         melhor = prioridades[c.tipo];
         *chave = c.chave;
         if (melhor == 0) break;
@@ -92,12 +159,13 @@ long CQHIndiceProdutoVelmo::CodigosDaChave(uint32_t chave,
                                            _REG_QH_PRODUTO_SERVICO_CODIGOPS* codigos,
                                            const Prioridades& prioridades,
                                            char (&escolhido)[18]) const {
-    const auto it = m_porChave.find(chave);
-    if (it == m_porChave.end()) return 0;
+    if (m_codigos.empty()) return 0;
     uint8_t melhor = 255;
     bool encerrada = false;
-    for (const uint32_t i : it->second) {
+    for (uint32_t i = m_inicioChave[HashChave(chave) & m_mascara]; i != kFim;
+         i = m_proximoChave[i]) {
         const Codigo& c = m_codigos[i];
+        if (c.chave != chave) continue;
         if (codigos != nullptr) {
             switch (c.tipo) {
                 case kTipoCodigoPadrao:
@@ -117,9 +185,7 @@ long CQHIndiceProdutoVelmo::CodigosDaChave(uint32_t chave,
             }
         }
         if (encerrada) continue;
-        const bool valido = c.tipo == kTipoCodigoPadrao || c.tipo == kTipoCodigoReferencia ||
-                            c.tipo == kTipoCodigoBarras || c.tipo == kTipoCodigoGTIN;
-        if (!valido || prioridades[c.tipo] >= melhor) continue;
+        if (!TipoValido(c.tipo) || prioridades[c.tipo] >= melhor) continue;
         melhor = prioridades[c.tipo];
         std::memcpy(escolhido, c.texto, 18);
         if (melhor == 0) {

@@ -6,10 +6,14 @@
 // master's search priorities are applied at each look-up. It knows the
 // identities of the files it was loaded from; Atual tells whether the files
 // of given identities are those.
+//
+// The first look-up of a session waits for the load, so it is built for
+// speed: the files are read in large blocks and the look-ups by text and by
+// key are chained hash tables over the codes' positions (two flat arrays
+// each), not a map of allocated lists.
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +48,7 @@ public:
 private:
     struct Codigo {
         uint32_t chave;
+        uint32_t hashTexto;  // of the text in lower case
         char texto[18];
         uint8_t tipo;
     };
@@ -51,11 +56,25 @@ private:
         uint32_t primeiro;
         uint16_t itens;
     };
-    static std::string Normaliza(const char* texto);
+    static constexpr uint32_t kFim = 0xFFFFFFFFu;
 
-    std::vector<Codigo> m_codigos;                                      // file order
-    std::unordered_map<std::string, std::vector<uint32_t>> m_porTexto;  // indexes into m_codigos
-    std::unordered_map<uint32_t, std::vector<uint32_t>> m_porChave;
+    // The text's hash, lower case as the scan compares (bytes up to the first
+    // zero, at most 18); minusculas is the table of std::tolower.
+    static uint32_t HashTexto(const char* texto, const std::array<uint8_t, 256>& minusculas);
+    static uint32_t HashChave(uint32_t chave);
+    bool MesmoTexto(const Codigo& c, const char* texto) const;
+    long CarregaCodigos(CQHArqBufferProdutoServico* buffer);
+    long CarregaGrades(CQHArqBufferProdutoServico* buffer);
+
+    std::vector<Codigo> m_codigos;  // file order
+    // Chains by text and by key: the first position of each bucket, then the
+    // next position of the same bucket, both in file order (kFim ends).
+    uint32_t m_mascara = 0;
+    std::vector<uint32_t> m_inicioTexto;
+    std::vector<uint32_t> m_proximoTexto;
+    std::vector<uint32_t> m_inicioChave;
+    std::vector<uint32_t> m_proximoChave;
+    std::array<uint8_t, 256> m_minusculas{};
     std::unordered_map<uint16_t, EntradaGrade> m_grades;
     IdentidadeArquivo m_idCodigos;
     IdentidadeArquivo m_idGrades;
