@@ -9,6 +9,7 @@
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/PaginaPDF.h"
 #include "simuladores/listagens/JanelaListagem.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 
@@ -39,8 +40,7 @@ TEST(JanelaListagem, ShowsPrintsAndSavesTheReport) {
     janela->Show();
     EXPECT_EQ(janela->TextoMostrado(), ParaUtf8(Formata(listagem)));
     EXPECT_EQ(janela->GetTitle().utf8_string(), ParaUtf8("VbListagens - Relatório CFE"));
-    EXPECT_LE(janela->GetSize().x, 1024);
-    EXPECT_LE(janela->GetSize().y, 768);
+    EXPECT_EQ(ConfereTela(janela, kTelaEscritorio, "vblistagens"), "");
 
     // Every line of the report reaches the PDF, the long ones wrapped at a
     // blank, over as many pages as they take.

@@ -31,11 +31,11 @@ from pivo_e2e import Pivo  # noqa: E402
 
 # The tool bar's "Incluir" and the form's OK (read from the frame's screen).
 FERRAMENTA_INCLUIR = (110, 45)
-BOTAO_OK = (686, 540)
+BOTAO_OK = (658, 519)
+# The receipts page's form of payment, at the fold of the pages' pane.
+CAMPO_FORMA = (330, 491)
 # An empty spot of the tree pane, below its nodes.
 TREE_VAZIA = (90, 560)
-# How far the form scrolled down while the invoice was typed.
-ROLAGEM_FORM = 16
 
 
 def decimal4(texto):
@@ -155,12 +155,14 @@ def main():
         etapa = "the receipts"
         tela.teclas("ctrl+Next")
         ociosa("recebimentos")
-        # The suggestion names no form of payment: cash, typed.
-        clica((555, 331), "forma")
+        # The suggestion names no form of payment: cash, typed (the pages
+        # scroll to the field), then "Adicionar", the next stop.
+        clica(CAMPO_FORMA, "forma")
         tela.digita("01")
         tela.teclas("Tab")
         ociosa("forma_digitada")
-        clica((249, 361), "recebido")
+        tela.teclas("space")
+        ociosa("recebido")
         etapa = "OK: the coupon on the server"
         clica(BOTAO_OK, "ok")
         espera("the new coupon on the server", lambda: len(cupons_servidor(s)) == 1)
@@ -178,7 +180,7 @@ def main():
         s.sem_mensagem()
 
         etapa = "the NF-e page's DANFE"
-        confere_nfe(s, tela, pasta, aberto, ROLAGEM_FORM)
+        confere_nfe(s, tela, pasta, aberto)
         identificacao = hashlib.md5(open(os.path.join(s.registro, "instalacao", "RE RUR.TXT"),
                                          "rb").read()).hexdigest()
         confere_dump(s.cupons("servidor"), identificacao)

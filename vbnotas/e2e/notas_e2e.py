@@ -33,14 +33,14 @@ from pivo_e2e import Pivo  # noqa: E402
 # screen's corner (the panes' default sizes).
 LINHA_1 = (400, 110)
 LINHA_2 = (400, 135)
-BOTAO_GERAR_NOTA = (261, 556)
-BOTAO_ESTOQUE = (409, 556)
-PASTA_NFE = (616, 314)
-BOTAO_DANFE = (760, 511)
+BOTAO_GERAR_NOTA = (261, 519)
+BOTAO_ESTOQUE = (409, 519)
+PASTA_NFE = (616, 244)
+BOTAO_DANFE = (743, 351)
 # The NF-e page's number, key and protocol fields and the status of the
 # grid's first message (x0, y0, x1, y1).
-CAMPOS_NFE = {"number": (270, 342, 487, 365), "key": (596, 342, 798, 365),
-              "protocol": (270, 373, 487, 396), "first message's status": (278, 454, 372, 476)}
+CAMPOS_NFE = {"number": (270, 272, 474, 295), "key": (582, 272, 787, 295),
+              "protocol": (270, 303, 474, 326), "first message's status": (278, 424, 372, 446)}
 
 
 def clica(tela, ponto):
@@ -130,25 +130,25 @@ def tinta(s, caixa):
     return sum(1 for p in pixels if p != fundo)
 
 
-def confere_nfe(s, tela, pasta, aberto, dy=0):
+def confere_nfe(s, tela, pasta, aberto):
     """The NF-e page of the shown nota fiscal: the fields of the number, the
     key and the protocol and the grid's messages filled from the ERP
     stand-in's NF-e (the fields are display only: nothing outside the
     program reads their text, so the text drawn is looked for); "DANFE..."
     hands the opener a new file of the private temporary folder byte for
     byte the stand-in's DANFE, which names the number, key and protocol.
-    dy: how far the form was scrolled down."""
+    A page turned to shows its top, so the page's places do not move."""
     numero, chave, protocolo, danfe = nfe_do_erp(s)
     for texto in ("numero %09d" % numero, chave, protocolo):
         if texto.encode() not in danfe:
             raise Falha("the stand-in's DANFE does not name %s" % texto)
     s.ativa("Documentos Emitidos")
-    clica(tela, (PASTA_NFE[0], PASTA_NFE[1] - dy))
+    clica(tela, PASTA_NFE)
     tela.png(os.path.join(pasta, "nfe.png"))
     for nome, (x0, y0, x1, y1) in CAMPOS_NFE.items():
-        if tinta(s, (x0, y0 - dy, x1, y1 - dy)) < 20:
+        if tinta(s, (x0, y0, x1, y1)) < 20:
             raise Falha("the NF-e page shows no %s" % nome)
-    clica(tela, (BOTAO_DANFE[0], BOTAO_DANFE[1] - dy))
+    clica(tela, BOTAO_DANFE)
     espera("the opener called", lambda: os.path.exists(aberto))
     caminhos = open(aberto).read().split()
     if len(caminhos) != 1 or \

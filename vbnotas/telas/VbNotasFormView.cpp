@@ -2,9 +2,11 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include "framework/QHZVFCMainFrame.h"
 #include "vbnotas/telas/VbNotasDoc.h"
@@ -74,12 +76,24 @@ bool CVbNotasFormView::OnCreate(wxDocument* documento, long flags) {
             CriaJanela(pai);
             return GetFormulario();
         }};
-    const int tamanhos[3] = {180, 220, 0};
+    // The list leaves the form room for its tallest page at 1024x768.
+    const int tamanhos[3] = {180, 150, 0};
     return moldura->CriaDivisores(tamanhos, paineis);
 }
 
 void CVbNotasFormView::CriaControles(wxWindow* f) {
-    m_pastas = new CQHTabCtrl(f, 1001);
+    // The pages scroll inside their own pane when the frame is small; the
+    // buttons below stay in sight.
+    auto* rolagem = new wxScrolledWindow(f, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxTAB_TRAVERSAL | wxVSCROLL | wxHSCROLL);
+    rolagem->SetScrollRate(8, 8);
+    m_pastas = new CQHTabCtrl(rolagem, 1001);
+    // A page turned to starts at its top, its tabs in sight.
+    m_pastas->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [rolagem](wxBookCtrlEvent& e) {
+        e.Skip();
+        // The tab control also turns pages while the pane destroys it.
+        if (!rolagem->IsBeingDeleted()) rolagem->Scroll(0, 0);
+    });
     if (CVbNotasDoc* documento = Documento())
         m_paginasNota = std::make_unique<CVbNotasPastas>(m_pastas, *documento);
     for (int i = 0; i < 4; ++i) {
@@ -90,21 +104,27 @@ void CVbNotasFormView::CriaControles(wxWindow* f) {
     nfe->Inicializa();
     m_pastas->IncluiPasta(nfe, kPastas[4], 4);
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
+    // The ERP's buttons wrap onto a second line in a narrow frame, OK and
+    // Cancelar keep the right edge.
+    auto* integracao = new wxWrapSizer(wxHORIZONTAL);
     const struct {
         int id;
         const char* texto;
     } erp[] = {
         {1077, "Gerar Nota Fiscal"}, {1079, "Integrar Estoque"}, {1080, "Integrar Financeiro"}};
     for (const auto& b : erp)
-        botoes->Add(new wxButton(f, b.id, TextoParaWx(b.texto)), 0, wxRIGHT, 4);
-    botoes->AddStretchSpacer();
+        integracao->Add(new wxButton(f, b.id, TextoParaWx(b.texto)), 0, wxRIGHT | wxBOTTOM, 4);
+    botoes->Add(integracao, 1);
     auto* ok = new wxButton(f, IDOK, "OK");
     ok->SetDefault();
-    botoes->Add(ok, 0, wxRIGHT, 4);
-    botoes->Add(new wxButton(f, IDCANCEL, "Cancelar"), 0);
+    botoes->Add(ok, 0, wxRIGHT | wxBOTTOM, 4);
+    botoes->Add(new wxButton(f, IDCANCEL, "Cancelar"), 0, wxBOTTOM, 4);
+    auto* paginas = new wxBoxSizer(wxVERTICAL);
+    paginas->Add(m_pastas, 1, wxEXPAND | wxALL, 4);
+    rolagem->SetSizer(paginas);
     auto* coluna = new wxBoxSizer(wxVERTICAL);
-    coluna->Add(m_pastas, 1, wxEXPAND | wxALL, 4);
-    coluna->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    coluna->Add(rolagem, 1, wxEXPAND);
+    coluna->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
     f->SetSizer(coluna);
     f->Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Protege([this] { OnOK(); }); }, IDOK);

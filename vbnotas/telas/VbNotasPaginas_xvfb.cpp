@@ -9,10 +9,12 @@
 #include <wx/docview.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/Registro.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnotas/telas/MainFrame.h"
@@ -105,7 +107,7 @@ public:
         ASSERT_NE(pastas, nullptr);
     }
     void TearDown() override {
-        moldura->Destroy();
+        delete moldura;  // at once: a shown frame still gets events after its manager is gone
         delete gerenciador;
         delete documento;
         wxTheApp->SetTopWindow(nullptr);
@@ -132,6 +134,19 @@ public:
         return evento.GetEnabled();
     }
     CQHDadosCupom& Trabalho() { return documento->GetLogica().GetCupomTrabalho(); }
+    // A new invoice with its header, client and one item of 9,999 units.
+    void DigitaNotaComItem() {
+        formulario->OnInclusao();
+        wxWindow* principal = pastas->GetPrincipal();
+        Controle<CQHEditFilial>(principal, 1029)->SetPosicao(kFilial);
+        Controle<CQHEditTabelaPreco>(principal, 1087)->SetPosicao(kTabela);
+        Controle<CQHEditCliente>(principal, 1037)->SetPosicao(kCliente);
+        pastas->GetPrincipal()->ConfereCabecalho();
+        Controle<CQHEditProdutoServico>(pastas->GetItem(), 1045)->SetPosicao(kProduto);
+        pastas->GetItem()->OnKillfocusItem();
+        Controle<CQHEditValor>(pastas->GetItem(), 1048)->SetValor(V(9999));
+        pastas->GetItem()->OnAdicionar();
+    }
 
     PastaTemporaria pasta;
     ApresentadorFalso apresentador;
@@ -223,6 +238,60 @@ TEST_F(PaginasXvfb, StandaloneInvoiceTypedThroughThePagesIsSavedAsNFAvulsa) {
     EXPECT_EQ(gravados[0].GetSituacao(), CQHDadosCupom::kSituacaoEmitido);
     EXPECT_EQ(gravados[0].GetQuantidadeItem(), 1);
     EXPECT_EQ(gravados[0].GetPonteiroCliente(), kCliente);
+}
+
+// At 1024x768 each page shows its labels and the names beside the
+// look-ups whole, nothing drawn over another, nothing to scroll.
+TEST_F(PaginasXvfb, EveryPageFitsTheOfficeScreen) {
+    DigitaNotaComItem();
+    moldura->SetSize(kTelaEscritorio);
+    moldura->Show(true);
+    for (int i = 0; i < 5; ++i) {
+        formulario->GetPastas()->SelecionaPasta(i);
+        EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbnotas_" + std::to_string(i)), "")
+            << "page " << i;
+    }
+}
+
+// In the small frame the pages scroll in their own pane, nothing on them
+// squeezed or cut, while the form's buttons stay in sight below.
+TEST_F(PaginasXvfb, EveryPageScrollsWholeInTheSmallFrame) {
+    DigitaNotaComItem();
+    moldura->SetSize(kTelaCaixa);
+    moldura->Show(true);
+    wxWindow* painel = formulario->GetPastas()->GetParent();
+    const std::string rola = "scrolls: wxScrolledWindow " + std::to_string(painel->GetId()) + " ";
+    for (int i = 0; i < 5; ++i) {
+        formulario->GetPastas()->SelecionaPasta(i);
+        AssentaJanela();
+        std::string resto;
+        for (const std::string& linha : ConfereLayout(moldura, kTelaCaixa))
+            if (linha.rfind(rola, 0) != 0) resto += linha + "\n";
+        if (!resto.empty()) ConfereTela(moldura, kTelaCaixa, "vbnotas_800_" + std::to_string(i));
+        EXPECT_EQ(resto, "") << "page " << i;
+    }
+    EXPECT_GT(painel->GetVirtualSize().y, painel->GetClientSize().y);
+}
+
+// The pages' scrolled pane is no stop of its own: Shift+Tab from the form's
+// first button goes back to the tab control.
+TEST_F(PaginasXvfb, ShiftTabFromTheFormsButtonsGoesBackToThePages) {
+    DigitaNotaComItem();
+    moldura->Show(true);
+    formulario->GetPastas()->SelecionaPasta(4);
+    wxWindow* gerar = formulario->GetFormulario()->FindWindow(1077);
+    ASSERT_NE(gerar, nullptr);
+    gerar->Enable();
+    gerar->SetFocus();
+    AssentaJanela();
+    ASSERT_EQ(wxWindow::FindFocus(), gerar);
+    formulario->TrocarFoco(true);
+    AssentaJanela();
+    wxWindow* foco = wxWindow::FindFocus();
+    ASSERT_NE(foco, nullptr);
+    CQHTabCtrl* pastas = formulario->GetPastas();
+    EXPECT_TRUE(foco == pastas || pastas->IsDescendant(foco))
+        << foco->GetClassInfo()->GetClassName() << " " << foco->GetId();
 }
 
 TEST_F(PaginasXvfb, StoredCouponGreysEveryControlThatChangesTheInvoice) {

@@ -21,11 +21,6 @@ public:
         : CQHZVFCTabDialog(tab, idDialogo), m_pastas(pastas) {}
 
 protected:
-    // The form's pane is small in the program's default window: the pages
-    // ask for little and clip what does not fit, so that the tab control
-    // never pushes the form's buttons out of sight.
-    wxSize DoGetBestSize() const override { return wxSize(320, 140); }
-
     CPaginasNota& Regras() { return m_pastas.Regras(); }
     bool EhNotaEmDigitacao() { return m_pastas.EhNotaEmDigitacao(); }
     // The document's connection and the program's company, user and

@@ -40,35 +40,44 @@ void CVbNotasTabItem::CriaControles() {
     m_grade->SetAoSelecionar([this] { Protege([this] { MostraItem(); }); });
     coluna->Add(m_grade, 1, wxEXPAND | wxALL, 6);
 
-    // Wraps onto a second line in a narrow pane.
+    // Wraps onto a second line in a narrow pane; a label wraps with its
+    // field. The lines keep apart by more than a look-up button, which is
+    // taller than its edit.
     auto* entrada = new wxWrapSizer(wxHORIZONTAL);
+    wxBoxSizer* grupo = nullptr;
+    auto novoGrupo = [&] {
+        grupo = new wxBoxSizer(wxHORIZONTAL);
+        entrada->Add(grupo, 0, wxBOTTOM | wxRIGHT, 4);
+    };
     auto rotulo = [&](const char* texto, int id) {
-        entrada->Add(new wxStaticText(this, id, TextoParaWx(texto)), 0,
-                     wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
+        novoGrupo();
+        grupo->Add(new wxStaticText(this, id, TextoParaWx(texto)), 0,
+                   wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 3);
     };
     rotulo("Item:", 1044);
     m_produto = new CQHEditProdutoServico(this, 1045);
-    entrada->Add(m_produto);
-    entrada->Add(new wxStaticText(this, 1046, wxString(), wxDefaultPosition, wxSize(160, -1)), 0,
-                 wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+    grupo->Add(m_produto);
+    grupo->Add(new wxStaticText(this, 1046, wxString(), wxDefaultPosition, wxSize(160, -1)), 0,
+               wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
     rotulo("Quant.:", 1047);
     m_quantidade = EditValor(this, 1048, 3);
-    entrada->Add(m_quantidade);
+    grupo->Add(m_quantidade);
     m_unidade = new CQHEdit(this, 1083);
     m_unidade->SetMinSize(wxSize(40, -1));
-    entrada->Add(m_unidade, 0, wxLEFT, 2);
+    grupo->Add(m_unidade, 0, wxLEFT, 2);
     rotulo("Vlr. Unit.:", 1049);
     m_vlrUnitario = EditValor(this, 1050, 2);
-    entrada->Add(m_vlrUnitario);
+    grupo->Add(m_vlrUnitario);
     rotulo("Desc. Unit.:", 1051);
     m_desconto = EditValor(this, 1052, 2);
-    entrada->Add(m_desconto);
+    grupo->Add(m_desconto);
     m_percentual = new wxCheckBox(this, 1086, "%");
-    entrada->Add(m_percentual, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+    grupo->Add(m_percentual, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+    novoGrupo();
     auto* adicionar = new wxButton(this, 1085, "Adicionar");
     auto* remover = new wxButton(this, 1084, "Remover");
-    entrada->Add(adicionar, 0, wxLEFT, 6);
-    entrada->Add(remover, 0, wxLEFT, 4);
+    grupo->Add(adicionar, 0, wxLEFT, 3);
+    grupo->Add(remover, 0, wxLEFT, 4);
     coluna->Add(entrada, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(coluna);
     // Tab runs through the entry fields first, the grid last.

@@ -68,13 +68,8 @@ void CVbNotasTabNFe::CriaControles() {
     m_protocolo = campo(1008, "Protocolo:");
     m_tipoEmissao = campo(1011, "Tipo Emissão:");
     coluna->Add(campos, 0, wxEXPAND | wxALL, 6);
-    auto* grupo =
-        new wxStaticBoxSizer(new wxStaticBox(this, 1082, TextoParaWx("Mensagens")), wxVERTICAL);
-    m_grade = new CQHNTFGridMensagemNFe(this, 1027);
-    // Small minimum: the page must fit the form pane below the list.
-    m_grade->SetMinSize(wxSize(120, 40));
-    grupo->Add(m_grade, 1, wxEXPAND);
-    coluna->Add(grupo, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    // The buttons under the fields, above the messages that take the rest:
+    // in sight without scrolling the pages in a small frame.
     auto* botoes = new wxBoxSizer(wxHORIZONTAL);
     botoes->AddStretchSpacer();
     struct Botao {
@@ -90,7 +85,13 @@ void CVbNotasTabNFe::CriaControles() {
         });
         botoes->Add(botao, 0, wxLEFT, 4);
     }
-    coluna->Add(botoes, 0, wxEXPAND | wxALL, 6);
+    coluna->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    auto* grupo =
+        new wxStaticBoxSizer(new wxStaticBox(this, 1082, TextoParaWx("Mensagens")), wxVERTICAL);
+    m_grade = new CQHNTFGridMensagemNFe(this, 1027);
+    m_grade->SetMinSize(wxSize(120, 40));
+    grupo->Add(m_grade, 1, wxEXPAND);
+    coluna->Add(grupo, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(coluna);
     m_grade->OnInitialUpdate();
     for (int id : kSomenteLeitura) Bind(wxEVT_UPDATE_UI, &CVbNotasTabNFe::OnAtualiza, this, id);

@@ -39,27 +39,37 @@ void CVbNotasTabRecebimento::CriaControles() {
     m_grade->SetAoSelecionar([this] { Protege([this] { MostraRecebimento(); }); });
     coluna->Add(m_grade, 1, wxEXPAND | wxALL, 6);
 
-    // Wraps onto a second line in a narrow pane.
+    // Wraps onto a second line in a narrow pane; a label wraps with its
+    // field. The lines keep apart by more than a look-up button, which is
+    // taller than its edit.
     auto* sugestao = new wxWrapSizer(wxHORIZONTAL);
+    auto novoGrupo = [&] {
+        auto* g = new wxBoxSizer(wxHORIZONTAL);
+        sugestao->Add(g, 0, wxBOTTOM | wxRIGHT, 4);
+        return g;
+    };
     m_entrada = new wxCheckBox(this, 1089, "Entrada");
-    sugestao->Add(m_entrada, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    sugestao->Add(new wxStaticText(this, 1096, TextoParaWx("Valor:")), 0,
-                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
+    novoGrupo()->Add(m_entrada, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    wxBoxSizer* valor = novoGrupo();
+    valor->Add(new wxStaticText(this, 1096, TextoParaWx("Valor:")), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
     m_valor = new CQHEditValor(this, 1091);
     m_valor->SetInteiros(9);
     m_valor->SetDecimais(2);
     m_valor->SetValor(CY{});
-    sugestao->Add(m_valor, 0, wxRIGHT, 6);
-    sugestao->Add(new wxStaticText(this, 1094, TextoParaWx("Forma Pagto.:")), 0,
-                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
+    valor->Add(m_valor);
+    wxBoxSizer* forma = novoGrupo();
+    forma->Add(new wxStaticText(this, 1094, TextoParaWx("Forma Pagto.:")), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
     m_forma = new CQHEditFormaPagto(this, 1090);
-    sugestao->Add(m_forma);
-    sugestao->Add(new wxStaticText(this, 1095, wxString(), wxDefaultPosition, wxSize(160, -1)), 0,
-                  wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+    forma->Add(m_forma);
+    forma->Add(new wxStaticText(this, 1095, wxString(), wxDefaultPosition, wxSize(160, -1)), 0,
+               wxALIGN_CENTER_VERTICAL | wxLEFT, 3);
+    wxBoxSizer* botoes = novoGrupo();
     auto* adicionar = new wxButton(this, 1092, "Adicionar");
     auto* remover = new wxButton(this, 1093, "Remover");
-    sugestao->Add(adicionar, 0, wxLEFT, 6);
-    sugestao->Add(remover, 0, wxLEFT, 4);
+    botoes->Add(adicionar, 0, wxLEFT, 2);
+    botoes->Add(remover, 0, wxLEFT, 4);
     coluna->Add(sugestao, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
 
     auto* grupos = new wxBoxSizer(wxHORIZONTAL);

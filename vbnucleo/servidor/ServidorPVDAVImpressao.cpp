@@ -27,7 +27,6 @@ constexpr uint8_t kTipoImpressaoOS = 2;
 constexpr uint8_t kTipoImpressaoAutomovel = 3;
 constexpr uint8_t kConsertoEquipamento = 2;
 constexpr uint8_t kConsertoAutomovel = 4;
-constexpr uint8_t kItemCancelado = 0x04;
 
 // Copies at most n characters of texto into the zero-padded field.
 template <std::size_t N>
@@ -129,7 +128,9 @@ long CServidorPVDAV::CarregaDadosImpressao(REG_VQQH_IMPRESSAO_DAV_V01* pedido,
         linha.VlrUnitario = item.GetVlrUnitario().int64;
         linha.VlrDescontoUnitario = item.GetVlrDescontoUnitario().int64;
         linha.VlrFinalItem = item.GetVlrFinalItem().int64;
-        linha.Cancelado = (item.GetSituacaoItem() & kItemCancelado) != 0 ? 1 : 0;
+        // Cancelled, or its cancellation stored: either bit is a cancelled item.
+        linha.Cancelado =
+            (item.GetSituacaoItem() & (kItemCancelado | kItemCancelamentoGravado)) != 0 ? 1 : 0;
         CQHDadosProdutoServico produto;
         if (const long r =
                 dados->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, 1);

@@ -11,9 +11,12 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCPrograma.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "vbpivo/logica/ComandosPivo.h"
+#include "vbpivo/logica/PosicaoPivo.h"
 #include "vbpivo/telas/ImagensPivo.h"
 #include "vbpivo/telas/MainFrame.h"
 #include "vbpivo/telas/PivoFormView.h"
@@ -45,7 +48,7 @@ TEST(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->GetMostrarFlags() & BARRA_SEMAFORO, 0u);
     EXPECT_EQ(status->FindWindow(PAINEL_SEMAFORO), nullptr);
-    moldura->Destroy();
+    delete moldura;  // at once: a shown frame still gets events after its manager is gone
     delete gerenciador;
     CQHZVFCPrograma::Define(nullptr);
 }
@@ -78,7 +81,29 @@ TEST(VbPivoXvfb, EscapeOnTheMainWindowLeavesItOpen) {
     moldura->Close();
     EXPECT_EQ(fechamentos, 1);
     wxTheApp->SetTopWindow(nullptr);
-    moldura->Destroy();
+    delete moldura;  // at once: a shown frame still gets events after its manager is gone
+    delete gerenciador;
+    CQHZVFCPrograma::Define(nullptr);
+}
+
+// At its first placement on a 1024x768 screen the launcher shows its menus,
+// tool bar, picture and status bar whole.
+TEST(VbPivoXvfb, FirstPlacementShowsTheWindowWhole) {
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    auto* gerenciador = new wxDocManager;
+    auto* moldura = new CMainFrame(gerenciador, "QH - VbPivo");
+    wxTheApp->SetTopWindow(moldura);
+    CPivoFormView visao;
+    ASSERT_TRUE(visao.CriaJanela(moldura));
+    const auto posicao = LePosicaoJanela(kPosicaoInicial);
+    ASSERT_TRUE(posicao);
+    moldura->SetSize(wxRect(posicao->esquerda, posicao->topo, posicao->direita - posicao->esquerda,
+                            posicao->base - posicao->topo));
+    moldura->Show();
+    EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbpivo"), "");
+    wxTheApp->SetTopWindow(nullptr);
+    delete moldura;
     delete gerenciador;
     CQHZVFCPrograma::Define(nullptr);
 }

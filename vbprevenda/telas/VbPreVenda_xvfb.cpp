@@ -44,6 +44,18 @@ protected:
         permissao.SetPermissao_ConcederDescontoItemPV(1);
         programa.GetUsuarioVelmo()->m_permissao = permissao;
     }
+
+    // The document and the form (which makes the frame's two panes) of a
+    // user who may maintain pre-sales; the test deletes the document.
+    void AbreFormulario(CVbPreVendaDoc*& documento, CVbPreVendaFormView*& formulario) {
+        DaPermissoes();
+        CQHDadosMestre mestre;
+        acesso.Dados().DefineRegistro(0u, mestre);
+        documento = new CVbPreVendaDoc();
+        formulario = new CVbPreVendaFormView();
+        formulario->SetDocument(documento);
+        ASSERT_TRUE(formulario->OnCreate(documento, 0));
+    }
 };
 
 TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
@@ -60,13 +72,9 @@ TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
     // No "Recusar" here: nine places, two of them separators, none empty.
     EXPECT_EQ(moldura->GetToolBar()->GetToolsCount(), 9u);
 
-    DaPermissoes();
-    CQHDadosMestre mestre;
-    acesso.Dados().DefineRegistro(0u, mestre);
-    auto* documento = new CVbPreVendaDoc();
-    auto* formulario = new CVbPreVendaFormView();
-    formulario->SetDocument(documento);
-    ASSERT_TRUE(formulario->OnCreate(documento, 0));
+    CVbPreVendaDoc* documento = nullptr;
+    CVbPreVendaFormView* formulario = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AbreFormulario(documento, formulario));
     ASSERT_NE(moldura->GetDivisorPaineis(), nullptr);
     EXPECT_TRUE(moldura->GetDivisorPaineis()->IsSplit());
     ASSERT_NE(CGridViewPVDAV::Atual(), nullptr);
@@ -92,13 +100,9 @@ TEST_F(VbPreVendaXvfb, FrameMenusToolBarAndTwoPanesStartOverTheBackEnd) {
 // Alt with a menu title's letter opens that menu from the list, the item
 // grid and the value edits: none of them keeps the key for itself.
 TEST_F(VbPreVendaXvfb, AltLetterOpensTheMenuWhereverTheFocusIs) {
-    DaPermissoes();
-    CQHDadosMestre mestre;
-    acesso.Dados().DefineRegistro(0u, mestre);
-    auto* documento = new CVbPreVendaDoc();
-    auto* formulario = new CVbPreVendaFormView();
-    formulario->SetDocument(documento);
-    ASSERT_TRUE(formulario->OnCreate(documento, 0));
+    CVbPreVendaDoc* documento = nullptr;
+    CVbPreVendaFormView* formulario = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AbreFormulario(documento, formulario));
     documento->OnInicializa();
     documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
     moldura->Show();

@@ -69,7 +69,9 @@ protected:
         condicao_ = condicoes.Get(0);
     }
 
-    CQHDadosPVDAV Documento(uint8_t tipo) {
+    // The second item arrives with the situation `cancelado` (by default
+    // cancelled on the screen).
+    CQHDadosPVDAV Documento(uint8_t tipo, uint8_t cancelado = 2 | 1) {
         CQHDadosPVDAV d;
         d.SetTipoPVDAV(tipo);
         d.SetPonteiroFilial(Filial());
@@ -86,8 +88,7 @@ protected:
             parcela.SetDataVencimento(vencimento);
             d.AdicionaParcela(parcela);
         }
-        // The second item cancelled on the screen: stored as cancelled.
-        for (uint8_t situacao : {1, 2 | 1}) {
+        for (uint8_t situacao : {uint8_t{1}, cancelado}) {
             CQHDadosPVDAVItem item;
             item.SetPonteiroProdutoServicoChave(produto_.GetPonteiroProdutoServicoChave());
             item.SetTipoProdutoServico('P');
@@ -171,6 +172,26 @@ TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
     ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0);
     EXPECT_EQ(Situacao(chave) & CQHDadosPVDAV::kSituacaoPDF, CQHDadosPVDAV::kSituacaoPDF);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM arquivos_gerados WHERE tipo = 'DAV'"), "2");
+}
+
+// Either cancel bit marks an item cancelled: cancelled on the screen (the
+// server then stores the cancellation too) or with only its cancellation
+// stored, as another writer may hand it over. Both print marked and out of
+// the items' total.
+TEST_F(CServidorPVDAVImpressao, ItemWithEitherCancelBitPrintsCancelled) {
+    for (uint8_t situacao : {2, 4, 1 | 4, 1 | 2 | 4}) {
+        const uint64_t chave = Grava(Documento(CQHDadosPVDAV::kTipoDAV, situacao));
+        std::string resposta;
+        ASSERT_GE(fachada_.ImprimeDAV(chave, &resposta), 0) << int{situacao};
+        const std::string texto = LeArquivo(resposta);
+        std::size_t marcados = 0;
+        for (std::size_t p = texto.find("(CANCELADO)"); p != std::string::npos;
+             p = texto.find("(CANCELADO)", p + 1))
+            ++marcados;
+        EXPECT_EQ(marcados, 1u) << int{situacao} << "\n" << texto;
+        EXPECT_NE(texto.find("Total dos itens: 7,50\r\n"), std::string::npos)
+            << int{situacao} << "\n" << texto;
+    }
 }
 
 TEST_F(CServidorPVDAVImpressao, ClosedDocumentsAreNotPrinted) {

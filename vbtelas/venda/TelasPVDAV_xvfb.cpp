@@ -48,6 +48,25 @@ protected:
         c.conexoes = motor->GetConexoes();
         return c;
     }
+    // The pre-sale look-up over two documents, numbers 7 and 8 (keys 0x107
+    // and 0x108).
+    struct PreVendas {
+        T_Lista<CQHDadosPVDAV> lista;
+        ConsultaTela consulta;
+        PreVendas() {
+            for (int64_t n : {7, 8}) {
+                CQHDadosPVDAV d;
+                d.SetTipoPVDAV(1);
+                d.SetChaveCompostaPVDAV(static_cast<uint64_t>(0x100 + n));
+                d.SetNumeroSequencial(n);
+                lista.Adiciona(d);
+            }
+            consulta.lista = &lista;
+            consulta.modoPreVenda = true;
+        }
+        PreVendas(const PreVendas&) = delete;
+        PreVendas& operator=(const PreVendas&) = delete;
+    };
     static std::string Rotulo(CQHDialog& d, int id) {
         wxWindow* j = d.FindWindow(id);
         return j ? std::string(j->GetLabel().ToUTF8().data()) : "?";
@@ -138,17 +157,8 @@ TEST_F(EmissaoPVDAVXvfb, ChaveDigitadaMostraODocumentoAoSairDoCampo) {
 }
 
 TEST_F(TelasPVDAVXvfb, ConsultaSemTipoColunasMovidasEOk) {
-    T_Lista<CQHDadosPVDAV> lista;
-    for (int64_t n : {7, 8}) {
-        CQHDadosPVDAV d;
-        d.SetTipoPVDAV(1);
-        d.SetChaveCompostaPVDAV(static_cast<uint64_t>(0x100 + n));
-        d.SetNumeroSequencial(n);
-        lista.Adiciona(d);
-    }
-    ConsultaTela consulta;
-    consulta.lista = &lista;
-    consulta.modoPreVenda = true;
+    PreVendas preVendas;
+    ConsultaTela& consulta = preVendas.consulta;
     consulta.titulo = "Consulta Pré-Venda";
     ContextoTela c = Contexto();
     c.consulta = &consulta;
@@ -177,17 +187,8 @@ TEST_F(TelasPVDAVXvfb, ConsultaSemTipoColunasMovidasEOk) {
 
 // Enter on the list takes the highlighted document, as OK does.
 TEST_F(TelasPVDAVXvfb, EnterOnTheLookupListTakesTheHighlightedDocument) {
-    T_Lista<CQHDadosPVDAV> lista;
-    for (int64_t n : {7, 8}) {
-        CQHDadosPVDAV d;
-        d.SetTipoPVDAV(1);
-        d.SetChaveCompostaPVDAV(static_cast<uint64_t>(0x100 + n));
-        d.SetNumeroSequencial(n);
-        lista.Adiciona(d);
-    }
-    ConsultaTela consulta;
-    consulta.lista = &lista;
-    consulta.modoPreVenda = true;
+    PreVendas preVendas;
+    ConsultaTela& consulta = preVendas.consulta;
     ContextoTela c = Contexto();
     c.consulta = &consulta;
     Roteiro({{12139, [&](CQHDialog& d) {

@@ -17,27 +17,15 @@ from decimal import ROUND_HALF_UP, Decimal
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 from check_dia_fiscal import copia_sitio  # noqa: E402
+from leitura_pdf import VALOR, impresso, le_pdf  # noqa: E402
 
-VALOR = r"(-?[\d.]+,\d\d)"
 CANCELADO = 0x02 | 0x04  # item situation: cancelled, cancellation stored
-
-
-def impresso(texto):
-    """The print's "1.234,56"."""
-    return Decimal(texto.replace(".", "").replace(",", "."))
 
 
 def centavos(valor):
     """A stored value at the print's two decimals (half away from zero)."""
     sinal = -1 if valor < 0 else 1
     return sinal * abs(valor).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
-
-
-def le_pdf(pdf):
-    r = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, timeout=60)
-    if r.returncode != 0:
-        raise RuntimeError("pdftotext refused %s: %r" % (pdf, r.stderr))
-    return r.stdout.decode("utf-8", "replace")
 
 
 def itens_impressos(texto):

@@ -20,6 +20,7 @@ from decimal import Decimal
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 from check_dia_fiscal import copia_sitio  # noqa: E402
+from leitura_pdf import VALOR, impresso, le_pdf  # noqa: E402
 
 ORIGENS = 0x77
 
@@ -31,11 +32,6 @@ def campos(linha):
         nome, _, valor = p.partition("=")
         r[nome] = valor
     return r
-
-
-def impresso(texto):
-    """The DANFE's "1.234,56"."""
-    return Decimal(texto.replace(".", "").replace(",", "."))
 
 
 def quatro(texto):
@@ -52,10 +48,10 @@ def confere_danfe(sitio, lista, env, coo):
         return ["the ERP kept no DANFE"]
     pdf = os.path.join(sitio, "danfe.pdf")
     open(pdf, "wb").write(linha[0])
-    r = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, timeout=60)
-    if r.returncode != 0:
-        return ["pdftotext refused the DANFE: %r" % r.stderr]
-    texto = r.stdout.decode("utf-8", "replace")
+    try:
+        texto = le_pdf(pdf)
+    except RuntimeError as e:
+        return ["the DANFE: %s" % e]
     r = subprocess.run([lista, "servidor", "DEMO"], env=env, capture_output=True, text=True,
                        timeout=120)
     if r.returncode != 0:
@@ -75,17 +71,17 @@ def confere_danfe(sitio, lista, env, coo):
         return ["the coupon COO %d is not stored" % coo]
     falhas = []
     totais = [impresso(m.group(1)) for m in
-              re.finditer(r"^\s*Qtde .*\bTotal\s+(-?[\d.]+,\d\d)\s*$", texto, re.M)]
+              re.finditer(r"^\s*Qtde .*\bTotal\s+" + VALOR + r"\s*$", texto, re.M)]
     if sorted(totais) != sorted(itens) or sum(totais) != sum(itens):
         falhas.append("the DANFE's item totals %s, the coupon's %s" % (totais, itens))
-    nota = re.search(r"Valor total da nota:\s+(-?[\d.]+,\d\d)", texto)
+    nota = re.search(r"Valor total da nota:\s+" + VALOR, texto)
     total = Decimal(cupom["total"].replace(",", "."))
     if not nota or impresso(nota.group(1)) != total:
         falhas.append("the DANFE's total %s, the coupon's %s" % (nota and nota.group(1), total))
     pagos = []
     if "PAGAMENTO" in texto:
         for l in texto[texto.rindex("PAGAMENTO"):].splitlines()[1:]:
-            m = re.search(r":\s+(-?[\d.]+,\d\d)\s*$", l)
+            m = re.search(r":\s+" + VALOR + r"\s*$", l)
             if m:
                 pagos.append(impresso(m.group(1)))
     if sorted(pagos) != sorted(pagamentos):
