@@ -62,18 +62,6 @@ void MostraSobreJanelaAtiva(const MensagemIdentificacao& mostra) {
     if (focoAntes && focoAntes->IsShownOnScreen()) focoAntes->SetFocus();
 }
 
-// Work already posted goes first (the company dialog's automatic OK that
-// opens the login, as a rule): a dialog it opened inside the box's own loop
-// would stay above the box, and the box could not end before it.
-void MostraIdentificacao(wxApp* app, const MensagemIdentificacao& mostra, int adiamentos) {
-    if (app->HasPendingEvents() && adiamentos < 100) {
-        app->CallAfter(
-            [app, mostra, adiamentos] { MostraIdentificacao(app, mostra, adiamentos + 1); });
-        return;
-    }
-    MostraSobreJanelaAtiva(mostra);
-}
-
 }  // namespace
 
 CQHZVFCApp::CQHZVFCApp(std::unique_ptr<CQHZVFCPrograma> programa)
@@ -114,7 +102,7 @@ bool CQHZVFCApp::OnInit() {
     // of the program files take longer than the whole start-up.
     if (GeraIdentificacao()) {
         IniciaArquivoIdentificacao([this](MensagemIdentificacao mostra) {
-            CallAfter([this, mostra = std::move(mostra)] { MostraIdentificacao(this, mostra, 0); });
+            CallAfter([mostra = std::move(mostra)] { MostraSobreJanelaAtiva(mostra); });
         });
     }
     // 7. The command line.
