@@ -1,12 +1,8 @@
 #include "framework/QHZVFCApp.h"
 
-#include <wx/dialog.h>
-#include <wx/weakref.h>
-
 #include <functional>
 #include <vector>
 
-#include "framework/ArquivoIdentificacao.h"
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCMainFrame.h"
@@ -38,29 +34,6 @@ private:
     std::function<wxDocument*()> m_documento;
     std::function<wxView*()> m_visao;
 };
-
-// The modal dialog on top, if one runs.
-wxWindow* DialogoModal() {
-    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
-        auto* dialogo = wxDynamicCast(*it, wxDialog);
-        if (dialogo && dialogo->IsShown() && dialogo->IsModal()) return dialogo;
-    }
-    return nullptr;
-}
-
-// The identification's message comes when its digests are done, over the
-// window that has the keyboard by then (the login, as a rule): the box is
-// that window's, and the keyboard goes back to it once the box is gone, as
-// no window manager may be there to give it back.
-void MostraSobreJanelaAtiva(const MensagemIdentificacao& mostra) {
-    wxWindow* foco = wxWindow::FindFocus();
-    wxWindow* janela = foco ? wxGetTopLevelParent(foco) : DialogoModal();
-    wxWeakRef<wxWindow> focoAntes(foco);
-    wxWeakRef<wxWindow> janelaAntes(janela);
-    mostra(janela);
-    if (janelaAntes && janelaAntes->IsShown()) janelaAntes->Raise();
-    if (focoAntes && focoAntes->IsShownOnScreen()) focoAntes->SetFocus();
-}
 
 }  // namespace
 
@@ -98,13 +71,8 @@ bool CQHZVFCApp::OnInit() {
         [this] { return CriaVisao(); });
     m_moldura = CriaMoldura(m_gerenciador);
     SetTopWindow(m_moldura);
-    // 6. The PAF identification file, beside the first window: the digests
-    // of the program files take longer than the whole start-up.
-    if (GeraIdentificacao()) {
-        IniciaArquivoIdentificacao([this](MensagemIdentificacao mostra) {
-            CallAfter([mostra = std::move(mostra)] { MostraSobreJanelaAtiva(mostra); });
-        });
-    }
+    // 6. The PAF identification file.
+    if (GeraIdentificacao()) GeraArquivoIdentificacao();
     // 7. The command line.
     CQHZVFCParametros parametros;
     std::vector<std::string> textos;
@@ -121,7 +89,6 @@ bool CQHZVFCApp::OnInit() {
         documento = nullptr;
     }
     if (!documento) {
-        AguardaArquivoIdentificacao();
         m_moldura->Destroy();
         m_moldura = nullptr;
         m_ativacao.reset();
@@ -143,7 +110,6 @@ bool CQHZVFCApp::OnInit() {
 void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
 
 int CQHZVFCApp::OnExit() {
-    AguardaArquivoIdentificacao();
     m_ativacao.reset();
     delete m_gerenciador;
     m_gerenciador = nullptr;

@@ -1,17 +1,12 @@
 #include "framework/QHZVFCPrograma.h"
 
 #include <cstdlib>
-#include <future>
-#include <mutex>
-#include <thread>
 #include <vector>
 
-#include "framework/ArquivoIdentificacao.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCMolduraBase.h"
 #include "framework/QHZVFCParametros.h"
 #include "plataforma/SistemaArquivos.h"
-#include "vbnucleo/arquivos/IdentificacaoEmCurso.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/canal/CanalCliente.h"
@@ -126,63 +121,11 @@ GeradorIdentificacao& Gerador() {
 
 void DefineGeradorIdentificacao(GeradorIdentificacao gerador) { Gerador() = std::move(gerador); }
 
-namespace {
-
-void MostraResultadoIdentificacao(wxWindow* dono, bool gerado, const std::string& nome) {
-    if (gerado)
-        MostraMensagemFormatada(dono, 480, MB_ICONINFORMATION, nome.c_str());
-    else
-        MostraMensagem(dono, 469, MB_ICONWARNING);
-}
-
-// Joined at the latest when the process's statics go, so that a start-up
-// that ends early never leaves it running.
-struct Trabalhador {
-    std::mutex mutex;
-    std::thread linha;
-    ~Trabalhador() {
-        if (linha.joinable()) linha.join();
-    }
-};
-
-Trabalhador& Identificador() {
-    static Trabalhador trabalhador;
-    return trabalhador;
-}
-
-}  // namespace
-
 void GeraArquivoIdentificacao() {
     if (!Gerador()) return;
     std::string nome;
-    const bool gerado = Gerador()(nome);
-    MostraResultadoIdentificacao(nullptr, gerado, nome);
-}
-
-void IniciaArquivoIdentificacao(std::function<void(MensagemIdentificacao)> posta) {
-    if (!Gerador()) return;
-    AguardaArquivoIdentificacao();
-    auto fim = std::make_shared<std::promise<void>>();
-    DefineIdentificacaoEmCurso(fim->get_future().share());
-    Trabalhador& t = Identificador();
-    std::lock_guard<std::mutex> trava(t.mutex);
-    t.linha = std::thread([gerador = Gerador(), posta = std::move(posta), fim] {
-        std::string nome;
-        bool gerado = false;
-        try {
-            gerado = gerador(nome);
-        } catch (...) {
-            gerado = false;
-        }
-        // Readers waiting for the stored identification go on before the
-        // message is even shown.
-        fim->set_value();
-        posta([gerado, nome](wxWindow* dono) { MostraResultadoIdentificacao(dono, gerado, nome); });
-    });
-}
-
-void AguardaArquivoIdentificacao() {
-    Trabalhador& t = Identificador();
-    std::lock_guard<std::mutex> trava(t.mutex);
-    if (t.linha.joinable()) t.linha.join();
+    if (Gerador()(nome))
+        MostraMensagemFormatada(nullptr, 480, MB_ICONINFORMATION, nome.c_str());
+    else
+        MostraMensagem(nullptr, 469, MB_ICONWARNING);
 }

@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <future>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "framework/ArquivoIdentificacao.h"
 #include "framework/QHZVFCParametros.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
-#include "vbnucleo/arquivos/IdentificacaoEmCurso.h"
-#include "vbnucleo/arquivos/QHAcessoRegistry.h"
 #include "vbnucleo/canal/CanalCliente.h"
 
 namespace {
@@ -157,44 +150,6 @@ TEST_F(Identificacao, GeneratedFileShows480WithItsName) {
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].numero, 480);
     EXPECT_NE(apresentador.caixas[0].texto.find("/inst/RE RUR.TXT"), std::string::npos);
-}
-
-// The start-up writes the file beside its first window: the call returns
-// while the generator runs, a reader of the stored identification waits for
-// it, and the message comes through the hand-over to the window's thread.
-TEST_F(Identificacao, WorkerThreadLetsTheStartGoOnAndReadersWait) {
-    std::promise<void> libera;
-    std::shared_future<void> liberado = libera.get_future().share();
-    std::atomic<bool> terminou{false};
-    DefineGeradorIdentificacao([liberado, &terminou](std::string& nome) {
-        liberado.wait();
-        nome = "/inst/RE RUR.TXT";
-        terminou = true;
-        return true;
-    });
-    std::vector<MensagemIdentificacao> postadas;
-    std::mutex mutex;
-    IniciaArquivoIdentificacao([&](MensagemIdentificacao mostra) {
-        std::lock_guard<std::mutex> trava(mutex);
-        postadas.push_back(std::move(mostra));
-    });
-    EXPECT_TRUE(apresentador.caixas.empty());
-
-    auto leitura = std::async(std::launch::async, [&terminou] {
-        CQHAcessoRegistry::GetIdentificacaoPAF();
-        return terminou.load();
-    });
-    EXPECT_EQ(leitura.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
-    libera.set_value();
-    EXPECT_TRUE(leitura.get());
-    AguardaArquivoIdentificacao();
-    DefineIdentificacaoEmCurso({});
-
-    ASSERT_EQ(postadas.size(), 1u);
-    EXPECT_TRUE(apresentador.caixas.empty());
-    postadas[0](nullptr);
-    ASSERT_EQ(apresentador.caixas.size(), 1u);
-    EXPECT_EQ(apresentador.caixas[0].numero, 480);
 }
 
 TEST_F(Identificacao, FailureShows469) {

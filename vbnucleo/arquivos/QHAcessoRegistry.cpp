@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "plataforma/SistemaArquivos.h"
-#include "vbnucleo/arquivos/IdentificacaoEmCurso.h"
 #include "vbnucleo/base/QHChaveRegistro.h"
 #include "vbnucleo/base/QHConfiguracao.h"
 
@@ -82,8 +81,6 @@ void CQHAcessoRegistry::ListaPortasDispositivos(const std::string& pastaClasse,
 }
 
 std::string CQHAcessoRegistry::GetIdentificacaoPAF() {
-    // A start-up may still be writing it beside its first window.
-    AguardaIdentificacaoEmCurso();
     return LeConfiguracao(cfgIdentificacaoPAF, GetPadraoConfiguracao(cfgIdentificacaoPAF));
 }
 
