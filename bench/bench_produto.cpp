@@ -371,6 +371,17 @@ void Linha(const char* modo, const char* oque, const Tempo& t, const Tempo* sqli
     std::printf("\n");
 }
 
+// A session of company 001's first user on the product server.
+bool IniciaSessao(CServidorConexaoVelmo& servidor) {
+    CQHDadosInicializa ini;
+    ini.SetEmpresa("001");
+    ini.SetUsuario(1);
+    ini.SetNumeroSessao(1);
+    if (servidor.Inicializa(ini.GetDados()) == 0) return true;
+    std::fprintf(stderr, "Inicializa failed\n");
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -425,14 +436,7 @@ int main(int argc, char** argv) {
 
     for (bool indice : {false, true}) {
         CServidorConexaoVelmo servidor;
-        CQHDadosInicializa ini;
-        ini.SetEmpresa("001");
-        ini.SetUsuario(1);
-        ini.SetNumeroSessao(1);
-        if (servidor.Inicializa(ini.GetDados()) != 0) {
-            std::fprintf(stderr, "Inicializa failed\n");
-            return 1;
-        }
+        if (!IniciaSessao(servidor)) return 1;
         AcessoServidorConexaoVelmo::UsaIndice(servidor, indice);
         const char* modo = indice ? "index" : "scan";
         const int vezes = indice ? 20000 : 20;
@@ -487,14 +491,7 @@ int main(int argc, char** argv) {
         std::vector<double> primeira, primeiraCpu, seguinte, sqlitePrimeira, sqliteCpu;
         for (int s = 0; s < kSessoes; ++s) {
             CServidorConexaoVelmo servidor;
-            CQHDadosInicializa ini;
-            ini.SetEmpresa("001");
-            ini.SetUsuario(1);
-            ini.SetNumeroSessao(1);
-            if (servidor.Inicializa(ini.GetDados()) != 0) {
-                std::fprintf(stderr, "Inicializa failed\n");
-                return 1;
-            }
+            if (!IniciaSessao(servidor)) return 1;
             auto procura = [&](int) {
                 _REG_QH_PRODUTO_SERVICOPS ps{};
                 servidor.ExisteProdutoServico('P', Barras(chave(sorteio)), &ps, flags);

@@ -25,11 +25,29 @@
 
 namespace {
 
-TEST(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
-    CQHZVVelmoPrograma programa;
-    CQHZVFCPrograma::Define(&programa);
-    auto* gerenciador = new wxDocManager;
-    auto* moldura = new CMainFrame(gerenciador, "QH - VbPivo");
+// The launcher's frame over its own document manager; both go at once at the
+// end: a shown frame still gets events after its manager is gone.
+class VbPivoXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CQHZVFCPrograma::Define(&m_programa);
+        m_gerenciador = new wxDocManager;
+        m_moldura = new CMainFrame(m_gerenciador, "QH - VbPivo");
+    }
+    void TearDown() override {
+        wxTheApp->SetTopWindow(nullptr);
+        delete m_moldura;
+        delete m_gerenciador;
+        CQHZVFCPrograma::Define(nullptr);
+    }
+
+    CQHZVVelmoPrograma m_programa;
+    wxDocManager* m_gerenciador = nullptr;
+    CMainFrame* m_moldura = nullptr;
+};
+
+TEST_F(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
+    CMainFrame* moldura = m_moldura;
     moldura->Show();
     wxMenuBar* menus = moldura->GetMenuBar();
     ASSERT_NE(menus, nullptr);
@@ -48,19 +66,13 @@ TEST(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->GetMostrarFlags() & BARRA_SEMAFORO, 0u);
     EXPECT_EQ(status->FindWindow(PAINEL_SEMAFORO), nullptr);
-    delete moldura;  // at once: a shown frame still gets events after its manager is gone
-    delete gerenciador;
-    CQHZVFCPrograma::Define(nullptr);
 }
 
 // Escape on the launcher's main window closed it, unasked: the framework's
 // form takes Esc as Cancel, which closes the program. The launcher's view
 // keeps Esc for dialogs.
-TEST(VbPivoXvfb, EscapeOnTheMainWindowLeavesItOpen) {
-    CQHZVVelmoPrograma programa;
-    CQHZVFCPrograma::Define(&programa);
-    auto* gerenciador = new wxDocManager;
-    auto* moldura = new CMainFrame(gerenciador, "QH - VbPivo");
+TEST_F(VbPivoXvfb, EscapeOnTheMainWindowLeavesItOpen) {
+    CMainFrame* moldura = m_moldura;
     int fechamentos = 0;
     moldura->Bind(wxEVT_CLOSE_WINDOW, [&fechamentos](wxCloseEvent& e) {
         ++fechamentos;
@@ -80,19 +92,12 @@ TEST(VbPivoXvfb, EscapeOnTheMainWindowLeavesItOpen) {
     // The frame's own close still asks to close.
     moldura->Close();
     EXPECT_EQ(fechamentos, 1);
-    wxTheApp->SetTopWindow(nullptr);
-    delete moldura;  // at once: a shown frame still gets events after its manager is gone
-    delete gerenciador;
-    CQHZVFCPrograma::Define(nullptr);
 }
 
 // At its first placement on a 1024x768 screen the launcher shows its menus,
 // tool bar, picture and status bar whole.
-TEST(VbPivoXvfb, FirstPlacementShowsTheWindowWhole) {
-    CQHZVVelmoPrograma programa;
-    CQHZVFCPrograma::Define(&programa);
-    auto* gerenciador = new wxDocManager;
-    auto* moldura = new CMainFrame(gerenciador, "QH - VbPivo");
+TEST_F(VbPivoXvfb, FirstPlacementShowsTheWindowWhole) {
+    CMainFrame* moldura = m_moldura;
     wxTheApp->SetTopWindow(moldura);
     CPivoFormView visao;
     ASSERT_TRUE(visao.CriaJanela(moldura));
@@ -102,13 +107,9 @@ TEST(VbPivoXvfb, FirstPlacementShowsTheWindowWhole) {
                             posicao->base - posicao->topo));
     moldura->Show();
     EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbpivo"), "");
-    wxTheApp->SetTopWindow(nullptr);
-    delete moldura;
-    delete gerenciador;
-    CQHZVFCPrograma::Define(nullptr);
 }
 
-TEST(VbPivoXvfb, OVerdeDasFigurasViraACorDoBotao) {
+TEST(VbPivoFiguras, OVerdeDasFigurasViraACorDoBotao) {
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     for (auto png : {PngFiguraPivo(), PngBarraPivo()}) {
         const wxImage imagem = ImagemComVerde(png, face);
