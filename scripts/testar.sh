@@ -3,6 +3,7 @@
 #   --asan  the same suite built with AddressSanitizer and
 #           UndefinedBehaviorSanitizer, in its own folder (build-asan/)
 set -euo pipefail
+limite=600
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 # Tests need no optimiser: an unoptimised build compiles in about half the
 # time and keeps assertions on. A build folder already configured keeps its type.
@@ -14,6 +15,9 @@ if [ "${1:-}" = "--asan" ]; then
   # (the toolkit and the RPC library keep theirs until exit).
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  # The instrumented code runs several times slower: the fault-injection
+  # runs of the sale engine need up to half an hour each.
+  limite=2400
   shift
 elif [ $# -gt 0 ]; then
   echo "usage: testar.sh [--asan]" >&2
@@ -25,4 +29,4 @@ build=${VB_BUILD_DIR:-$raiz/build}
 cd "$build"
 # Two slots beyond the cores: the two lanes of end-to-end tests spend most
 # of their time waiting for their programs, and must not hold back the rest.
-ctest --output-on-failure -j "$(( $(nproc) + 2 ))" --timeout 600
+ctest --output-on-failure -j "$(( $(nproc) + 2 ))" --timeout "$limite"

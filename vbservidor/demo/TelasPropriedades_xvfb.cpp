@@ -5,12 +5,11 @@
 // through the dialog. A cashier's session gets every write refused.
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +19,12 @@
 #include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
 
 namespace {
+
+// gtest binds its arguments to references: packed fields go in by value.
+template <class T>
+T Valor(T campo) {
+    return campo;
+}
 
 TEST_F(TelasPropriedadesXvfb, GeraisAplicadasSemMudarGravamOQueLeram) {
     _REG_QH_MESTREPS esperado = LeMestre();
@@ -72,12 +77,12 @@ TEST_F(TelasPropriedadesXvfb, GeraisDigitadasChegamAoServidorERecusaNaoGrava) {
                    }),
               IDOK);
     const _REG_QH_MESTREPS depois = LeMestre();
-    EXPECT_EQ(depois.LimiteParaSangria.int64, 1500000);
-    EXPECT_EQ(depois.CupomFiscalConfirmarAbertura, 1);
+    EXPECT_EQ(Valor(depois.LimiteParaSangria.int64), 1500000);
+    EXPECT_EQ(Valor(depois.CupomFiscalConfirmarAbertura), 1);
     EXPECT_EQ(std::string(depois.DescricaoCabecalhoDAV), "PEDIDO");
-    EXPECT_EQ(depois.ValorPesquisaProdutoReferencia, 0);
-    EXPECT_EQ(depois.ValorPesquisaProdutoCodigo, 1);
-    EXPECT_EQ(depois.ValorPesquisaProdutoCodigoBarras, 2);
+    EXPECT_EQ(Valor(depois.ValorPesquisaProdutoReferencia), 0);
+    EXPECT_EQ(Valor(depois.ValorPesquisaProdutoCodigo), 1);
+    EXPECT_EQ(Valor(depois.ValorPesquisaProdutoCodigoBarras), 2);
 }
 
 TEST_F(TelasPropriedadesXvfb, FilialComMinutosELimiteDeUsuario) {
@@ -100,15 +105,15 @@ TEST_F(TelasPropriedadesXvfb, FilialComMinutosELimiteDeUsuario) {
     EXPECT_TRUE(apresentador_.caixas.empty());
     _REG_QH_MESTRE_FILIALPS filial{};
     ASSERT_EQ(mestre_.LeMestreFilial(1, &filial, 0xFFFF), 0);
-    EXPECT_EQ(filial.MinutosEntreSincronizacoes, 7);
-    ASSERT_EQ(filial.QuantidadeLimiteDesconto, 3);
+    EXPECT_EQ(Valor(filial.MinutosEntreSincronizacoes), 7);
+    ASSERT_EQ(Valor(filial.QuantidadeLimiteDesconto), 3);
     const _REG_QH_LIMITE_DESCONTOPS* inicio = filial.ListaLimiteDesconto;
     const _REG_QH_LIMITE_DESCONTOPS* fim = inicio + filial.QuantidadeLimiteDesconto;
-    const auto* caixa = std::find_if(inicio, fim,
-                                     [](const auto& l) { return l.PonteiroUsuario == 2u; });
+    const auto* caixa =
+        std::find_if(inicio, fim, [](const auto& l) { return l.PonteiroUsuario == 2u; });
     ASSERT_NE(caixa, fim);
-    EXPECT_EQ(caixa->LimiteDesconto.int64, 50000);
-    EXPECT_EQ(caixa->TipoLimiteDesconto, 2);
+    EXPECT_EQ(Valor(caixa->LimiteDesconto.int64), 50000);
+    EXPECT_EQ(Valor(caixa->TipoLimiteDesconto), 2);
     CQHDadosMestreFilial::LiberaCopia(filial);
 }
 
@@ -141,10 +146,10 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
     EXPECT_EQ(AbrePropriedadesFilial(c, true), IDOK);
     ASSERT_EQ(mestre_.LeMestreFilial(1, &depois, 0), 0);
     EXPECT_EQ(std::string(depois.UFFilial), "ES");
-    EXPECT_EQ(depois.ConfiguracaoPAF_Perfil, 3);
-    EXPECT_EQ(depois.ConfiguracaoPAF_EquipamentoEmissorDAV, 0);
-    EXPECT_EQ(depois.ConfiguracaoPAF_ImprimirCodBarrasPV, 0);
-    EXPECT_EQ(depois.MinutosEntreSincronizacoes, antes.MinutosEntreSincronizacoes);
+    EXPECT_EQ(Valor(depois.ConfiguracaoPAF_Perfil), 3);
+    EXPECT_EQ(Valor(depois.ConfiguracaoPAF_EquipamentoEmissorDAV), 0);
+    EXPECT_EQ(Valor(depois.ConfiguracaoPAF_ImprimirCodBarrasPV), 0);
+    EXPECT_EQ(Valor(depois.MinutosEntreSincronizacoes), Valor(antes.MinutosEntreSincronizacoes));
 }
 
 TEST_F(TelasPropriedadesXvfb, AtalhoCapturadoChegaAoServidor) {
@@ -289,7 +294,8 @@ TEST_F(TelasPropriedadesXvfb, CaixaNaoGravaNenhumaConfiguracao) {
     EXPECT_EQ(std::memcmp(&antes, &depois, sizeof antes), 0);
     _REG_QH_MESTRE_FILIALPS filialDepois{};
     ASSERT_EQ(mestre_.LeMestreFilial(1, &filialDepois, 0), 0);
-    EXPECT_EQ(filialDepois.MinutosEntreSincronizacoes, filialAntes.MinutosEntreSincronizacoes);
+    EXPECT_EQ(Valor(filialDepois.MinutosEntreSincronizacoes),
+              Valor(filialAntes.MinutosEntreSincronizacoes));
     _REG_QH_LISTA_ATALHOPS lista{};
     ASSERT_GE(mestre_.BuscaAtalhos(8, &lista), 0);
     for (uint32_t i = 0; i < lista.Quantidade; ++i) EXPECT_NE(lista.Lista[i].Tecla, 'K') << i;

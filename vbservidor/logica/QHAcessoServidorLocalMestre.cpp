@@ -94,8 +94,13 @@ int CQHAcessoServidorLocal::GravaAtalhos(T_Lista<CQHDadosAtalho>* lista, CQHDado
     if (lista == nullptr) return Falha(erro, E_INVALIDARG, EServidorAcesso::Mestre);
     return Chama<Mestre>(Codigo(OperacaoAcesso_GravaAtalhos), erro, [&](Mestre* s) -> long {
         if (lista->GetQuantidade() == 0) return 0;
+        // Through locals: the packed record's fields may sit misaligned.
+        decltype(_REG_QH_LISTA_ATALHOPS::Quantidade) quantidade = 0;
+        decltype(_REG_QH_LISTA_ATALHOPS::Lista) itens = nullptr;
+        lista->CopiarPara(&quantidade, &itens);
         _REG_QH_LISTA_ATALHOPS atalhos{};
-        lista->CopiarPara(&atalhos.Quantidade, &atalhos.Lista);
+        atalhos.Quantidade = quantidade;
+        atalhos.Lista = itens;
         const long status = s->GravaAtalhos(&atalhos);
         T_Lista<CQHDadosAtalho>::LiberaArray(atalhos.Lista, atalhos.Quantidade);
         return status;

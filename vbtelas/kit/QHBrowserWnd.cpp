@@ -378,7 +378,7 @@ void CQHBrowserWnd::OnTecla(wxKeyEvent& evento) {
         }
         if (codigo == WXK_RETURN || codigo == WXK_NUMPAD_ENTER) {
             // Enter belongs to the dialog: its default button.
-            auto* tlw = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
+            auto* tlw = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
             wxWindow* padrao = tlw ? tlw->GetDefaultItem() : nullptr;
             if (padrao && padrao->IsEnabled()) {
                 wxCommandEvent clique(wxEVT_BUTTON, padrao->GetId());
@@ -448,7 +448,7 @@ void CQHBrowserWnd::OnTimer(wxTimerEvent&) { ZVGridOnGridTimer(TIMER_DIGITACAO);
 
 bool CQHBrowserWnd::CriaMenuConfiguracao(int subMenu, uint32_t primeiroId, const char* titulo,
                                          int posicao, uint32_t idExibirTudo) {
-    auto* principal = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFrame);
+    auto* principal = dynamic_cast<wxFrame*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     wxMenuBar* barra = principal ? principal->GetMenuBar() : nullptr;
     if (!barra || subMenu < 0 || subMenu >= static_cast<int>(barra->GetMenuCount())) return false;
     wxMenu* sub = barra->GetMenu(subMenu);
@@ -481,7 +481,7 @@ bool CQHBrowserWnd::CriaMenuConfiguracao(int subMenu, uint32_t primeiroId, const
 
 void CQHBrowserWnd::OnAtualizaItemLista(wxUpdateUIEvent& evento) {
     if (static_cast<uint32_t>(evento.GetId()) == m_idExibirTudo) return;
-    auto* barra = wxDynamicCast(m_quadroMenu, wxFrame) ? static_cast<wxFrame*>(m_quadroMenu)->GetMenuBar()
+    auto* barra = dynamic_cast<wxFrame*>(m_quadroMenu) ? static_cast<wxFrame*>(m_quadroMenu)->GetMenuBar()
                                                        : nullptr;
     const wxString texto = barra ? barra->GetLabel(evento.GetId()) : wxString();
     evento.Check(OnUpdateCommandLista(TextoDeWx(wxStripMenuCodes(texto)), evento.GetId(),

@@ -25,7 +25,8 @@ bool ParaCp1252(const wxString& texto, std::string& saida) {
 bool EhCancelar(wxWindow* janela, wxWindow* pai) {
     if (!janela) return false;
     if (janela->GetId() == wxID_CANCEL && janela->GetParent() == pai) return true;
-    auto* botao = wxDynamicCast(janela, wxButton);
+    // Not wxDynamicCast: it static-casts before it checks, undefined for another class.
+    auto* botao = dynamic_cast<wxButton*>(janela);
     return botao && botao->GetLabelText() == "Cancelar";
 }
 

@@ -92,7 +92,7 @@ bool CQHEditChave::ValidaValor() {
 void CQHEditChave::MostraRotulo() {
     const uint32_t id = Chave().GetStatic();
     if (!id || !GetParent()) return;
-    auto* rotulo = wxDynamicCast(GetParent()->FindWindow(static_cast<int>(id)), wxStaticText);
+    auto* rotulo = dynamic_cast<wxStaticText*>(GetParent()->FindWindow(static_cast<int>(id)));
     const wxString texto = TextoParaWx(Chave().GetTextoRotulo());
     if (rotulo && rotulo->GetLabel() != texto) rotulo->SetLabel(texto);
 }

@@ -43,7 +43,7 @@ CQHEditConsulta::CQHEditConsulta(wxWindow* pai, wxWindowID id, long estilo,
     Consulta().mostraPasta = [this] {
         wxWindow* pagina = GetParent();
         wxWindow* avo = pagina ? pagina->GetParent() : nullptr;
-        if (auto* tab = wxDynamicCast(avo, CQHTabCtrl)) tab->SelecionaPastaWnd(pagina);
+        if (auto* tab = dynamic_cast<CQHTabCtrl*>(avo)) tab->SelecionaPastaWnd(pagina);
     };
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
         try {
@@ -189,7 +189,7 @@ bool CQHEditConsulta::ValidaValor() {
 void CQHEditConsulta::MostraRotulo() {
     const uint32_t id = Consulta().GetStatic();
     if (!id || !GetParent()) return;
-    auto* rotulo = wxDynamicCast(GetParent()->FindWindow(static_cast<int>(id)), wxStaticText);
+    auto* rotulo = dynamic_cast<wxStaticText*>(GetParent()->FindWindow(static_cast<int>(id)));
     const wxString texto = TextoParaWx(Consulta().GetTextoRotulo());
     if (rotulo && rotulo->GetLabel() != texto) {
         rotulo->SetLabel(texto);
