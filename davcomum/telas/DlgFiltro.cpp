@@ -97,9 +97,11 @@ CDlgFiltro::CDlgFiltro(const ProgramaPVDAV& programa, FiltroPVDAV* filtro, CQHBu
 void CDlgFiltro::CriaControles() { CriaRodape(CriaSituacoes(CriaCabecalho())); }
 
 void CDlgFiltro::PoeLinhaConsulta(const char* rotulo, wxWindow* edit, int idRotulo, int y) {
-    new wxStaticText(this, wxID_ANY, Wx(rotulo), Pos(this, 7, y + 2), Tam(this, 34, 10));
-    Coloca(edit, this, 44, y, 60, 12);
-    new wxStaticText(this, idRotulo, "", Pos(this, 110, y + 2), Tam(this, 195, 10));
+    // Room for the longest label ("Equipamento:"); the name starts 12 units
+    // after the edit, clear of its look-up button.
+    new wxStaticText(this, wxID_ANY, Wx(rotulo), Pos(this, 7, y + 2), Tam(this, 48, 10));
+    Coloca(edit, this, 57, y, 60, 12);
+    new wxStaticText(this, idRotulo, "", Pos(this, 129, y + 2), Tam(this, 176, 10));
 }
 
 int CDlgFiltro::CriaCabecalho() {

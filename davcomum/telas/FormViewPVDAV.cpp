@@ -123,7 +123,8 @@ bool CFormViewPVDAV::OnCreate(wxDocument* documento, long flags) {
             CriaJanela(pai);
             return GetFormulario();
         },
-        160);
+        // The list's height: the whole form fits under it at 1024x768.
+        130);
 }
 
 CGridViewPVDAV* CFormViewPVDAV::CriaLista() { return new CGridViewPVDAV(m_programa); }
@@ -144,31 +145,31 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     rotulo("", 107, 20, 143, i.rotuloFilial);
     rotulo("Vendedor:", 260, 20, 52);
     m_vendedor = Coloca(new CQHEditVendedor(f, i.vendedor), f, 313, 20, 50, 12);
-    rotulo("", 375, 20, 150, i.rotuloVendedor);
+    rotulo("", 375, 20, 128, i.rotuloVendedor);
     rotulo("Cliente:", 5, 35, 38);
     m_cliente = Coloca(new CQHEditCliente(f, i.cliente), f, 45, 35, 60, 12);
     rotulo("", 117, 35, 133, i.rotuloCliente);
     rotulo("Tab. Produtos:", 260, 35, 52);
     m_tabProdutos = Coloca(new CQHEditTabelaPreco(f, i.tabProdutos), f, 313, 35, 50, 12);
-    rotulo("", 375, 35, 150, i.rotuloTabProdutos);
+    rotulo("", 375, 35, 128, i.rotuloTabProdutos);
     rotulo("Mensagem:", 5, 50, 38);
     m_mensagem = Coloca(new CQHEdit(f, i.mensagem), f, 45, 50, 205, 12);
     m_mensagem->SetMaxLength(1024);
     rotulo("Tab. Serviços:", 260, 50, 52);
     m_tabServicos = Coloca(new CQHEditTabelaPreco(f, i.tabServicos), f, 313, 50, 50, 12);
-    rotulo("", 375, 50, 150, i.rotuloTabServicos);
+    rotulo("", 375, 50, 128, i.rotuloTabServicos);
     // Totals.
-    new wxStaticBox(f, pv ? 1029 : 1000, "Totalizadores", Pos(f, 5, 65), Tam(f, 520, 36));
+    new wxStaticBox(f, pv ? 1029 : 1000, "Totalizadores", Pos(f, 5, 65), Tam(f, 498, 36));
     const char* const titulos[5] = {"Desc. Concedido Itens:", "Total dos Itens:",
                                     "Desc./Acrésc. Cond.:", "Total a Pagar:", "Quant. de Itens:"};
     for (int n = 0; n < 5; ++n) {
-        rotulo(titulos[n], 10 + n * 103, 72, 98);
+        rotulo(titulos[n], 10 + n * 98, 72, 93);
         m_totais[n] =
-            Coloca(new CQHEditValor(f, i.totais[n], wxTE_RIGHT), f, 10 + n * 103, 85, 90, 12);
+            Coloca(new CQHEditValor(f, i.totais[n], wxTE_RIGHT), f, 10 + n * 98, 85, 88, 12);
     }
     // Item rows, one under the other from the code row: ConfiguraTela
     // closes the gaps the optional rows leave.
-    m_caixaItens = new wxStaticBox(f, pv ? 1035 : 1043, "Itens", Pos(f, 5, 104), Tam(f, 520, 200));
+    m_caixaItens = new wxStaticBox(f, pv ? 1035 : 1043, "Itens", Pos(f, 5, 104), Tam(f, 498, 200));
     m_produto =
         new wxRadioButton(f, i.produto, "Produto", Pos(f, 10, 114), Tam(f, 45, 10), wxRB_GROUP);
     m_servico =
@@ -186,13 +187,15 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     m_rotulosQuantidade[2] = rotulo("Desc. Unitário:", 220, 141, 52);
     m_desconto = Coloca(new CQHEditValor(f, i.desconto, wxTE_RIGHT), f, 275, 141, 50, 12);
     m_percentual = new wxCheckBox(f, i.percentual, "%", Pos(f, 328, 142), Tam(f, 26, 10));
-    m_rotuloComplemento = rotulo("Complemento:", 10, 155, 50);
-    m_complemento = Coloca(new CQHEdit(f, i.complemento), f, 62, 155, 263, 12);
+    // The complement ends the quantity row: a row less keeps Gravar in
+    // sight at 1024x768.
+    m_rotuloComplemento = rotulo("Complemento:", 358, 141, 50);
+    m_complemento = Coloca(new CQHEdit(f, i.complemento), f, 410, 141, 88, 12);
     m_complemento->SetMaxLength(100);
     if (i.local) {
-        m_linhaLocal[0] = rotulo("Local:", 10, 169, 44, 1048);
-        m_local = Coloca(new CQHEditLocalES(f, i.local), f, 55, 169, 80, 12);
-        m_linhaLocal[1] = rotulo("", 147, 169, 193, i.rotuloLocal);
+        m_linhaLocal[0] = rotulo("Local:", 10, 155, 44, 1048);
+        m_local = Coloca(new CQHEditLocalES(f, i.local), f, 55, 155, 80, 12);
+        m_linhaLocal[1] = rotulo("", 147, 155, 193, i.rotuloLocal);
     }
     const struct {
         int id;
@@ -206,19 +209,24 @@ void CFormViewPVDAV::CriaControles(wxWindow* f) {
     for (size_t n = 0; n < std::size(botoes); ++n)
         if (botoes[n].id)
             m_botoesItem[n] = new wxButton(f, botoes[n].id, TextoParaWx(botoes[n].texto),
-                                           Pos(f, botoes[n].x, 183), Tam(f, 68, 14));
+                                           Pos(f, botoes[n].x, 169), Tam(f, 68, 14));
     auto* painel = new CPainelItensPVDAV(f, [this](CQHDadosPVDAVItem* item) { MostraItem(item); });
     painel->SetPosition(Pos(f, 10, 200));
-    painel->SetSize(Tam(f, 510, 104));
+    painel->SetSize(Tam(f, 488, 104));
     m_grade = new CQHGridPVDAVItem(painel, i.grade);
     m_grade->SetSize(painel->GetClientSize());
     painel->SetGrade(m_grade);
     m_painelItens = painel;
-    m_botoesFim[0] = new wxButton(f, i.pagamento, "Pagamento", Pos(f, 330, 308), Tam(f, 60, 14));
-    m_botoesFim[1] = new wxButton(f, IDOK, "Gravar", Pos(f, 395, 308), Tam(f, 60, 14));
-    m_botoesFim[2] = new wxButton(f, IDCANCEL, "Fechar (ESC)", Pos(f, 460, 308), Tam(f, 60, 14));
-    f->SetVirtualSize(Tam(f, 530, 330));
+    m_botoesFim[0] = new wxButton(f, i.pagamento, "Pagamento", Pos(f, 308, 308), Tam(f, 60, 14));
+    m_botoesFim[1] = new wxButton(f, IDOK, "Gravar", Pos(f, 373, 308), Tam(f, 60, 14));
+    m_botoesFim[2] = new wxButton(f, IDCANCEL, "Fechar (ESC)", Pos(f, 438, 308), Tam(f, 60, 14));
+    // Narrower than 512 units, the form fits a 1024-pixel screen.
+    f->SetVirtualSize(Tam(f, 508, 330));
     if (pv) m_grade->SetMostrarInformacaoLote(true);
+    f->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (m_inicializada) AjustaAlturaGrade();
+    });
     LigaEventos(f);
     m_inicializada = true;
 }

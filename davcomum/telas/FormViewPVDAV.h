@@ -110,6 +110,8 @@ private:
     // up to close the hidden rows' gaps, the grid, box and save buttons
     // after them, the form fitted to "Gravar".
     void ReposicionaCampos(bool local);
+    // The item grid's height from the pane's, and what stands under it.
+    void AjustaAlturaGrade();
     void AtualizaConsultaProduto();
     void OnKillFocusChave();
     void OnKillFocusFilial();

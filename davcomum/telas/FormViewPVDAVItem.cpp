@@ -3,7 +3,9 @@
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "davcomum/logica/LinhaItemPVDAV.h"
@@ -26,10 +28,22 @@
 #include "vbtelas/kit/QHEditTabelaPreco.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHTelaDinamica.h"
+#include "vbtelas/venda/DialogoVendaWx.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
 #include "vbtelas/venda/QHValorDesejadoPVDAV.h"
 
 namespace {
+
+// The item grid's least height in dialog units: its header and two rows.
+constexpr int kAlturaMinimaGrade = 40;
+
+// y in a scrolled form's own coordinates (children stand shifted by the
+// scroll offset).
+int CalculaNaoRolado(wxWindow* f, int y) {
+    if (auto* rolagem = dynamic_cast<wxScrollHelperBase*>(f))
+        return rolagem->CalcUnscrolledPosition(wxPoint(0, y)).y;
+    return y;
+}
 
 constexpr int32_t kSemFilial = 129;
 constexpr int32_t kSemCodigo = 123;
@@ -321,31 +335,62 @@ void CFormViewPVDAV::MostraItem(CQHDadosPVDAVItem* item) {
 
 void CFormViewPVDAV::ReposicionaCampos(bool local) {
     using T = CQHTelaDinamica;
-    // Each row becomes the reference of the next.
+    // Each row becomes the reference of the next, two pixels below it: a
+    // look-up's button stands a pixel above and below its edit.
     wxRect referencia = (m_multiplasTabelas ? static_cast<wxWindow*>(m_tabelaItem)
                                             : static_cast<wxWindow*>(m_codigo))
                             ->GetRect();
-    auto linha = [&referencia](std::vector<wxWindow*> campos, std::vector<wxWindow*> rotulos) {
-        T::MoveCampos(campos, referencia, T::ABAIXO_DO_TOPO);
+    auto abaixo = [&referencia](const std::vector<wxWindow*>& campos) {
+        const int y = referencia.y + std::max(26, referencia.height + 2);
+        for (wxWindow* j : campos) {
+            if (!j) continue;
+            j->Move(j->GetPosition().x, y);
+            // GTK reports the move of a window shown while its frame is
+            // hidden only at the next allocation, too late for a
+            // look-up's button: it follows the edit now.
+            wxMoveEvent movido(j->GetPosition(), j->GetId());
+            movido.SetEventObject(j);
+            j->HandleWindowEvent(movido);
+        }
+    };
+    auto linha = [&](std::vector<wxWindow*> campos, std::vector<wxWindow*> rotulos) {
+        abaixo(campos);
         referencia = campos.front()->GetRect();
         T::MoveCampos(rotulos, referencia, T::BASE_ALINHADA);
     };
-    linha({m_quantidade, m_valorUnitario, m_desconto},
-          {m_rotulosQuantidade[0], m_rotulosQuantidade[1], m_rotulosQuantidade[2], m_percentual});
-    linha({m_complemento}, {m_rotuloComplemento});
+    linha({m_quantidade, m_valorUnitario, m_desconto, m_complemento},
+          {m_rotulosQuantidade[0], m_rotulosQuantidade[1], m_rotulosQuantidade[2], m_percentual,
+           m_rotuloComplemento});
     if (local) linha({m_local}, {m_linhaLocal[0], m_linhaLocal[1]});
     std::vector<wxWindow*> botoes;
     for (wxWindow* b : m_botoesItem)
         if (b) botoes.push_back(b);
-    T::MoveCampos(botoes, referencia, T::ABAIXO_DO_TOPO);
+    abaixo(botoes);
     // The grid sits under the item buttons here, so the box stretches to
     // the grid rather than to the buttons.
     T::MoveCampos({m_painelItens}, botoes.back()->GetRect(), T::ABAIXO_DA_BASE);
-    T::MoveCampos({m_caixaItens}, m_painelItens->GetRect(), T::ESTICA_ATE_A_BASE);
+    AjustaAlturaGrade();
+}
+
+void CFormViewPVDAV::AjustaAlturaGrade() {
+    using T = CQHTelaDinamica;
+    wxWindow* f = m_botoesFim[1]->GetParent();
     // A program that shows the item block on a page of its own keeps its
     // save buttons and size where they are.
-    if (m_botoesFim[1]->GetParent() != m_caixaItens->GetParent()) return;
+    if (f != m_caixaItens->GetParent()) {
+        T::MoveCampos({m_caixaItens}, m_painelItens->GetRect(), T::ESTICA_ATE_A_BASE);
+        return;
+    }
+    // The grid takes the height the pane leaves under the rows, never less
+    // than a few rows: Gravar stays in sight without scrolling the form.
+    const wxRect painel = m_painelItens->GetRect();
+    const int topo = CalculaNaoRolado(f, painel.y);
+    const int resto = 10 + 5 + m_botoesFim[1]->GetSize().y + 5;
+    const int altura = std::max(dialogo_venda::Tam(f, 0, kAlturaMinimaGrade).y, f->GetClientSize().y - topo - resto);
+    m_painelItens->SetSize(painel.x, painel.y, painel.width, altura);
+    if (m_grade) m_grade->SetSize(m_painelItens->GetClientSize());
+    T::MoveCampos({m_caixaItens}, m_painelItens->GetRect(), T::ESTICA_ATE_A_BASE);
     T::MoveCampos({m_botoesFim[0], m_botoesFim[1], m_botoesFim[2]}, m_caixaItens->GetRect(),
                   T::ABAIXO_DA_BASE);
-    T::RedimensionaTela(m_botoesFim[1]->GetParent(), m_botoesFim[1]);
+    T::RedimensionaTela(f, m_botoesFim[1]);
 }

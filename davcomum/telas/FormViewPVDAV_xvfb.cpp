@@ -7,6 +7,8 @@
 #include <wx/app.h>
 #include <wx/scrolwin.h>
 
+#include <algorithm>
+
 #include "davcomum/telas/DocumentoPVDAV.h"
 #include "davcomum/telas/FormViewPVDAV.h"
 #include "davcomum/telas/MolduraPVDAVTeste.h"
@@ -259,6 +261,9 @@ protected:
 };
 
 int Base(const wxRect& r) { return r.y + r.height; }
+// A row stands two pixels under the one above: a look-up's button stands
+// a pixel above and below its edit.
+int Proxima(const wxRect& r) { return r.y + std::max(26, r.height + 2); }
 
 TEST_P(LinhasItemXvfb, RowsFollowTheReferenceAndTheFormFitsGravar) {
     const CasoLinhas& c = GetParam();
@@ -297,25 +302,27 @@ TEST_P(LinhasItemXvfb, RowsFollowTheReferenceAndTheFormFitsGravar) {
         EXPECT_GE(referencia.y, Base(codigo));
     }
     const wxRect quantidade = ret(ids.quantidade);
-    EXPECT_EQ(quantidade.y, referencia.y + 26);
+    EXPECT_EQ(quantidade.y, Proxima(referencia));
     EXPECT_GE(quantidade.y, Base(referencia));
     EXPECT_EQ(ret(ids.valorUnitario).y, quantidade.y);
     EXPECT_EQ(ret(ids.desconto).y, quantidade.y);
     EXPECT_EQ(Base(ret(ids.percentual)), Base(quantidade));
     const wxRect complemento = ret(ids.complemento);
-    EXPECT_EQ(complemento.y, quantidade.y + 26);
-    wxRect ultima = complemento;
+    // The complement ends the quantity row.
+    EXPECT_EQ(complemento.y, quantidade.y);
+    EXPECT_GE(complemento.x, ret(ids.percentual).GetRight());
+    wxRect ultima = quantidade;
     if (ids.local) {
         EXPECT_EQ(janela(ids.local)->IsShown(), c.local);
         if (c.local) {
             const wxRect local = ret(ids.local);
-            EXPECT_EQ(local.y, complemento.y + 26);
+            EXPECT_EQ(local.y, Proxima(quantidade));
             EXPECT_EQ(Base(ret(1048)), Base(local));
             ultima = local;
         }
     }
     const wxRect adicionar = ret(ids.adicionar);
-    EXPECT_EQ(adicionar.y, ultima.y + 26);
+    EXPECT_EQ(adicionar.y, Proxima(ultima));
     if (ids.valorDesejado) {
         EXPECT_EQ(ret(ids.valorDesejado).y, adicionar.y);
     }

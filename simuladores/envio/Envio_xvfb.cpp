@@ -1,18 +1,23 @@
 // Screen tests of the export programs' window under Xvfb, over the
 // in-memory back end: the layouts of the kind, the field grid, its moves,
 // storing and the export dialog; a layout the grid cannot show is reported
-// and the window stays usable.
+// and the window stays usable; each program's window and export dialog
+// whole at 1024x768.
 
 #include <gtest/gtest.h>
+#include <wx/docview.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 
 #include <memory>
 #include <vector>
 
+#include "framework/QHZVVelmoMainFrame.h"
 #include "plataforma/TiposWin.h"
 #include "simuladores/envio/PainelEnvio.h"
+#include "simuladores/envio/VbEnvioApp.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/fiscais/ExportacaoTeste.h"
@@ -159,6 +164,32 @@ TEST_F(EnvioXvfb, GenerateOpensTheCouponExportDialog) {
     });
     EXPECT_EQ(p->Gerar(), IDCANCEL);
     EXPECT_EQ(aberto, LogicaGerarExportacao::IDD_CUPONS);
+}
+
+// At 1024x768 each program's window, with its layouts and fields, and the
+// export dialog it opens show every label, header and button whole.
+TEST_F(EnvioXvfb, WindowAndExportDialogFitTheOfficeScreen) {
+    for (const auto tipo : {LogicaEnvio::Tipo::Cupons, LogicaEnvio::Tipo::Perifericos}) {
+        const std::string nome = CVbEnvioApp::Titulo(tipo);
+        SCOPED_TRACE(nome);
+        LogicaEnvio envio(tipo);
+        envio.Inicializa("DEMO", 1, 1);
+        wxDocManager gerenciador;
+        auto* moldura = new CQHZVVelmoMainFrame(&gerenciador, nome);
+        PainelEnvio* painel = PainelEnvio::PoeNaMoldura(moldura, envio, true);
+        moldura->Show();
+        EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, nome), "");
+        AcaoDialogoTeste<CQHDialog> dialogo;
+        std::string faltas = "not opened";
+        dialogo.Ao([&faltas, &nome](CQHDialog& d) {
+            faltas = ConfereTela(&d, kTelaEscritorio, nome + "_gerar");
+            d.EndModal(IDCANCEL);
+        });
+        painel->Gerar();
+        EXPECT_EQ(faltas, "");
+        delete moldura;  // at once: a shown frame still gets events after its manager is gone
+    }
+    EXPECT_TRUE(apresentador.caixas.empty());
 }
 
 }  // namespace

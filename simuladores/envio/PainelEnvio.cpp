@@ -27,6 +27,16 @@ void PainelEnvio::Protegido(F&& f) {
     }
 }
 
+PainelEnvio* PainelEnvio::PoeNaMoldura(wxWindow* moldura, LogicaEnvio& logica, bool podeManter) {
+    auto* painel = new PainelEnvio(moldura, logica, podeManter);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(painel, 1, wxEXPAND);
+    moldura->SetSizer(sizer);
+    moldura->Fit();
+    painel->Carrega();
+    return painel;
+}
+
 PainelEnvio::PainelEnvio(wxWindow* pai, LogicaEnvio& logica, bool podeManter)
     : wxPanel(pai, wxID_ANY), m_logica(logica), m_podeManter(podeManter) {
     m_lista = new wxListBox(this, kIdLista, wxDefaultPosition, wxSize(220, 300));

@@ -33,6 +33,9 @@ public:
     // logica: initialised with the company, user and session; borrowed.
     PainelEnvio(wxWindow* pai, LogicaEnvio& logica, bool podeManter);
 
+    // The panel filling the program's frame, which fits it; the layouts read.
+    static PainelEnvio* PoeNaMoldura(wxWindow* moldura, LogicaEnvio& logica, bool podeManter);
+
     // Reads the layouts and shows the first.
     void Carrega();
     // Shows layout `indice` in the grid.

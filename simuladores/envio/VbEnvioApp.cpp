@@ -1,7 +1,5 @@
 #include "simuladores/envio/VbEnvioApp.h"
 
-#include <wx/sizer.h>
-
 #include <memory>
 
 #include "framework/QHZVFCView.h"
@@ -29,12 +27,7 @@ public:
         if (!moldura || m_painel) return;
         m_logica = std::make_unique<LogicaEnvio>(TipoPrograma());
         m_logica->Inicializa(info.m_empresa, info.m_usuario, info.m_sessao);
-        m_painel = new PainelEnvio(moldura, *m_logica, podeManter);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(m_painel, 1, wxEXPAND);
-        moldura->SetSizer(sizer);
-        moldura->Fit();
-        m_painel->Carrega();
+        m_painel = PainelEnvio::PoeNaMoldura(moldura, *m_logica, podeManter);
     }
     bool OnClose(bool apagar) override {
         // The panel borrows the logic: it goes with the frame first.

@@ -43,32 +43,34 @@ class VisaoPerifericos : public CQHZVFCViewWx {
 public:
     bool OnCreate(wxDocument* documento, long flags) override {
         if (!wxView::OnCreate(documento, flags)) return false;
-        wxWindow* moldura = wxTheApp->GetTopWindow();
-        if (!moldura) return true;
-        auto* painel = new wxPanel(moldura, wxID_ANY);
-        auto* coluna = new wxBoxSizer(wxVERTICAL);
-        for (size_t i = 0; i < std::size(CVbPerifericosApp::kTelas); ++i) {
-            const uint32_t tela = CVbPerifericosApp::kTelas[i];
-            auto* botao =
-                new wxButton(painel, static_cast<wxWindowID>(tela), TextoParaWx(kRotulos[i]));
-            botao->Bind(wxEVT_BUTTON, [painel, tela](wxCommandEvent&) {
-                ContextoTela contexto;
-                contexto.pai = painel;
-                if (CQHZVVelmoAppInfo* info = InfoPrograma()) {
-                    contexto.empresa = info->m_empresa;
-                    contexto.usuario = info->m_usuario;
-                    contexto.sessao = info->m_sessao;
-                }
-                CFabricaTelas::AbreOuAvisa(tela, contexto);
-            });
-            coluna->Add(botao, 0, wxEXPAND | wxALL, 6);
-        }
-        painel->SetSizer(coluna);
+        if (wxWindow* moldura = wxTheApp->GetTopWindow()) CVbPerifericosApp::CriaPainel(moldura);
         return true;
     }
 };
 
 }  // namespace
+
+wxWindow* CVbPerifericosApp::CriaPainel(wxWindow* moldura) {
+    auto* painel = new wxPanel(moldura, wxID_ANY);
+    auto* coluna = new wxBoxSizer(wxVERTICAL);
+    for (size_t i = 0; i < std::size(kTelas); ++i) {
+        const uint32_t tela = kTelas[i];
+        auto* botao = new wxButton(painel, static_cast<wxWindowID>(tela), TextoParaWx(kRotulos[i]));
+        botao->Bind(wxEVT_BUTTON, [painel, tela](wxCommandEvent&) {
+            ContextoTela contexto;
+            contexto.pai = painel;
+            if (CQHZVVelmoAppInfo* info = InfoPrograma()) {
+                contexto.empresa = info->m_empresa;
+                contexto.usuario = info->m_usuario;
+                contexto.sessao = info->m_sessao;
+            }
+            CFabricaTelas::AbreOuAvisa(tela, contexto);
+        });
+        coluna->Add(botao, 0, wxEXPAND | wxALL, 6);
+    }
+    painel->SetSizer(coluna);
+    return painel;
+}
 
 CVbPerifericosApp::CVbPerifericosApp() { GetPrograma().SetTitulo(kTitulo); }
 

@@ -17,6 +17,9 @@ public:
     static constexpr uint32_t kTelas[] = {12117, 11167, 12146, 12166};
 
     CVbPerifericosApp();
+
+    // The window's content in moldura: a button per dialog.
+    static wxWindow* CriaPainel(wxWindow* moldura);
     bool OnInit() override;
 
     // Whether the signed-in user may use the program.

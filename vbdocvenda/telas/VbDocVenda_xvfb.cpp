@@ -1,6 +1,7 @@
 // Screen smoke test of VbDocVenda under Xvfb: the frame with menu 128, tool bar
 // and F5; the form view making the two panes (list above, entry form
-// below); the start over the test back end; the start without rights.
+// below); the start over the test back end; the start without rights; the
+// main window and the filter whole at 1024x768.
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -86,6 +87,14 @@ TEST_F(VbDocVendaXvfb, WithoutRightsWarning158AndNothingRuns) {
     EXPECT_FALSE(programa.GetAppInfo()->EmpresaAberta());
     EXPECT_EQ(acesso.Dados().Chamadas("BuscaPonteirosPVDAV"), 0);
     delete documento;
+}
+
+// At 1024x768 the list, the entry form (Gravar and Pagamento too) and the
+// filter show every label, header, value and button whole, nothing to
+// scroll.
+TEST_F(VbDocVendaXvfb, MainWindowAndFilterFitTheOfficeScreen) {
+    DaPermissoes();
+    ConfereJanelas("vbdocvenda");
 }
 
 }  // namespace

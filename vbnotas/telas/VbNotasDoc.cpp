@@ -161,7 +161,7 @@ void CVbNotasDoc::RemoverNotaFiscal() {
 void CVbNotasDoc::Filtro() {
     if (!EmpresaAberta()) return;
     CDlgFiltro dialogo(m_logica.GetFiltro(), m_logica.GetRegras().GetConexoes());
-    if (dialogo.ShowModal() != IDOK) return;
+    if (dialogo.DoModal() != IDOK) return;
     CQHZVStatusBar::AtivaFiltro(m_logica.GetFiltro().Ativo() ? 1 : 0);
     PerfilFiltroCupons(kTitulo).Grava(m_logica.GetFiltro());
     Reinicializa(nullptr);

@@ -17,6 +17,7 @@
 #include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnotas/telas/DlgFiltro.h"
 #include "vbnotas/telas/MainFrame.h"
 #include "vbnotas/telas/VbNotasDoc.h"
 #include "vbnotas/telas/VbNotasFormView.h"
@@ -32,6 +33,7 @@
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/regras/CupomFiscalTeste.h"
+#include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/QHEditCliente.h"
 #include "vbtelas/kit/QHEditCondicaoPagto.h"
 #include "vbtelas/kit/QHEditFilial.h"
@@ -241,8 +243,9 @@ TEST_F(PaginasXvfb, StandaloneInvoiceTypedThroughThePagesIsSavedAsNFAvulsa) {
 }
 
 // At 1024x768 each page shows its labels and the names beside the
-// look-ups whole, nothing drawn over another, nothing to scroll.
-TEST_F(PaginasXvfb, EveryPageFitsTheOfficeScreen) {
+// look-ups whole, nothing drawn over another, nothing to scroll; so does
+// the filter.
+TEST_F(PaginasXvfb, EveryPageAndTheFilterFitTheOfficeScreen) {
     DigitaNotaComItem();
     moldura->SetSize(kTelaEscritorio);
     moldura->Show(true);
@@ -251,6 +254,13 @@ TEST_F(PaginasXvfb, EveryPageFitsTheOfficeScreen) {
         EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbnotas_" + std::to_string(i)), "")
             << "page " << i;
     }
+    AcaoDialogoTeste<CDlgFiltro> dialogo;
+    std::string faltas = "not opened";
+    dialogo.Ao([&faltas](CDlgFiltro& d) {
+        faltas = ConfereTela(&d, kTelaEscritorio, "vbnotas_filtro");
+    });
+    documento->Filtro();
+    EXPECT_EQ(faltas, "");
 }
 
 // In the small frame the pages scroll in their own pane, nothing on them

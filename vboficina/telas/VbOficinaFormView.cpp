@@ -25,6 +25,11 @@ namespace {
 // box starts at 104 and ends above the payment and save buttons at 308.
 constexpr int kTopoItens = 104;
 constexpr int kFimItens = 305;
+// The object's box in its place on the general page, as tall as the
+// tallest object panel (the car's five rows) needs: the page, with its
+// save buttons under the box, fits a 1024x768 screen.
+constexpr int kAlturaObjeto = 106;
+constexpr int kBotoesGeral = kTopoItens + kAlturaObjeto + 4;
 
 }  // namespace
 
@@ -54,10 +59,15 @@ void CVbOficinaFormView::CriaControles(wxWindow* f) {
         w->Reparent(m_itens);
         w->Move(p.x, p.y - topo + m_itens->ConvertDialogToPixels(wxPoint(0, 5)).y);
     }
-    m_geral->CriaObjeto(wxPoint(5, kTopoItens), wxSize(520, 200));
+    m_geral->CriaObjeto(wxPoint(5, kTopoItens), wxSize(498, kAlturaObjeto));
     m_geral->OrdemTab(m_geral->FindWindow(Ids().tabServicos));
-    m_geral->SetVirtualSize(m_geral->ConvertDialogToPixels(wxSize(530, 330)));
-    f->SetVirtualSize(f->ConvertDialogToPixels(wxSize(540, 350)));
+    const int botoes = m_geral->ConvertDialogToPixels(wxPoint(0, kBotoesGeral)).y;
+    for (int id : {Ids().pagamento, static_cast<int>(IDOK), static_cast<int>(IDCANCEL)})
+        if (wxWindow* b = m_geral->FindWindow(id)) b->Move(b->GetPosition().x, botoes);
+    const wxSize pagina = m_geral->ConvertDialogToPixels(wxSize(508, kBotoesGeral + 22));
+    m_geral->SetVirtualSize(pagina);
+    // The page and the tab strip above it.
+    f->SetVirtualSize(pagina + wxSize(4, f->ConvertDialogToPixels(wxSize(0, 22)).y));
 }
 
 CGridViewPVDAV* CVbOficinaFormView::CriaLista() { return new CVbOficinaGridView(); }

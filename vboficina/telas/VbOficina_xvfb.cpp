@@ -7,15 +7,18 @@
 #include <wx/docview.h>
 #include <wx/splitter.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "davcomum/telas/MainFrame.h"
+#include "davcomum/telas/MolduraPVDAVTeste.h"
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/Registro.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosEquipamento.h"
@@ -443,13 +446,14 @@ TEST_F(VbOficinaXvfb, ItemRowsCloseUpUnderTheCodeOnTheItemsPage) {
     auto base = [](const wxRect& r) { return r.y + r.height; };
     EXPECT_FALSE(itens->FindWindow(ids.tabelaItem)->IsShown());
     const wxRect quantidade = ret(ids.quantidade);
-    EXPECT_EQ(quantidade.y, ret(ids.codigo).y + 26);
+    const wxRect codigo = ret(ids.codigo);
+    EXPECT_EQ(quantidade.y, codigo.y + std::max(26, codigo.height + 2));
     EXPECT_EQ(ret(ids.desconto).y, quantidade.y);
     EXPECT_EQ(base(ret(ids.percentual)), base(quantidade));
     const wxRect complemento = ret(ids.complemento);
-    EXPECT_EQ(complemento.y, quantidade.y + 26);
+    EXPECT_EQ(complemento.y, quantidade.y);
     const wxRect adicionar = ret(ids.adicionar);
-    EXPECT_EQ(adicionar.y, complemento.y + 26);
+    EXPECT_EQ(adicionar.y, quantidade.y + std::max(26, quantidade.height + 2));
     EXPECT_EQ(ret(ids.valorDesejado).y, adicionar.y);
     const wxRect grade = formulario->GetGradeItens()->GetParent()->GetRect();
     EXPECT_EQ(grade.y, base(adicionar) + 5);
@@ -457,7 +461,7 @@ TEST_F(VbOficinaXvfb, ItemRowsCloseUpUnderTheCodeOnTheItemsPage) {
     wxWindow* gravar = formulario->GetTabGeral()->FindWindow(IDOK);
     ASSERT_NE(gravar, nullptr);
     EXPECT_EQ(gravar->GetPosition().y,
-              formulario->GetTabGeral()->ConvertDialogToPixels(wxPoint(0, 308)).y);
+              formulario->GetTabGeral()->ConvertDialogToPixels(wxPoint(0, 214)).y);
 }
 
 // The form's first stop is its page control, whose tab strip would take
@@ -483,6 +487,42 @@ TEST_F(VbOficinaXvfb, StartAndNewOrderFocusTheKeyNotThePageControl) {
     wxYield();
     EXPECT_EQ(wxWindow::FindFocus(), chave);
     EXPECT_EQ(formulario->GetPastas()->PegaPastaSelecionada(), 0);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
+// At 1024x768 the list and each page of the order, with each kind of
+// object's panel, the names beside the look-ups and an item of the widest
+// amounts, show every label, header, value and button whole, nothing to
+// scroll; so does the filter.
+TEST_F(VbOficinaXvfb, EveryPageAndTheFilterFitTheOfficeScreen) {
+    DefineProdutoLongo(acesso.Dados());
+    documento->GetTrabalho().AdicionaItem(ItemMaiorValor());
+    documento->GetTrabalho().SetVlrTotalItens(CyDe(189981000000));
+    formulario->MostraCopia();
+    MostraNomes(acesso.Dados(), formulario->GetTabGeral(), formulario->Ids());
+    moldura->SetSize(kTelaEscritorio);
+    const struct {
+        const char* nome;
+        int pagina;
+        int tipo;  // the object's kind, -1 none
+    } casos[] = {{"vboficina_geral", 0, -1},
+                 {"vboficina_produto", 0, 0},
+                 {"vboficina_equipamento", 0, 1},
+                 {"vboficina_automovel", 0, 2},
+                 {"vboficina_itens", 1, -1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.tipo >= 0) EscolheTipo(caso.tipo);
+        formulario->GetPastas()->SelecionaPasta(caso.pagina);
+        EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, caso.nome), "");
+    }
+    AcaoDialogoTeste<oficina::CDlgFiltro> dialogo;
+    std::string faltas = "not opened";
+    dialogo.Ao([&faltas](oficina::CDlgFiltro& d) {
+        faltas = ConfereTela(&d, kTelaEscritorio, "vboficina_filtro");
+    });
+    documento->OnFiltro();
+    EXPECT_EQ(faltas, "");
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
 #include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
@@ -150,6 +151,27 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
     EXPECT_EQ(Valor(depois.ConfiguracaoPAF_EquipamentoEmissorDAV), 0);
     EXPECT_EQ(Valor(depois.ConfiguracaoPAF_ImprimirCodBarrasPV), 0);
     EXPECT_EQ(Valor(depois.MinutosEntreSincronizacoes), Valor(antes.MinutosEntreSincronizacoes));
+}
+
+// At 1024x768 each page of the branch properties shows its labels, boxes
+// and the exceptions' limits whole, nothing drawn over another.
+TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
+    std::string faltas = "not opened";
+    EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL,
+                   [&faltas](CQHDialog& d) {
+                       auto* tab = dynamic_cast<CQHTabCtrl*>(
+                           d.FindWindow(LogicaPropriedadesFilial::IDC_TAB));
+                       ASSERT_NE(tab, nullptr);
+                       faltas.clear();
+                       for (size_t i = 0; i < tab->GetPageCount(); ++i) {
+                           tab->SelecionaPasta(static_cast<int>(i));
+                           faltas += ConfereTela(&d, kTelaEscritorio,
+                                                 "propriedades_filial_" + std::to_string(i));
+                       }
+                       Clica(&d, IDCANCEL);
+                   }),
+              IDCANCEL);
+    EXPECT_EQ(faltas, "");
 }
 
 TEST_F(TelasPropriedadesXvfb, AtalhoCapturadoChegaAoServidor) {

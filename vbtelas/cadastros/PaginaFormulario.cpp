@@ -130,6 +130,10 @@ void PaginaFormulario::CriaControles() {
                 linha = new wxBoxSizer(wxHORIZONTAL);
                 linha->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 24);
                 linha->Add(rotulo, 1, wxALIGN_CENTER_VERTICAL);
+                // The look-up's button stands taller than its edit (GTK's
+                // least button height): the row holds it, clear of the rows
+                // above and below.
+                linha->SetMinSize(wxSize(-1, wxButton::GetDefaultSize(this).y + 2));
                 janela = edit;
             }
         }
@@ -144,6 +148,15 @@ void PaginaFormulario::CriaControles() {
             grade->Add(janela, 0, wxEXPAND);
     }
     SetSizer(grade);
+    // GTK allocates the page a passing size narrower than its controls
+    // while the dialog first places itself; laid out at that size a check
+    // box got 3 pixels, below GTK's least (a warning). The page lays out
+    // only at a size that holds its controls; the dialog's own size follows.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        const wxSize minimo = GetSizer() ? GetSizer()->GetMinSize() : wxSize();
+        if (e.GetSize().x < minimo.x || e.GetSize().y < minimo.y) return;
+        e.Skip();
+    });
     auto clique = [this](wxCommandEvent& e) {
         if (aoClicar) aoClicar(e.GetId());
     };

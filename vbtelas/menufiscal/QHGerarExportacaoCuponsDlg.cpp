@@ -34,11 +34,13 @@ void CQHGerarExportacaoCuponsDlg::CriaControles() {
     SetTitle(Wx("Gerar Exportação de Cupons"));
     new wxStaticText(this, wxID_ANY, "Filial:", Pos(this, 7, 9), Tam(this, 30, 10));
     m_filial = Coloca(new CQHEditFilial(this, L::IDC_FILIAL_CUPOM), this, 40, 7, 40, 12);
-    new wxStaticText(this, L::IDC_ROTULO_FILIAL_CUPOM, wxString(), Pos(this, 86, 9),
-                     Tam(this, 170, 10));
+    // A name starts 12 units after its look-up edit: the edit's button
+    // stands out of it by up to 17 pixels.
+    new wxStaticText(this, L::IDC_ROTULO_FILIAL_CUPOM, wxString(), Pos(this, 92, 9),
+                     Tam(this, 164, 10));
     new wxStaticText(this, wxID_ANY, "ECF:", Pos(this, 7, 25), Tam(this, 30, 10));
     m_ecf = Coloca(new CQHEditECF(this, L::IDC_ECF), this, 40, 23, 40, 12);
-    new wxStaticText(this, L::IDC_ROTULO_ECF, wxString(), Pos(this, 86, 25), Tam(this, 170, 10));
+    new wxStaticText(this, L::IDC_ROTULO_ECF, wxString(), Pos(this, 92, 25), Tam(this, 164, 10));
     new wxStaticBox(this, wxID_ANY, Wx("Data de Emissão"), Pos(this, 7, 40), Tam(this, 250, 30));
     m_dataInicial = Coloca(new CQHEditData(this, L::IDC_DATA_INICIAL), this, 14, 52, 60, 12);
     new wxStaticText(this, wxID_ANY, "a", Pos(this, 80, 54), Tam(this, 8, 10));

@@ -28,12 +28,14 @@ void CQHGerarExportacaoPerifericosDlg::CriaControles() {
     SetTitle(Wx("Gerar Exportação para Periféricos"));
     new wxStaticText(this, wxID_ANY, "Filial:", Pos(this, 7, 9), Tam(this, 50, 10));
     m_filial = Coloca(new CQHEditFilial(this, L::IDC_FILIAL_PERIFERICO), this, 60, 7, 40, 12);
-    new wxStaticText(this, L::IDC_ROTULO_FILIAL_PERIFERICO, wxString(), Pos(this, 106, 9),
-                     Tam(this, 150, 10));
+    // A name starts 12 units after its look-up edit: the edit's button
+    // stands out of it by up to 17 pixels.
+    new wxStaticText(this, L::IDC_ROTULO_FILIAL_PERIFERICO, wxString(), Pos(this, 112, 9),
+                     Tam(this, 144, 10));
     new wxStaticText(this, wxID_ANY, Wx("Tabela Preço:"), Pos(this, 7, 25), Tam(this, 50, 10));
     m_tabela = Coloca(new CQHEditTabelaPreco(this, L::IDC_TABELA_PRECO), this, 60, 23, 40, 12);
-    new wxStaticText(this, L::IDC_ROTULO_TABELA, wxString(), Pos(this, 106, 25),
-                     Tam(this, 150, 10));
+    new wxStaticText(this, L::IDC_ROTULO_TABELA, wxString(), Pos(this, 112, 25),
+                     Tam(this, 144, 10));
     auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 153, 44), Tam(this, 50, 14));
     ok->SetDefault();
     new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 207, 44), Tam(this, 50, 14));
