@@ -348,8 +348,12 @@ void CVbCaixaFormView::ColetaItem() {
 
 void CVbCaixaFormView::MostraTotais() {
     m_subtotal->SetValor(m_logica->GetSubtotal());
-    m_status->SetForegroundColour(m_logica->StatusOcioso() ? wxColour(255, 0, 0) : *wxBLACK);
-    m_status->SetLabel(Wx(m_logica->GetLinhaStatus()));
+    // The status line is laid out and drawn again only when it changes: it
+    // stays the same from one item to the next.
+    const wxColour cor = m_logica->StatusOcioso() ? wxColour(255, 0, 0) : *wxBLACK;
+    if (m_status->GetForegroundColour() != cor) m_status->SetForegroundColour(cor);
+    const wxString status = Wx(m_logica->GetLinhaStatus());
+    if (m_status->GetLabel() != status) m_status->SetLabel(status);
 }
 
 void CVbCaixaFormView::FocoEm(int controle) {
@@ -440,7 +444,6 @@ void CVbCaixaFormView::OnClickedBtnVender() {
             return;
         }
         if (r == L::ResultadoVenda::Recusado) SetFocoAposConsistencia();
-        m_grid->AdicionaLinha();
         MostraTotais();
         MostraItem();
         FocoAlvo();
