@@ -64,6 +64,16 @@ ModeloGridVendaItem::Linha ModeloGridVendaItem::Apresenta(long registro, int lin
     return l;
 }
 
+bool ModeloGridVendaItem::TemLinhaTotalCupom(int linhas) const {
+    if (!m_cupom) return false;
+    linhas = std::min(linhas, m_cupom->GetQuantidadeItemEspelho());
+    for (int i = 0; i < linhas; ++i) {
+        const uint8_t tipo = m_cupom->GetRefItemEspelho(i).GetTipoMovimentacao();
+        if (tipo == 3 || tipo == 5) return true;
+    }
+    return false;
+}
+
 const CQHDadosCupomItem& ModeloGridVendaItem::Item(const CQHDadosCupomEspelho& espelho) const {
     return m_cupom->GetRefItem(static_cast<int>(espelho.GetIndiceItem()) - 1);
 }

@@ -43,6 +43,10 @@ public:
         std::string celula[kColunas];
     };
     Linha Apresenta(long registro, int linhasGrade) const;
+    // Whether one of the first `linhas` rows shows the coupon's own discount
+    // or surcharge: its texts are the coupon's totals, which every later
+    // entry changes.
+    bool TemLinhaTotalCupom(int linhas) const;
 
     // Font sizes and column widths for a grid window of that size: n is the
     // height over 20; cells max(9, n / 1.6), header max(9, n / 1.6 - 2);

@@ -90,6 +90,27 @@ TEST_F(ModeloGridVendaItemTest, EachKindPresentsItsColumns) {
     }
 }
 
+// The coupon's discount and surcharge rows show its totals, which a later
+// entry changes: the grid redraws them, not only the rows appended.
+TEST_F(ModeloGridVendaItemTest, OnlyTheCouponsOwnDiscountOrSurchargeRowsShowItsTotals) {
+    EXPECT_FALSE(modelo.TemLinhaTotalCupom(5));
+    Espelho(1, 1);
+    Espelho(2, 1);
+    Espelho(4, 1);
+    Espelho(6, 1);
+    Espelho(7, 0);
+    EXPECT_FALSE(modelo.TemLinhaTotalCupom(5));
+    for (int tipo : {3, 5}) {
+        SCOPED_TRACE(tipo);
+        cupom.RemoveTodosItemEspelho();
+        Espelho(1, 1);
+        Espelho(static_cast<uint8_t>(tipo), 0);
+        EXPECT_TRUE(modelo.TemLinhaTotalCupom(2));
+        EXPECT_TRUE(modelo.TemLinhaTotalCupom(9));
+        EXPECT_FALSE(modelo.TemLinhaTotalCupom(1));
+    }
+}
+
 TEST_F(ModeloGridVendaItemTest, MismatchedRowCountGivesEmptyCells) {
     Espelho(1, 1);
     Espelho(2, 1);

@@ -38,6 +38,11 @@ CQHGridVendaItem::CQHGridVendaItem(wxWindow* pai, wxWindowID id, const wxPoint& 
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
     GetTable()->SetAttrProvider(new ProvedorLinhasAlternadas);
     SetGridID("GridVendaItem");
+    // Each paint of the cells starts with no row worked out.
+    GetGridWindow()->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+        ++m_pinturas;
+        e.Skip();
+    });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
         try {
@@ -81,11 +86,23 @@ bool CQHGridVendaItem::OnLoadCellStyle(int linha, int coluna, CQHEstiloCelula& e
     if (linha <= 0 || coluna <= 0) return true;
     const int indice = GetIndiceColuna(GetGridCore()->GetTituloColuna(coluna));
     if (indice < 0 || indice >= ModeloGridVendaItem::kColunas) return true;
-    m_modelo.SetConexoes(GetConexoes());
-    const ModeloGridVendaItem::Linha l =
-        m_modelo.Apresenta(GetIDLinha(static_cast<unsigned long>(linha)), GetNumeroLinhas());
-    estilo.DefineValorCelula(l.celula[indice]);
+    estilo.DefineValorCelula(LinhaApresentada(linha).celula[indice]);
     return true;
+}
+
+const ModeloGridVendaItem::Linha& CQHGridVendaItem::LinhaApresentada(int linha) {
+    // The update region is set only while the window paints; between two
+    // paints the coupon may change behind the grid's back.
+    const bool pintando = !GetGridWindow()->GetUpdateRegion().IsEmpty();
+    if (pintando && linha == m_linhaApresentada && m_pinturaLinha == m_pinturas) return m_linha;
+    m_linhaApresentada = -1;
+    m_modelo.SetConexoes(GetConexoes());
+    m_linha = m_modelo.Apresenta(GetIDLinha(static_cast<unsigned long>(linha)), GetNumeroLinhas());
+    if (pintando) {
+        m_linhaApresentada = linha;
+        m_pinturaLinha = m_pinturas;
+    }
+    return m_linha;
 }
 
 void CQHGridVendaItem::Limpar() { Reset(true); }
@@ -98,8 +115,17 @@ bool CQHGridVendaItem::OnCarregarArray() {
 
 bool CQHGridVendaItem::AdicionaLinha() {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
-    const bool trava = GetGridCore()->TravaAtualizacao(true);
+    const int antes = GetNumeroLinhas();
     const int linhas = m_modelo.GetQuantidadeLinhas();
+    if (linhas > antes && GetClientSize() == m_tamanhoLeiaute &&
+        !m_modelo.TemLinhaTotalCupom(antes)) {
+        // A sale appends its entries; the rows shown keep their texts.
+        DefineNumeroLinhas(linhas);
+        MakeCellVisible(linhas - 1, 0);
+        RefreshBlock(antes, 0, linhas - 1, GetNumberCols() - 1);
+        return true;
+    }
+    const bool trava = GetGridCore()->TravaAtualizacao(true);
     DefineNumeroLinhas(linhas);
     if (linhas > 0) MakeCellVisible(linhas - 1, 0);
     AtualizaLeiaute();
@@ -129,4 +155,5 @@ void CQHGridVendaItem::AtualizaLeiaute() {
     SetDefaultRowSize(altura, true);
     for (int c = 0; c < GetNumberCols() && c < ModeloGridVendaItem::kColunas; ++c)
         SetColSize(GetColAt(c), l.larguras[c]);
+    m_tamanhoLeiaute = t;
 }

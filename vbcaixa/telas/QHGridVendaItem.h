@@ -31,6 +31,8 @@ public:
     // Empties it and shows the coupon's lines again.
     bool OnCarregarArray();
     // The row count follows the coupon's mirror; the newest line in view.
+    // Rows only appended (a sale) are drawn alone; any other change redraws
+    // the whole grid.
     bool AdicionaLinha();
     // Fonts, header height and column widths from the window's size.
     void AtualizaLeiaute();
@@ -42,7 +44,19 @@ protected:
     long OnInicializa() override { return 0; }
 
 private:
+    // The texts of a row. While the grid window paints, a row is worked out
+    // once for all its cells (wx asks for each cell, some more than once);
+    // outside a paint it is worked out afresh at each ask.
+    const ModeloGridVendaItem::Linha& LinhaApresentada(int linha);
+
     ModeloGridVendaItem m_modelo;
     double m_fonteCelula = 0;
     double m_fonteCabecalho = 0;
+    // The window size the layout was worked out for.
+    wxSize m_tamanhoLeiaute;
+    // The row worked out last in the paint numbered m_pinturaLinha.
+    ModeloGridVendaItem::Linha m_linha;
+    int m_linhaApresentada = -1;
+    unsigned m_pinturaLinha = 0;
+    unsigned m_pinturas = 0;
 };

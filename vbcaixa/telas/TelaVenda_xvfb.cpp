@@ -297,11 +297,10 @@ TEST_F(TelaVendaXvfb, WithoutSellOnCodeTheButtonSells) {
     EXPECT_GE(visao->GetGrid()->GetNumberRows(), 1);
 }
 
-// The commands' states are worked out once after the screen acts, not at
-// each idle update of each control: what changes elsewhere (the document no
-// longer lets coupons be issued) shows within a second, and at once after
-// the screen's next action.
-TEST_F(TelaVendaXvfb, CommandStatesFollowTheDocumentWithinASecondOrAfterTheNextAction) {
+// The commands' states follow the document at the next update: what changes
+// elsewhere (the document no longer lets coupons be issued) shows without an
+// action of the screen, and goes again the same way.
+TEST_F(TelaVendaXvfb, CommandStatesFollowTheDocumentAtTheNextUpdate) {
     // A company open, as after the login: the screen's own rules decide.
     CQHZVVelmoPrograma programa;
     CQHZVFCPrograma::Define(&programa);
@@ -311,11 +310,9 @@ TEST_F(TelaVendaXvfb, CommandStatesFollowTheDocumentWithinASecondOrAfterTheNextA
     atualiza();
     EXPECT_TRUE(vender->IsEnabled());
     documento.podeEmitir = false;
-    relogio.Avanca(1000);
     atualiza();
     for (int id : L::kControlesDecididos) EXPECT_FALSE(Controle(id)->IsEnabled()) << id;
     documento.podeEmitir = true;
-    visao->LimpaItem();
     atualiza();
     EXPECT_TRUE(vender->IsEnabled());
     EXPECT_TRUE(Controle(L::IDC_EDT_CODIGO)->IsEnabled());

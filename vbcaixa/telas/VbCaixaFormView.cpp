@@ -10,7 +10,6 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
-#include "plataforma/Relogio.h"
 #include "vbcaixa/logica/AreaJanela.h"
 #include "vbcaixa/logica/DocumentoVenda.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
@@ -31,8 +30,6 @@ using namespace dialogo_venda;
 namespace {
 
 using L = LogicaTelaVenda;
-// Longest a change made outside the screen waits to show in its commands.
-constexpr uint32_t kValidadeHabilitacoesMs = 1000;
 using Comandos = CQHControleComandos<CVbCaixaFormView>;
 
 // A read-only field that Tab and Enter pass over.
@@ -90,7 +87,6 @@ void CVbCaixaFormView::Executa(F&& corpo) {
     PreparaLogica();
     if (!m_logica || !GetDocumentoVenda()) return;
     Protege(std::forward<F>(corpo));
-    m_habilitacoesValidas = false;
 }
 
 void CVbCaixaFormView::CriaControles(wxWindow* f) {
@@ -348,8 +344,12 @@ void CVbCaixaFormView::ColetaItem() {
 
 void CVbCaixaFormView::MostraTotais() {
     m_subtotal->SetValor(m_logica->GetSubtotal());
-    m_status->SetForegroundColour(m_logica->StatusOcioso() ? wxColour(255, 0, 0) : *wxBLACK);
-    m_status->SetLabel(Wx(m_logica->GetLinhaStatus()));
+    // The status line is laid out and drawn again only when it changes: it
+    // stays the same from one item to the next.
+    const wxColour cor = m_logica->StatusOcioso() ? wxColour(255, 0, 0) : *wxBLACK;
+    if (m_status->GetForegroundColour() != cor) m_status->SetForegroundColour(cor);
+    const wxString status = Wx(m_logica->GetLinhaStatus());
+    if (m_status->GetLabel() != status) m_status->SetLabel(status);
 }
 
 void CVbCaixaFormView::FocoEm(int controle) {
@@ -440,7 +440,6 @@ void CVbCaixaFormView::OnClickedBtnVender() {
             return;
         }
         if (r == L::ResultadoVenda::Recusado) SetFocoAposConsistencia();
-        m_grid->AdicionaLinha();
         MostraTotais();
         MostraItem();
         FocoAlvo();
@@ -549,30 +548,15 @@ long CVbCaixaFormView::AssociaComandos(CQHControleComandosBase* base) {
 }
 
 bool CVbCaixaFormView::AtualizaControle(wxUpdateUIEvent& evento) {
-    if (CQHZVVelmoFormView::AtualizaControle(evento)) {
-        // Without a company: the next one may bring another user.
-        m_habilitacoesValidas = false;
-        return true;
-    }
-    const int indice = L::IndiceDecidido(evento.GetId());
-    if (indice < 0) return false;
+    if (CQHZVVelmoFormView::AtualizaControle(evento)) return true;
+    if (L::IndiceDecidido(evento.GetId()) < 0) return false;
     PreparaLogica();
     if (!m_logica) {
         evento.Enable(false);
         return true;
     }
-    evento.Enable(HabilitadoDecidido(indice));
+    bool habilitado = false;
+    Protege([&] { habilitado = m_logica->Habilitado(evento.GetId()); });
+    evento.Enable(habilitado);
     return true;
-}
-
-bool CVbCaixaFormView::HabilitadoDecidido(int indice) {
-    const uint32_t agora = Relogio::Atual().Ticks();
-    if (!m_habilitacoesValidas || agora - m_tickHabilitacoes >= kValidadeHabilitacoesMs) {
-        // A failure is reported once, not at every idle update.
-        m_habilitacoesValidas = true;
-        m_tickHabilitacoes = agora;
-        m_habilitacoes = {};
-        Protege([&] { m_habilitacoes = m_logica->Habilitacoes(); });
-    }
-    return m_habilitacoes[static_cast<std::size_t>(indice)];
 }

@@ -7,8 +7,6 @@
 // controls. The document is the view's wx document when it implements
 // DocumentoVenda (the till's document does), else the one given.
 
-#include <array>
-#include <cstdint>
 #include <memory>
 
 #include <wx/font.h>
@@ -95,14 +93,8 @@ private:
     void FocoEm(int controle);
     void FocoAlvo();
     // Runs a handler; what it throws is reported and the till goes on.
-    // What the screen shows enabled is worked out again after it.
     template <class F>
     void Executa(F&& corpo);
-    // The states of the commands the screen decides: worked out once after
-    // the screen last acted, and again a second later for what changed
-    // elsewhere (another operator's permissions), not at the idle update
-    // of each control, which comes many times an item.
-    bool HabilitadoDecidido(int indice);
 
     DocumentoVenda* m_documentoVenda = nullptr;
     std::unique_ptr<LogicaTelaVenda> m_logica;
@@ -110,9 +102,6 @@ private:
     wxFont m_fonteNormal;
     wxFont m_fonteNegrito;
     bool m_vendendo = false;
-    std::array<bool, LogicaTelaVenda::kQuantidadeDecididos> m_habilitacoes{};
-    bool m_habilitacoesValidas = false;
-    uint32_t m_tickHabilitacoes = 0;
 
     // Controls of the form (children of the form panel).
     CQHGridVendaItem* m_grid = nullptr;
