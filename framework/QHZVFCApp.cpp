@@ -1,5 +1,8 @@
 #include "framework/QHZVFCApp.h"
 
+#include <wx/dialog.h>
+#include <wx/weakref.h>
+
 #include <functional>
 #include <vector>
 
@@ -34,6 +37,41 @@ private:
     std::function<wxDocument*()> m_documento;
     std::function<wxView*()> m_visao;
 };
+
+// The modal dialog on top, if one runs.
+wxWindow* DialogoModal() {
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it) {
+        auto* dialogo = wxDynamicCast(*it, wxDialog);
+        if (dialogo && dialogo->IsShown() && dialogo->IsModal()) return dialogo;
+    }
+    return nullptr;
+}
+
+// The identification's message comes when its digests are done, over the
+// window that has the keyboard by then (the login, as a rule): the box is
+// that window's, and the keyboard goes back to it once the box is gone, as
+// no window manager may be there to give it back.
+void MostraSobreJanelaAtiva(const MensagemIdentificacao& mostra) {
+    wxWindow* foco = wxWindow::FindFocus();
+    wxWindow* janela = foco ? wxGetTopLevelParent(foco) : DialogoModal();
+    wxWeakRef<wxWindow> focoAntes(foco);
+    wxWeakRef<wxWindow> janelaAntes(janela);
+    mostra(janela);
+    if (janelaAntes && janelaAntes->IsShown()) janelaAntes->Raise();
+    if (focoAntes && focoAntes->IsShownOnScreen()) focoAntes->SetFocus();
+}
+
+// Work already posted goes first (the company dialog's automatic OK that
+// opens the login, as a rule): a dialog it opened inside the box's own loop
+// would stay above the box, and the box could not end before it.
+void MostraIdentificacao(wxApp* app, const MensagemIdentificacao& mostra, int adiamentos) {
+    if (app->HasPendingEvents() && adiamentos < 100) {
+        app->CallAfter(
+            [app, mostra, adiamentos] { MostraIdentificacao(app, mostra, adiamentos + 1); });
+        return;
+    }
+    MostraSobreJanelaAtiva(mostra);
+}
 
 }  // namespace
 
@@ -71,8 +109,14 @@ bool CQHZVFCApp::OnInit() {
         [this] { return CriaVisao(); });
     m_moldura = CriaMoldura(m_gerenciador);
     SetTopWindow(m_moldura);
-    // 6. The PAF identification file.
-    if (GeraIdentificacao()) GeraArquivoIdentificacao();
+    // 6. The PAF identification file, beside the first window: the digests
+    // of the program files run on a worker thread, and the file and its
+    // message come on this thread once they are done.
+    if (GeraIdentificacao()) {
+        IniciaArquivoIdentificacao([this](MensagemIdentificacao mostra) {
+            CallAfter([this, mostra = std::move(mostra)] { MostraIdentificacao(this, mostra, 0); });
+        });
+    }
     // 7. The command line.
     CQHZVFCParametros parametros;
     std::vector<std::string> textos;
@@ -89,6 +133,7 @@ bool CQHZVFCApp::OnInit() {
         documento = nullptr;
     }
     if (!documento) {
+        AguardaArquivoIdentificacao();
         m_moldura->Destroy();
         m_moldura = nullptr;
         m_ativacao.reset();
@@ -110,6 +155,7 @@ bool CQHZVFCApp::OnInit() {
 void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
 
 int CQHZVFCApp::OnExit() {
+    AguardaArquivoIdentificacao();
     m_ativacao.reset();
     delete m_gerenciador;
     m_gerenciador = nullptr;

@@ -10,6 +10,7 @@
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/canal/CanalCliente.h"
+#include "vbnucleo/fiscais/IdentificacaoEmParalelo.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "plataforma/TiposWin.h"
 
@@ -113,19 +114,41 @@ void LeParametrosLinhaComando(const CQHZVFCParametros& parametros, CQHZVVelmoApp
 }
 
 namespace {
+
 GeradorIdentificacao& Gerador() {
     static GeradorIdentificacao gerador;
     return gerador;
 }
+
 }  // namespace
 
 void DefineGeradorIdentificacao(GeradorIdentificacao gerador) { Gerador() = std::move(gerador); }
 
-void GeraArquivoIdentificacao() {
-    if (!Gerador()) return;
+void RegistraIdentificacaoPAF() {
+    DefineGeradorIdentificacao({
+        [](std::function<void()> pronto) { CIdentificacaoEmParalelo::Inicia(std::move(pronto)); },
+        [](std::string& nome) { return CIdentificacaoEmParalelo::Conclui(nome); },
+        [] { CIdentificacaoEmParalelo::Aguarda(); },
+    });
+}
+
+void IniciaArquivoIdentificacao(std::function<void(MensagemIdentificacao)> posta) {
+    const GeradorIdentificacao gerador = Gerador();
+    if (!gerador.inicia) return;
+    gerador.inicia([conclui = gerador.conclui, posta = std::move(posta)] {
+        posta([conclui](wxWindow* dono) {
+            std::string nome;
+            if (conclui && conclui(nome))
+                MostraMensagemFormatada(dono, 480, MB_ICONINFORMATION, nome.c_str());
+            else
+                MostraMensagem(dono, 469, MB_ICONWARNING);
+        });
+    });
+}
+
+void AguardaArquivoIdentificacao() {
+    const GeradorIdentificacao& gerador = Gerador();
     std::string nome;
-    if (Gerador()(nome))
-        MostraMensagemFormatada(nullptr, 480, MB_ICONINFORMATION, nome.c_str());
-    else
-        MostraMensagem(nullptr, 469, MB_ICONWARNING);
+    if (gerador.conclui) gerador.conclui(nome);
+    if (gerador.aguarda) gerador.aguarda();
 }

@@ -14,6 +14,7 @@
 #include "framework/QHZVVelmoAppInfo.h"
 
 class CQHZVFCParametros;
+class wxWindow;
 
 class CQHZVFCPrograma {
 public:
@@ -65,10 +66,30 @@ void LeParametrosLinhaComando(const CQHZVFCParametros& parametros, CQHZVVelmoApp
 std::string LeTokenLancador();
 inline constexpr const char* kVariavelTokenLancador = "VB_SESSAO_LANCADOR";
 
-// The PAF identification file of the start-up. Its generator belongs to the
-// fiscal files and registers itself here; with none registered the step is
-// skipped. The generator answers true with the file's full name.
-using GeradorIdentificacao = std::function<bool(std::string& nomeArquivo)>;
+// The PAF identification file of the start-up, beside the first window.
+// Its writer belongs to the fiscal files and is registered here
+// (RegistraIdentificacaoPAF); with none registered the step is skipped.
+// `inicia` runs on the user-interface thread: it resolves what the file
+// needs there and starts the digests of the program files on a worker
+// thread, which calls `pronto` when they are done. `conclui` waits for them
+// when they still run, writes the file once and answers true with its full
+// name. `aguarda` waits for the worker thread to end.
+struct GeradorIdentificacao {
+    std::function<void(std::function<void()> pronto)> inicia;
+    std::function<bool(std::string& nomeArquivo)> conclui;
+    std::function<void()> aguarda;
+};
 void DefineGeradorIdentificacao(GeradorIdentificacao gerador);
-// Runs it: message 480 with the name, 469 on failure; start-up goes on.
-void GeraArquivoIdentificacao();
+// Registers the fiscal files' writer (vbnucleo/fiscais/IdentificacaoEmParalelo.h).
+void RegistraIdentificacaoPAF();
+
+// What the user-interface thread does once the digests are done: writes the
+// file (unless a reader already did) and shows 480 with its name, or 469,
+// over `dono` (null: the top window).
+using MensagemIdentificacao = std::function<void(wxWindow* dono)>;
+// Starts the registered writer; `posta` is called on the worker thread and
+// must hand the message over to the user-interface thread (CallAfter).
+void IniciaArquivoIdentificacao(std::function<void(MensagemIdentificacao)> posta);
+// At the program's end: writes the file if its message has not done so yet
+// (waiting for the digests), then waits for the worker thread to end.
+void AguardaArquivoIdentificacao();

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/QHZVFCParametros.h"
@@ -121,6 +125,18 @@ TEST(CQHZVFCPrograma, BaseTrataErroLetsTheRecordBeThrown) {
     CQHZVFCPrograma::Define(nullptr);
 }
 
+// Records the thread each box was shown on.
+class ApresentadorThreads : public ApresentadorFalso {
+public:
+    int Mostra(const CaixaMensagem& caixa) override {
+        threads.push_back(std::this_thread::get_id());
+        return ApresentadorFalso::Mostra(caixa);
+    }
+    std::vector<std::thread::id> threads;
+};
+
+// The start-up's identification with a stand-in writer whose digests run on
+// a thread of their own until the test lets them end.
 class Identificacao : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,34 +145,109 @@ protected:
                              std::string(VB_SOURCE_DIR) + "/dados");
     }
     void TearDown() override {
-        DefineGeradorIdentificacao(nullptr);
+        Libera();
+        AguardaArquivoIdentificacao();
+        DefineGeradorIdentificacao({});
         unsetenv("VB_REGISTRY");
     }
+
+    // A writer that answers `gerado` with "/inst/RE RUR.TXT".
+    void Define(bool gerado) {
+        DefineGeradorIdentificacao({
+            [this](std::function<void()> pronto) {
+                linha = std::thread([this, pronto] {
+                    liberado.wait();
+                    pronto();
+                });
+            },
+            [this, gerado](std::string& nome) {
+                liberado.wait();
+                ++conclusoes;
+                nome = "/inst/RE RUR.TXT";
+                return gerado;
+            },
+            [this] {
+                if (linha.joinable()) linha.join();
+            },
+        });
+    }
+    void Libera() {
+        try {
+            libera.set_value();
+        } catch (const std::future_error&) {
+        }
+    }
+    // Starts it; the message handed over is kept for the test to run.
+    void Inicia() {
+        IniciaArquivoIdentificacao([this](MensagemIdentificacao mostra) {
+            std::lock_guard<std::mutex> trava(mutex);
+            postadas.push_back(std::move(mostra));
+            threadsPostagem.push_back(std::this_thread::get_id());
+        });
+    }
+    size_t Postadas() {
+        std::lock_guard<std::mutex> trava(mutex);
+        return postadas.size();
+    }
+
     PastaTemporaria pasta;
-    ApresentadorFalso apresentador;
+    ApresentadorThreads apresentador;
+    std::promise<void> libera;
+    std::shared_future<void> liberado = libera.get_future().share();
+    std::thread linha;
+    std::atomic<int> conclusoes{0};
+    std::mutex mutex;
+    std::vector<MensagemIdentificacao> postadas;
+    std::vector<std::thread::id> threadsPostagem;
 };
 
-TEST_F(Identificacao, NoGeneratorNoMessage) {
-    GeraArquivoIdentificacao();
+TEST_F(Identificacao, NoWriterNothingHandedOver) {
+    Inicia();
+    AguardaArquivoIdentificacao();
+    EXPECT_EQ(Postadas(), 0u);
     EXPECT_TRUE(apresentador.caixas.empty());
 }
 
-TEST_F(Identificacao, GeneratedFileShows480WithItsName) {
-    DefineGeradorIdentificacao([](std::string& nome) {
-        nome = "/inst/RE RUR.TXT";
-        return true;
-    });
-    GeraArquivoIdentificacao();
+TEST_F(Identificacao, StartGoesOnWhileDigestsRunAndTheMessageComesOnTheCallersThread) {
+    Define(true);
+    Inicia();
+    // The start-up is not held: nothing written, handed over or shown yet.
+    EXPECT_EQ(conclusoes, 0);
+    EXPECT_EQ(Postadas(), 0u);
+    Libera();
+    linha.join();
+    ASSERT_EQ(Postadas(), 1u);
+    EXPECT_NE(threadsPostagem[0], std::this_thread::get_id());
+    EXPECT_TRUE(apresentador.caixas.empty());
+
+    postadas[0](nullptr);
+    EXPECT_EQ(conclusoes, 1);
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].numero, 480);
     EXPECT_NE(apresentador.caixas[0].texto.find("/inst/RE RUR.TXT"), std::string::npos);
+    EXPECT_EQ(apresentador.threads[0], std::this_thread::get_id());
 }
 
-TEST_F(Identificacao, FailureShows469) {
-    DefineGeradorIdentificacao([](std::string&) { return false; });
-    GeraArquivoIdentificacao();
+TEST_F(Identificacao, FailureIsShownAs469OnTheCallersThread) {
+    Define(false);
+    Inicia();
+    Libera();
+    linha.join();
+    ASSERT_EQ(Postadas(), 1u);
+    EXPECT_TRUE(apresentador.caixas.empty());
+    postadas[0](nullptr);
     ASSERT_EQ(apresentador.caixas.size(), 1u);
     EXPECT_EQ(apresentador.caixas[0].numero, 469);
+    EXPECT_EQ(apresentador.threads[0], std::this_thread::get_id());
+}
+
+TEST_F(Identificacao, ProgramEndingBeforeTheMessageStillWritesTheFile) {
+    Define(true);
+    Inicia();
+    Libera();
+    AguardaArquivoIdentificacao();
+    EXPECT_EQ(conclusoes, 1);
+    EXPECT_TRUE(apresentador.caixas.empty());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "davcomum/telas/MainFrame.h"
 #include "framework/QHZVFCPrograma.h"
-#include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 #include "vbtelas/cadastros/TelasConsulta.h"
 #include "vbtelas/impressora/TelasConfiguracaoDispositivos.h"
 #include "vbtelas/venda/TelasPVDAV.h"
@@ -17,11 +16,7 @@ bool CAppPVDAV::OnInit() {
     RegistraTelasConsulta();
     RegistraTelasPVDAV();
     RegistraTelasConfiguracaoDispositivos();
-    DefineGeradorIdentificacao([](std::string& nome) {
-        CQHGeradorArquivoIdentificacao gerador;
-        nome = gerador.GetNomeArquivo();
-        return gerador.GerarArquivo();
-    });
+    RegistraIdentificacaoPAF();
     return CQHZVVelmoApp::OnInit();
 }
 

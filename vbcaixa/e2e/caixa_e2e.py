@@ -252,6 +252,17 @@ class Caixa:
             raise Falha("vb_lista_cupons %s: %s" % (base, r.stderr))
         return r.stdout
 
+    def no_servidor(self, coo):
+        """Whether the coupon has reached the server. Before the day's first
+        upload the server holds no coupon file of the day, and the lister
+        answers not found (16055): not there yet."""
+        try:
+            return ("coo=%d " % coo) in self.cupons("servidor")
+        except Falha as erro:
+            if "(%d)" % (0x80043EB7 - (1 << 32)) in str(erro):
+                return False
+            raise
+
     # States that show on the screen.
     def janela(self, nome, limite=LIMITE):
         def achou():
@@ -440,8 +451,7 @@ def vende_um_item(caixa):
     caixa.tela.teclas("F9")  # cash, the whole amount offered
     caixa.finaliza(inicio)
     coo = int(re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", caixa.bobina())[-1])
-    espera("the coupon uploaded to the server",
-           lambda: ("coo=%d " % coo) in caixa.cupons("servidor"))
+    espera("the coupon uploaded to the server", lambda: caixa.no_servidor(coo))
     return coo
 
 

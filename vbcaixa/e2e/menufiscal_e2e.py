@@ -219,8 +219,7 @@ def main():
 
         etapa = "the sale on the server"
         coo = re.findall(r"COO:(\d+)\s*\n\s*CUPOM FISCAL", caixa.bobina())[-1]
-        espera("the coupon uploaded to the server",
-               lambda: ("coo=%d " % int(coo)) in caixa.cupons("servidor"))
+        espera("the coupon uploaded to the server", lambda: caixa.no_servidor(int(coo)))
 
         etapa = "F7 and the PAF-ECF registers of today"
         abre_funcao(caixa, 8)

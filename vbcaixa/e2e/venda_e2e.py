@@ -221,8 +221,7 @@ def main():
         itens = [("1,00", "3,65"), ("1,00", "4,85"), ("3,00", "9,00")]
         pagamentos = [("1", "10,00"), ("4", "7,50")]
         coo = confere_cupom(bobina, caixa.cupons("local"), itens, "17,50", pagamentos)
-        espera("the coupon uploaded to the server",
-               lambda: ("coo=%d " % coo) in caixa.cupons("servidor"))
+        espera("the coupon uploaded to the server", lambda: caixa.no_servidor(coo))
         confere_cupom(bobina, caixa.cupons("servidor"), itens, "17,50", pagamentos)
 
         etapa = "second sale interrupted"

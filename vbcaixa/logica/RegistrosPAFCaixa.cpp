@@ -4,7 +4,6 @@
 
 #include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/base/QHMensagens.h"
-#include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
 #include "vbtelas/menufiscal/LogicaRelatoriosGerenciais.h"
@@ -22,11 +21,7 @@ std::string Texto(int32_t numero) {
 
 void CRegistrosPAFCaixa::Registra(CQHControleSincronizacao& controle,
                                   std::function<bool()> conectado) {
-    DefineGeradorIdentificacao([](std::string& nome) {
-        CQHGeradorArquivoIdentificacao gerador;
-        nome = gerador.GetNomeArquivo();
-        return gerador.GerarArquivo();
-    });
+    RegistraIdentificacaoPAF();
     // The Menu Fiscal's registers file, too, comes from the server's data
     // when the till is connected and has sent its movements.
     LogicaRegistrosPAF::DefineSessaoServidor([&controle, conectado] {

@@ -4,18 +4,13 @@
 #include "vbnotas/telas/MainFrame.h"
 #include "vbnotas/telas/VbNotasDoc.h"
 #include "vbnotas/telas/VbNotasFormView.h"
-#include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 
 CVbNotasApp::CVbNotasApp() { GetPrograma().SetTitulo(kTitulo); }
 
 bool CVbNotasApp::OnInit() {
     // The identification file at every start: 480 with its name, 469 when
     // it cannot be written.
-    DefineGeradorIdentificacao([](std::string& nome) {
-        CQHGeradorArquivoIdentificacao gerador;
-        nome = gerador.GetNomeArquivo();
-        return gerador.GerarArquivo();
-    });
+    RegistraIdentificacaoPAF();
     return CQHZVVelmoApp::OnInit();
 }
 

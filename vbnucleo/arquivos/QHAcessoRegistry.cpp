@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/arquivos/IdentificacaoEmCurso.h"
 #include "vbnucleo/base/QHChaveRegistro.h"
 #include "vbnucleo/base/QHConfiguracao.h"
 
@@ -81,10 +82,14 @@ void CQHAcessoRegistry::ListaPortasDispositivos(const std::string& pastaClasse,
 }
 
 std::string CQHAcessoRegistry::GetIdentificacaoPAF() {
+    // A start-up may still be writing it beside its first window.
+    ConcluiIdentificacaoPendente();
     return LeConfiguracao(cfgIdentificacaoPAF, GetPadraoConfiguracao(cfgIdentificacaoPAF));
 }
 
 bool CQHAcessoRegistry::SetIdentificacaoPAF(const std::string& texto) {
+    // Nor may a pending writing replace this value afterwards.
+    ConcluiIdentificacaoPendente();
     return GravaConfiguracao(cfgIdentificacaoPAF, texto);
 }
 

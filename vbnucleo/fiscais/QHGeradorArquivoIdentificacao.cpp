@@ -143,8 +143,9 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN2(std::string& arquivo) {
 }
 
 bool CQHGeradorArquivoIdentificacao::CarregarCamposN3(std::string& arquivo,
-                                                      const std::string& nome) {
-    const std::string linha = MontaLinha(m_leiauteN3, [&nome](uint16_t id, int largura) {
+                                                      const std::string& nome,
+                                                      const std::string& md5) {
+    const std::string linha = MontaLinha(m_leiauteN3, [&nome, &md5](uint16_t id, int largura) {
         switch (id) {
             case 3001:
                 return Texto("N3", largura);
@@ -152,8 +153,7 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN3(std::string& arquivo,
                 return Texto(nome, largura);
             case 3003:
                 // A missing file gives blanks.
-                return Texto(GerarMD5Arquivo(ConcatenaCaminho(nome, GetPastaInstalacao())),
-                             largura);
+                return Texto(md5, largura);
         }
         return Texto("", largura);
     });
@@ -181,20 +181,43 @@ bool CQHGeradorArquivoIdentificacao::CarregarCamposN9(std::string& arquivo, int 
 }
 
 bool CQHGeradorArquivoIdentificacao::GerarArquivo() {
-    std::string conteudo;
-    if (!CarregarCamposN1(conteudo) || !CarregarCamposN2(conteudo)) return false;
-    std::vector<std::string> lista;
-    GetListaArquivosPAF(lista);
-    // Byte order: capitals before lower case.
-    std::sort(lista.begin(), lista.end());
-    for (const std::string& nome : lista) {
-        if (!CarregarCamposN3(conteudo, nome)) return false;
-    }
-    if (!CarregarCamposN9(conteudo, static_cast<int>(lista.size()))) return false;
+    const Preparo preparo = Prepara();
+    return Conclui(preparo, CalculaDigests(preparo.caminhos));
+}
 
-    const std::string nome = GetNomeArquivo();
-    if (!GravaArquivoAssinado(nome, conteudo)) return false;
-    const std::string md5 = GerarMD5Arquivo(nome);
+CQHGeradorArquivoIdentificacao::Preparo CQHGeradorArquivoIdentificacao::Prepara() {
+    Preparo preparo;
+    preparo.nomeArquivo = GetNomeArquivo();
+    CarregarCamposN1(preparo.cabecalho);
+    CarregarCamposN2(preparo.cabecalho);
+    GetListaArquivosPAF(preparo.nomes);
+    // Byte order: capitals before lower case.
+    std::sort(preparo.nomes.begin(), preparo.nomes.end());
+    const std::string instalacao = GetPastaInstalacao();
+    for (const std::string& nome : preparo.nomes)
+        preparo.caminhos.push_back(ConcatenaCaminho(nome, instalacao));
+    return preparo;
+}
+
+std::vector<std::string> CQHGeradorArquivoIdentificacao::CalculaDigests(
+    const std::vector<std::string>& caminhos) {
+    std::vector<std::string> digests;
+    digests.reserve(caminhos.size());
+    for (const std::string& caminho : caminhos) digests.push_back(GerarMD5Arquivo(caminho));
+    return digests;
+}
+
+bool CQHGeradorArquivoIdentificacao::Conclui(const Preparo& preparo,
+                                             const std::vector<std::string>& digests) {
+    if (preparo.nomes.size() != digests.size() || preparo.cabecalho.empty()) return false;
+    std::string conteudo = preparo.cabecalho;
+    for (size_t i = 0; i < preparo.nomes.size(); ++i) {
+        if (!CarregarCamposN3(conteudo, preparo.nomes[i], digests[i])) return false;
+    }
+    if (!CarregarCamposN9(conteudo, static_cast<int>(preparo.nomes.size()))) return false;
+
+    if (!GravaArquivoAssinado(preparo.nomeArquivo, conteudo)) return false;
+    const std::string md5 = GerarMD5Arquivo(preparo.nomeArquivo);
     if (md5.empty()) return false;
     return GravaConfiguracao(kConfiguracaoIdentificacaoPAF, md5);
 }

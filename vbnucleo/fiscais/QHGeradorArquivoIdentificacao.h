@@ -6,6 +6,7 @@
 // and no data connection.
 
 #include <string>
+#include <vector>
 
 #include "vbnucleo/geradores/QHGeradorArquivo.h"
 
@@ -19,6 +20,23 @@ public:
     // before the signed file takes its name keeps the previous file.
     virtual bool GerarArquivo();
 
+    // The same file in three steps, so that the digests, the long part, can
+    // run on another thread: Prepara reads the settings (installation
+    // folder, file list) on the caller's thread; CalculaDigests only reads
+    // the files it is given; Conclui writes, signs and stores.
+    struct Preparo {
+        std::string nomeArquivo;
+        std::string cabecalho;              // the N1 and N2 lines
+        std::vector<std::string> nomes;     // the listed files, in N3 order
+        std::vector<std::string> caminhos;  // their full paths, same order
+    };
+    Preparo Prepara();
+    // One digest per path, in order (32 lowercase hexadecimal digits, empty
+    // when the file cannot be read). Touches no settings, window or presenter.
+    static std::vector<std::string> CalculaDigests(const std::vector<std::string>& caminhos);
+    // False when the digests do not match the prepared list, or as GerarArquivo.
+    bool Conclui(const Preparo& preparo, const std::vector<std::string>& digests);
+
     // N1 as written: upper case as Windows-1252 has it, then accents removed.
     static std::string NormalizaN1(const std::string& linha);
 
@@ -31,7 +49,7 @@ private:
     // Each appends its line, with CR LF, to the file's content.
     bool CarregarCamposN1(std::string& arquivo);
     bool CarregarCamposN2(std::string& arquivo);
-    bool CarregarCamposN3(std::string& arquivo, const std::string& nome);
+    bool CarregarCamposN3(std::string& arquivo, const std::string& nome, const std::string& md5);
     bool CarregarCamposN9(std::string& arquivo, int quantidade);
 
     Leiaute m_leiauteN1;

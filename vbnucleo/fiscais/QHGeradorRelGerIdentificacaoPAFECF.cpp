@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/arquivos/IdentificacaoEmCurso.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/base/QHPastas.h"
@@ -83,6 +84,8 @@ void CQHGeradorRelGerIdentificacaoPAFECF::AdicionarInfoPAFECF(std::vector<std::s
     linhas.push_back(CriarLinhaInfo("ER-PAF-ECF:", GetVersaoRequisitosPAF()));
     linhas.push_back(GetQuebraLinha());
     linhas.push_back(CentralizaTexto48("ARQUIVO DE AUTENTICAÇÃO", '-'));
+    // The start-up may still be writing the file beside its first window.
+    ConcluiIdentificacaoPendente();
     const std::string identificacao = GetNomeArquivoIdentificacao();
     linhas.push_back(CriarLinhaInfo(identificacao, GerarMD5(identificacao)));
     linhas.push_back(GetQuebraLinha());

@@ -5,7 +5,6 @@
 
 #include "framework/QHZVFCParametros.h"
 #include "framework/QHZVFCPrograma.h"
-#include "vbnucleo/fiscais/QHGeradorArquivoIdentificacao.h"
 #include "vbpivo/logica/CodigoServico.h"
 #include "vbpivo/logica/PosicaoPivo.h"
 #include "vbpivo/telas/MainFrame.h"
@@ -21,11 +20,7 @@ bool CPivoApp::OnInit() {
     // The settings screens the menu opens through the factory.
     RegistraTelasPropriedades();
     // The identification file at every start, as the till writes it.
-    DefineGeradorIdentificacao([](std::string& nome) {
-        CQHGeradorArquivoIdentificacao gerador;
-        nome = gerador.GetNomeArquivo();
-        return gerador.GerarArquivo();
-    });
+    RegistraIdentificacaoPAF();
     // The frame keeps its placement under its title.
     GarantePosicaoInicial(kTitulo);
     return CQHZVVelmoApp::OnInit();
