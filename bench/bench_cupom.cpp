@@ -7,7 +7,8 @@
 // base, which adds the ERP hand-over and the stock files' replication
 // copies, with 10, 100 and 1,000 days of files in its data folder.
 //
-// Run by hand: bench_cupom [largest base, default 10000]. The bases live in a
+// Run by hand: bench_cupom [largest base, default 10000], or bench_cupom
+// sqlite for the comparison with SQLite alone. The bases live in a
 // private temporary folder under TMPDIR (about 5 KB per coupon) removed at
 // exit; facade calls go to the in-memory test back end. Wall and CPU time are
 // both shown: a store writes its files through to the disk before it answers,
@@ -17,6 +18,7 @@
 #include <stdlib.h>
 #include <sys/vfs.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -251,8 +253,9 @@ const char* TipoSistemaArquivos(const std::string& pasta) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool soSQLite = argc > 1 && std::strcmp(argv[1], "sqlite") == 0;
     const uint32_t maior =
-        argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 10000;
+        argc > 1 && !soSQLite ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 10000;
     Pasta pasta;
     setenv("VB_REGISTRY", (pasta.Caminho() + "/registro").c_str(), 1);
     const std::string instalacao = pasta.Caminho() + "/inst";
@@ -269,25 +272,46 @@ int main(int argc, char** argv) {
     std::printf("coupon of 10 items, 2 payment forms, 1 card transaction; folder on %s\n",
                 TipoSistemaArquivos(pasta.Caminho()));
 
-    // The store against SQLite with the same rows, both on the same disk.
+    // The store against SQLite with the same rows, both on the same disk, in
+    // alternating rounds so that a change of the machine's load falls on
+    // both; the ratios are the medians of the rounds'.
     {
-        constexpr uint32_t kVezes = 100;
+        constexpr uint32_t kRodadas = 5, kVezes = 40;
         Base disco(true);
-        for (uint32_t i = 0; i < 5; ++i) disco.Grava(20260801, 800000 + i);
-        const Cronometro c;
-        for (uint32_t i = 0; i < kVezes; ++i) disco.Grava(20260801, 810000 + i);
-        const double cupom = c.Parede(kVezes), cupomCpu = c.Cpu(kVezes);
         BaseSQLite sqlite(pasta.Caminho() + "/cupons.sqlite");
-        for (uint32_t i = 0; i < 5; ++i) sqlite.Grava(20260801, 800000 + i);
-        const Cronometro s;
-        for (uint32_t i = 0; i < kVezes; ++i) sqlite.Grava(20260801, 810000 + i);
-        const double base = s.Parede(kVezes), baseCpu = s.Cpu(kVezes);
+        for (uint32_t i = 0; i < 5; ++i) {
+            disco.Grava(20260801, 800000 + i);
+            sqlite.Grava(20260801, 800000 + i);
+        }
+        double cupom = 0, cupomCpu = 0, base = 0, baseCpu = 0;
+        std::vector<double> razoes, razoesCpu;
+        uint32_t coo = 810000;
+        for (uint32_t r = 0; r < kRodadas; ++r, coo += kVezes) {
+            const Cronometro c;
+            for (uint32_t i = 0; i < kVezes; ++i) disco.Grava(20260801, coo + i);
+            const double p = c.Parede(kVezes), pc = c.Cpu(kVezes);
+            const Cronometro s;
+            for (uint32_t i = 0; i < kVezes; ++i) sqlite.Grava(20260801, coo + i);
+            const double q = s.Parede(kVezes), qc = s.Cpu(kVezes);
+            cupom += p / kRodadas;
+            cupomCpu += pc / kRodadas;
+            base += q / kRodadas;
+            baseCpu += qc / kRodadas;
+            razoes.push_back(p / q);
+            razoesCpu.push_back(qc > 0 ? pc / qc : 0);
+        }
+        auto mediana = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
         std::printf("%-40s %10.1f / %9.1f\n", "store on disk, local base", cupom, cupomCpu);
-        std::printf("%-40s %10.1f / %9.1f   store x%.2f of SQLite, cpu x%.2f\n",
-                    "SQLite, same rows, synchronous=FULL", base, baseCpu, cupom / base,
-                    cupomCpu / baseCpu);
+        std::printf("%-40s %10.1f / %9.1f   store x%.2f of SQLite (goal <= 0.8 on disk), "
+                    "cpu x%.2f (goal <= 1.5 on tmpfs); medians of %u rounds\n",
+                    "SQLite, same rows, synchronous=FULL", base, baseCpu, mediana(razoes),
+                    mediana(razoesCpu), kRodadas);
         std::fflush(stdout);
     }
+    if (soSQLite) return 0;
 
     std::printf("%-40s %22s %22s\n", "", "store us (wall / cpu)", "read us (wall / cpu)");
     Base local(true);

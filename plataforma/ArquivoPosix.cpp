@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <utility>
@@ -19,12 +20,12 @@ namespace {
 constexpr off_t kByteEscrita = static_cast<off_t>(LLONG_MAX - 15);
 constexpr off_t kByteNegaEscrita = kByteEscrita + 1;
 
-bool Trava(int fd, short tipo, off_t byte) {
+bool Trava(int fd, short tipo, off_t byte, off_t bytes = 1) {
     struct flock trava {};
     trava.l_type = tipo;
     trava.l_whence = SEEK_SET;
     trava.l_start = byte;
-    trava.l_len = 1;
+    trava.l_len = bytes;
     return fcntl(fd, F_OFD_SETLK, &trava) == 0;
 }
 
@@ -44,8 +45,16 @@ bool OutroTrava(int fd, off_t byte) {
 // only read exclude each other atomically through the exclusive lock.
 int TomaPartilha(int fd, bool gravar, bool negaGravacao) {
     using namespace CausaArquivo;
+    if (gravar && negaGravacao) {
+        // Excluding every other writer and every reader that denies write
+        // is one exclusive lock over both bytes: one call, and atomic.
+        if (!Trava(fd, F_WRLCK, kByteEscrita, 2)) {
+            return (errno == EAGAIN || errno == EACCES) ? sharingViolation : CausaDeErrno(errno);
+        }
+        return none;
+    }
     if (gravar) {
-        if (!Trava(fd, negaGravacao ? F_WRLCK : F_RDLCK, kByteEscrita)) {
+        if (!Trava(fd, F_RDLCK, kByteEscrita)) {
             return (errno == EAGAIN || errno == EACCES) ? sharingViolation : CausaDeErrno(errno);
         }
         return OutroTrava(fd, kByteNegaEscrita) ? sharingViolation : none;
@@ -84,7 +93,10 @@ ArquivoPosix::ArquivoPosix(ArquivoPosix&& outro) noexcept
       podeLer_(std::exchange(outro.podeLer_, false)),
       podeGravar_(std::exchange(outro.podeGravar_, false)),
       negaGravacao_(std::exchange(outro.negaGravacao_, false)),
-      partilhaSolta_(std::exchange(outro.partilhaSolta_, false)) {}
+      partilhaSolta_(std::exchange(outro.partilhaSolta_, false)),
+      dispositivo_(outro.dispositivo_),
+      inode_(outro.inode_),
+      tamanhoConhecido_(std::exchange(outro.tamanhoConhecido_, -1)) {}
 
 ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
     if (this != &outro) {
@@ -94,6 +106,9 @@ ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
         podeGravar_ = std::exchange(outro.podeGravar_, false);
         negaGravacao_ = std::exchange(outro.negaGravacao_, false);
         partilhaSolta_ = std::exchange(outro.partilhaSolta_, false);
+        dispositivo_ = outro.dispositivo_;
+        inode_ = outro.inode_;
+        tamanhoConhecido_ = std::exchange(outro.tamanhoConhecido_, -1);
     }
     return *this;
 }
@@ -114,9 +129,6 @@ int ArquivoPosix::AbreArquivo(const std::string& caminho, uint32_t flags) {
     uint32_t acesso = flags & 0x0003;
     if (acesso == 0x0003) return falha(EINVAL, genericException);
     bool gravar = acesso != modeRead;
-
-    // Windows refuses write access to a read-only file whoever asks.
-    if (gravar && SomenteLeitura(caminho)) return falha(EACCES, accessDenied);
 
     // Write-only openers get a read-write descriptor as well: a shared
     // (read) lock needs read access. The requested access is still enforced.
@@ -141,6 +153,12 @@ int ArquivoPosix::AbreArquivo(const std::string& caminho, uint32_t flags) {
         close(fd);
         return falha(EISDIR, accessDenied);
     }
+    // Windows refuses write access to a read-only file whoever asks (root
+    // opens it all the same); the open has changed nothing yet.
+    if (gravar && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        close(fd);
+        return falha(EACCES, accessDenied);
+    }
 
     int causa = TomaPartilha(fd, gravar, NegaGravacao(flags));
     if (causa != none) {
@@ -161,8 +179,13 @@ int ArquivoPosix::AbreArquivo(const std::string& caminho, uint32_t flags) {
     podeGravar_ = gravar;
     negaGravacao_ = NegaGravacao(flags);
     partilhaSolta_ = false;
+    dispositivo_ = st.st_dev;
+    inode_ = st.st_ino;
+    tamanhoConhecido_ = -1;
     return none;
 }
+
+bool ArquivoPosix::UnicoEscritor() const { return podeGravar_ && negaGravacao_ && !partilhaSolta_; }
 
 void ArquivoPosix::SoltaPartilha() {
     if (fd_ < 0 || partilhaSolta_) return;
@@ -173,6 +196,8 @@ void ArquivoPosix::SoltaPartilha() {
     trava.l_len = 2;
     fcntl(fd_, F_OFD_SETLK, &trava);
     partilhaSolta_ = true;
+    // Others may write now: the length is asked again.
+    tamanhoConhecido_ = -1;
 }
 
 int ArquivoPosix::RetomaPartilha() {
@@ -189,11 +214,19 @@ int ArquivoPosix::RetomaPartilha() {
 }
 
 bool ArquivoPosix::Identidade(uint64_t* dispositivo, uint64_t* inode) const {
-    struct stat st {};
-    if (fd_ < 0 || fstat(fd_, &st) != 0) return false;
-    *dispositivo = st.st_dev;
-    *inode = st.st_ino;
+    // An open descriptor keeps its file: the identity read at the open holds.
+    if (fd_ < 0) return false;
+    *dispositivo = dispositivo_;
+    *inode = inode_;
     return true;
+}
+
+IdentidadeArquivo ArquivoPosix::LeIdentidade() const {
+    if (fd_ < 0) return IdentidadeArquivo();
+    const IdentidadeArquivo identidade = LeIdentidadeDescritor(fd_);
+    // What the system says now, should anyone have written past the share.
+    if (UnicoEscritor() && identidade.tamanho >= 0) tamanhoConhecido_ = identidade.tamanho;
+    return identidade;
 }
 
 int ArquivoPosix::Fecha() {
@@ -201,6 +234,7 @@ int ArquivoPosix::Fecha() {
     int fd = std::exchange(fd_, -1);
     podeLer_ = podeGravar_ = false;
     partilhaSolta_ = false;
+    tamanhoConhecido_ = -1;
     // Linux frees the descriptor even when close reports EINTR.
     if (close(fd) != 0 && errno != EINTR) return CausaDeErrno(errno);
     return CausaArquivo::none;
@@ -234,10 +268,17 @@ int ArquivoPosix::Grava(int64_t posicao, const void* origem, size_t n) {
         ssize_t r = pwrite(fd_, p + feitos, n - feitos, posicao + static_cast<int64_t>(feitos));
         if (r < 0) {
             if (errno == EINTR) continue;
+            tamanhoConhecido_ = -1;
             return CausaDeErrno(errno);
         }
-        if (r == 0) return CausaArquivo::diskFull;
+        if (r == 0) {
+            tamanhoConhecido_ = -1;
+            return CausaArquivo::diskFull;
+        }
         feitos += static_cast<size_t>(r);
+    }
+    if (tamanhoConhecido_ >= 0) {
+        tamanhoConhecido_ = std::max(tamanhoConhecido_, posicao + static_cast<int64_t>(n));
     }
     return CausaArquivo::none;
 }
@@ -245,9 +286,16 @@ int ArquivoPosix::Grava(int64_t posicao, const void* origem, size_t n) {
 int ArquivoPosix::Tamanho(int64_t* tamanho) const {
     *tamanho = 0;
     if (fd_ < 0) return CausaArquivo::invalidFile;
+    if (tamanhoConhecido_ >= 0 && UnicoEscritor()) {
+        *tamanho = tamanhoConhecido_;
+        return CausaArquivo::none;
+    }
     struct stat st {};
     if (fstat(fd_, &st) != 0) return CausaDeErrno(errno);
     *tamanho = st.st_size;
+    // Only this opener writes while it holds its share: its own writes and
+    // cuts keep the length from here on.
+    if (UnicoEscritor()) tamanhoConhecido_ = st.st_size;
     return CausaArquivo::none;
 }
 
@@ -255,7 +303,11 @@ int ArquivoPosix::Trunca(int64_t tamanho) {
     if (fd_ < 0) return CausaArquivo::invalidFile;
     if (!podeGravar_) return CausaArquivo::accessDenied;
     if (tamanho < 0) return CausaArquivo::badSeek;
-    if (ftruncate(fd_, tamanho) != 0) return CausaDeErrno(errno);
+    if (ftruncate(fd_, tamanho) != 0) {
+        tamanhoConhecido_ = -1;
+        return CausaDeErrno(errno);
+    }
+    if (tamanhoConhecido_ >= 0) tamanhoConhecido_ = tamanho;
     return CausaArquivo::none;
 }
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plataforma/IdentidadeArquivo.h"
+
 class ArquivoPosix {
 public:
     // Open flags, with the class library's values.
@@ -54,14 +56,21 @@ public:
     // and then the locks stay released).
     void SoltaPartilha();
     int RetomaPartilha();
-    // Device and inode of the open file (false when closed or unreadable).
+    // Device and inode of the open file (false when closed), as the open
+    // read them.
     bool Identidade(uint64_t* dispositivo, uint64_t* inode) const;
+    // Device, inode, length and modification time of the open file now
+    // (tamanho -1 when closed or unreadable).
+    IdentidadeArquivo LeIdentidade() const;
 
     // Reads up to n bytes at offset, stopping only at the end of the file;
     // *lidos receives the count.
     int Le(int64_t posicao, void* destino, size_t n, size_t* lidos);
     // Writes all n bytes at offset (past the end lengthens the file).
     int Grava(int64_t posicao, const void* origem, size_t n);
+    // The length; asked of the system once while this opener holds a
+    // writer's share that denies write (no one else can write then) and
+    // kept by its own writes and cuts, else at every call.
     int Tamanho(int64_t* tamanho) const;
     int Trunca(int64_t tamanho);
     // Writes buffered data through to the disk.
@@ -82,6 +91,8 @@ public:
 
 private:
     int AbreArquivo(const std::string& caminho, uint32_t flags);
+    // Writes while holding a share that lets no one else write.
+    bool UnicoEscritor() const;
 
     int fd_ = -1;
     int erroSistema_ = 0;
@@ -89,4 +100,8 @@ private:
     bool podeGravar_ = false;
     bool negaGravacao_ = false;
     bool partilhaSolta_ = false;
+    uint64_t dispositivo_ = 0;
+    uint64_t inode_ = 0;
+    // The length while UnicoEscritor holds; -1 when unknown.
+    mutable int64_t tamanhoConhecido_ = -1;
 };

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                      CausaArquivo::sharingViolation},
         CasoPartilha{"EscritorDepoisLeitorQueNega", kLeitorQueNega, kEscritorPartilhado,
                      CausaArquivo::sharingViolation},
+        CasoPartilha{"SoEscritorDepoisLeitorQueNega", kLeitorQueNega, kSoEscritor,
+                     CausaArquivo::sharingViolation},
+        CasoPartilha{"ExclusivoDepoisLeitorQueNega", kLeitorQueNega, kExclusivo,
+                     CausaArquivo::sharingViolation},
         CasoPartilha{"DoisLeitoresQueNegam", kLeitorQueNega, kLeitorQueNega, 0},
         CasoPartilha{"LeitorDepoisLeitorQueNega", kLeitorQueNega, kLeitor, 0}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -143,6 +147,31 @@ TEST(ArquivoPosix, ReadWriteSizeAndTruncate) {
     EXPECT_EQ(arq.Fecha(), 0);
     EXPECT_EQ(arq.Fecha(), 0);
     EXPECT_EQ(arq.Tamanho(&tamanho), CausaArquivo::invalidFile);
+}
+
+// The length is kept while no one else can write; a writer that came in
+// while the share was let go must be seen once it is taken back.
+TEST(ArquivoPosix, LengthSeesAnotherWriterOnceTheShareIsTakenBack) {
+    PastaTemporaria pasta;
+    std::string caminho = pasta.Arquivo("A.DAT");
+    A dono;
+    ASSERT_EQ(dono.Abre(caminho, A::modeCreate | kSoEscritor), 0);
+    ASSERT_EQ(dono.Grava(0, "abc", 3), 0);
+    int64_t tamanho = 0;
+    ASSERT_EQ(dono.Tamanho(&tamanho), 0);
+    EXPECT_EQ(tamanho, 3);
+    dono.SoltaPartilha();
+    {
+        A outro;
+        ASSERT_EQ(outro.Abre(caminho, kSoEscritor), 0);
+        ASSERT_EQ(outro.Grava(3, "defg", 4), 0);
+    }
+    ASSERT_EQ(dono.RetomaPartilha(), 0);
+    ASSERT_EQ(dono.Tamanho(&tamanho), 0);
+    EXPECT_EQ(tamanho, 7);
+    ASSERT_EQ(dono.Grava(tamanho, "h", 1), 0);
+    ASSERT_EQ(dono.Tamanho(&tamanho), 0);
+    EXPECT_EQ(tamanho, 8);
 }
 
 TEST(ArquivoPosix, AccessFollowsTheOpenFlags) {

@@ -78,6 +78,13 @@ int Constroi(CQHArqEx* cabecalhos, Dia* dia) {
     return 0;
 }
 
+// The identity of the header file the index reads: through its open
+// descriptor (no walk of the path), else by its name.
+IdentidadeArquivo IdentidadeDe(CQHArqEx* cabecalhos) {
+    if (const ArquivoPosix* aberto = cabecalhos->ArquivoAberto()) return aberto->LeIdentidade();
+    return LeIdentidadeArquivo(cabecalhos->GetFilePath());
+}
+
 }  // namespace
 
 int Procura(CQHArqEx* cabecalhos, uint32_t ecf, uint32_t coo, REG_QH_CUPOM* gravado,
@@ -86,7 +93,7 @@ int Procura(CQHArqEx* cabecalhos, uint32_t ecf, uint32_t coo, REG_QH_CUPOM* grav
     const std::string& caminho = cabecalhos->GetFilePath();
     Indices& indices = Todos();
     std::lock_guard<std::mutex> trava(indices.mutex);
-    const IdentidadeArquivo agora = LeIdentidadeArquivo(caminho);
+    const IdentidadeArquivo agora = IdentidadeDe(cabecalhos);
     Dia* dia = indices.Acha(caminho);
     if (dia == nullptr || dia->identidade != agora) {
         if (dia == nullptr) dia = indices.Novo(caminho);
@@ -116,14 +123,14 @@ int GravaCabecalho(CQHArqEx* cabecalhos, const REG_QH_CUPOM& reg, int64_t* posic
     // Only an index that matched the file just before this write may take
     // it in; any other is rebuilt on its next use.
     Dia* dia = indices.Acha(caminho);
-    const bool emDia = dia != nullptr && dia->identidade == LeIdentidadeArquivo(caminho);
+    const bool emDia = dia != nullptr && dia->identidade == IdentidadeDe(cabecalhos);
     const int e = cabecalhos->GravaRegistro(&reg, posicao);
     if (!emDia || e != 0) {
         if (dia != nullptr) indices.Remove(caminho);
         return e;
     }
     Anota(dia, reg, *posicao);
-    dia->identidade = LeIdentidadeArquivo(caminho);
+    dia->identidade = IdentidadeDe(cabecalhos);
     return 0;
 }
 

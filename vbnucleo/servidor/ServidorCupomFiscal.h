@@ -221,6 +221,11 @@ private:
     // Opens a day for reading when its header file exists: 1 open, 0 no
     // such day, or a negative status.
     static long AbreDiaLeitura(uint32_t dia, CQHArqBufferCupom* buffer);
+    // Coupon i of posicoes through buffer, a walk's own: the day's files are
+    // opened when the day changes, not for every coupon. A day without its
+    // header file gives 0 and leaves *cupom as it was.
+    long LeCupomDoDia(const _REG_QH_LISTA_POSICAO_CUPOMPS& posicoes, uint32_t i,
+                      _REG_QH_CUPOMPS* cupom, uint32_t flags, CQHArqBufferCupom* buffer);
     // The buffer that LePonteiros reads through, kept from one call to the
     // next for the session, since callers read coupons one at a time: made
     // and initialised (the settings read) on first use. 0 or the start's status.

@@ -283,6 +283,24 @@ bool CServidorCupomFiscal::VerificaFiltroChequeRecebido(
     return true;
 }
 
+long CServidorCupomFiscal::LeCupomDoDia(const _REG_QH_LISTA_POSICAO_CUPOMPS& posicoes,
+                                        uint32_t i, _REG_QH_CUPOMPS* cupom, uint32_t flags,
+                                        CQHArqBufferCupom* buffer) {
+    const _REG_QH_POSICAO_CUPOMPS& posicao = posicoes.Lista[i];
+    // Positions come grouped by day: its files are opened once for its run,
+    // and stay open only while the walk that owns the buffer lasts.
+    if (i == 0 || posicao.DataPosicao != posicoes.Lista[i - 1].DataPosicao ||
+        !buffer->EstaAberto()) {
+        const long aberto = AbreDiaLeitura(posicao.DataPosicao, buffer);
+        if (aberto <= 0) {
+            // A day without its header file holds no coupon to read.
+            buffer->Fechar();
+            return aberto;
+        }
+    }
+    return LeCupomFiscal(posicao, cupom, flags, buffer);
+}
+
 long CServidorCupomFiscal::BuscaListaChequeRecebido(_REG_QH_FILTRO_CHEQUE_RECEBIDOPS filtro,
                                                     _REG_QH_LISTA_CHEQUE_RECEBIDOPS* resultado) {
     resultado->Quantidade = 0;
@@ -296,12 +314,17 @@ long CServidorCupomFiscal::BuscaListaChequeRecebido(_REG_QH_FILTRO_CHEQUE_RECEBI
     if (const long r = BuscaPonteiros(filtroCupom, &posicoes); r < 0) return r;
 
     std::vector<_REG_QH_CHEQUE_RECEBIDOPS> achados;
+    CQHArqBufferCupom buffer;
+    if (const long r = InicializaBuffer(&buffer); r < 0) {
+        LiberaLista(&posicoes);
+        return r;
+    }
     long status = 0;
     for (uint32_t i = 0; i < posicoes.Quantidade; ++i) {
         _REG_QH_CUPOMPS cupom;
         std::memset(&cupom, 0, sizeof cupom);
-        status = LePonteiros(1, &posicoes.Lista[i], &cupom,
-                             kLePagamentos | kLeFormasPagamento | kLeCheque);
+        status = LeCupomDoDia(posicoes, i, &cupom, kLePagamentos | kLeFormasPagamento | kLeCheque,
+                              &buffer);
         if (status < 0) {
             LiberaCupomFiscal(&cupom, true);
             LiberaLista(&posicoes);
@@ -390,11 +413,16 @@ long CServidorCupomFiscal::BuscaListaValorFormaPagamento(
     const uint32_t flags = filtro.PorParcela != 0 ? kLePagamentos | kLeParcelas |
                                                         kLeFormasPagamento | kLeIndicesParcela
                                                   : kLePagamentos | kLeFormasPagamento;
+    CQHArqBufferCupom buffer;
+    if (const long r = InicializaBuffer(&buffer); r < 0) {
+        LiberaLista(&posicoes);
+        return r;
+    }
     long status = 0;
     for (uint32_t i = 0; i < posicoes.Quantidade; ++i) {
         _REG_QH_CUPOMPS cupom;
         std::memset(&cupom, 0, sizeof cupom);
-        status = LePonteiros(1, &posicoes.Lista[i], &cupom, flags);
+        status = LeCupomDoDia(posicoes, i, &cupom, flags, &buffer);
         if (status < 0) {
             LiberaCupomFiscal(&cupom, true);
             LiberaLista(&posicoes);
