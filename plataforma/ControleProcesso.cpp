@@ -1,5 +1,6 @@
 #include "plataforma/ControleProcesso.h"
 
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,5 +30,11 @@ void InstalaTermino() {
 }
 
 bool TerminoPedido() { return g_termino != 0; }
+
+void ConservaMemoriaLiberada() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
 
 }  // namespace controleprocesso

@@ -14,4 +14,10 @@ int64_t SegundosEpoca();
 void InstalaTermino();
 bool TerminoPedido();
 
+// For a long-lived server: freed memory stays with the process (up to 64 MiB
+// a heap) and its threads share one heap, instead of every call's memory
+// going back to the system and faulting in again at the next call, each
+// return costing the other threads' processors a TLB flush.
+void ConservaMemoriaLiberada();
+
 }  // namespace controleprocesso

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
         std::printf("vbservidor: credential revoked\n");
         return 0;
     }
+    controleprocesso::ConservaMemoriaLiberada();
     CProgramaServidor::RegistraBackEnds();
     CProgramaServidor programa;
     if (!programa.Inicia(opcoes, CProgramaServidor::FabricaBackEnd(), &erro)) {

@@ -1,6 +1,7 @@
 #pragma once
 // T_Lista<T>: growable list that owns its elements by value (a list of pointers
-// owns only the pointers). Grows 100 elements at a time, raises
+// owns only the pointers). Grows 100 elements at a time; a list sized or
+// copied whole holds its count only. Raises
 // CInvalidArgException for a bad position, and converts a list of records to and
 // from the counted array of interface structs that crosses the data interface.
 
@@ -61,11 +62,13 @@ public:
         m_itens.shrink_to_fit();
     }
 
-    // Empties the list, then makes n zero or empty elements.
+    // Empties the list, then makes n zero or empty elements. The storage is
+    // n exactly: a record read whole has many small lists, and a spare 100
+    // elements in each made a batch of records ten times its size.
     void Dimensiona(int n) {
         RemoveTodos();
         if (n <= 0) return;
-        Reserva(static_cast<std::size_t>(n));
+        m_itens.reserve(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) m_itens.emplace_back(Novo());
     }
 
@@ -191,8 +194,9 @@ private:
         m_itens.reserve(n > nova ? n : nova);
     }
 
+    // A copy holds no spare room either.
     void Acrescenta(const T_Lista& outra) {
-        Reserva(outra.m_itens.size());
+        m_itens.reserve(m_itens.size() + outra.m_itens.size());
         for (const T& valor : outra.m_itens) m_itens.push_back(valor);
     }
 

@@ -54,13 +54,31 @@ TEST(T_Lista, DimensionaSizesOnceAndZeroFillsStructs) {
     T_Lista<EstruturaTeste> lista;
     lista.Dimensiona(3);
     ASSERT_EQ(lista.GetQuantidade(), 3);
-    EXPECT_EQ(lista.GetCapacidade(), 100);
+    EXPECT_EQ(lista.GetCapacidade(), 3);
     const EstruturaTeste zero{};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(std::memcmp(&lista.GetRef(i), &zero, sizeof zero), 0);
     }
     lista.Dimensiona(250);
     EXPECT_EQ(lista.GetCapacidade(), 250);
+    // Growth past a list sized whole is still 100 at a time.
+    lista.Adiciona(EstruturaTeste{});
+    EXPECT_EQ(lista.GetCapacidade(), 350);
+}
+
+// A record read whole holds a list per item, payment and customer: a spare
+// 100 elements in each made a batch of coupons ten times its byte budget.
+TEST(T_Lista, ListsReadOrCopiedWholeHoldNoSpareRoom) {
+    T_Lista<EstruturaTeste> lida;
+    const EstruturaTeste origem[2] = {};
+    lida.CopiarDe(origem, 2u);
+    EXPECT_EQ(lida.GetCapacidade(), 2);
+    const T_Lista<EstruturaTeste> copia(lida);
+    EXPECT_EQ(copia.GetCapacidade(), 2);
+    T_Lista<EstruturaTeste> atribuida;
+    atribuida = lida;
+    EXPECT_EQ(atribuida.GetQuantidade(), 2);
+    EXPECT_EQ(atribuida.GetCapacidade(), 2);
 }
 
 TEST(T_Lista, BadPositionRaisesAndLeavesListUnchanged) {
