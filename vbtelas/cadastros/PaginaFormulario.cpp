@@ -130,10 +130,10 @@ void PaginaFormulario::CriaControles() {
                 linha = new wxBoxSizer(wxHORIZONTAL);
                 linha->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 24);
                 linha->Add(rotulo, 1, wxALIGN_CENTER_VERTICAL);
-                // The look-up's button stands taller than its edit (GTK's
-                // least button height): the row holds it, clear of the rows
-                // above and below.
-                linha->SetMinSize(wxSize(-1, wxButton::GetDefaultSize(this).y + 2));
+                // The look-up's button stands taller than its edit (the
+                // theme's least button height): the row holds it, clear of
+                // the rows above and below.
+                linha->SetMinSize(wxSize(-1, CQHEditConsulta::AlturaBotao(this) + 2));
                 janela = edit;
             }
         }

@@ -95,15 +95,34 @@ long CQHEditConsulta::Inicializa(const std::string& empresa, uint32_t usuario, i
     return r;
 }
 
+namespace {
+
+CQHBotaoConsulta* NovoBotao() {
+    auto* botao = new CQHBotaoConsulta();
+    botao->SetBtnArrayInfo(0, 0);
+    const wxImage imagem = ImagemKit(IMAGEM_CONSULTA);
+    botao->Inicializa(wxBitmap(imagem), wxBitmap(imagem.ConvertToGreyscale()));
+    return botao;
+}
+
+}  // namespace
+
 void CQHEditConsulta::CriaBotao() {
     if (!GetParent()) return;
-    m_botao = new CQHBotaoConsulta();
-    m_botao->SetBtnArrayInfo(0, 0);
-    const wxImage imagem = ImagemKit(IMAGEM_CONSULTA);
-    const wxBitmap normal(imagem);
-    m_botao->Inicializa(normal, wxBitmap(imagem.ConvertToGreyscale()));
+    m_botao = NovoBotao();
     m_botao->Cria(GetParent(), this);
     m_botao->Enable(IsEnabled());
+}
+
+int CQHEditConsulta::AlturaBotao(wxWindow* pai) {
+    static int altura = 0;
+    if (altura == 0 && pai) {
+        CQHBotaoConsulta* prova = NovoBotao();
+        prova->Create(pai);
+        altura = prova->GetBestSize().y;
+        prova->Destroy();
+    }
+    return altura;
 }
 
 bool CQHEditConsulta::Enable(bool habilita) {

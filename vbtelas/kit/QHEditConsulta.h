@@ -41,6 +41,10 @@ public:
     void FazConsulta();
     bool ValidaValor();
     CQHBotaoConsulta* GetBotao() const { return m_botao; }
+    // The height the display draws a look-up button at (its theme's least
+    // button height, often taller than the edit), measured once on a
+    // button made and dropped at once: rows laid out beside one hold it.
+    static int AlturaBotao(wxWindow* pai);
     // Runs a change of the model's settings and shows its outcome.
     template <class F>
     void Altera(F f) {
