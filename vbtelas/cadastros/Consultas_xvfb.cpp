@@ -19,7 +19,11 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbtelas/cadastros/QHConsultaDlg.h"
 #include "vbtelas/cadastros/QHConsultaListaDlg.h"
 #include "vbtelas/cadastros/QHConsultaProdutoServicoDlg.h"
@@ -366,6 +370,53 @@ TEST_F(ConsultasXvfb, ProductLookupHandsTheBranchAndTableAndShowsTheCount) {
     EXPECT_EQ(texto, "P7");
     EXPECT_EQ(contagem, "0");  // the edit's listing found no pointers
     EXPECT_EQ(titulo.rfind("Consulta de Produtos / Serviços", 0), 0u) << titulo;
+}
+
+// The product look-up the till and the PV/DAV forms open, with every
+// column shown (a branch and a price table) over products of long names
+// and the widest prices: whole on the till's screen, the smaller one.
+TEST_F(ConsultasXvfb, ProductLookupFitsTheTillsScreen) {
+    CQHDadosFilial filial;
+    filial.SetPonteiroFilial(3);
+    filial.SetEstado("SP");
+    dados.DefineRegistro(3u, filial);
+    CQHDadosUnidadeMedida unidade;
+    unidade.SetPonteiroUnidadeMedida(2);
+    unidade.SetCodigo("PCT");
+    dados.DefineRegistro(2u, unidade);
+    CQHDadosTabelaPrecoValor preco;
+    preco.SetVlrUnitarioAplicado(CyDe(99999999900));  // 9.999.999,99
+    dados.DefineRegistro(3u, preco);
+    for (uint32_t p : {7u, 8u}) {
+        CQHDadosProdutoServico produto;
+        produto.SetPonteiroProdutoServicoChave(p);
+        produto.SetCodigoProdutoServico("789123456789" + std::to_string(p));
+        produto.SetNomeProdutoServico(p == 7 ? "ACUCAR CRISTAL ORGANICO PACOTE 1KG"
+                                             : "OLEO DE SOJA REFINADO GARRAFA PET 900ML");
+        produto.SetReferenciaPrincipal("REF-000000" + std::to_string(p));
+        produto.SetCodigoProdutoServicoVelmo("PRD00000000" + std::to_string(p));
+        produto.SetTipoProdutoServico('P');
+        produto.SetPonteiroUnidadeMedida(2);
+        produto.SetIndicadorPPT('T');
+        produto.SetIndicadorIAT('A');
+        dados.DefineRegistro(p, produto);
+    }
+    std::string faltas = "not opened";
+    F4(
+        [](wxWindow* pai) {
+            auto* e = new CQHEditProdutoServico(pai, 3001);
+            e->SetPonteiroFilial(3);
+            e->SetPonteiroTabelaPreco(4);
+            return e;
+        },
+        [&](CQHConsultaDlg& d) {
+            auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
+            for (uint32_t p : {7u, 8u}) produto.Logica().Exibida()->Adiciona(p);
+            d.GetGrade()->AtualizaLinhas();
+            faltas = ConfereTela(&d, kTelaCaixa, "consulta_produto");
+        });
+    EXPECT_EQ(faltas, "");
+    EXPECT_TRUE(apresentador.caixas.empty());
 }
 
 TEST_F(ConsultasXvfb, TreeOfTillsAnswersTheSelectedBranch) {
