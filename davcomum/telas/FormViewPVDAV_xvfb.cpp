@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/scrolwin.h>
 
 #include <algorithm>
@@ -241,6 +242,18 @@ TEST_F(FormViewPVDAVXvfb, PaymentAndDesiredValueDialogsFitTheOfficeScreen) {
     acaoPagamento.Ao([&](CQHPagamentoPVDAVDlg& d) {
         parcelas = d.GetDadosPVDAV()->GetQuantidadeParcela();
         pagamento = ConfereTela(&d, kTelaEscritorio, "pvdav_pagamento");
+        // The combos show the names chosen whole (the layout check does not
+        // measure a combo's text).
+        for (int id : {ModeloPagamentoPVDAV::IDC_CONDICAO, ModeloPagamentoPVDAV::IDC_FORMA}) {
+            auto* combo = dynamic_cast<wxComboBox*>(d.FindWindow(id));
+            if (!combo) {
+                pagamento += "no combo " + std::to_string(id) + "\n";
+                continue;
+            }
+            combo->InvalidateBestSize();
+            if (combo->GetBestSize().x > combo->GetSize().x)
+                pagamento += "combo cut: " + std::string(combo->GetValue().utf8_str()) + "\n";
+        }
     });
     formulario->OnPagamento();
     EXPECT_EQ(parcelas, 3);
