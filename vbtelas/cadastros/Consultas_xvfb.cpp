@@ -344,6 +344,16 @@ TEST_F(ConsultasXvfb, UserLookupKeepsNoPassword) {
     EXPECT_EQ(celulas, (std::vector<std::string>{"ana", "Ana Souza"}));
 }
 
+// A product look-up edit of branch 3 and price table 4.
+std::function<CQHEditConsulta*(wxWindow*)> EditProduto() {
+    return [](wxWindow* pai) {
+        auto* e = new CQHEditProdutoServico(pai, 3001);
+        e->SetPonteiroFilial(3);
+        e->SetPonteiroTabelaPreco(4);
+        return e;
+    };
+}
+
 TEST_F(ConsultasXvfb, ProductLookupHandsTheBranchAndTableAndShowsTheCount) {
     CQHDadosProdutoServico p;
     p.SetPonteiroProdutoServicoChave(7);
@@ -351,22 +361,15 @@ TEST_F(ConsultasXvfb, ProductLookupHandsTheBranchAndTableAndShowsTheCount) {
     p.SetNomeProdutoServico("Parafuso");
     dados.DefineRegistro(7u, p);
     std::string contagem, titulo;
-    const std::string texto = F4(
-        [](wxWindow* pai) {
-            auto* e = new CQHEditProdutoServico(pai, 3001);
-            e->SetPonteiroFilial(3);
-            e->SetPonteiroTabelaPreco(4);
-            return e;
-        },
-        [&](CQHConsultaDlg& d) {
-            titulo = TextoDeWx(d.GetTitle());
-            auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
-            produto.Logica().Exibida()->Adiciona(7);
-            d.GetGrade()->AtualizaLinhas();
-            contagem = TextoDeWx(d.GetTextoContagem()->GetLabel());
-            d.GetGrade()->SelecionaLinha(1, false);
-            d.OnOK();
-        });
+    const std::string texto = F4(EditProduto(), [&](CQHConsultaDlg& d) {
+        titulo = TextoDeWx(d.GetTitle());
+        auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
+        produto.Logica().Exibida()->Adiciona(7);
+        d.GetGrade()->AtualizaLinhas();
+        contagem = TextoDeWx(d.GetTextoContagem()->GetLabel());
+        d.GetGrade()->SelecionaLinha(1, false);
+        d.OnOK();
+    });
     EXPECT_EQ(texto, "P7");
     EXPECT_EQ(contagem, "0");  // the edit's listing found no pointers
     EXPECT_EQ(titulo.rfind("Consulta de Produtos / Serviços", 0), 0u) << titulo;
@@ -402,19 +405,12 @@ TEST_F(ConsultasXvfb, ProductLookupFitsTheTillsScreen) {
         dados.DefineRegistro(p, produto);
     }
     std::string faltas = "not opened";
-    F4(
-        [](wxWindow* pai) {
-            auto* e = new CQHEditProdutoServico(pai, 3001);
-            e->SetPonteiroFilial(3);
-            e->SetPonteiroTabelaPreco(4);
-            return e;
-        },
-        [&](CQHConsultaDlg& d) {
-            auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
-            for (uint32_t p : {7u, 8u}) produto.Logica().Exibida()->Adiciona(p);
-            d.GetGrade()->AtualizaLinhas();
-            faltas = ConfereTela(&d, kTelaCaixa, "consulta_produto");
-        });
+    F4(EditProduto(), [&](CQHConsultaDlg& d) {
+        auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
+        for (uint32_t p : {7u, 8u}) produto.Logica().Exibida()->Adiciona(p);
+        d.GetGrade()->AtualizaLinhas();
+        faltas = ConfereTela(&d, kTelaCaixa, "consulta_produto");
+    });
     EXPECT_EQ(faltas, "");
     EXPECT_TRUE(apresentador.caixas.empty());
 }

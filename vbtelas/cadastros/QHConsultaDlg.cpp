@@ -1,11 +1,11 @@
 #include "vbtelas/cadastros/QHConsultaDlg.h"
 
-#include <algorithm>
-#include <exception>
-
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <exception>
 
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbtelas/kit/ApresentadorWx.h"

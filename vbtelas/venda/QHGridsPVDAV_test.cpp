@@ -202,9 +202,9 @@ TEST_F(GridsPVDAVTest, PrecoUnitarioComAsCasasDoProdutoNuncaMenosDeDuas) {
         const char* unitario;
         const char* desconto;
     };
-    for (const Caso& c : {Caso{0, "1.999,99", "99,99"}, Caso{1, "1.999,99", "99,99"},
-                          Caso{2, "1.999,99", "99,99"}, Caso{3, "1.999,990", "99,990"},
-                          Caso{4, "1.999,9900", "99,9900"}}) {
+    for (const Caso& c :
+         {Caso{0, "1.999,99", "99,99"}, Caso{1, "1.999,99", "99,99"}, Caso{2, "1.999,99", "99,99"},
+          Caso{3, "1.999,990", "99,990"}, Caso{4, "1.999,9900", "99,9900"}}) {
         CQHDadosProdutoServico p;
         p.SetCodigoProdutoServico("P-9");
         p.SetCasasDecimaisValorUnitario(c.casas);
