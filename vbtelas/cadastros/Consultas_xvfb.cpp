@@ -229,8 +229,15 @@ TEST_F(ConsultasXvfb, F4OnEveryLookupEditOpensItsDialogAndTakesTheChosenRecord) 
     };
     for (const Caso& c : casos) {
         uint32_t aberto = 0;
-        EXPECT_EQ(F4(c.cria, Segunda, &aberto), "X2") << c.id;
+        std::string faltas = "not measured";
+        const auto mede = [&faltas, &c](CQHConsultaDlg& d) {
+            faltas = ConfereTela(&d, kTelaCaixa, "consulta_" + std::to_string(c.id));
+            Segunda(d);
+        };
+        EXPECT_EQ(F4(c.cria, mede, &aberto), "X2") << c.id;
         EXPECT_EQ(aberto, c.id);
+        // Each look-up, as the till opens it, is whole on the till's screen.
+        EXPECT_EQ(faltas, "") << c.id;
     }
     EXPECT_TRUE(apresentador.caixas.empty());
 }
