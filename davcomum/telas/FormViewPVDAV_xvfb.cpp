@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/scrolwin.h>
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include "davcomum/telas/FormViewPVDAV.h"
 #include "davcomum/telas/MolduraPVDAVTeste.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosCondicaoPagto.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
+#include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
@@ -28,6 +31,8 @@
 #include "vbtelas/kit/QHEditTabelaPreco.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/venda/QHGridPVDAVItem.h"
+#include "vbtelas/venda/QHPagamentoPVDAVDlg.h"
+#include "vbtelas/venda/QHValorDesejadoPVDAV.h"
 
 namespace {
 
@@ -187,6 +192,88 @@ TEST_F(FormViewPVDAVXvfb, ALookupsPickLoadsThePriceAsATypedCodeDoes) {
     EXPECT_EQ(valor->GetValor().int64, 750000);
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
     CFabricaTelas::Registra(IDD_CONSULTA_PRODUTO_SERVICO, {});
+    delete documento;
+}
+
+// The payment plan and the desired value the entry form opens, over a
+// document of the widest amounts with a three-instalment plan under long
+// condition and form names: each fits the office screen whole.
+TEST_F(FormViewPVDAVXvfb, PaymentAndDesiredValueDialogsFitTheOfficeScreen) {
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_ConsultarDAV(1);
+    permissao.SetPermissao_ManterDAV(1);
+    permissao.SetPermissao_ConcederDescontoItemDAV(1);
+    programa.GetUsuarioVelmo()->m_permissao = permissao;
+    CQHDadosCondicaoPagto condicao;
+    condicao.SetPonteiroCondicaoPagto(14);
+    condicao.SetCodigo("14");
+    condicao.SetNome("30/60/90 DIAS SEM ENTRADA CARTEIRA");
+    for (uint32_t dias : {30u, 60u, 90u}) {
+        CQHDadosCondicaoPagtoParcela parcela;
+        parcela.SetPercentualParcela(CyDe(1000000 / 3));
+        parcela.SetQtdDias(dias);
+        condicao.AdicionaParcela(parcela);
+    }
+    acesso.Dados().DefineRegistro(14u, condicao);
+    CQHDadosFormaPagto forma;
+    forma.SetPonteiroFormaPagto(31);
+    forma.SetCodigo("31");
+    forma.SetDescricao("BOLETO BANCARIO REGISTRADO");
+    acesso.Dados().DefineRegistro(31u, forma);
+    CQHDadosMestre mestre;
+    mestre.SetPonteiroCondicaoPagto(14);
+    mestre.SetPonteiroFormaPagto(31);
+    acesso.Dados().DefineRegistro(0u, mestre);
+    acesso.Dados().DefineRegistro(0u, CQHDadosMestreFilial());
+    DefineProdutoLongo(acesso.Dados());
+
+    auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
+    ASSERT_TRUE(criado);
+    documento->GetTrabalho().AdicionaItem(ItemMaiorValor());
+    documento->GetTrabalho().SetVlrTotalItens(CyDe(189981000000));
+    formulario->MostraCopia();
+    moldura->SetSize(kTelaEscritorio);
+    moldura->Show();
+    AssentaJanela();
+
+    std::string pagamento = "not opened";
+    int parcelas = -1;
+    AcaoDialogoTeste<CQHPagamentoPVDAVDlg> acaoPagamento;
+    acaoPagamento.Ao([&](CQHPagamentoPVDAVDlg& d) {
+        parcelas = d.GetDadosPVDAV()->GetQuantidadeParcela();
+        pagamento = ConfereTela(&d, kTelaEscritorio, "pvdav_pagamento");
+        // The combos show the names chosen whole (the layout check does not
+        // measure a combo's text).
+        for (int id : {ModeloPagamentoPVDAV::IDC_CONDICAO, ModeloPagamentoPVDAV::IDC_FORMA}) {
+            auto* combo = dynamic_cast<wxComboBox*>(d.FindWindow(id));
+            if (!combo) {
+                pagamento += "no combo " + std::to_string(id) + "\n";
+                continue;
+            }
+            combo->InvalidateBestSize();
+            if (combo->GetBestSize().x > combo->GetSize().x)
+                pagamento += "combo cut: " + std::string(combo->GetValue().utf8_str()) + "\n";
+        }
+    });
+    formulario->OnPagamento();
+    EXPECT_EQ(parcelas, 3);
+    EXPECT_EQ(pagamento, "");
+
+    wxWindow* f = formulario->GetFormulario();
+    auto* codigo = dynamic_cast<CQHEditProdutoServico*>(f->FindWindow(formulario->Ids().codigo));
+    auto* valor = dynamic_cast<CQHEditValor*>(f->FindWindow(formulario->Ids().valorUnitario));
+    ASSERT_TRUE(codigo && valor);
+    codigo->SetPosicao(kProdutoLongo);
+    valor->SetValor(CyDe(19999900));
+    std::string desejado = "not opened";
+    AcaoDialogoTeste<CQHValorDesejadoPVDAV> acaoDesejado;
+    acaoDesejado.Ao([&](CQHValorDesejadoPVDAV& d) {
+        desejado = ConfereTela(&d, kTelaEscritorio, "pvdav_valor_desejado");
+    });
+    formulario->OnValorDesejado();
+    EXPECT_EQ(desejado, "");
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+    moldura->Hide();
     delete documento;
 }
 

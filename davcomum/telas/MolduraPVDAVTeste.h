@@ -30,8 +30,9 @@
 #include "vbtelas/kit/AcaoDialogoTeste.h"
 #include "vbtelas/kit/QHEditConsulta.h"
 
-// Product 100 with a long name on the back end, and an item of it with
-// the widest amounts a form shows: 9.999 x 1.999,99 less 99,99 each.
+// Product 100 with a long name on the back end (by number and by code),
+// and an item of it with the widest amounts a form shows: 9.999 x
+// 1.999,99 less 99,99 each.
 inline constexpr uint32_t kProdutoLongo = 100;
 inline void DefineProdutoLongo(CDadosAcessoTeste& dados) {
     CQHDadosProdutoServico produto;
@@ -40,6 +41,7 @@ inline void DefineProdutoLongo(CDadosAcessoTeste& dados) {
     produto.SetNomeProdutoServico("ACUCAR CRISTAL ORGANICO PACOTE 1KG");
     produto.SetTipoProdutoServico('P');
     dados.DefineRegistro(kProdutoLongo, produto);
+    dados.DefineRegistroCodigo(produto.GetCodigoProdutoServico(), produto);
 }
 inline CQHDadosPVDAVItem ItemMaiorValor() {
     CQHDadosPVDAVItem item;

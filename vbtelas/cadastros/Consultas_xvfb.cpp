@@ -19,7 +19,11 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbtelas/cadastros/QHConsultaDlg.h"
 #include "vbtelas/cadastros/QHConsultaListaDlg.h"
 #include "vbtelas/cadastros/QHConsultaProdutoServicoDlg.h"
@@ -225,8 +229,15 @@ TEST_F(ConsultasXvfb, F4OnEveryLookupEditOpensItsDialogAndTakesTheChosenRecord) 
     };
     for (const Caso& c : casos) {
         uint32_t aberto = 0;
-        EXPECT_EQ(F4(c.cria, Segunda, &aberto), "X2") << c.id;
+        std::string faltas = "not measured";
+        const auto mede = [&faltas, &c](CQHConsultaDlg& d) {
+            faltas = ConfereTela(&d, kTelaCaixa, "consulta_" + std::to_string(c.id));
+            Segunda(d);
+        };
+        EXPECT_EQ(F4(c.cria, mede, &aberto), "X2") << c.id;
         EXPECT_EQ(aberto, c.id);
+        // Each look-up, as the till opens it, is whole on the till's screen.
+        EXPECT_EQ(faltas, "") << c.id;
     }
     EXPECT_TRUE(apresentador.caixas.empty());
 }
@@ -340,6 +351,16 @@ TEST_F(ConsultasXvfb, UserLookupKeepsNoPassword) {
     EXPECT_EQ(celulas, (std::vector<std::string>{"ana", "Ana Souza"}));
 }
 
+// A product look-up edit of branch 3 and price table 4.
+std::function<CQHEditConsulta*(wxWindow*)> EditProduto() {
+    return [](wxWindow* pai) {
+        auto* e = new CQHEditProdutoServico(pai, 3001);
+        e->SetPonteiroFilial(3);
+        e->SetPonteiroTabelaPreco(4);
+        return e;
+    };
+}
+
 TEST_F(ConsultasXvfb, ProductLookupHandsTheBranchAndTableAndShowsTheCount) {
     CQHDadosProdutoServico p;
     p.SetPonteiroProdutoServicoChave(7);
@@ -347,25 +368,58 @@ TEST_F(ConsultasXvfb, ProductLookupHandsTheBranchAndTableAndShowsTheCount) {
     p.SetNomeProdutoServico("Parafuso");
     dados.DefineRegistro(7u, p);
     std::string contagem, titulo;
-    const std::string texto = F4(
-        [](wxWindow* pai) {
-            auto* e = new CQHEditProdutoServico(pai, 3001);
-            e->SetPonteiroFilial(3);
-            e->SetPonteiroTabelaPreco(4);
-            return e;
-        },
-        [&](CQHConsultaDlg& d) {
-            titulo = TextoDeWx(d.GetTitle());
-            auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
-            produto.Logica().Exibida()->Adiciona(7);
-            d.GetGrade()->AtualizaLinhas();
-            contagem = TextoDeWx(d.GetTextoContagem()->GetLabel());
-            d.GetGrade()->SelecionaLinha(1, false);
-            d.OnOK();
-        });
+    const std::string texto = F4(EditProduto(), [&](CQHConsultaDlg& d) {
+        titulo = TextoDeWx(d.GetTitle());
+        auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
+        produto.Logica().Exibida()->Adiciona(7);
+        d.GetGrade()->AtualizaLinhas();
+        contagem = TextoDeWx(d.GetTextoContagem()->GetLabel());
+        d.GetGrade()->SelecionaLinha(1, false);
+        d.OnOK();
+    });
     EXPECT_EQ(texto, "P7");
     EXPECT_EQ(contagem, "0");  // the edit's listing found no pointers
     EXPECT_EQ(titulo.rfind("Consulta de Produtos / Serviços", 0), 0u) << titulo;
+}
+
+// The product look-up the till and the PV/DAV forms open, with every
+// column shown (a branch and a price table) over products of long names
+// and the widest prices: whole on the till's screen, the smaller one.
+TEST_F(ConsultasXvfb, ProductLookupFitsTheTillsScreen) {
+    CQHDadosFilial filial;
+    filial.SetPonteiroFilial(3);
+    filial.SetEstado("SP");
+    dados.DefineRegistro(3u, filial);
+    CQHDadosUnidadeMedida unidade;
+    unidade.SetPonteiroUnidadeMedida(2);
+    unidade.SetCodigo("PCT");
+    dados.DefineRegistro(2u, unidade);
+    CQHDadosTabelaPrecoValor preco;
+    preco.SetVlrUnitarioAplicado(CyDe(99999999900));  // 9.999.999,99
+    dados.DefineRegistro(3u, preco);
+    for (uint32_t p : {7u, 8u}) {
+        CQHDadosProdutoServico produto;
+        produto.SetPonteiroProdutoServicoChave(p);
+        produto.SetCodigoProdutoServico("789123456789" + std::to_string(p));
+        produto.SetNomeProdutoServico(p == 7 ? "ACUCAR CRISTAL ORGANICO PACOTE 1KG"
+                                             : "OLEO DE SOJA REFINADO GARRAFA PET 900ML");
+        produto.SetReferenciaPrincipal("REF-000000" + std::to_string(p));
+        produto.SetCodigoProdutoServicoVelmo("PRD00000000" + std::to_string(p));
+        produto.SetTipoProdutoServico('P');
+        produto.SetPonteiroUnidadeMedida(2);
+        produto.SetIndicadorPPT('T');
+        produto.SetIndicadorIAT('A');
+        dados.DefineRegistro(p, produto);
+    }
+    std::string faltas = "not opened";
+    F4(EditProduto(), [&](CQHConsultaDlg& d) {
+        auto& produto = static_cast<CQHConsultaProdutoServicoDlg&>(d);
+        for (uint32_t p : {7u, 8u}) produto.Logica().Exibida()->Adiciona(p);
+        d.GetGrade()->AtualizaLinhas();
+        faltas = ConfereTela(&d, kTelaCaixa, "consulta_produto");
+    });
+    EXPECT_EQ(faltas, "");
+    EXPECT_TRUE(apresentador.caixas.empty());
 }
 
 TEST_F(ConsultasXvfb, TreeOfTillsAnswersTheSelectedBranch) {

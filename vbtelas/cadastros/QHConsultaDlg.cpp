@@ -1,10 +1,11 @@
 #include "vbtelas/cadastros/QHConsultaDlg.h"
 
-#include <exception>
-
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <algorithm>
+#include <exception>
 
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbtelas/kit/ApresentadorWx.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr uint32_t kVkF3 = 0x72;
+// The client area of the largest look-up, in pixels.
+const wxSize kMaiorConsulta(780, 540);
 constexpr uint32_t kTopoBaixo = CQHDlgAnchors::ANCORA_BASE | CQHDlgAnchors::ANCORA_DIREITA;
 constexpr uint32_t kTodas = 15;
 constexpr uint32_t kLados = CQHDlgAnchors::ANCORA_ESQUERDA | CQHDlgAnchors::ANCORA_DIREITA;
@@ -37,39 +40,44 @@ CQHConsultaDlg::~CQHConsultaDlg() = default;
 void CQHConsultaDlg::CriaControles() {
     const VarianteConsulta& v = m_variante;
     SetTitle(TextoParaWx(v.titulo));
-    SetClientSize(RetanguloDlg(this, 0, 0, v.largura, v.altura).GetSize());
+    // GTK's dialog units are larger than the design's: a look-up opens no
+    // larger than the till's screen holds with its title bar.
+    const wxSize maximo = ConvertPixelsToDialog(kMaiorConsulta);
+    const int largura = std::min(v.largura, maximo.x);
+    const int altura = std::min(v.altura, maximo.y);
+    SetClientSize(RetanguloDlg(this, 0, 0, largura, altura).GetSize());
     auto lugar = [this](int x, int y, int cx, int cy) { return RetanguloDlg(this, x, y, cx, cy); };
     int topoGrade = 7;
     if (v.idNome) {
-        const wxRect r = lugar(7, 7, v.largura - 14 - 64, 12);
+        const wxRect r = lugar(7, 7, largura - 14 - 64, 12);
         m_nome = new CQHEdit(this, static_cast<wxWindowID>(v.idNome));
         m_nome->SetSize(r);
         if (v.limiteNome > 0) m_nome->Modelo().limite = v.limiteNome;
         topoGrade = 24;
     }
     if (v.idConsultar) {
-        const wxRect r = lugar(v.largura - 7 - 60, 6, 60, 14);
+        const wxRect r = lugar(largura - 7 - 60, 6, 60, 14);
         new wxButton(this, static_cast<wxWindowID>(v.idConsultar), "Consultar (F3)", r.GetPosition(),
                      r.GetSize());
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnConsultar(); },
              static_cast<int>(v.idConsultar));
     }
-    const wxRect g = lugar(7, topoGrade, v.largura - 14, v.altura - topoGrade - 28);
+    const wxRect g = lugar(7, topoGrade, largura - 14, altura - topoGrade - 28);
     m_grade = CriaGrade(this, static_cast<wxWindowID>(v.idGrade));
     m_grade->SetSize(g);
     m_grade->PermitirDblClk();
     if (v.idContagem) {
-        const wxRect rr = lugar(7, v.altura - 18, 50, 10);
+        const wxRect rr = lugar(7, altura - 18, 50, 10);
         new wxStaticText(this, static_cast<wxWindowID>(v.idRotuloContagem), "Nr. Registros:",
                          rr.GetPosition(), rr.GetSize());
-        const wxRect rc = lugar(58, v.altura - 18, 60, 10);
+        const wxRect rc = lugar(58, altura - 18, 60, 10);
         m_contagem = new wxStaticText(this, static_cast<wxWindowID>(v.idContagem), wxString(),
                                       rc.GetPosition(), rc.GetSize());
     }
-    const wxRect ok = lugar(v.largura - 7 - 50 - 4 - 50, v.altura - 21, 50, 14);
+    const wxRect ok = lugar(largura - 7 - 50 - 4 - 50, altura - 21, 50, 14);
     auto* botaoOk = new wxButton(this, IDOK, "OK", ok.GetPosition(), ok.GetSize());
     botaoOk->SetDefault();
-    const wxRect cancela = lugar(v.largura - 7 - 50, v.altura - 21, 50, 14);
+    const wxRect cancela = lugar(largura - 7 - 50, altura - 21, 50, 14);
     new wxButton(this, IDCANCEL, "Cancelar", cancela.GetPosition(), cancela.GetSize());
     Bind(wxEVT_SIZE, &CQHConsultaDlg::OnTamanho, this);
 }

@@ -9,7 +9,7 @@ CQHGridParcelaPVDAV::CQHGridParcelaPVDAV(wxWindow* pai, wxWindowID id)
 
 const std::vector<ColunaRegistro>& CQHGridParcelaPVDAV::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
-        {"Parcela", 0, 60, 3, 0},
+        {"Parcela", 0, 90, 3, 0},
         {"Vencimento", 1, 100, 4, 0},
         {"Valor Parcela", 2, 150, 6, 4},
     };

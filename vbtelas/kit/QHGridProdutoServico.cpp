@@ -26,10 +26,10 @@ void Confere(long resultado, CQHBufferDados* conexoes, int32_t numero, int32_t l
 const std::vector<ColunaRegistro>& CQHGridProdutoServico::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
         {"Nome", 0, 350, 3, 0},       {"Vlr.Unitário", 2, 100, 6, 2},
-        {"Código", 0, 100, 3, 0},     {"UM", 1, 60, 3, 0},
+        {"Código", 0, 150, 3, 0},     {"UM", 1, 60, 3, 0},
         {"Referência", 0, 100, 3, 0}, {"IPPT", 1, 60, 3, 0},
         {"IAT", 1, 60, 3, 0},         {"ST", 1, 60, 3, 0},
-        {"Alíquota", 1, 70, 3, 0},    {"Cód.Velmo", 0, 100, 3, 0},
+        {"Alíquota", 1, 70, 3, 0},    {"Cód.Velmo", 0, 150, 3, 0},
     };
     return colunas;
 }

@@ -1,5 +1,6 @@
 #include "vbtelas/venda/ModeloGridPVDAVItem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "vbnucleo/acesso/QHBufferDados.h"
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr const char* kFonte = "QHGridPVDAVItem";
+
+// The form takes a unit price and discount with two decimals: a product
+// without its decimals set (0) or with fewer would show 1.999,99 as "1.999".
+int CasasPreco(const CQHDadosProdutoServico& produto) {
+    return std::max(2, static_cast<int>(produto.GetCasasDecimaisValorUnitario()));
+}
 
 void Fatal(CQHBufferDados* conexoes, long status, int32_t numero, int linha) {
     ReportaErroFatal(static_cast<uint32_t>(status), numero,
@@ -143,12 +150,10 @@ bool ModeloGridPVDAVItem::Texto(long registro, int indice, CQHBufferDados* conex
             texto = unidade.GetCodigo();
             break;
         case 5:
-            texto =
-                FormataValorCasas(produto.GetCasasDecimaisValorUnitario(), item->GetVlrUnitario());
+            texto = FormataValorCasas(CasasPreco(produto), item->GetVlrUnitario());
             break;
         case 6:
-            texto = FormataValorCasas(produto.GetCasasDecimaisValorUnitario(),
-                                      item->GetVlrDescontoUnitario());
+            texto = FormataValorCasas(CasasPreco(produto), item->GetVlrDescontoUnitario());
             break;
         case 7:
             texto = FormataValorCasas(2, item->GetVlrFinalItem());

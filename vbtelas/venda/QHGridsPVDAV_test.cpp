@@ -193,6 +193,36 @@ TEST_F(GridsPVDAVTest, ItensComLotesSaldoCanceladoEServico) {
     EXPECT_EQ(dados.Chamadas("BuscaSaldoEstoque"), 3);
 }
 
+// The unit price and discount take the product's decimals, never fewer than
+// the two the form takes them with: a product without its decimals set
+// showed 1.999,99 as "1.999".
+TEST_F(GridsPVDAVTest, PrecoUnitarioComAsCasasDoProdutoNuncaMenosDeDuas) {
+    struct Caso {
+        uint8_t casas;
+        const char* unitario;
+        const char* desconto;
+    };
+    for (const Caso& c :
+         {Caso{0, "1.999,99", "99,99"}, Caso{1, "1.999,99", "99,99"}, Caso{2, "1.999,99", "99,99"},
+          Caso{3, "1.999,990", "99,990"}, Caso{4, "1.999,9900", "99,9900"}}) {
+        CQHDadosProdutoServico p;
+        p.SetCodigoProdutoServico("P-9");
+        p.SetCasasDecimaisValorUnitario(c.casas);
+        const uint32_t ponteiro = 300u + c.casas;
+        dados.DefineRegistro(ponteiro, p);
+        CQHDadosPVDAV d;
+        CQHDadosPVDAVItem item = Item(ponteiro, 'P');
+        item.SetVlrUnitario(Cy(19999900));
+        item.SetVlrDescontoUnitario(Cy(999900));
+        d.AdicionaItem(item);
+        ModeloGridPVDAVItem m;
+        m.CopiaLista(&d, Conexoes());
+        const auto textos = TextosItem(m, 0);
+        EXPECT_EQ(textos[5], c.unitario) << int(c.casas);
+        EXPECT_EQ(textos[6], c.desconto) << int(c.casas);
+    }
+}
+
 TEST_F(GridsPVDAVTest, SemLotesAsColunasDeLoteFicamVaziasEOcultas) {
     CQHDadosPVDAV d;
     d.AdicionaItem(Item(100, 'P'));

@@ -28,8 +28,8 @@ constexpr Rotulo kRotulos[] = {
     {-1, "Total dos Itens:", 7, 9},        {14034, "Desconto Especial:", 7, 31},
     {-1, "Condição de Pagamento:", 7, 53}, {13116, "Forma de Pagamento:", 7, 75},
     {13117, "Desconto:", 7, 97},           {13118, "Acréscimo:", 7, 119},
-    {13119, "Total a Pagar:", 7, 141},     {13113, "Parcela:", 240, 130},
-    {13114, "Vencimento:", 240, 152},      {13115, "Valor:", 240, 174},
+    {13119, "Total a Pagar:", 7, 141},     {13113, "Parcela:", 280, 130},
+    {13114, "Vencimento:", 280, 152},      {13115, "Valor:", 280, 174},
 };
 }  // namespace
 
@@ -57,26 +57,28 @@ void CQHPagamentoPVDAVDlg::CriaControles() {
     m_totalItens = valor(M::IDC_TOTAL_ITENS, 95, 7);
     m_descontoEspecial = valor(M::IDC_DESCONTO_ESPECIAL, 95, 29);
     m_percentual = new wxCheckBox(this, M::IDC_PERCENTUAL, "%", Pos(this, 180, 31));
+    // The combos hold a condition or form name of some 35 capitals whole;
+    // the instalments stand right of them.
     m_condicao = new CQHComboCondicaoPagto(this, M::IDC_CONDICAO);
-    m_condicao->SetSize(wxRect(Pos(this, 95, 51), Tam(this, 130, 14)));
+    m_condicao->SetSize(wxRect(Pos(this, 95, 51), Tam(this, 170, 14)));
     m_forma = new CQHComboFormaPagto(this, M::IDC_FORMA);
-    m_forma->SetSize(wxRect(Pos(this, 95, 73), Tam(this, 130, 14)));
+    m_forma->SetSize(wxRect(Pos(this, 95, 73), Tam(this, 170, 14)));
     m_desconto = valor(M::IDC_DESCONTO, 95, 95);
     m_acrescimo = valor(M::IDC_ACRESCIMO, 95, 117);
     m_totalAPagar = valor(M::IDC_TOTAL_A_PAGAR, 95, 139);
-    new wxStaticBox(this, 13112, "Parcelas", Pos(this, 235, 4), Tam(this, 210, 194));
+    new wxStaticBox(this, 13112, "Parcelas", Pos(this, 275, 4), Tam(this, 210, 194));
     m_grade = new CQHGridParcelaPVDAV(this, M::IDC_GRID);
-    m_grade->SetSize(wxRect(Pos(this, 240, 14), Tam(this, 200, 110)));
+    m_grade->SetSize(wxRect(Pos(this, 280, 14), Tam(this, 200, 110)));
     m_parcela = new CQHEdit(this, M::IDC_PARCELA);
-    m_parcela->SetSize(wxRect(Pos(this, 290, 128), Tam(this, 90, 14)));
+    m_parcela->SetSize(wxRect(Pos(this, 330, 128), Tam(this, 90, 14)));
     m_vencimento = new CQHEditData(this, M::IDC_VENCIMENTO);
-    m_vencimento->SetSize(wxRect(Pos(this, 290, 150), Tam(this, 90, 14)));
-    m_valorParcela = valor(M::IDC_VALOR_PARCELA, 290, 172);
-    new wxButton(this, M::IDC_ALTERAR, "Alterar", Pos(this, 385, 172), Tam(this, 55, 14));
-    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 330, 205), Tam(this, 55, 14));
-    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 390, 205), Tam(this, 55, 14));
+    m_vencimento->SetSize(wxRect(Pos(this, 330, 150), Tam(this, 90, 14)));
+    m_valorParcela = valor(M::IDC_VALOR_PARCELA, 330, 172);
+    new wxButton(this, M::IDC_ALTERAR, "Alterar", Pos(this, 425, 172), Tam(this, 55, 14));
+    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 370, 205), Tam(this, 55, 14));
+    new wxButton(this, IDCANCEL, "Cancelar", Pos(this, 430, 205), Tam(this, 55, 14));
     ok->SetDefault();
-    SetClientSize(Tam(this, 452, 226));
+    SetClientSize(Tam(this, 492, 226));
 
     for (int id : {M::IDC_TOTAL_ITENS, M::IDC_PARCELA, M::IDC_DESCONTO, M::IDC_ACRESCIMO,
                    M::IDC_TOTAL_A_PAGAR})
