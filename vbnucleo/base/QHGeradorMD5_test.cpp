@@ -296,25 +296,26 @@ TEST_F(QHGeradorMD5Segredos, SigningTwiceEqualsSigningOnce) {
     EXPECT_EQ(LeTudo(arquivo), uma);
 }
 
-// What is left of a file before its EAD line is computed and appended.
+// What is left of a content before its EAD line is computed and appended.
+const struct {
+    std::string conteudo;
+    std::string mantido;
+} kCasosLinhaEAD[] = {
+    {"A\r\nEAD0123\r\n", "A\r\n"},
+    {"A\r\nEAD", "A\r\n"},
+    {"A\r\nead0123\r\n", "A\r\nead0123\r\n"},
+    {"A\r\n EAD0123\r\n", "A\r\n EAD0123\r\n"},
+    {"A\r\nEAD1\r\nB\r\n", "A\r\nEAD1\r\nB\r\n"},
+    {"EAD0123\r\n", "EAD0123\r\n"},
+    {"A\nEA", "A\nEA"},
+    {"abc", "abc"},
+    {"", ""},
+    {"sem quebra", "sem quebra"},
+};
+
 TEST_F(QHGeradorMD5Segredos, OnlyAnEADLastLineIsDropped) {
-    const struct {
-        std::string conteudo;
-        std::string mantido;
-    } casos[] = {
-        {"A\r\nEAD0123\r\n", "A\r\n"},
-        {"A\r\nEAD", "A\r\n"},
-        {"A\r\nead0123\r\n", "A\r\nead0123\r\n"},
-        {"A\r\n EAD0123\r\n", "A\r\n EAD0123\r\n"},
-        {"A\r\nEAD1\r\nB\r\n", "A\r\nEAD1\r\nB\r\n"},
-        {"EAD0123\r\n", "EAD0123\r\n"},
-        {"A\nEA", "A\nEA"},
-        {"abc", "abc"},
-        {"", ""},
-        {"sem quebra", "sem quebra"},
-    };
     CQHGeradorMD5 md5;
-    for (const auto& c : casos) {
+    for (const auto& c : kCasosLinhaEAD) {
         const std::string arquivo = pasta_.Arquivo("caso.txt");
         Grava(arquivo, c.conteudo);
         ASSERT_TRUE(md5.GerarAssinaturaEAD(arquivo)) << c.conteudo;
@@ -329,20 +330,8 @@ TEST_F(QHGeradorMD5Segredos, OnlyAnEADLastLineIsDropped) {
 // A content given in parts signs as the file of those bytes does, wherever
 // the parts split it (an EAD last line across parts included).
 TEST_F(QHGeradorMD5Segredos, PartsSignAsTheJoinedFile) {
-    const struct {
-        std::string conteudo;
-        std::string mantido;
-    } casos[] = {
-        {"A\r\nEAD0123\r\n", "A\r\n"},
-        {"A\r\nEAD", "A\r\n"},
-        {"A\r\n EAD0123\r\n", "A\r\n EAD0123\r\n"},
-        {"A\r\nEAD1\r\nB\r\n", "A\r\nEAD1\r\nB\r\n"},
-        {"EAD0123\r\n", "EAD0123\r\n"},
-        {"A\nEA", "A\nEA"},
-        {"", ""},
-    };
     CQHGeradorMD5 md5;
-    for (const auto& c : casos) {
+    for (const auto& c : kCasosLinhaEAD) {
         const std::string_view texto = c.conteudo;
         // One byte a part, then every cut in two with an empty part beside it.
         std::vector<std::vector<std::string_view>> divisoes(1);
