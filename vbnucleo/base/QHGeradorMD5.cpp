@@ -383,16 +383,15 @@ size_t FimAssinado(std::span<const std::string_view> partes) {
 
 }  // namespace
 
-bool CQHGeradorMD5::MontaLinhaEAD(std::span<const std::string_view> partes,
-                                  const std::string& nome, std::string& linha,
-                                  size_t* assinados) {
+bool CQHGeradorMD5::MontaLinhaEAD(std::span<const std::string_view> partes, const std::string& nome,
+                                  std::string& linha, size_t* assinados) {
     const size_t fim = FimAssinado(partes);
     if (assinados != nullptr) *assinados = fim;
 
     uint8_t bloco[kTamanhoBloco] = {};
     {
-        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(
-            EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(EVP_MD_CTX_new(),
+                                                                               &EVP_MD_CTX_free);
         unsigned int tamanho = 0;
         uint8_t resultado[EVP_MAX_MD_SIZE];
         bool ok = contexto && EVP_DigestInit_ex2(contexto.get(), AlgoritmoMD5(), nullptr) == 1;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "vbnucleo/base/FormatacaoCampo.h"
-#include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/TextoFiscal.h"

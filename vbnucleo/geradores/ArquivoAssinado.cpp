@@ -19,7 +19,8 @@ bool GravaAssinado(const std::string& caminho, std::vector<std::string_view>& pa
     if (!CQHGeradorMD5().MontaLinhaEAD(partes, caminho, linha, &assinados)) return false;
     size_t quantidade = 0;
     for (size_t resta = assinados; quantidade < partes.size() && resta > 0; ++quantidade) {
-        if (partes[quantidade].size() > resta) partes[quantidade] = partes[quantidade].substr(0, resta);
+        if (partes[quantidade].size() > resta)
+            partes[quantidade] = partes[quantidade].substr(0, resta);
         resta -= partes[quantidade].size();
     }
     partes.resize(quantidade);
