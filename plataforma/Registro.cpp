@@ -80,9 +80,33 @@ int64_t AgoraNs() {
     return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
 }
 
+// The hives held by this thread's LeituraUnica scopes (index: the hive),
+// and how deep the scopes are.
+struct Retida {
+    bool lida = false;
+    std::shared_ptr<const ArquivoIni> ini;
+};
+thread_local int tProfundidadeRetencao = 0;
+thread_local Retida tRetidas[2];
+
+Retida& RetidaDe(Colmeia colmeia) { return tRetidas[colmeia == Colmeia::Maquina ? 0 : 1]; }
+
+std::shared_ptr<const ArquivoIni> LeArquivo(Colmeia colmeia);
+
+// The hive's document: the one held by the thread's scope, else as LeArquivo.
+std::shared_ptr<const ArquivoIni> Le(Colmeia colmeia) {
+    if (tProfundidadeRetencao == 0) return LeArquivo(colmeia);
+    Retida& retida = RetidaDe(colmeia);
+    if (!retida.lida) {
+        retida.ini = LeArquivo(colmeia);
+        retida.lida = true;
+    }
+    return retida.ini;
+}
+
 // The hive's document, from the cache when the file is unchanged; null
 // when it cannot be read.
-std::shared_ptr<const ArquivoIni> Le(Colmeia colmeia) {
+std::shared_ptr<const ArquivoIni> LeArquivo(Colmeia colmeia) {
     const std::string arquivo = Arquivo(colmeia);
     const IdentidadeArquivo antes = LeIdentidadeArquivo(arquivo);
     {
@@ -107,6 +131,7 @@ std::shared_ptr<const ArquivoIni> Le(Colmeia colmeia) {
 }
 
 void Esquece(Colmeia colmeia) {
+    RetidaDe(colmeia) = {};
     std::lock_guard<std::mutex> trava(g_mutexCache);
     g_cache.erase(Arquivo(colmeia));
 }
@@ -135,6 +160,14 @@ bool Grava(Colmeia colmeia, const std::string& chave, const std::string& nome,
 }
 
 }  // namespace
+
+Registro::LeituraUnica::LeituraUnica() { ++tProfundidadeRetencao; }
+
+Registro::LeituraUnica::~LeituraUnica() {
+    if (--tProfundidadeRetencao == 0) {
+        for (Retida& retida : tRetidas) retida = {};
+    }
+}
 
 std::string Registro::Pasta() {
     const char* pasta = std::getenv("VB_REGISTRY");

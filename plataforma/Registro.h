@@ -35,4 +35,17 @@ public:
 
     // The folder of the store (VB_REGISTRY, else ~/.config/vbqh).
     static std::string Pasta();
+
+    // While one lives on a thread, that thread's reads take each hive as
+    // it stood at its first read under it: a group of reads that belong
+    // together checks the file's identity once instead of at every read.
+    // A write made on the thread meanwhile is seen; nested ones share the
+    // outermost one's hives.
+    class LeituraUnica {
+    public:
+        LeituraUnica();
+        ~LeituraUnica();
+        LeituraUnica(const LeituraUnica&) = delete;
+        LeituraUnica& operator=(const LeituraUnica&) = delete;
+    };
 };

@@ -199,3 +199,33 @@ TEST_F(RegistroTeste, ReadAfterAnOutsideChangeSeesTheNewValue) {
     std::remove(hive.c_str());
     EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), std::nullopt);
 }
+
+// Under a LeituraUnica the hive is looked at once: an outside change shows
+// only after the scope, while the thread's own write shows at once.
+TEST_F(RegistroTeste, OneReadScopeKeepsTheHiveItFirstRead) {
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor", "azul"));
+    const std::string hive = loja_ + "/maquina.ini";
+    const timespec antigo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, hive.c_str(), antigo, 0), 0);
+    auto fora = [&hive](const char* cor) {
+        std::ofstream(hive + ".novo", std::ios::binary) << "[SOFTWARE\\A]\r\nCor=" << cor << "\r\n";
+        ASSERT_EQ(std::rename((hive + ".novo").c_str(), hive.c_str()), 0);
+    };
+    {
+        const Registro::LeituraUnica leitura;
+        EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "azul");
+        fora("roxo");
+        {
+            const Registro::LeituraUnica aninhada;
+            EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "azul");
+        }
+        EXPECT_TRUE(Registro::ExisteChave(Colmeia::Maquina, "SOFTWARE\\A"));
+        EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "azul");
+        ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\A", "Forma", "redonda"));
+        EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "roxo");
+        EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Forma"), "redonda");
+        fora("rosa");
+        EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "roxo");
+    }
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\A", "Cor"), "rosa");
+}

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "plataforma/Registro.h"
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHPastas.h"
 
@@ -12,7 +13,9 @@ long CQHArquivos::OnInicializa() {
     // GetDiretorioEmpresa refuses a company code that is not a safe folder
     // name. The derived folders are worked out only under a known folder:
     // otherwise "Transf" and "Replicado" would be made in whatever folder
-    // the process runs in, and the base scattered there.
+    // the process runs in, and the base scattered there. The folders' ten
+    // or so settings reads look at the settings file once.
+    const Registro::LeituraUnica leitura;
     m_diretorioDados = GetDiretorioEmpresa(GetEmpresa());
     const bool instalado = !GetPastaInstalacao().empty();
     m_diretorioLocal = instalado ? GetDiretorioReplicado() : std::string();

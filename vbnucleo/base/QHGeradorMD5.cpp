@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -50,14 +51,17 @@ private:
 
 // A failed write never leaves a signed fiscal file cut short: the file is
 // replaced whole or not at all, keeping its permissions.
-bool GravaAtomico(const CQHGeradorMD5::ArrayBytes& bytes, const std::string& caminho) {
+bool GravaAtomico(std::span<const std::string_view> partes, const std::string& caminho) {
     const size_t barra = caminho.rfind('/');
     if (caminho.empty() || barra == caminho.size() - 1)
         return Falha("Nome de arquivo inválido: " + caminho);
-    if (gravacao::Grava(
-            caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        return true;
+    if (gravacao::Grava(caminho, partes)) return true;
     return Falha("Não foi possível gravar o arquivo " + caminho + ": " + std::strerror(errno));
+}
+
+bool GravaAtomico(const CQHGeradorMD5::ArrayBytes& bytes, const std::string& caminho) {
+    const std::string_view parte(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return GravaAtomico(std::span<const std::string_view>(&parte, 1), caminho);
 }
 
 std::string Hexa(const uint8_t* bytes, size_t tamanho) {
@@ -347,24 +351,62 @@ ChaveRSA CQHGeradorMD5::GetChaveRSA() {
     return chave;
 }
 
-bool CQHGeradorMD5::MontaLinhaEAD(const std::string& caminho, ArrayBytes& conteudo,
-                                  std::string& linha) {
-    if (!LeArquivo(conteudo, caminho)) return false;
+namespace {
 
-    // Drop an EAD last line: the search starts before the CR LF that ends it.
-    const int64_t n = static_cast<int64_t>(conteudo.size());
-    if (n > 3) {
-        for (int64_t p = n - 3; p >= 0; --p) {
-            if (conteudo[p] != 0x0A) continue;
-            if (p + 3 < n && conteudo[p + 1] == 'E' && conteudo[p + 2] == 'A' &&
-                conteudo[p + 3] == 'D')
-                RemoveBytes(p + 1, n - p - 1, conteudo);
-            break;
+// Where the signed bytes of a content end: before a last line that starts
+// with "EAD". The line break looked for is the last one at least three bytes
+// before the end, so a content that only ends in CR LF keeps it.
+size_t FimAssinado(std::span<const std::string_view> partes) {
+    size_t total = 0;
+    for (const std::string_view parte : partes) total += parte.size();
+    if (total <= 3) return total;
+    // The three bytes after the one looked at, nearest first.
+    char seguintes[3] = {};
+    size_t conhecidos = 0;
+    size_t posicao = total;
+    for (auto parte = partes.rbegin(); parte != partes.rend(); ++parte) {
+        for (auto c = parte->rbegin(); c != parte->rend(); ++c) {
+            --posicao;
+            if (*c == '\n' && posicao + 3 <= total) {
+                const bool ead = conhecidos >= 3 && seguintes[0] == 'E' && seguintes[1] == 'A' &&
+                                 seguintes[2] == 'D';
+                return ead ? posicao + 1 : total;
+            }
+            seguintes[2] = seguintes[1];
+            seguintes[1] = seguintes[0];
+            seguintes[0] = *c;
+            ++conhecidos;
         }
     }
+    return total;
+}
+
+}  // namespace
+
+bool CQHGeradorMD5::MontaLinhaEAD(std::span<const std::string_view> partes, const std::string& nome,
+                                  std::string& linha, size_t* assinados) {
+    const size_t fim = FimAssinado(partes);
+    if (assinados != nullptr) *assinados = fim;
 
     uint8_t bloco[kTamanhoBloco] = {};
-    if (!CalculaMD5(bloco + 1, conteudo)) return false;
+    {
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(EVP_MD_CTX_new(),
+                                                                               &EVP_MD_CTX_free);
+        unsigned int tamanho = 0;
+        uint8_t resultado[EVP_MAX_MD_SIZE];
+        bool ok = contexto && EVP_DigestInit_ex2(contexto.get(), AlgoritmoMD5(), nullptr) == 1;
+        size_t resta = fim;
+        for (const std::string_view parte : partes) {
+            if (!ok || resta == 0) break;
+            const size_t n = std::min(resta, parte.size());
+            ok = EVP_DigestUpdate(contexto.get(), parte.data(), n) == 1;
+            resta -= n;
+        }
+        ok = ok && EVP_DigestFinal_ex(contexto.get(), resultado, &tamanho) == 1 &&
+             tamanho == kTamanhoDigest;
+        if (!ok) return Falha("Falha no cálculo do MD5.");
+        std::memcpy(bloco + 1, resultado, kTamanhoDigest);
+    }
     bloco[0] = static_cast<uint8_t>(kTamanhoDigest);
 
     ChaveRSA chave = GetChaveRSA();
@@ -372,9 +414,20 @@ bool CQHGeradorMD5::MontaLinhaEAD(const std::string& caminho, ArrayBytes& conteu
     uint8_t assinatura[kTamanhoBloco] = {};
     size_t tamanho = sizeof assinatura;
     if (!OperacaoPrivada(chave.get(), bloco, assinatura, tamanho) || tamanho != kTamanhoBloco)
-        return Falha("Falha na assinatura EAD do arquivo " + caminho);
+        return Falha("Falha na assinatura EAD do arquivo " + nome);
     ERR_clear_error();
     linha = "EAD" + Hexa(assinatura, kTamanhoBloco) + "\r\n";
+    return true;
+}
+
+bool CQHGeradorMD5::MontaLinhaEAD(const std::string& caminho, ArrayBytes& conteudo,
+                                  std::string& linha) {
+    if (!LeArquivo(conteudo, caminho)) return false;
+    const std::string_view parte(reinterpret_cast<const char*>(conteudo.data()), conteudo.size());
+    size_t assinados = 0;
+    if (!MontaLinhaEAD(std::span<const std::string_view>(&parte, 1), caminho, linha, &assinados))
+        return false;
+    conteudo.resize(assinados);
     return true;
 }
 
@@ -382,8 +435,10 @@ bool CQHGeradorMD5::GerarAssinaturaEAD(const std::string& caminho) {
     ArrayBytes conteudo;
     std::string linha;
     if (!MontaLinhaEAD(caminho, conteudo, linha)) return false;
-    conteudo.insert(conteudo.end(), linha.begin(), linha.end());
-    return GravaArquivo(conteudo, caminho);
+    // The content and its line go out as two parts: no copy of the whole.
+    const std::string_view partes[] = {
+        std::string_view(reinterpret_cast<const char*>(conteudo.data()), conteudo.size()), linha};
+    return GravaAtomico(partes, caminho);
 }
 
 bool CQHGeradorMD5::GerarAssinaturaEADArquivo(const std::string& caminho,

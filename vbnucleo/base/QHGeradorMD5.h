@@ -71,6 +71,12 @@ public:
 
     // Signs the file in place, replacing an EAD last line.
     bool GerarAssinaturaEAD(const std::string& caminho);
+    // The EAD line of a content given as parts one after the other, as the
+    // file of those bytes would be signed (an EAD last line left out); nome
+    // names the file in a failure's reason. *assinados, when given, gets how
+    // many leading bytes were signed.
+    bool MontaLinhaEAD(std::span<const std::string_view> partes, const std::string& nome,
+                       std::string& linha, size_t* assinados = nullptr);
     // Writes the file's EAD line alone into the companion file.
     bool GerarAssinaturaEADArquivo(const std::string& caminho, const std::string& companheiro);
 

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "plataforma/Registro.h"
 #include "test/support/PastaTemporaria.h"
@@ -294,25 +296,26 @@ TEST_F(QHGeradorMD5Segredos, SigningTwiceEqualsSigningOnce) {
     EXPECT_EQ(LeTudo(arquivo), uma);
 }
 
-// What is left of a file before its EAD line is computed and appended.
+// What is left of a content before its EAD line is computed and appended.
+const struct {
+    std::string conteudo;
+    std::string mantido;
+} kCasosLinhaEAD[] = {
+    {"A\r\nEAD0123\r\n", "A\r\n"},
+    {"A\r\nEAD", "A\r\n"},
+    {"A\r\nead0123\r\n", "A\r\nead0123\r\n"},
+    {"A\r\n EAD0123\r\n", "A\r\n EAD0123\r\n"},
+    {"A\r\nEAD1\r\nB\r\n", "A\r\nEAD1\r\nB\r\n"},
+    {"EAD0123\r\n", "EAD0123\r\n"},
+    {"A\nEA", "A\nEA"},
+    {"abc", "abc"},
+    {"", ""},
+    {"sem quebra", "sem quebra"},
+};
+
 TEST_F(QHGeradorMD5Segredos, OnlyAnEADLastLineIsDropped) {
-    const struct {
-        std::string conteudo;
-        std::string mantido;
-    } casos[] = {
-        {"A\r\nEAD0123\r\n", "A\r\n"},
-        {"A\r\nEAD", "A\r\n"},
-        {"A\r\nead0123\r\n", "A\r\nead0123\r\n"},
-        {"A\r\n EAD0123\r\n", "A\r\n EAD0123\r\n"},
-        {"A\r\nEAD1\r\nB\r\n", "A\r\nEAD1\r\nB\r\n"},
-        {"EAD0123\r\n", "EAD0123\r\n"},
-        {"A\nEA", "A\nEA"},
-        {"abc", "abc"},
-        {"", ""},
-        {"sem quebra", "sem quebra"},
-    };
     CQHGeradorMD5 md5;
-    for (const auto& c : casos) {
+    for (const auto& c : kCasosLinhaEAD) {
         const std::string arquivo = pasta_.Arquivo("caso.txt");
         Grava(arquivo, c.conteudo);
         ASSERT_TRUE(md5.GerarAssinaturaEAD(arquivo)) << c.conteudo;
@@ -321,6 +324,34 @@ TEST_F(QHGeradorMD5Segredos, OnlyAnEADLastLineIsDropped) {
         EXPECT_EQ(assinado.substr(0, c.mantido.size()), c.mantido);
         EXPECT_EQ(Recupera(assinado.substr(c.mantido.size())), BlocoEsperado(c.mantido))
             << c.conteudo;
+    }
+}
+
+// A content given in parts signs as the file of those bytes does, wherever
+// the parts split it (an EAD last line across parts included).
+TEST_F(QHGeradorMD5Segredos, PartsSignAsTheJoinedFile) {
+    CQHGeradorMD5 md5;
+    for (const auto& c : kCasosLinhaEAD) {
+        const std::string_view texto = c.conteudo;
+        // One byte a part, then every cut in two with an empty part beside it.
+        std::vector<std::vector<std::string_view>> divisoes(1);
+        for (size_t i = 0; i < texto.size(); ++i) divisoes[0].push_back(texto.substr(i, 1));
+        for (size_t corte = 0; corte <= texto.size(); ++corte)
+            divisoes.push_back({texto.substr(0, corte), {}, texto.substr(corte)});
+        // The signature has no randomness: every split gives the first's line.
+        std::string primeira;
+        for (const auto& partes : divisoes) {
+            std::string linha;
+            size_t assinados = 0;
+            ASSERT_TRUE(md5.MontaLinhaEAD(partes, "x", linha, &assinados)) << c.conteudo;
+            EXPECT_EQ(assinados, c.mantido.size()) << c.conteudo;
+            ASSERT_EQ(linha.size(), kTamanhoLinhaEAD);
+            if (primeira.empty()) {
+                primeira = linha;
+                EXPECT_EQ(Recupera(linha), BlocoEsperado(c.mantido)) << c.conteudo;
+            }
+            EXPECT_EQ(linha, primeira) << c.conteudo;
+        }
     }
 }
 

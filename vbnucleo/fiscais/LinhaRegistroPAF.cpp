@@ -1,21 +1,15 @@
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 #include "vbnucleo/base/FormatacaoCampo.h"
-#include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/TextoFiscal.h"
 
 namespace {
-
-std::string Preenchido(const std::string& texto, int largura) {
-    std::string r = texto.substr(0, static_cast<size_t>(largura));
-    r.resize(static_cast<size_t>(largura), ' ');
-    return r;
-}
 
 std::string Sem(std::string texto, const char* removidos) {
     texto.erase(std::remove_if(texto.begin(), texto.end(),
@@ -31,25 +25,31 @@ std::string Sem(std::string texto, const char* removidos) {
 
 CLinhaRegistroPAF::CLinhaRegistroPAF(const T_Lista<REG_QH_CAMPO_LEIAUTE>& leiaute,
                                      const char* registro)
-    : m_leiaute(leiaute), m_registro(registro) {}
-
-int CLinhaRegistroPAF::Largura(uint16_t id) {
-    if (m_proximo >= m_leiaute.GetQuantidade() || m_leiaute.Get(m_proximo).NumeroCampo != id) {
-        throw std::logic_error(std::string("campo fora do leiaute em ") + m_registro);
-    }
-    return m_leiaute.Get(m_proximo++).Tamanho;
+    : m_leiaute(leiaute), m_registro(registro) {
+    // The line grows to the layout's width: room for it at once.
+    size_t largura = 0;
+    for (int i = 0; i < leiaute.GetQuantidade(); ++i) largura += leiaute.GetRef(i).Tamanho;
+    m_linha.reserve(largura);
 }
 
-void CLinhaRegistroPAF::Acrescenta(uint16_t id, const std::string& conteudo, bool numerico) {
-    const int largura = Largura(id);
+int CLinhaRegistroPAF::Largura(uint16_t id) {
+    if (m_proximo >= m_leiaute.GetQuantidade() || m_leiaute.GetRef(m_proximo).NumeroCampo != id) {
+        throw std::logic_error(std::string("campo fora do leiaute em ") + m_registro);
+    }
+    return m_leiaute.GetRef(m_proximo++).Tamanho;
+}
+
+void CLinhaRegistroPAF::Acrescenta(uint16_t id, std::string_view conteudo, bool numerico) {
+    const auto largura = static_cast<size_t>(Largura(id));
+    const size_t cabe = std::min(conteudo.size(), largura);
     if (numerico) {
-        if (static_cast<int>(conteudo.size()) > largura && m_campoLargo == 0) m_campoLargo = id;
-        std::string r = conteudo;
-        if (static_cast<int>(r.size()) < largura) r.insert(0, largura - r.size(), '0');
-        r.resize(static_cast<size_t>(largura));
-        m_linha += r;
+        // Zeros on the left; a number wider than its field keeps its left digits.
+        if (conteudo.size() > largura && m_campoLargo == 0) m_campoLargo = id;
+        m_linha.append(largura - cabe, '0');
+        m_linha.append(conteudo.substr(0, cabe));
     } else {
-        m_linha += Preenchido(conteudo, largura);
+        m_linha.append(conteudo.substr(0, cabe));
+        m_linha.append(largura - cabe, ' ');
     }
 }
 
@@ -89,16 +89,28 @@ CLinhaRegistroPAF& CLinhaRegistroPAF::Numero(uint16_t id, int64_t numero) {
 }
 
 CLinhaRegistroPAF& CLinhaRegistroPAF::Valor(uint16_t id, CURRENCY valor, int casas) {
-    std::string digitos = Sem(FormataValorCasas(casas, valor), ".,-");
-    const size_t primeiro = digitos.find_first_not_of('0');
-    digitos = primeiro == std::string::npos ? std::string() : digitos.substr(primeiro);
-    if (digitos.find_first_not_of("0123456789") != std::string::npos) {
-        // Not a number the formatter could write: never into the file.
-        const int largura = Largura(id);
-        --m_proximo;
-        digitos.assign(static_cast<size_t>(largura) + 1, '9');
+    // The digits FormataValorCasas writes, less its separators and sign, with
+    // no leading zero: the units, then the first `casas` of the four
+    // decimals and four more zeros.
+    const uint64_t magnitude = valor.int64 < 0 ? 0 - static_cast<uint64_t>(valor.int64)
+                                               : static_cast<uint64_t>(valor.int64);
+    char digitos[32];
+    char* fim = std::to_chars(digitos, digitos + 20, magnitude / 10000).ptr;
+    if (casas > 0) {
+        const auto decimais = static_cast<unsigned>(magnitude % 10000);
+        const char oito[8] = {static_cast<char>('0' + decimais / 1000),
+                              static_cast<char>('0' + decimais / 100 % 10),
+                              static_cast<char>('0' + decimais / 10 % 10),
+                              static_cast<char>('0' + decimais % 10),
+                              '0',
+                              '0',
+                              '0',
+                              '0'};
+        fim = std::copy(oito, oito + std::min(casas, 8), fim);
     }
-    Acrescenta(id, digitos, true);
+    const char* inicio = digitos;
+    while (inicio < fim && *inicio == '0') ++inicio;
+    Acrescenta(id, std::string_view(inicio, static_cast<size_t>(fim - inicio)), true);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHCampoLeiaute.h"
@@ -63,7 +64,7 @@ public:
 
 private:
     int Largura(uint16_t id);
-    void Acrescenta(uint16_t id, const std::string& conteudo, bool numerico);
+    void Acrescenta(uint16_t id, std::string_view conteudo, bool numerico);
 
     const T_Lista<REG_QH_CAMPO_LEIAUTE>& m_leiaute;
     const char* m_registro;

@@ -119,7 +119,7 @@ bool CQHGeradorArquivoRegistrosPAF::GravaArquivo() {
     if (nome.empty()) return false;
     Linhas* const ordem[] = {&m_U1,  &m_A2,  &m_P2,  &m_E2,  &m_E3,  &m_D2,  &m_D3, &m_D4,
                              &m_R01, &m_R02, &m_R03, &m_R04, &m_R05, &m_R06, &m_R07};
-    // Freed once written: the signer then reads the file whole.
+    // Signed from memory, then freed once written.
     if (!GravaLinhasAssinadas(nome, ordem, NewLine())) {
         Falha(384);
         return false;

@@ -25,6 +25,10 @@ namespace {
 constexpr uint8_t kOrigensCupom = 0x57;
 constexpr uint8_t kSituacaoCancelado = 2;
 constexpr uint32_t kLeituraCupom = 555;
+// A batch of coupons opens the day's fourteen files again: a larger batch
+// than the cursor's default (some 25 coupons of a shop) opens them a
+// quarter as often, and is still a bounded share of the file's memory.
+constexpr uint32_t kOrcamentoLeitura = 1u << 20;
 
 constexpr CampoPAF kR01[] = {{10001, 3},  {10002, 20}, {10003, 1},  {10004, 7},  {10005, 20},
                              {10006, 20}, {10007, 10}, {10008, 8},  {10009, 6},  {10010, 3},
@@ -316,7 +320,7 @@ bool CQHGeradorArquivoRegistrosPAF::AdicionaLinhasR04eR05eR07(const CQHDadosEmis
         return false;
     }
     // One coupon at a time, read a batch at a time: only one batch is held.
-    CCursorCupomFiscal cursor(kLeituraCupom);
+    CCursorCupomFiscal cursor(kLeituraCupom, kOrcamentoLeitura);
     for (uint32_t i = 0; i < m_posicoes.Quantidade; ++i) {
         const CQHDadosCupom* lido = nullptr;
         const long status = cursor.Le(c, m_posicoes.Quantidade, m_posicoes.Lista, i, &lido);

@@ -1,7 +1,7 @@
 #pragma once
-// The signed fiscal files take their name only once signed: the content goes
-// to a staging file beside the target, is signed there (the EAD line
-// appended) and is then renamed over the target. A failed write or signature
+// The signed fiscal files take their name only once signed: the content is
+// signed from memory, goes with its EAD line to a staging file beside the
+// target and is then renamed over the target. A failed write or signature
 // leaves the previous file as it was and no staging file behind.
 
 #include <functional>
@@ -14,14 +14,13 @@
 // the signer's last error says why.
 bool GravaArquivoAssinado(const std::string& caminho, const std::string& conteudo);
 // The same with the content given as parts written one after another.
-// `escrito`, when given, runs once the parts are written and before the
-// signature (which reads the file whole): the caller may free them there.
+// `escrito`, when given, runs once the parts are written: the caller may
+// free them there.
 bool GravaArquivoAssinado(const std::string& caminho, std::span<const std::string_view> partes,
                           const std::function<void()>& escrito = {});
 // The groups' lines in order, each followed by `fim`, written and signed as
 // above. The lines are freed (their blocks handed back to the system) once
-// written, before the signer reads the file whole, so the peak stays near
-// one file; the groups are empty afterwards.
+// written; the groups are empty afterwards.
 bool GravaLinhasAssinadas(const std::string& caminho,
                           std::span<std::vector<std::string>* const> grupos,
                           const std::string& fim);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plataforma/Registro.h"
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHArqBuffer.h"
 #include "vbnucleo/arquivos/QHControleConversao.h"
@@ -22,6 +23,9 @@ long CServidor::VerificaConversaoPendente(const CServidor& servidor,
     std::memset(info, 0, sizeof *info);
     CQHDadosInicializa dados;
     dados.CopiarDe(&inicializa);
+    // Every start of a server asks this: its folders' settings are read
+    // from one look at the settings file.
+    const Registro::LeituraUnica leitura;
 
     CQHControleConversao controle;
     controle.Replicado = servidor.GetBaseLocal();

@@ -346,7 +346,7 @@ void CQHGeradorArquivoCotepe0908::RemovePreparosAbandonados(const std::string& p
 bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {
     const std::string nome = GetNomeArquivo();
     // Written under a staging name and renamed once signed: the file never
-    // appears unsigned. The lines are freed before the signer reads it.
+    // appears unsigned. The lines are freed once written.
     Lista* grupos[] = {linhas};
     if (!nome.empty()) RemovePreparosAbandonados(nome.substr(0, nome.rfind('/')));
     if (nome.empty() || !GravaLinhasAssinadas(nome, grupos, NewLine())) {
