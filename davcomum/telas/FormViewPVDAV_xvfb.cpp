@@ -242,8 +242,8 @@ TEST_F(FormViewPVDAVXvfb, PaymentAndDesiredValueDialogsFitTheOfficeScreen) {
     acaoPagamento.Ao([&](CQHPagamentoPVDAVDlg& d) {
         parcelas = d.GetDadosPVDAV()->GetQuantidadeParcela();
         pagamento = ConfereTela(&d, kTelaEscritorio, "pvdav_pagamento");
-        // The combos show the names chosen whole (the layout check does not
-        // measure a combo's text).
+        // The combos show any name they list whole once chosen (the layout
+        // check measures only the name chosen now).
         for (int id : {ModeloPagamentoPVDAV::IDC_CONDICAO, ModeloPagamentoPVDAV::IDC_FORMA}) {
             auto* combo = dynamic_cast<wxComboBox*>(d.FindWindow(id));
             if (!combo) {

@@ -6,7 +6,9 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combo.h>
+#include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -89,6 +91,7 @@ public:
         for (wxWindow* filho : janela->GetChildren()) {
             if (filho->IsTopLevel() || !filho->IsShown()) continue;
             Texto(filho);
+            Selecao(filho);
             if (auto* grade = dynamic_cast<wxGrid*>(filho)) Grade(grade);
             if (!EhComposto(filho)) Janela(filho);
         }
@@ -121,6 +124,31 @@ private:
         if (precisa.x <= tem.x && precisa.y <= tem.y) return;
         std::ostringstream s;
         s << "text cut: " << Descreve(controle) << " needs " << precisa.x << "x" << precisa.y;
+        Falta(s.str());
+    }
+
+    // A drop-down narrower than the text it shows closed (its selection):
+    // the open list is as wide as its widest item, so only the selection
+    // must fit the room the control leaves beside its arrow button.
+    void Selecao(wxWindow* controle) {
+        wxString texto;
+        wxControl* lista = nullptr;
+        if (auto* combo = dynamic_cast<wxComboBox*>(controle)) {
+            texto = combo->GetValue();
+            lista = combo;
+        } else if (auto* escolha = dynamic_cast<wxChoice*>(controle)) {
+            texto = escolha->GetStringSelection();
+            lista = escolha;
+        }
+        if (!lista || texto.empty()) return;
+        const int precisa = Extensao(controle, texto, controle->GetFont()).x;
+        // What the control needs beside its text (frame, padding, arrow).
+        const int moldura = lista->GetSizeFromTextSize(0).x;
+        const int tem = controle->GetSize().x - moldura;
+        if (precisa <= tem) return;
+        std::ostringstream s;
+        s << "selection cut: " << Descreve(controle) << " '" << TextoDeWx(texto) << "' needs "
+          << precisa + moldura << ", has " << controle->GetSize().x;
         Falta(s.str());
     }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Measures a window as a user sees it: the window larger than the screen it
 // must fit, texts wider than their controls (labels, buttons, check boxes,
-// grid headers and cells), sibling controls drawn over one another, controls
-// outside their parent's client area and forms that must scroll. The screen
+// the selection a drop-down shows, grid headers and cells), sibling controls
+// drawn over one another, controls outside their parent's client area and
+// forms that must scroll. The screen
 // tests run it on every window and page at the size of the target screen.
 
 #include <string>
