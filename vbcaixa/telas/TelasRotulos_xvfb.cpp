@@ -13,8 +13,8 @@
 #include <any>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -107,21 +107,36 @@ protected:
     // A look-up opens over the (empty) list its edit hands in.
     std::optional<std::any> ListaDaConsulta(uint32_t id) {
         switch (id) {
-            case IDD_CONSULTA_CLIENTE: return &clientes;
-            case IDD_CONSULTA_USUARIO: return &usuarios;
-            case IDD_CONSULTA_PRODUTO_SERVICO: return &produtos;
-            case IDD_CONSULTA_FORMA_PAGTO: return &formas;
-            case IDD_CONSULTA_CONDICAO_PAGTO: return &condicoes;
-            case IDD_CONSULTA_MENSAGEM: return &mensagens;
-            case IDD_CONSULTA_FILIAL: return &filiais;
-            case IDD_CONSULTA_VENDEDOR: return &vendedores;
-            case IDD_CONSULTA_TABELA_PRECO: return &tabelas;
-            case IDD_CONSULTA_ECF: return &ecfs;
-            case IDD_CONSULTA_EQUIPAMENTO: return &equipamentos;
-            case IDD_CONSULTA_MARCA_MODELO: return &marcas;
-            case IDD_CONSULTA_LOCAL_ES: return &locais;
-            case IDD_CONSULTA_PVDAV: return &pvdavs;
-            default: return std::nullopt;
+            case IDD_CONSULTA_CLIENTE:
+                return &clientes;
+            case IDD_CONSULTA_USUARIO:
+                return &usuarios;
+            case IDD_CONSULTA_PRODUTO_SERVICO:
+                return &produtos;
+            case IDD_CONSULTA_FORMA_PAGTO:
+                return &formas;
+            case IDD_CONSULTA_CONDICAO_PAGTO:
+                return &condicoes;
+            case IDD_CONSULTA_MENSAGEM:
+                return &mensagens;
+            case IDD_CONSULTA_FILIAL:
+                return &filiais;
+            case IDD_CONSULTA_VENDEDOR:
+                return &vendedores;
+            case IDD_CONSULTA_TABELA_PRECO:
+                return &tabelas;
+            case IDD_CONSULTA_ECF:
+                return &ecfs;
+            case IDD_CONSULTA_EQUIPAMENTO:
+                return &equipamentos;
+            case IDD_CONSULTA_MARCA_MODELO:
+                return &marcas;
+            case IDD_CONSULTA_LOCAL_ES:
+                return &locais;
+            case IDD_CONSULTA_PVDAV:
+                return &pvdavs;
+            default:
+                return std::nullopt;
         }
     }
 
