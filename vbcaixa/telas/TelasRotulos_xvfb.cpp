@@ -33,6 +33,13 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/menufiscal/TelasMenuFiscal.h"
+#include "vbtelas/venda/QHInformarPesoDlg.h"
+#include "vbtelas/venda/QHLeituraChequeDlg.h"
+#include "vbtelas/venda/QHMensagemBalancaDlg.h"
+#include "vbtelas/venda/QHPagamentoRVMDlg.h"
+#include "vbtelas/venda/QHParcelaCupomDlg.h"
+#include "vbtelas/venda/QHParcelaRVMDlg.h"
+#include "vbtelas/venda/QHSolicitacaoAutorizacaoDlg.h"
 
 namespace {
 
@@ -330,7 +337,55 @@ TEST_F(TelasRotulosXvfb, EveryScreenOfTheTillFitsTheTillsScreen) {
             ADD_FAILURE() << id << " threw";
         }
     }
-    for (uint32_t id : kTelasCaixa) {
+    // The dialogs the sale's screens open themselves, not through the factory.
+    const auto roda = [this](CQHDialogEx& d) {
+        d.SetConexoes(motor->GetConexoes());
+        d.InicializaDlgSemDoModal(motor->GetEmpresa(), motor->GetUsuario(),
+                                  motor->GetNumeroSessao(), false);
+        d.InicializaDlg();
+    };
+    const std::vector<std::pair<uint32_t, std::function<void()>>> diretas = {
+        {12134,
+         [&] {
+             CQHParcelaCupomDlg d(*motor);
+             roda(d);
+         }},  // instalments
+        {12138,
+         [&] {
+             CQHLeituraChequeDlg d;
+             roda(d);
+         }},  // CMC-7 reading
+        {12158,
+         [&] {  // manual sale payment
+             CQHPagamentoRVMDlg d;
+             d.SetControleEmissaoCupomFiscal(motor.get());
+             roda(d);
+         }},
+        {12159,
+         [&] {
+             CQHParcelaRVMDlg d(*motor);
+             roda(d);
+         }},  // its instalments
+        {12163,
+         [&] {
+             CQHSolicitacaoAutorizacaoDlg d;
+             roda(d);
+         }},  // authorisation
+        {12202,
+         [&] {
+             CQHMensagemBalancaDlg d;
+             roda(d);
+         }},  // scale message
+        {12203,
+         [&] {
+             CQHInformarPesoDlg d;
+             roda(d);
+         }},  // weight entry
+    };
+    for (const auto& [id, abre] : diretas) abre();
+    std::vector<uint32_t> todas(std::begin(kTelasCaixa), std::end(kTelasCaixa));
+    for (const auto& direta : diretas) todas.push_back(direta.first);
+    for (uint32_t id : todas) {
         EXPECT_TRUE(inspetor.abertos.count(id)) << id << " did not open";
         EXPECT_EQ(faltas[id], "") << id;
     }
