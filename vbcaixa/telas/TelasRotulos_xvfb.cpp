@@ -31,11 +31,14 @@
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHAboutBoxDlg.h"
 #include "vbtelas/kit/QHDialog.h"
+#include "vbtelas/kit/QHSuporteDlg.h"
 #include "vbtelas/menufiscal/TelasMenuFiscal.h"
 #include "vbtelas/venda/QHInformarPesoDlg.h"
 #include "vbtelas/venda/QHLeituraChequeDlg.h"
 #include "vbtelas/venda/QHMensagemBalancaDlg.h"
+#include "vbtelas/venda/QHMensagemCupomFiscalDlg.h"
 #include "vbtelas/venda/QHPagamentoRVMDlg.h"
 #include "vbtelas/venda/QHParcelaCupomDlg.h"
 #include "vbtelas/venda/QHParcelaRVMDlg.h"
@@ -181,6 +184,13 @@ protected:
         c.conexoes = motor->GetConexoes();
         c.acessoECF = motor->GetAcessoECF();
         CFabricaTelas::Abre(id, c);
+    }
+
+    // The manual sale's payment, over the running engine.
+    std::unique_ptr<CQHDialogEx> PagamentoRVM() {
+        auto d = std::make_unique<CQHPagamentoRVMDlg>();
+        d->SetControleEmissaoCupomFiscal(motor.get());
+        return d;
     }
 
     static constexpr uint32_t kIdRecebimentoCheque = 12135;
@@ -332,59 +342,43 @@ TEST_F(TelasRotulosXvfb, EveryScreenOfTheTillFitsTheTillsScreen) {
             else
                 AbreMenuFiscal(id);
         } catch (const std::exception& e) {
+            // The presenter fake ends a fatal report with an exception.
             ADD_FAILURE() << id << " threw " << e.what();
         } catch (...) {
             ADD_FAILURE() << id << " threw";
         }
     }
     // The dialogs the sale's screens open themselves, not through the factory.
-    const auto roda = [this](CQHDialogEx& d) {
-        d.SetConexoes(motor->GetConexoes());
-        d.InicializaDlgSemDoModal(motor->GetEmpresa(), motor->GetUsuario(),
-                                  motor->GetNumeroSessao(), false);
-        d.InicializaDlg();
+    using Fabrica = std::function<std::unique_ptr<CQHDialogEx>()>;
+    const std::vector<std::pair<uint32_t, Fabrica>> diretas = {
+        {12134, [&] { return std::make_unique<CQHParcelaCupomDlg>(*motor); }},  // instalments
+        {12138, [] { return std::make_unique<CQHLeituraChequeDlg>(); }},        // CMC-7 reading
+        {12158, [&] { return PagamentoRVM(); }},                              // manual sale payment
+        {12159, [&] { return std::make_unique<CQHParcelaRVMDlg>(*motor); }},  // its instalments
+        {12163, [] { return std::make_unique<CQHSolicitacaoAutorizacaoDlg>(); }},  // authorisation
+        {12202, [] { return std::make_unique<CQHMensagemBalancaDlg>(); }},         // scale message
+        {12203, [] { return std::make_unique<CQHInformarPesoDlg>(); }},            // weight entry
+        {12186, [] { return std::make_unique<CQHAboutBoxDlg>("Caixa", 0); }},      // About
+        {12187, [] { return std::make_unique<CQHSuporteDlg>(); }},  // support, from About
     };
-    const std::vector<std::pair<uint32_t, std::function<void()>>> diretas = {
-        {12134,
-         [&] {
-             CQHParcelaCupomDlg d(*motor);
-             roda(d);
-         }},  // instalments
-        {12138,
-         [&] {
-             CQHLeituraChequeDlg d;
-             roda(d);
-         }},  // CMC-7 reading
-        {12158,
-         [&] {  // manual sale payment
-             CQHPagamentoRVMDlg d;
-             d.SetControleEmissaoCupomFiscal(motor.get());
-             roda(d);
-         }},
-        {12159,
-         [&] {
-             CQHParcelaRVMDlg d(*motor);
-             roda(d);
-         }},  // its instalments
-        {12163,
-         [&] {
-             CQHSolicitacaoAutorizacaoDlg d;
-             roda(d);
-         }},  // authorisation
-        {12202,
-         [&] {
-             CQHMensagemBalancaDlg d;
-             roda(d);
-         }},  // scale message
-        {12203,
-         [&] {
-             CQHInformarPesoDlg d;
-             roda(d);
-         }},  // weight entry
-    };
-    for (const auto& [id, abre] : diretas) abre();
+    for (const auto& direta : diretas) {
+        const std::unique_ptr<CQHDialogEx> d = direta.second();
+        d->SetConexoes(motor->GetConexoes());
+        d->InicializaDlgSemDoModal(motor->GetEmpresa(), motor->GetUsuario(),
+                                   motor->GetNumeroSessao(), false);
+        d->InicializaDlg();
+    }
+    // The sale's waiting message is modeless: it stays until the sale hides it.
+    {
+        CQHMensagemCupomFiscalDlg mensagem;
+        mensagem.ApresentarMensagem("Aguarde...\nImprimindo o cupom fiscal", nullptr, false);
+        for (int i = 0; i < 100 && !inspetor.abertos.count(CQHMensagemCupomFiscalDlg::IDD); ++i)
+            AssentaJanela();
+        mensagem.Hide();
+    }
     std::vector<uint32_t> todas(std::begin(kTelasCaixa), std::end(kTelasCaixa));
     for (const auto& direta : diretas) todas.push_back(direta.first);
+    todas.push_back(CQHMensagemCupomFiscalDlg::IDD);
     for (uint32_t id : todas) {
         EXPECT_TRUE(inspetor.abertos.count(id)) << id << " did not open";
         EXPECT_EQ(faltas[id], "") << id;
