@@ -20,9 +20,9 @@ namespace dialogo_venda {
 // Cancel).
 inline wxFont Arial(int altura) { return wxFont(wxFontInfo(wxSize(0, altura)).FaceName("Arial")); }
 
-// A dialog drawn in units wider than GTK's default font makes them (about a
-// third wider than the design's) scales its layout down to fit the till's
-// 800x600 screen: percent of the converted units, on each axis.
+// GTK's default font makes dialog units about a third wider than the
+// design's: a dialog that no longer fits the till's 800x600 screen scales its
+// layout down, in percent of the converted units on each axis.
 struct Escala {
     int x = 100;
     int y = 100;
