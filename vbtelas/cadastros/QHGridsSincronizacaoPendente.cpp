@@ -27,7 +27,7 @@ std::string NomeUsuario(CQHBufferDados* conexoes, uint32_t usuario) {
 
 const std::vector<ColunaRegistro>& TextosCuponsFiscaisPendentes::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
-        {"Data", 1, 60, 4, 0}, {"Hora", 1, 60, 3, 0},   {"COO", 2, 100, 3, 0},
+        {"Data", 1, 80, 4, 0}, {"Hora", 1, 60, 3, 0},   {"COO", 2, 100, 3, 0},
         {"CCF", 2, 100, 3, 0}, {"Valor", 2, 100, 3, 0},
     };
     return colunas;
@@ -47,7 +47,7 @@ bool TextosCuponsFiscaisPendentes::TextoColuna(const CQHDadosCupom& r, int indic
 
 const std::vector<ColunaRegistro>& TextosMovtCaixaPendentes::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
-        {"Data", 1, 60, 4, 0}, {"Tipo", 0, 200, 3, 0}, {"Valor", 2, 150, 3, 0},
+        {"Data", 1, 80, 4, 0}, {"Tipo", 0, 200, 3, 0}, {"Valor", 2, 150, 3, 0},
     };
     return colunas;
 }
@@ -85,7 +85,7 @@ bool TextosChequesRetiradosPendentes::TextoColuna(const CQHDadosChequeRecebido& 
 
 const std::vector<ColunaRegistro>& TextosLogCOOPendentes::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
-        {"Data", 1, 60, 4, 0},
+        {"Data", 1, 80, 4, 0},
         {"Hora", 1, 60, 3, 0},
         {"Tipo", 0, 150, 3, 0},
         {"COO", 2, 100, 3, 0},
@@ -106,7 +106,7 @@ bool TextosLogCOOPendentes::TextoColuna(const CQHDadosControleEmissorECF& r, int
 
 const std::vector<ColunaRegistro>& TextosTrocaOperadorPendente::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
-        {"Data", 1, 60, 4, 0},
+        {"Data", 1, 80, 4, 0},
         {"Hora", 1, 60, 3, 0},
         {"De", 0, 150, 3, 0},
         {"Para", 0, 150, 3, 0},
@@ -127,7 +127,7 @@ bool TextosTrocaOperadorPendente::TextoColuna(const CQHDadosTrocaOperador& r, in
 
 const std::vector<ColunaRegistro>& TextosMapaResumoPendentes::Colunas() {
     static const std::vector<ColunaRegistro> colunas = {
-        {"Data", 1, 60, 4, 0},
+        {"Data", 1, 80, 4, 0},
         {"Hora", 1, 60, 3, 0},
         {"COO", 2, 100, 3, 0},
     };

@@ -1,8 +1,8 @@
 #include "vbtelas/cadastros/QHUsuarioFilialDlg.h"
 
 #include <wx/button.h>
-#include <wx/utils.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "vbtelas/venda/DialogoVendaWx.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
@@ -28,14 +28,17 @@ void CQHUsuarioFilialDlg::CriaControles() {
     SetTitle("RE RUR");
     new wxStaticText(this, M::IDC_TITULO, wxEmptyString, Pos(this, 7, 7), Tam(this, 289, 16),
                      wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-    new wxStaticText(this, M::IDC_TEXTO, wxEmptyString, Pos(this, 7, 27), Tam(this, 289, 96));
+    new wxStaticText(this, M::IDC_TEXTO, wxEmptyString, Pos(this, 7, 27), Tam(this, 289, 96),
+                     wxST_NO_AUTORESIZE);
     new wxButton(this, M::IDC_ATUALIZAR, Wx("Atualizar Cadastro"), Pos(this, 7, 128),
                  Tam(this, 90, 16));
     new wxButton(this, M::IDC_TROCAR, Wx("Trocar Usuário"), Pos(this, 106, 128), Tam(this, 90, 16));
     new wxButton(this, IDCANCEL, Wx("Fechar"), Pos(this, 206, 128), Tam(this, 90, 16));
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAtualizarCadastro(); },
-         M::IDC_ATUALIZAR);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnTrocarUsuario(); }, M::IDC_TROCAR);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAtualizarCadastro(); },
+        M::IDC_ATUALIZAR);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnTrocarUsuario(); }, M::IDC_TROCAR);
     SetClientSize(Tam(this, 303, 151));
 }
 
@@ -48,6 +51,8 @@ bool CQHUsuarioFilialDlg::OnInitDialog() {
     }
     if (auto* texto = dynamic_cast<wxStaticText*>(FindWindow(M::IDC_TEXTO))) {
         texto->SetLabel(Wx(M::kTexto));
+        // The long lines wrap within the label's own width.
+        texto->Wrap(texto->GetClientSize().x);
     }
     return comandos;
 }

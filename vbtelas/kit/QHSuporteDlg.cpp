@@ -52,17 +52,20 @@ void CQHSuporteDlg::CriaControles() {
     new wxStaticBitmap(this, wxID_ANY, wxBitmap(logo.Scale(lado.x, lado.y)), dlu(11, 7), lado);
     new wxStaticText(this, IDC_SUPORTE_TEXTO, "...", dlu(51, 7), tam(250, 24));
     new wxStaticText(this, IDC_SUPORTE_ROTULO_URL, "URL:", dlu(51, 31), tam(16, 8));
-    m_site = new CQHHyperLink(this, IDC_SUPORTE_URL, GetSiteDesenvolvedor(), dlu(71, 31), tam(53, 8));
-    new wxStaticText(this, IDC_SUPORTE_ROTULO_EMAIL, "- Email:", dlu(125, 31), tam(24, 8));
-    m_email = new CQHHyperLink(this, IDC_SUPORTE_EMAIL, GetEmailDesenvolvedor(), dlu(150, 31),
-                               tam(66, 8));
+    // The links are as wide as GTK's default font draws their addresses.
+    m_site =
+        new CQHHyperLink(this, IDC_SUPORTE_URL, GetSiteDesenvolvedor(), dlu(71, 31), tam(65, 8));
+    new wxStaticText(this, IDC_SUPORTE_ROTULO_EMAIL, "- Email:", dlu(138, 31), tam(26, 8));
+    m_email = new CQHHyperLink(this, IDC_SUPORTE_EMAIL, GetEmailDesenvolvedor(), dlu(166, 31),
+                               tam(80, 8));
     auto* ok = new wxButton(this, IDOK, "OK", dlu(128, 47), tam(50, 14));
     ok->SetDefault();
 }
 
 bool CQHSuporteDlg::OnInitDialog() {
     const bool r = CQHDialogEx::OnInitDialog();
-    if (auto* texto = FindWindow(IDC_SUPORTE_TEXTO)) texto->SetLabel(TextoParaWx(TextoDesenvolvedor()));
+    if (auto* texto = FindWindow(IDC_SUPORTE_TEXTO))
+        texto->SetLabel(TextoParaWx(TextoDesenvolvedor()));
     m_email->SetURL(URLEmail());
     m_site->SetURL(URLSite());
     if (auto* ok = FindWindow(IDOK)) ok->SetFocus();

@@ -42,18 +42,19 @@ long CQHProgramacaoAliquotasDlg::OnFinaliza() {
 void CQHProgramacaoAliquotasDlg::CriaControles() {
     SetTitle(Wx("Programação de Alíquotas"));
     new wxStaticBox(this, wxID_ANY, Wx("Base de Dados Cadastrada"), Pos(this, 7, 7),
-                    Tam(this, 252, 133));
+                    Tam(this, 252, 112));
     m_gradeBase = new CQHGridAliquotaEmissorECF(this, L::IDC_GRADE_BASE);
     m_gradeBase->SetPosition(Pos(this, 14, 19));
-    m_gradeBase->SetSize(Tam(this, 238, 113));
-    new wxStaticBox(this, wxID_ANY, Wx("Memória ECF"), Pos(this, 7, 145), Tam(this, 252, 133));
+    m_gradeBase->SetSize(Tam(this, 238, 92));
+    new wxStaticBox(this, wxID_ANY, Wx("Memória ECF"), Pos(this, 7, 124), Tam(this, 252, 112));
     m_gradeECF = new CQHGridAliquotaEmissorECF(this, L::IDC_GRADE_ECF);
-    m_gradeECF->SetPosition(Pos(this, 14, 158));
-    m_gradeECF->SetSize(Tam(this, 238, 113));
-    new wxButton(this, L::IDC_PROGRAMAR, Wx("&Programar Alíquotas"), Pos(this, 124, 282),
+    m_gradeECF->SetPosition(Pos(this, 14, 137));
+    m_gradeECF->SetSize(Tam(this, 238, 92));
+    new wxButton(this, L::IDC_PROGRAMAR, Wx("&Programar Alíquotas"), Pos(this, 124, 240),
                  Tam(this, 82, 14));
-    new wxButton(this, IDCANCEL, "Fechar", Pos(this, 209, 282), Tam(this, 50, 14));
-    SetClientSize(Tam(this, 266, 303));
+    new wxButton(this, IDCANCEL, "Fechar", Pos(this, 209, 240), Tam(this, 50, 14));
+    // Two grids of five rates each: the till's 600-pixel screen holds it.
+    SetClientSize(Tam(this, 266, 261));
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) { Protegido(this, [&] { OnClickedBtnProgramar(); }); },

@@ -29,13 +29,14 @@ void CQHSaldoEstoqueDlg::CriaControles() {
     m_filial = new CQHEditFilial(this, L::IDC_FILIAL);
     m_filial->SetPosition(Pos(this, 46, 7));
     m_filial->SetSize(Tam(this, 57, 14));
-    new wxStaticText(this, L::IDC_ROTULO_FILIAL, wxString(), Pos(this, 109, 13), Tam(this, 211, 8));
+    // The names start clear of the look-up buttons on their edits' right edges.
+    new wxStaticText(this, L::IDC_ROTULO_FILIAL, wxString(), Pos(this, 114, 13), Tam(this, 206, 8));
     new wxStaticText(this, wxID_ANY, "Produto:", Pos(this, 14, 31), Tam(this, 29, 8));
     m_produto = new CQHEditProdutoServico(this, L::IDC_PRODUTO);
     m_produto->SetPosition(Pos(this, 46, 25));
     m_produto->SetSize(Tam(this, 57, 14));
-    new wxStaticText(this, L::IDC_ROTULO_PRODUTO, wxString(), Pos(this, 109, 31),
-                     Tam(this, 211, 8));
+    new wxStaticText(this, L::IDC_ROTULO_PRODUTO, wxString(), Pos(this, 114, 31),
+                     Tam(this, 206, 8));
     m_grade = new CQHGridSaldoEstoque(this, L::IDC_GRADE);
     m_grade->SetPosition(Pos(this, 7, 43));
     m_grade->SetSize(Tam(this, 313, 122));

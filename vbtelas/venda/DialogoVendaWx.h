@@ -3,11 +3,11 @@
 // positions given in dialog units, the run of a dialog with its opener's
 // data, and handlers that never let an exception escape into wx.
 
-#include <exception>
-#include <string>
-
 #include <wx/font.h>
 #include <wx/window.h>
+
+#include <exception>
+#include <string>
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -18,12 +18,24 @@ namespace dialogo_venda {
 
 // "Arial" at a pixel height (22 for fields and large buttons, 16 for OK and
 // Cancel).
-inline wxFont Arial(int altura) {
-    return wxFont(wxFontInfo(wxSize(0, altura)).FaceName("Arial"));
-}
+inline wxFont Arial(int altura) { return wxFont(wxFontInfo(wxSize(0, altura)).FaceName("Arial")); }
 
-inline wxPoint Pos(wxWindow* dlg, int x, int y) { return dlg->ConvertDialogToPixels(wxPoint(x, y)); }
-inline wxSize Tam(wxWindow* dlg, int l, int a) { return dlg->ConvertDialogToPixels(wxSize(l, a)); }
+// GTK's default font makes dialog units about a third wider than the
+// design's: a dialog that no longer fits the till's 800x600 screen scales its
+// layout down, in percent of the converted units on each axis.
+struct Escala {
+    int x = 100;
+    int y = 100;
+};
+
+inline wxPoint Pos(wxWindow* dlg, int x, int y, Escala e = {}) {
+    const wxPoint p = dlg->ConvertDialogToPixels(wxPoint(x, y));
+    return wxPoint(p.x * e.x / 100, p.y * e.y / 100);
+}
+inline wxSize Tam(wxWindow* dlg, int l, int a, Escala e = {}) {
+    const wxSize t = dlg->ConvertDialogToPixels(wxSize(l, a));
+    return wxSize(t.x * e.x / 100, t.y * e.y / 100);
+}
 inline wxString Wx(const std::string& texto) { return TextoParaWx(texto); }
 
 // Runs a dialog modally with the opener's company, user, session and shared

@@ -13,6 +13,8 @@
 using namespace dialogo_venda;
 
 namespace {
+// The design is wider than the till's screen in GTK's units.
+constexpr Escala kEscala{76, 100};
 using M = ModeloCancelamentoCupom;
 using Comandos = CQHControleComandos<CQHCancelamentoCupomFiscalDlg>;
 
@@ -43,11 +45,13 @@ void CQHCancelamentoCupomFiscalDlg::CriaControles() {
         const char* texto;
         int y;
     };
-    const Linha linhas[] = {{13370, "COO Atual:", 7},  {13371, "COO CF:", 30},
-                            {13372, "CPF/CNPJ:", 53},  {13373, "Nome:", 76},
+    const Linha linhas[] = {{13370, "COO Atual:", 7},
+                            {13371, "COO CF:", 30},
+                            {13372, "CPF/CNPJ:", 53},
+                            {13373, "Nome:", 76},
                             {13374, "Endereço:", 99}};
     for (const Linha& l : linhas) {
-        auto* r = new wxStaticText(this, l.rotulo, Wx(l.texto), Pos(this, 7, l.y + 2));
+        auto* r = new wxStaticText(this, l.rotulo, Wx(l.texto), Pos(this, 7, l.y + 2, kEscala));
         r->SetFont(m_fonteGrande);
     }
     m_cooAtual = new CQHEditValor(this, M::IDC_COO_ATUAL, wxTE_RIGHT);
@@ -55,11 +59,11 @@ void CQHCancelamentoCupomFiscalDlg::CriaControles() {
     m_cpfCnpj = new CQHEdit(this, M::IDC_CPF_CNPJ);
     m_nome = new CQHEdit(this, M::IDC_NOME);
     m_endereco = new CQHEdit(this, M::IDC_ENDERECO);
-    m_cooAtual->SetSize(wxRect(Pos(this, 82, 7), Tam(this, 80, 20)));
-    m_cooCupom->SetSize(wxRect(Pos(this, 82, 30), Tam(this, 80, 20)));
-    m_cpfCnpj->SetSize(wxRect(Pos(this, 82, 53), Tam(this, 140, 20)));
-    m_nome->SetSize(wxRect(Pos(this, 82, 76), Tam(this, 410, 20)));
-    m_endereco->SetSize(wxRect(Pos(this, 82, 99), Tam(this, 410, 20)));
+    m_cooAtual->SetSize(wxRect(Pos(this, 82, 7, kEscala), Tam(this, 80, 20, kEscala)));
+    m_cooCupom->SetSize(wxRect(Pos(this, 82, 30, kEscala), Tam(this, 80, 20, kEscala)));
+    m_cpfCnpj->SetSize(wxRect(Pos(this, 82, 53, kEscala), Tam(this, 140, 20, kEscala)));
+    m_nome->SetSize(wxRect(Pos(this, 82, 76, kEscala), Tam(this, 410, 20, kEscala)));
+    m_endereco->SetSize(wxRect(Pos(this, 82, 99, kEscala), Tam(this, 410, 20, kEscala)));
     for (CQHEdit* e : {static_cast<CQHEdit*>(m_cooAtual), static_cast<CQHEdit*>(m_cooCupom),
                        m_cpfCnpj, m_nome, m_endereco}) {
         e->SetFont(m_fonteGrande);
@@ -67,13 +71,14 @@ void CQHCancelamentoCupomFiscalDlg::CriaControles() {
         e->Modelo().somenteLeitura = true;
         e->SetCanFocus(false);
     }
-    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 366, 126), Tam(this, 60, 20));
-    auto* cancela =
-        new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 432, 126), Tam(this, 60, 20));
+    auto* ok =
+        new wxButton(this, IDOK, "OK", Pos(this, 366, 126, kEscala), Tam(this, 60, 20, kEscala));
+    auto* cancela = new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 432, 126, kEscala),
+                                 Tam(this, 60, 20, kEscala));
     ok->SetFont(m_fontePequena);
     cancela->SetFont(m_fontePequena);
     ok->SetDefault();
-    SetClientSize(Tam(this, 500, 150));
+    SetClientSize(Tam(this, 500, 150, kEscala));
 }
 
 bool CQHCancelamentoCupomFiscalDlg::OnInitDialog() {

@@ -13,6 +13,8 @@
 using namespace dialogo_venda;
 
 namespace {
+// The design is wider than the till's screen in GTK's units.
+constexpr Escala kEscala{84, 100};
 using M = ModeloCancelamentoItem;
 using Comandos = CQHControleComandos<CQHCancelamentoCupomItemDlg>;
 }  // namespace
@@ -31,23 +33,26 @@ void CQHCancelamentoCupomItemDlg::SetControleEmissaoCupomFiscal(
 
 void CQHCancelamentoCupomItemDlg::CriaControles() {
     SetTitle(Wx("Cancelamento de Item"));
-    m_grade = new CQHGridCupomFiscalItem(this, M::IDC_GRID, Pos(this, 14, 16), Tam(this, 432, 154));
-    new wxStaticBox(this, wxID_ANY, wxString(), Pos(this, 7, 176), Tam(this, 446, 30));
-    auto* rotulo = new wxStaticText(this, M::IDC_ROTULO_ITEM, Wx("Nro. Item:"), Pos(this, 14, 186));
+    m_grade = new CQHGridCupomFiscalItem(this, M::IDC_GRID, Pos(this, 14, 16, kEscala),
+                                         Tam(this, 432, 154, kEscala));
+    new wxStaticBox(this, wxID_ANY, wxString(), Pos(this, 7, 176, kEscala),
+                    Tam(this, 446, 30, kEscala));
+    auto* rotulo =
+        new wxStaticText(this, M::IDC_ROTULO_ITEM, Wx("Nro. Item:"), Pos(this, 14, 186, kEscala));
     rotulo->SetFont(m_fonteGrande);
     m_item = new CQHEditValor(this, M::IDC_ITEM, wxTE_RIGHT);
-    m_item->SetSize(wxRect(Pos(this, 90, 183), Tam(this, 50, 20)));
+    m_item->SetSize(wxRect(Pos(this, 90, 183, kEscala), Tam(this, 50, 20, kEscala)));
     m_item->SetFont(m_fonteGrande);
-    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 326, 210), Tam(this, 60, 20));
-    auto* cancela =
-        new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 390, 210), Tam(this, 60, 20));
+    auto* ok =
+        new wxButton(this, IDOK, "OK", Pos(this, 326, 210, kEscala), Tam(this, 60, 20, kEscala));
+    auto* cancela = new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 390, 210, kEscala),
+                                 Tam(this, 60, 20, kEscala));
     ok->SetFont(m_fontePequena);
     cancela->SetFont(m_fontePequena);
     ok->SetDefault();
-    ok->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-        e.Enable(m_modelo && m_modelo->OkHabilitado());
-    });
-    SetClientSize(Tam(this, 460, 232));
+    ok->Bind(wxEVT_UPDATE_UI,
+             [this](wxUpdateUIEvent& e) { e.Enable(m_modelo && m_modelo->OkHabilitado()); });
+    SetClientSize(Tam(this, 460, 232, kEscala));
 }
 
 bool CQHCancelamentoCupomItemDlg::OnInitDialog() {

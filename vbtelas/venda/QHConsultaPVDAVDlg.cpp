@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 
+#include <algorithm>
 #include <any>
 
 #include "plataforma/TiposWin.h"
@@ -17,6 +18,8 @@ namespace {
 using M = ModeloConsultaPVDAV;
 constexpr int kLargura = 500;
 constexpr int kAltura = 250;
+// The client area of the largest look-up, in pixels.
+const wxSize kMaiorConsulta(780, 540);
 constexpr uint32_t kTodas = 15;
 constexpr uint32_t kDireitaBase = CQHDlgAnchors::ANCORA_BASE | CQHDlgAnchors::ANCORA_DIREITA;
 }  // namespace
@@ -26,14 +29,19 @@ CQHConsultaPVDAVDlg::CQHConsultaPVDAVDlg(wxWindow* pai) : CQHDialogEx(M::IDD, pa
 CQHConsultaPVDAVDlg::~CQHConsultaPVDAVDlg() = default;
 
 void CQHConsultaPVDAVDlg::CriaControles() {
-    SetClientSize(RetanguloDlg(this, 0, 0, kLargura, kAltura).GetSize());
+    // No larger than the till's screen holds with its title bar, as the
+    // record look-ups.
+    const wxSize maximo = ConvertPixelsToDialog(kMaiorConsulta);
+    const int largura = std::min(kLargura, maximo.x);
+    const int altura = std::min(kAltura, maximo.y);
+    SetClientSize(RetanguloDlg(this, 0, 0, largura, altura).GetSize());
     m_grade = new CQHGridPVDAV(this, M::IDC_GRID);
-    m_grade->SetSize(RetanguloDlg(this, 7, 7, kLargura - 14, kAltura - 35));
+    m_grade->SetSize(RetanguloDlg(this, 7, 7, largura - 14, altura - 35));
     m_grade->PermitirDblClk();
-    const wxRect ok = RetanguloDlg(this, kLargura - 7 - 50 - 4 - 50, kAltura - 21, 50, 14);
+    const wxRect ok = RetanguloDlg(this, largura - 7 - 50 - 4 - 50, altura - 21, 50, 14);
     auto* botaoOk = new wxButton(this, IDOK, "OK", ok.GetPosition(), ok.GetSize());
     botaoOk->SetDefault();
-    const wxRect cancela = RetanguloDlg(this, kLargura - 7 - 50, kAltura - 21, 50, 14);
+    const wxRect cancela = RetanguloDlg(this, largura - 7 - 50, altura - 21, 50, 14);
     new wxButton(this, IDCANCEL, "Cancelar", cancela.GetPosition(), cancela.GetSize());
     Bind(wxEVT_SIZE, &CQHConsultaPVDAVDlg::OnTamanho, this);
 }

@@ -13,6 +13,8 @@
 using namespace dialogo_venda;
 
 namespace {
+// The design is wider than the till's screen in GTK's units.
+constexpr Escala kEscala{78, 100};
 using M = ModeloDadosCliente;
 using T = ModeloDadosCliente::TipoPessoa;
 }  // namespace
@@ -29,23 +31,23 @@ void CQHDadosClienteDlg::SetControleEmissaoCupomFiscal(CQHControleEmissaoCupomFi
 
 void CQHDadosClienteDlg::CriaControles() {
     SetTitle(Wx("Dados Cliente"));
-    m_fisica = new wxRadioButton(this, M::IDC_FISICA, Wx("Física"), Pos(this, 7, 7),
-                                 Tam(this, 64, 20), wxRB_GROUP);
-    m_juridica =
-        new wxRadioButton(this, M::IDC_JURIDICA, Wx("Jurídica"), Pos(this, 81, 7), Tam(this, 64, 20));
-    m_exterior =
-        new wxRadioButton(this, M::IDC_EXTERIOR, Wx("Exterior"), Pos(this, 155, 7), Tam(this, 64, 20));
+    m_fisica = new wxRadioButton(this, M::IDC_FISICA, Wx("Física"), Pos(this, 7, 7, kEscala),
+                                 Tam(this, 72, 20, kEscala), wxRB_GROUP);
+    m_juridica = new wxRadioButton(this, M::IDC_JURIDICA, Wx("Jurídica"), Pos(this, 81, 7, kEscala),
+                                   Tam(this, 72, 20, kEscala));
+    m_exterior = new wxRadioButton(this, M::IDC_EXTERIOR, Wx("Exterior"),
+                                   Pos(this, 155, 7, kEscala), Tam(this, 72, 20, kEscala));
     struct Rotulo {
         int id;
         const char* texto;
         int x, y;
     };
-    const Rotulo rotulos[] = {{13192, "CPF/CNPJ:", 7, 33},  {13193, "Nome:", 7, 56},
-                              {13194, "Endereço:", 7, 79},  {13200, "Nro.:", 359, 79},
-                              {13201, "Compl.:", 7, 102},   {13202, "Bairro:", 7, 125},
+    const Rotulo rotulos[] = {{13192, "CPF/CNPJ:", 7, 33},   {13193, "Nome:", 7, 56},
+                              {13194, "Endereço:", 7, 79},   {13200, "Nro.:", 359, 79},
+                              {13201, "Compl.:", 7, 102},    {13202, "Bairro:", 7, 125},
                               {13195, "Município:", 7, 148}, {13196, "UF:", 359, 149}};
     for (const Rotulo& r : rotulos)
-        new wxStaticText(this, r.id, Wx(r.texto), Pos(this, r.x, r.y + 2));
+        new wxStaticText(this, r.id, Wx(r.texto), Pos(this, r.x, r.y + 2, kEscala));
     m_cpfCnpj = new CQHEditMascara(this, M::IDC_CPF_CNPJ);
     m_nome = new CQHEdit(this, M::IDC_NOME);
     m_endereco = new CQHEdit(this, M::IDC_ENDERECO);
@@ -54,20 +56,23 @@ void CQHDadosClienteDlg::CriaControles() {
     m_bairro = new CQHEdit(this, M::IDC_BAIRRO);
     m_municipio = new CQHEdit(this, M::IDC_MUNICIPIO);
     m_uf = new CQHEdit(this, M::IDC_UF);
-    m_cpfCnpj->SetSize(wxRect(Pos(this, 82, 33), Tam(this, 140, 20)));
-    m_nome->SetSize(wxRect(Pos(this, 82, 56), Tam(this, 393, 20)));
-    m_endereco->SetSize(wxRect(Pos(this, 82, 79), Tam(this, 256, 20)));
-    m_numero->SetSize(wxRect(Pos(this, 413, 79), Tam(this, 62, 20)));
-    m_complemento->SetSize(wxRect(Pos(this, 82, 102), Tam(this, 256, 20)));
-    m_bairro->SetSize(wxRect(Pos(this, 82, 125), Tam(this, 256, 20)));
-    m_municipio->SetSize(wxRect(Pos(this, 82, 148), Tam(this, 256, 20)));
-    m_uf->SetSize(wxRect(Pos(this, 413, 148), Tam(this, 40, 20)));
-    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 351, 176), Tam(this, 60, 20));
-    new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 415, 176), Tam(this, 60, 20));
+    m_cpfCnpj->SetSize(wxRect(Pos(this, 82, 33, kEscala), Tam(this, 140, 20, kEscala)));
+    m_nome->SetSize(wxRect(Pos(this, 82, 56, kEscala), Tam(this, 393, 20, kEscala)));
+    m_endereco->SetSize(wxRect(Pos(this, 82, 79, kEscala), Tam(this, 256, 20, kEscala)));
+    m_numero->SetSize(wxRect(Pos(this, 413, 79, kEscala), Tam(this, 62, 20, kEscala)));
+    m_complemento->SetSize(wxRect(Pos(this, 82, 102, kEscala), Tam(this, 256, 20, kEscala)));
+    m_bairro->SetSize(wxRect(Pos(this, 82, 125, kEscala), Tam(this, 256, 20, kEscala)));
+    m_municipio->SetSize(wxRect(Pos(this, 82, 148, kEscala), Tam(this, 256, 20, kEscala)));
+    m_uf->SetSize(wxRect(Pos(this, 413, 148, kEscala), Tam(this, 40, 20, kEscala)));
+    auto* ok =
+        new wxButton(this, IDOK, "OK", Pos(this, 351, 176, kEscala), Tam(this, 60, 20, kEscala));
+    new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 415, 176, kEscala),
+                 Tam(this, 60, 20, kEscala));
     ok->SetDefault();
     for (wxWindowID id : {M::IDC_FISICA, M::IDC_JURIDICA, M::IDC_EXTERIOR})
-        Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSelecionaTipoPessoa(); }, id);
-    SetClientSize(Tam(this, 489, 203));
+        Bind(
+            wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnSelecionaTipoPessoa(); }, id);
+    SetClientSize(Tam(this, 489, 203, kEscala));
 }
 
 bool CQHDadosClienteDlg::OnInitDialog() {

@@ -16,6 +16,8 @@
 using namespace dialogo_venda;
 
 namespace {
+// The design is wider than the till's screen in GTK's units.
+constexpr Escala kEscala{84, 100};
 using M = ModeloDescontoItem;
 using Comandos = CQHControleComandos<CQHDescontoItemCFDlg>;
 }  // namespace
@@ -33,41 +35,45 @@ void CQHDescontoItemCFDlg::SetControleEmissaoCupomFiscal(CQHControleEmissaoCupom
 
 void CQHDescontoItemCFDlg::CriaControles() {
     SetTitle(Wx("Conceder Desconto Item"));
-    m_grade = new CQHGridCupomFiscalItem(this, M::IDC_GRID, Pos(this, 14, 19), Tam(this, 431, 147));
-    new wxStaticBox(this, wxID_ANY, Wx("Itens"), Pos(this, 7, 170), Tam(this, 446, 60));
-    auto* rotuloItem = new wxStaticText(this, M::IDC_ROTULO_ITEM, Wx("Item:"), Pos(this, 14, 184));
+    m_grade = new CQHGridCupomFiscalItem(this, M::IDC_GRID, Pos(this, 14, 19, kEscala),
+                                         Tam(this, 431, 147, kEscala));
+    new wxStaticBox(this, wxID_ANY, Wx("Itens"), Pos(this, 7, 170, kEscala),
+                    Tam(this, 446, 60, kEscala));
+    auto* rotuloItem =
+        new wxStaticText(this, M::IDC_ROTULO_ITEM, Wx("Item:"), Pos(this, 14, 184, kEscala));
     m_item = new CQHEditValor(this, M::IDC_ITEM, wxTE_RIGHT);
-    m_item->SetSize(wxRect(Pos(this, 60, 181), Tam(this, 50, 20)));
-    m_desconto = new wxRadioButton(this, M::IDC_DESCONTO, Wx("Desconto"), Pos(this, 130, 181),
-                                   Tam(this, 75, 20), wxRB_GROUP);
-    m_valorUnitario =
-        new wxRadioButton(this, M::IDC_VALOR_UNITARIO, Wx("Valor Unitário"), Pos(this, 210, 181),
-                          Tam(this, 100, 20));
-    m_rotuloValor = new wxStaticText(this, M::IDC_ROTULO_VALOR, Wx("Desconto:"), Pos(this, 14, 208));
+    m_item->SetSize(wxRect(Pos(this, 60, 181, kEscala), Tam(this, 50, 20, kEscala)));
+    m_desconto =
+        new wxRadioButton(this, M::IDC_DESCONTO, Wx("Desconto"), Pos(this, 130, 181, kEscala),
+                          Tam(this, 75, 20, kEscala), wxRB_GROUP);
+    m_valorUnitario = new wxRadioButton(this, M::IDC_VALOR_UNITARIO, Wx("Valor Unitário"),
+                                        Pos(this, 210, 181, kEscala), Tam(this, 100, 20, kEscala));
+    m_rotuloValor =
+        new wxStaticText(this, M::IDC_ROTULO_VALOR, Wx("Desconto:"), Pos(this, 14, 208, kEscala));
     m_valor = new CQHEditValor(this, M::IDC_VALOR, wxTE_RIGHT);
-    m_valor->SetSize(wxRect(Pos(this, 90, 205), Tam(this, 80, 20)));
-    m_percentual = new wxCheckBox(this, M::IDC_PERCENTUAL, "%", Pos(this, 180, 205),
-                                  Tam(this, 40, 20));
-    for (wxWindow* j : std::initializer_list<wxWindow*>{rotuloItem, m_item, m_desconto,
-                                                        m_valorUnitario, m_rotuloValor, m_valor,
-                                                        m_percentual}) {
+    m_valor->SetSize(wxRect(Pos(this, 90, 205, kEscala), Tam(this, 80, 20, kEscala)));
+    m_percentual = new wxCheckBox(this, M::IDC_PERCENTUAL, "%", Pos(this, 180, 205, kEscala),
+                                  Tam(this, 40, 20, kEscala));
+    for (wxWindow* j :
+         std::initializer_list<wxWindow*>{rotuloItem, m_item, m_desconto, m_valorUnitario,
+                                          m_rotuloValor, m_valor, m_percentual}) {
         j->SetFont(m_fonteGrande);
     }
-    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 326, 237), Tam(this, 60, 20));
-    auto* cancela =
-        new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 390, 237), Tam(this, 60, 20));
+    auto* ok =
+        new wxButton(this, IDOK, "OK", Pos(this, 326, 237, kEscala), Tam(this, 60, 20, kEscala));
+    auto* cancela = new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 390, 237, kEscala),
+                                 Tam(this, 60, 20, kEscala));
     ok->SetFont(m_fontePequena);
     cancela->SetFont(m_fontePequena);
     ok->SetDefault();
-    ok->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-        e.Enable(m_modelo && m_modelo->OkHabilitado());
-    });
+    ok->Bind(wxEVT_UPDATE_UI,
+             [this](wxUpdateUIEvent& e) { e.Enable(m_modelo && m_modelo->OkHabilitado()); });
     m_desconto->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnClickedDesconto(); });
     m_valorUnitario->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnClickedValorUnitario(); });
     m_percentual->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         if (m_modelo) m_modelo->SetPercentual(m_percentual->GetValue());
     });
-    SetClientSize(Tam(this, 460, 261));
+    SetClientSize(Tam(this, 460, 261, kEscala));
 }
 
 bool CQHDescontoItemCFDlg::OnInitDialog() {

@@ -10,6 +10,13 @@
 namespace {
 // The timed mode looks at the clock seam this often.
 constexpr int kPassoTimerMs = 50;
+
+// The design is wider than the till's 800x600 screen holds in GTK's dialog
+// units: its widths and places across are scaled down.
+wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
+    const wxRect r = RetanguloDlg(dlg, x, y, cx, cy);
+    return wxRect(r.x * 80 / 100, r.y, r.width * 80 / 100, r.height);
+}
 }  // namespace
 
 CQHMensagemCupomFiscalDlg::CQHMensagemCupomFiscalDlg(wxWindow* dono)
@@ -21,12 +28,12 @@ CQHMensagemCupomFiscalDlg::~CQHMensagemCupomFiscalDlg() { m_timer.Stop(); }
 
 void CQHMensagemCupomFiscalDlg::CriaControles() {
     SetWindowStyleFlag(wxBORDER_SIMPLE);
-    SetClientSize(RetanguloDlg(this, 0, 0, 472, 127).GetSize());
-    new wxStaticBox(this, wxID_ANY, wxString(), RetanguloDlg(this, 7, 5, 458, 115).GetPosition(),
-                    RetanguloDlg(this, 7, 5, 458, 115).GetSize());
+    SetClientSize(Lugar(this, 0, 0, 472, 127).GetSize());
+    const wxRect caixa = Lugar(this, 7, 5, 458, 115);
+    new wxStaticBox(this, wxID_ANY, wxString(), caixa.GetPosition(), caixa.GetSize());
     const wxFont fonte = FonteArial(22);
     for (int i = 0; i < CQHLogicaMensagemCupomFiscal::kLinhas; ++i) {
-        const wxRect r = RetanguloDlg(this, 14, 16 + 20 * i, 442, 18);
+        const wxRect r = Lugar(this, 14, 16 + 20 * i, 442, 18);
         auto* linha = new wxStaticText(this, 13424 + i, wxString(), r.GetPosition(), r.GetSize(),
                                        wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
         linha->SetFont(fonte);

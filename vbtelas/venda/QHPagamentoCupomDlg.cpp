@@ -1,13 +1,13 @@
 #include "vbtelas/venda/QHPagamentoCupomDlg.h"
 
-#include <exception>
-
 #include <wx/button.h>
-#include <wx/settings.h>
 #include <wx/checkbox.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <exception>
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHControleComandos.h"
@@ -52,12 +52,23 @@ struct Valor {
 };
 const wxColour kAzul(0, 0, 255), kVerde(0, 150, 0), kVermelho(255, 0, 0), kNenhuma;
 const Valor kValores[] = {
-    {13255, 102, 7, true, kAzul},     {13257, 341, 7, false, kNenhuma},
-    {13264, 102, 54, true, kVerde},   {13283, 341, 54, true, kNenhuma},
-    {13265, 102, 77, true, kVermelho}, {13281, 341, 77, true, kAzul},
-    {13274, 102, 234, true, kNenhuma}, {13266, 366, 234, false, kNenhuma},
-    {13277, 102, 288, true, kAzul},   {13267, 366, 288, true, kNenhuma},
+    {13255, 104, 7, true, kAzul},      {13257, 341, 7, false, kNenhuma},
+    {13264, 104, 54, true, kVerde},    {13283, 341, 54, true, kNenhuma},
+    {13265, 104, 77, true, kVermelho}, {13281, 341, 77, true, kAzul},
+    {13274, 104, 234, true, kNenhuma}, {13266, 366, 234, false, kNenhuma},
+    {13277, 104, 288, true, kAzul},    {13267, 366, 288, true, kNenhuma},
 };
+
+// The design is wider and taller than the till's 800x600 screen holds in
+// GTK's dialog units: scaled down, with the payments grid 10 units shorter (its six rows still hold
+// their font)
+// and what lies below it moved up as much.
+constexpr int kGradeMenor = 10;
+wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
+    if (y > 119) y -= kGradeMenor;
+    const wxRect r = RetanguloDlg(dlg, x, y, cx, cy);
+    return wxRect(r.x * 78 / 100, r.y * 80 / 100, r.width * 78 / 100, r.height * 80 / 100);
+}
 
 }  // namespace
 
@@ -84,15 +95,15 @@ void CQHPagamentoCupomDlg::Protege(F&& f) {
 
 void CQHPagamentoCupomDlg::CriaControles() {
     SetTitle("Pagamentos");
-    SetClientSize(RetanguloDlg(this, 0, 0, 490, 341).GetSize());
+    SetClientSize(Lugar(this, 0, 0, 490, 341 - kGradeMenor).GetSize());
     const wxFont fonte = FonteArial(22);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy) {
         // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
-        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
+        j->SetSize(Lugar(this, x, y, cx, cy));
     };
-    new wxStaticBox(this, 13263, "Pagamentos", RetanguloDlg(this, 7, 100, 476, 184).GetPosition(),
-                    RetanguloDlg(this, 7, 100, 476, 184).GetSize());
+    const wxRect caixa = Lugar(this, 7, 100, 476, 184 - kGradeMenor);
+    new wxStaticBox(this, 13263, "Pagamentos", caixa.GetPosition(), caixa.GetSize());
     for (const Rotulo& r : kRotulos)
         poe(new wxStaticText(this, r.id, TextoParaWx(r.texto), wxDefaultPosition, wxDefaultSize,
                              r.estilo),
@@ -109,11 +120,11 @@ void CQHPagamentoCupomDlg::CriaControles() {
         m_edits[v.id] = e;
     }
     m_percentual = new wxCheckBox(this, 13258, "%");
-    poe(m_percentual, 460, 7, 28, 20);
+    poe(m_percentual, 455, 7, 33, 20);
     m_condicao = new CQHComboCondicaoPagto(this, 13256);
-    poe(m_condicao, 102, 31, 381, 20);
+    poe(m_condicao, 104, 31, 379, 20);
     m_grade = new CQHGridFormaPagtoCupomFiscal(this, 13262);
-    m_grade->SetSize(RetanguloDlg(this, 14, 119, 462, 83));
+    m_grade->SetSize(Lugar(this, 14, 119, 462, 83 - kGradeMenor));
     m_entrada = new wxCheckBox(this, 13279, "Entrada");
     poe(m_entrada, 14, 210, 82, 20);
     m_forma = new CQHComboFormaPagto(this, 13272);
@@ -129,65 +140,91 @@ void CQHPagamentoCupomDlg::CriaControles() {
     // The tab order of the form: the amount received follows the payment form.
     Edit(13266)->MoveAfterInTabOrder(m_forma);
 
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
-        Protege([this] {
-            Le();
-            if (m_logica->CondicaoAlterada()) Mostra();
-            else m_condicao->SetFocus();
-        });
-    }, 13256);
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { Protege([this] { Le(); }); }, 13272);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        Protege([this] {
-            Le();
-            if (m_logica->PercentualAlterado()) Mostra();
-            else Edit(13257)->SetFocus();
-        });
-    }, 13258);
+    Bind(
+        wxEVT_COMBOBOX,
+        [this](wxCommandEvent&) {
+            Protege([this] {
+                Le();
+                if (m_logica->CondicaoAlterada())
+                    Mostra();
+                else
+                    m_condicao->SetFocus();
+            });
+        },
+        13256);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { Protege([this] { Le(); }); }, 13272);
+    Bind(
+        wxEVT_CHECKBOX,
+        [this](wxCommandEvent&) {
+            Protege([this] {
+                Le();
+                if (m_logica->PercentualAlterado())
+                    Mostra();
+                else
+                    Edit(13257)->SetFocus();
+            });
+        },
+        13258);
     Edit(13257)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
         e.Skip();
         CallAfter([this] {
             Protege([this] {
                 if (!m_logica) return;
                 Le();
-                if (m_logica->DescontoEspecialSaiu()) Mostra();
-                else Edit(13257)->SetFocus();
+                if (m_logica->DescontoEspecialSaiu())
+                    Mostra();
+                else
+                    Edit(13257)->SetFocus();
             });
         });
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnParcelas(); }, 13280);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnEfetivar(); }, 13276);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnRemover(); }, 14062);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnFinalizar(); }, 14063);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-        Protege([&] {
-            if (!m_logica) return;
-            const auto h = m_logica->GetHabilitacao();
-            e.Enable(e.GetId() == 13256 ? h.condicao : h.desconto);
-        });
-    }, 13256);
-    for (int id : {13257, 13258})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-            Protege([&] {
-                if (m_logica) e.Enable(m_logica->GetHabilitacao().desconto);
-            });
-        }, id);
-    for (int id : {13279, 13272, 13274, 13266, 13276})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnParcelas(); }, 13280);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnEfetivar(); }, 13276);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnRemover(); }, 14062);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnFinalizar(); }, 14063);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& e) {
             Protege([&] {
                 if (!m_logica) return;
-                Le();
                 const auto h = m_logica->GetHabilitacao();
-                bool ativo = h.efetuar;
-                if (e.GetId() == 13266) ativo = h.recebimento;
-                if (e.GetId() == 13279) {
-                    ativo = h.entrada;
-                    if (!m_logica->GetCampos().entrada) m_entrada->SetValue(false);
-                }
-                if (e.GetId() == 13276) ativo = ativo && m_logica->GetBotoes().efetivar;
-                e.Enable(ativo);
+                e.Enable(e.GetId() == 13256 ? h.condicao : h.desconto);
             });
-        }, id);
+        },
+        13256);
+    for (int id : {13257, 13258})
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& e) {
+                Protege([&] {
+                    if (m_logica) e.Enable(m_logica->GetHabilitacao().desconto);
+                });
+            },
+            id);
+    for (int id : {13279, 13272, 13274, 13266, 13276})
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& e) {
+                Protege([&] {
+                    if (!m_logica) return;
+                    Le();
+                    const auto h = m_logica->GetHabilitacao();
+                    bool ativo = h.efetuar;
+                    if (e.GetId() == 13266) ativo = h.recebimento;
+                    if (e.GetId() == 13279) {
+                        ativo = h.entrada;
+                        if (!m_logica->GetCampos().entrada) m_entrada->SetValue(false);
+                    }
+                    if (e.GetId() == 13276) ativo = ativo && m_logica->GetBotoes().efetivar;
+                    e.Enable(ativo);
+                });
+            },
+            id);
 }
 
 long CQHPagamentoCupomDlg::AssociaComandos(CQHControleComandosBase* base) {
@@ -217,8 +254,8 @@ bool CQHPagamentoCupomDlg::OnInitDialog() {
             e->SetPodeNegativo(false);
             e->SetExcederDecimais(false);
         }
-        for (CQHComboBox* c : {static_cast<CQHComboBox*>(m_condicao),
-                               static_cast<CQHComboBox*>(m_forma)}) {
+        for (CQHComboBox* c :
+             {static_cast<CQHComboBox*>(m_condicao), static_cast<CQHComboBox*>(m_forma)}) {
             c->SetConexoes(GetConexoes());
             c->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         }
@@ -226,11 +263,20 @@ bool CQHPagamentoCupomDlg::OnInitDialog() {
         m_grade->AtualizaLinhas();
         Mostra();
         switch (foco) {
-            case 0: Edit(13257)->SetFocus(); break;
-            case 1: m_condicao->SetFocus(); break;
-            case 2: m_forma->SetFocus(); break;
-            case 3: Edit(13266)->SetFocus(); break;
-            default: break;
+            case 0:
+                Edit(13257)->SetFocus();
+                break;
+            case 1:
+                m_condicao->SetFocus();
+                break;
+            case 2:
+                m_forma->SetFocus();
+                break;
+            case 3:
+                Edit(13266)->SetFocus();
+                break;
+            default:
+                break;
         }
     });
     return r;
@@ -239,9 +285,9 @@ bool CQHPagamentoCupomDlg::OnInitDialog() {
 void CQHPagamentoCupomDlg::Mostra() {
     const CQHLogicaPagamentoCupom::Campos& c = m_logica->GetCampos();
     const std::pair<int, CY> valores[] = {
-        {13255, c.totalVenda},  {13257, c.descontoEspecial}, {13264, c.descontoCondicao},
-        {13283, c.subtotal},    {13265, c.acrescimoCondicao}, {13281, c.totalAPagar},
-        {13274, c.saldo},       {13266, c.recebimento},       {13277, c.recebido},
+        {13255, c.totalVenda}, {13257, c.descontoEspecial},  {13264, c.descontoCondicao},
+        {13283, c.subtotal},   {13265, c.acrescimoCondicao}, {13281, c.totalAPagar},
+        {13274, c.saldo},      {13266, c.recebimento},       {13277, c.recebido},
         {13267, c.troco},
     };
     for (const auto& [id, valor] : valores) Edit(id)->SetValor(valor);

@@ -12,6 +12,8 @@
 using namespace dialogo_venda;
 
 namespace {
+// The design is wider than the till's screen in GTK's units.
+constexpr Escala kEscala{78, 100};
 using M = ModeloParametroVenda;
 
 struct Consulta {
@@ -40,20 +42,28 @@ void CQHParametroVendaDlg::SetControleEmissaoCupomFiscal(CQHControleEmissaoCupom
 
 void CQHParametroVendaDlg::CriaControles() {
     SetTitle(Wx("Parâmetros da Venda"));
-    new wxStaticBox(this, 13177, Wx("Tabela de Preços"), Pos(this, 4, 56), Tam(this, 480, 62));
+    new wxStaticBox(this, 13177, Wx("Tabela de Preços"), Pos(this, 4, 56, kEscala),
+                    Tam(this, 480, 62, kEscala));
     for (const Consulta& c : kConsultas) {
-        new wxStaticText(this, c.rotulo, Wx(c.texto), Pos(this, 10, c.y + 2));
+        new wxStaticText(this, c.rotulo, Wx(c.texto), Pos(this, 10, c.y + 2, kEscala));
         const int id = M::Controle(c.campo);
         CQHEditConsulta* edit = nullptr;
         switch (c.campo) {
-            case M::CampoVendedor: edit = new CQHEditVendedor(this, id); break;
-            case M::CampoCliente: edit = new CQHEditCliente(this, id); break;
-            default: edit = new CQHEditTabelaPreco(this, id); break;
+            case M::CampoVendedor:
+                edit = new CQHEditVendedor(this, id);
+                break;
+            case M::CampoCliente:
+                edit = new CQHEditCliente(this, id);
+                break;
+            default:
+                edit = new CQHEditTabelaPreco(this, id);
+                break;
         }
-        edit->SetSize(wxRect(Pos(this, 80, c.y), Tam(this, 70, 20)));
+        edit->SetSize(wxRect(Pos(this, 80, c.y, kEscala), Tam(this, 70, 20, kEscala)));
         m_consultas[c.campo] = edit;
         m_descricoes[c.campo] =
-            new wxStaticText(this, c.descricao, "???", Pos(this, 160, c.y + 2), Tam(this, 320, 16));
+            new wxStaticText(this, c.descricao, "???", Pos(this, 168, c.y + 2, kEscala),
+                             Tam(this, 312, 16, kEscala));
         edit->Bind(wxEVT_UPDATE_UI,
                    [this, campo = c.campo](wxUpdateUIEvent& e) { OnUpdate(campo, e); });
         // What the look-up holds reaches the model when it is left and when
@@ -66,10 +76,12 @@ void CQHParametroVendaDlg::CriaControles() {
         edit->Bind(EVT_QH_EDIT_SAIU, le);
         edit->Bind(EVT_QH_CONSULTA_ESCOLHIDA, le);
     }
-    auto* ok = new wxButton(this, IDOK, "OK", Pos(this, 355, 149), Tam(this, 60, 20));
-    new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 422, 149), Tam(this, 60, 20));
+    auto* ok =
+        new wxButton(this, IDOK, "OK", Pos(this, 355, 149, kEscala), Tam(this, 60, 20, kEscala));
+    new wxButton(this, IDCANCEL, Wx("Cancelar (ESC)"), Pos(this, 422, 149, kEscala),
+                 Tam(this, 60, 20, kEscala));
     ok->SetDefault();
-    SetClientSize(Tam(this, 489, 173));
+    SetClientSize(Tam(this, 489, 173, kEscala));
 }
 
 bool CQHParametroVendaDlg::OnInitDialog() {
@@ -103,9 +115,12 @@ bool CQHParametroVendaDlg::OnInitDialog() {
 uint32_t CQHParametroVendaDlg::Posicao(Campo campo) {
     CQHEditConsulta* e = m_consultas[campo];
     switch (campo) {
-        case M::CampoVendedor: return static_cast<CQHEditVendedor*>(e)->GetPosicao(nullptr);
-        case M::CampoCliente: return static_cast<CQHEditCliente*>(e)->GetPosicao(nullptr);
-        default: return static_cast<CQHEditTabelaPreco*>(e)->GetPosicao(nullptr);
+        case M::CampoVendedor:
+            return static_cast<CQHEditVendedor*>(e)->GetPosicao(nullptr);
+        case M::CampoCliente:
+            return static_cast<CQHEditCliente*>(e)->GetPosicao(nullptr);
+        default:
+            return static_cast<CQHEditTabelaPreco*>(e)->GetPosicao(nullptr);
     }
 }
 

@@ -1,20 +1,20 @@
 #include "vbtelas/venda/QHRecbtoChequeCupomDlg.h"
 
-#include <exception>
-
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <exception>
+
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHControleComandos.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditMascara.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/RotinasTela.h"
-#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/venda/GeometriaDialogo.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 #include "vbtelas/venda/QHGridChequeCupomFiscal.h"
@@ -47,12 +47,12 @@ struct Campo {
 };
 const Campo kTextos[] = {
     {13297, 60, 100, 50},  {13298, 175, 100, 70}, {13299, 250, 100, 20}, {13300, 60, 122, 80},
-    {13301, 145, 122, 20}, {13302, 225, 122, 70}, {13324, 85, 188, 80},  {13327, 60, 210, 235},
-    {13328, 60, 232, 235}, {13329, 60, 254, 235},
+    {13301, 145, 122, 20}, {13302, 225, 122, 70}, {13324, 85, 188, 80},  {13327, 60, 210, 274},
+    {13328, 60, 232, 274}, {13329, 60, 254, 274},
 };
 const Campo kValores[] = {
-    {13294, 60, 7, 100}, {13295, 225, 7, 70}, {13303, 60, 144, 55}, {13304, 175, 144, 70},
-    {13323, 60, 188, 20},
+    {13294, 60, 7, 100},   {13295, 225, 7, 70},  {13303, 60, 144, 55},
+    {13304, 175, 144, 70}, {13323, 60, 188, 20},
 };
 struct Botao {
     int id;
@@ -60,15 +60,18 @@ struct Botao {
     int x;
 };
 const Botao kBotoes[] = {
-    {13306, "Adicionar", 7}, {13307, "Alterar", 58}, {13308, "Remover", 109},
-    {13310, "CMC-7", 160},   {13309, "Imprimir", 211},
+    {13306, "Adicionar", 7}, {13307, "Alterar", 62},   {13308, "Remover", 117},
+    {13310, "CMC-7", 172},   {13309, "Imprimir", 227},
 };
+
+// The till's 600-pixel screen holds the form with shorter grids and rows
+// 19 units apart, in place of the design's 70 and 22: a design row's top.
+int Linha(int y) { return y < 100 ? y : 86 + (y - 100) * 19 / 22; }
 
 }  // namespace
 
 CQHRecbtoChequeCupomDlg::CQHRecbtoChequeCupomDlg(CQHControleEmissaoCupomFiscal& motor,
-                                                 CQHDadosCupomFormaPagamento& forma,
-                                                 wxWindow* pai)
+                                                 CQHDadosCupomFormaPagamento& forma, wxWindow* pai)
     : CQHDialogEx(IDD, pai), m_motor(motor), m_forma(forma) {
     SetControleComandos(std::make_unique<Comandos>(this, kTelaAtalhos));
 }
@@ -96,12 +99,13 @@ void CQHRecbtoChequeCupomDlg::Protege(F&& f) {
 
 void CQHRecbtoChequeCupomDlg::CriaControles() {
     SetTitle("Recebimento de Cheques");
-    SetClientSize(RetanguloDlg(this, 0, 0, 302, 300).GetSize());
+    // Wider than the design, so that six buttons hold their texts side by side.
+    SetClientSize(RetanguloDlg(this, 0, 0, 341, 262).GetSize());
     const wxFont rotulos = FonteArial(20), campos = FonteArial(22), botoes = FonteArial(16);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy, const wxFont& fonte) {
         // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
-        j->SetSize(RetanguloDlg(this, x, y, cx, cy));
+        j->SetSize(RetanguloDlg(this, x, Linha(y), cx, cy));
     };
     for (const Rotulo& r : kRotulos)
         poe(new wxStaticText(this, r.id, TextoParaWx(r.texto)), r.x, r.y, r.cx, 14, rotulos);
@@ -120,32 +124,41 @@ void CQHRecbtoChequeCupomDlg::CriaControles() {
     m_vencimento = new CQHEditData(this, 13305);
     poe(m_vencimento, 175, 166, 70, 14, campos);
     m_tipo = new wxChoice(this, 13335);
-    poe(m_tipo, 225, 188, 20, 14, campos);
+    poe(m_tipo, 225, 188, 28, 14, campos);
     m_cpfCnpj = new CQHEditMascara(this, 13326);
-    poe(m_cpfCnpj, 250, 188, 45, 14, campos);
+    poe(m_cpfCnpj, 256, 188, 78, 14, campos);
     m_parcelas = new CQHGridVencimentoCupomFiscal(this, 13325);
-    m_parcelas->SetSize(RetanguloDlg(this, 7, 26, 80, 70));
+    m_parcelas->SetSize(RetanguloDlg(this, 7, 26, 80, 56));
     m_cheques = new CQHGridChequeCupomFiscal(this, 13296);
-    m_cheques->SetSize(RetanguloDlg(this, 92, 26, 203, 70));
-    for (const Botao& b : kBotoes) poe(new wxButton(this, b.id, b.texto), b.x, 278, 48, 16, botoes);
-    poe(new wxButton(this, IDCANCEL, "Fechar (ESC)"), 247, 278, 48, 16, GetFont());
+    m_cheques->SetSize(RetanguloDlg(this, 92, 26, 242, 56));
+    for (const Botao& b : kBotoes) poe(new wxButton(this, b.id, b.texto), b.x, 278, 52, 16, botoes);
+    poe(new wxButton(this, IDCANCEL, "Fechar (ESC)"), 282, 278, 52, 16, GetFont());
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAdicionar(); }, 13306);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAlterar(); }, 13307);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnRemover(); }, 13308);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnImprimir(); }, 13309);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnCMC7(); }, 13310);
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        Protege([this] {
-            Le();
-            m_logica->AplicaMascaraCpfCnpj();
-            Mostra();
-        });
-    }, 13335);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAdicionar(); }, 13306);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAlterar(); }, 13307);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnRemover(); }, 13308);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnImprimir(); }, 13309);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnCMC7(); }, 13310);
+    Bind(
+        wxEVT_CHOICE,
+        [this](wxCommandEvent&) {
+            Protege([this] {
+                Le();
+                m_logica->AplicaMascaraCpfCnpj();
+                Mostra();
+            });
+        },
+        13335);
     for (int id : {13307, 13308})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-            e.Enable(m_logica && m_logica->PodeAlterarRemover());
-        }, id);
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& e) { e.Enable(m_logica && m_logica->PodeAlterarRemover()); },
+            id);
 }
 
 long CQHRecbtoChequeCupomDlg::AssociaComandos(CQHControleComandosBase* base) {
@@ -177,7 +190,8 @@ bool CQHRecbtoChequeCupomDlg::OnInitDialog() {
         m_parcelas->OnInitialUpdate();
         m_cheques->SetCupom(m_motor.GetDadosCupomFiscal());
         m_cheques->OnInitialUpdate();
-        for (const L::LimiteTexto& l : L::kLimitesTexto) Texto(l.controle)->Modelo().limite = l.limite;
+        for (const L::LimiteTexto& l : L::kLimitesTexto)
+            Texto(l.controle)->Modelo().limite = l.limite;
         for (const L::LimiteValor& l : L::kLimitesValor) {
             CQHEditValor* e = Valor(l.controle);
             e->SetDecimais(l.decimais);
@@ -220,9 +234,9 @@ void CQHRecbtoChequeCupomDlg::Mostra() {
     Valor(13304)->SetValor(c.valor);
     Valor(13323)->SetValor(CyDe(static_cast<int64_t>(c.ddd) * 10000));
     const std::pair<int, const std::string*> textos[] = {
-        {13297, &c.banco},    {13298, &c.agencia},  {13299, &c.digitoAgencia},
-        {13300, &c.conta},    {13301, &c.digitoConta}, {13302, &c.numero},
-        {13324, &c.telefone}, {13327, &c.mensagem}, {13328, &c.titular},
+        {13297, &c.banco},      {13298, &c.agencia},     {13299, &c.digitoAgencia},
+        {13300, &c.conta},      {13301, &c.digitoConta}, {13302, &c.numero},
+        {13324, &c.telefone},   {13327, &c.mensagem},    {13328, &c.titular},
         {13329, &c.favorecido},
     };
     for (const auto& [id, texto] : textos) Texto(id)->SetText(*texto);
@@ -236,16 +250,18 @@ void CQHRecbtoChequeCupomDlg::Mostra() {
         m_cpfCnpj->SetMascara(m.critica, m.mascara, 1);
         m_tipoMascara = c.tipoPessoa;
     }
-    if (c.cpfCnpj.empty()) m_cpfCnpj->ApagaConteudo();
-    else m_cpfCnpj->SetText(c.cpfCnpj);
+    if (c.cpfCnpj.empty())
+        m_cpfCnpj->ApagaConteudo();
+    else
+        m_cpfCnpj->SetText(c.cpfCnpj);
 }
 
 void CQHRecbtoChequeCupomDlg::Le() {
     L::Campos& c = m_logica->GetCampos();
     const std::pair<int, std::string*> textos[] = {
-        {13297, &c.banco},    {13298, &c.agencia},  {13299, &c.digitoAgencia},
-        {13300, &c.conta},    {13301, &c.digitoConta}, {13302, &c.numero},
-        {13324, &c.telefone}, {13327, &c.mensagem}, {13328, &c.titular},
+        {13297, &c.banco},      {13298, &c.agencia},     {13299, &c.digitoAgencia},
+        {13300, &c.conta},      {13301, &c.digitoConta}, {13302, &c.numero},
+        {13324, &c.telefone},   {13327, &c.mensagem},    {13328, &c.titular},
         {13329, &c.favorecido},
     };
     for (const auto& [id, texto] : textos) *texto = Texto(id)->GetText();
@@ -256,8 +272,8 @@ void CQHRecbtoChequeCupomDlg::Le() {
     c.vencimento = static_cast<uint32_t>(m_vencimento->GetDataComoNumero());
     const int s = m_tipo->GetSelection();
     if (s != wxNOT_FOUND)
-        c.tipoPessoa = static_cast<uint8_t>(reinterpret_cast<intptr_t>(m_tipo->GetClientData(
-            static_cast<unsigned>(s))));
+        c.tipoPessoa = static_cast<uint8_t>(
+            reinterpret_cast<intptr_t>(m_tipo->GetClientData(static_cast<unsigned>(s))));
     c.cpfCnpj = m_cpfCnpj->GetText();
 }
 

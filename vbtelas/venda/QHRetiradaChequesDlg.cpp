@@ -1,11 +1,11 @@
 #include "vbtelas/venda/QHRetiradaChequesDlg.h"
 
-#include <exception>
-
 #include <wx/button.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <exception>
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/RotinasTela.h"
@@ -15,7 +15,8 @@
 
 namespace {
 using A = CQHDlgAnchors;
-constexpr uint32_t kTodas = A::ANCORA_TOPO | A::ANCORA_ESQUERDA | A::ANCORA_BASE | A::ANCORA_DIREITA;
+constexpr uint32_t kTodas =
+    A::ANCORA_TOPO | A::ANCORA_ESQUERDA | A::ANCORA_BASE | A::ANCORA_DIREITA;
 }  // namespace
 
 CQHRetiradaChequesDlg::CQHRetiradaChequesDlg(CQHControleEmissaoCupomFiscal& motor, wxWindow* pai)
@@ -50,16 +51,19 @@ void CQHRetiradaChequesDlg::CriaControles() {
     m_total = texto(13474, "0,00", 92, 164, 50, wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     texto(13479, "Valor Total Marcados:", 7, 180, 85);
     m_marcados = texto(13475, "0,00", 92, 180, 50, wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    // Wide enough for "Marcar Todos" in GTK's default font.
     auto botao = [this](int id, const char* t, int x, int y) {
-        const wxRect r = RetanguloDlg(this, x, y, 50, 14);
+        const wxRect r = RetanguloDlg(this, x, y, 60, 14);
         return new wxButton(this, id, TextoParaWx(t), r.GetPosition(), r.GetSize());
     };
-    m_marcar = botao(13478, "Marcar", 229, 162);
-    m_marcarTodos = botao(13477, "Marcar Todos", 283, 162);
-    botao(IDOK, "&Retirar", 229, 180)->SetDefault();
-    botao(IDCANCEL, "&Cancelar", 283, 180);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMarcar(); }, 13478);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMarcarTodos(); }, 13477);
+    m_marcar = botao(13478, "Marcar", 210, 162);
+    m_marcarTodos = botao(13477, "Marcar Todos", 273, 162);
+    botao(IDOK, "&Retirar", 210, 180)->SetDefault();
+    botao(IDCANCEL, "&Cancelar", 273, 180);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMarcar(); }, 13478);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMarcarTodos(); }, 13477);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
         if (m_ancoras.GetParent()) m_ancoras.Refresh();
