@@ -279,14 +279,20 @@ class Caixa:
         espera("window %s to close" % nome,
                lambda: not any(j.startswith(nome) for j in self.tela.janelas()))
 
-    def foco(self, nome):
+    def foco(self, nome, pede=None):
         # Keys typed while a closing dialog hands the focus back would be
         # lost: the window must hold the focus for a few polls in a row.
+        # pede, when given, asks for the focus again each second it is
+        # elsewhere.
         seguidas = [0]
+        pedido = [time.monotonic()]
 
         def estavel():
             atual = self.tela.xdotool("getwindowfocus", "getwindowname").strip()
             seguidas[0] = seguidas[0] + 1 if atual.startswith(nome) else 0
+            if pede and seguidas[0] == 0 and time.monotonic() - pedido[0] >= 1:
+                pede()
+                pedido[0] = time.monotonic()
             return seguidas[0] >= 4
         espera("the focus on " + nome, estavel)
 

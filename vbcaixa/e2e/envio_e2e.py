@@ -93,10 +93,13 @@ class Envio(Caixa):
         return True
 
     def ativa(self, nome):
-        # Without a window manager a new window is not given the focus.
-        self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus",
-                          "--sync")
-        self.foco(nome)
+        # Without a window manager a new window is not given the focus. A
+        # window is named before it is mapped, and refuses the focus until
+        # then: ask again until it holds, as a window manager gives it on map.
+        def pede():
+            self.tela.xdotool("search", "--limit", "1", "--name", "^" + nome, "windowfocus")
+        pede()
+        self.foco(nome, pede)
 
     def exportacoes(self):
         pasta = os.path.join(self.registro, "instalacao", "Arquivos-Eletronicos", "DEMO")
