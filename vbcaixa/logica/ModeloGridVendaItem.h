@@ -58,14 +58,18 @@ public:
         int larguras[kColunas] = {};
     };
     static Leiaute CalculaLeiaute(int largura, int altura);
-    // The quantity column at least minimo pixels wide (the largest quantity
-    // the sale screen's field takes, in the cell font), the difference taken
-    // from the name column while it keeps a width.
-    static constexpr int kColunaQuantidade = 3;
+    // A column at least minimo pixels wide (the quantity: the largest one
+    // the sale screen's field takes, in the cell font; the code: a 13-digit
+    // bar code), the difference taken from the name column while it keeps a
+    // width.
+    static constexpr int kColunaCodigo = 1;
     static constexpr int kColunaNome = 2;
-    static void GarantaLarguraQuantidade(Leiaute& leiaute, int minimo);
+    static constexpr int kColunaQuantidade = 3;
+    static void GarantaLargura(Leiaute& leiaute, int coluna, int minimo);
     // "9.999,999": the widest quantity the field allows.
     static std::string TextoQuantidadeMaxima();
+    // "0000000000000": as wide as a bar code the column shows.
+    static std::string TextoCodigoMaximo() { return std::string(13, '0'); }
 
 private:
     void ApresentarItem(const CQHDadosCupomEspelho& espelho, Linha& l) const;

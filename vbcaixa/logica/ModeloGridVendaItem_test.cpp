@@ -160,16 +160,23 @@ TEST(ModeloGridVendaItemLeiaute, QuantityColumnHoldsTheLargestQuantity) {
     EXPECT_EQ(ModeloGridVendaItem::TextoQuantidadeMaxima(), "9.999,999");
     auto l = ModeloGridVendaItem::CalculaLeiaute(600, 400);
     ASSERT_EQ(l.larguras[3], 60);
-    ModeloGridVendaItem::GarantaLarguraQuantidade(l, 85);
+    ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaQuantidade, 85);
     EXPECT_EQ(l.larguras[3], 85);
     EXPECT_EQ(l.larguras[2], 240 - 25);
-    ModeloGridVendaItem::GarantaLarguraQuantidade(l, 50);  // already wide enough
+    ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaQuantidade,
+                                        50);  // already wide enough
     EXPECT_EQ(l.larguras[3], 85);
     // A narrow grid: the name column is not taken below the quantity's width.
     auto estreito = ModeloGridVendaItem::CalculaLeiaute(200, 400);
-    ModeloGridVendaItem::GarantaLarguraQuantidade(estreito, 85);
+    ModeloGridVendaItem::GarantaLargura(estreito, ModeloGridVendaItem::kColunaQuantidade, 85);
     EXPECT_EQ(estreito.larguras[3], 85);
     EXPECT_EQ(estreito.larguras[2], 80);
+    // The code column of the till's narrow grid holds a 13-digit bar code.
+    auto caixa = ModeloGridVendaItem::CalculaLeiaute(622, 230);
+    ASSERT_EQ(caixa.larguras[1], 80);
+    ModeloGridVendaItem::GarantaLargura(caixa, ModeloGridVendaItem::kColunaCodigo, 103);
+    EXPECT_EQ(caixa.larguras[1], 103);
+    EXPECT_EQ(caixa.larguras[2], 248 - 23);
 }
 
 TEST(ModeloGridVendaItemColunas, TableOfColumns) {

@@ -1,9 +1,10 @@
 #include "vbcaixa/telas/QHGridVendaItem.h"
 
+#include <wx/font.h>
+
 #include <algorithm>
 #include <exception>
-
-#include <wx/font.h>
+#include <utility>
 
 #include "vbnucleo/base/QHTrace.h"
 #include "vbtelas/kit/ApresentadorWx.h"
@@ -139,12 +140,17 @@ void CQHGridVendaItem::AtualizaLeiaute() {
     const wxSize t = GetClientSize();
     ModeloGridVendaItem::Leiaute l =
         ModeloGridVendaItem::CalculaLeiaute(t.GetWidth(), t.GetHeight());
-    // The largest quantity the field takes shows whole, never as "#".
+    // The largest quantity the field takes shows whole, never as "#", and a
+    // bar code whole.
     const wxFont fonteCelula = Arial(l.fonteCelula);
-    int larguraQuantidade = 0;
-    GetTextExtent(TextoParaWx(ModeloGridVendaItem::TextoQuantidadeMaxima()), &larguraQuantidade,
-                  nullptr, nullptr, nullptr, &fonteCelula);
-    ModeloGridVendaItem::GarantaLarguraQuantidade(l, larguraQuantidade + 8);
+    for (auto [coluna, texto] : {std::pair{ModeloGridVendaItem::kColunaQuantidade,
+                                           ModeloGridVendaItem::TextoQuantidadeMaxima()},
+                                 std::pair{ModeloGridVendaItem::kColunaCodigo,
+                                           ModeloGridVendaItem::TextoCodigoMaximo()}}) {
+        int largura = 0;
+        GetTextExtent(TextoParaWx(texto), &largura, nullptr, nullptr, nullptr, &fonteCelula);
+        ModeloGridVendaItem::GarantaLargura(l, coluna, largura + 8);
+    }
     if (l.fonteCelula != m_fonteCelula) SetDefaultCellFont(Arial(l.fonteCelula));
     if (l.fonteCabecalho != m_fonteCabecalho) SetLabelFont(Arial(l.fonteCabecalho));
     m_fonteCelula = l.fonteCelula;

@@ -20,13 +20,14 @@
 
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCPrograma.h"
-#include "vbnucleo/registros/QHDadosAtalho.h"
+#include "test/support/ConferenciaTelaTeste.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/MainFrame.h"
 #include "vbcaixa/telas/QHGridVendaItem.h"
 #include "vbcaixa/telas/QHPictureCtrl.h"
 #include "vbcaixa/telas/VbCaixaFormView.h"
+#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
 #include "vbtelas/kit/QHZVToolBar.h"
@@ -67,8 +68,8 @@ TEST(CMainFrame, FirstRunWritesDefaultPlacementAndTogglesToolBar) {
     wxUpdateUIEvent denovo(ID_VIEW_TOOLBAR_CAIXA);
     quadro->GetEventHandler()->ProcessEvent(denovo);
     EXPECT_TRUE(denovo.GetChecked());
-    quadro->Destroy();
-    Processa();
+    // At once, while its document manager lives.
+    delete quadro;
     unsetenv("VB_REGISTRY");
 }
 
@@ -94,8 +95,8 @@ TEST(CMainFrame, PlacementWiderThanTheScreenIsFittedToTheWorkArea) {
     EXPECT_LE(posicao->direita, area.GetRight() + 1);
     EXPECT_EQ(posicao->direita - posicao->esquerda, area.GetWidth());
     EXPECT_LE(quadro->GetSize().GetWidth(), area.GetWidth());
-    quadro->Destroy();
-    Processa();
+    // At once, while its document manager lives.
+    delete quadro;
     unsetenv("VB_REGISTRY");
 }
 
@@ -108,8 +109,7 @@ TEST(CMainFrame, MenuItemsCarryNoKeyOfTheirOwnAndSairClosesThroughTheCheck) {
     PastaTemporaria pasta;
     setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
     wxDocManager gerenciador;
-    CQHZVFCMainFrame* quadro =
-        CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
+    CQHZVFCMainFrame* quadro = CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
     ASSERT_NE(quadro, nullptr);
     wxMenuBar* barra = quadro->GetMenuBar();
     ASSERT_NE(barra, nullptr);
@@ -138,8 +138,8 @@ TEST(CMainFrame, MenuItemsCarryNoKeyOfTheirOwnAndSairClosesThroughTheCheck) {
     wxCommandEvent comando(wxEVT_MENU, sair);
     quadro->GetEventHandler()->ProcessEvent(comando);
     EXPECT_EQ(pedidos, 1);
-    quadro->Destroy();
-    Processa();
+    // At once, while its document manager lives.
+    delete quadro;
     unsetenv("VB_REGISTRY");
 }
 
@@ -156,10 +156,16 @@ protected:
         Processa();
     }
     void TearDown() override {
-        visao.reset();
-        if (quadro) quadro->Destroy();
+        FechaTela();
         Processa();
         DocumentoVendaTeste::TearDown();
+    }
+    // The window first, at once: its edits' pending focus calls reach the
+    // view, so they must go before it does.
+    void FechaTela() {
+        delete quadro;
+        quadro = nullptr;
+        visao.reset();
     }
     wxWindow* Controle(int id) { return visao->GetFormulario()->FindWindow(id); }
     std::string Status() {
@@ -231,7 +237,7 @@ TEST_F(TelaVendaXvfb, LocationControlsFollowTheOption) {
         auto* rotulo = static_cast<wxStaticText*>(nova.GetFormulario()->FindWindow(id));
         EXPECT_EQ(TextoDeWx(rotulo->GetLabel()), "") << id;
     }
-    outro->Destroy();
+    delete outro;
     Processa();
 
     documento.localLote = true;
@@ -262,6 +268,48 @@ TEST_F(TelaVendaXvfb, GrowingWindowKeepsButtonsAtBottomRightAndGrowsGrid) {
     Processa();
     EXPECT_EQ(vender->GetPosition(), botao + wxPoint(100, 60));
     EXPECT_EQ(visao->GetGrid()->GetSize(), grade + wxSize(100, 60));
+}
+
+// The till's own frame, bars and menu, with the sale screen in it as the
+// till opens it, on the display the test runs on (the till's 800 x 600):
+// every label, field, button and grid column whole, none over another and
+// nothing the cashier must scroll to, with a sale and its name showing.
+TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
+    // One sale screen on the document: the fixture's goes.
+    FechaTela();
+    // Kept to the end of the run: frames pending deletion still ask it.
+    static wxDocManager* gerenciador = new wxDocManager;
+    CQHZVFCMainFrame* moldura = CriaMolduraCaixa(gerenciador, "Venda - Emissor de Cupons Fiscais");
+    ASSERT_NE(moldura, nullptr);
+    // A company open, as after the login: the commands and the grid enabled.
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
+    CVbCaixaFormView tela;
+    tela.SetDocumentoVenda(&documento);
+    ASSERT_TRUE(tela.CriaJanela(moldura));
+    moldura->ActivateFrame(SW_SHOWNORMAL_);
+    tela.OnInicializa();
+    documento.venderAoInformar = true;
+    CQHEditProdutoServico* codigo = tela.GetEditCodigo();
+    codigo->SetValue(TextoParaWx("100"));
+    codigo->ValidaValor();
+    tela.OnKillfocusEdtCodigo();
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    // The next item's code typed: its name and price show.
+    documento.venderAoInformar = false;
+    codigo->SetValue(TextoParaWx("100"));
+    codigo->ValidaValor();
+    tela.OnKillfocusEdtCodigo();
+    EXPECT_EQ(ConfereTela(moldura, wxDisplay(0u).GetGeometry().GetSize(), "venda"), "");
+    EXPECT_EQ(tela.GetGrid()->GetNumberRows(), 2);
+    // The stock location's row shown.
+    documento.localLote = true;
+    tela.OnInicializa();
+    EXPECT_EQ(ConfereTela(moldura, wxDisplay(0u).GetGeometry().GetSize(), "venda_local"), "");
+    delete moldura;
+    Processa();
+    CQHZVFCPrograma::Define(nullptr);
 }
 
 TEST_F(TelaVendaXvfb, TypedCodeWithSellOnCodeSellsOnThePrinter) {
@@ -413,13 +461,13 @@ TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
     CQHDadosCupomItem item = Item();
     ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
     // The till stops with the coupon open and starts again.
-    visao.reset();
-    quadro->Destroy();
+    FechaTela();
     Processa();
     motor.reset();
     Inicia();
     documento.motor = motor.get();
-    ASSERT_EQ(motor->GetOperacaoExecutada(), CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+    ASSERT_EQ(motor->GetOperacaoExecutada(),
+              CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
     quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
     visao = std::make_unique<CVbCaixaFormView>();
     visao->SetDocumentoVenda(&documento);

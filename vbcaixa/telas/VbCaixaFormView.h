@@ -7,11 +7,12 @@
 // controls. The document is the view's wx document when it implements
 // DocumentoVenda (the till's document does), else the one given.
 
-#include <memory>
-
 #include <wx/font.h>
 
+#include <memory>
+
 #include "framework/QHZVVelmoFormView.h"
+#include "vbcaixa/logica/DistribuicaoTelaVenda.h"
 #include "vbcaixa/logica/LogicaTelaVenda.h"
 #include "vbtelas/kit/QHDlgAnchors.h"
 
@@ -64,6 +65,8 @@ public:
     void AlterarTipoFonte();
     void SetAnchors();
     void ModificarEstilos();
+    // Lays out the picture column, grid and status line for the form's size.
+    void DistribuiPecas();
 
     long AssociaComandos(CQHControleComandosBase* comandos) override;
     // The command updates of 1014, 1015, 1012, 1019, 1004, 1002, 1016, 1018.
@@ -99,6 +102,10 @@ private:
     DocumentoVenda* m_documentoVenda = nullptr;
     std::unique_ptr<LogicaTelaVenda> m_logica;
     CQHDlgAnchors m_ancoras;
+    // The picture column, grid and status line as designed, and the form's
+    // area then: they are laid out apart from the anchors (DistribuiPecas).
+    distribuicao_venda::Pecas m_desenho;
+    area_janela::Tamanho m_desenhoForma;
     wxFont m_fonteNormal;
     wxFont m_fonteNegrito;
     bool m_vendendo = false;

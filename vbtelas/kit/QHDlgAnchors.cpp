@@ -20,9 +20,9 @@ wxRect CQHDlgAnchors::Reposiciona(const wxRect& r, uint32_t ancoras, const wxRec
     return wxRect(esquerda, topo, direita - esquerda, base - topo);
 }
 
-wxRect CQHDlgAnchors::Referencia() const {
-    wxRect r(wxPoint(0, 0), m_pai->GetClientSize());
-    if (auto* rolagem = dynamic_cast<wxScrolledWindow*>(m_pai)) {
+wxRect CQHDlgAnchors::ReferenciaDe(const wxWindow* pai) {
+    wxRect r(wxPoint(0, 0), pai->GetClientSize());
+    if (auto* rolagem = dynamic_cast<const wxScrolledWindow*>(pai)) {
         const wxSize total = rolagem->GetVirtualSize();
         if (r.width < total.x) r.width = total.x;
         if (r.height < total.y) r.height = total.y;
@@ -32,7 +32,7 @@ wxRect CQHDlgAnchors::Referencia() const {
 
 void CQHDlgAnchors::SetParent(wxWindow* pai) {
     m_pai = pai;
-    if (m_pai) m_referencia = Referencia();
+    if (m_pai) m_referencia = ReferenciaDe(m_pai);
 }
 
 void CQHDlgAnchors::InternalSetAnchor(int posicao, uint32_t idControle, wxWindow* janela,
@@ -78,13 +78,14 @@ int CQHDlgAnchors::FindAnchor(const wxWindow* janela) const {
 
 void CQHDlgAnchors::Refresh() {
     if (!m_pai) return;
-    const wxRect nova = Referencia();
+    const wxRect nova = ReferenciaDe(m_pai);
     for (auto& item : m_lista) {
-        wxWindow* janela = item.idControle ? m_pai->FindWindow(static_cast<long>(item.idControle))
-                                           : item.janela;
+        wxWindow* janela =
+            item.idControle ? m_pai->FindWindow(static_cast<long>(item.idControle)) : item.janela;
         // A control grown since it was anchored (a label fitted to its text)
         // keeps its size rather than going back to the anchored one.
-        if (janela && janela->GetSize() != item.retangulo.GetSize()) item.retangulo = janela->GetRect();
+        if (janela && janela->GetSize() != item.retangulo.GetSize())
+            item.retangulo = janela->GetRect();
         wxRect r = Reposiciona(item.retangulo, item.ancoras, m_referencia, nova);
         if (r == item.retangulo) continue;
         if (janela) janela->SetSize(r);

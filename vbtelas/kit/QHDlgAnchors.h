@@ -5,10 +5,10 @@
 // Refresh from its wxEVT_SIZE handler. The arithmetic is Reposiciona, which
 // needs no window.
 
+#include <wx/gdicmn.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <wx/gdicmn.h>
 
 class wxWindow;
 
@@ -52,9 +52,11 @@ public:
     // parent's, and the opposite edge too unless it is anchored as well.
     static wxRect Reposiciona(const wxRect& retangulo, uint32_t ancoras, const wxRect& antiga,
                               const wxRect& nova);
+    // The area the controls of pai are laid out in: its client area, for a
+    // scrolled window at least its virtual size.
+    static wxRect ReferenciaDe(const wxWindow* pai);
 
 private:
-    wxRect Referencia() const;
     void InternalSetAnchor(int posicao, uint32_t idControle, wxWindow* janela, uint32_t ancoras);
 
     wxWindow* m_pai = nullptr;
