@@ -14,7 +14,7 @@ int Base(const Retangulo& r) { return r.y + r.altura; }
 }  // namespace
 
 Pecas Distribui(const Pecas& desenho, const area_janela::Tamanho& desenhoForma,
-                const area_janela::Tamanho& forma) {
+                const area_janela::Tamanho& forma, const area_janela::Retangulo& botoes) {
     const int dx = forma.largura - desenhoForma.largura;
     const int dy = forma.altura - desenhoForma.altura;
     Pecas p = desenho;
@@ -23,6 +23,8 @@ Pecas Distribui(const Pecas& desenho, const area_janela::Tamanho& desenhoForma,
     p.grade.altura += dy;
     p.status.y += dy;
     p.status.largura += dx;
+    p.nomeLocal.y += dy;
+    p.nomeLocal.largura += dx;
     if (dx >= 0 && dy >= 0) return p;
 
     // The status line from the column's left edge to the grid's right one.
@@ -44,6 +46,10 @@ Pecas Distribui(const Pecas& desenho, const area_janela::Tamanho& desenhoForma,
     p.grade.x = desenho.figura.x + largura + entreColunaGrade;
     p.grade.largura = Direita(desenho.grade) + dx - p.grade.x;
     p.grade.altura = std::max(0, p.status.y - sobStatus - p.grade.y);
+    // The location's name left of the buttons, level with them.
+    p.nomeLocal = {desenho.figura.x, botoes.y + (botoes.altura - desenho.nomeLocal.altura) / 2,
+                   std::max(0, botoes.x - entreColunaGrade - desenho.figura.x),
+                   desenho.nomeLocal.altura};
     return p;
 }
 

@@ -7,8 +7,10 @@
 // When it does not, the base-anchored fields close up under the column and
 // the status line is cut; then the status line spans the form, the column
 // shrinks (keeping its pictures' proportions) into the room above it, and
-// the grid takes the width the column gives up. Plain rectangles, so the
-// rules are tested without a display.
+// the grid takes the width the column gives up; the stock location's name,
+// which has no room left beside its edit, goes under it, left of the
+// buttons' row. Plain rectangles, so the rules are tested without a
+// display.
 
 #include "vbcaixa/logica/AreaJanela.h"
 
@@ -19,12 +21,14 @@ struct Pecas {
     area_janela::Retangulo logo;
     area_janela::Retangulo grade;
     area_janela::Retangulo status;
+    area_janela::Retangulo nomeLocal;
     bool operator==(const Pecas&) const = default;
 };
 
 // The pieces for a form of size forma, given their design places on a form
-// of size desenhoForma.
+// of size desenhoForma; botoes is where the buttons' row now starts (its
+// first button).
 Pecas Distribui(const Pecas& desenho, const area_janela::Tamanho& desenhoForma,
-                const area_janela::Tamanho& forma);
+                const area_janela::Tamanho& forma, const area_janela::Retangulo& botoes);
 
 }  // namespace distribuicao_venda

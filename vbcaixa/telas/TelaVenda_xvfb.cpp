@@ -303,9 +303,11 @@ TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
     tela.OnKillfocusEdtCodigo();
     EXPECT_EQ(ConfereTela(moldura, wxDisplay(0u).GetGeometry().GetSize(), "venda"), "");
     EXPECT_EQ(tela.GetGrid()->GetNumberRows(), 2);
-    // The stock location's row shown.
+    // The stock location's row shown, with a location's name.
     documento.localLote = true;
     tela.OnInicializa();
+    static_cast<wxStaticText*>(tela.GetFormulario()->FindWindow(L::IDC_STC_NOME_LOCAL))
+        ->SetLabel(TextoParaWx("DEPOSITO CENTRAL"));
     EXPECT_EQ(ConfereTela(moldura, wxDisplay(0u).GetGeometry().GetSize(), "venda_local"), "");
     delete moldura;
     Processa();

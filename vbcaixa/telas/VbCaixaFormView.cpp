@@ -57,6 +57,11 @@ wxStaticText* Rotulo(wxWindow* pai, int id, const char* texto, int x, int y, int
                             estilo | wxST_NO_AUTORESIZE);
 }
 
+area_janela::Retangulo RetanguloDe(const wxWindow* janela) {
+    const wxRect r = janela->GetRect();
+    return {r.x, r.y, r.width, r.height};
+}
+
 }  // namespace
 
 CVbCaixaFormView::CVbCaixaFormView() : m_fonteNormal(Arial(22)), m_fonteNegrito(Arial(22).Bold()) {
@@ -211,15 +216,13 @@ void CVbCaixaFormView::SetAnchors() {
     m_ancoras.Reset();
     m_ancoras.SetParent(GetFormulario());
     using A = CQHDlgAnchors;
-    // The picture column, grid and status line are laid out apart.
-    auto retangulo = [](const wxWindow* j) {
-        const wxRect r = j->GetRect();
-        return area_janela::Retangulo{r.x, r.y, r.width, r.height};
-    };
-    m_desenho = {retangulo(m_figura), retangulo(m_logo), retangulo(m_grid), retangulo(m_status)};
+    // The picture column, grid, status line and location's name are laid
+    // out apart (DistribuiPecas).
+    m_desenho = {RetanguloDe(m_figura), RetanguloDe(m_logo), RetanguloDe(m_grid),
+                 RetanguloDe(m_status), RetanguloDe(m_nomeLocal)};
     const wxRect forma = CQHDlgAnchors::ReferenciaDe(GetFormulario());
     m_desenhoForma = {forma.width, forma.height};
-    for (int id : {L::IDC_EDT_NOME, L::IDC_STC_NOME_LOCAL})
+    for (int id : {L::IDC_EDT_NOME})
         m_ancoras.SetAnchor(id, A::ANCORA_ESQUERDA | A::ANCORA_BASE | A::ANCORA_DIREITA);
     for (int id : {L::IDC_RAD_PRODUTO, L::IDC_RAD_SERVICO, L::IDC_STC_NOME, L::IDC_STC_CODIGO,
                    L::IDC_EDT_CODIGO, L::IDC_STC_QUANTIDADE, L::IDC_EDT_QUANTIDADE,
@@ -236,8 +239,8 @@ void CVbCaixaFormView::DistribuiPecas() {
     wxWindow* f = GetFormulario();
     if (!f || m_desenhoForma.largura <= 0) return;
     const wxRect forma = CQHDlgAnchors::ReferenciaDe(f);
-    const distribuicao_venda::Pecas p =
-        distribuicao_venda::Distribui(m_desenho, m_desenhoForma, {forma.width, forma.height});
+    const distribuicao_venda::Pecas p = distribuicao_venda::Distribui(
+        m_desenho, m_desenhoForma, {forma.width, forma.height}, RetanguloDe(m_vender));
     auto coloca = [](wxWindow* j, const area_janela::Retangulo& r) {
         const wxRect novo(r.x, r.y, r.largura, r.altura);
         if (j->GetRect() != novo) j->SetSize(novo);
@@ -246,6 +249,7 @@ void CVbCaixaFormView::DistribuiPecas() {
     coloca(m_logo, p.logo);
     coloca(m_grid, p.grade);
     coloca(m_status, p.status);
+    coloca(m_nomeLocal, p.nomeLocal);
 }
 
 void CVbCaixaFormView::ModificarEstilos() {

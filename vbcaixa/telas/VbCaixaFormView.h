@@ -65,7 +65,8 @@ public:
     void AlterarTipoFonte();
     void SetAnchors();
     void ModificarEstilos();
-    // Lays out the picture column, grid and status line for the form's size.
+    // Lays out the picture column, grid, status line and location's name for
+    // the form's size.
     void DistribuiPecas();
 
     long AssociaComandos(CQHControleComandosBase* comandos) override;
@@ -102,8 +103,9 @@ private:
     DocumentoVenda* m_documentoVenda = nullptr;
     std::unique_ptr<LogicaTelaVenda> m_logica;
     CQHDlgAnchors m_ancoras;
-    // The picture column, grid and status line as designed, and the form's
-    // area then: they are laid out apart from the anchors (DistribuiPecas).
+    // The picture column, grid, status line and location's name as
+    // designed, and the form's area then: they are laid out apart from the
+    // anchors (DistribuiPecas).
     distribuicao_venda::Pecas m_desenho;
     area_janela::Tamanho m_desenhoForma;
     wxFont m_fonteNormal;
