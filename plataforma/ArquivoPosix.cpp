@@ -1,7 +1,9 @@
 #include "plataforma/ArquivoPosix.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,7 +98,8 @@ ArquivoPosix::ArquivoPosix(ArquivoPosix&& outro) noexcept
       partilhaSolta_(std::exchange(outro.partilhaSolta_, false)),
       dispositivo_(outro.dispositivo_),
       inode_(outro.inode_),
-      tamanhoConhecido_(std::exchange(outro.tamanhoConhecido_, -1)) {}
+      tamanhoConhecido_(std::exchange(outro.tamanhoConhecido_, -1)),
+      emMemoria_(std::exchange(outro.emMemoria_, -1)) {}
 
 ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
     if (this != &outro) {
@@ -109,6 +112,7 @@ ArquivoPosix& ArquivoPosix::operator=(ArquivoPosix&& outro) noexcept {
         dispositivo_ = outro.dispositivo_;
         inode_ = outro.inode_;
         tamanhoConhecido_ = std::exchange(outro.tamanhoConhecido_, -1);
+        emMemoria_ = std::exchange(outro.emMemoria_, -1);
     }
     return *this;
 }
@@ -182,6 +186,7 @@ int ArquivoPosix::AbreArquivo(const std::string& caminho, uint32_t flags) {
     dispositivo_ = st.st_dev;
     inode_ = st.st_ino;
     tamanhoConhecido_ = -1;
+    emMemoria_ = -1;
     return none;
 }
 
@@ -235,6 +240,7 @@ int ArquivoPosix::Fecha() {
     podeLer_ = podeGravar_ = false;
     partilhaSolta_ = false;
     tamanhoConhecido_ = -1;
+    emMemoria_ = -1;
     // Linux frees the descriptor even when close reports EINTR.
     if (close(fd) != 0 && errno != EINTR) return CausaDeErrno(errno);
     return CausaArquivo::none;
@@ -325,12 +331,20 @@ int ArquivoPosix::SincronizaDados() {
     return CausaArquivo::none;
 }
 
-void ArquivoPosix::IniciaEscritaDisco() {
-    if (fd_ >= 0 && podeGravar_) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
 void ArquivoPosix::AvisaLeituraSequencial() {
     if (fd_ >= 0) posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+bool ArquivoPosix::EmMemoria() const {
+    if (fd_ < 0) return false;
+    if (emMemoria_ < 0) {
+        struct statfs s {};
+        const bool memoria =
+            fstatfs(fd_, &s) == 0 && (static_cast<unsigned long>(s.f_type) == TMPFS_MAGIC ||
+                                      static_cast<unsigned long>(s.f_type) == RAMFS_MAGIC);
+        emMemoria_ = memoria ? 1 : 0;
+    }
+    return emMemoria_ == 1;
 }
 
 bool ArquivoPosix::Existe(const std::string& caminho) {

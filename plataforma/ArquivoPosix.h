@@ -78,9 +78,9 @@ public:
     // The same for the data and the metadata that reading them back needs
     // (the length), not the times (fdatasync).
     int SincronizaDados();
-    // Starts writing the buffered data to the disk without waiting
-    // (sync_file_range); only a hint, so it reports nothing.
-    void IniciaEscritaDisco();
+    // True when the open file lies on a file system kept in memory (tmpfs,
+    // ramfs), whose syncs wait for nothing; asked of the system once an open.
+    bool EmMemoria() const;
     // Tells the system the file will be read from start to end, so that it
     // reads further ahead (posix_fadvise); only a hint, so it reports nothing.
     void AvisaLeituraSequencial();
@@ -104,4 +104,6 @@ private:
     uint64_t inode_ = 0;
     // The length while UnicoEscritor holds; -1 when unknown.
     mutable int64_t tamanhoConhecido_ = -1;
+    // EmMemoria's answer: -1 not asked yet, else 0 or 1.
+    mutable int8_t emMemoria_ = -1;
 };

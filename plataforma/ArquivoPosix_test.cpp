@@ -1,7 +1,9 @@
 #include "plataforma/ArquivoPosix.h"
 
 #include <gtest/gtest.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -228,6 +230,34 @@ TEST(ArquivoPosix, MovedFileKeepsItsShare) {
     EXPECT_EQ(outro.Abre(caminho, kSoEscritor), CausaArquivo::sharingViolation);
     destino.Fecha();
     EXPECT_EQ(outro.Abre(caminho, kSoEscritor), 0);
+}
+
+// The answer is the open file's: the same object reopened on another file
+// system asks again.
+TEST(ArquivoPosix, MemoryFileSystemIsTheOpenFilesOwn) {
+    struct statfs s {};
+    if (statfs("/dev/shm", &s) != 0 || static_cast<unsigned long>(s.f_type) != TMPFS_MAGIC) {
+        GTEST_SKIP() << "no tmpfs at /dev/shm";
+    }
+    PastaTemporaria pasta;
+    if (statfs(pasta.Caminho().c_str(), &s) != 0 ||
+        static_cast<unsigned long>(s.f_type) == TMPFS_MAGIC) {
+        GTEST_SKIP() << "the temporary folder is itself on tmpfs";
+    }
+    char modelo[] = "/dev/shm/vb_arquivoposix_XXXXXX";
+    const int fd = mkstemp(modelo);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    A arquivo;
+    EXPECT_FALSE(arquivo.EmMemoria());
+    ASSERT_EQ(arquivo.Abre(modelo, kSoEscritor), 0);
+    EXPECT_TRUE(arquivo.EmMemoria());
+    arquivo.Fecha();
+    unlink(modelo);
+    const std::string caminho = pasta.Arquivo("A.DAT");
+    Escreve(caminho, "dados");
+    ASSERT_EQ(arquivo.Abre(caminho, kSoEscritor), 0);
+    EXPECT_FALSE(arquivo.EmMemoria());
 }
 
 }  // namespace

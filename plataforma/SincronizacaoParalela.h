@@ -1,8 +1,8 @@
 #pragma once
 // Writes several files through to the disk with their waits overlapping:
-// the write-back of every file starts before the first data sync
-// (fdatasync) waits, so a journaling file system commits them together
-// instead of one after another.
+// each file gets its own data sync (fdatasync), all of them under way at
+// once on kept helper threads, so that the disk takes their writes and cache
+// flushes together instead of one file after another.
 
 #include <span>
 

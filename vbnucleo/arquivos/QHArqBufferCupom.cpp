@@ -28,6 +28,18 @@ std::array<CQHArqBuffer::ArquivoDoGrupo, 14> CQHArqBufferCupom::Grupo() {
 
 long CQHArqBufferCupom::OnAbrir() { return AbreGrupo(Grupo(), false); }
 
+// The syncs of a store, all under way at once when it closes or suspends
+// the buffer (it writes nothing after them, so their order does not matter):
+// - each day file it appended to (the header, items, payments, forms, card
+//   transactions, texts): the caller drops its own copy of the coupon (the
+//   till its recovery file) once the store answers, so every record of the
+//   coupon must be on the disk by then;
+// - the pending stock movement, written twice (marked, then cleared) and
+//   synced once: its cleared state must be on the disk before a later
+//   movement of the same balances is, or a power cut would leave a stale
+//   mark that the next store runs again (a balance remembers only the last
+//   coupon that moved it, so it would move twice).
+
 long CQHArqBufferCupom::OnFechar() {
     const long grupo = FechaGrupo(Grupo(), &ArqPendenciaEstoque);
     const long pendencia = StatusArquivo(ArqPendenciaEstoque.Flush());
