@@ -22,6 +22,10 @@ std::string& TokenProcesso() {
     return token;
 }
 
+// What a call may receive before the server waits for the client to take
+// it: a batch of coupons at its largest.
+constexpr int kJanelaChamada = 4 << 20;
+
 long StatusDe(const grpc::Status& status) {
     switch (status.error_code()) {
         case grpc::StatusCode::OK:
@@ -91,6 +95,9 @@ CCanalCliente::CCanalCliente(const ConfiguracaoCanal& configuracao, const std::s
     argumentos.SetSslTargetNameOverride(configuracao.nomeCertificado);
     argumentos.SetMaxReceiveMessageSize(static_cast<int>(configuracao.tamanhoMaximo));
     argumentos.SetMaxSendMessageSize(static_cast<int>(configuracao.tamanhoMaximo));
+    // A large answer (a batch of coupons, a report) arrives at once instead
+    // of 64 KiB a window update, each a round trip.
+    argumentos.SetInt(GRPC_ARG_HTTP2_STREAM_LOOKAHEAD_BYTES, kJanelaChamada);
     const std::string alvo = configuracao.endereco + ":" + std::to_string(configuracao.porta);
     m_canal = grpc::CreateCustomChannel(alvo, grpc::SslCredentials(opcoes), argumentos);
     m_stub->stub = vbcanal::Canal::NewStub(m_canal);
