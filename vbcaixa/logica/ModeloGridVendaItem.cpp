@@ -13,8 +13,8 @@
 
 namespace {
 constexpr ModeloGridVendaItem::Coluna kTabela[ModeloGridVendaItem::kColunas] = {
-    {"Nr", 2, 40, 1, 4},     {"Código", 0, 100, 3, 4}, {"Nome", 0, 250, 3, 4},
-    {"Quant.", 2, 90, 6, 4}, {"UM", 1, 40, 3, 4},      {"Vlr. Unit.", 2, 90, 6, 4},
+    {"Nr", 2, 40, 1, 4},      {"Código", 0, 100, 3, 4}, {"Nome", 0, 250, 3, 4},
+    {"Quant.", 2, 90, 6, 4},  {"UM", 1, 40, 3, 4},      {"Vlr. Unit.", 2, 90, 6, 4},
     {"Total", 2, 90, 6, 2},
 };
 constexpr int kPercentuais[ModeloGridVendaItem::kColunas] = {5, 13, 40, 10, 5, 12, 12};
@@ -31,20 +31,13 @@ const ModeloGridVendaItem::Coluna& ModeloGridVendaItem::GetColuna(int indice) {
 
 std::string ModeloGridVendaItem::GetTextoTipoMovimentacao(uint8_t tipo) {
     switch (tipo) {
-        case 2:
-            return "Desconto Item";
-        case 3:
-            return "Desconto Cupom Fiscal";
-        case 4:
-            return "Acréscimo Item";
-        case 5:
-            return "Acrescimo Cupom Fiscal";
-        case 6:
-            return "Cancelamento Item";
-        case 7:
-            return "Cancelamento Cupom Fiscal";
-        default:
-            return {};
+        case 2: return "Desconto Item";
+        case 3: return "Desconto Cupom Fiscal";
+        case 4: return "Acréscimo Item";
+        case 5: return "Acrescimo Cupom Fiscal";
+        case 6: return "Cancelamento Item";
+        case 7: return "Cancelamento Cupom Fiscal";
+        default: return {};
     }
 }
 
@@ -59,29 +52,14 @@ ModeloGridVendaItem::Linha ModeloGridVendaItem::Apresenta(long registro, int lin
         throw CInvalidArgException("grid row " + std::to_string(registro) + " outside the mirror");
     const CQHDadosCupomEspelho& espelho = m_cupom->GetRefItemEspelho(static_cast<int>(registro));
     switch (espelho.GetTipoMovimentacao()) {
-        case 1:
-            ApresentarItem(espelho, l);
-            break;
-        case 2:
-            ApresentarDescontoItem(espelho, l);
-            break;
-        case 3:
-            ApresentarDescontoCupom(espelho, l);
-            break;
-        case 4:
-            ApresentarAcrescimoItem(espelho, l);
-            break;
-        case 5:
-            ApresentarAcrescimoCupom(espelho, l);
-            break;
-        case 6:
-            ApresentarCancelamentoItem(espelho, l);
-            break;
-        case 7:
-            ApresentarCancelamentoCupom(espelho, l);
-            break;
-        default:
-            break;
+        case 1: ApresentarItem(espelho, l); break;
+        case 2: ApresentarDescontoItem(espelho, l); break;
+        case 3: ApresentarDescontoCupom(espelho, l); break;
+        case 4: ApresentarAcrescimoItem(espelho, l); break;
+        case 5: ApresentarAcrescimoCupom(espelho, l); break;
+        case 6: ApresentarCancelamentoItem(espelho, l); break;
+        case 7: ApresentarCancelamentoCupom(espelho, l); break;
+        default: break;
     }
     return l;
 }
@@ -120,8 +98,7 @@ void ModeloGridVendaItem::ApresentarItem(const CQHDadosCupomEspelho& espelho, Li
     CQHDadosUnidadeMedida unidade;
     bool lido = false;
     if (m_conexoes && item.GetPonteiroProdutoServicoChave() != 0 &&
-        m_conexoes->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, 1) >=
-            0) {
+        m_conexoes->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto, 1) >= 0) {
         lido = true;
         if (produto.GetPonteiroUnidadeMedida() != 0 &&
             m_conexoes->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade) < 0)
@@ -162,9 +139,8 @@ void ModeloGridVendaItem::ApresentarCancelamentoItem(const CQHDadosCupomEspelho&
 void ModeloGridVendaItem::ApresentarDescontoCupom(const CQHDadosCupomEspelho& espelho,
                                                   Linha& l) const {
     l.celula[2] = GetTextoTipoMovimentacao(espelho.GetTipoMovimentacao());
-    const CY total =
-        Soma(Soma(m_cupom->GetVlrDescontoCondicaoPgto(), m_cupom->GetVlrTotalDescontosItens()),
-             m_cupom->GetVlrDescontoEspecial());
+    const CY total = Soma(Soma(m_cupom->GetVlrDescontoCondicaoPgto(), m_cupom->GetVlrTotalDescontosItens()),
+                          m_cupom->GetVlrDescontoEspecial());
     l.celula[6] = FormataValorCasas(2, Negativo(total));
 }
 

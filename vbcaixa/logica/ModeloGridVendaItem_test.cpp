@@ -163,8 +163,8 @@ TEST(ModeloGridVendaItemLeiaute, QuantityColumnHoldsTheLargestQuantity) {
     ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaQuantidade, 85);
     EXPECT_EQ(l.larguras[3], 85);
     EXPECT_EQ(l.larguras[2], 240 - 25);
-    ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaQuantidade,
-                                        50);  // already wide enough
+    // Already wide enough.
+    ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaQuantidade, 50);
     EXPECT_EQ(l.larguras[3], 85);
     // A narrow grid: the name column is not taken below the quantity's width.
     auto estreito = ModeloGridVendaItem::CalculaLeiaute(200, 400);

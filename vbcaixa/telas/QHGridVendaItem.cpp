@@ -1,10 +1,10 @@
 #include "vbcaixa/telas/QHGridVendaItem.h"
 
-#include <wx/font.h>
-
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+#include <wx/font.h>
 
 #include "vbnucleo/base/QHTrace.h"
 #include "vbtelas/kit/ApresentadorWx.h"

@@ -20,6 +20,7 @@
 
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCPrograma.h"
+#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "test/support/ConferenciaTelaTeste.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
@@ -27,7 +28,6 @@
 #include "vbcaixa/telas/QHGridVendaItem.h"
 #include "vbcaixa/telas/QHPictureCtrl.h"
 #include "vbcaixa/telas/VbCaixaFormView.h"
-#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
 #include "vbtelas/kit/QHZVToolBar.h"
@@ -109,7 +109,8 @@ TEST(CMainFrame, MenuItemsCarryNoKeyOfTheirOwnAndSairClosesThroughTheCheck) {
     PastaTemporaria pasta;
     setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
     wxDocManager gerenciador;
-    CQHZVFCMainFrame* quadro = CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
+    CQHZVFCMainFrame* quadro =
+        CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
     ASSERT_NE(quadro, nullptr);
     wxMenuBar* barra = quadro->GetMenuBar();
     ASSERT_NE(barra, nullptr);

@@ -1,14 +1,14 @@
 #include "vbcaixa/telas/VbCaixaFormView.h"
 
+#include <initializer_list>
+
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/display.h>
+#include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
-
-#include <initializer_list>
 
 #include "vbcaixa/logica/AreaJanela.h"
 #include "vbcaixa/logica/DocumentoVenda.h"
@@ -64,7 +64,8 @@ area_janela::Retangulo RetanguloDe(const wxWindow* janela) {
 
 }  // namespace
 
-CVbCaixaFormView::CVbCaixaFormView() : m_fonteNormal(Arial(22)), m_fonteNegrito(Arial(22).Bold()) {
+CVbCaixaFormView::CVbCaixaFormView()
+    : m_fonteNormal(Arial(22)), m_fonteNegrito(Arial(22).Bold()) {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
     SetControleComandos(std::make_unique<Comandos>(this, L::kTelaAtalhos));
 }
@@ -104,32 +105,32 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
 
     m_produto = new wxRadioButton(f, L::IDC_RAD_PRODUTO, Wx("Produto"), Pos(f, 7, 198),
                                   Tam(f, 60, 15), wxRB_GROUP);
-    m_servico =
-        new wxRadioButton(f, L::IDC_RAD_SERVICO, Wx("Serviço"), Pos(f, 70, 198), Tam(f, 62, 15));
+    m_servico = new wxRadioButton(f, L::IDC_RAD_SERVICO, Wx("Serviço"), Pos(f, 70, 198),
+                                  Tam(f, 62, 15));
     Rotulo(f, L::IDC_STC_SUBTOTAL, "Subtotal:", 300, 199, 90, 14, wxALIGN_RIGHT);
-    m_subtotal = Coloca(new SemParada<CQHEditValor>(f, L::IDC_EDT_SUBTOTAL, wxTE_READONLY), f, 395,
-                        196, 117, 17);
+    m_subtotal = Coloca(new SemParada<CQHEditValor>(f, L::IDC_EDT_SUBTOTAL, wxTE_READONLY), f,
+                        395, 196, 117, 17);
 
     // "Código:" and "Nome:" take the room up to their edits: in the display's
     // font they need it.
     Rotulo(f, L::IDC_STC_CODIGO, "Código:", 6, 220, 38, 14);
     m_codigo = Coloca(new CQHEditProdutoServico(f, L::IDC_EDT_CODIGO), f, 45, 217, 110, 17);
     Rotulo(f, L::IDC_STC_NOME, "Nome:", 160, 220, 32, 14);
-    m_nome =
-        Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_NOME, wxTE_READONLY), f, 192, 217, 320, 17);
+    m_nome = Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_NOME, wxTE_READONLY), f, 192, 217, 320,
+                    17);
 
     Rotulo(f, L::IDC_STC_QUANTIDADE, "Quant:", 7, 240, 36, 14);
     m_quantidade = Coloca(new CQHEditValor(f, L::IDC_EDT_QUANTIDADE), f, 45, 237, 70, 17);
-    m_unidade =
-        Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_UNIDADE, wxTE_READONLY), f, 118, 237, 37, 17);
+    m_unidade = Coloca(new SemParada<CQHEdit>(f, L::IDC_EDT_UNIDADE, wxTE_READONLY), f, 118, 237,
+                       37, 17);
     Rotulo(f, L::IDC_STC_VLR_UNITARIO, "Vlr. Unit.:", 300, 240, 90, 14, wxALIGN_RIGHT);
-    m_valorUnitario = Coloca(new SemParada<CQHEditValor>(f, L::IDC_EDT_VLR_UNITARIO, wxTE_READONLY),
-                             f, 395, 237, 117, 17);
+    m_valorUnitario = Coloca(
+        new SemParada<CQHEditValor>(f, L::IDC_EDT_VLR_UNITARIO, wxTE_READONLY), f, 395, 237, 117, 17);
 
     Rotulo(f, L::IDC_STC_DESCONTO, "Desc. Unit.:", 300, 260, 90, 14, wxALIGN_RIGHT);
     m_desconto = Coloca(new CQHEditValor(f, L::IDC_EDT_DESCONTO), f, 395, 257, 90, 17);
-    m_percentual =
-        new wxCheckBox(f, L::IDC_CHK_PERCENTUAL, Wx("%"), Pos(f, 488, 257), Tam(f, 24, 17));
+    m_percentual = new wxCheckBox(f, L::IDC_CHK_PERCENTUAL, Wx("%"), Pos(f, 488, 257),
+                                  Tam(f, 24, 17));
 
     m_rotuloLocal = Rotulo(f, L::IDC_STC_LOCAL, "Local:", 7, 260, 36, 14);
     m_local = Coloca(new CQHEditLocalES(f, L::IDC_EDT_LOCAL), f, 45, 257, 110, 17);
@@ -202,12 +203,11 @@ void CVbCaixaFormView::AlterarTipoFonte() {
     m_subtotal->GetParent()->FindWindow(L::IDC_STC_SUBTOTAL)->SetFont(m_fonteNegrito);
     m_subtotal->SetFont(m_fonteNegrito);
     wxWindow* f = GetFormulario();
-    for (int id :
-         {L::IDC_STC_STATUS, L::IDC_RAD_PRODUTO, L::IDC_RAD_SERVICO, L::IDC_STC_NOME,
-          L::IDC_EDT_NOME, L::IDC_STC_CODIGO, L::IDC_EDT_CODIGO, L::IDC_STC_QUANTIDADE,
-          L::IDC_EDT_QUANTIDADE, L::IDC_EDT_UNIDADE, L::IDC_STC_VLR_UNITARIO,
-          L::IDC_EDT_VLR_UNITARIO, L::IDC_STC_DESCONTO, L::IDC_EDT_DESCONTO, L::IDC_CHK_PERCENTUAL,
-          L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL, L::IDC_STC_NOME_LOCAL})
+    for (int id : {L::IDC_STC_STATUS, L::IDC_RAD_PRODUTO, L::IDC_RAD_SERVICO, L::IDC_STC_NOME,
+                   L::IDC_EDT_NOME, L::IDC_STC_CODIGO, L::IDC_EDT_CODIGO, L::IDC_STC_QUANTIDADE,
+                   L::IDC_EDT_QUANTIDADE, L::IDC_EDT_UNIDADE, L::IDC_STC_VLR_UNITARIO,
+                   L::IDC_EDT_VLR_UNITARIO, L::IDC_STC_DESCONTO, L::IDC_EDT_DESCONTO,
+                   L::IDC_CHK_PERCENTUAL, L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL, L::IDC_STC_NOME_LOCAL})
         if (wxWindow* j = f->FindWindow(id)) j->SetFont(m_fonteNormal);
 }
 
@@ -222,16 +222,15 @@ void CVbCaixaFormView::SetAnchors() {
                  RetanguloDe(m_status), RetanguloDe(m_nomeLocal)};
     const wxRect forma = CQHDlgAnchors::ReferenciaDe(GetFormulario());
     m_desenhoForma = {forma.width, forma.height};
-    for (int id : {L::IDC_EDT_NOME})
-        m_ancoras.SetAnchor(id, A::ANCORA_ESQUERDA | A::ANCORA_BASE | A::ANCORA_DIREITA);
+    m_ancoras.SetAnchor(L::IDC_EDT_NOME, A::ANCORA_ESQUERDA | A::ANCORA_BASE | A::ANCORA_DIREITA);
     for (int id : {L::IDC_RAD_PRODUTO, L::IDC_RAD_SERVICO, L::IDC_STC_NOME, L::IDC_STC_CODIGO,
                    L::IDC_EDT_CODIGO, L::IDC_STC_QUANTIDADE, L::IDC_EDT_QUANTIDADE,
                    L::IDC_EDT_UNIDADE, L::IDC_STC_LOCAL, L::IDC_EDT_LOCAL})
         m_ancoras.SetAnchor(id, A::ANCORA_BASE);
-    for (int id :
-         {L::IDC_STC_SUBTOTAL, L::IDC_EDT_SUBTOTAL, L::IDC_STC_VLR_UNITARIO,
-          L::IDC_EDT_VLR_UNITARIO, L::IDC_STC_DESCONTO, L::IDC_EDT_DESCONTO, L::IDC_CHK_PERCENTUAL,
-          L::IDC_BTN_VENDER, L::IDC_BTN_PAINEL_CONTROLE, L::IDC_BTN_MENU_FISCAL})
+    for (int id : {L::IDC_STC_SUBTOTAL, L::IDC_EDT_SUBTOTAL, L::IDC_STC_VLR_UNITARIO,
+                   L::IDC_EDT_VLR_UNITARIO, L::IDC_STC_DESCONTO, L::IDC_EDT_DESCONTO,
+                   L::IDC_CHK_PERCENTUAL, L::IDC_BTN_VENDER, L::IDC_BTN_PAINEL_CONTROLE,
+                   L::IDC_BTN_MENU_FISCAL})
         m_ancoras.SetAnchor(id, A::ANCORA_BASE | A::ANCORA_DIREITA);
 }
 

@@ -7,9 +7,9 @@
 // controls. The document is the view's wx document when it implements
 // DocumentoVenda (the till's document does), else the one given.
 
-#include <wx/font.h>
-
 #include <memory>
+
+#include <wx/font.h>
 
 #include "framework/QHZVVelmoFormView.h"
 #include "vbcaixa/logica/DistribuicaoTelaVenda.h"

@@ -80,12 +80,11 @@ void CQHDlgAnchors::Refresh() {
     if (!m_pai) return;
     const wxRect nova = ReferenciaDe(m_pai);
     for (auto& item : m_lista) {
-        wxWindow* janela =
-            item.idControle ? m_pai->FindWindow(static_cast<long>(item.idControle)) : item.janela;
+        wxWindow* janela = item.idControle ? m_pai->FindWindow(static_cast<long>(item.idControle))
+                                           : item.janela;
         // A control grown since it was anchored (a label fitted to its text)
         // keeps its size rather than going back to the anchored one.
-        if (janela && janela->GetSize() != item.retangulo.GetSize())
-            item.retangulo = janela->GetRect();
+        if (janela && janela->GetSize() != item.retangulo.GetSize()) item.retangulo = janela->GetRect();
         wxRect r = Reposiciona(item.retangulo, item.ancoras, m_referencia, nova);
         if (r == item.retangulo) continue;
         if (janela) janela->SetSize(r);

@@ -5,10 +5,10 @@
 // Refresh from its wxEVT_SIZE handler. The arithmetic is Reposiciona, which
 // needs no window.
 
-#include <wx/gdicmn.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <wx/gdicmn.h>
 
 class wxWindow;
 

@@ -13,6 +13,7 @@
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/kit/RotinasTela.h"
+#include "vbtelas/venda/GeometriaDialogo.h"
 
 namespace dialogo_venda {
 
@@ -20,21 +21,13 @@ namespace dialogo_venda {
 // Cancel).
 inline wxFont Arial(int altura) { return wxFont(wxFontInfo(wxSize(0, altura)).FaceName("Arial")); }
 
-// GTK's default font makes dialog units about a third wider than the
-// design's: a dialog that no longer fits the till's 800x600 screen scales its
-// layout down, in percent of the converted units on each axis.
-struct Escala {
-    int x = 100;
-    int y = 100;
-};
+using Escala = EscalaDialogo;
 
 inline wxPoint Pos(wxWindow* dlg, int x, int y, Escala e = {}) {
-    const wxPoint p = dlg->ConvertDialogToPixels(wxPoint(x, y));
-    return wxPoint(p.x * e.x / 100, p.y * e.y / 100);
+    return RetanguloDlg(dlg, x, y, 0, 0, e).GetPosition();
 }
 inline wxSize Tam(wxWindow* dlg, int l, int a, Escala e = {}) {
-    const wxSize t = dlg->ConvertDialogToPixels(wxSize(l, a));
-    return wxSize(t.x * e.x / 100, t.y * e.y / 100);
+    return RetanguloDlg(dlg, 0, 0, l, a, e).GetSize();
 }
 inline wxString Wx(const std::string& texto) { return TextoParaWx(texto); }
 

@@ -7,11 +7,21 @@
 #include <wx/font.h>
 #include <wx/window.h>
 
-// The rectangle x, y, cx, cy in dialog units, in pixels of the dialog.
-inline wxRect RetanguloDlg(wxWindow* dialogo, int x, int y, int cx, int cy) {
+// GTK's default font makes dialog units about a third wider than the
+// design's: a dialog that no longer fits the till's 800x600 screen scales its
+// layout down, in percent of the converted units on each axis.
+struct EscalaDialogo {
+    int x = 100;
+    int y = 100;
+};
+
+// The rectangle x, y, cx, cy in dialog units, in pixels of the dialog, at
+// the dialog's scale.
+inline wxRect RetanguloDlg(wxWindow* dialogo, int x, int y, int cx, int cy,
+                           EscalaDialogo e = {}) {
     const wxPoint p = dialogo->ConvertDialogToPixels(wxPoint(x, y));
     const wxSize s = dialogo->ConvertDialogToPixels(wxSize(cx, cy));
-    return wxRect(p, s);
+    return wxRect(p.x * e.x / 100, p.y * e.y / 100, s.x * e.x / 100, s.y * e.y / 100);
 }
 
 // "Arial" of that height in logical units, default weight.

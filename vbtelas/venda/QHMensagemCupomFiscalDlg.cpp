@@ -14,8 +14,7 @@ constexpr int kPassoTimerMs = 50;
 // The design is wider than the till's 800x600 screen holds in GTK's dialog
 // units: its widths and places across are scaled down.
 wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
-    const wxRect r = RetanguloDlg(dlg, x, y, cx, cy);
-    return wxRect(r.x * 80 / 100, r.y, r.width * 80 / 100, r.height);
+    return RetanguloDlg(dlg, x, y, cx, cy, {80, 100});
 }
 }  // namespace
 

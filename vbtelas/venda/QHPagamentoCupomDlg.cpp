@@ -60,14 +60,13 @@ const Valor kValores[] = {
 };
 
 // The design is wider and taller than the till's 800x600 screen holds in
-// GTK's dialog units: scaled down, with the payments grid 10 units shorter (its six rows still hold
-// their font)
-// and what lies below it moved up as much.
+// GTK's dialog units: scaled down, with the payments grid 10 units shorter
+// (its six rows still hold their font) and what lies below it moved up as
+// much.
 constexpr int kGradeMenor = 10;
 wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
     if (y > 119) y -= kGradeMenor;
-    const wxRect r = RetanguloDlg(dlg, x, y, cx, cy);
-    return wxRect(r.x * 78 / 100, r.y * 80 / 100, r.width * 78 / 100, r.height * 80 / 100);
+    return RetanguloDlg(dlg, x, y, cx, cy, {78, 80});
 }
 
 }  // namespace

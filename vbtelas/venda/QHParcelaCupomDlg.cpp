@@ -16,8 +16,7 @@ namespace {
 // The design is wider than the till's 800x600 screen holds in GTK's dialog
 // units: its widths and places across are scaled down.
 wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
-    const wxRect r = RetanguloDlg(dlg, x, y, cx, cy);
-    return wxRect(r.x * 84 / 100, r.y, r.width * 84 / 100, r.height);
+    return RetanguloDlg(dlg, x, y, cx, cy, {84, 100});
 }
 
 }  // namespace
