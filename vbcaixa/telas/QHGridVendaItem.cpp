@@ -46,6 +46,7 @@ CQHGridVendaItem::CQHGridVendaItem(wxWindow* pai, wxWindowID id, const wxPoint& 
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
+        m_acrescentando = false;
         try {
             AtualizaLeiaute();
             Refresh();
@@ -120,10 +121,18 @@ bool CQHGridVendaItem::AdicionaLinha() {
     const int linhas = m_modelo.GetQuantidadeLinhas();
     if (linhas > antes && GetClientSize() == m_tamanhoLeiaute &&
         !m_modelo.TemLinhaTotalCupom(antes)) {
-        // A sale appends its entries; the rows shown keep their texts.
+        // A sale appends its entries; the rows shown keep their texts. wx
+        // would redraw the whole grid for rows appended: only they are
+        // redrawn, unless the window's size changed meanwhile.
+        m_acrescentando = true;
         DefineNumeroLinhas(linhas);
+        const bool soAcrescentou = m_acrescentando;
+        m_acrescentando = false;
         MakeCellVisible(linhas - 1, 0);
-        RefreshBlock(antes, 0, linhas - 1, GetNumberCols() - 1);
+        if (soAcrescentou)
+            RefreshBlock(antes, 0, linhas - 1, GetNumberCols() - 1);
+        else
+            Refresh();
         return true;
     }
     const bool trava = GetGridCore()->TravaAtualizacao(true);
@@ -133,6 +142,11 @@ bool CQHGridVendaItem::AdicionaLinha() {
     GetGridCore()->TravaAtualizacao(trava);
     GetGridCore()->Redesenha();
     return true;
+}
+
+void CQHGridVendaItem::Refresh(bool apagar, const wxRect* area) {
+    if (m_acrescentando && area == nullptr) return;
+    CQHGridConsulta::Refresh(apagar, area);
 }
 
 void CQHGridVendaItem::AtualizaLeiaute() {

@@ -36,6 +36,9 @@ public:
     bool AdicionaLinha();
     // Fonts, header height and column widths from the window's size.
     void AtualizaLeiaute();
+    // While rows are appended, wx's own redraw of the whole grid is left
+    // out: the rows appended are refreshed alone.
+    void Refresh(bool apagar = true, const wxRect* area = nullptr) override;
 
     double GetTamanhoFonte() const { return m_fonteCelula; }
     double GetTamanhoFonteCabecalho() const { return m_fonteCabecalho; }
@@ -59,4 +62,6 @@ private:
     int m_linhaApresentada = -1;
     unsigned m_pinturaLinha = 0;
     unsigned m_pinturas = 0;
+    // Rows are being appended and the window kept its size.
+    bool m_acrescentando = false;
 };
