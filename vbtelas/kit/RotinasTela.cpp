@@ -147,7 +147,11 @@ void LeValorRegistro(const std::string& nome, std::string& texto, RaizRegistro r
 
 long GravaUltimaEmpresa(const std::string& empresa) {
     constexpr long kErroAcessoNegado = 5;
-    return Registro::GravaTexto(Colmeia::Usuario, "Software\\ZV Revevuvo", "PrevEmp", empresa)
+    constexpr const char* kChave = "Software\\ZV Revevuvo";
+    // Every login writes it and it is the same company as a rule: a write
+    // rewrites and syncs the user's settings file on the way to the login.
+    if (Registro::LeTexto(Colmeia::Usuario, kChave, "PrevEmp") == empresa) return 0;
+    return Registro::GravaTexto(Colmeia::Usuario, kChave, "PrevEmp", empresa)
                ? 0
                : kErroAcessoNegado;
 }

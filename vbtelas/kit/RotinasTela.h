@@ -43,7 +43,8 @@ enum class RaizRegistro { LocalMachine, CurrentUser };
 // registry is not available here: empty too.
 void LeValorRegistro(const std::string& nome, std::string& texto, RaizRegistro raiz,
                      const std::string& subchave, const std::string& maquina);
-// Writes "PrevEmp" of the current user; 0 when written.
+// Writes "PrevEmp" of the current user unless it already holds that company;
+// 0 when written or already there.
 long GravaUltimaEmpresa(const std::string& empresa);
 // "Modelo" of section "Balanca" of the settings file; 0 when missing.
 int GetModeloBalanca();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -91,6 +92,32 @@ TEST(RotinasTela, RegistryValuesByRootAndOtherMachinesNotAvailable) {
     ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "LocalVelmo",
                                      "/dados/velmo"));
     EXPECT_EQ(GetPastaLocalVelmo(), "/dados/velmo/");
+}
+
+// The user's settings file is rewritten (a new file renamed over it) only
+// when the company stored changes. A second link keeps the file as it was,
+// so a rewritten one cannot come back under the same inode number.
+TEST(RotinasTela, LastCompanyRewritesTheSettingsOnlyWhenItChanges) {
+    RegistroTeste registro;
+    ASSERT_EQ(GravaUltimaEmpresa("EMP01"), 0);
+    const std::string arquivo = Registro::Pasta() + "/usuario.ini";
+    const std::string anterior = arquivo + ".anterior";
+    auto inode = [](const std::string& caminho) {
+        struct stat st {};
+        return ::stat(caminho.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    struct Caso {
+        const char* empresa;
+        bool regrava;
+    } casos[] = {{"EMP01", false}, {"EMP02", true}, {"EMP02", false}, {"", true}, {"", false}};
+    for (const Caso& c : casos) {
+        ASSERT_EQ(::link(arquivo.c_str(), anterior.c_str()), 0);
+        ASSERT_EQ(GravaUltimaEmpresa(c.empresa), 0) << c.empresa;
+        EXPECT_EQ(Registro::LeTexto(Colmeia::Usuario, "Software\\ZV Revevuvo", "PrevEmp"),
+                  c.empresa);
+        EXPECT_EQ(inode(arquivo) != inode(anterior), c.regrava) << "'" << c.empresa << "'";
+        ::unlink(anterior.c_str());
+    }
 }
 
 TEST(RotinasTela, ScaleModelFromTheSettingsFile) {

@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include <exception>
+#include <map>
 #include <string>
 
 #include "vbtelas/kit/ApresentadorWx.h"
@@ -19,7 +20,11 @@ namespace dialogo_venda {
 
 // "Arial" at a pixel height (22 for fields and large buttons, 16 for OK and
 // Cancel).
-inline wxFont Arial(int altura) { return wxFont(wxFontInfo(wxSize(0, altura)).FaceName("Arial")); }
+inline wxFont Arial(int altura) {
+    static auto* const feitas = new std::map<int, wxFont>;
+    return FonteDeAltura(*feitas, altura,
+                         [altura] { return wxFont(wxFontInfo(wxSize(0, altura)).FaceName("Arial")); });
+}
 
 using Escala = EscalaDialogo;
 
