@@ -5,6 +5,7 @@ Tests elsewhere import it by path: sys.path.insert(0, "<raiz>/vbcaixa/e2e").
 """
 
 import argparse
+import fcntl
 import hashlib
 import os
 import re
@@ -211,6 +212,29 @@ class Caixa:
             except subprocess.TimeoutExpired:
                 os.killpg(self.processo.pid, signal.SIGKILL)
                 self.processo.wait()
+        self.espera_fim_do_servidor()
+
+    def espera_fim_do_servidor(self):
+        """A run that started the site's server and was stopped by force
+        ends before that server has: the next run would find the server's
+        lock still held and join a server on its way out. Waits until the
+        lock is free."""
+        log = os.path.join(self.pasta, "executar%d.log" % self.execucoes)
+        try:
+            proprio = "executar: server program on " in open(log, errors="replace").read()
+        except OSError:
+            return
+        if not proprio:
+            return
+        with open(os.path.join(self.registro, "servidor.trava"), "a") as trava:
+            def livre():
+                try:
+                    fcntl.flock(trava, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                except BlockingIOError:
+                    return False
+                fcntl.flock(trava, fcntl.LOCK_UN)
+                return True
+            espera("the site's server program to end", livre)
 
     def pid_caixa(self):
         # The till in the run command's session, read from /proc (no procps).
