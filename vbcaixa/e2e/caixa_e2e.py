@@ -5,7 +5,6 @@ Tests elsewhere import it by path: sys.path.insert(0, "<raiz>/vbcaixa/e2e").
 """
 
 import argparse
-import fcntl
 import hashlib
 import os
 import re
@@ -149,6 +148,22 @@ class Tela:
             self.xvfb.kill()
 
 
+def processos_do_grupo(grupo):
+    """The live processes of a process group, read from /proc."""
+    vivos = []
+    for nome in os.listdir("/proc"):
+        if not nome.isdigit():
+            continue
+        try:
+            stat = open("/proc/%s/stat" % nome).read()
+        except OSError:
+            continue
+        campos = stat[stat.rindex(")") + 2:].split()
+        if campos[0] != "Z" and int(campos[2]) == grupo:
+            vivos.append(int(nome))
+    return vivos
+
+
 def espera(descricao, condicao, limite=LIMITE):
     fim = time.monotonic() + limite
     while time.monotonic() < fim:
@@ -206,35 +221,22 @@ class Caixa:
 
     def para(self):
         if self.processo and self.processo.poll() is None:
-            os.killpg(self.processo.pid, signal.SIGTERM)
+            grupo = self.processo.pid
+            os.killpg(grupo, signal.SIGTERM)
             try:
                 self.processo.wait(30)
             except subprocess.TimeoutExpired:
-                os.killpg(self.processo.pid, signal.SIGKILL)
+                os.killpg(grupo, signal.SIGKILL)
                 self.processo.wait()
-        self.espera_fim_do_servidor()
-
-    def espera_fim_do_servidor(self):
-        """A run that started the site's server and was stopped by force
-        ends before that server has: the next run would find the server's
-        lock still held and join a server on its way out. Waits until the
-        lock is free."""
-        log = os.path.join(self.pasta, "executar%d.log" % self.execucoes)
-        try:
-            proprio = "executar: server program on " in open(log, errors="replace").read()
-        except OSError:
-            return
-        if not proprio:
-            return
-        with open(os.path.join(self.registro, "servidor.trava"), "a") as trava:
-            def livre():
-                try:
-                    fcntl.flock(trava, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                except BlockingIOError:
-                    return False
-                fcntl.flock(trava, fcntl.LOCK_UN)
-                return True
-            espera("the site's server program to end", livre)
+            # A stop that comes while the run command is already ending cuts
+            # its ending short: the server it started may still be on its way
+            # out, holding the site's server lock, and the next run would
+            # join it. The run is over once every process of its group is.
+            try:
+                espera("the run's processes to end", lambda: not processos_do_grupo(grupo), 30)
+            except Falha:
+                os.killpg(grupo, signal.SIGKILL)
+                espera("the run's processes to end", lambda: not processos_do_grupo(grupo), 10)
 
     def pid_caixa(self):
         # The till in the run command's session, read from /proc (no procps).
