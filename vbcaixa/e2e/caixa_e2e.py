@@ -148,9 +148,9 @@ class Tela:
             self.xvfb.kill()
 
 
-def processos_do_grupo(grupo):
-    """The live processes of a process group, read from /proc."""
-    vivos = []
+def processos():
+    """(pid, command name, the stat fields after the name) of every process,
+    read from /proc (no procps)."""
     for nome in os.listdir("/proc"):
         if not nome.isdigit():
             continue
@@ -158,10 +158,13 @@ def processos_do_grupo(grupo):
             stat = open("/proc/%s/stat" % nome).read()
         except OSError:
             continue
-        campos = stat[stat.rindex(")") + 2:].split()
-        if campos[0] != "Z" and int(campos[2]) == grupo:
-            vivos.append(int(nome))
-    return vivos
+        fim = stat.rindex(")")
+        yield int(nome), stat[stat.index("(") + 1:fim], stat[fim + 2:].split()
+
+
+def processos_do_grupo(grupo):
+    """The live processes of a process group."""
+    return [pid for pid, _, campos in processos() if campos[0] != "Z" and int(campos[2]) == grupo]
 
 
 def espera(descricao, condicao, limite=LIMITE):
@@ -239,18 +242,10 @@ class Caixa:
                 espera("the run's processes to end", lambda: not processos_do_grupo(grupo), 10)
 
     def pid_caixa(self):
-        # The till in the run command's session, read from /proc (no procps).
-        for nome in os.listdir("/proc"):
-            if not nome.isdigit():
-                continue
-            try:
-                stat = open("/proc/%s/stat" % nome).read()
-            except OSError:
-                continue
-            comando = stat[stat.index("(") + 1:stat.rindex(")")]
-            campos = stat[stat.rindex(")") + 2:].split()
+        # The till in the run command's session.
+        for pid, comando, campos in processos():
             if comando == "vbcaixa" and int(campos[3]) == self.processo.pid:
-                return int(nome)
+                return pid
         raise Falha("the till's process was not found")
 
     def senha(self, linha):

@@ -33,7 +33,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "vbcaixa", "e2e"))
-from caixa_e2e import (confere_registros_paf, espera, Falha,  # noqa: E402
+from caixa_e2e import (confere_registros_paf, espera, Falha, processos,  # noqa: E402
                        arquivos_registros, prepara, relata_falha, vende_um_item)
 from envio_e2e import Envio  # noqa: E402
 from menufiscal_e2e import aceita_mensagem, aperta_ate_mensagem  # noqa: E402
@@ -57,18 +57,8 @@ class Pivo(Envio):
 
     def processos_sessao(self):
         """(pid, name) of every process of the run command's session."""
-        achados = []
-        for nome in os.listdir("/proc"):
-            if not nome.isdigit():
-                continue
-            try:
-                stat = open("/proc/%s/stat" % nome).read()
-            except OSError:
-                continue
-            campos = stat[stat.rindex(")") + 2:].split()
-            if int(campos[3]) == self.processo.pid:
-                achados.append((int(nome), stat[stat.index("(") + 1:stat.rindex(")")]))
-        return achados
+        return [(pid, comando) for pid, comando, campos in processos()
+                if int(campos[3]) == self.processo.pid]
 
     def pid_de(self, programa):
         for pid, nome in self.processos_sessao():
