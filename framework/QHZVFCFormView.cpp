@@ -59,8 +59,21 @@ CQHZVFCFormView::~CQHZVFCFormView() {
 
 bool CQHZVFCFormView::OnCreate(wxDocument* documento, long flags) {
     if (!wxView::OnCreate(documento, flags)) return false;
-    if (wxWindow* pai = GetPaiFormulario()) CriaJanela(pai);
+    wxWindow* pai = GetPaiFormulario();
+    if (pai == nullptr) return true;
+    if (AdiaFormularioAteMostrar() && pai->IsTopLevel() && !pai->IsShown()) {
+        m_adiado = true;
+        return true;
+    }
+    CriaJanela(pai);
     return true;
+}
+
+bool CQHZVFCFormView::CriaJanelaAdiada() {
+    if (!m_adiado) return false;
+    m_adiado = false;
+    wxWindow* pai = GetPaiFormulario();
+    return pai != nullptr && CriaJanela(pai);
 }
 
 bool CQHZVFCFormView::OnClose(bool apagarJanela) {

@@ -37,8 +37,13 @@ public:
     CQHZVFCFormView& operator=(const CQHZVFCFormView&) = delete;
 
     // The standard creation, then the form under GetPaiFormulario (when
-    // there is one; otherwise the program calls CriaJanela itself).
+    // there is one; otherwise the program calls CriaJanela itself). A view
+    // that AdiaFormularioAteMostrar leaves the form of a hidden top-level
+    // parent for CriaJanelaAdiada.
     bool OnCreate(wxDocument* documento, long flags) override;
+    // Builds the form OnCreate left for later (the main frame does, when it
+    // is first shown); false when none was left.
+    bool CriaJanelaAdiada();
     bool OnClose(bool apagarJanela) override;
     void OnDraw(wxDC* /*dc*/) override {}
     // A document notice (CQHZVFCDica) goes to OnUpdateAviso.
@@ -98,6 +103,11 @@ public:
 protected:
     // The program's controls, built once with the form panel as parent.
     virtual void CriaControles(wxWindow* /*formulario*/) {}
+    // True for a program whose frame stays hidden through the company choice
+    // and the login at its start: its form is built when the frame first
+    // shows, so the login does not wait for it and a cancelled login never
+    // builds it.
+    virtual bool AdiaFormularioAteMostrar() const { return false; }
     // The parent of the form at OnCreate: the view's frame, else the
     // application's top window.
     virtual wxWindow* GetPaiFormulario();
@@ -114,6 +124,7 @@ private:
 
     std::unique_ptr<CQHControleComandosBase> m_comandos;
     bool m_fecha = false;
+    bool m_adiado = false;
     wxScrolledWindow* m_formulario = nullptr;  // owned by its parent window
 };
 

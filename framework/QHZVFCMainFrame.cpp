@@ -5,6 +5,7 @@
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCException.h"
+#include "framework/QHZVFCFormView.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 
 wxDEFINE_EVENT(EVT_QH_INICIALIZA_DOCUMENTO, wxCommandEvent);
@@ -49,6 +50,13 @@ void CQHZVFCMainFrame::ActivateFrame(uint32_t mostrar) {
     if (!m_ativada) {
         m_ativada = true;
         CQHZVFCMolduraBase::DefinePrincipal(this);
+    }
+    // The forms left for the first showing, before the placement: a form
+    // may set the frame's least size.
+    if (CQHZVFCDocument* documento = DocumentoAtivo()) {
+        for (wxObject* visao : documento->GetViews())
+            if (auto* formulario = dynamic_cast<CQHZVFCFormView*>(visao))
+                formulario->CriaJanelaAdiada();
     }
     const PerfilPrograma perfil(m_titulo);
     const std::string texto = perfil.LeTexto("Settings", m_nomePosicao);

@@ -19,6 +19,7 @@
 #include <wx/stockitem.h>
 
 #include "framework/PosicaoJanela.h"
+#include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "test/support/ConferenciaTelaTeste.h"
@@ -313,6 +314,45 @@ TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
     delete moldura;
     Processa();
     CQHZVFCPrograma::Define(nullptr);
+}
+
+// At the start the till's frame stays hidden through the login: the sale
+// screen is built when the frame is first shown, with the frame's least
+// size it sets; a screen made once the frame shows is built at once.
+TEST_F(TelaVendaXvfb, ScreenOfAHiddenFrameIsBuiltWhenTheFrameFirstShows) {
+    FechaTela();
+    static wxDocManager* gerenciador = new wxDocManager;
+    CQHZVFCMainFrame* moldura = CriaMolduraCaixa(gerenciador, "Venda");
+    ASSERT_NE(moldura, nullptr);
+    wxTheApp->SetTopWindow(moldura);
+    // Both owned by the manager: the document goes with its last view.
+    auto* inicio = new CQHZVFCDocument;
+    gerenciador->AddDocument(inicio);
+    auto* tela = new CVbCaixaFormView;
+    tela->SetDocumentoVenda(&documento);
+    tela->SetDocument(inicio);
+    ASSERT_TRUE(tela->OnCreate(inicio, 0));
+    EXPECT_EQ(tela->GetFormulario(), nullptr);
+
+    moldura->ActivateFrame(SW_SHOWNORMAL_);
+    ASSERT_NE(tela->GetFormulario(), nullptr);
+    EXPECT_NE(tela->GetFormulario()->FindWindow(L::IDC_BTN_VENDER), nullptr);
+    EXPECT_TRUE(tela->GetFormulario()->IsShown());
+    EXPECT_GT(moldura->GetMinClientSize().GetWidth(), 0);
+    EXPECT_FALSE(tela->CriaJanelaAdiada());
+
+    auto* outra = new CVbCaixaFormView;
+    outra->SetDocumentoVenda(&documento);
+    outra->SetDocument(inicio);
+    ASSERT_TRUE(outra->OnCreate(inicio, 0));
+    EXPECT_NE(outra->GetFormulario(), nullptr);
+
+    // The windows first: their pending calls reach the views.
+    delete moldura;
+    Processa();
+    delete outra;
+    delete tela;
+    wxTheApp->SetTopWindow(nullptr);
 }
 
 TEST_F(TelaVendaXvfb, TypedCodeWithSellOnCodeSellsOnThePrinter) {

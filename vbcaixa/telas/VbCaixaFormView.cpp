@@ -64,8 +64,7 @@ area_janela::Retangulo RetanguloDe(const wxWindow* janela) {
 
 }  // namespace
 
-CVbCaixaFormView::CVbCaixaFormView()
-    : m_fonteNormal(Arial(22)), m_fonteNegrito(Arial(22).Bold()) {
+CVbCaixaFormView::CVbCaixaFormView() {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
     SetControleComandos(std::make_unique<Comandos>(this, L::kTelaAtalhos));
 }
@@ -96,6 +95,9 @@ void CVbCaixaFormView::Executa(F&& corpo) {
 
 void CVbCaixaFormView::CriaControles(wxWindow* f) {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
+    // Made with the controls: finding a font's pixel height is not cheap.
+    m_fonteNormal = Arial(22);
+    m_fonteNegrito = Arial(22).Bold();
     // Creation order is the tab order.
     m_grid = Coloca(new CQHGridVendaItem(f, L::IDC_GRID), f, 134, 7, 378, 168);
     m_figura = Coloca(new CQHPictureCtrl(f, L::IDC_PICTURE), f, 7, 7, 120, 90);

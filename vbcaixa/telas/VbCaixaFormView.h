@@ -74,6 +74,7 @@ public:
     bool AtualizaControle(wxUpdateUIEvent& evento) override;
     // Esc does nothing on the sale screen.
     void OnCancelar() override {}
+    bool AdiaFormularioAteMostrar() const override { return true; }
 
     LogicaTelaVenda* GetLogica() const { return m_logica.get(); }
     CQHGridVendaItem* GetGrid() const { return m_grid; }

@@ -19,6 +19,7 @@ public:
 
 protected:
     void CriaControles(wxWindow* formulario) override;
+    bool AdiaFormularioAteMostrar() const override { return true; }
 
 private:
     wxStaticBitmap* m_figura = nullptr;  // owned by the form
