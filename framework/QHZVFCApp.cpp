@@ -11,6 +11,8 @@
 #include "framework/QHZVFCMainFrame.h"
 #include "framework/QHZVFCParametros.h"
 #include "framework/RotinasFramework.h"
+#include "vbnucleo/canal/CanalCliente.h"
+#include "vbnucleo/canal/ConfiguracaoCanal.h"
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/ProcessManager.h"
@@ -81,6 +83,7 @@ CQHZVFCApp::CQHZVFCApp(std::unique_ptr<CQHZVFCPrograma> programa)
 }
 
 CQHZVFCApp::~CQHZVFCApp() {
+    LargaCanal();
     if (CQHZVFCPrograma::Atual() == m_programa.get()) CQHZVFCPrograma::Define(nullptr);
 }
 
@@ -152,9 +155,24 @@ bool CQHZVFCApp::OnInit() {
     return true;
 }
 
-void CQHZVFCApp::RegistraBackEnds() { RegistraBackEndsRemotos(); }
+void CQHZVFCApp::RegistraBackEnds() {
+    RegistraBackEndsRemotos();
+    // The company list is the first call: its connection (the transport's
+    // start, TCP and TLS) is made while the toolkit starts and the frame is
+    // built. The settings are read here; the thread only reads the
+    // certificate and makes the channel.
+    m_canal = std::async(std::launch::async, [this, configuracao = ConfiguracaoCanal::Le()] {
+        return CCanalCliente::Antecipa(configuracao, m_fim);
+    });
+}
+
+void CQHZVFCApp::LargaCanal() {
+    m_fim = true;
+    m_canal = {};
+}
 
 int CQHZVFCApp::OnExit() {
+    LargaCanal();
     AguardaArquivoIdentificacao();
     m_ativacao.reset();
     delete m_gerenciador;

@@ -6,6 +6,8 @@
 // the PAF identification file, the command line, then the new document,
 // whose company start-up decides whether the frame is shown at all.
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "framework/QHZVFCPrograma.h"
 
 class CAtivacaoPrograma;
+class CCanalCliente;
 class CQHZVFCDocument;
 class CQHZVFCMainFrame;
 class CQHZVFCParametros;
@@ -37,7 +40,8 @@ protected:
     virtual CQHZVFCDocument* CriaDocumento() = 0;
     virtual wxView* CriaVisao() = 0;
     virtual CQHZVFCMainFrame* CriaMoldura(wxDocManager* gerenciador) = 0;
-    // The data layer's back ends: local, and the server program's channel.
+    // The data layer's back ends: local, and the server program's channel,
+    // whose connection opens beside the first window.
     virtual void RegistraBackEnds();
     // The summary-map program leaves the identification file out.
     virtual bool GeraIdentificacao() const { return true; }
@@ -45,6 +49,9 @@ protected:
     virtual void LeLinhaComando(const CQHZVFCParametros& /*parametros*/) {}
 
 private:
+    // Ends the channel's thread and lets the channel go.
+    void LargaCanal();
+
     std::unique_ptr<CQHZVFCPrograma> m_programa;
     wxDocManager* m_gerenciador = nullptr;
     CQHZVFCMainFrame* m_moldura = nullptr;
@@ -52,6 +59,11 @@ private:
     // launcher finds this program through the one and raises it through the
     // other instead of starting a second copy.
     std::unique_ptr<CAtivacaoPrograma> m_ativacao;
+    // The server's channel, connected on a thread of its own and kept until
+    // the program ends (its first call takes the same one); m_fim stops the
+    // thread's wait when the program ends first.
+    std::atomic<bool> m_fim{false};
+    std::future<std::shared_ptr<CCanalCliente>> m_canal;
 };
 
 class CQHZVVelmoApp : public CQHZVFCApp {

@@ -1,5 +1,6 @@
 #include "vbnucleo/canal/CanalCliente.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <utility>
@@ -84,6 +85,29 @@ std::shared_ptr<CCanalCliente> CCanalCliente::Obtem(const ConfiguracaoCanal& con
     auto novo = std::make_shared<CCanalCliente>(configuracao, certificado);
     canais[chave] = novo;
     return novo;
+}
+
+std::shared_ptr<CCanalCliente> CCanalCliente::Antecipa(const ConfiguracaoCanal& configuracao,
+                                                      const std::atomic<bool>& desiste) {
+    long status = 0;
+    std::shared_ptr<CCanalCliente> canal = Obtem(configuracao, &status);
+    if (!canal) return nullptr;
+    using Relogio = std::chrono::system_clock;
+    const Relogio::time_point limite =
+        Relogio::now() + std::chrono::milliseconds(configuracao.prazoConexaoMs);
+    // Short waits, so that a program that ends meanwhile is not held.
+    constexpr std::chrono::milliseconds kEspera(50);
+    grpc_connectivity_state estado = canal->m_canal->GetState(true);
+    while (estado != GRPC_CHANNEL_READY) {
+        const Relogio::time_point agora = Relogio::now();
+        if (estado == GRPC_CHANNEL_TRANSIENT_FAILURE || estado == GRPC_CHANNEL_SHUTDOWN ||
+            desiste.load() || agora >= limite) {
+            return nullptr;
+        }
+        canal->m_canal->WaitForStateChange(estado, std::min(limite, agora + kEspera));
+        estado = canal->m_canal->GetState(true);
+    }
+    return canal;
 }
 
 CCanalCliente::CCanalCliente(const ConfiguracaoCanal& configuracao, const std::string& certificado)

@@ -5,6 +5,7 @@
 // the settings' deadline and the process's session token in its metadata.
 // Transport failures come back as statuses (StatusCanal.h).
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,16 @@ public:
     // Null with *status set when the certificate cannot be read.
     static std::shared_ptr<CCanalCliente> Obtem(const ConfiguracaoCanal& configuracao,
                                                 long* status);
+
+    // The channel of these settings with its connection (TCP and TLS) made
+    // ahead, before any call, so that the first call need not wait for it:
+    // waits until the connection is up. Null when it failed or was not up
+    // within the settings' connection deadline, when *desiste turned true
+    // meanwhile (the channel is then not kept by this call, and the first
+    // call connects as it always did), or when the certificate cannot be
+    // read.
+    static std::shared_ptr<CCanalCliente> Antecipa(const ConfiguracaoCanal& configuracao,
+                                                   const std::atomic<bool>& desiste);
 
     // One data call or a server object's initialisation.
     long Chama(int32_t numero, const std::string& dados, vbcanal::Quadro* resposta);

@@ -3,6 +3,7 @@
 #include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,6 +120,34 @@ TEST_F(ServidorCanal, SemTokenSoAListaDeEmpresasEAVersao) {
     CQHDadosMestre mestre;
     EXPECT_EQ(fachada.LeMestre(&mestre), canal::kAcessoNegado);
     EXPECT_EQ(dados->Chamadas("LeMestre"), 0);
+}
+
+// A program opens its channel while its first window is built: the
+// connection is up before any call, and the first call takes that channel.
+// One that cannot connect is not kept, nor is one whose program ended first.
+TEST_F(ServidorCanal, AChannelMadeAheadIsUpBeforeAnyCallAndServesTheFirst) {
+    std::atomic<bool> desiste{false};
+    const int chamadas = dados->TotalChamadas();
+    std::shared_ptr<CCanalCliente> canal = CCanalCliente::Antecipa(ConfiguracaoCanal::Le(), desiste);
+    ASSERT_TRUE(canal);
+    EXPECT_EQ(dados->TotalChamadas(), chamadas);
+    long status = 0;
+    EXPECT_EQ(CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status), canal);
+    fachada.Inicializa(DadosInicializa(""), false);
+    T_Lista<CQHDadosBaseDados> empresas;
+    EXPECT_EQ(fachada.GetListaEmpresas(&empresas), 0);
+
+    ConfiguracaoCanal semServidor = ConfiguracaoCanal::Le();
+    semServidor.porta = 1;
+    EXPECT_FALSE(CCanalCliente::Antecipa(semServidor, desiste));
+    ConfiguracaoCanal outra = ConfiguracaoCanal::Le();
+    outra.endereco = "localhost";
+    desiste = true;
+    EXPECT_FALSE(CCanalCliente::Antecipa(outra, desiste));
+    ConfiguracaoCanal semCertificado = ConfiguracaoCanal::Le();
+    semCertificado.arquivoCertificado += ".nenhum";
+    desiste = false;
+    EXPECT_FALSE(CCanalCliente::Antecipa(semCertificado, desiste));
 }
 
 // A token the server does not know (it was restarted under the program, or
