@@ -6,18 +6,18 @@
 #include <functional>
 #include <vector>
 
+#include "framework/BibliotecaRemota.h"
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCMainFrame.h"
 #include "framework/QHZVFCParametros.h"
 #include "framework/RotinasFramework.h"
-#include "vbnucleo/canal/CanalCliente.h"
-#include "vbnucleo/canal/ConfiguracaoCanal.h"
-#include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
+#include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbtelas/cadastros/TelasConsulta.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/ProcessManager.h"
 #include "vbtelas/kit/QHBrowserWnd.h"
-#include "vbtelas/cadastros/TelasConsulta.h"
 #include "vbtelas/menufiscal/TelasMenuFiscal.h"
 
 namespace {
@@ -156,13 +156,16 @@ bool CQHZVFCApp::OnInit() {
 }
 
 void CQHZVFCApp::RegistraBackEnds() {
-    RegistraBackEndsRemotos();
-    // The company list is the first call: its connection (the transport's
-    // start, TCP and TLS) is made while the toolkit starts and the frame is
-    // built. The settings are read here; the thread only reads the
-    // certificate and makes the channel.
-    m_canal = std::async(std::launch::async, [this, configuracao = ConfiguracaoCanal::Le()] {
-        return CCanalCliente::Antecipa(configuracao, m_fim);
+    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+        if (local) return std::make_unique<CQHAcessoLocal>();
+        return CBibliotecaRemota::Entrada().criaBackEnd();
+    });
+    // The company list is the first call: the server channel's library is
+    // loaded and its connection (the transport's start, TCP and TLS) made
+    // on this thread while the toolkit starts and the frame is built.
+    m_canal = std::async(std::launch::async, [this] {
+        const EntradaRemota& remota = CBibliotecaRemota::Entrada();
+        return remota.antecipaCanal(remota.leConfiguracao(), m_fim);
     });
 }
 

@@ -59,9 +59,10 @@ private:
     // launcher finds this program through the one and raises it through the
     // other instead of starting a second copy.
     std::unique_ptr<CAtivacaoPrograma> m_ativacao;
-    // The server's channel, connected on a thread of its own and kept until
-    // the program ends (its first call takes the same one); m_fim stops the
-    // thread's wait when the program ends first.
+    // The server's channel: its library loaded and its connection made on a
+    // thread of its own, kept until the program ends (its first call takes
+    // the same one); m_fim stops the thread's wait when the program ends
+    // first.
     std::atomic<bool> m_fim{false};
     std::future<std::shared_ptr<CCanalCliente>> m_canal;
 };

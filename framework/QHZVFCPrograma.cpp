@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "framework/BibliotecaRemota.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCMolduraBase.h"
 #include "framework/QHZVFCParametros.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHMensagens.h"
-#include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/fiscais/IdentificacaoEmParalelo.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "plataforma/TiposWin.h"
@@ -109,7 +109,7 @@ void LeParametrosLinhaComando(const CQHZVFCParametros& parametros, CQHZVVelmoApp
     // token names a session the server issued.
     const std::string token = LeTokenLancador();
     if (token.empty()) return;
-    CSessaoCanal::Define(token);
+    CBibliotecaRemota::Entrada().defineSessao(token);
     info.SetEmpresaUsuarioSessao(empresa, usuario, sessao);
 }
 

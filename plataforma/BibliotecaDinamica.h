@@ -14,7 +14,9 @@ public:
 
     // Loads the library, releasing one loaded before; false for a path that
     // is not absolute or a library that cannot be loaded (Erro() says why).
-    bool Abre(const std::string& caminho);
+    // Tardia: its functions are bound at their first call, not all at the
+    // load (a library of many dependencies loads in about half the time).
+    bool Abre(const std::string& caminho, bool tardia = false);
     void Fecha();
     bool Aberta() const { return handle_ != nullptr; }
 
@@ -26,6 +28,10 @@ public:
     }
 
     const std::string& Erro() const { return erro_; }
+
+    // The folder of the loaded file that holds this address (a function of
+    // a library), or empty when it is not known as an absolute path.
+    static std::string PastaDe(const void* endereco);
 
 private:
     void* handle_ = nullptr;

@@ -3,13 +3,12 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/BibliotecaRemota.h"
 #include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHTrace.h"
-#include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/tef/QHGeradorTEF.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
@@ -98,12 +97,14 @@ long CServicosCaixa::BaixaBaseLocal(const std::string& serie, uint32_t grupos) {
 }
 
 long CServicosCaixa::EmiteCredencial(const std::string& serie) {
-    const long status = CCredencialCaixa::Emite(serie);
+    const long status = CBibliotecaRemota::Entrada().emiteCredencial(serie);
     if (status != 0) GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
     return status;
 }
 
-void CServicosCaixa::DescartaSessaoServidor() { CSessaoCanal::Limpa(); }
+void CServicosCaixa::DescartaSessaoServidor() {
+    CBibliotecaRemota::Entrada().defineSessao(std::string());
+}
 
 long CServicosCaixa::GravaControle(uint32_t usuario, const std::string& empresa,
                                    const std::string& serie) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "framework/BibliotecaRemota.h"
 #include "framework/QHZVFCMainFrame.h"
 #include "vbcaixa/logica/InicializacaoCaixa.h"
 #include "vbcaixa/logica/RegistrosPAFCaixa.h"
@@ -12,7 +13,6 @@
 #include "vbcaixa/telas/VbCaixaDoc.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
-#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 CVbCaixaApp::CVbCaixaApp() : m_controle(std::make_unique<CQHControleSincronizacao>()) {
@@ -71,9 +71,9 @@ void CVbCaixaApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
     const std::string serie(registro.NumeroSerial,
                             strnlen(registro.NumeroSerial, sizeof registro.NumeroSerial));
     CQHDadosUsuario operador;
-    const long status =
-        CCredencialCaixa::Troca(CQHControleSincronizacao::LeEmpresaControle(registro), serie,
-                                registro.PonteiroUsuario, &operador);
+    const long status = CBibliotecaRemota::Entrada().trocaCredencial(
+        CQHControleSincronizacao::LeEmpresaControle(registro), serie, registro.PonteiroUsuario,
+        &operador);
     operador.LimparSenha();
     m_conectado = status == 0;
     if (!m_conectado) GravaTrace("Caixa sem conexao com o servidor: %ld\n", status);

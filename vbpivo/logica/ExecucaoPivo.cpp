@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "framework/BibliotecaRemota.h"
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/ProcessosSistema.h"
@@ -12,7 +13,6 @@
 #include "plataforma/SistemaArquivos.h"
 #include "plataforma/TravaExecucao.h"
 #include "vbnucleo/base/QHPastas.h"
-#include "vbnucleo/remoto/SessaoLancador.h"
 #include "vbtelas/kit/ExecucaoModulo.h"
 #include "vbtelas/kit/ProcessManager.h"
 
@@ -41,7 +41,7 @@ public:
         return processos.AtivaProcesso(programa);
     }
     long NovaSessao(std::string* token, int32_t* numero) override {
-        return sessaolancador::Pede(token, numero);
+        return CBibliotecaRemota::Entrada().pedeSessaoLancador(token, numero);
     }
     std::string GravaToken(const std::string& token) override {
         return CExecucaoPivo::GravaTokenArquivo(token);
