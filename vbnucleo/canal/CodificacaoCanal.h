@@ -279,6 +279,9 @@ template <class T>
 bool Decodifica(CLeitorCanal& r, T& valor);
 template <class L>
 bool DecodificaListaPonteiros(CLeitorCanal& r, L& lista);
+// A record's fields into it; on failure it is left part read.
+template <class T>
+bool DecodificaRegistro(CLeitorCanal& r, T& registro);
 
 template <class D, std::size_t N>
 bool DecodificaSemPonteiros(CLeitorCanal& r, D& dados, const std::size_t (&ponteiros)[N]) {
@@ -315,7 +318,18 @@ bool DecodificaLista(CLeitorCanal& r, T_Lista<E>& lista, std::size_t maximo) {
     if (!r.LeContagem(n, TamanhoMinimo<E>()) || n > maximo || n > kMaxElementos) return false;
     lista.Dimensiona(static_cast<int>(n));
     for (uint32_t i = 0; i < n; ++i) {
-        if (!Decodifica(r, lista.GetRef(static_cast<int>(i)))) {
+        E& elemento = lista.GetRef(static_cast<int>(i));
+        bool lido = false;
+        if constexpr (EhRegistro<E>()) {
+            // A record straight into its place: a failure empties the list,
+            // so no copy need keep the element whole (a coupon's copy is
+            // deep, its items and payments with it).
+            elemento = E();
+            lido = DecodificaRegistro(r, elemento);
+        } else {
+            lido = Decodifica(r, elemento);
+        }
+        if (!lido) {
             lista.RemoveTodos();
             return false;
         }
@@ -377,20 +391,26 @@ bool Decodifica(CLeitorCanal& r, T& valor) {
                          std::is_same_v<T, _REG_QH_LISTA_POSICAO_CUPOMPS>) {
         return DecodificaListaPonteiros(r, valor);
     } else if constexpr (EhRegistro<T>()) {
+        // Whole or not at all.
         T lido;
-        if constexpr (requires { CamposCanal<T>::kPonteiros; }) {
-            if (!DecodificaSemPonteiros(r, lido.GetDados(), CamposCanal<T>::kPonteiros))
-                return false;
-            VisitanteLeitura v{r};
-            if (!CamposCanal<T>::Visita(lido, v)) return false;
-        } else {
-            if (!r.LeBytes(&lido.GetDados(), sizeof(typename T::Dados))) return false;
-        }
+        if (!DecodificaRegistro(r, lido)) return false;
         valor = lido;
         return true;
     } else {
         static_assert(EstruturaPlana<T>::value);
         return r.LeBytes(&valor, sizeof(T));
+    }
+}
+
+template <class T>
+bool DecodificaRegistro(CLeitorCanal& r, T& registro) {
+    if constexpr (requires { CamposCanal<T>::kPonteiros; }) {
+        if (!DecodificaSemPonteiros(r, registro.GetDados(), CamposCanal<T>::kPonteiros))
+            return false;
+        VisitanteLeitura v{r};
+        return CamposCanal<T>::Visita(registro, v);
+    } else {
+        return r.LeBytes(&registro.GetDados(), sizeof(typename T::Dados));
     }
 }
 

@@ -70,6 +70,26 @@ TEST(CodificacaoCanal, UmCupomComListasETextosAninhadosVoltaIgual) {
     EXPECT_EQ(lido.GetMD5_Emissor(), "0123456789abcdef");
 }
 
+// Records of a list are read straight into their places: one read over a
+// list that held other, fuller records keeps nothing of them, and a cut
+// answer leaves the list empty.
+TEST(CodificacaoCanal, UmaListaDeCuponsLidaSobreOutraVoltaIgualEUmCorteADeixaVazia) {
+    T_Lista<CQHDadosCupom> enviada;
+    enviada.Adiciona(CQHDadosCupom());
+    enviada.Adiciona(CupomCompleto());
+    const std::string bytes = Codificado(enviada);
+    T_Lista<CQHDadosCupom> lida;
+    for (int i = 0; i < 3; ++i) lida.Adiciona(CupomCompleto());
+    ASSERT_TRUE(Decodificado(bytes, lida));
+    ASSERT_EQ(lida.GetQuantidade(), 2);
+    EXPECT_TRUE(lida.GetRef(0) == CQHDadosCupom());
+    EXPECT_EQ(lida.GetRef(0).GetQuantidadeItem(), 0);
+    EXPECT_TRUE(lida.GetRef(1) == CupomCompleto());
+    CLeitorCanal cortado(bytes.data(), bytes.size() - 1);
+    EXPECT_FALSE(canal::Decodifica(cortado, lida));
+    EXPECT_EQ(lida.GetQuantidade(), 0);
+}
+
 TEST(CodificacaoCanal, OsPonteirosDaEstruturaNuncaViajam) {
     CQHDadosUsuario usuario;
     usuario.SetApelido("ana");
