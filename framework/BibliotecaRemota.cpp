@@ -24,6 +24,15 @@ long SemTroca(const std::string&, const std::string&, uint32_t, CQHDadosUsuario*
 }
 long SemSessaoLancador(std::string*, int32_t*) { return canal::kServidorIndisponivel; }
 
+const EntradaRemota* CarregaBiblioteca() {
+    std::string erro;
+    const EntradaRemota* carregada =
+        CBibliotecaRemota::Carrega(CBibliotecaRemota::Arquivo(), &erro);
+    if (carregada != nullptr) return carregada;
+    GravaTrace("Biblioteca do servidor nao carregada: %s\n", erro.c_str());
+    return &CBibliotecaRemota::Indisponivel();
+}
+
 }  // namespace
 
 const EntradaRemota& CBibliotecaRemota::Indisponivel() {
@@ -56,19 +65,6 @@ const EntradaRemota* CBibliotecaRemota::Carrega(const std::string& arquivo, std:
     abertas->push_back(std::move(biblioteca));
     return funcao();
 }
-
-namespace {
-
-const EntradaRemota* CarregaBiblioteca() {
-    std::string erro;
-    const EntradaRemota* carregada =
-        CBibliotecaRemota::Carrega(CBibliotecaRemota::Arquivo(), &erro);
-    if (carregada != nullptr) return carregada;
-    GravaTrace("Biblioteca do servidor nao carregada: %s\n", erro.c_str());
-    return &CBibliotecaRemota::Indisponivel();
-}
-
-}  // namespace
 
 const EntradaRemota& CBibliotecaRemota::Entrada() {
     static const EntradaRemota* const entrada = CarregaBiblioteca();
