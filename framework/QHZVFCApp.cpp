@@ -12,8 +12,8 @@
 #include "framework/QHZVFCMainFrame.h"
 #include "framework/QHZVFCParametros.h"
 #include "framework/RotinasFramework.h"
-#include "vbnucleo/acesso/QHAcesso.h"
-#include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/acesso/QHAcessoBase.h"
+#include "vbnucleo/local/RegistraBackEnds.h"
 #include "vbtelas/cadastros/TelasConsulta.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/ProcessManager.h"
@@ -156,10 +156,7 @@ bool CQHZVFCApp::OnInit() {
 }
 
 void CQHZVFCApp::RegistraBackEnds() {
-    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
-        if (local) return std::make_unique<CQHAcessoLocal>();
-        return CBibliotecaRemota::Entrada().criaBackEnd();
-    });
+    DefineBackEnds([] { return CBibliotecaRemota::Entrada().criaBackEnd(); });
     // The company list is the first call: the server channel's library is
     // loaded and its connection (the transport's start, TCP and TLS) made
     // on this thread while the toolkit starts and the frame is built.

@@ -8,8 +8,12 @@
 
 void RegistraBackEnds() {
     RegistraCheck();
-    CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+    DefineBackEnds(nullptr);
+}
+
+void DefineBackEnds(std::unique_ptr<CQHAcessoBase> (*remoto)()) {
+    CQHAcesso::DefineFabricaBackEnd([remoto](bool local) -> std::unique_ptr<CQHAcessoBase> {
         if (local) return std::make_unique<CQHAcessoLocal>();
-        return nullptr;
+        return remoto ? remoto() : nullptr;
     });
 }

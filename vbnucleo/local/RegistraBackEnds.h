@@ -5,4 +5,12 @@
 // process. A facade initialised for the server gets no back end until the
 // remote back end is linked in.
 
+#include <memory>
+
+class CQHAcessoBase;
+
 void RegistraBackEnds();
+
+// The maker of the facades' back ends: the local back end for the local base,
+// and for the server the one `remoto` makes (none when it is null).
+void DefineBackEnds(std::unique_ptr<CQHAcessoBase> (*remoto)());
