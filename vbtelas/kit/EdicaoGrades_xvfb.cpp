@@ -1,15 +1,19 @@
 // Screen smoke tests of the edits and grids under Xvfb: a dialog with a
-// client grid over three records, and a dialog with a date and a value edit
-// fed synthesized keys.
+// client grid over three records, a dialog with a date and a value edit
+// fed synthesized keys, and the grids' text cell against wx's own.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -18,11 +22,13 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
+#include "vbtelas/kit/QHCelulaTexto.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHGridCliente.h"
+#include "vbtelas/kit/QHMedidasTexto.h"
 #include "vbtelas/kit/RegistroTeste.h"
 
 namespace {
@@ -248,6 +254,125 @@ TEST(EdicaoGradesXvfb, ConfigurationMenuListsTheColumns) {
     quadro->UpdateWindowUI();
     wxTheApp->SetTopWindow(nullptr);
     delete quadro;
+}
+
+// A grid that hands out its cells' attributes, as it does to its renderers.
+class GradeCelulas : public wxGrid {
+public:
+    using wxGrid::GetCellAttrPtr;
+    using wxGrid::wxGrid;
+};
+
+// Cell (0, 0) of grade drawn by celula on white, with room on its right
+// for a text that spills over.
+wxImage DesenhaCelula(GradeCelulas& grade, wxGridCellRenderer& celula, const wxSize& tamanho,
+                      bool selecionada) {
+    wxBitmap imagem(tamanho.GetWidth() + 80, tamanho.GetHeight());
+    wxMemoryDC dc(imagem);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxGridCellAttrPtr atributo = grade.GetCellAttrPtr(0, 0);
+    celula.Draw(grade, *atributo, dc, wxRect(wxPoint(0, 0), tamanho), 0, 0, selecionada);
+    dc.SelectObject(wxNullBitmap);
+    return imagem.ConvertToImage();
+}
+
+TEST(EdicaoGradesXvfb, TextCellDrawsPixelForPixelAsTheGridsOwnStringCell) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Celulas");
+    auto* grade = new GradeCelulas(quadro, wxID_ANY);
+    grade->CreateGrid(1, 3);
+    grade->SetColSize(0, 90);
+    const wxFont normal = grade->GetDefaultCellFont();
+    const wxFont negrito = normal.Bold();
+    const wxFont grande = normal.Scaled(1.6f);
+    struct Caso {
+        const char* texto;
+        int horizontal, vertical;
+        const wxFont* fonte;
+        bool transborda, selecionada;
+    };
+    const Caso casos[] = {
+        {"Arroz 5 kg", wxALIGN_LEFT, wxALIGN_TOP, &normal, false, false},
+        {"Arroz 5 kg", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, false},
+        {"Arroz 5 kg", wxALIGN_LEFT, wxALIGN_BOTTOM, &normal, false, false},
+        {"12,50", wxALIGN_RIGHT, wxALIGN_TOP, &normal, false, false},
+        {"12,50", wxALIGN_RIGHT, wxALIGN_CENTRE, &normal, false, false},
+        {"12,50", wxALIGN_RIGHT, wxALIGN_BOTTOM, &normal, false, true},
+        {"UN", wxALIGN_CENTRE, wxALIGN_TOP, &normal, false, false},
+        {"UN", wxALIGN_CENTRE, wxALIGN_CENTRE, &normal, false, true},
+        {"UN", wxALIGN_CENTRE, wxALIGN_BOTTOM, &normal, false, false},
+        // The same text in other fonts: a measure kept for one font must not serve another.
+        {"12,50", wxALIGN_RIGHT, wxALIGN_CENTRE, &negrito, false, false},
+        {"12,50", wxALIGN_RIGHT, wxALIGN_CENTRE, &grande, false, false},
+        // Too wide: cut at the cell's edge, or spilt over the next cells by the grid's own.
+        {"Biscoito recheado de chocolate 140 g", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, false},
+        {"Biscoito recheado de chocolate 140 g", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, true, false},
+        {"Biscoito recheado de chocolate 140 g", wxALIGN_RIGHT, wxALIGN_CENTRE, &normal, false, false},
+        {"duas\nlinhas", wxALIGN_LEFT, wxALIGN_TOP, &normal, false, false},
+        {"", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, true},
+    };
+    wxGridCellStringRenderer daGrade;
+    CQHCelulaTexto celula;
+    const wxSize tamanho(90, 30);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.texto) + " " + std::to_string(caso.horizontal) + "/" +
+                     std::to_string(caso.vertical));
+        grade->SetCellValue(0, 0, caso.texto);
+        grade->SetCellAlignment(0, 0, caso.horizontal, caso.vertical);
+        grade->SetCellFont(0, 0, *caso.fonte);
+        grade->SetCellOverflow(0, 0, caso.transborda);
+        // Twice: the second drawing takes the measures kept by the first.
+        for (int vez = 0; vez < 2; ++vez) {
+            const wxImage esperada = DesenhaCelula(*grade, daGrade, tamanho, caso.selecionada);
+            const wxImage obtida = DesenhaCelula(*grade, celula, tamanho, caso.selecionada);
+            ASSERT_EQ(esperada.GetSize(), obtida.GetSize());
+            EXPECT_EQ(0, std::memcmp(esperada.GetData(), obtida.GetData(),
+                                     static_cast<size_t>(esperada.GetWidth()) *
+                                         esperada.GetHeight() * 3));
+        }
+    }
+    delete quadro;
+}
+
+TEST(EdicaoGradesXvfb, ALineWrittenWithItsKnownExtentLooksAndBoundsAsDrawText) {
+    for (const bool transparente : {true, false}) {
+        wxBitmap imagens[2] = {wxBitmap(120, 30), wxBitmap(120, 30)};
+        wxRect caixas[2];
+        for (int i = 0; i < 2; ++i) {
+            wxMemoryDC dc(imagens[i]);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetFont(wxNORMAL_FONT->Bold());
+            dc.SetTextForeground(*wxBLUE);
+            dc.SetTextBackground(*wxYELLOW);
+            dc.SetBackgroundMode(transparente ? wxBRUSHSTYLE_TRANSPARENT : wxBRUSHSTYLE_SOLID);
+            dc.ResetBoundingBox();
+            const wxString texto = "1.234,56";
+            if (i == 0)
+                dc.DrawText(texto, 7, 5);
+            else
+                CQHCelulaTexto::EscreveLinha(dc, texto, wxPoint(7, 5), dc.GetTextExtent(texto));
+            caixas[i] = wxRect(wxPoint(dc.MinX(), dc.MinY()), wxPoint(dc.MaxX(), dc.MaxY()));
+            dc.SelectObject(wxNullBitmap);
+        }
+        const wxImage a = imagens[0].ConvertToImage(), b = imagens[1].ConvertToImage();
+        EXPECT_EQ(0, std::memcmp(a.GetData(), b.GetData(), 120 * 30 * 3)) << transparente;
+        EXPECT_EQ(caixas[0], caixas[1]) << transparente;
+    }
+}
+
+TEST(EdicaoGradesXvfb, KeptTextMeasuresAreThoseOfTheFontInUse) {
+    wxBitmap imagem(10, 10);
+    wxMemoryDC dc(imagem);
+    const wxFont normal = *wxNORMAL_FONT;
+    for (const wxFont& fonte : {normal, normal.Bold(), normal.Scaled(2.0f), normal}) {
+        dc.SetFont(fonte);
+        for (const char* texto : {"Arroz 5 kg", "12,50", "W"}) {
+            EXPECT_EQ(CQHMedidasTexto::Extensao(dc, texto), dc.GetTextExtent(texto)) << texto;
+            EXPECT_EQ(CQHMedidasTexto::Extensao(dc, texto), dc.GetTextExtent(texto)) << texto;
+        }
+        EXPECT_EQ(CQHMedidasTexto::AlturaLinha(dc), dc.GetCharHeight());
+    }
 }
 
 }  // namespace

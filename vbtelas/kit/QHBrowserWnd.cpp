@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHCelulaTexto.h"
 #include "vbtelas/kit/QHCelulaValor.h"
 #include "vbtelas/kit/QHDialogoBase.h"
 #include "vbtelas/kit/TeclasWx.h"
@@ -206,6 +207,9 @@ CQHBrowserWnd::CQHBrowserWnd(wxWindow* pai, wxWindowID id, const wxPoint& posica
       m_timer(this, TIMER_DIGITACAO) {
     m_tabela = new Tabela(*this);
     SetTable(m_tabela, true, wxGridSelectRows);
+    // Text cells drawn with their measures kept: the grid measures each cell
+    // it paints several times otherwise.
+    RegisterDataType(wxGRID_VALUE_STRING, new CQHCelulaTexto, new wxGridCellTextEditor);
     SetGridCore(m_nucleo.get());
     SetRowLabelSize(0);
     EnableEditing(false);

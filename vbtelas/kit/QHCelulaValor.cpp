@@ -5,6 +5,8 @@
 #include <wx/dc.h>
 
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHCelulaTexto.h"
+#include "vbtelas/kit/QHMedidasTexto.h"
 
 namespace {
 
@@ -66,17 +68,23 @@ void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
     int horizontal = 0, vertical = 0;
     atributo.GetAlignment(&horizontal, &vertical);
     const int alinhamento = horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
-    auto mede = [&dc](const std::string& t) { return dc.GetTextExtent(TextoParaWx(t)).GetWidth(); };
+    auto mede = [&dc](const std::string& t) { return CQHMedidasTexto::Largura(dc, TextoParaWx(t)); };
     const Desenho d = Calcula(valor, m_casas, r.x, r.width, alinhamento, mede);
-    const int y = r.y + (r.height - dc.GetCharHeight()) / 2;
-    dc.DrawText(TextoParaWx(d.inteira), d.x, y);
-    if (!d.decimal.empty()) dc.DrawText(TextoParaWx(d.decimal), d.x + mede(d.inteira), y);
+    const int y = r.y + (r.height - CQHMedidasTexto::AlturaLinha(dc)) / 2;
+    const wxString inteira = TextoParaWx(d.inteira);
+    const wxSize extensao = CQHMedidasTexto::Extensao(dc, inteira);
+    CQHCelulaTexto::EscreveLinha(dc, inteira, wxPoint(d.x, y), extensao);
+    if (!d.decimal.empty()) {
+        const wxString decimal = TextoParaWx(d.decimal);
+        CQHCelulaTexto::EscreveLinha(dc, decimal, wxPoint(d.x + extensao.GetWidth(), y),
+                                     CQHMedidasTexto::Extensao(dc, decimal));
+    }
 }
 
 wxSize CQHCelulaValor::GetBestSize(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, int linha,
                                    int coluna) {
     dc.SetFont(atributo.GetFont());
-    auto mede = [&dc](const std::string& t) { return dc.GetTextExtent(TextoParaWx(t)).GetWidth(); };
+    auto mede = [&dc](const std::string& t) { return CQHMedidasTexto::Largura(dc, TextoParaWx(t)); };
     const std::string valor = TextoDeWx(grade.GetCellValue(linha, coluna));
-    return wxSize(LarguraNecessaria(valor, m_casas, mede) + 1, dc.GetCharHeight());
+    return wxSize(LarguraNecessaria(valor, m_casas, mede) + 1, CQHMedidasTexto::AlturaLinha(dc));
 }

@@ -1,0 +1,74 @@
+#include "vbtelas/kit/QHCelulaTexto.h"
+
+#include <optional>
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+#include "vbtelas/kit/QHMedidasTexto.h"
+
+namespace {
+// The grid's own margin around a cell's text.
+constexpr int kMargem = 1;
+}  // namespace
+
+std::optional<wxPoint> CQHCelulaTexto::Posicao(const wxRect& r, const wxSize& texto,
+                                               int horizontal, int vertical) {
+    wxPoint p;
+    switch (horizontal) {
+        case wxALIGN_LEFT: p.x = r.x + kMargem; break;
+        case wxALIGN_RIGHT: p.x = r.x + r.width - texto.GetWidth() - kMargem; break;
+        case wxALIGN_CENTRE: p.x = r.x + (r.width - texto.GetWidth()) / 2; break;
+        default: return std::nullopt;
+    }
+    switch (vertical) {
+        case wxALIGN_TOP: p.y = r.y + kMargem; break;
+        case wxALIGN_BOTTOM: p.y = r.y + r.height - texto.GetHeight() - kMargem; break;
+        case wxALIGN_CENTRE: p.y = r.y + (r.height - texto.GetHeight()) / 2; break;
+        default: return std::nullopt;
+    }
+    return p;
+}
+
+void CQHCelulaTexto::EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint& ponto,
+                                  const wxSize& extensao) {
+    wxGraphicsContext* contexto = dc.GetGraphicsContext();
+    if (!contexto || texto.empty() || dc.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT ||
+        texto.find('\n') != wxString::npos) {
+        dc.DrawText(texto, ponto);
+        return;
+    }
+    // What the surface's own text drawing does, less the measure: text is
+    // drawn over whatever the logical function, and the drawn box is kept.
+    const wxCompositionMode modo = contexto->GetCompositionMode();
+    contexto->SetCompositionMode(wxCOMPOSITION_OVER);
+    contexto->DrawText(texto, ponto.x, ponto.y);
+    contexto->SetCompositionMode(modo);
+    dc.CalcBoundingBox(ponto.x, ponto.y);
+    dc.CalcBoundingBox(ponto.x + extensao.GetWidth(), ponto.y + extensao.GetHeight());
+}
+
+void CQHCelulaTexto::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& celula,
+                          int linha, int coluna, bool selecionada) {
+    const wxString texto = grade.GetCellValue(linha, coluna);
+    const wxRect retangulo = wxRect(celula).Deflate(1);
+    int horizontal = wxALIGN_LEFT, vertical = wxALIGN_TOP;
+    atributo.GetAlignment(&horizontal, &vertical);
+    if (texto.find('\n') != wxString::npos ||
+        atributo.GetFitMode().GetEllipsizeMode() != wxELLIPSIZE_NONE ||
+        !Posicao(retangulo, wxSize(), horizontal, vertical)) {
+        wxGridCellStringRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
+        return;
+    }
+    dc.SetFont(atributo.GetFont());
+    const wxSize extensao = texto.empty() ? wxSize() : CQHMedidasTexto::Extensao(dc, texto);
+    if (atributo.CanOverflow() && extensao.GetWidth() > celula.width) {
+        wxGridCellStringRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
+        return;
+    }
+    wxGridCellRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
+    if (texto.empty()) return;
+    SetTextColoursAndFont(grade, atributo, dc, selecionada);
+    wxDCClipper recorte(dc, retangulo);
+    EscreveLinha(dc, texto, *Posicao(retangulo, extensao, horizontal, vertical), extensao);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The grids' text cell: draws a line of text where the grid's own string
+// cell puts it, with its measure kept (CQHMedidasTexto) instead of taken
+// three times a paint. Texts of several lines, cells that ellipsize and a
+// text that spills over into the next cells are drawn by the grid's own
+// string cell.
+
+#include <optional>
+
+#include <wx/grid.h>
+
+class CQHCelulaTexto : public wxGridCellStringRenderer {
+public:
+    // Where a line of the given extent goes in the text's rectangle (the
+    // cell less its border), by the attribute's alignments; none for an
+    // alignment this cell leaves to the grid's own.
+    static std::optional<wxPoint> Posicao(const wxRect& retangulo, const wxSize& texto, int horizontal,
+                           int vertical);
+
+    // dc.DrawText(texto, ponto) for a line whose extent is known: a drawing
+    // surface of the graphics kind measures every text it draws otherwise.
+    static void EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint& ponto,
+                             const wxSize& extensao);
+
+    void Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& retangulo, int linha,
+              int coluna, bool selecionada) override;
+    wxGridCellRenderer* Clone() const override { return new CQHCelulaTexto; }
+};
