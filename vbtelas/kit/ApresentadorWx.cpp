@@ -44,11 +44,14 @@ int ApresentadorWx::Mostra(const CaixaMensagem& caixa) {
 void InicializaKit() {
     static ApresentadorWx apresentador;
     Apresentador::Define(&apresentador);
+    // One question to the display server for the three (each key's own state
+    // costs two round trips), asked at every key the shortcuts see.
     CQHControleComandosBase::DefineLeitorModificadores([] {
+        const wxMouseState estado = wxGetMouseState();
         uint8_t m = 0;
-        if (wxGetKeyState(WXK_SHIFT)) m |= MODIFICADOR_SHIFT;
-        if (wxGetKeyState(WXK_ALT)) m |= MODIFICADOR_ALT;
-        if (wxGetKeyState(WXK_CONTROL)) m |= MODIFICADOR_CTRL;
+        if (estado.ShiftDown()) m |= MODIFICADOR_SHIFT;
+        if (estado.AltDown()) m |= MODIFICADOR_ALT;
+        if (estado.ControlDown()) m |= MODIFICADOR_CTRL;
         return m;
     });
 }
