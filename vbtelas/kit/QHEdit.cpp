@@ -96,8 +96,20 @@ void CQHEdit::Sincroniza() {
 void CQHEdit::Aplica() {
     const wxString texto = TextoParaWx(m_modelo->GetText());
     if (GetValue() != texto) ChangeValue(texto);
-    SetMaxLength(static_cast<unsigned long>(m_modelo->limite));
-    SetSelection(m_modelo->Inicio(), m_modelo->Fim());
+    // Only what changed goes to the toolkit: the entry announces a limit set
+    // again, and a selection set again is the display's selection claimed
+    // again (round trips to the display server), at every text shown.
+    if (m_limite != static_cast<long>(m_modelo->limite))
+        SetMaxLength(static_cast<unsigned long>(m_modelo->limite));
+    long de = 0, ate = 0;
+    GetSelection(&de, &ate);
+    const long inicio = m_modelo->Inicio(), fim = m_modelo->Fim();
+    if (de != inicio || ate != fim || GetInsertionPoint() != fim) SetSelection(inicio, fim);
+}
+
+void CQHEdit::SetMaxLength(unsigned long limite) {
+    m_limite = static_cast<long>(limite);
+    wxTextCtrl::SetMaxLength(limite);
 }
 
 void CQHEdit::AvisaMudanca() {

@@ -37,6 +37,8 @@ public:
     // The control's text and selection into the model, and back.
     void Sincroniza();
     void Aplica();
+    // Kept, so that the model's limit goes to the toolkit only when it changes.
+    void SetMaxLength(unsigned long limite) override;
 
 protected:
     CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<ModeloEdit> modelo);
@@ -57,4 +59,5 @@ private:
 
     std::unique_ptr<ModeloEdit> m_modelo;
     bool m_validando = false;
+    long m_limite = -1;
 };
