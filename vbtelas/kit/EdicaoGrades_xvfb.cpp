@@ -291,6 +291,7 @@ TEST(EdicaoGradesXvfb, TextCellDrawsPixelForPixelAsTheGridsOwnStringCell) {
         const wxFont* fonte;
         bool transborda, selecionada;
     };
+    const char* longo = "Biscoito recheado de chocolate 140 g";
     const Caso casos[] = {
         {"Arroz 5 kg", wxALIGN_LEFT, wxALIGN_TOP, &normal, false, false},
         {"Arroz 5 kg", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, false},
@@ -305,9 +306,9 @@ TEST(EdicaoGradesXvfb, TextCellDrawsPixelForPixelAsTheGridsOwnStringCell) {
         {"12,50", wxALIGN_RIGHT, wxALIGN_CENTRE, &negrito, false, false},
         {"12,50", wxALIGN_RIGHT, wxALIGN_CENTRE, &grande, false, false},
         // Too wide: cut at the cell's edge, or spilt over the next cells by the grid's own.
-        {"Biscoito recheado de chocolate 140 g", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, false},
-        {"Biscoito recheado de chocolate 140 g", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, true, false},
-        {"Biscoito recheado de chocolate 140 g", wxALIGN_RIGHT, wxALIGN_CENTRE, &normal, false, false},
+        {longo, wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, false},
+        {longo, wxALIGN_LEFT, wxALIGN_CENTRE, &normal, true, false},
+        {longo, wxALIGN_RIGHT, wxALIGN_CENTRE, &normal, false, false},
         {"duas\nlinhas", wxALIGN_LEFT, wxALIGN_TOP, &normal, false, false},
         {"", wxALIGN_LEFT, wxALIGN_CENTRE, &normal, false, true},
     };
@@ -326,9 +327,9 @@ TEST(EdicaoGradesXvfb, TextCellDrawsPixelForPixelAsTheGridsOwnStringCell) {
             const wxImage esperada = DesenhaCelula(*grade, daGrade, tamanho, caso.selecionada);
             const wxImage obtida = DesenhaCelula(*grade, celula, tamanho, caso.selecionada);
             ASSERT_EQ(esperada.GetSize(), obtida.GetSize());
-            EXPECT_EQ(0, std::memcmp(esperada.GetData(), obtida.GetData(),
-                                     static_cast<size_t>(esperada.GetWidth()) *
-                                         esperada.GetHeight() * 3));
+            const size_t bytes =
+                static_cast<size_t>(esperada.GetWidth()) * esperada.GetHeight() * 3;
+            EXPECT_EQ(0, std::memcmp(esperada.GetData(), obtida.GetData(), bytes));
         }
     }
     delete quadro;

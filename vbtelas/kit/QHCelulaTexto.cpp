@@ -12,20 +12,34 @@ namespace {
 constexpr int kMargem = 1;
 }  // namespace
 
-std::optional<wxPoint> CQHCelulaTexto::Posicao(const wxRect& r, const wxSize& texto,
-                                               int horizontal, int vertical) {
+std::optional<wxPoint> CQHCelulaTexto::Posicao(const wxRect& r, const wxSize& texto, int horizontal,
+                                               int vertical) {
     wxPoint p;
     switch (horizontal) {
-        case wxALIGN_LEFT: p.x = r.x + kMargem; break;
-        case wxALIGN_RIGHT: p.x = r.x + r.width - texto.GetWidth() - kMargem; break;
-        case wxALIGN_CENTRE: p.x = r.x + (r.width - texto.GetWidth()) / 2; break;
-        default: return std::nullopt;
+        case wxALIGN_LEFT:
+            p.x = r.x + kMargem;
+            break;
+        case wxALIGN_RIGHT:
+            p.x = r.x + r.width - texto.GetWidth() - kMargem;
+            break;
+        case wxALIGN_CENTRE:
+            p.x = r.x + (r.width - texto.GetWidth()) / 2;
+            break;
+        default:
+            return std::nullopt;
     }
     switch (vertical) {
-        case wxALIGN_TOP: p.y = r.y + kMargem; break;
-        case wxALIGN_BOTTOM: p.y = r.y + r.height - texto.GetHeight() - kMargem; break;
-        case wxALIGN_CENTRE: p.y = r.y + (r.height - texto.GetHeight()) / 2; break;
-        default: return std::nullopt;
+        case wxALIGN_TOP:
+            p.y = r.y + kMargem;
+            break;
+        case wxALIGN_BOTTOM:
+            p.y = r.y + r.height - texto.GetHeight() - kMargem;
+            break;
+        case wxALIGN_CENTRE:
+            p.y = r.y + (r.height - texto.GetHeight()) / 2;
+            break;
+        default:
+            return std::nullopt;
     }
     return p;
 }

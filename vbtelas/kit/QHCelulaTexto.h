@@ -14,8 +14,8 @@ public:
     // Where a line of the given extent goes in the text's rectangle (the
     // cell less its border), by the attribute's alignments; none for an
     // alignment this cell leaves to the grid's own.
-    static std::optional<wxPoint> Posicao(const wxRect& retangulo, const wxSize& texto, int horizontal,
-                           int vertical);
+    static std::optional<wxPoint> Posicao(const wxRect& retangulo, const wxSize& texto,
+                                          int horizontal, int vertical);
 
     // dc.DrawText(texto, ponto) for a line whose extent is known: a drawing
     // surface of the graphics kind measures every text it draws otherwise.

@@ -16,6 +16,11 @@ void Separa(const std::string& valor, std::string& inteira, std::string& decimal
     decimal = virgula == std::string::npos ? std::string() : valor.substr(virgula);
 }
 
+// A text's width in dc's current font, kept once measured.
+CQHCelulaValor::MedeTexto MedidaEm(wxDC& dc) {
+    return [&dc](const std::string& t) { return CQHMedidasTexto::Largura(dc, TextoParaWx(t)); };
+}
+
 }  // namespace
 
 int CQHCelulaValor::LarguraReservada(int casas, const MedeTexto& mede) {
@@ -68,7 +73,7 @@ void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
     int horizontal = 0, vertical = 0;
     atributo.GetAlignment(&horizontal, &vertical);
     const int alinhamento = horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
-    auto mede = [&dc](const std::string& t) { return CQHMedidasTexto::Largura(dc, TextoParaWx(t)); };
+    const auto mede = MedidaEm(dc);
     const Desenho d = Calcula(valor, m_casas, r.x, r.width, alinhamento, mede);
     const int y = r.y + (r.height - CQHMedidasTexto::AlturaLinha(dc)) / 2;
     const wxString inteira = TextoParaWx(d.inteira);
@@ -84,7 +89,7 @@ void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
 wxSize CQHCelulaValor::GetBestSize(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, int linha,
                                    int coluna) {
     dc.SetFont(atributo.GetFont());
-    auto mede = [&dc](const std::string& t) { return CQHMedidasTexto::Largura(dc, TextoParaWx(t)); };
+    const auto mede = MedidaEm(dc);
     const std::string valor = TextoDeWx(grade.GetCellValue(linha, coluna));
     return wxSize(LarguraNecessaria(valor, m_casas, mede) + 1, CQHMedidasTexto::AlturaLinha(dc));
 }
