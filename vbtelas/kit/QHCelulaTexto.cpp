@@ -10,38 +10,24 @@
 namespace {
 // The grid's own margin around a cell's text.
 constexpr int kMargem = 1;
+
+// Where a text of extensao starts along one axis of a space from inicio, by
+// the alignment at its start (left, top), its end (ate: right, bottom) or
+// centre; none for another alignment.
+std::optional<int> NoEixo(int inicio, int espaco, int extensao, int alinhamento, int ate) {
+    if (alinhamento == wxALIGN_NOT) return inicio + kMargem;  // left and top
+    if (alinhamento == ate) return inicio + espaco - extensao - kMargem;
+    if (alinhamento == wxALIGN_CENTRE) return inicio + (espaco - extensao) / 2;
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<wxPoint> CQHCelulaTexto::Posicao(const wxRect& r, const wxSize& texto, int horizontal,
                                                int vertical) {
-    wxPoint p;
-    switch (horizontal) {
-        case wxALIGN_LEFT:
-            p.x = r.x + kMargem;
-            break;
-        case wxALIGN_RIGHT:
-            p.x = r.x + r.width - texto.GetWidth() - kMargem;
-            break;
-        case wxALIGN_CENTRE:
-            p.x = r.x + (r.width - texto.GetWidth()) / 2;
-            break;
-        default:
-            return std::nullopt;
-    }
-    switch (vertical) {
-        case wxALIGN_TOP:
-            p.y = r.y + kMargem;
-            break;
-        case wxALIGN_BOTTOM:
-            p.y = r.y + r.height - texto.GetHeight() - kMargem;
-            break;
-        case wxALIGN_CENTRE:
-            p.y = r.y + (r.height - texto.GetHeight()) / 2;
-            break;
-        default:
-            return std::nullopt;
-    }
-    return p;
+    const auto x = NoEixo(r.x, r.width, texto.GetWidth(), horizontal, wxALIGN_RIGHT);
+    const auto y = NoEixo(r.y, r.height, texto.GetHeight(), vertical, wxALIGN_BOTTOM);
+    if (!x || !y) return std::nullopt;
+    return wxPoint(*x, *y);
 }
 
 void CQHCelulaTexto::EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint& ponto,
