@@ -27,7 +27,12 @@ std::string& TokenProcesso() {
 // it: a batch of coupons at its largest.
 constexpr int kJanelaChamada = 4 << 20;
 
-long StatusDe(const grpc::Status& status) {
+long StatusDe(const grpc::Status& status, bool comSessao) {
+    // A session the server does not know, though the program had one: the
+    // server was restarted under it (or the session ended). Not a refused
+    // right: the program says the connection was lost.
+    if (comSessao && status.error_code() == grpc::StatusCode::UNAUTHENTICATED)
+        return kHrSessaoPerdida;
     switch (status.error_code()) {
         case grpc::StatusCode::OK:
             return 0;
@@ -137,27 +142,39 @@ long CCanalCliente::Login(const std::string& dados, vbcanal::Quadro* resposta) {
     return Envia(true, 0, dados, resposta);
 }
 
+std::unique_ptr<CChamadaCanal> CCanalCliente::Inicia(int32_t numero, std::string dados,
+                                                     vbcanal::Quadro* resposta) {
+    auto chamada = std::make_unique<CChamadaCanal>();
+    const bool comSessao = Prepara(chamada->Contexto(), false);
+    chamada->Pedido().set_numero(numero);
+    chamada->Pedido().set_dados(std::move(dados));
+    resposta->Clear();
+    CChamadaCanal* ela = chamada.get();
+    m_stub->stub->async()->Chama(
+        &ela->Contexto(), &ela->Pedido(), resposta,
+        [ela, comSessao](grpc::Status status) { ela->Termina(StatusDe(status, comSessao)); });
+    return chamada;
+}
+
+bool CCanalCliente::Prepara(grpc::ClientContext& contexto, bool login) const {
+    contexto.set_deadline(std::chrono::system_clock::now() +
+                          std::chrono::milliseconds(m_configuracao.prazoMs));
+    if (login) return false;
+    const std::string token = CSessaoCanal::Token();
+    if (token.empty()) return false;
+    contexto.AddMetadata(canal::kMetadadoSessao, token);
+    return true;
+}
+
 long CCanalCliente::Envia(bool login, int32_t numero, const std::string& dados,
                           vbcanal::Quadro* resposta) {
     grpc::ClientContext contexto;
-    contexto.set_deadline(std::chrono::system_clock::now() +
-                          std::chrono::milliseconds(m_configuracao.prazoMs));
-    bool comSessao = false;
-    if (!login) {
-        const std::string token = CSessaoCanal::Token();
-        comSessao = !token.empty();
-        if (comSessao) contexto.AddMetadata(canal::kMetadadoSessao, token);
-    }
+    const bool comSessao = Prepara(contexto, login);
     vbcanal::Quadro pedido;
     pedido.set_numero(numero);
     pedido.set_dados(dados);
     resposta->Clear();
     const grpc::Status status = login ? m_stub->stub->Login(&contexto, pedido, resposta)
                                       : m_stub->stub->Chama(&contexto, pedido, resposta);
-    // A session the server does not know, though the program had one: the
-    // server was restarted under it (or the session ended). Not a refused
-    // right: the program says the connection was lost.
-    if (comSessao && status.error_code() == grpc::StatusCode::UNAUTHENTICATED)
-        return kHrSessaoPerdida;
-    return StatusDe(status);
+    return StatusDe(status, comSessao);
 }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "vbnucleo/canal/ChamadaCanal.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
 
 namespace grpc {
@@ -39,6 +40,9 @@ public:
 
     // One data call or a server object's initialisation.
     long Chama(int32_t numero, const std::string& dados, vbcanal::Quadro* resposta);
+    // A data call sent now, its answer into *resposta when it comes.
+    std::unique_ptr<CChamadaCanal> Inicia(int32_t numero, std::string dados,
+                                          vbcanal::Quadro* resposta);
     // The login: sent without a token.
     long Login(const std::string& dados, vbcanal::Quadro* resposta);
 
@@ -49,6 +53,8 @@ public:
 
 private:
     long Envia(bool login, int32_t numero, const std::string& dados, vbcanal::Quadro* resposta);
+    // The call's deadline and session token; whether a token went.
+    bool Prepara(grpc::ClientContext& contexto, bool login) const;
 
     ConfiguracaoCanal m_configuracao;
     std::shared_ptr<grpc::Channel> m_canal;

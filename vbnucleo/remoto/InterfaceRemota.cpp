@@ -15,6 +15,12 @@ long CInterfaceRemota::Chama(int32_t numero, const std::string& dados, vbcanal::
     return m_canal->Chama(numero, dados, resposta);
 }
 
+std::unique_ptr<CChamadaCanal> CInterfaceRemota::Inicia(int32_t numero, std::string dados,
+                                                        vbcanal::Quadro* resposta) {
+    if (!m_canal) return std::make_unique<CChamadaCanal>(Chama(numero, dados, resposta));
+    return m_canal->Inicia(numero, std::move(dados), resposta);
+}
+
 long CInterfaceRemota::Login(const std::string& dados, vbcanal::Quadro* resposta) {
     return m_canal->Login(dados, resposta);
 }

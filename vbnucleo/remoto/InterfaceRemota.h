@@ -22,6 +22,10 @@ public:
     EServidorAcesso Servidor() const { return m_servidor; }
     // The transport's status: 0 when an answer came.
     virtual long Chama(int32_t numero, const std::string& dados, vbcanal::Quadro* resposta);
+    // A call sent now and waited for later (CChamadaCanal::Espera); without
+    // a channel, made at once through Chama.
+    virtual std::unique_ptr<CChamadaCanal> Inicia(int32_t numero, std::string dados,
+                                                  vbcanal::Quadro* resposta);
     virtual long Login(const std::string& dados, vbcanal::Quadro* resposta);
     // 0, or the status the server or the transport answered.
     virtual long Inicializa();

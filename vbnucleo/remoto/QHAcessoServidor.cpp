@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "vbnucleo/canal/ParametrosCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
@@ -88,14 +89,23 @@ CQHAcessoServidor::~CQHAcessoServidor() {
 }
 
 long CQHAcessoServidor::OnInicializa() {
+    m_lote.Descarta();
     const long status = m_servidores.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
     return status < 0 ? status : 0;
+}
+
+long CQHAcessoServidor::OnFinaliza() {
+    m_lote.Descarta();
+    return 0;
 }
 
 template <EOperacaoAcesso Op, class... Ps, class... A>
 int CQHAcessoServidor::Executa(CQHDadosErro* erroChamador, ComoChamar como, A&&... argumentos) {
     CQHDadosErro erroLocal;
     CQHDadosErro* erro = erroChamador != nullptr ? erroChamador : &erroLocal;
+    // Any other call waits for a batch read ahead and drops it: a write must
+    // not be overtaken by a read, nor a read answered from before a write.
+    if constexpr (Op != OperacaoAcesso_LeLoteCupomFiscal) m_lote.Descarta();
     constexpr OperacaoAcesso kInfo = kOperacoesAcesso[Op];
     if constexpr (kInfo.avisoRemoto != 0) {
         return AvisoNaoOferecida(erro, kInfo.avisoRemoto);
@@ -117,11 +127,20 @@ int CQHAcessoServidor::Executa(CQHDadosErro* erroChamador, ComoChamar como, A&&.
         if constexpr (!canal::OperacaoTransmissivel<Ps...>()) {
             return Falha(erro, canal::kNaoImplementado, kInfo.servidor);
         } else {
-            CEscritorCanal pedido;
-            canal::CodificaPedido<Ps...>(pedido, argumentos...);
-            vbcanal::Quadro resposta;
-            const long status = interface->Chama(static_cast<int32_t>(Op), pedido.Saida(), &resposta);
-            if (status < 0) return Falha(erro, status, kInfo.servidor);
+            vbcanal::Quadro chamada;
+            vbcanal::Quadro& resposta = como.pronta != nullptr ? *como.pronta : chamada;
+            if (como.pronta == nullptr) {
+                CEscritorCanal pedido;
+                canal::CodificaPedido<Ps...>(pedido, argumentos...);
+                if (como.soPedido != nullptr) {
+                    *como.soPedido = std::move(pedido.Saida());
+                    return 1;
+                }
+                const long status =
+                    interface->Chama(static_cast<int32_t>(Op), pedido.Saida(), &resposta);
+                if (status < 0) return Falha(erro, status, kInfo.servidor);
+            }
+            if (como.aoResponder != nullptr) (*como.aoResponder)(resposta);
             CQHDadosErro erroServidor;
             if (!canal::DecodificaErro(resposta.erro(), erroServidor))
                 return Falha(erro, canal::kArgumentoInvalido, kInfo.servidor);

@@ -8,19 +8,31 @@
 // Nothing is cached between operations.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "vbnucleo/acesso/QHAcessoBase.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
+#include "vbnucleo/remoto/LoteCuponsAntecipado.h"
 #include "vbnucleo/remoto/QHServidores.h"
+
+namespace vbcanal {
+class Quadro;
+}
 
 // How a remote operation meets an empty input list (no call, before or after
 // its server object is taken), and whether it takes its object uninitialised.
+// With pronta, the answer at hand is decoded instead of a call; with
+// soPedido, the call is only encoded there, not sent; aoResponder sees the
+// answer before it is decoded.
 enum class VazioRemoto { Nenhum, AntesDaInterface, DepoisDaInterface };
 struct ComoChamarRemoto {
     VazioRemoto politica = VazioRemoto::Nenhum;
     bool vazio = false;
     bool semInicializa = false;
+    vbcanal::Quadro* pronta = nullptr;
+    std::string* soPedido = nullptr;
+    const std::function<void(const vbcanal::Quadro&)>* aoResponder = nullptr;
 };
 
 class CQHAcessoServidor : public CQHAcessoBase {
@@ -41,6 +53,7 @@ public:
 
 protected:
     long OnInicializa() override;
+    long OnFinaliza() override;
 
 private:
     using Vazio = VazioRemoto;
@@ -59,5 +72,12 @@ private:
     template <EOperacaoAcesso Op, class... Ps, class... A>
     int Executa(CQHDadosErro* erro, ComoChamar como, A&&... argumentos);
 
+    // Sends the batch of coupons of these positions ahead (m_lote).
+    void AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                      uint32_t detalhe, uint32_t orcamento);
+
     CQHServidores m_servidores;
+    // After the servers' holder, so that it is gone (its call waited for)
+    // before the objects it calls are.
+    CLoteCuponsAntecipado m_lote;
 };

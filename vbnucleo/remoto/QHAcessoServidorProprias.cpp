@@ -4,7 +4,9 @@
 // and fetched, the report generator in the caller's own process, and the
 // empty input lists that need no call.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHTrocaArquivos.h"
@@ -39,6 +41,7 @@ int CQHAcessoServidor::FazLogin(const CQHDadosInicializa& dadosInicializa, CQHDa
     CQHDadosErro erroLocal;
     if (erro == nullptr) erro = &erroLocal;
     erro->Limpar();
+    m_lote.Descarta();
     CInterfaceRemota* interface = m_servidores.GetIConexaoVelmoSemInicializa();
     if (interface == nullptr) {
         *erro = m_servidores.GetUltimoErro();
@@ -324,10 +327,55 @@ int CQHAcessoServidor::LePonteirosCupomFiscal(uint32_t quantidade,
                                          {Vazio::AntesDaInterface, quantidade == 0, false});
 }
 
+// A walk asks for the batch that begins where the last one ended, among the
+// positions that one was asked for: that batch is sent ahead as soon as the
+// last one is answered, before it is decoded, and taken when asked for.
 int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
                                          const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                          T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
                                          uint32_t orcamento, CQHDadosErro* erro) {
-    return Remoto_LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento, erro,
-                                    {Vazio::AntesDaInterface, quantidade == 0, false});
+    vbcanal::Quadro antecipada;
+    uint32_t enviadas =
+        quantidade == 0 ? 0 : m_lote.Toma(quantidade, posicoes, detalhe, orcamento, &antecipada);
+    // The list's count leads the answer: the positions it consumed. An
+    // answer taken that ended with its positions is not read on from.
+    uint32_t lidos = 0;
+    const std::function<void(const vbcanal::Quadro&)> aoResponder = [&](const vbcanal::Quadro& r) {
+        CLeitorCanal espia(r.dados().data(), r.dados().size());
+        if (r.numero() == 0 || !espia.LeInteiro(lidos)) lidos = 0;
+        const bool curta = enviadas > 0 && enviadas < quantidade && lidos >= enviadas;
+        if (lidos > 0 && lidos < quantidade && !curta)
+            AntecipaLote(quantidade - lidos, posicoes + lidos, detalhe, orcamento);
+    };
+    ComoChamar como{Vazio::AntesDaInterface, quantidade == 0, false};
+    como.aoResponder = &aoResponder;
+    if (enviadas > 0) {
+        ComoChamar pronta = como;
+        pronta.pronta = &antecipada;
+        const int feito =
+            Remoto_LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento, erro, pronta);
+        // Ended at the end of the fewer positions it was sent for, it may hold
+        // fewer coupons than this call's budget brings: the call is made.
+        if (feito > 0 && (enviadas == quantidade || lidos < enviadas)) return feito;
+        m_lote.Descarta();
+        enviadas = 0;
+    }
+    return Remoto_LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento, erro, como);
+}
+
+void CQHAcessoServidor::AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                     uint32_t detalhe, uint32_t orcamento) {
+    std::string pedido;
+    T_Lista<CQHDadosCupom> nenhuma;
+    ComoChamar soPedido;
+    soPedido.soPedido = &pedido;
+    if (Remoto_LeLoteCupomFiscal(quantidade, posicoes, &nenhuma, detalhe, orcamento, nullptr,
+                                 soPedido) <= 0) {
+        return;
+    }
+    constexpr EOperacaoAcesso kOp = OperacaoAcesso_LeLoteCupomFiscal;
+    CInterfaceRemota* interface = m_servidores.Get(kOperacoesAcesso[kOp].servidor);
+    if (interface == nullptr) return;
+    m_lote.Envia(interface, static_cast<int32_t>(kOp), std::move(pedido), quantidade, posicoes,
+                 detalhe, orcamento);
 }

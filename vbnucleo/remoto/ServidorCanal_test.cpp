@@ -167,6 +167,34 @@ TEST_F(ServidorCanal, UmTokenDesconhecidoOuVencidoERecusadoComoSessaoPerdida) {
     EXPECT_EQ(servidor->Servidor().SessoesAbertas(), 0);
 }
 
+// A call sent now and waited for later answers as the same call made at
+// once, a lost session included; one never waited for is waited for when
+// dropped.
+TEST_F(ServidorCanal, ACallSentAheadIsAnsweredAsTheSameCallMadeAtOnce) {
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    long status = 0;
+    std::shared_ptr<CCanalCliente> canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
+    ASSERT_TRUE(canal);
+    CEscritorCanal pedido;
+    pedido.Inteiro(static_cast<uint32_t>(EServidorAcesso::Mestre));
+    const std::string token = CSessaoCanal::Token();
+    for (const std::string& sessao : {token, std::string(64, 'f')}) {
+        CSessaoCanal::Define(sessao);
+        vbcanal::Quadro agora, depois;
+        const long direto = canal->Chama(canal::kInicializaServidor, pedido.Saida(), &agora);
+        EXPECT_EQ(direto, sessao == token ? 0 : kHrSessaoPerdida);
+        std::unique_ptr<CChamadaCanal> chamada =
+            canal->Inicia(canal::kInicializaServidor, pedido.Saida(), &depois);
+        EXPECT_EQ(chamada->Espera(), direto);
+        EXPECT_EQ(depois.SerializeAsString(), agora.SerializeAsString());
+    }
+    EXPECT_EQ(CChamadaCanal(kHrSessaoPerdida).Espera(), kHrSessaoPerdida);
+    CSessaoCanal::Define(token);
+    vbcanal::Quadro largada;
+    canal->Inicia(canal::kInicializaServidor, pedido.Saida(), &largada).reset();
+    EXPECT_NE(largada.numero(), 0);
+}
+
 TEST_F(ServidorCanal, ASessaoDoLancadorSoNasceDeUmaSessaoVivaEViveSozinha) {
     fachada.Inicializa(DadosInicializa(""), false);
     std::string token;
