@@ -321,10 +321,9 @@ bool DecodificaLista(CLeitorCanal& r, T_Lista<E>& lista, std::size_t maximo) {
         E& elemento = lista.GetRef(static_cast<int>(i));
         bool lido = false;
         if constexpr (EhRegistro<E>()) {
-            // A record straight into its place: a failure empties the list,
-            // so no copy need keep the element whole (a coupon's copy is
-            // deep, its items and payments with it).
-            elemento = E();
+            // A record straight into its place, empty from Dimensiona: a
+            // failure empties the list, so no copy need keep the element
+            // whole (a coupon's copy is deep, its items and payments with it).
             lido = DecodificaRegistro(r, elemento);
         } else {
             lido = Decodifica(r, elemento);

@@ -18,10 +18,13 @@ public:
     void Inteiro(I valor) {
         static_assert(std::is_integral_v<I>);
         auto v = static_cast<std::make_unsigned_t<I>>(valor);
+        // One append: byte by byte, each push checked the room again.
+        char bytes[sizeof(I)];
         for (std::size_t i = 0; i < sizeof(I); ++i) {
-            m_saida.push_back(static_cast<char>(v & 0xFF));
+            bytes[i] = static_cast<char>(v & 0xFF);
             v = static_cast<decltype(v)>(v >> 8);
         }
+        m_saida.append(bytes, sizeof(I));
     }
     // A count or length: 32 bits.
     void Contagem(std::size_t n) { Inteiro(static_cast<uint32_t>(n)); }

@@ -22,7 +22,8 @@ namespace {
 using Pedido = std::pair<uint32_t, uint32_t>;
 
 // The server's back end: the coupon stored under a position's number, and
-// every batch asked of it noted; the batch call numbered falha fails.
+// every batch asked of it noted; the batch call numbered falha fails, the
+// one numbered truncada answers bytes cut short.
 class CBackEndServidor : public CQHAcessoTeste {
 public:
     explicit CBackEndServidor(std::shared_ptr<CDadosAcessoTeste> dados)
@@ -52,6 +53,7 @@ public:
 
     std::vector<Pedido> pedidos;
     int falha = 0;
+    int truncada = 0;
 
 private:
     std::shared_ptr<CDadosAcessoTeste> m_dados;
@@ -71,6 +73,10 @@ public:
         if (canal::Despacha(static_cast<EOperacaoAcesso>(numero), m_backEnd, dados, &resultados,
                             &feito, &erro) != canal::ResultadoDespacho::Feito) {
             return canal::kArgumentoInvalido;
+        }
+        if (static_cast<int>(m_backEnd.pedidos.size()) == m_backEnd.truncada &&
+            numero == OperacaoAcesso_LeLoteCupomFiscal) {
+            resultados.resize(resultados.size() / 2);
         }
         CEscritorCanal w;
         canal::CodificaErro(w, erro);
@@ -147,12 +153,21 @@ TEST_F(LoteCuponsAntecipado, AnyOtherCallDropsTheBatchSentAheadAndItIsAskedForAg
     EXPECT_EQ(servidorBackEnd.pedidos, (std::vector<Pedido>{{1, 5}, {2, 4}, {2, 4}, {3, 3}}));
 }
 
-TEST_F(LoteCuponsAntecipado, ABatchSentAheadThatFailedIsAskedForAgain) {
-    servidorBackEnd.falha = 2;
-    CCursorCupomFiscal cursor(0, 1);
-    for (uint32_t i = 0; i < kCupons; ++i) EXPECT_EQ(Le(cursor, i), 501 + i);
-    EXPECT_EQ(servidorBackEnd.pedidos,
-              (std::vector<Pedido>{{1, 5}, {2, 4}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}));
+// A batch ahead refused by the server, or whose bytes do not decode, is
+// asked for again. The one cut short was read on from before it was decoded
+// (its count leads it): that batch is dropped with it.
+TEST_F(LoteCuponsAntecipado, ABatchSentAheadThatFailedOrDidNotDecodeIsAskedForAgain) {
+    for (const bool recusada : {true, false}) {
+        SCOPED_TRACE(recusada ? "refused" : "cut short");
+        servidorBackEnd.pedidos.clear();
+        (recusada ? servidorBackEnd.falha : servidorBackEnd.truncada) = 2;
+        CCursorCupomFiscal cursor(0, 1);
+        for (uint32_t i = 0; i < kCupons; ++i) EXPECT_EQ(Le(cursor, i), 501 + i);
+        std::vector<Pedido> esperados{{1, 5}, {2, 4}, {2, 4}, {3, 3}, {4, 2}, {5, 1}};
+        if (!recusada) esperados.insert(esperados.begin() + 2, Pedido{3, 3});
+        EXPECT_EQ(servidorBackEnd.pedidos, esperados);
+        servidorBackEnd.falha = servidorBackEnd.truncada = 0;
+    }
 }
 
 // A batch sent ahead is taken only by a call it answers as that call's own
