@@ -6,58 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "test/support/AcessoTeste.h"
+#include "test/support/AcessoPorPosicaoTeste.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 
 namespace {
-
-// The test back end with a coupon read by its position (the stored coupon
-// under that position number); a position with none yields nothing.
-class AcessoPorPosicao : public CQHAcessoTeste {
-public:
-    AcessoPorPosicao(std::shared_ptr<CDadosAcessoTeste> dados)
-        : CQHAcessoTeste(dados), m_dados(std::move(dados)) {}
-    int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
-                               T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
-                               CQHDadosErro* erro) override {
-        if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe, erro) == 0)
-            return 0;
-        lista->RemoveTodos();
-        const auto& cupons = m_dados->Armazem<CQHDadosCupom>().porNumero;
-        for (uint32_t i = 0; i < quantidade; ++i) {
-            const auto achado = cupons.find(posicoes[i].Posicao);
-            if (achado != cupons.end()) lista->Adiciona(achado->second);
-        }
-        return 1;
-    }
-
-private:
-    std::shared_ptr<CDadosAcessoTeste> m_dados;
-};
 
 class CCursorCupomFiscalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto dados = dados_;
         CQHAcesso::DefineFabricaBackEnd([dados](bool) -> std::unique_ptr<CQHAcessoBase> {
-            return std::make_unique<AcessoPorPosicao>(dados);
+            return std::make_unique<CAcessoPorPosicaoTeste>(dados);
         });
         CQHDadosInicializa inicializa;
         inicializa.SetEmpresa("EMP01");
         inicializa.SetUsuario(1);
         ASSERT_EQ(fachada_.Inicializa(inicializa, true), 0);
-        for (uint32_t i = 1; i <= kCupons; ++i) {
-            CQHDadosCupom cupom;
-            cupom.SetPosicao(i);
-            cupom.SetNumeroCOO(1000 + i);
-            // Some coupons weigh more than others, so batches differ in count.
-            cupom.SetMensagem(std::string(i % 3 == 0 ? 600 : 10, 'M'));
-            dados_->DefineRegistro(i, cupom);
-            _REG_QH_POSICAO_CUPOMPS p{};
-            p.DataPosicao = 20240105;
-            p.Posicao = i;
-            posicoes_.push_back(p);
-        }
+        // Some coupons weigh more than others, so batches differ in count.
+        posicoes_ = GuardaCuponsPorPosicao(*dados_, kCupons, 1001, 20240105, [](CQHDadosCupom& c) {
+            c.SetMensagem(std::string(c.GetPosicao() % 3 == 0 ? 600 : 10, 'M'));
+        });
     }
     void TearDown() override {
         fachada_.Finaliza();

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "test/support/AcessoTeste.h"
+#include "test/support/AcessoPorPosicaoTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "vbnucleo/acesso/CursorCupomFiscal.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
@@ -24,21 +24,11 @@ using Pedido = std::pair<uint32_t, uint32_t>;
 // The server's back end: the coupon stored under a position's number, and
 // every batch asked of it noted; the batch call numbered falha fails, the
 // one numbered truncada answers bytes cut short.
-class CBackEndServidor : public CQHAcessoTeste {
+class CBackEndServidor : public CAcessoPorPosicaoTeste {
 public:
     explicit CBackEndServidor(std::shared_ptr<CDadosAcessoTeste> dados)
-        : CQHAcessoTeste(dados), m_dados(std::move(dados)) {}
+        : CAcessoPorPosicaoTeste(std::move(dados)) {}
 
-    int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
-                               T_Lista<CQHDadosCupom>* lista, uint32_t, CQHDadosErro*) override {
-        lista->RemoveTodos();
-        const auto& cupons = m_dados->Armazem<CQHDadosCupom>().porNumero;
-        for (uint32_t i = 0; i < quantidade; ++i) {
-            const auto achado = cupons.find(posicoes[i].Posicao);
-            if (achado != cupons.end()) lista->Adiciona(achado->second);
-        }
-        return 1;
-    }
     int LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                           T_Lista<CQHDadosCupom>* lista, uint32_t detalhe, uint32_t orcamento,
                           CQHDadosErro* erro) override {
@@ -47,16 +37,13 @@ public:
             lista->RemoveTodos();
             return Falha(erro, canal::kFalha, EServidorAcesso::Cupom);
         }
-        return CQHAcessoTeste::LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento,
-                                                 erro);
+        return CAcessoPorPosicaoTeste::LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe,
+                                                         orcamento, erro);
     }
 
     std::vector<Pedido> pedidos;
     int falha = 0;
     int truncada = 0;
-
-private:
-    std::shared_ptr<CDadosAcessoTeste> m_dados;
 };
 
 // The server object without a channel: each call is dispatched at once to
@@ -101,16 +88,7 @@ protected:
             });
         ASSERT_EQ(servidorBackEnd.Inicializa("01", 1, 0), 0);
         ASSERT_EQ(fachada.Inicializa(DadosInicializa("01", 1), false), 0);
-        for (uint32_t i = 1; i <= kCupons; ++i) {
-            CQHDadosCupom cupom;
-            cupom.SetPosicao(i);
-            cupom.SetNumeroCOO(500 + i);
-            dados->DefineRegistro(i, cupom);
-            _REG_QH_POSICAO_CUPOMPS p{};
-            p.DataPosicao = 20241105;
-            p.Posicao = i;
-            posicoes.push_back(p);
-        }
+        posicoes = GuardaCuponsPorPosicao(*dados, kCupons, 501, 20241105);
     }
     void TearDown() override {
         fachada.Finaliza();
