@@ -150,6 +150,7 @@ std::unique_ptr<CChamadaCanal> CCanalCliente::Inicia(int32_t numero, std::string
     chamada->Pedido().set_dados(std::move(dados));
     resposta->Clear();
     CChamadaCanal* ela = chamada.get();
+    ela->Parte();
     m_stub->stub->async()->Chama(
         &ela->Contexto(), &ela->Pedido(), resposta,
         [ela, comSessao](grpc::Status status) { ela->Termina(StatusDe(status, comSessao)); });

@@ -12,6 +12,7 @@ struct CChamadaCanal::Estado {
     vbcanal::Quadro pedido;
     std::mutex trava;
     std::condition_variable terminou;
+    bool partiu = false;
     bool terminada = false;
     long status = 0;
 };
@@ -20,7 +21,9 @@ CChamadaCanal::CChamadaCanal() : m_estado(std::make_unique<Estado>()) {}
 
 CChamadaCanal::CChamadaCanal(long status) : CChamadaCanal() { Termina(status); }
 
-CChamadaCanal::~CChamadaCanal() { Espera(); }
+CChamadaCanal::~CChamadaCanal() {
+    if (m_estado->partiu) Espera();
+}
 
 long CChamadaCanal::Espera() {
     std::unique_lock<std::mutex> trava(m_estado->trava);
@@ -31,6 +34,8 @@ long CChamadaCanal::Espera() {
 grpc::ClientContext& CChamadaCanal::Contexto() { return m_estado->contexto; }
 
 vbcanal::Quadro& CChamadaCanal::Pedido() { return m_estado->pedido; }
+
+void CChamadaCanal::Parte() { m_estado->partiu = true; }
 
 void CChamadaCanal::Termina(long status) {
     // Notified under the lock: the waiter may free the state as soon as it

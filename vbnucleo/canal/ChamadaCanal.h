@@ -26,10 +26,12 @@ public:
     // Waits for the answer: the transport's status, 0 when an answer came.
     long Espera();
 
-    // For the channel that starts it: the call's context and request, and
-    // its end (from the transport's thread).
+    // For the channel that starts it: the call's context and request, that
+    // it is handed to the transport now, and its end (from the transport's
+    // thread). One never handed over is not waited for.
     grpc::ClientContext& Contexto();
     vbcanal::Quadro& Pedido();
+    void Parte();
     void Termina(long status);
 
 private:
