@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "test/support/AcessoTeste.h"
+#include "test/support/AcessoPorPosicaoTeste.h"
 #include "vbnucleo/fiscais/PastaFiscalTeste.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/sped/QHGeradorArquivoCotepe0908.h"
@@ -21,27 +21,6 @@
 struct AcessoCotepe0908 {
     using G = CQHGeradorArquivoCotepe0908;
 
-    // The test back end with a coupon read by its position.
-    class AcessoCotepeTeste : public CQHAcessoTeste {
-    public:
-        using CQHAcessoTeste::CQHAcessoTeste;
-        std::shared_ptr<CDadosAcessoTeste> dados;
-
-        int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
-                                   T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
-                                   CQHDadosErro* erro) override {
-            if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe,
-                                                       erro) == 0)
-                return 0;
-            lista->RemoveTodos();
-            auto& cupons = dados->Armazem<CQHDadosCupom>().porNumero;
-            for (uint32_t i = 0; i < quantidade; ++i) {
-                const auto c = cupons.find(posicoes[i].Posicao);
-                if (c != cupons.end()) lista->Adiciona(c->second);
-            }
-            return 1;
-        }
-    };
     static bool AdicionaLinha(G& g, const std::string& l, uint16_t r) {
         return g.AdicionaLinha(l, r);
     }
@@ -50,24 +29,9 @@ struct AcessoCotepe0908 {
 using G = CQHGeradorArquivoCotepe0908;
 
 // The test back end with a coupon read by its position.
-class AcessoCotepeTeste : public CQHAcessoTeste {
+class AcessoCotepeTeste : public CAcessoPorPosicaoTeste {
 public:
-    using CQHAcessoTeste::CQHAcessoTeste;
-    std::shared_ptr<CDadosAcessoTeste> dados;
-
-    int LePonteirosCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
-                               T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
-                               CQHDadosErro* erro) override {
-        if (CQHAcessoTeste::LePonteirosCupomFiscal(quantidade, posicoes, lista, detalhe, erro) == 0)
-            return 0;
-        lista->RemoveTodos();
-        auto& cupons = dados->Armazem<CQHDadosCupom>().porNumero;
-        for (uint32_t i = 0; i < quantidade; ++i) {
-            const auto c = cupons.find(posicoes[i].Posicao);
-            if (c != cupons.end()) lista->Adiciona(c->second);
-        }
-        return 1;
-    }
+    using CAcessoPorPosicaoTeste::CAcessoPorPosicaoTeste;
 };
 
 inline CURRENCY V(int64_t decimilesimos) {
@@ -82,9 +46,7 @@ protected:
         PastaFiscalTeste::SetUp();
         std::shared_ptr<CDadosAcessoTeste> d = dados_;
         CQHAcesso::DefineFabricaBackEnd([d](bool) -> std::unique_ptr<CQHAcessoBase> {
-            auto a = std::make_unique<AcessoCotepeTeste>(d);
-            a->dados = d;
-            return a;
+            return std::make_unique<AcessoCotepeTeste>(d);
         });
         CQHDadosFilial filial;
         filial.SetPonteiroFilial(1);

@@ -38,9 +38,7 @@ protected:
         Cotepe0908::SetUp();
         std::shared_ptr<CDadosAcessoTeste> d = dados_;
         CQHAcesso::DefineFabricaBackEnd([d](bool) -> std::unique_ptr<CQHAcessoBase> {
-            auto a = std::make_unique<AcessoCotepe3505Teste>(d);
-            a->dados = d;
-            return a;
+            return std::make_unique<AcessoCotepe3505Teste>(d);
         });
         CQHDadosFilial filial = dados_->Armazem<CQHDadosFilial>().porNumero.at(1);
         filial.SetPonteiroClienteIntegracao(5);

@@ -43,9 +43,7 @@ protected:
         Cotepe0908::SetUp();
         std::shared_ptr<CDadosAcessoTeste> d = dados_;
         CQHAcesso::DefineFabricaBackEnd([d](bool) -> std::unique_ptr<CQHAcessoBase> {
-            auto a = std::make_unique<Acesso1600Teste>(d);
-            a->dados = d;
-            return a;
+            return std::make_unique<Acesso1600Teste>(d);
         });
         ASSERT_GE(conexao_.Inicializa(DadosInicializaTeste(), false), 0);
         Forma(3, 9, 1);   // credit, Alfa
