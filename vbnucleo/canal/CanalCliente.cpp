@@ -1,14 +1,15 @@
 #include "vbnucleo/canal/CanalCliente.h"
 
+#include <grpcpp/grpcpp.h>
+
 #include <algorithm>
 #include <chrono>
 #include <map>
 #include <utility>
 
-#include <grpcpp/grpcpp.h>
-
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/ServidorPerdido.h"
+#include "vbnucleo/canal/CompactacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
 
@@ -52,6 +53,23 @@ long StatusDe(const grpc::Status& status, bool comSessao) {
         default:
             return canal::kFalha;
     }
+}
+
+// The call's status, and a compacted answer's bytes expanded. One past the
+// largest message fails as a plain answer past it fails in gRPC, and so does
+// a malformed one.
+long Recebe(const grpc::Status& status, bool comSessao, std::size_t maximo,
+            vbcanal::Quadro* resposta) {
+    const long resultado = StatusDe(status, comSessao);
+    if (resultado < 0 || !resposta->compacto()) return resultado;
+    std::string dados;
+    if (!canal::Expande(resposta->dados(), maximo, &dados)) {
+        resposta->Clear();
+        return canal::kArgumentoInvalido;
+    }
+    resposta->set_dados(std::move(dados));
+    resposta->set_compacto(false);
+    return resultado;
 }
 
 }  // namespace
@@ -148,12 +166,15 @@ std::unique_ptr<CChamadaCanal> CCanalCliente::Inicia(int32_t numero, std::string
     const bool comSessao = Prepara(chamada->Contexto(), false);
     chamada->Pedido().set_numero(numero);
     chamada->Pedido().set_dados(std::move(dados));
+    chamada->Pedido().set_compacto(true);
     resposta->Clear();
     CChamadaCanal* ela = chamada.get();
     ela->Parte();
     m_stub->stub->async()->Chama(
         &ela->Contexto(), &ela->Pedido(), resposta,
-        [ela, comSessao](grpc::Status status) { ela->Termina(StatusDe(status, comSessao)); });
+        [ela, comSessao, resposta, maximo = m_configuracao.tamanhoMaximo](grpc::Status status) {
+            ela->Termina(Recebe(status, comSessao, maximo, resposta));
+        });
     return chamada;
 }
 
@@ -174,8 +195,9 @@ long CCanalCliente::Envia(bool login, int32_t numero, const std::string& dados,
     vbcanal::Quadro pedido;
     pedido.set_numero(numero);
     pedido.set_dados(dados);
+    pedido.set_compacto(!login);
     resposta->Clear();
     const grpc::Status status = login ? m_stub->stub->Login(&contexto, pedido, resposta)
                                       : m_stub->stub->Chama(&contexto, pedido, resposta);
-    return StatusDe(status, comSessao);
+    return Recebe(status, comSessao, m_configuracao.tamanhoMaximo, resposta);
 }

@@ -1,5 +1,8 @@
 #include "vbnucleo/canal/ServidorCanal.h"
 
+#include <grpcpp/grpcpp.h>
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -8,13 +11,11 @@
 #include <optional>
 #include <utility>
 
-#include <grpcpp/grpcpp.h>
-#include <openssl/rand.h>
-
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/BloqueioLogin.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/canal/CompactacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/DireitosCanal.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
@@ -111,6 +112,16 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         resposta->set_erro(w.Saida());
         resposta->set_dados(std::move(dados));
         return grpc::Status::OK;
+    }
+    // For a client that takes it, a large answer without its zero runs. One
+    // past the largest message stays whole, for gRPC to refuse as before.
+    void Compacta(vbcanal::Quadro* resposta) const {
+        const std::size_t tamanho = resposta->dados().size();
+        if (tamanho < canal::kMinimoCompactar || tamanho > configuracao.tamanhoMaximo) return;
+        std::string compactado = canal::Compacta(resposta->dados());
+        if (compactado.size() >= resposta->dados().size()) return;
+        resposta->set_dados(std::move(compactado));
+        resposta->set_compacto(true);
     }
     static grpc::Status Recusa(vbcanal::Quadro* resposta, long status, EServidorAcesso servidor) {
         CQHDadosErro erro;
@@ -582,7 +593,9 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             case canal::ResultadoDespacho::Feito:
                 break;
         }
-        return Responde(resposta, feito, erro, std::move(resultados));
+        const grpc::Status status = Responde(resposta, feito, erro, std::move(resultados));
+        if (pedido->compacto()) Compacta(resposta);
+        return status;
     }
 };
 

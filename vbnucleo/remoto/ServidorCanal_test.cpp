@@ -16,8 +16,10 @@
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
+#include "vbnucleo/canal/CompactacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
+#include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/remoto/SessaoLancador.h"
 
@@ -193,6 +195,65 @@ TEST_F(ServidorCanal, ACallSentAheadIsAnsweredAsTheSameCallMadeAtOnce) {
     vbcanal::Quadro largada;
     canal->Inicia(canal::kInicializaServidor, pedido.Saida(), &largada).reset();
     EXPECT_NE(largada.numero(), 0);
+}
+
+// A large answer goes without its zero runs to a client that takes it, and
+// as it is to one that does not; past the largest message it is refused
+// either way.
+TEST_F(ServidorCanal, ALargeAnswerCrossesCompactedOnlyToAClientThatTakesIt) {
+    ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    const auto DefineFiliais = [&](uint32_t quantas) {
+        dados->RemoveRegistros<CQHDadosFilial>();
+        for (uint32_t i = 1; i <= quantas; ++i) {
+            CQHDadosFilial filial;
+            filial.SetPonteiroFilial(i);
+            filial.SetRazaoSocial("Loja " + std::to_string(i));
+            dados->DefineRegistro(i, filial);
+        }
+    };
+    DefineFiliais(50);  // about 43 KiB, under the fixture's 64 KiB
+    T_Lista<CQHDadosFilial> filiais;
+    ASSERT_EQ(fachada.BuscaFiliais(_REG_QH_FILTRO_FILIALPS{}, &filiais), 0);
+    ASSERT_EQ(filiais.GetQuantidade(), 50);
+    EXPECT_EQ(filiais.GetRef(49).GetRazaoSocial(), "Loja 50");
+
+    long status = 0;
+    auto canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
+    ASSERT_TRUE(canal);
+    CEscritorCanal filtro;
+    canal::Codifica(filtro, _REG_QH_FILTRO_FILIALPS{});
+    filtro.Inteiro<uint8_t>(1);  // the list is wanted
+    vbcanal::Quadro expandida;
+    ASSERT_EQ(canal->Chama(OperacaoAcesso_BuscaFiliais, filtro.Saida(), &expandida), 0);
+    EXPECT_FALSE(expandida.compacto());
+    const std::string alvo = "127.0.0.1:" + std::to_string(servidor->Porta());
+    grpc::SslCredentialsOptions opcoes;
+    opcoes.pem_root_certs = servidor->Certificado().certificado;
+    grpc::ChannelArguments argumentos;
+    argumentos.SetSslTargetNameOverride("vbservidor");
+    auto stub = vbcanal::Canal::NewStub(
+        grpc::CreateCustomChannel(alvo, grpc::SslCredentials(opcoes), argumentos));
+    for (const bool compacto : {false, true}) {
+        grpc::ClientContext contexto;
+        contexto.AddMetadata(canal::kMetadadoSessao, CSessaoCanal::Token());
+        vbcanal::Quadro pedido, resposta;
+        pedido.set_numero(OperacaoAcesso_BuscaFiliais);
+        pedido.set_dados(filtro.Saida());
+        pedido.set_compacto(compacto);
+        ASSERT_TRUE(stub->Chama(&contexto, pedido, &resposta).ok());
+        EXPECT_EQ(resposta.compacto(), compacto);
+        std::string bytes = resposta.dados();
+        if (compacto) {
+            EXPECT_LT(bytes.size() * 4, expandida.dados().size());
+            ASSERT_TRUE(canal::Expande(resposta.dados(), 1 << 20, &bytes));
+        }
+        EXPECT_EQ(bytes, expandida.dados());
+    }
+
+    DefineFiliais(100);  // about 85 KiB: past the server's largest message, compacted or not
+    EXPECT_EQ(fachada.BuscaFiliais(_REG_QH_FILTRO_FILIALPS{}, &filiais), canal::kArgumentoInvalido);
+    EXPECT_EQ(canal->Chama(OperacaoAcesso_BuscaFiliais, filtro.Saida(), &expandida),
+              canal::kArgumentoInvalido);
 }
 
 TEST_F(ServidorCanal, ASessaoDoLancadorSoNasceDeUmaSessaoVivaEViveSozinha) {
