@@ -1,11 +1,11 @@
 #include "vbnucleo/canal/CanalCliente.h"
 
-#include <grpcpp/grpcpp.h>
-
 #include <algorithm>
 #include <chrono>
 #include <map>
 #include <utility>
+
+#include <grpcpp/grpcpp.h>
 
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/ServidorPerdido.h"

@@ -1,8 +1,5 @@
 #include "vbnucleo/canal/ServidorCanal.h"
 
-#include <grpcpp/grpcpp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -10,6 +7,9 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+
+#include <grpcpp/grpcpp.h>
+#include <openssl/rand.h>
 
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
