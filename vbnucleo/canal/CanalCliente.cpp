@@ -10,6 +10,7 @@
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/canal/CompactacaoCanal.h"
+#include "vbnucleo/canal/EnviadorCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.grpc.pb.h"
 
@@ -134,7 +135,9 @@ std::shared_ptr<CCanalCliente> CCanalCliente::Antecipa(const ConfiguracaoCanal& 
 }
 
 CCanalCliente::CCanalCliente(const ConfiguracaoCanal& configuracao, const std::string& certificado)
-    : m_configuracao(configuracao), m_stub(std::make_unique<Stub>()) {
+    : m_configuracao(configuracao),
+      m_stub(std::make_unique<Stub>()),
+      m_enviador(std::make_unique<CEnviadorCanal>()) {
     grpc::SslCredentialsOptions opcoes;
     // The server's own certificate is the only root: nothing else is trusted.
     opcoes.pem_root_certs = certificado;
@@ -170,11 +173,14 @@ std::unique_ptr<CChamadaCanal> CCanalCliente::Inicia(int32_t numero, std::string
     resposta->Clear();
     CChamadaCanal* ela = chamada.get();
     ela->Parte();
-    m_stub->stub->async()->Chama(
-        &ela->Contexto(), &ela->Pedido(), resposta,
-        [ela, comSessao, resposta, maximo = m_configuracao.tamanhoMaximo](grpc::Status status) {
-            ela->Termina(Recebe(status, comSessao, maximo, resposta));
-        });
+    // Started on the sender's thread: the caller does not write the request.
+    m_enviador->Entrega([this, ela, comSessao, resposta] {
+        m_stub->stub->async()->Chama(
+            &ela->Contexto(), &ela->Pedido(), resposta,
+            [ela, comSessao, resposta, maximo = m_configuracao.tamanhoMaximo](grpc::Status status) {
+                ela->Termina(Recebe(status, comSessao, maximo, resposta));
+            });
+    });
     return chamada;
 }
 

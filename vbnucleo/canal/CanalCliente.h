@@ -14,6 +14,7 @@
 #include "vbnucleo/canal/ChamadaCanal.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
 
+class CEnviadorCanal;
 namespace grpc {
 class Channel;
 }
@@ -60,6 +61,8 @@ private:
     std::shared_ptr<grpc::Channel> m_canal;
     struct Stub;
     std::unique_ptr<Stub> m_stub;
+    // After the stub: gone first, every call handed to it started.
+    std::unique_ptr<CEnviadorCanal> m_enviador;
 };
 
 // The session token of this process: set by a login (or a hand-over) and

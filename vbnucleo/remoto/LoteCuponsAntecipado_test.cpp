@@ -15,6 +15,7 @@
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.pb.h"
 #include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 namespace {
 
@@ -110,30 +111,63 @@ protected:
     std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes;
 };
 
-TEST_F(LoteCuponsAntecipado, AWalkAsksEachBatchOnceAndTheNextAsSoonAsOneIsAnswered) {
+TEST_F(LoteCuponsAntecipado, AWalkAsksEachBatchOnceAndTheNextTwoAsSoonAsOneIsAnswered) {
     CCursorCupomFiscal cursor(0, 1);
     EXPECT_EQ(Le(cursor, 0), 501u);
-    EXPECT_EQ(servidorBackEnd.pedidos, (std::vector<Pedido>{{1, 5}, {2, 4}}))
-        << "the second batch was asked for with the first";
+    // The first batch held one coupon: the two after it go for one each.
+    EXPECT_EQ(servidorBackEnd.pedidos, (std::vector<Pedido>{{1, 5}, {2, 1}, {3, 1}}))
+        << "the next two batches were asked for with the first";
     for (uint32_t i = 1; i < kCupons; ++i) EXPECT_EQ(Le(cursor, i), 501 + i);
-    // The last batch ends with its positions: nothing further is asked for.
+    // Nothing is asked for past the walk's positions.
     EXPECT_EQ(servidorBackEnd.pedidos,
-              (std::vector<Pedido>{{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}));
+              (std::vector<Pedido>{{1, 5}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
     EXPECT_EQ(cursor.GetLeituras(), kCupons);
 }
 
-TEST_F(LoteCuponsAntecipado, AnyOtherCallDropsTheBatchSentAheadAndItIsAskedForAgain) {
+// A batch sent ahead for more coupons than its budget held ends before its
+// positions do: the batch after it, sent for the positions after them, is
+// dropped, and the walk goes on from where it ended, the batches ahead sent
+// for the fewer coupons a batch holds now.
+TEST_F(LoteCuponsAntecipado, ABatchAheadEndedByItsBudgetDropsTheOneAfterIt) {
+    constexpr uint32_t kMuitos = 12;
+    CQHDadosCupomItem item;
+    const auto posicoesMuitas =
+        GuardaCuponsPorPosicao(*dados, kMuitos, 501, 20241105, [&](CQHDadosCupom& cupom) {
+            // From the sixth on, each coupon about four times as large.
+            if (cupom.GetPosicao() >= 6)
+                for (int i = 0; i < 3; ++i) cupom.AdicionaItem(item);
+        });
+    CQHDadosCupom pequeno;
+    pequeno.SetPosicao(1);
+    const uint32_t tamanho = CServidorCupomFiscal::TamanhoLido(pequeno.GetDados());
+    // Four small coupons a batch (the loop stops once the budget is reached).
+    CCursorCupomFiscal cursor(0, 4 * tamanho);
+    for (uint32_t i = 0; i < kMuitos; ++i) {
+        const CQHDadosCupom* cupom = nullptr;
+        ASSERT_EQ(cursor.Le(&fachada, kMuitos, posicoesMuitas.data(), i, &cupom), 0) << i;
+        EXPECT_EQ(cupom->GetNumeroCOO(), 501 + i);
+    }
+    // 1-4 read at once; 5-7 and 8-10 ahead (three quarters of four); 5-7
+    // ends by its budget at 6: 8-10 dropped, 7-8 and 9-10 ahead (the two it
+    // held, less a quarter rounded down); then 11-12, the walk's last.
+    const std::vector<Pedido> esperados{{1, 12}, {5, 3}, {8, 3}, {7, 2}, {9, 2}, {11, 2}};
+    EXPECT_EQ(servidorBackEnd.pedidos, esperados);
+}
+
+TEST_F(LoteCuponsAntecipado, AnyOtherCallDropsTheBatchesSentAheadAndTheyAreAskedForAgain) {
     CCursorCupomFiscal cursor(0, 1);
     EXPECT_EQ(Le(cursor, 0), 501u);
     CQHDadosMestre mestre;
     fachada.LeMestre(&mestre);
     EXPECT_EQ(Le(cursor, 1), 502u);
-    EXPECT_EQ(servidorBackEnd.pedidos, (std::vector<Pedido>{{1, 5}, {2, 4}, {2, 4}, {3, 3}}));
+    EXPECT_EQ(servidorBackEnd.pedidos,
+              (std::vector<Pedido>{{1, 5}, {2, 1}, {3, 1}, {2, 4}, {3, 1}, {4, 1}}));
 }
 
 // A batch ahead refused by the server, or whose bytes do not decode, is
-// asked for again. The one cut short was read on from before it was decoded
-// (its count leads it): that batch is dropped with it.
+// asked for again, and the one after it with it. The one cut short was read
+// on from before it was decoded (its count leads it): that batch is dropped
+// with it.
 TEST_F(LoteCuponsAntecipado, ABatchSentAheadThatFailedOrDidNotDecodeIsAskedForAgain) {
     for (const bool recusada : {true, false}) {
         SCOPED_TRACE(recusada ? "refused" : "cut short");
@@ -141,27 +175,26 @@ TEST_F(LoteCuponsAntecipado, ABatchSentAheadThatFailedOrDidNotDecodeIsAskedForAg
         (recusada ? servidorBackEnd.falha : servidorBackEnd.truncada) = 2;
         CCursorCupomFiscal cursor(0, 1);
         for (uint32_t i = 0; i < kCupons; ++i) EXPECT_EQ(Le(cursor, i), 501 + i);
-        std::vector<Pedido> esperados{{1, 5}, {2, 4}, {2, 4}, {3, 3}, {4, 2}, {5, 1}};
-        if (!recusada) esperados.insert(esperados.begin() + 2, Pedido{3, 3});
+        std::vector<Pedido> esperados{{1, 5}, {2, 1}, {3, 1}, {2, 4}, {3, 1}, {4, 1}, {5, 1}};
+        if (!recusada) esperados.insert(esperados.begin() + 3, Pedido{4, 1});
         EXPECT_EQ(servidorBackEnd.pedidos, esperados);
         servidorBackEnd.falha = servidorBackEnd.truncada = 0;
     }
 }
 
 // A batch sent ahead is taken only by a call it answers as that call's own
-// would: the same detail and budget, and positions that begin with its own;
-// one that read all of its fewer positions might have read on.
-TEST_F(LoteCuponsAntecipado, ABatchSentAheadServesOnlyTheCallItAnswersAsItsOwn) {
+// would, or with fewer of its coupons: the same detail and budget, and
+// positions that begin with its own.
+TEST_F(LoteCuponsAntecipado, ABatchSentAheadServesOnlyTheCallWhosePositionsBeginWithItsOwn) {
     struct Caso {
         const char* nome;
-        uint32_t primeira;  // positions of the first call; all but one go ahead
+        uint32_t primeira;  // positions of the first call; the next go ahead
         uint32_t inicio, quantidade, detalhe, orcamento;
         bool tomado;
     };
     const Caso casos[] = {
         {"the same positions", 2, 1, 1, 0, 1, true},
-        {"more positions, the batch ended by its budget", 3, 1, 3, 0, 1, true},
-        {"more positions, the batch read all of its own", 2, 1, 3, 0, 1, false},
+        {"more positions", 3, 1, 2, 0, 1, true},
         {"other positions", 3, 2, 1, 0, 1, false},
         {"another detail", 2, 1, 1, 1, 1, false},
         {"another budget", 2, 1, 1, 0, 2, false},
@@ -170,9 +203,10 @@ TEST_F(LoteCuponsAntecipado, ABatchSentAheadServesOnlyTheCallItAnswersAsItsOwn) 
         SCOPED_TRACE(caso.nome);
         servidorBackEnd.pedidos.clear();
         T_Lista<CQHDadosCupom> lista;
-        // Budget 1: one coupon, and the positions after it sent ahead.
+        // Budget 1: one coupon, and a batch of one for each position after it.
         ASSERT_EQ(fachada.LeLoteCupomFiscal(caso.primeira, &posicoes[0], &lista, 0, 1), 0);
-        ASSERT_EQ(servidorBackEnd.pedidos.size(), 2u);
+        const std::size_t antes = servidorBackEnd.pedidos.size();
+        ASSERT_EQ(antes, caso.primeira);
         ASSERT_EQ(fachada.LeLoteCupomFiscal(caso.quantidade, &posicoes[caso.inicio], &lista,
                                             caso.detalhe, caso.orcamento),
                   0);
@@ -180,7 +214,7 @@ TEST_F(LoteCuponsAntecipado, ABatchSentAheadServesOnlyTheCallItAnswersAsItsOwn) 
         EXPECT_EQ(lista.GetRef(0).GetNumeroCOO(), 501 + caso.inicio);
         const Pedido esta{posicoes[caso.inicio].Posicao, caso.quantidade};
         const bool pedidaDeNovo =
-            servidorBackEnd.pedidos.size() > 2 && servidorBackEnd.pedidos[2] == esta;
+            servidorBackEnd.pedidos.size() > antes && servidorBackEnd.pedidos[antes] == esta;
         EXPECT_EQ(!pedidaDeNovo, caso.tomado);
         fachada.LeMestre(nullptr);
     }

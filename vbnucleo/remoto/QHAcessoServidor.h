@@ -72,12 +72,20 @@ private:
     template <EOperacaoAcesso Op, class... Ps, class... A>
     int Executa(CQHDadosErro* erro, ComoChamar como, A&&... argumentos);
 
-    // Sends the batch of coupons of these positions ahead (m_lote).
-    void AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+    // After a batch call on these positions was answered having read lidos of
+    // the pedidas it was sent for: the batches after it sent ahead.
+    void AntecipaLotes(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                       uint32_t pedidas, uint32_t lidos, uint32_t detalhe, uint32_t orcamento);
+    // Sends the batch of coupons of these positions ahead (m_lote); false when
+    // it could not be sent.
+    bool AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                       uint32_t detalhe, uint32_t orcamento);
 
     CQHServidores m_servidores;
     // After the servers' holder, so that it is gone (its call waited for)
     // before the objects it calls are.
     CLoteCuponsAntecipado m_lote;
+    // Positions a batch sent ahead is sent for: three quarters of the coupons
+    // the last batch ended by its budget held.
+    uint32_t m_porLote = 0;
 };

@@ -4,6 +4,7 @@
 // and fetched, the report generator in the caller's own process, and the
 // empty input lists that need no call.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -328,8 +329,11 @@ int CQHAcessoServidor::LePonteirosCupomFiscal(uint32_t quantidade,
 }
 
 // A walk asks for the batch that begins where the last one ended, among the
-// positions that one was asked for: that batch is sent ahead as soon as the
-// last one is answered, before it is decoded, and taken when asked for.
+// positions that one was asked for. As soon as a batch is answered, before it
+// is decoded, the batches after it are sent ahead, up to two in flight, each
+// for as many positions as three quarters of a batch ended by its budget held
+// (a batch's end must be known before the one after it is sent): the server
+// reads one while the other crosses the wire.
 int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
                                          const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                          T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
@@ -337,15 +341,13 @@ int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
     vbcanal::Quadro antecipada;
     uint32_t enviadas =
         quantidade == 0 ? 0 : m_lote.Toma(quantidade, posicoes, detalhe, orcamento, &antecipada);
-    // The list's count leads the answer: the positions it consumed. An
-    // answer taken that ended with its positions is not read on from.
-    uint32_t lidos = 0;
+    // The list's count leads the answer: the positions it consumed.
     const std::function<void(const vbcanal::Quadro&)> aoResponder = [&](const vbcanal::Quadro& r) {
         CLeitorCanal espia(r.dados().data(), r.dados().size());
+        uint32_t lidos = 0;
         if (r.numero() == 0 || !espia.LeInteiro(lidos)) lidos = 0;
-        const bool curta = enviadas > 0 && enviadas < quantidade && lidos >= enviadas;
-        if (lidos > 0 && lidos < quantidade && !curta)
-            AntecipaLote(quantidade - lidos, posicoes + lidos, detalhe, orcamento);
+        AntecipaLotes(quantidade, posicoes, enviadas > 0 ? enviadas : quantidade, lidos, detalhe,
+                      orcamento);
     };
     ComoChamar como{Vazio::AntesDaInterface, quantidade == 0, false};
     como.aoResponder = &aoResponder;
@@ -354,16 +356,30 @@ int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
         pronta.pronta = &antecipada;
         const int feito =
             Remoto_LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento, erro, pronta);
-        // Ended at the end of the fewer positions it was sent for, it may hold
-        // fewer coupons than this call's budget brings: the call is made.
-        if (feito > 0 && (enviadas == quantidade || lidos < enviadas)) return feito;
+        if (feito > 0) return feito;
         m_lote.Descarta();
         enviadas = 0;
     }
     return Remoto_LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe, orcamento, erro, como);
 }
 
-void CQHAcessoServidor::AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+void CQHAcessoServidor::AntecipaLotes(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                      uint32_t pedidas, uint32_t lidos, uint32_t detalhe,
+                                      uint32_t orcamento) {
+    // Those in flight go on from the answer's end only when it read all the
+    // positions it was sent for.
+    if (lidos != pedidas) m_lote.Descarta();
+    if (lidos == 0 || lidos >= quantidade) return;
+    if (lidos < pedidas || m_porLote == 0) m_porLote = lidos - lidos / 4;
+    uint32_t inicio = lidos + m_lote.Cobertas();
+    while (m_lote.Quantos() < CLoteCuponsAntecipado::kMaximoEmVoo && inicio < quantidade) {
+        const uint32_t n = std::min(m_porLote, quantidade - inicio);
+        if (!AntecipaLote(n, posicoes + inicio, detalhe, orcamento)) return;
+        inicio += n;
+    }
+}
+
+bool CQHAcessoServidor::AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                      uint32_t detalhe, uint32_t orcamento) {
     std::string pedido;
     T_Lista<CQHDadosCupom> nenhuma;
@@ -371,11 +387,12 @@ void CQHAcessoServidor::AntecipaLote(uint32_t quantidade, const _REG_QH_POSICAO_
     soPedido.soPedido = &pedido;
     if (Remoto_LeLoteCupomFiscal(quantidade, posicoes, &nenhuma, detalhe, orcamento, nullptr,
                                  soPedido) <= 0) {
-        return;
+        return false;
     }
     constexpr EOperacaoAcesso kOp = OperacaoAcesso_LeLoteCupomFiscal;
     CInterfaceRemota* interface = m_servidores.Get(kOperacoesAcesso[kOp].servidor);
-    if (interface == nullptr) return;
+    if (interface == nullptr) return false;
     m_lote.Envia(interface, static_cast<int32_t>(kOp), std::move(pedido), quantidade, posicoes,
                  detalhe, orcamento);
+    return true;
 }
