@@ -19,7 +19,7 @@ class CQHAcesso;
 class CCursorCupomFiscal {
 public:
     // Bytes of coupons a batch brings at most (past its first coupon).
-    static constexpr uint32_t kOrcamentoPadrao = 256u << 10;
+    static constexpr uint32_t kOrcamentoPadrao = 512u << 10;
     // Positions one call sends at most.
     static constexpr uint32_t kPosicoesPorChamada = 512;
 

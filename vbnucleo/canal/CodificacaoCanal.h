@@ -283,22 +283,22 @@ bool DecodificaListaPonteiros(CLeitorCanal& r, L& lista);
 template <class T>
 bool DecodificaRegistro(CLeitorCanal& r, T& registro);
 
+// Straight into dados, its pointer slots set null. A failure leaves it part
+// read: every caller drops it then (a record read into a list empties the
+// list; a record read whole is read into a copy first).
 template <class D, std::size_t N>
 bool DecodificaSemPonteiros(CLeitorCanal& r, D& dados, const std::size_t (&ponteiros)[N]) {
     std::size_t ordenados[N];
     std::copy(std::begin(ponteiros), std::end(ponteiros), ordenados);
     std::sort(ordenados, ordenados + N);
-    D lido;
-    std::memset(static_cast<void*>(&lido), 0, sizeof(D));
-    auto* bytes = reinterpret_cast<unsigned char*>(&lido);
+    auto* bytes = reinterpret_cast<unsigned char*>(&dados);
     std::size_t inicio = 0;
     for (std::size_t p : ordenados) {
         if (!r.LeBytes(bytes + inicio, p - inicio)) return false;
+        std::memset(bytes + p, 0, sizeof(void*));
         inicio = p + sizeof(void*);
     }
-    if (!r.LeBytes(bytes + inicio, sizeof(D) - inicio)) return false;
-    std::memcpy(static_cast<void*>(&dados), &lido, sizeof(D));
-    return true;
+    return r.LeBytes(bytes + inicio, sizeof(D) - inicio);
 }
 
 inline bool DecodificaTexto(CLeitorCanal& r, std::string& texto, std::size_t maximo) {
