@@ -21,7 +21,7 @@ public:
     // Bytes of coupons a batch brings at most (past its first coupon).
     static constexpr uint32_t kOrcamentoPadrao = 512u << 10;
     // Positions one call sends at most.
-    static constexpr uint32_t kPosicoesPorChamada = 512;
+    static constexpr uint32_t kPosicoesPorChamada = 4096;
 
     CCursorCupomFiscal(uint32_t detalhe, uint32_t orcamento = kOrcamentoPadrao)
         : m_detalhe(detalhe), m_orcamento(orcamento) {}

@@ -1,6 +1,7 @@
 // CQHAcessoLocal: the operations answered by the fiscal-coupon and the
 // daily-summary objects.
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -37,11 +38,12 @@ int CQHAcessoLocal::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO
     if (quantidade == 0) return 1;
     CServidorCupomFiscal* servidor = Servidor<CServidorCupomFiscal>(erro);
     if (servidor == nullptr) return 0;
-    std::vector<_REG_QH_CUPOMPS> cupons(quantidade);
-    std::memset(static_cast<void*>(cupons.data()), 0, sizeof(_REG_QH_CUPOMPS) * quantidade);
+    // Room for what the budget can bring, not for every position sent.
+    const uint32_t n = std::min(quantidade, CServidorCupomFiscal::MaximoLote(orcamento));
+    std::vector<_REG_QH_CUPOMPS> cupons(n);
+    std::memset(static_cast<void*>(cupons.data()), 0, sizeof(_REG_QH_CUPOMPS) * n);
     uint32_t lidos = 0;
-    const long status =
-        servidor->LeLote(quantidade, posicoes, cupons.data(), detalhe, orcamento, &lidos);
+    const long status = servidor->LeLote(n, posicoes, cupons.data(), detalhe, orcamento, &lidos);
     // A failure hands nothing on; what it read is freed all the same.
     if (status >= 0) lista->CopiarDe(cupons.data(), lidos);
     for (uint32_t i = 0; i < lidos; ++i) CQHDadosCupom::LiberaCopia(cupons[i]);

@@ -98,6 +98,13 @@ public:
     long LeLote(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                 _REG_QH_CUPOMPS* cupons, uint32_t flags, uint32_t orcamento, uint32_t* lidos);
     static constexpr uint32_t kOrcamentoMaximoLote = 4u << 20;
+    // The most positions a batch of that budget consumes: each coupon read
+    // brings at least its own struct's bytes. Room for more is never used.
+    static constexpr uint32_t MaximoLote(uint32_t orcamento) {
+        const uint32_t limite = orcamento < kOrcamentoMaximoLote ? orcamento : kOrcamentoMaximoLote;
+        const uint32_t cabem = (limite + sizeof(_REG_QH_CUPOMPS) - 1) / sizeof(_REG_QH_CUPOMPS);
+        return cabem > 0 ? cabem : 1;
+    }
     // The bytes of a read coupon's records and texts.
     static uint64_t TamanhoLido(const _REG_QH_CUPOMPS& cupom);
     long BuscaCupomFiscal(_REG_QH_FILTRO_CUPOMPS filtro, _REG_QH_LISTA_CUPOMPS* resultado,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -328,3 +329,23 @@ TEST_F(CServidorCupomFiscalLeitura, AKeptDayIsReadAsItIsNowOnEveryCall) {
         }
     }
 }
+
+namespace {
+
+// A batch is given room for as many coupons as its budget can bring at the
+// most: the smallest coupons, each its struct alone, reach the budget with
+// that many and not one fewer.
+TEST(CServidorCupomFiscalLote, RoomForTheCouponsABudgetCanBringAndNoMore) {
+    constexpr uint64_t kMenor = sizeof(_REG_QH_CUPOMPS);
+    for (const uint32_t orcamento : {0u, 1u, uint32_t{kMenor} - 1, uint32_t{kMenor},
+                                     uint32_t{kMenor} + 1, 512u << 10, 64u << 20}) {
+        SCOPED_TRACE(orcamento);
+        const uint64_t limite = std::min(orcamento, CServidorCupomFiscal::kOrcamentoMaximoLote);
+        const uint64_t maximo = CServidorCupomFiscal::MaximoLote(orcamento);
+        EXPECT_GE(maximo, 1u);
+        EXPECT_GE(maximo * kMenor, limite);
+        if (maximo > 1) EXPECT_LT((maximo - 1) * kMenor, limite);
+    }
+}
+
+}  // namespace
