@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#include "vbtelas/kit/QHImagensCelulas.h"
 #include "vbtelas/kit/QHMedidasTexto.h"
 
 namespace {
@@ -48,27 +49,48 @@ void CQHCelulaTexto::EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint
     dc.CalcBoundingBox(ponto.x + extensao.GetWidth(), ponto.y + extensao.GetHeight());
 }
 
+std::wstring CQHCelulaTexto::Aparencia(const wxGrid& grade, const wxGridCellAttr& atributo,
+                                       const wxDC& dc, bool selecionada) {
+    const wxColour fundo = atributo.GetBackgroundColour();
+    if (!fundo.IsOk() || fundo.Alpha() != wxALPHA_OPAQUE) return {};
+    // The grid's own background and text colours come from these.
+    std::wstring chave = selecionada ? L"s" : L"n";
+    chave += grade.HasFocus() ? L'f' : L'-';
+    chave += grade.IsThisEnabled() ? L'h' : L'-';
+    for (const wxColour& cor : {fundo, dc.GetTextForeground(), dc.GetTextBackground()})
+        chave += L'|' + std::to_wstring(cor.IsOk() ? cor.GetRGBA() : 0);
+    return chave;
+}
+
 void CQHCelulaTexto::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& celula,
                           int linha, int coluna, bool selecionada) {
     const wxString texto = grade.GetCellValue(linha, coluna);
-    const wxRect retangulo = wxRect(celula).Deflate(1);
     int horizontal = wxALIGN_LEFT, vertical = wxALIGN_TOP;
     atributo.GetAlignment(&horizontal, &vertical);
     if (texto.find('\n') != wxString::npos ||
         atributo.GetFitMode().GetEllipsizeMode() != wxELLIPSIZE_NONE ||
-        !Posicao(retangulo, wxSize(), horizontal, vertical)) {
+        !Posicao(wxRect(celula).Deflate(1), wxSize(), horizontal, vertical)) {
         wxGridCellStringRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
         return;
     }
     dc.SetFont(atributo.GetFont());
-    const wxSize extensao = texto.empty() ? wxSize() : CQHMedidasTexto::Extensao(dc, texto);
-    if (atributo.CanOverflow() && extensao.GetWidth() > celula.width) {
+    if (atributo.CanOverflow() && !texto.empty() &&
+        CQHMedidasTexto::Largura(dc, texto) > celula.width) {
         wxGridCellStringRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
         return;
     }
-    wxGridCellRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
-    if (texto.empty()) return;
     SetTextColoursAndFont(grade, atributo, dc, selecionada);
-    wxDCClipper recorte(dc, retangulo);
-    EscreveLinha(dc, texto, *Posicao(retangulo, extensao, horizontal, vertical), extensao);
+    std::wstring chave = Aparencia(grade, atributo, dc, selecionada);
+    if (!chave.empty())
+        chave += L"|t" + std::to_wstring(horizontal) + L',' + std::to_wstring(vertical) + L'|' +
+                 texto.ToStdWstring();
+    CQHImagensCelulas::Desenha(dc, celula, chave, [&](wxDC& alvo, const wxRect& r) {
+        wxGridCellRenderer::Draw(grade, atributo, alvo, r, linha, coluna, selecionada);
+        if (texto.empty()) return;
+        SetTextColoursAndFont(grade, atributo, alvo, selecionada);
+        const wxRect retangulo = wxRect(r).Deflate(1);
+        const wxSize extensao = CQHMedidasTexto::Extensao(alvo, texto);
+        wxDCClipper recorte(alvo, retangulo);
+        EscreveLinha(alvo, texto, *Posicao(retangulo, extensao, horizontal, vertical), extensao);
+    });
 }

@@ -3,9 +3,10 @@
 // cell puts it, with its measure kept (CQHMedidasTexto) instead of taken
 // three times a paint. Texts of several lines, cells that ellipsize and a
 // text that spills over into the next cells are drawn by the grid's own
-// string cell.
+// string cell. A cell's image is kept (CQHImagensCelulas).
 
 #include <optional>
+#include <string>
 
 #include <wx/grid.h>
 
@@ -21,6 +22,12 @@ public:
     // surface of the graphics kind measures every text it draws otherwise.
     static void EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint& ponto,
                              const wxSize& extensao);
+
+    // What a cell's pixels depend on beyond its text and size, read after
+    // SetTextColoursAndFont set dc; empty for a cell whose image would not
+    // show as drawn (a background that lets what is under it through).
+    static std::wstring Aparencia(const wxGrid& grade, const wxGridCellAttr& atributo,
+                                  const wxDC& dc, bool selecionada);
 
     void Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& retangulo, int linha,
               int coluna, bool selecionada) override;

@@ -6,6 +6,7 @@
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHCelulaTexto.h"
+#include "vbtelas/kit/QHImagensCelulas.h"
 #include "vbtelas/kit/QHMedidasTexto.h"
 
 namespace {
@@ -65,25 +66,33 @@ CQHCelulaValor::Desenho CQHCelulaValor::Calcula(const std::string& valor, int ca
 
 void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
                           const wxRect& retangulo, int linha, int coluna, bool selecionada) {
-    wxGridCellRenderer::Draw(grade, atributo, dc, retangulo, linha, coluna, selecionada);
-    SetTextColoursAndFont(grade, atributo, dc, selecionada);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxRect r = retangulo.Deflate(2, 1);
-    const std::string valor = TextoDeWx(grade.GetCellValue(linha, coluna));
+    const wxString texto = grade.GetCellValue(linha, coluna);
     int horizontal = 0, vertical = 0;
     atributo.GetAlignment(&horizontal, &vertical);
-    const int alinhamento = horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
-    const auto mede = MedidaEm(dc);
-    const Desenho d = Calcula(valor, m_casas, r.x, r.width, alinhamento, mede);
-    const int y = r.y + (r.height - CQHMedidasTexto::AlturaLinha(dc)) / 2;
-    const wxString inteira = TextoParaWx(d.inteira);
-    const wxSize extensao = CQHMedidasTexto::Extensao(dc, inteira);
-    CQHCelulaTexto::EscreveLinha(dc, inteira, wxPoint(d.x, y), extensao);
-    if (!d.decimal.empty()) {
-        const wxString decimal = TextoParaWx(d.decimal);
-        CQHCelulaTexto::EscreveLinha(dc, decimal, wxPoint(d.x + extensao.GetWidth(), y),
-                                     CQHMedidasTexto::Extensao(dc, decimal));
-    }
+    const int alinhamento =
+        horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
+    SetTextColoursAndFont(grade, atributo, dc, selecionada);
+    std::wstring chave = CQHCelulaTexto::Aparencia(grade, atributo, dc, selecionada);
+    if (!chave.empty())
+        chave += L"|v" + std::to_wstring(m_casas) + L',' + std::to_wstring(alinhamento) + L'|' +
+                 texto.ToStdWstring();
+    CQHImagensCelulas::Desenha(dc, retangulo, chave, [&](wxDC& alvo, const wxRect& celula) {
+        wxGridCellRenderer::Draw(grade, atributo, alvo, celula, linha, coluna, selecionada);
+        SetTextColoursAndFont(grade, atributo, alvo, selecionada);
+        alvo.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        const wxRect r = celula.Deflate(2, 1);
+        const Desenho d =
+            Calcula(TextoDeWx(texto), m_casas, r.x, r.width, alinhamento, MedidaEm(alvo));
+        const int y = r.y + (r.height - CQHMedidasTexto::AlturaLinha(alvo)) / 2;
+        const wxString inteira = TextoParaWx(d.inteira);
+        const wxSize extensao = CQHMedidasTexto::Extensao(alvo, inteira);
+        CQHCelulaTexto::EscreveLinha(alvo, inteira, wxPoint(d.x, y), extensao);
+        if (!d.decimal.empty()) {
+            const wxString decimal = TextoParaWx(d.decimal);
+            CQHCelulaTexto::EscreveLinha(alvo, decimal, wxPoint(d.x + extensao.GetWidth(), y),
+                                         CQHMedidasTexto::Extensao(alvo, decimal));
+        }
+    });
 }
 
 wxSize CQHCelulaValor::GetBestSize(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, int linha,

@@ -70,8 +70,12 @@ public:
 
     bool ProcessaTecla(const MensagemTecla& mensagem) override {
         if (!m_dono || mensagem.tecla > 0xFF) return false;
-        auto achado = m_mapa.find(
-            REG_KEY{static_cast<uint8_t>(mensagem.tecla), GetModificadores()});
+        const auto tecla = static_cast<uint8_t>(mensagem.tecla);
+        // The modifiers are a question to the display server: asked only for
+        // a key of some shortcut (most keys typed are none).
+        const auto primeira = m_mapa.lower_bound(REG_KEY{tecla, 0});
+        if (primeira == m_mapa.end() || primeira->first.tecla != tecla) return false;
+        auto achado = m_mapa.find(REG_KEY{tecla, GetModificadores()});
         if (achado == m_mapa.end()) return false;
         const REG_COMANDO& registro = achado->second;
         std::unique_ptr<ControleDeComando> controle =

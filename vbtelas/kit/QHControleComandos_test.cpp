@@ -45,7 +45,10 @@ private:
 class CQHControleComandosTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CQHControleComandosBase::DefineLeitorModificadores([this] { return modificadores; });
+        CQHControleComandosBase::DefineLeitorModificadores([this] {
+            ++leiturasModificadores;
+            return modificadores;
+        });
         janela.controles[100] = {"Gravar", true};
         janela.controles[101] = {"Sair (F3)", true};
     }
@@ -74,6 +77,7 @@ protected:
     JanelaFalsa janela;
     CQHControleComandos<JanelaFalsa> controle{&janela, 7};
     uint8_t modificadores = 0;
+    int leiturasModificadores = 0;
     uint32_t posicao = 0;
 };
 
@@ -87,6 +91,25 @@ TEST_F(CQHControleComandosTest, DigitRunsFromTheNumericPadTooAndShowsItsKey) {
     EXPECT_FALSE(Tecla('5', 0));
     EXPECT_FALSE(Tecla('5', MODIFICADOR_CTRL | MODIFICADOR_SHIFT));
     EXPECT_EQ(janela.gravou, 2);
+}
+
+TEST_F(CQHControleComandosTest, OnlyAKeyOfSomeShortcutAsksForTheModifiers) {
+    Atalho(15, '5', MODIFICADOR_CTRL);
+    Atalho(16, 'S', 0);
+    Carrega();
+    controle.AssociaComando(15, 100, &JanelaFalsa::Gravar);
+    controle.AssociaComando(16, 101, &JanelaFalsa::Sair);
+    // Keys below, between and above those of the shortcuts, with modifiers held.
+    for (const uint32_t tecla : {uint32_t{'4'}, uint32_t{'7'}, uint32_t{'R'}, uint32_t{'T'},
+                                 uint32_t{0x0D}, uint32_t{0xFF}})
+        EXPECT_FALSE(Tecla(tecla, MODIFICADOR_CTRL)) << tecla;
+    EXPECT_EQ(leiturasModificadores, 0);
+    EXPECT_TRUE(Tecla('S', 0));
+    EXPECT_FALSE(Tecla('S', MODIFICADOR_ALT));
+    EXPECT_TRUE(Tecla(0x65, MODIFICADOR_CTRL));
+    EXPECT_EQ(leiturasModificadores, 3);
+    EXPECT_EQ(janela.saiu, 1);
+    EXPECT_EQ(janela.gravou, 1);
 }
 
 TEST_F(CQHControleComandosTest, CommandWithoutShortcutLosesAnOldSuffix) {

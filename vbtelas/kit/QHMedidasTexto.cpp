@@ -15,7 +15,7 @@ CQHMedidasTexto& CQHMedidasTexto::DaThread() {
     return medidas;
 }
 
-std::wstring CQHMedidasTexto::Superficie(wxDC& dc) {
+std::wstring CQHMedidasTexto::DescreveSuperficie(wxDC& dc) {
     const wxFont& fonte = dc.GetFont();
     if (!fonte.IsOk()) {
         m_ultimaFonte = wxFont();
@@ -40,7 +40,7 @@ std::wstring CQHMedidasTexto::Superficie(wxDC& dc) {
 
 wxSize CQHMedidasTexto::Extensao(wxDC& dc, const wxString& texto) {
     CQHMedidasTexto& medidas = DaThread();
-    std::wstring chave = medidas.Superficie(dc);
+    std::wstring chave = medidas.DescreveSuperficie(dc);
     chave += L'e';
     chave += texto.ToStdWstring();
     return medidas.Medida(chave, [&] { return dc.GetTextExtent(texto); });
@@ -48,7 +48,7 @@ wxSize CQHMedidasTexto::Extensao(wxDC& dc, const wxString& texto) {
 
 int CQHMedidasTexto::AlturaLinha(wxDC& dc) {
     CQHMedidasTexto& medidas = DaThread();
-    std::wstring chave = medidas.Superficie(dc);
+    std::wstring chave = medidas.DescreveSuperficie(dc);
     chave += L'a';
     return medidas.Medida(chave, [&] { return wxSize(0, dc.GetCharHeight()); }).GetHeight();
 }

@@ -30,11 +30,13 @@ public:
     static int Largura(wxDC& dc, const wxString& texto) { return Extensao(dc, texto).GetWidth(); }
     // dc.GetCharHeight() in dc's current font.
     static int AlturaLinha(wxDC& dc);
+    // The kind of surface and the font dc draws with: measures taken on one
+    // hold for the other.
+    static std::wstring Superficie(wxDC& dc) { return DaThread().DescreveSuperficie(dc); }
 
 private:
     static CQHMedidasTexto& DaThread();
-    // The surface and font dc draws with: measures taken on one hold for the other.
-    std::wstring Superficie(wxDC& dc);
+    std::wstring DescreveSuperficie(wxDC& dc);
 
     std::size_t m_limite;
     std::unordered_map<std::wstring, wxSize> m_medidas;

@@ -1,0 +1,51 @@
+#pragma once
+// The grids' cells drawn once and shown again as images. Under GTK 3 a grid
+// that scrolls is painted whole (a sale's item grid at every item), and
+// laying out and shaping every cell's text again was most of a paint. An
+// image is a surface like the one it is shown on (on a window's, the display
+// server keeps it and copies it there), kept under its caller's key (what
+// the cell's pixels depend on) with the surface's kind and font, for the
+// window's thread; all are dropped at once when the store is full.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+
+struct _cairo_surface;
+
+class CQHImagensCelulas {
+public:
+    // Draws a cell into a rectangle of dc.
+    using Desenho = std::function<void(wxDC& dc, const wxRect& retangulo)>;
+
+    explicit CQHImagensCelulas(std::size_t limite = 512) : m_limite(limite) {}
+
+    // Draws a cell at retangulo on dc: the image kept under chave, or the one
+    // desenha draws, kept from then on. Without a key, or on a surface the
+    // images do not serve, desenha draws on dc itself.
+    static void Desenha(wxDC& dc, const wxRect& retangulo, const std::wstring& chave,
+                        const Desenho& desenha);
+    // Whether an image drawn apart shows on dc as if drawn on it: a window's
+    // or an image's surface, unscaled, copying.
+    static bool Serve(wxDC& dc);
+
+    // The image under chave, one like alvo of the size given drawn by
+    // desenha if not kept; null if no such surface could be made.
+    _cairo_surface* Imagem(const std::wstring& chave, _cairo_surface* alvo, const wxSize& tamanho,
+                           const Desenho& desenha);
+    std::size_t Guardadas() const { return m_imagens.size(); }
+
+private:
+    struct Libera {
+        void operator()(_cairo_surface* superficie) const;
+    };
+    static CQHImagensCelulas& DaThread();
+
+    std::size_t m_limite;
+    std::unordered_map<std::wstring, std::unique_ptr<_cairo_surface, Libera>> m_imagens;
+};
