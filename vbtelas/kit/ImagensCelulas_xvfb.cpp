@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -47,14 +48,16 @@ void DesenhaCelula(wxDC& dc, const wxRect& r, int* vezes) {
 
 // On white, through a device origin and a clipping box: the cell drawn
 // through the kept images (a key) or on the surface itself (none).
-wxImage NaSuperficie(const std::wstring& chave, int* vezes, double escala = 1) {
+wxImage NaSuperficie(const std::wstring& chave, int* vezes, double escala = 1,
+                     bool espelhada = false) {
     wxBitmap imagem(120, 40);
     {
         wxMemoryDC dc(imagem);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         dc.SetUserScale(escala, escala);
-        dc.SetDeviceOrigin(7, 3);
+        if (espelhada) dc.SetAxisOrientation(false, false);
+        dc.SetDeviceOrigin(espelhada ? 110 : 7, espelhada ? 36 : 3);
         dc.SetClippingRegion(wxRect(0, 0, 50, 30));
         CQHImagensCelulas::Desenha(
             dc, wxRect(4, 2, 70, 22), chave,
@@ -73,11 +76,15 @@ TEST(ImagensCelulasXvfb, AKeptImageShowsAsItsDrawingWhereTheSurfacePutsIt) {
     // Another key is drawn apart.
     NaSuperficie(L"outra celula", &vezes);
     EXPECT_EQ(vezes, 2);
-    // A scaled surface is drawn on itself, every time.
-    const wxImage escalada = NaSuperficie(L"", nullptr, 2);
-    EXPECT_TRUE(Iguais(escalada, NaSuperficie(L"celula 12,50", &vezes, 2)));
-    EXPECT_TRUE(Iguais(escalada, NaSuperficie(L"celula 12,50", &vezes, 2)));
-    EXPECT_EQ(vezes, 4);
+    // A scaled or mirrored surface is drawn on itself, every time.
+    for (const auto& [escala, espelhada] : {std::pair{2.0, false}, std::pair{1.0, true}}) {
+        SCOPED_TRACE(std::to_string(escala) + (espelhada ? " mirrored" : ""));
+        const wxImage propria = NaSuperficie(L"", nullptr, escala, espelhada);
+        const int antes = vezes;
+        EXPECT_TRUE(Iguais(propria, NaSuperficie(L"celula 12,50", &vezes, escala, espelhada)));
+        EXPECT_TRUE(Iguais(propria, NaSuperficie(L"celula 12,50", &vezes, escala, espelhada)));
+        EXPECT_EQ(vezes, antes + 2);
+    }
 }
 
 TEST(ImagensCelulasXvfb, AnImageIsDrawnOncePerKeyAndSizeAndAllStartOverWhenFull) {

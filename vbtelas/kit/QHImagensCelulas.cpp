@@ -1,5 +1,6 @@
 #include "vbtelas/kit/QHImagensCelulas.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -28,10 +29,15 @@ void CQHImagensCelulas::Libera::operator()(_cairo_surface* superficie) const {
 
 bool CQHImagensCelulas::Serve(wxDC& dc) {
     if (!dc.GetWindow() && !wxDynamicCast(&dc, wxMemoryDC)) return false;
-    double x = 1, y = 1;
-    dc.GetUserScale(&x, &y);
-    return x == 1 && y == 1 && dc.GetContentScaleFactor() == 1 &&
-           dc.GetLogicalFunction() == wxCOPY && ContextoCairo(dc);
+    if (dc.GetContentScaleFactor() != 1 || dc.GetLogicalFunction() != wxCOPY) return false;
+    cairo_t* cr = ContextoCairo(dc);
+    if (!cr) return false;
+    // Whole pixels only, neither scaled nor turned nor mirrored (a scale, the
+    // axes' orientation and a right-to-left layout all show here).
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) &&
+           m.y0 == std::floor(m.y0);
 }
 
 void CQHImagensCelulas::Desenha(wxDC& dc, const wxRect& retangulo, const std::wstring& chave,

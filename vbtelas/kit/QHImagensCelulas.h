@@ -31,7 +31,8 @@ public:
     static void Desenha(wxDC& dc, const wxRect& retangulo, const std::wstring& chave,
                         const Desenho& desenha);
     // Whether an image drawn apart shows on dc as if drawn on it: a window's
-    // or an image's surface, unscaled, copying.
+    // or an image's surface, copying, placed at whole pixels and otherwise
+    // untransformed.
     static bool Serve(wxDC& dc);
 
     // The image under chave, one like alvo of the size given drawn by
