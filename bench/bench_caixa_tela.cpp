@@ -9,7 +9,10 @@
 //
 // The printer stand-in runs in this process: its own CPU time is measured
 // around each command (the fault points it announces) and taken off, as a
-// real printer's work is not the till's.
+// real printer's work is not the till's. So is the key driver's own (its
+// calls only send the keys to the display server and wait for it to take
+// them: no event of the till is handled inside them), as a scanner's keys
+// cost the till only their handling.
 //
 // Reference in the same run: the engine alone selling the same number of
 // items into a coupon (no window), per item, the printer's time taken off.
@@ -144,12 +147,15 @@ int main(int argc, char** argv) {
 
     wxUIActionSimulator teclado;
     g_cpuImpressora = 0;
+    double cpuTeclado = 0;
     const double antes = CpuMs();
     const auto inicio = std::chrono::steady_clock::now();
     for (int i = 0; i < itens; ++i) {
         const int esperados = caixa.Cupom().GetQuantidadeItem() + 1;
+        const double antesTeclas = CpuMs();
         teclado.Text("100");
         teclado.Char(WXK_RETURN);
+        cpuTeclado += CpuMs() - antesTeclas;
         if (!Roda(laco, [&] {
                 return caixa.Cupom().GetQuantidadeItem() >= esperados &&
                        wxWindow::FindFocus() == codigo;
@@ -160,16 +166,18 @@ int main(int argc, char** argv) {
         }
     }
     const double impressoraMs = g_cpuImpressora / itens;
-    const double janelaMs = (CpuMs() - antes) / itens - impressoraMs;
+    const double tecladoMs = cpuTeclado / itens;
+    const double janelaMs = (CpuMs() - antes) / itens - impressoraMs - tecladoMs;
     const double paredeMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
             .count() /
         itens;
-    std::printf("%d items scanned at the till's window: CPU %.2f ms an item, the printer's "
-                "%.2f ms taken off (wall %.1f ms); the engine alone %.2f ms an item (%.1fx); "
-                "goal <= 5 ms: %s\n",
-                itens, janelaMs, impressoraMs, paredeMs, motorMs, janelaMs / motorMs,
-                janelaMs <= 5 ? "met" : "not met");
+    std::printf(
+        "%d items scanned at the till's window: CPU %.2f ms an item, the printer's "
+        "%.2f ms and the key driver's %.2f ms taken off (wall %.1f ms); the engine "
+        "alone %.2f ms an item (%.1fx); goal <= 5 ms: %s\n",
+        itens, janelaMs, impressoraMs, tecladoMs, paredeMs, motorMs, janelaMs / motorMs,
+        janelaMs <= 5 ? "met" : "not met");
     visao.reset();
     quadro->Destroy();
     Roda(laco, [] { return true; });

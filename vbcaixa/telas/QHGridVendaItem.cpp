@@ -8,15 +8,16 @@
 
 #include "vbnucleo/base/QHTrace.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHProvedorAtributos.h"
 
 namespace {
 
 // Even rows of the grid (numbered from 1) get a light grey interior; the
-// column styles the kit keeps in the provider stay as they are.
-class ProvedorLinhasAlternadas : public wxGridCellAttrProvider {
+// column styles and titles the kit keeps in the provider stay as they are.
+class ProvedorLinhasAlternadas : public CQHProvedorAtributos {
 public:
     wxGridCellAttr* GetAttr(int linha, int coluna, wxGridCellAttr::wxAttrKind tipo) const override {
-        wxGridCellAttr* base = wxGridCellAttrProvider::GetAttr(linha, coluna, tipo);
+        wxGridCellAttr* base = CQHProvedorAtributos::GetAttr(linha, coluna, tipo);
         if ((linha + 1) % 2 != 0) return base;
         wxGridCellAttr* a = base ? base->Clone() : new wxGridCellAttr;
         if (base) base->DecRef();

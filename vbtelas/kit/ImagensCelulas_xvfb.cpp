@@ -1,11 +1,13 @@
 // The grids' kept cell images under Xvfb: an image shows as its drawing
 // would, where the surface puts it; it is drawn once per key and size; and
-// cells on a window that scrolls and changes show as the grid's own.
+// cells and column titles on a window that scrolls and changes show as the
+// grid's own.
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -18,11 +20,14 @@
 #include <wx/graphics.h>
 #include <wx/grid.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/QHCelulaTexto.h"
 #include "vbtelas/kit/QHCelulaValor.h"
 #include "vbtelas/kit/QHImagensCelulas.h"
+#include "vbtelas/kit/QHProvedorAtributos.h"
+#include "vbtelas/kit/QHTituloColuna.h"
 
 namespace {
 
@@ -166,10 +171,13 @@ TEST(ImagensCelulasXvfb, AValueCellKeptShowsAsDrawnForEachValueAndLook) {
     delete quadro;
 }
 
+// The events and paints pending, for a while: the toolkit paints on its
+// frame clock, not at once.
 void Processa() {
     for (int i = 0; i < 30; ++i) {
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
+        wxMilliSleep(3);
     }
 }
 
@@ -229,6 +237,109 @@ TEST(ImagensCelulasXvfb, TextCellsOnAWindowShowAsTheGridsOwnAsTheyScrollAndChang
     confere("changed, selected and scrolled back");
     quadro->Destroy();
     Processa();
+}
+
+TEST(ImagensCelulasXvfb, ColumnTitlesOnAWindowShowAsTheGridsOwnAsTheyChange) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Titulos", wxPoint(0, 0), wxSize(720, 420));
+    // Pairs of the grid's own titles and the kit's, with and without a border
+    // of the grid (its titles' borders differ).
+    std::vector<std::pair<wxGrid*, wxGrid*>> pares;
+    for (int par = 0; par < 2; ++par) {
+        wxGrid* grades[2];
+        for (int i = 0; i < 2; ++i) {
+            auto* grade =
+                new wxGrid(quadro, wxID_ANY, wxPoint(i * 350, par * 180), wxSize(340, 170),
+                           wxWANTS_CHARS | (par ? wxBORDER_NONE : wxBORDER_SUNKEN));
+            grade->CreateGrid(20, 5);
+            if (i == 1) grade->GetTable()->SetAttrProvider(new CQHProvedorAtributos);
+            grade->SetColLabelValue(0, L"Código");
+            grade->SetColLabelValue(1, L"Descrição");
+            grade->SetColLabelValue(2, L"Valor unitário do item");  // wider than its column
+            grade->SetColSize(2, 40);
+            grade->SetColLabelValue(3, "Qtde\nitens");
+            grade->SetColLabelValue(4, "");
+            grades[i] = grade;
+        }
+        pares.emplace_back(grades[0], grades[1]);
+    }
+    auto* botao = new wxButton(quadro, wxID_ANY, "OK", wxPoint(0, 370));
+    quadro->Show();
+    botao->SetFocus();
+    const auto confere = [&](const char* quando) {
+        Processa();
+        for (const auto& [propria, kit] : pares)
+            EXPECT_TRUE(Iguais(Captura(propria->GetGridColLabelWindow()),
+                               Captura(kit->GetGridColLabelWindow())))
+                << quando;
+    };
+    const auto emAmbas = [&](auto muda) {
+        for (const auto& [propria, kit] : pares) {
+            muda(propria);
+            muda(kit);
+        }
+    };
+    confere("shown");
+    emAmbas([](wxGrid* g) { g->SetColLabelAlignment(wxALIGN_LEFT, wxALIGN_TOP); });
+    confere("aligned left and top");
+    emAmbas([](wxGrid* g) { g->SetColLabelAlignment(wxALIGN_RIGHT, wxALIGN_BOTTOM); });
+    confere("aligned right and bottom");
+    emAmbas([](wxGrid* g) {
+        g->SetLabelTextColour(*wxRED);
+        g->GetGridColLabelWindow()->Refresh();
+    });
+    confere("text coloured");
+    emAmbas([](wxGrid* g) { g->SetLabelBackgroundColour(wxColour(220, 230, 200)); });
+    confere("background coloured");
+    emAmbas([](wxGrid* g) {
+        g->SetLabelBackgroundColour(wxColour(40, 90, 160));
+        g->SetLabelTextColour(*wxYELLOW);
+        g->SetLabelFont(wxFontInfo(13).Bold());
+        g->SetColLabelValue(0, L"Preço");
+        g->SetColLabelSize(40);
+    });
+    confere("coloured, bold, retitled and taller");
+    emAmbas([](wxGrid* g) { g->Scroll(3, 0); });
+    confere("scrolled sideways");
+    emAmbas([](wxGrid* g) {
+        g->Disable();
+        g->GetGridColLabelWindow()->Refresh();
+    });
+    confere("disabled");
+    quadro->Destroy();
+    Processa();
+}
+
+TEST(ImagensCelulasXvfb, ATitleWhoseBackgroundIsNotKnownIsDrawnOnWhatIsThere) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Titulo");
+    auto* grade = new wxGrid(quadro, wxID_ANY);
+    grade->CreateGrid(1, 1);
+    grade->SetLabelBackgroundColour(*wxWHITE);
+    const CQHTituloColuna titulo;
+    const wxColour magenta(255, 0, 255);
+    // Without a border just before (the toolkit's own header look, a title
+    // being dragged), the title's text goes over what is there; after one,
+    // over the background the grid filled the title with.
+    for (const bool bordado : {false, true}) {
+        wxBitmap imagem(100, 30);
+        wxRect retangulo(0, 0, 100, 30);
+        {
+            wxMemoryDC dc(imagem);
+            dc.SetBackground(wxBrush(magenta));
+            dc.Clear();
+            ASSERT_TRUE(CQHImagensCelulas::Serve(dc));
+            if (bordado) titulo.DrawBorder(*grade, dc, retangulo);
+            titulo.DrawLabel(*grade, dc, L"Código", retangulo, wxALIGN_CENTRE, wxALIGN_CENTRE,
+                             wxHORIZONTAL);
+        }
+        const wxImage lida = imagem.ConvertToImage();
+        const wxPoint canto = retangulo.GetTopLeft();
+        const wxColour cor(lida.GetRed(canto.x, canto.y), lida.GetGreen(canto.x, canto.y),
+                           lida.GetBlue(canto.x, canto.y));
+        EXPECT_EQ(cor.GetAsString(wxC2S_HTML_SYNTAX),
+                  (bordado ? *wxWHITE : magenta).GetAsString(wxC2S_HTML_SYNTAX))
+            << (bordado ? "after a border" : "without a border");
+    }
+    delete quadro;
 }
 
 }  // namespace

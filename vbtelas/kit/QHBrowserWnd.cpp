@@ -17,6 +17,7 @@
 #include "vbtelas/kit/QHCelulaTexto.h"
 #include "vbtelas/kit/QHCelulaValor.h"
 #include "vbtelas/kit/QHDialogoBase.h"
+#include "vbtelas/kit/QHProvedorAtributos.h"
 #include "vbtelas/kit/TeclasWx.h"
 
 // The virtual table: column titles and styles by wx column, the row count,
@@ -206,6 +207,8 @@ CQHBrowserWnd::CQHBrowserWnd(wxWindow* pai, wxWindowID id, const wxPoint& posica
       m_nucleo(std::make_unique<Nucleo>(*this)),
       m_timer(this, TIMER_DIGITACAO) {
     m_tabela = new Tabela(*this);
+    // Column titles with their text kept as images (CQHTituloColuna).
+    m_tabela->SetAttrProvider(new CQHProvedorAtributos);
     SetTable(m_tabela, true, wxGridSelectRows);
     // Text cells drawn with their measures kept: the grid measures each cell
     // it paints several times otherwise.
