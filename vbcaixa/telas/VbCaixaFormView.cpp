@@ -20,6 +20,7 @@
 #include "vbtelas/cadastros/QHEditLocalES.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHDibWnd.h"
+#include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
@@ -446,6 +447,9 @@ void CVbCaixaFormView::OnKillfocusEdtCodigo() {
     GravaTrace("%s\n", __PRETTY_FUNCTION__);
     // The engine's own windows take the focus while an item is sold.
     if (m_vendendo) return;
+    // The item's fields show the product and are cleared by the sale before
+    // the screen is painted again: they go to the toolkit once, at the end.
+    CQHEdit::Adiamento adiamento;
     bool vender = false;
     Executa([&] {
         ColetaItem();

@@ -1,11 +1,13 @@
 // Screen smoke tests of the edits and grids under Xvfb: a dialog with a
 // client grid over three records, a dialog with a date and a value edit
-// fed synthesized keys, and the grids' text cell against wx's own.
+// fed synthesized keys, the edits under a deferral, and the grids' text
+// cell against wx's own.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/image.h>
@@ -25,6 +27,7 @@
 #include "vbtelas/kit/QHCelulaTexto.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHDialogEx.h"
+#include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHGridCliente.h"
@@ -275,6 +278,90 @@ wxImage DesenhaCelula(GradeCelulas& grade, wxGridCellRenderer& celula, const wxS
     celula.Draw(grade, *atributo, dc, wxRect(wxPoint(0, 0), tamanho), 0, 0, selecionada);
     dc.SelectObject(wxNullBitmap);
     return imagem.ConvertToImage();
+}
+
+// An edit that counts the texts it hands the toolkit and keeps the last.
+template <class Edit>
+class Contada : public Edit {
+public:
+    using Edit::Edit;
+    void ChangeValue(const wxString& texto) override {
+        ++vezes;
+        mostrado = texto;
+        Edit::ChangeValue(texto);
+    }
+    int vezes = 0;
+    wxString mostrado;
+};
+
+TEST(EdicaoGradesXvfb, EditsUnderADeferralReachTheToolkitOnceAtItsEnd) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Adiamento");
+    auto* valor = new Contada<CQHEditValor>(quadro, 3001);
+    auto* nome = new Contada<CQHEdit>(quadro, 3002);
+    auto* unidade = new Contada<CQHEdit>(quadro, 3003);
+    auto* outro = new wxButton(quadro, wxID_OK, "OK");
+    quadro->Show();
+    Foca(outro);
+    valor->SetValor(0.0);
+    const wxString zero = valor->mostrado;
+    const auto zera = [&] { valor->vezes = nome->vezes = unidade->vezes = 0; };
+    zera();
+    {
+        CQHEdit::Adiamento adiamento;
+        // Shown and cleared again: nothing reaches the toolkit.
+        valor->SetValor(1.99);
+        nome->SetText("ARROZ TIPO 1 = R$ 1,99");
+        // A value read while it waits is the model's, the toolkit untouched.
+        EXPECT_EQ(valor->GetValor().int64, 19900);
+        valor->SetValor(0.0);
+        nome->SetText("");
+        unidade->SetText("UN");
+        {
+            CQHEdit::Adiamento dentro;
+            unidade->SetText("KG");
+        }
+        EXPECT_EQ(valor->vezes + nome->vezes + unidade->vezes, 0) << "before the outermost ends";
+    }
+    EXPECT_EQ(valor->vezes, 0);
+    EXPECT_EQ(nome->vezes, 0);
+    EXPECT_EQ(unidade->vezes, 1);
+    EXPECT_EQ(unidade->mostrado, "KG");
+    EXPECT_EQ(valor->mostrado, zero);
+
+    zera();
+    {
+        CQHEdit::Adiamento adiamento;
+        // Its text read, or the focus taken, an edit shows its model first.
+        nome->SetText("LIDO");
+        EXPECT_EQ(nome->GetText(), "LIDO");
+        EXPECT_EQ(nome->mostrado, "LIDO");
+        unidade->SetText("CX");
+        unidade->SetFocus();
+        EXPECT_EQ(unidade->mostrado, "CX");
+        // One destroyed while it waits is forgotten.
+        auto* breve = new Contada<CQHEdit>(quadro, 3004);
+        breve->SetText("BREVE");
+        delete breve;
+        // A modal window shows what waits before it opens, and its own
+        // edits at once.
+        valor->SetValor(2.5);
+        wxDialog dialogo(quadro, wxID_ANY, "Modal");
+        auto* doDialogo = new Contada<CQHEdit>(&dialogo, 3005);
+        dialogo.CallAfter([&] {
+            EXPECT_EQ(valor->vezes, 1) << "before the modal window";
+            doDialogo->SetText("JA");
+            EXPECT_EQ(doDialogo->mostrado, "JA") << "an edit of the modal window";
+            dialogo.EndModal(wxID_OK);
+        });
+        dialogo.ShowModal();
+        // Deferred again once it closed.
+        nome->SetText("DEPOIS");
+        EXPECT_EQ(nome->mostrado, "LIDO");
+    }
+    EXPECT_EQ(nome->mostrado, "DEPOIS");
+    EXPECT_EQ(valor->vezes, 1);
+    quadro->Destroy();
+    Processa();
 }
 
 TEST(EdicaoGradesXvfb, TextCellDrawsPixelForPixelAsTheGridsOwnStringCell) {

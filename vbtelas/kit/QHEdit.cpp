@@ -1,9 +1,12 @@
 #include "vbtelas/kit/QHEdit.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include "plataforma/TiposWin.h"
@@ -20,6 +23,19 @@ namespace {
 bool ParaCp1252(const wxString& texto, std::string& saida) {
     saida = TextoDeWx(texto);
     return TextoParaWx(saida) == texto;
+}
+
+// The deferral of the window's thread: how many Adiamento live, how many
+// modal windows opened under them, and the edits whose model waits.
+struct EstadoAdiamento {
+    int nivel = 0;
+    int modais = 0;
+    std::vector<CQHEdit*> pendentes;
+};
+
+EstadoAdiamento& Estado() {
+    thread_local EstadoAdiamento estado;
+    return estado;
 }
 
 bool EhCancelar(wxWindow* janela, wxWindow* pai) {
@@ -42,7 +58,41 @@ CQHEdit::CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<Mode
     Liga(estilo);
 }
 
-CQHEdit::~CQHEdit() = default;
+// A modal window runs its own loop, which paints: what waits is shown
+// first, and edits are not deferred while it is open.
+class CQHEdit::GanchoModal : public wxModalDialogHook {
+public:
+    static GanchoModal& DaThread() {
+        thread_local GanchoModal gancho;
+        return gancho;
+    }
+
+protected:
+    int Enter(wxDialog* /*dialogo*/) override {
+        CQHEdit::AplicaPendentes();
+        ++Estado().modais;
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* /*dialogo*/) override { --Estado().modais; }
+};
+
+CQHEdit::Adiamento::Adiamento() {
+    if (Estado().nivel++ == 0) GanchoModal::DaThread().Register();
+}
+
+CQHEdit::Adiamento::~Adiamento() {
+    EstadoAdiamento& estado = Estado();
+    if (--estado.nivel > 0) return;
+    GanchoModal::DaThread().Unregister();
+    estado.modais = 0;
+    AplicaPendentes();
+}
+
+CQHEdit::~CQHEdit() {
+    if (!m_pendente) return;
+    auto& pendentes = Estado().pendentes;
+    pendentes.erase(std::find(pendentes.begin(), pendentes.end(), this));
+}
 
 void CQHEdit::Liga(long estilo) {
     m_modelo->somenteLeitura = (estilo & wxTE_READONLY) != 0;
@@ -88,12 +138,54 @@ void CQHEdit::DoPaste() {
 }
 
 void CQHEdit::Sincroniza() {
+    // A model that waits is ahead of the control: the control has taken no
+    // typing since (none comes in while a handler runs).
+    if (m_pendente) return;
     long s = 0, e = 0;
     GetSelection(&s, &e);
     m_modelo->Sincroniza(TextoDeWx(GetValue()), static_cast<int>(s), static_cast<int>(e));
 }
 
 void CQHEdit::Aplica() {
+    EstadoAdiamento& estado = Estado();
+    if (estado.nivel > 0 && estado.modais == 0) {
+        if (!m_pendente) estado.pendentes.push_back(this);
+        m_pendente = true;
+        return;
+    }
+    AplicaPendente();
+    AplicaAgora();
+}
+
+void CQHEdit::AplicaPendente() {
+    if (!m_pendente) return;
+    auto& pendentes = Estado().pendentes;
+    pendentes.erase(std::find(pendentes.begin(), pendentes.end(), this));
+    m_pendente = false;
+    AplicaAgora();
+}
+
+void CQHEdit::AplicaPendentes() {
+    // In the order they first waited; each shows its model as it is now.
+    std::vector<CQHEdit*> pendentes;
+    pendentes.swap(Estado().pendentes);
+    for (CQHEdit* edit : pendentes) {
+        edit->m_pendente = false;
+        edit->AplicaAgora();
+    }
+}
+
+wxString CQHEdit::DoGetValue() const {
+    const_cast<CQHEdit*>(this)->AplicaPendente();
+    return wxTextCtrl::DoGetValue();
+}
+
+void CQHEdit::SetFocus() {
+    AplicaPendente();
+    wxTextCtrl::SetFocus();
+}
+
+void CQHEdit::AplicaAgora() {
     const wxString texto = TextoParaWx(m_modelo->GetText());
     if (GetValue() != texto) ChangeValue(texto);
     // Only what changed goes to the toolkit: the entry announces a limit set

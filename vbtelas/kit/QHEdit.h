@@ -5,7 +5,8 @@
 // focus-leave check runs after the focus event (GTK cannot refuse a focus
 // change): a warning is shown and the focus put back through CallAfter, and
 // the parent hears of a focus loss (EVT_QH_EDIT_SAIU) only when the model
-// says it is told.
+// says it is told. Under an Adiamento, what the models say goes to the
+// toolkit once, when it ends.
 
 #include <memory>
 #include <string>
@@ -37,11 +38,29 @@ public:
     // The control's text and selection into the model, and back.
     void Sincroniza();
     void Aplica();
+    void SetFocus() override;
+
+    // While one lives (on the window's thread), the edits' models go to the
+    // toolkit once, when the outermost ends: a handler that shows a value and
+    // clears it again before the screen can be painted costs the toolkit
+    // nothing (each text set lays the entry out again). An edit shows its
+    // model before its text is read, it takes the focus or a modal window
+    // opens (whose own edits show at once), so nothing can see the difference;
+    // a model that waits is not read back from the control.
+    class Adiamento {
+    public:
+        Adiamento();
+        ~Adiamento();
+        Adiamento(const Adiamento&) = delete;
+        Adiamento& operator=(const Adiamento&) = delete;
+    };
     // Kept, so that the model's limit goes to the toolkit only when it changes.
     void SetMaxLength(unsigned long limite) override;
 
 protected:
     CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<ModeloEdit> modelo);
+    // The text shown, with what waits for the end of an Adiamento shown first.
+    wxString DoGetValue() const override;
     // A key the edit handles before its model; true consumes it.
     virtual bool TeclaEspecial(uint32_t /*tecla*/) { return false; }
     // Keyboard edits tell the parent of a change after every key.
@@ -56,8 +75,14 @@ private:
     void OnColarEvento(wxClipboardTextEvent& evento);
     void ValidaSaida();
     void AvisaMudanca();
+    // The model into the toolkit: now, or what waits for it.
+    void AplicaAgora();
+    void AplicaPendente();
+    static void AplicaPendentes();
+    class GanchoModal;
 
     std::unique_ptr<ModeloEdit> m_modelo;
     bool m_validando = false;
     long m_limite = -1;
+    bool m_pendente = false;  // its model waits for the end of an Adiamento
 };
