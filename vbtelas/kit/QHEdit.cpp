@@ -88,11 +88,7 @@ CQHEdit::Adiamento::~Adiamento() {
     AplicaPendentes();
 }
 
-CQHEdit::~CQHEdit() {
-    if (!m_pendente) return;
-    auto& pendentes = Estado().pendentes;
-    pendentes.erase(std::find(pendentes.begin(), pendentes.end(), this));
-}
+CQHEdit::~CQHEdit() { DeixaDeEsperar(); }
 
 void CQHEdit::Liga(long estilo) {
     m_modelo->somenteLeitura = (estilo & wxTE_READONLY) != 0;
@@ -153,16 +149,20 @@ void CQHEdit::Aplica() {
         m_pendente = true;
         return;
     }
-    AplicaPendente();
+    DeixaDeEsperar();
     AplicaAgora();
 }
 
-void CQHEdit::AplicaPendente() {
-    if (!m_pendente) return;
+bool CQHEdit::DeixaDeEsperar() {
+    if (!m_pendente) return false;
     auto& pendentes = Estado().pendentes;
     pendentes.erase(std::find(pendentes.begin(), pendentes.end(), this));
     m_pendente = false;
-    AplicaAgora();
+    return true;
+}
+
+void CQHEdit::AplicaPendente() {
+    if (DeixaDeEsperar()) AplicaAgora();
 }
 
 void CQHEdit::AplicaPendentes() {

@@ -78,6 +78,8 @@ private:
     // The model into the toolkit: now, or what waits for it.
     void AplicaAgora();
     void AplicaPendente();
+    // Out of the waiting list; whether it was in it.
+    bool DeixaDeEsperar();
     static void AplicaPendentes();
     class GanchoModal;
 
