@@ -1,6 +1,7 @@
 // Screen tests of the framework's form view, dialogs and tab pages under
 // Xvfb: a form with fields, a two-page notebook and buttons, fed synthesized
-// keys through the char hook, and the company rule through update events.
+// keys through the char hook, and the company rule through update events;
+// the main frame's default look.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -21,8 +22,9 @@
 
 #include "framework/QHZVFCDialog.h"
 #include "framework/QHZVFCDocument.h"
-#include "framework/QHZVFCPrograma.h"
 #include "framework/QHZVFCGridView.h"
+#include "framework/QHZVFCMainFrame.h"
+#include "framework/QHZVFCPrograma.h"
 #include "framework/QHZVFCTabDialog.h"
 #include "framework/QHZVFCTreeView.h"
 #include "framework/QHZVVelmoFormView.h"
@@ -486,6 +488,30 @@ TEST(DialogoFCXvfb, WithoutCaptionEnterMovesAndEscOnAPageReachesTheOwner) {
     EXPECT_EQ(caminho, (std::vector<wxWindow*>{d.p0->a}));
     EXPECT_EQ(r, IDCANCEL);
     EXPECT_EQ(d.GetTitle(), "");
+}
+
+TEST(MolduraFCXvfb, TheFramesDefaultsAreTheToolkitsBeforeAndAfterAThemeChange) {
+    wxDocManager gerenciador;
+    auto* moldura = new CQHZVFCMainFrame(&gerenciador, "Moldura");
+    auto* simples = new wxFrame(nullptr, wxID_ANY, "Simples");
+    moldura->Show();
+    simples->Show();
+    const auto confere = [&](const char* quando) {
+        EXPECT_EQ(moldura->GetFont(), simples->GetFont()) << quando;
+        EXPECT_EQ(moldura->GetForegroundColour(), simples->GetForegroundColour()) << quando;
+        EXPECT_EQ(moldura->GetBackgroundColour(), simples->GetBackgroundColour()) << quando;
+    };
+    confere("first asked");
+    confere("kept");
+    wxSysColourChangedEvent mudanca;
+    moldura->GetEventHandler()->ProcessEvent(mudanca);
+    confere("after a theme change");
+    // What the program sets still wins.
+    moldura->SetOwnBackgroundColour(*wxRED);
+    EXPECT_EQ(moldura->GetBackgroundColour(), *wxRED);
+    moldura->Destroy();
+    simples->Destroy();
+    wxTheApp->ProcessIdle();  // deletes them while their manager lives
 }
 
 }  // namespace

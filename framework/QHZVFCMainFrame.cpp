@@ -26,6 +26,15 @@ CQHZVFCMainFrame::CQHZVFCMainFrame(wxDocManager* gerenciador, const std::string&
     Bind(EVT_QH_EMPRESA, &CQHZVFCMainFrame::OnEmpresaEvento, this);
     Bind(wxEVT_SIZE, &CQHZVFCMainFrame::OnMudaTamanho, this);
     Bind(wxEVT_MOVE, &CQHZVFCMainFrame::OnMove, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& evento) {
+        m_atributos.reset();
+        evento.Skip();
+    });
+}
+
+wxVisualAttributes CQHZVFCMainFrame::GetDefaultAttributes() const {
+    if (!m_atributos) m_atributos = wxDocParentFrame::GetDefaultAttributes();
+    return *m_atributos;
 }
 
 CQHZVFCMainFrame::~CQHZVFCMainFrame() {

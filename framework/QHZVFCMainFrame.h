@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     void SetUsuarioBase(const std::string& usuario, const std::string& empresa) override;
     void PostaNotificacao(std::unique_ptr<AvisoFramework> aviso) override;
 
+    // wx asks for the frame's default font and colours at every paint, and GTK
+    // looks them up in the theme each time: kept until the theme changes.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 protected:
     virtual void OnEmpresa(const std::string& razaoSocial);
 
@@ -78,4 +83,5 @@ private:
     bool m_ativada = false;
     bool m_destruida = false;
     wxRect m_normal;
+    mutable std::optional<wxVisualAttributes> m_atributos;
 };

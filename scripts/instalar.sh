@@ -5,7 +5,8 @@ pacotes=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libssl-dev openssl zlib1g-dev libtinyxml2-dev libsqlite3-dev
-  libwxgtk3.2-dev libcairo2-dev xvfb xauth xdotool openbox xdg-utils python3 libxml2-utils sqlite3 poppler-utils
+  libwxgtk3.2-dev libcairo2-dev libglib2.0-dev xvfb xauth xdotool openbox xdg-utils python3
+  libxml2-utils sqlite3 poppler-utils
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
 )
 faltando=()

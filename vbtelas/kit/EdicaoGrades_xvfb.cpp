@@ -1,8 +1,9 @@
 // Screen smoke tests of the edits and grids under Xvfb: a dialog with a
 // client grid over three records, a dialog with a date and a value edit
-// fed synthesized keys, the edits under a deferral, and the grids' text
-// cell against wx's own.
+// fed synthesized keys, the edits under a deferral, an edit's password
+// character, and the grids' text cell against wx's own.
 
+#include <glib-object.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -11,13 +12,14 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/image.h>
-#include <wx/menu.h>
 #include <wx/init.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
@@ -360,6 +362,38 @@ TEST(EdicaoGradesXvfb, EditsUnderADeferralReachTheToolkitOnceAtItsEnd) {
     }
     EXPECT_EQ(nome->mostrado, "DEPOIS");
     EXPECT_EQ(valor->vezes, 1);
+    quadro->Destroy();
+    Processa();
+}
+
+namespace {
+
+// The password character GTK chose for an entry, and whether it is kept.
+std::pair<guint, bool> CaractereOculto(wxWindow* janela) {
+    guint caractere = 0;
+    gboolean fixo = FALSE;
+    g_object_get(static_cast<void*>(janela->GetHandle()), "invisible-char", &caractere,
+                 "invisible-char-set", &fixo, nullptr);
+    return {caractere, fixo != FALSE};
+}
+
+}  // namespace
+
+TEST(EdicaoGradesXvfb, AnEditThatShowsItsTextKeepsItsPasswordCharacterThroughFocusChanges) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Oculto");
+    auto* texto = new CQHEdit(quadro, 3101);
+    auto* senha = new CQHEdit(quadro, 3102, wxTE_PASSWORD);
+    auto* comum = new wxTextCtrl(quadro, 3103);
+    quadro->Show();
+    Foca(texto);
+    Foca(senha);
+    Foca(texto);
+    // Kept as GTK chose it: the style changes of the focus moves look nothing up.
+    const auto doGtk = CaractereOculto(comum);
+    EXPECT_FALSE(doGtk.second);
+    EXPECT_EQ(CaractereOculto(texto), std::make_pair(doGtk.first, true));
+    // A password edit's follows its font, as GTK chooses it.
+    EXPECT_EQ(CaractereOculto(senha), std::make_pair(doGtk.first, false));
     quadro->Destroy();
     Processa();
 }

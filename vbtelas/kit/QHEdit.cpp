@@ -12,6 +12,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/CaractereOculto.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/kit/TeclasWx.h"
 
@@ -93,6 +94,7 @@ CQHEdit::~CQHEdit() { DeixaDeEsperar(); }
 void CQHEdit::Liga(long estilo) {
     m_modelo->somenteLeitura = (estilo & wxTE_READONLY) != 0;
     m_modelo->janelaExiste = true;
+    FixaCaractereOculto(*this);
     Bind(wxEVT_KEY_DOWN, &CQHEdit::OnTecla, this);
     Bind(wxEVT_CHAR, &CQHEdit::OnCaractere, this);
     Bind(wxEVT_SET_FOCUS, &CQHEdit::OnGanhaFoco, this);
