@@ -25,6 +25,7 @@
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PrincipalWx.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHCelulaTexto.h"
 #include "vbtelas/kit/QHComboBox.h"
@@ -287,14 +288,52 @@ template <class Edit>
 class Contada : public Edit {
 public:
     using Edit::Edit;
-    void ChangeValue(const wxString& texto) override {
-        ++vezes;
-        mostrado = texto;
-        Edit::ChangeValue(texto);
-    }
     int vezes = 0;
     wxString mostrado;
+
+protected:
+    void Mostra(const wxString& texto) override {
+        ++vezes;
+        mostrado = texto;
+        Edit::Mostra(texto);
+    }
 };
+
+// The text the toolkit's entry holds.
+wxString TextoDoGtk(wxWindow* janela) {
+    gchar* texto = nullptr;
+    g_object_get(static_cast<void*>(janela->GetHandle()), "text", &texto, nullptr);
+    const wxString lido = wxString::FromUTF8(texto);
+    g_free(texto);
+    return lido;
+}
+
+TEST(EdicaoGradesXvfb, AShownTextChangesOnlyWhereItDiffersAndAnnouncesNothing) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Mostra");
+    auto* edit = new CQHEdit(quadro, 3201);
+    int avisos = 0;
+    edit->Bind(wxEVT_TEXT, [&](wxCommandEvent&) { ++avisos; });
+    quadro->Show();
+    Foca(edit);
+    // Each from the one before: appended, inserted, replaced, shortened,
+    // repeated letters at the seam, accented, emptied.
+    const wchar_t* textos[] = {L"ABC",   L"ABCD",     L"ABXCD",     L"AYD", L"AYYD", L"AYD",
+                               L"A",     L"AAA",      L"AA",        L"ÇÃO", L"AÇÃO", L"AÇÕES",
+                               L"AÇÕES", L"1.234,56", L"12.345,67", L""};
+    for (const wchar_t* texto : textos) {
+        const wxString esperado(texto);
+        edit->SetText(TextoDeWx(esperado));
+        EXPECT_EQ(TextoDoGtk(edit), esperado);
+        EXPECT_EQ(edit->GetValue(), esperado);
+        long de = -1, ate = -1;
+        edit->GetSelection(&de, &ate);
+        EXPECT_EQ(de, edit->Modelo().Inicio()) << esperado;
+        EXPECT_EQ(ate, edit->Modelo().Fim()) << esperado;
+    }
+    EXPECT_EQ(avisos, 0);
+    quadro->Destroy();
+    Processa();
+}
 
 TEST(EdicaoGradesXvfb, EditsUnderADeferralReachTheToolkitOnceAtItsEnd) {
     auto* quadro = new wxFrame(nullptr, wxID_ANY, "Adiamento");

@@ -57,8 +57,10 @@ std::wstring CQHCelulaTexto::Aparencia(const wxGrid& grade, const wxGridCellAttr
     std::wstring chave = selecionada ? L"s" : L"n";
     chave += grade.HasFocus() ? L'f' : L'-';
     chave += grade.IsThisEnabled() ? L'h' : L'-';
-    for (const wxColour& cor : {fundo, dc.GetTextForeground(), dc.GetTextBackground()})
-        chave += L'|' + std::to_wstring(cor.IsOk() ? cor.GetRGBA() : 0);
+    for (const wxColour& cor : {fundo, dc.GetTextForeground(), dc.GetTextBackground()}) {
+        chave += L'|';
+        CQHImagensCelulas::AcrescentaNumero(chave, cor.IsOk() ? cor.GetRGBA() : 0);
+    }
     return chave;
 }
 
@@ -81,9 +83,14 @@ void CQHCelulaTexto::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, con
     }
     SetTextColoursAndFont(grade, atributo, dc, selecionada);
     std::wstring chave = Aparencia(grade, atributo, dc, selecionada);
-    if (!chave.empty())
-        chave += L"|t" + std::to_wstring(horizontal) + L',' + std::to_wstring(vertical) + L'|' +
-                 texto.ToStdWstring();
+    if (!chave.empty()) {
+        chave += L"|t";
+        CQHImagensCelulas::AcrescentaNumero(chave, horizontal);
+        chave += L',';
+        CQHImagensCelulas::AcrescentaNumero(chave, vertical);
+        chave += L'|';
+        chave += texto.ToStdWstring();
+    }
     CQHImagensCelulas::Desenha(dc, celula, chave, [&](wxDC& alvo, const wxRect& r) {
         wxGridCellRenderer::Draw(grade, atributo, alvo, r, linha, coluna, selecionada);
         if (texto.empty()) return;

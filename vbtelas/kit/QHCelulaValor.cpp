@@ -73,9 +73,14 @@ void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
         horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
     SetTextColoursAndFont(grade, atributo, dc, selecionada);
     std::wstring chave = CQHCelulaTexto::Aparencia(grade, atributo, dc, selecionada);
-    if (!chave.empty())
-        chave += L"|v" + std::to_wstring(m_casas) + L',' + std::to_wstring(alinhamento) + L'|' +
-                 texto.ToStdWstring();
+    if (!chave.empty()) {
+        chave += L"|v";
+        CQHImagensCelulas::AcrescentaNumero(chave, m_casas);
+        chave += L',';
+        CQHImagensCelulas::AcrescentaNumero(chave, alinhamento);
+        chave += L'|';
+        chave += texto.ToStdWstring();
+    }
     CQHImagensCelulas::Desenha(dc, retangulo, chave, [&](wxDC& alvo, const wxRect& celula) {
         wxGridCellRenderer::Draw(grade, atributo, alvo, celula, linha, coluna, selecionada);
         SetTextColoursAndFont(grade, atributo, alvo, selecionada);

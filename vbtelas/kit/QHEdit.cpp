@@ -189,7 +189,7 @@ void CQHEdit::SetFocus() {
 
 void CQHEdit::AplicaAgora() {
     const wxString texto = TextoParaWx(m_modelo->GetText());
-    if (GetValue() != texto) ChangeValue(texto);
+    if (GetValue() != texto) Mostra(texto);
     // Only what changed goes to the toolkit: the entry announces a limit set
     // again, and a selection set again is the display's selection claimed
     // again (round trips to the display server), at every text shown.
@@ -199,6 +199,25 @@ void CQHEdit::AplicaAgora() {
     GetSelection(&de, &ate);
     const long inicio = m_modelo->Inicio(), fim = m_modelo->Fim();
     if (de != inicio || ate != fim || GetInsertionPoint() != fim) SetSelection(inicio, fim);
+}
+
+void CQHEdit::Mostra(const wxString& texto) {
+    const wxString atual = wxTextCtrl::DoGetValue();
+    // What both share at their start and at their end stays in the entry.
+    const size_t menor = std::min(atual.length(), texto.length());
+    size_t inicio = 0;
+    while (inicio < menor && atual[inicio] == texto[inicio]) ++inicio;
+    size_t fim = 0;
+    while (fim < menor - inicio &&
+           atual[atual.length() - 1 - fim] == texto[texto.length() - 1 - fim])
+        ++fim;
+    EventsSuppressor semAviso(this);
+    if (inicio + fim < atual.length())
+        Remove(static_cast<long>(inicio), static_cast<long>(atual.length() - fim));
+    if (inicio + fim < texto.length()) {
+        SetInsertionPoint(static_cast<long>(inicio));
+        WriteText(texto.Mid(inicio, texto.length() - fim - inicio));
+    }
 }
 
 void CQHEdit::SetMaxLength(unsigned long limite) {

@@ -49,10 +49,11 @@ void CQHImagensCelulas::Desenha(wxDC& dc, const wxRect& retangulo, const std::ws
     cairo_surface_t* imagem = nullptr;
     if (alvo) {
         std::wstring completa = CQHMedidasTexto::Superficie(dc);
-        completa +=
-            std::to_wstring(cairo_surface_get_type(alvo)) + L':' +
-            std::to_wstring(reinterpret_cast<std::uintptr_t>(cairo_surface_get_device(alvo))) +
-            L'|';
+        AcrescentaNumero(completa, static_cast<int>(cairo_surface_get_type(alvo)));
+        completa += L':';
+        AcrescentaNumero(completa,
+                         reinterpret_cast<std::uintptr_t>(cairo_surface_get_device(alvo)));
+        completa += L'|';
         completa += chave;
         // The image is drawn as dc would draw: lines on the same half pixels,
         // edges smoothed the same way.
@@ -86,7 +87,10 @@ void CQHImagensCelulas::Desenha(wxDC& dc, const wxRect& retangulo, const std::ws
 _cairo_surface* CQHImagensCelulas::Imagem(const std::wstring& chave, _cairo_surface* alvo,
                                           const wxSize& tamanho, const Desenho& desenha) {
     std::wstring completa = chave;
-    completa += L'|' + std::to_wstring(tamanho.x) + L'x' + std::to_wstring(tamanho.y);
+    completa += L'|';
+    AcrescentaNumero(completa, tamanho.x);
+    completa += L'x';
+    AcrescentaNumero(completa, tamanho.y);
     if (const auto achada = m_imagens.find(completa); achada != m_imagens.end())
         return achada->second.get();
     std::unique_ptr<_cairo_surface, Libera> imagem(

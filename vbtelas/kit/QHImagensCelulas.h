@@ -7,6 +7,7 @@
 // the cell's pixels depend on) with the surface's kind and font, for the
 // window's thread; all are dropped at once when the store is full.
 
+#include <charconv>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -34,6 +35,14 @@ public:
     // or an image's surface, copying, placed at whole pixels and otherwise
     // untransformed.
     static bool Serve(wxDC& dc);
+    // A number onto a key, as to_wstring writes it but without its formatted
+    // printing: the keys are made for every cell of every paint.
+    template <class Numero>
+    static void AcrescentaNumero(std::wstring& chave, Numero numero) {
+        char digitos[24];
+        char* fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+        chave.append(digitos, fim);
+    }
 
     // The image under chave, one like alvo of the size given drawn by
     // desenha if not kept; null if no such surface could be made.

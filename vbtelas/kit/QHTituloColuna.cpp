@@ -28,10 +28,16 @@ void CQHTituloColuna::DrawLabel(const wxGrid& grade, wxDC& dc, const wxString& t
         // text larger than the title's inside within it).
         dc.SetFont(grade.GetLabelFont());
         const wxColour cor = grade.GetLabelTextColour();
-        chave = L"titulo|" + std::to_wstring(fundo.GetRGBA()) + L'|' +
-                std::to_wstring(cor.IsOk() ? cor.GetRGBA() : 0) + L'|' +
-                std::to_wstring(horizontal) + L',' + std::to_wstring(vertical) + L'|' +
-                texto.ToStdWstring();
+        chave = L"titulo|";
+        for (const auto numero : {fundo.GetRGBA(), cor.IsOk() ? cor.GetRGBA() : 0}) {
+            CQHImagensCelulas::AcrescentaNumero(chave, numero);
+            chave += L'|';
+        }
+        CQHImagensCelulas::AcrescentaNumero(chave, horizontal);
+        chave += L',';
+        CQHImagensCelulas::AcrescentaNumero(chave, vertical);
+        chave += L'|';
+        chave += texto.ToStdWstring();
     }
     CQHImagensCelulas::Desenha(dc, retangulo, chave, [&](wxDC& alvo, const wxRect& r) {
         if (&alvo != &dc) {
