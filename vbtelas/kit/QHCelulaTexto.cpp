@@ -85,11 +85,7 @@ void CQHCelulaTexto::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, con
     std::wstring chave = Aparencia(grade, atributo, dc, selecionada);
     if (!chave.empty()) {
         chave += L"|t";
-        CQHImagensCelulas::AcrescentaNumero(chave, horizontal);
-        chave += L',';
-        CQHImagensCelulas::AcrescentaNumero(chave, vertical);
-        chave += L'|';
-        chave += texto.ToStdWstring();
+        CQHImagensCelulas::AcrescentaTexto(chave, horizontal, vertical, texto);
     }
     CQHImagensCelulas::Desenha(dc, celula, chave, [&](wxDC& alvo, const wxRect& r) {
         wxGridCellRenderer::Draw(grade, atributo, alvo, r, linha, coluna, selecionada);

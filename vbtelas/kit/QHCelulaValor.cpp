@@ -75,11 +75,7 @@ void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
     std::wstring chave = CQHCelulaTexto::Aparencia(grade, atributo, dc, selecionada);
     if (!chave.empty()) {
         chave += L"|v";
-        CQHImagensCelulas::AcrescentaNumero(chave, m_casas);
-        chave += L',';
-        CQHImagensCelulas::AcrescentaNumero(chave, alinhamento);
-        chave += L'|';
-        chave += texto.ToStdWstring();
+        CQHImagensCelulas::AcrescentaTexto(chave, m_casas, alinhamento, texto);
     }
     CQHImagensCelulas::Desenha(dc, retangulo, chave, [&](wxDC& alvo, const wxRect& celula) {
         wxGridCellRenderer::Draw(grade, atributo, alvo, celula, linha, coluna, selecionada);

@@ -16,6 +16,7 @@
 
 #include <wx/dc.h>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 struct _cairo_surface;
 
@@ -42,6 +43,15 @@ public:
         char digitos[24];
         char* fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
         chave.append(digitos, fim);
+    }
+    // The end of a cell's key: two numbers (how it lays its text out) and
+    // the text, as "a,b|text".
+    static void AcrescentaTexto(std::wstring& chave, int a, int b, const wxString& texto) {
+        AcrescentaNumero(chave, a);
+        chave += L',';
+        AcrescentaNumero(chave, b);
+        chave += L'|';
+        chave += texto.ToStdWstring();
     }
 
     // The image under chave, one like alvo of the size given drawn by

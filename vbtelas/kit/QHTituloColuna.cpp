@@ -33,11 +33,7 @@ void CQHTituloColuna::DrawLabel(const wxGrid& grade, wxDC& dc, const wxString& t
             CQHImagensCelulas::AcrescentaNumero(chave, numero);
             chave += L'|';
         }
-        CQHImagensCelulas::AcrescentaNumero(chave, horizontal);
-        chave += L',';
-        CQHImagensCelulas::AcrescentaNumero(chave, vertical);
-        chave += L'|';
-        chave += texto.ToStdWstring();
+        CQHImagensCelulas::AcrescentaTexto(chave, horizontal, vertical, texto);
     }
     CQHImagensCelulas::Desenha(dc, retangulo, chave, [&](wxDC& alvo, const wxRect& r) {
         if (&alvo != &dc) {
