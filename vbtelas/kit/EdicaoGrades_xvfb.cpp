@@ -292,10 +292,10 @@ public:
     wxString mostrado;
 
 protected:
-    void Mostra(const wxString& texto) override {
+    void Mostra(const wxString& atual, const wxString& texto) override {
         ++vezes;
         mostrado = texto;
-        Edit::Mostra(texto);
+        Edit::Mostra(atual, texto);
     }
 };
 

@@ -189,7 +189,9 @@ void CQHEdit::SetFocus() {
 
 void CQHEdit::AplicaAgora() {
     const wxString texto = TextoParaWx(m_modelo->GetText());
-    if (GetValue() != texto) Mostra(texto);
+    // Not waiting any more: the control's own text, read once.
+    const wxString atual = wxTextCtrl::DoGetValue();
+    if (atual != texto) Mostra(atual, texto);
     // Only what changed goes to the toolkit: the entry announces a limit set
     // again, and a selection set again is the display's selection claimed
     // again (round trips to the display server), at every text shown.
@@ -201,8 +203,7 @@ void CQHEdit::AplicaAgora() {
     if (de != inicio || ate != fim || GetInsertionPoint() != fim) SetSelection(inicio, fim);
 }
 
-void CQHEdit::Mostra(const wxString& texto) {
-    const wxString atual = wxTextCtrl::DoGetValue();
+void CQHEdit::Mostra(const wxString& atual, const wxString& texto) {
     // What both share at their start and at their end stays in the entry.
     const size_t menor = std::min(atual.length(), texto.length());
     size_t inicio = 0;

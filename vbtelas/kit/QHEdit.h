@@ -61,10 +61,11 @@ protected:
     CQHEdit(wxWindow* pai, wxWindowID id, long estilo, std::unique_ptr<ModeloEdit> modelo);
     // The text shown, with what waits for the end of an Adiamento shown first.
     wxString DoGetValue() const override;
-    // A text into the control, with no event: only the part that differs from
-    // what it shows is removed and written (each change lays the entry out
-    // again; a typed character is one insertion, not the whole text twice).
-    virtual void Mostra(const wxString& texto);
+    // A text into the control in place of atual, what it shows, with no event:
+    // only the part that differs is removed and written (each change lays the
+    // entry out again; a typed character is one insertion, not the whole text
+    // twice).
+    virtual void Mostra(const wxString& atual, const wxString& texto);
     // A key the edit handles before its model; true consumes it.
     virtual bool TeclaEspecial(uint32_t /*tecla*/) { return false; }
     // Keyboard edits tell the parent of a change after every key.
