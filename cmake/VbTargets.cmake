@@ -54,7 +54,7 @@ function(vb_test name)
     target_compile_definitions(${name} PRIVATE VB_SOURCE_DIR="${VB_ROOT}"
         VB_BINARY_DIR="${CMAKE_BINARY_DIR}")
     target_link_libraries(${name} PRIVATE ${T_LIBS} vb_test_support
-        GTest::gmock GTest::gtest_main Threads::Threads)
+        GTest::gmock vb_test_main Threads::Threads)
     if(NOT T_LABELS)
         set(T_LABELS unidade)
     endif()

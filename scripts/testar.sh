@@ -27,6 +27,9 @@ fi
 "$raiz/scripts/compilar.sh"
 build=${VB_BUILD_DIR:-$raiz/build}
 cd "$build"
+# A test binary still running half a minute before its time-out writes the
+# stacks of its threads and aborts (test/support/VigiaTeste.h).
+export VB_PRAZO_TESTE=$(( limite - 30 ))
 # Two slots beyond the cores: the two lanes of end-to-end tests spend most
 # of their time waiting for their programs, and must not hold back the rest.
 ctest --output-on-failure -j "$(( $(nproc) + 2 ))" --timeout "$limite"
