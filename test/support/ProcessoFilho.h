@@ -2,11 +2,13 @@
 // A forked child process for tests that need a second process (share modes,
 // locks released on death).
 
+#include <string.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 // Runs corpo in a forked child process. Sinaliza and Aguarda move one byte
 // to and from the other side; the child's exit code is corpo's result.
@@ -41,10 +43,21 @@ public:
         if (pid_ > 0) {
             int estado = 0;
             waitpid(pid_, &estado, 0);
+            estado_ = estado;
             codigo_ = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
             pid_ = -1;
         }
         return codigo_;
+    }
+    // How the child ended, in words, once Termina has seen it end.
+    std::string Fim() const {
+        if (pid_ > 0) return "still running";
+        if (WIFEXITED(estado_)) return "exit code " + std::to_string(WEXITSTATUS(estado_));
+        if (WIFSIGNALED(estado_)) {
+            return "signal " + std::to_string(WTERMSIG(estado_)) + " (" +
+                   ::strsignal(WTERMSIG(estado_)) + ")";
+        }
+        return "status " + std::to_string(estado_);
     }
 
 private:
@@ -53,4 +66,5 @@ private:
     pid_t pid_ = -1;
     bool filho_ = false;
     int codigo_ = -1;
+    int estado_ = 0;
 };

@@ -106,7 +106,7 @@ protected:
             }
             return saida ? 0 : 4;
         });
-        EXPECT_EQ(filho.Termina(), 0) << nome;
+        EXPECT_EQ(filho.Termina(), 0) << nome << ": " << filho.Fim();
         std::vector<Passo> passos;
         std::ifstream entrada(arquivo);
         int ponto = 0;
@@ -152,7 +152,9 @@ protected:
             return saida ? 0 : 4;
         });
         std::vector<std::string> problemas;
-        if (executor.Termina() != 0) problemas.push_back("the checking process failed");
+        if (executor.Termina() != 0) {
+            problemas.push_back("the checking process failed: " + executor.Fim());
+        }
         std::ifstream entrada(arquivo);
         std::string linha;
         while (std::getline(entrada, linha)) problemas.push_back(linha);
