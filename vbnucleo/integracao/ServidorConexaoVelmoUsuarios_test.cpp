@@ -143,8 +143,8 @@ TEST_F(ServidorVelmoUsuarios, ConfereSenha) {
         SCOPED_TRACE(caso.nome);
         g_derivados = 0;
         _REG_QH_FILTRO_USUARIOPS filtro{};
-        std::strncpy(filtro.Apelido, caso.apelido, sizeof filtro.Apelido);
-        std::strncpy(filtro.Senha, caso.senha, sizeof filtro.Senha);
+        std::strncpy(filtro.Apelido, caso.apelido, sizeof filtro.Apelido - 1);
+        std::strncpy(filtro.Senha, caso.senha, sizeof filtro.Senha - 1);
         filtro.VerificaSenha = 1;
         _REG_QH_LISTA_USUARIOPS lista{};
         ASSERT_EQ(S().BuscaUsuario(filtro, &lista), 0);
