@@ -3,8 +3,11 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -139,26 +142,50 @@ std::string Hex(uintptr_t n) {
     return texto;
 }
 
+// The lines a program writes to its output; none when it cannot be run.
+std::vector<std::string> Saida(const std::vector<std::string>& argumentos) {
+    std::vector<std::string> linhas;
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return linhas;
+    posix_spawn_file_actions_t acoes;
+    ::posix_spawn_file_actions_init(&acoes);
+    ::posix_spawn_file_actions_adddup2(&acoes, tubo[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int erro = ::posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&acoes);
+    ::close(tubo[1]);
+    if (FILE* saida = ::fdopen(tubo[0], "r")) {
+        char linha[4096];
+        while (erro == 0 && std::fgets(linha, sizeof linha, saida)) {
+            std::string texto = linha;
+            while (!texto.empty() && texto.back() == '\n') texto.pop_back();
+            linhas.push_back(std::move(texto));
+        }
+        std::fclose(saida);
+    } else {
+        ::close(tubo[0]);
+    }
+    if (erro == 0) ::waitpid(pid, nullptr, 0);
+    return linhas;
+}
+
 // Function and line of each offset, from the module's debug information
 // (binutils' addr2line, one run per module); empty where it cannot tell.
 std::map<std::pair<std::string, uintptr_t>, std::string> Nomeia(
     const std::map<std::string, std::set<uintptr_t>>& porModulo) {
     std::map<std::pair<std::string, uintptr_t>, std::string> nomes;
     for (const auto& [modulo, deslocamentos] : porModulo) {
-        std::string comando = "addr2line -C -f -p -e '" + modulo + "'";
-        for (uintptr_t d : deslocamentos) comando += " " + Hex(d);
-        comando += " 2>/dev/null";
-        FILE* saida = ::popen(comando.c_str(), "r");
-        if (!saida) continue;
-        char linha[4096];
+        std::vector<std::string> argumentos = {"addr2line", "-C", "-f", "-p", "-e", modulo};
+        for (uintptr_t d : deslocamentos) argumentos.push_back(Hex(d));
+        const std::vector<std::string> linhas = Saida(argumentos);
         auto it = deslocamentos.begin();
-        while (it != deslocamentos.end() && std::fgets(linha, sizeof linha, saida)) {
-            std::string texto = linha;
-            while (!texto.empty() && texto.back() == '\n') texto.pop_back();
-            if (texto.rfind("??", 0) != 0) nomes[{modulo, *it}] = texto;
-            ++it;
+        for (size_t i = 0; i < linhas.size() && it != deslocamentos.end(); ++i, ++it) {
+            if (linhas[i].rfind("??", 0) != 0) nomes[{modulo, *it}] = linhas[i];
         }
-        ::pclose(saida);
     }
     return nomes;
 }
