@@ -1,7 +1,7 @@
 // Screen tests of the framework's form view, dialogs and tab pages under
 // Xvfb: a form with fields, a two-page notebook and buttons, fed synthesized
 // keys through the char hook, and the company rule through update events;
-// the main frame's default look.
+// a focused field brought into view; the main frame's default look.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,6 +11,7 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -161,6 +162,37 @@ protected:
     FormTeste visao;
     wxDialog* janela = nullptr;
 };
+
+// A form that fits has nothing to bring into view; one taller than its window
+// still brings the focused field into view, as wx does.
+TEST_F(FormularioXvfb, AFocusedFieldIsBroughtIntoViewOnlyWhereTheFormScrolls) {
+    Roda([this] {
+        wxScrolledWindow* f = visao.GetFormulario();
+        const auto inicio = [f] {
+            int x = -1, y = -1;
+            f->GetViewStart(&x, &y);
+            return y;
+        };
+        f->FitInside();
+        Foco(visao.memo);
+        wxTheApp->Yield(true);
+        EXPECT_EQ(wxWindow::FindFocus(), visao.memo);
+        EXPECT_EQ(inicio(), 0);
+
+        janela->SetSize(500, 120);
+        janela->Layout();
+        f->FitInside();
+        Foco(visao.edit);
+        wxTheApp->Yield(true);
+        ASSERT_EQ(inicio(), 0);
+        Foco(visao.memo);
+        wxTheApp->Yield(true);
+        EXPECT_GT(inicio(), 0);
+        const wxRect campo = visao.memo->GetRect();
+        EXPECT_GE(campo.GetTop(), 0);
+        EXPECT_LE(campo.GetBottom(), f->GetClientSize().GetHeight());
+    });
+}
 
 TEST_F(FormularioXvfb, TabAndShiftTabCrossTheNotebookPages) {
     Roda([&] {

@@ -29,6 +29,17 @@ public:
     CQHZVFCFormView* Visao() const { return m_visao; }
 
 protected:
+    // wx brings a focused child into view by reading both windows' places on
+    // the screen, round trips to the display server at every focus change: a
+    // form that fits and is not scrolled has nothing to bring into view.
+    bool ShouldScrollToChildOnFocus(wxWindow* filho) override {
+        int x = 0, y = 0;
+        GetViewStart(&x, &y);
+        const wxSize visivel = GetClientSize(), total = GetVirtualSize();
+        if (x == 0 && y == 0 && total.x <= visivel.x && total.y <= visivel.y) return false;
+        return wxScrolledWindow::ShouldScrollToChildOnFocus(filho);
+    }
+
     bool TryBefore(wxEvent& evento) override {
         if (m_visao && evento.GetEventType() == wxEVT_UPDATE_UI &&
             evento.GetEventObject() != this) {

@@ -7,6 +7,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/acesso/QHControleComandosBase.h"
 #include "vbtelas/kit/DialogoMensagemWx.h"
+#include "vbtelas/kit/ObservadorEntrada.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int ApresentadorWx::Mostra(const CaixaMensagem& caixa) {
 void InicializaKit() {
     static ApresentadorWx apresentador;
     Apresentador::Define(&apresentador);
+    ObservadorEntrada::Instala();
     // One question to the display server for the three (each key's own state
     // costs two round trips), asked at every key the shortcuts see.
     CQHControleComandosBase::DefineLeitorModificadores([] {

@@ -1,7 +1,8 @@
 // Screen smoke tests of the edits and grids under Xvfb: a dialog with a
 // client grid over three records, a dialog with a date and a value edit
 // fed synthesized keys, the edits under a deferral, an edit's password
-// character, and the grids' text cell against wx's own.
+// character, an edit reached by a click, and the grids' text cell against
+// wx's own.
 
 #include <glib-object.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,10 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <cstring>
 #include <fstream>
@@ -35,6 +39,7 @@
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHGridCliente.h"
 #include "vbtelas/kit/QHMedidasTexto.h"
+#include "vbtelas/kit/ObservadorEntrada.h"
 #include "vbtelas/kit/RegistroTeste.h"
 
 namespace {
@@ -435,6 +440,73 @@ TEST(EdicaoGradesXvfb, AnEditThatShowsItsTextKeepsItsPasswordCharacterThroughFoc
     EXPECT_EQ(CaractereOculto(senha), std::make_pair(doGtk.first, false));
     quadro->Destroy();
     Processa();
+}
+
+namespace {
+
+// Lets the display answer until `pronto` holds, for at most about two seconds
+// (what the display server is sent comes back as events).
+bool EsperaTela(const std::function<bool()>& pronto) {
+    for (int i = 0; i < 100; ++i) {
+        Processa();
+        if (pronto()) return true;
+        wxMilliSleep(20);
+    }
+    return pronto();
+}
+
+}  // namespace
+
+// Whether an edit was reached by a click comes from the program's own button
+// events, not from a question to the display server: clicked, the caret stays
+// where the click put it; reached otherwise, the whole text is selected.
+TEST(EdicaoGradesXvfb, AClickedEditKeepsItsCaretAndOneReachedOtherwiseSelectsAll) {
+    ObservadorEntrada::Instala();
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Clique", wxPoint(0, 0), wxSize(320, 200));
+    auto* painel = new wxPanel(quadro);
+    auto* primeiro = new CQHEdit(painel, 3301);
+    auto* segundo = new CQHEdit(painel, 3302);
+    primeiro->SetSize(10, 10, 200, -1);
+    segundo->SetSize(10, 80, 200, -1);
+    quadro->Show();
+    ASSERT_TRUE(EsperaTela([&] { return segundo->IsShownOnScreen(); }));
+    segundo->SetText("ABCDEF");
+    const auto selecao = [&] {
+        long de = -1, ate = -1;
+        segundo->GetSelection(&de, &ate);
+        return std::make_pair(de, ate);
+    };
+
+    Foca(primeiro);
+    Foca(segundo);
+    EXPECT_EQ(selecao(), std::make_pair(0L, 6L)) << "reached by the program";
+
+    Foca(primeiro);
+    wxUIActionSimulator simulador;
+    const wxRect area = segundo->GetScreenRect();
+    simulador.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    ASSERT_TRUE(EsperaTela([] { return true; }));
+    simulador.MouseDown();
+    EXPECT_TRUE(EsperaTela([&] { return ObservadorEntrada::BotaoPressionado(); }));
+    simulador.MouseUp();
+    EXPECT_TRUE(EsperaTela([&] { return !ObservadorEntrada::BotaoPressionado(); }));
+    ASSERT_TRUE(EsperaTela([&] { return wxWindow::FindFocus() == segundo; }));
+    Processa();
+    const auto clicado = selecao();
+    EXPECT_EQ(clicado.first, clicado.second) << "reached by a click: nothing selected";
+    EXPECT_EQ(segundo->Modelo().Inicio(), segundo->Modelo().Fim());
+
+    // A release the program never saw (over another program) ends at the next key.
+    wxMouseEvent baixo(wxEVT_LEFT_DOWN);
+    baixo.SetEventObject(segundo);
+    segundo->GetEventHandler()->ProcessEvent(baixo);
+    EXPECT_TRUE(ObservadorEntrada::BotaoPressionado());
+    simulador.Char(WXK_END);
+    EXPECT_TRUE(EsperaTela([&] { return !ObservadorEntrada::BotaoPressionado(); }));
+
+    quadro->Destroy();
+    Processa();
+    ObservadorEntrada::Desinstala();
 }
 
 TEST(EdicaoGradesXvfb, TextCellDrawsPixelForPixelAsTheGridsOwnStringCell) {

@@ -1,5 +1,6 @@
 // Screen smoke tests of the kit, run under Xvfb: a dialog with an edit, a
-// check box, OK and a two-page notebook fed synthesized keys.
+// check box, OK and a two-page notebook fed synthesized keys; the status
+// bar's panes.
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,6 +12,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <functional>
 #include <thread>
@@ -23,6 +26,7 @@
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/ObservadorEntrada.h"
 #include "vbtelas/kit/QHDialogEx.h"
 #include "vbtelas/kit/QHEnter.h"
 #include "vbtelas/kit/QHFontComboBox.h"
@@ -238,6 +242,47 @@ TEST(KitTelasXvfb, StatusBarPanesUserTextAndAWorkerTurningTheLightRed) {
         CQHZVStatusBar::SetTextoAplicacao("[B]fim[/B]");
     });
     tarde.join();
+}
+
+// The lock keys' panes follow the keys. With the program's events watched the
+// display server is asked again only after a lock key or an activation, not
+// at every idle turn.
+TEST(KitTelasXvfb, StatusBarLockPanesFollowCapsLock) {
+    ObservadorEntrada::Instala();
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Travas", wxPoint(0, 0), wxSize(400, 200));
+    auto* barra = new CQHZVStatusBar();
+    barra->SetMostrarFlags(BARRA_CAPS | BARRA_NUM);
+    ASSERT_TRUE(barra->Cria(quadro));
+    auto* edit = new wxTextCtrl(quadro, 1401);
+    quadro->Show();
+    edit->SetFocus();
+    const auto ocioso = [] {
+        for (int i = 0; i < 10; ++i) {
+            wxTheApp->Yield(true);
+            wxTheApp->ProcessIdle();
+            wxMilliSleep(10);
+        }
+    };
+    ocioso();
+    const wxString inicial = barra->GetStatusText(1);
+    const bool ligada = wxGetKeyState(WXK_CAPITAL);
+    EXPECT_EQ(inicial, ligada ? "CAPS" : "");
+
+    wxUIActionSimulator teclado;
+    const uint64_t antes = ObservadorEntrada::MudancasTravas();
+    teclado.Char('a');
+    ocioso();
+    EXPECT_EQ(ObservadorEntrada::MudancasTravas(), antes) << "a letter is no lock key";
+    for (int vez = 0; vez < 2; ++vez) {
+        teclado.Char(WXK_CAPITAL);
+        const bool agora = (vez == 0) != ligada;
+        for (int i = 0; i < 50 && barra->GetStatusText(1) != (agora ? "CAPS" : ""); ++i) ocioso();
+        EXPECT_EQ(barra->GetStatusText(1), agora ? "CAPS" : "") << "press " << vez + 1;
+        EXPECT_GT(ObservadorEntrada::MudancasTravas(), antes);
+    }
+    if (wxGetKeyState(WXK_CAPITAL) != ligada) teclado.Char(WXK_CAPITAL);  // as it was
+    delete quadro;
+    ObservadorEntrada::Desinstala();
 }
 
 TEST(KitTelasXvfb, FontComboListsTheScreensFaces) {

@@ -13,6 +13,7 @@
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/CaractereOculto.h"
+#include "vbtelas/kit/ObservadorEntrada.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/kit/TeclasWx.h"
 
@@ -299,8 +300,7 @@ void CQHEdit::OnCaractere(wxKeyEvent& evento) {
 void CQHEdit::OnGanhaFoco(wxFocusEvent& evento) {
     evento.Skip();
     if (m_validando) return;
-    const wxMouseState mouse = wxGetMouseState();
-    const bool clique = mouse.LeftIsDown() || mouse.RightIsDown();
+    const bool clique = ObservadorEntrada::BotaoPressionado();
     CallAfter([this, clique] {
         Sincroniza();
         m_modelo->GanhaFoco(clique);
@@ -326,7 +326,10 @@ void CQHEdit::ValidaSaida() {
         else if (EhCancelar(foco, GetParent()))
             destino = DestinoFoco::Cancelar;
         Sincroniza();
-        const ResultadoFoco r = m_modelo->PerdeFoco(destino, wxGetKeyState(WXK_TAB));
+        // Whether Tab is down matters only on the way to Cancel: the display
+        // server is asked then only.
+        const bool tab = destino == DestinoFoco::Cancelar && wxGetKeyState(WXK_TAB);
+        const ResultadoFoco r = m_modelo->PerdeFoco(destino, tab);
         Aplica();
         if (r.mensagem || !r.texto.empty()) {
             // The box takes the focus: no second check while it shows.

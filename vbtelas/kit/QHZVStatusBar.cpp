@@ -12,6 +12,7 @@
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/ImagensKit.h"
+#include "vbtelas/kit/ObservadorEntrada.h"
 #include "vbtelas/kit/TextoFormatado.h"
 
 namespace {
@@ -136,14 +137,14 @@ bool CQHZVStatusBar::Cria(wxFrame* pai) {
         e.Skip();
     });
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
-        const std::pair<int, wxKeyCode> teclas[] = {
-            {PAINEL_CAPS, WXK_CAPITAL}, {PAINEL_NUM, WXK_NUMLOCK}, {PAINEL_SCROLL, WXK_SCROLL}};
-        const char* nomes[] = {"CAPS", "NUM", "SCRL"};
-        for (int i = 0; i < 3; ++i) {
-            int campo = IndicePainel(teclas[i].first);
-            if (campo < 0) continue;
-            wxString texto = wxGetKeyState(teclas[i].second) ? nomes[i] : "";
-            if (GetStatusText(campo) != texto) SetStatusText(texto, campo);
+        // Each lock key's state is two round trips to the display server:
+        // read again only after a lock key or an activation, when the
+        // program's events are watched.
+        const uint64_t mudancas = ObservadorEntrada::MudancasTravas();
+        if (!ObservadorEntrada::Instalado() || !m_travasLidas || mudancas != m_mudancasTravas) {
+            m_mudancasTravas = mudancas;
+            m_travasLidas = true;
+            LeTravas();
         }
         e.Skip();
     });
@@ -152,6 +153,18 @@ bool CQHZVStatusBar::Cria(wxFrame* pai) {
     std::lock_guard<std::mutex> trava(g_mutexBarra);
     g_barra = this;
     return true;
+}
+
+void CQHZVStatusBar::LeTravas() {
+    const std::pair<int, wxKeyCode> teclas[] = {
+        {PAINEL_CAPS, WXK_CAPITAL}, {PAINEL_NUM, WXK_NUMLOCK}, {PAINEL_SCROLL, WXK_SCROLL}};
+    const char* nomes[] = {"CAPS", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        int campo = IndicePainel(teclas[i].first);
+        if (campo < 0) continue;
+        wxString texto = wxGetKeyState(teclas[i].second) ? nomes[i] : "";
+        if (GetStatusText(campo) != texto) SetStatusText(texto, campo);
+    }
 }
 
 void CQHZVStatusBar::AjustaLarguras() {

@@ -67,6 +67,8 @@ public:
 private:
     int IndicePainel(int id) const;
     void AjustaLarguras();
+    // The lock keys' panes from the display server.
+    void LeTravas();
     void OnPaint(wxPaintEvent& evento);
     void OnSize(wxSizeEvent& evento);
 
@@ -79,4 +81,6 @@ private:
     std::vector<int> m_larguras;
     wxBitmap m_semaforos[3];
     wxBitmap m_filtros[2];
+    bool m_travasLidas = false;
+    uint64_t m_mudancasTravas = 0;
 };
