@@ -9,10 +9,10 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
-#include <functional>
 #include <string>
 
 #include "davcomum/telas/MolduraPVDAVTeste.h"
+#include "test/support/EsperaTela.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbprevenda/telas/VbPreVendaDoc.h"
@@ -22,17 +22,6 @@
 #include "vbtelas/venda/QHGridPVDAVItem.h"
 
 namespace {
-
-// Lets the display answer until `pronto` holds, for at most about two
-// seconds (a key sent through the X server comes back as events).
-bool Espera(const std::function<bool()>& pronto) {
-    for (int i = 0; i < 100; ++i) {
-        wxTheApp->Yield(true);
-        if (pronto()) return true;
-        wxMilliSleep(20);
-    }
-    return pronto();
-}
 
 class VbPreVendaXvfb : public MolduraPVDAVTeste {
 protected:
@@ -108,7 +97,7 @@ TEST_F(VbPreVendaXvfb, AltLetterOpensTheMenuWhereverTheFocusIs) {
     documento->TrataNotificacao(nullptr, NOTIFICA_INICIALIZA, nullptr);
     moldura->Show();
     moldura->Raise();
-    ASSERT_TRUE(Espera([&] { return moldura->IsShownOnScreen(); }));
+    ASSERT_TRUE(EsperaTela([&] { return moldura->IsShownOnScreen(); }));
     int abertos = 0, fechados = 0;
     moldura->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& e) {
         ++abertos;
@@ -127,7 +116,7 @@ TEST_F(VbPreVendaXvfb, AltLetterOpensTheMenuWhereverTheFocusIs) {
                  {"quantity", formulario->GetQuantidade()}};
     for (const auto& alvo : alvos) {
         alvo.janela->SetFocus();
-        const bool focado = Espera([&] {
+        const bool focado = EsperaTela([&] {
             for (wxWindow* j = wxWindow::FindFocus(); j; j = j->GetParent())
                 if (j == alvo.janela) return true;
             return false;
@@ -136,9 +125,9 @@ TEST_F(VbPreVendaXvfb, AltLetterOpensTheMenuWhereverTheFocusIs) {
         const int antes = abertos;
         wxUIActionSimulator simulador;
         simulador.Char('a', wxMOD_ALT);
-        EXPECT_TRUE(Espera([&] { return abertos > antes; })) << alvo.nome;
+        EXPECT_TRUE(EsperaTela([&] { return abertos > antes; })) << alvo.nome;
         simulador.Char(WXK_ESCAPE);
-        Espera([&] { return fechados >= abertos; });
+        EsperaTela([&] { return fechados >= abertos; });
     }
     moldura->Hide();
     delete documento;

@@ -18,7 +18,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include <cstring>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/EsperaTela.h"
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
@@ -442,21 +442,6 @@ TEST(EdicaoGradesXvfb, AnEditThatShowsItsTextKeepsItsPasswordCharacterThroughFoc
     Processa();
 }
 
-namespace {
-
-// Lets the display answer until `pronto` holds, for at most about two seconds
-// (what the display server is sent comes back as events).
-bool EsperaTela(const std::function<bool()>& pronto) {
-    for (int i = 0; i < 100; ++i) {
-        Processa();
-        if (pronto()) return true;
-        wxMilliSleep(20);
-    }
-    return pronto();
-}
-
-}  // namespace
-
 // Whether an edit was reached by a click comes from the program's own button
 // events, not from a question to the display server: clicked, the caret stays
 // where the click put it; reached otherwise, the whole text is selected.
@@ -485,7 +470,7 @@ TEST(EdicaoGradesXvfb, AClickedEditKeepsItsCaretAndOneReachedOtherwiseSelectsAll
     wxUIActionSimulator simulador;
     const wxRect area = segundo->GetScreenRect();
     simulador.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
-    ASSERT_TRUE(EsperaTela([] { return true; }));
+    Processa();
     simulador.MouseDown();
     EXPECT_TRUE(EsperaTela([&] { return ObservadorEntrada::BotaoPressionado(); }));
     simulador.MouseUp();

@@ -23,6 +23,7 @@
 
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/EsperaTela.h"
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -276,7 +277,7 @@ TEST(KitTelasXvfb, StatusBarLockPanesFollowCapsLock) {
     for (int vez = 0; vez < 2; ++vez) {
         teclado.Char(WXK_CAPITAL);
         const bool agora = (vez == 0) != ligada;
-        for (int i = 0; i < 50 && barra->GetStatusText(1) != (agora ? "CAPS" : ""); ++i) ocioso();
+        EsperaTela([&] { return barra->GetStatusText(1) == (agora ? "CAPS" : ""); });
         EXPECT_EQ(barra->GetStatusText(1), agora ? "CAPS" : "") << "press " << vez + 1;
         EXPECT_GT(ObservadorEntrada::MudancasTravas(), antes);
     }
