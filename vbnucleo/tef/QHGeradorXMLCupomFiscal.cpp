@@ -267,13 +267,16 @@ bool CQHGeradorXMLCupomFiscal::SeqConfere(const Elemento* entrada, CampoXml seq,
 }
 
 bool CQHGeradorXMLCupomFiscal::GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz,
-                                                bool itens) {
+                                                bool listas) {
     camposxml::Grava(*this, kCamposCF, cupom, NovoContainer(xmlCF, raiz));
     const bool ok =
-        itens ? GravaCupomFiscalItem(cupom, raiz) : NovoContainer(xmlListaItens, raiz) != nullptr;
-    return ok && GravarCupomFiscalPagamento(cupom, raiz) && GravarCupomFiscalCliente(cupom, raiz) &&
-           GravarCupomFiscalNotaFiscal(cupom, raiz) && GravarCupomFiscalEspelhoItem(cupom, raiz) &&
-           GravarCupomFiscalTransacaoAdministrativa(cupom, raiz);
+        listas ? GravaCupomFiscalItem(cupom, raiz) : NovoContainer(xmlListaItens, raiz) != nullptr;
+    if (!ok || !GravarCupomFiscalPagamento(cupom, raiz) || !GravarCupomFiscalCliente(cupom, raiz) ||
+        !GravarCupomFiscalNotaFiscal(cupom, raiz))
+        return false;
+    const bool espelho = listas ? GravarCupomFiscalEspelhoItem(cupom, raiz)
+                                : NovoContainer(xmlListaItensEspelho, raiz) != nullptr;
+    return espelho && GravarCupomFiscalTransacaoAdministrativa(cupom, raiz);
 }
 
 bool CQHGeradorXMLCupomFiscal::GravaCupomFiscalItem(const CQHDadosCupom& cupom, Elemento* raiz) {
@@ -292,11 +295,13 @@ tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::GravaEntradaItem(const CQHDadosC
 }
 
 tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::MontaSemItens(const CQHDadosCupom& cupom,
-                                                              Elemento** listaItens) {
+                                                              Elemento** listaItens,
+                                                              Elemento** listaEspelho) {
     Elemento* raiz = nullptr;
     IniciarDocumento(NomeCampoXml(xmlRaiz), &raiz);
     if (!GravaCupomFiscal(cupom, raiz, false)) return nullptr;
     if (listaItens) *listaItens = raiz->FirstChildElement(NomeCampoXml(xmlListaItens));
+    if (listaEspelho) *listaEspelho = raiz->FirstChildElement(NomeCampoXml(xmlListaItensEspelho));
     return raiz;
 }
 
@@ -305,6 +310,13 @@ tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::MontaItem(const CQHDadosCupomIte
     Elemento* raiz = nullptr;
     IniciarDocumento(NomeCampoXml(xmlRaiz), &raiz);
     return GravaEntradaItem(item, indice, NovoContainer(xmlListaItens, raiz));
+}
+
+tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::MontaEspelho(const CQHDadosCupomEspelho& espelho,
+                                                             int indice) {
+    Elemento* raiz = nullptr;
+    IniciarDocumento(NomeCampoXml(xmlRaiz), &raiz);
+    return GravaEntradaEspelho(espelho, indice, NovoContainer(xmlListaItensEspelho, raiz));
 }
 
 bool CQHGeradorXMLCupomFiscal::GravarCupomFiscalLote(const CQHDadosCupomItem& item,
@@ -338,9 +350,15 @@ bool CQHGeradorXMLCupomFiscal::GravarCupomFiscalEspelhoItem(const CQHDadosCupom&
                                                             Elemento* raiz) {
     Elemento* lista = NovoContainer(xmlListaItensEspelho, raiz);
     for (int i = 0; i < cupom.GetQuantidadeItemEspelho(); ++i)
-        camposxml::Grava(*this, kCamposEspelho, cupom.GetRefItemEspelho(i),
-                         NovaEntrada(xmlItemEspelho, xmlItemEspelhoSeq, i, lista));
+        GravaEntradaEspelho(cupom.GetRefItemEspelho(i), i, lista);
     return true;
+}
+
+tinyxml2::XMLElement* CQHGeradorXMLCupomFiscal::GravaEntradaEspelho(
+    const CQHDadosCupomEspelho& espelho, int indice, Elemento* lista) {
+    Elemento* entrada = NovaEntrada(xmlItemEspelho, xmlItemEspelhoSeq, indice, lista);
+    camposxml::Grava(*this, kCamposEspelho, espelho, entrada);
+    return entrada;
 }
 
 bool CQHGeradorXMLCupomFiscal::LerCupomFiscal(CQHDadosCupom& cupom, const Elemento* cf) {

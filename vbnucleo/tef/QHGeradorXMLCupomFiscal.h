@@ -11,6 +11,7 @@
 #include "vbnucleo/tef/QHGeradorXML.h"
 
 class CQHDadosCupom;
+class CQHDadosCupomEspelho;
 class CQHDadosCupomItem;
 class CQHDadosCupomPagamento;
 class CQHDadosCupomFormaPagamento;
@@ -46,26 +47,31 @@ public:
     // The full path of serial's file; empty for a refused serial.
     static std::string GetNomeArquivo(const std::string& serial);
 
-    // The trees a writer that keeps its printed items between writes
+    // The trees a writer that keeps its printed entries between writes
     // (CQHGravadorXMLCupomFiscal) prints the file from, each replacing this
-    // object's document: the coupon's tree with "ListaItens" left empty
-    // (returned in listaItens), and a tree holding the one "Item" entry of
-    // index indice. Each returns the element to print (the root, the entry),
-    // null when a writer failed.
+    // object's document: the coupon's tree with the two lists that grow with
+    // the sale, "ListaItens" and the items' mirror, left empty (returned in
+    // listaItens and listaEspelho), and a tree holding the one entry of index
+    // indice of either list. Each returns the element to print (the root, the
+    // entry), null when a writer failed.
     tinyxml2::XMLElement* MontaSemItens(const CQHDadosCupom& cupom,
-                                        tinyxml2::XMLElement** listaItens);
+                                        tinyxml2::XMLElement** listaItens,
+                                        tinyxml2::XMLElement** listaEspelho);
     tinyxml2::XMLElement* MontaItem(const CQHDadosCupomItem& item, int indice);
+    tinyxml2::XMLElement* MontaEspelho(const CQHDadosCupomEspelho& espelho, int indice);
 
 private:
     using Elemento = tinyxml2::XMLElement;
 
-    bool GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz, bool itens = true);
+    bool GravaCupomFiscal(const CQHDadosCupom& cupom, Elemento* raiz, bool listas = true);
     bool GravaCupomFiscalItem(const CQHDadosCupom& cupom, Elemento* raiz);
     Elemento* GravaEntradaItem(const CQHDadosCupomItem& item, int indice, Elemento* lista);
     bool GravarCupomFiscalLote(const CQHDadosCupomItem& item, Elemento* entrada);
     bool GravarCupomFiscalCliente(const CQHDadosCupom& cupom, Elemento* raiz);
     bool GravarCupomFiscalNotaFiscal(const CQHDadosCupom& cupom, Elemento* raiz);
     bool GravarCupomFiscalEspelhoItem(const CQHDadosCupom& cupom, Elemento* raiz);
+    Elemento* GravaEntradaEspelho(const CQHDadosCupomEspelho& espelho, int indice,
+                                  Elemento* lista);
 
     bool LerCupomFiscal(CQHDadosCupom& cupom, const Elemento* cf);
     bool LerCupomFiscalListaItens(CQHDadosCupom& cupom, const Elemento* lista);

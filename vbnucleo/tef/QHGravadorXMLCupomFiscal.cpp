@@ -12,40 +12,41 @@
 
 namespace {
 
-// Items sit one level below "ListaItens", itself one below the root.
+// Entries sit one level below their list, itself one below the root.
 constexpr int kNivelItem = 2;
 constexpr int kNivelLista = 1;
 
 }  // namespace
 
-bool CQHGravadorXMLCupomFiscal::AtualizaItens(const CQHDadosCupom& cupom) {
-    const size_t n = static_cast<size_t>(std::max(cupom.GetQuantidadeItem(), 0));
-    if (m_itens.size() > n) m_itens.resize(n);
+template <class Registro>
+template <class Le, class Monta>
+bool CQHGravadorXMLCupomFiscal::ListaImpressa<Registro>::Atualiza(size_t n, Le le, Monta monta) {
+    if (entradas.size() > n) entradas.resize(n);
     // The first entry whose joined print is stale.
-    size_t primeiro = m_itens.size();
+    size_t primeira = entradas.size();
     for (size_t i = 0; i < n; ++i) {
-        const CQHDadosCupomItem& item = cupom.GetRefItem(static_cast<int>(i));
-        if (i < m_itens.size() && m_itens[i].registro == item) continue;
-        const tinyxml2::XMLElement* entrada = m_gerador.MontaItem(item, static_cast<int>(i));
+        const Registro& registro = le(i);
+        if (i < entradas.size() && entradas[i].registro == registro) continue;
+        const tinyxml2::XMLElement* entrada = monta(registro, static_cast<int>(i));
         if (!entrada) return false;
-        if (i == m_itens.size()) m_itens.emplace_back();
-        ItemImpresso& impresso = m_itens[i];
-        impresso.registro = item;
-        impresso.arquivo.clear();
-        impresso.compacto.clear();
-        impressaoxml::IndentaEm(entrada, kNivelItem, impresso.arquivo);
-        impressaoxml::CompactaEm(entrada, impresso.compacto);
-        primeiro = std::min(primeiro, i);
+        if (i == entradas.size()) entradas.emplace_back();
+        Entrada& impressa = entradas[i];
+        impressa.registro = registro;
+        impressa.arquivo.clear();
+        impressa.compacto.clear();
+        impressaoxml::IndentaEm(entrada, kNivelItem, impressa.arquivo);
+        impressaoxml::CompactaEm(entrada, impressa.compacto);
+        primeira = std::min(primeira, i);
     }
-    m_juntos = std::min(m_juntos, primeiro);
-    m_itensArquivo.resize(m_juntos ? m_itens[m_juntos - 1].fimArquivo : 0);
-    m_itensCompacto.resize(m_juntos ? m_itens[m_juntos - 1].fimCompacto : 0);
-    for (; m_juntos < n; ++m_juntos) {
-        ItemImpresso& impresso = m_itens[m_juntos];
-        m_itensArquivo += impresso.arquivo;
-        m_itensCompacto += impresso.compacto;
-        impresso.fimArquivo = m_itensArquivo.size();
-        impresso.fimCompacto = m_itensCompacto.size();
+    quantas = std::min(quantas, primeira);
+    arquivo.resize(quantas ? entradas[quantas - 1].fimArquivo : 0);
+    compacto.resize(quantas ? entradas[quantas - 1].fimCompacto : 0);
+    for (; quantas < n; ++quantas) {
+        Entrada& impressa = entradas[quantas];
+        arquivo += impressa.arquivo;
+        compacto += impressa.compacto;
+        impressa.fimArquivo = arquivo.size();
+        impressa.fimCompacto = compacto.size();
     }
     return true;
 }
@@ -54,47 +55,68 @@ bool CQHGravadorXMLCupomFiscal::GravarCupomFiscal(const std::string& serial,
                                                   const CQHDadosCupom* cupom) {
     const std::string caminho = CQHGeradorXMLCupomFiscal::GetNomeArquivo(serial);
     if (caminho.empty() || !cupom) return false;
-    if (!AtualizaItens(*cupom)) {
+    const auto quantos = [](int n) { return static_cast<size_t>(std::max(n, 0)); };
+    const bool atualizadas =
+        m_itens.Atualiza(
+            quantos(cupom->GetQuantidadeItem()),
+            [&](size_t i) -> const CQHDadosCupomItem& {
+                return cupom->GetRefItem(static_cast<int>(i));
+            },
+            [&](const CQHDadosCupomItem& r, int i) { return m_gerador.MontaItem(r, i); }) &&
+        m_espelho.Atualiza(
+            quantos(cupom->GetQuantidadeItemEspelho()),
+            [&](size_t i) -> const CQHDadosCupomEspelho& {
+                return cupom->GetRefItemEspelho(static_cast<int>(i));
+            },
+            [&](const CQHDadosCupomEspelho& r, int i) { return m_gerador.MontaEspelho(r, i); });
+    if (!atualizadas) {
         // A half-updated state is not kept: the next write prints all again.
-        m_itens.clear();
-        m_juntos = 0;
+        m_itens.Esquece();
+        m_espelho.Esquece();
         return false;
     }
-    tinyxml2::XMLElement* lista = nullptr;
-    tinyxml2::XMLElement* raiz = m_gerador.MontaSemItens(*cupom, &lista);
-    if (!raiz || !lista) return false;
+    tinyxml2::XMLElement* listaItens = nullptr;
+    tinyxml2::XMLElement* listaEspelho = nullptr;
+    tinyxml2::XMLElement* raiz = m_gerador.MontaSemItens(*cupom, &listaItens, &listaEspelho);
+    if (!raiz || !listaItens || !listaEspelho) return false;
 
-    // The file and the digest input in three pieces each: up to the items,
-    // the items (kept), and after them.
-    std::string antes, depois, antesCompacto, depoisCompacto;
-    impressaoxml::IndentaEm(raiz->GetDocument()->FirstChild(), 0, antes);
-    impressaoxml::AbreLinha(raiz, 0, antes);
-    impressaoxml::AbreCompacto(raiz, antesCompacto);
-    std::string* arquivo = &antes;
-    std::string* compacto = &antesCompacto;
+    // The file and the digest input in pieces: the tree's own text, cut where
+    // a kept list's joined entries go in.
+    std::string arquivo[3], compacto[3];
+    std::vector<std::string_view> partesArquivo, partesCompacto;
+    size_t atual = 0;
+    impressaoxml::IndentaEm(raiz->GetDocument()->FirstChild(), 0, arquivo[0]);
+    impressaoxml::AbreLinha(raiz, 0, arquivo[0]);
+    impressaoxml::AbreCompacto(raiz, compacto[0]);
     for (const tinyxml2::XMLNode* filho = raiz->FirstChild(); filho; filho = filho->NextSibling()) {
-        if (filho == lista && m_juntos > 0) {
-            impressaoxml::AbreLinha(lista, kNivelLista, antes);
-            impressaoxml::AbreCompacto(lista, antesCompacto);
-            arquivo = &depois;
-            compacto = &depoisCompacto;
-            impressaoxml::FechaLinha(lista, kNivelLista, depois);
-            impressaoxml::FechaCompacto(lista, depoisCompacto);
+        const Juntas* juntas = nullptr;
+        if (filho == listaItens) juntas = &m_itens;
+        if (filho == listaEspelho) juntas = &m_espelho;
+        if (juntas && juntas->quantas > 0) {
+            const tinyxml2::XMLElement* lista = filho->ToElement();
+            impressaoxml::AbreLinha(lista, kNivelLista, arquivo[atual]);
+            impressaoxml::AbreCompacto(lista, compacto[atual]);
+            partesArquivo.insert(partesArquivo.end(), {arquivo[atual], juntas->arquivo});
+            partesCompacto.insert(partesCompacto.end(), {compacto[atual], juntas->compacto});
+            ++atual;
+            impressaoxml::FechaLinha(lista, kNivelLista, arquivo[atual]);
+            impressaoxml::FechaCompacto(lista, compacto[atual]);
             continue;
         }
-        impressaoxml::IndentaEm(filho, kNivelLista, *arquivo);
-        impressaoxml::CompactaEm(filho, *compacto);
+        impressaoxml::IndentaEm(filho, kNivelLista, arquivo[atual]);
+        impressaoxml::CompactaEm(filho, compacto[atual]);
     }
-    impressaoxml::FechaCompacto(raiz, *compacto);
+    impressaoxml::FechaCompacto(raiz, compacto[atual]);
+    partesCompacto.push_back(compacto[atual]);
 
-    const std::string_view partesCompacto[] = {antesCompacto, m_itensCompacto, depoisCompacto};
     char md5[40] = {};
     CQHGeradorMD5 gerador;
     if (!gerador.GerarMD5TextoComplemento(partesCompacto, md5)) return false;
     tinyxml2::XMLElement* elementoMD5 = nullptr;
     m_gerador.AdicionarElementoEx(CQHGeradorXML::kElementoMD5, md5, raiz, &elementoMD5);
-    impressaoxml::IndentaEm(elementoMD5, kNivelLista, *arquivo);
-    impressaoxml::FechaLinha(raiz, 0, *arquivo);
+    impressaoxml::IndentaEm(elementoMD5, kNivelLista, arquivo[atual]);
+    impressaoxml::FechaLinha(raiz, 0, arquivo[atual]);
+    partesArquivo.push_back(arquivo[atual]);
 
     // Temporaries are left only by a write killed before its rename: one
     // look at the folder per file is enough for this process.
@@ -102,6 +124,5 @@ bool CQHGravadorXMLCupomFiscal::GravarCupomFiscal(const std::string& serial,
         gravacao::RemoveTemporarios(caminho);
         m_caminhoLimpo = caminho;
     }
-    const std::string_view partesArquivo[] = {antes, m_itensArquivo, depois};
     return gravacao::Grava(caminho, partesArquivo, CQHGeradorXML::kModoArquivo);
 }

@@ -28,12 +28,29 @@ CQHDadosCupomItem ItemVendido(int n) {
     return item;
 }
 
-// The engine's steps as they change the coupon.
+CQHDadosCupomEspelho Espelho(int indice, uint8_t tipo) {
+    CQHDadosCupomEspelho espelho;
+    espelho.SetIndiceItem(static_cast<uint32_t>(indice));
+    espelho.SetTipoMovimentacao(tipo);
+    return espelho;
+}
+
+// The engine's steps as they change the coupon: a sale adds the item and
+// its mirror entry.
 const Passo kVende = [](CQHDadosCupom& c) {
     c.AdicionaItem(ItemVendido(c.GetQuantidadeItem() + 1));
+    c.AdicionaItemEspelho(
+        Espelho(c.GetQuantidadeItem() - 1, CQHDadosCupomEspelho::kMovimentacaoVenda));
     c.SetVlrTotalItens(CyDe(c.GetVlrTotalItens().int64 + 19900));
     c.SetUltimaOperacaoRealizada(23);
 };
+// Mirror entries changed or gone in the middle of the list (every later
+// index moves), without the items.
+const Passo kEspelhoMudaNoMeio = [](CQHDadosCupom& c) {
+    c.GetRefItemEspelho(c.GetQuantidadeItemEspelho() / 2)
+        .SetTipoMovimentacao(CQHDadosCupomEspelho::kMovimentacaoDesconto);
+};
+const Passo kTiraPrimeiroEspelho = [](CQHDadosCupom& c) { c.DeletarItemEspelho(0); };
 const Passo kCancelaPrimeiro = [](CQHDadosCupom& c) {
     c.GetRefItem(0).SetSituacaoItem(CQHDadosCupomItem::kSituacaoItemCancelado);
     CQHDadosCupomEspelho espelho;
@@ -122,6 +139,11 @@ TEST_F(CQHGravadorXMLCupomFiscalTeste, EveryStepWritesTheSameBytesAsAFullRewrite
          true,
          {kVende, kVende, kVende, kTiraUltimo, kTiraSegundo, kVende, kTiraSegundo}},
         {"next coupon", false, {kVende, kVende, kVende, kLimpa, kVende, kLimpa, kLimpa, kVende}},
+        {"mirror changed",
+         true,
+         {kVende, kVende, kEspelhoMudaNoMeio, kVende, kTiraPrimeiroEspelho, kTiraUltimo, kVende,
+          kTiraPrimeiroEspelho, kTiraPrimeiroEspelho, kTiraPrimeiroEspelho, kTiraPrimeiroEspelho,
+          kTiraPrimeiroEspelho, kVende}},
     };
     for (const Sequencia& s : sequencias) {
         SCOPED_TRACE(s.nome);

@@ -1,6 +1,10 @@
 #include "vbtelas/kit/ApresentadorWx.h"
 
+#include <dlfcn.h>
+#include <glib-object.h>
+
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/utils.h>
 
@@ -56,4 +60,16 @@ void InicializaKit() {
         if (estado.ControlDown()) m |= MODIFICADOR_CTRL;
         return m;
     });
+    // An entry's focus fades restyle and repaint it for several frames after
+    // each focus move (two a sale at the till): CPU spent on nothing a
+    // cashier needs. GTK is wx's own library, already loaded: one call needs
+    // no headers.
+    using LeAjustes = GObject* (*)();
+    if (auto le = reinterpret_cast<LeAjustes>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default")))
+        if (GObject* ajustes = le())
+            g_object_set(ajustes, "gtk-enable-animations", FALSE, nullptr);
+    // wx's own traces build their text (a window's description at each focus
+    // move) before they look at the masks: with no mask on, leave them out.
+    if (wxLog::GetTraceMasks().empty() && wxLog::GetLogLevel() > wxLOG_Debug)
+        wxLog::SetLogLevel(wxLOG_Debug);
 }

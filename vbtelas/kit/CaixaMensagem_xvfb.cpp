@@ -2,11 +2,14 @@
 // dialog that held the focus, as a cashier meets it: run under Xvfb alone
 // and under a window manager (test/smoke/com_gerenciador.sh).
 
+#include <dlfcn.h>
+#include <glib-object.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -91,6 +94,21 @@ TEST(CaixaMensagemXvfb, KeysAnswerTheQuestionNotTheDialogUnderneath) {
         for (const auto& t : c.teclas) nome << " " << t;
         EXPECT_EQ(Pergunta(c.estilo, c.teclas), c.resposta) << nome.str();
     }
+}
+
+// The kit's start (main below) leaves the toolkit's animations and wx's
+// trace texts out, and keeps every level a program logs at.
+TEST(InicioKit, NoAnimationsAndNoTraceTexts) {
+    using LeAjustes = GObject* (*)();
+    auto le = reinterpret_cast<LeAjustes>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    ASSERT_NE(le, nullptr);
+    ASSERT_NE(le(), nullptr);
+    gboolean animacoes = TRUE;
+    g_object_get(le(), "gtk-enable-animations", &animacoes, nullptr);
+    EXPECT_FALSE(animacoes);
+    EXPECT_FALSE(wxLog::IsLevelEnabled(wxLOG_Trace, "wx"));
+    for (wxLogLevel nivel : {wxLOG_Error, wxLOG_Warning, wxLOG_Message, wxLOG_Info, wxLOG_Debug})
+        EXPECT_TRUE(wxLog::IsLevelEnabled(nivel, "vb")) << nivel;
 }
 
 }  // namespace
