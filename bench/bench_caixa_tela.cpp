@@ -14,8 +14,16 @@
 // them: no event of the till is handled inside them), as a scanner's keys
 // cost the till only their handling.
 //
-// Reference in the same run: the engine alone selling the same number of
-// items into a coupon (no window), per item, the printer's time taken off.
+// References in the same run: the engine alone selling the same number of
+// items into a coupon (no window), per item, the printer's time taken off;
+// and the toolkit alone: the same keys into a bare wx window of stock
+// controls, where Enter moves the focus to the next entry and, once the
+// events are handled (as the till's check on leaving the code runs), a
+// label and an entry change, the code is cleared and the focus goes back
+// to it: the toolkit's own work for the item's keys, focus moves and text
+// changes, below which no window of entries goes. Then the same with a stock
+// grid that appends a row of 8 cells and scrolls to it, as the till's item
+// grid does. The three windows take the items in four turns each.
 //
 // Run by hand, on a display of its own: test/support/xvfb.sh -s
 // "-screen 0 1024x768x24" build-rel/bench/bench_caixa_tela [items, default 200]. Goal: at most
@@ -26,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,7 +42,12 @@
 #include <wx/docview.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "framework/QHZVFCMainFrame.h"
@@ -90,6 +104,117 @@ bool Roda(wxEventLoopBase& laco, Ate ate) {
     return true;
 }
 
+// A window the codes are scanned into: its frame, the field that takes the
+// code, how many items it has taken, and what its items cost so far.
+struct Alvo {
+    wxFrame* quadro = nullptr;
+    wxWindow* campo = nullptr;
+    std::function<int()> tomados;
+    int itens = 0;
+    double cpuMs = 0;         // the process's, the key driver's taken off
+    double impressoraMs = 0;  // the printer's, inside cpuMs
+    double tecladoMs = 0;
+    double paredeMs = 0;
+};
+
+// Brings the window to the front with the focus on its field, then scans n
+// codes into it one after the other: the digits and Enter through the
+// display server, then the loop runs until the item is taken and the focus
+// is back on the field. False when the focus or an item was not taken.
+bool Escaneia(wxEventLoopBase& laco, wxUIActionSimulator& teclado, Alvo& alvo, int n) {
+    alvo.quadro->Raise();
+    alvo.campo->SetFocus();
+    if (!Roda(laco, [&] { return wxWindow::FindFocus() == alvo.campo; })) {
+        std::fprintf(stderr, "no keyboard focus on the code field\n");
+        return false;
+    }
+    const int antesItens = alvo.tomados();
+    const double antesImpressora = g_cpuImpressora;
+    double teclas = 0;
+    const double antes = CpuMs();
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int i = 1; i <= n; ++i) {
+        const double antesTeclas = CpuMs();
+        teclado.Text("100");
+        teclado.Char(WXK_RETURN);
+        teclas += CpuMs() - antesTeclas;
+        if (!Roda(laco, [&] {
+                return alvo.tomados() >= antesItens + i && wxWindow::FindFocus() == alvo.campo;
+            })) {
+            std::fprintf(stderr, "item %d was not taken (%d taken)\n", alvo.itens + i,
+                         alvo.tomados());
+            return false;
+        }
+    }
+    alvo.cpuMs += CpuMs() - antes - teclas;
+    alvo.paredeMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+            .count();
+    alvo.tecladoMs += teclas;
+    alvo.impressoraMs += g_cpuImpressora - antesImpressora;
+    alvo.itens += n;
+    return true;
+}
+
+// The toolkit alone (see the top): a bare window of stock controls, with or
+// without a stock grid.
+class JanelaNua {
+public:
+    explicit JanelaNua(bool grade) {
+        m_alvo.quadro =
+            new wxFrame(nullptr, wxID_ANY, "Venda", wxDefaultPosition, wxSize(1000, 700));
+        auto* painel = new wxPanel(m_alvo.quadro);
+        auto* coluna = new wxBoxSizer(wxVERTICAL);
+        auto* linha = new wxBoxSizer(wxHORIZONTAL);
+        for (wxTextCtrl*& campo : m_campos) {
+            campo = new wxTextCtrl(painel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   wxTE_PROCESS_ENTER);
+            linha->Add(campo, 1, wxALL, 2);
+        }
+        coluna->Add(linha, 0, wxEXPAND);
+        m_subtotal = new wxStaticText(painel, wxID_ANY, "0,00");
+        coluna->Add(m_subtotal, 0, wxALL, 4);
+        if (grade) {
+            m_grade = new wxGrid(painel, wxID_ANY);
+            m_grade->CreateGrid(0, 8);
+            m_grade->SetRowLabelSize(0);
+            m_grade->EnableEditing(false);
+            coluna->Add(m_grade, 1, wxEXPAND);
+        }
+        painel->SetSizer(coluna);
+        m_alvo.campo = m_campos[0];
+        m_alvo.tomados = [this] { return m_tomados; };
+        m_campos[0]->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) {
+            m_campos[1]->SetFocus();
+            m_campos[0]->CallAfter([this] { Toma(); });
+        });
+        m_alvo.quadro->Show();
+    }
+    ~JanelaNua() { m_alvo.quadro->Destroy(); }
+    Alvo& GetAlvo() { return m_alvo; }
+
+private:
+    void Toma() {
+        ++m_tomados;
+        if (m_grade) {
+            m_grade->AppendRows(1);
+            const int r = m_grade->GetNumberRows() - 1;
+            for (int c = 0; c < 8; ++c) m_grade->SetCellValue(r, c, wxString::Format("%d", r));
+            m_grade->MakeCellVisible(r, 0);
+        }
+        m_subtotal->SetLabel(wxString::Format("%d,00", m_tomados));
+        m_campos[2]->ChangeValue(wxString::Format("%d", m_tomados));
+        m_campos[0]->ChangeValue(wxString());
+        m_campos[0]->SetFocus();
+    }
+
+    Alvo m_alvo;
+    wxTextCtrl* m_campos[6] = {};
+    wxStaticText* m_subtotal = nullptr;
+    wxGrid* m_grade = nullptr;
+    int m_tomados = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,47 +262,41 @@ int main(int argc, char** argv) {
     quadro->Show();
     visao->OnInicializa();
     quadro->Raise();
-    CQHEditProdutoServico* codigo = visao->GetEditCodigo();
+    Alvo caixaAlvo;
+    caixaAlvo.quadro = quadro;
+    caixaAlvo.campo = visao->GetEditCodigo();
+    caixaAlvo.tomados = [&] { return caixa.Cupom().GetQuantidadeItem(); };
     Roda(laco, [] { return true; });
-    codigo->SetFocus();
-    if (!Roda(laco, [&] { return wxWindow::FindFocus() == codigo; })) {
-        std::fprintf(stderr, "no keyboard focus on the code field\n");
-        return 1;
-    }
 
+    // The windows take their items in turns, so that a machine whose speed
+    // changes during the run weighs on each of them alike.
+    auto nua = std::make_unique<JanelaNua>(false);
+    auto nuaGrade = std::make_unique<JanelaNua>(true);
     wxUIActionSimulator teclado;
-    g_cpuImpressora = 0;
-    double cpuTeclado = 0;
-    const double antes = CpuMs();
-    const auto inicio = std::chrono::steady_clock::now();
-    for (int i = 0; i < itens; ++i) {
-        const int esperados = caixa.Cupom().GetQuantidadeItem() + 1;
-        const double antesTeclas = CpuMs();
-        teclado.Text("100");
-        teclado.Char(WXK_RETURN);
-        cpuTeclado += CpuMs() - antesTeclas;
-        if (!Roda(laco, [&] {
-                return caixa.Cupom().GetQuantidadeItem() >= esperados &&
-                       wxWindow::FindFocus() == codigo;
-            })) {
-            std::fprintf(stderr, "item %d was not sold (%d on the coupon)\n", i + 1,
-                         caixa.Cupom().GetQuantidadeItem());
-            return 1;
-        }
+    constexpr int kRodadas = 4;
+    for (int r = 0; r < kRodadas; ++r) {
+        const int n = itens * (r + 1) / kRodadas - itens * r / kRodadas;
+        for (Alvo* alvo : {&caixaAlvo, &nua->GetAlvo(), &nuaGrade->GetAlvo()})
+            if (!Escaneia(laco, teclado, *alvo, n)) return 1;
     }
-    const double impressoraMs = g_cpuImpressora / itens;
-    const double tecladoMs = cpuTeclado / itens;
-    const double janelaMs = (CpuMs() - antes) / itens - impressoraMs - tecladoMs;
-    const double paredeMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-            .count() /
-        itens;
+    const double impressoraMs = caixaAlvo.impressoraMs / itens;
+    const double janelaMs = caixaAlvo.cpuMs / itens - impressoraMs;
+    const double nuaMs = nua->GetAlvo().cpuMs / itens;
+    const double nuaGradeMs = nuaGrade->GetAlvo().cpuMs / itens;
+    nua.reset();
+    nuaGrade.reset();
     std::printf(
         "%d items scanned at the till's window: CPU %.2f ms an item, the printer's "
         "%.2f ms and the key driver's %.2f ms taken off (wall %.1f ms); the engine "
         "alone %.2f ms an item (%.1fx); goal <= 5 ms: %s\n",
-        itens, janelaMs, impressoraMs, tecladoMs, paredeMs, motorMs, janelaMs / motorMs,
-        janelaMs <= 5 ? "met" : "not met");
+        itens, janelaMs, impressoraMs, caixaAlvo.tecladoMs / itens, caixaAlvo.paredeMs / itens,
+        motorMs, janelaMs / motorMs, janelaMs <= 5 ? "met" : "not met");
+    std::printf(
+        "the toolkit alone, the same keys into a bare window of stock entries in turns with "
+        "the till's (the focus to the next entry and back, a label and an entry changed): "
+        "%.2f ms an item (the till's window %.2fx); with a stock grid appending and "
+        "scrolling to a row of 8 cells: %.2f ms (%.2fx)\n",
+        nuaMs, janelaMs / nuaMs, nuaGradeMs, janelaMs / nuaGradeMs);
     visao.reset();
     quadro->Destroy();
     Roda(laco, [] { return true; });
