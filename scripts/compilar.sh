@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the tree in build/ (Ninja, ccache when present):
-# everything, or only the targets named as arguments.
+# everything, or only the targets named as arguments. VB_JOBS caps the
+# parallel jobs (default: one per core).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${VB_BUILD_DIR:-$raiz/build}
@@ -14,4 +15,4 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 alvos=()
 for alvo in "$@"; do alvos+=(--target "$alvo"); done
-cmake --build "$build" -j "$(nproc)" "${alvos[@]}"
+cmake --build "$build" -j "${VB_JOBS:-$(nproc)}" "${alvos[@]}"
