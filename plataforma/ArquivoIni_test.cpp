@@ -189,7 +189,7 @@ TEST(ArquivoIni, ConcurrentWritersLoseNothing) {
 }
 
 TEST(ArquivoIni, WrittenFileIsReadByConfigParser) {
-    if (!TemPython()) GTEST_SKIP() << "python3 not available";
+    if (!TemPython()) GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     PastaTemporaria pasta;
     std::string ini = pasta.Arquivo("VbPivo.ini");
     EscreveArquivo(ini, "; kept\r\n[PAF]\r\nGT=1\r\n");

@@ -162,7 +162,7 @@ TEST_F(RegistroTeste, HivesAreSeparateFilesInAPrivateFolder) {
 
 TEST_F(RegistroTeste, HiveIsReadByConfigParser) {
     if (std::system("python3 -c 'import configparser' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 not available";
+        GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path", "/opt/vbqh");
     Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens", "/opt/vbqh/dados");
     Registro::GravaNumero(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Versao", 7);

@@ -62,9 +62,10 @@ def vivo(pid):
 
 
 def main():
-    if not shutil.which("flock") or not shutil.which("openssl"):
-        print("executar_test: flock or openssl is missing")
-        return 77
+    for ferramenta in ("flock", "openssl"):
+        if not shutil.which(ferramenta):
+            print("executar_test: %s is missing (scripts/instalar.sh installs it)" % ferramenta)
+            return 1
     pasta = tempfile.mkdtemp(prefix="executar_test_")
     build = os.path.join(pasta, "build")
     for caminho, corpo in STANDINS.items():

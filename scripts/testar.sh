@@ -24,6 +24,10 @@ elif [ $# -gt 0 ]; then
   exit 2
 fi
 "$raiz/scripts/instalar.sh"
+# The suite runs with the system's own programs first, as a fresh Debian 12
+# has them: a developer's own Python (pyenv, a virtualenv) may carry modules
+# that instalar.sh does not install, and a test must not pass on them.
+export PATH="/usr/sbin:/usr/bin:/sbin:/bin:$PATH"
 "$raiz/scripts/compilar.sh"
 build=${VB_BUILD_DIR:-$raiz/build}
 cd "$build"

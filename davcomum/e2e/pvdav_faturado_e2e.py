@@ -214,8 +214,6 @@ def main():
     pvdav = sys.argv[sys.argv.index("--pvdav") + 1]
     del sys.argv[sys.argv.index("--pvdav"):sys.argv.index("--pvdav") + 2]
     preparo = prepara("pvdav_faturado_e2e", "davcomum_pvdav_faturado_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     abridor, _ = abridor_falso(pasta)
     programa = Vendedor(args, tela, pasta, "prevenda", abridor)

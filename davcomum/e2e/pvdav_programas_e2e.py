@@ -77,8 +77,6 @@ def novos_documentos(args, programa):
 
 def main():
     preparo = prepara("pvdav_programas_e2e", "davcomum_pvdav_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     abridor, abertos = abridor_falso(pasta)
     programa = Programa(args, tela, pasta, "docvenda", abridor)

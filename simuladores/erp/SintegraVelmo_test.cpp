@@ -155,7 +155,7 @@ protected:
 
 TEST_F(SintegraVelmo, ADayOfOnePrinterGivesTheRegistersOfThePublicLayout) {
     if (std::system("python3 -c 'import sys' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 not available";
+        GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     Abre();
     Dia();
     std::string arquivo;
@@ -231,7 +231,7 @@ TEST_F(SintegraVelmo, AFileThatCannotBeWrittenTrulyIsRefused) {
 // The reader refuses each damage a writer could do.
 TEST_F(SintegraVelmo, TheReaderRefusesADamagedFile) {
     if (std::system("python3 -c 'import sys' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 not available";
+        GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     Abre();
     Dia();
     std::string bom;

@@ -19,6 +19,8 @@ import time
 import zlib
 
 LIMITE = 90  # seconds for any one state to show
+# The programs the end-to-end drivers call, all installed by scripts/instalar.sh.
+FERRAMENTAS = ("Xvfb", "xdotool", "openssl", "pdftotext")
 
 
 class Falha(Exception):
@@ -405,18 +407,24 @@ def confere_cupom(bobina, listagem, itens, total, pagamentos):
     return coo
 
 
+def exige(nome, *ferramentas):
+    """Ends the test, failed, naming the first of these programs that is not
+    on the path."""
+    for ferramenta in ferramentas:
+        if not shutil.which(ferramenta):
+            sys.exit("%s: %s is missing (scripts/instalar.sh installs it)" % (nome, ferramenta))
+
+
 def prepara(nome, prefixo):
-    """The test's arguments, its folder and a virtual display; None when the
-    display tools are missing (the test then exits with the skip code 77)."""
+    """The test's arguments, its folder and a virtual display. A tool the
+    drivers call that is missing ends the test at once, failed, with its
+    name as the first line: it is an installation fault, never a skip."""
     p = argparse.ArgumentParser()
     p.add_argument("--raiz", required=True)
     p.add_argument("--build", required=True)
     p.add_argument("--lista", required=True)
     args = p.parse_args()
-    for ferramenta in ("Xvfb", "xdotool"):
-        if not shutil.which(ferramenta):
-            print("%s: %s is missing (scripts/instalar.sh installs it)" % (nome, ferramenta))
-            return None
+    exige(nome, *FERRAMENTAS)
     pasta = tempfile.mkdtemp(prefix=prefixo)
     return args, pasta, Tela(pasta)
 

@@ -57,8 +57,6 @@ class Perifericos(Caixa):
 
 def main():
     preparo = prepara("dispositivos_e2e", "vbdispositivos_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     s = Perifericos(args, tela, pasta)
     etapa = "start"

@@ -111,8 +111,6 @@ class Envio(Caixa):
 
 def main():
     preparo = prepara("envio_e2e", "vbenvio_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     dados = os.path.join(args.build, "test", "export", "vb_dados_exportacao")
     s = Envio(args, tela, pasta)

@@ -153,8 +153,6 @@ def confere_vendas_periodo(args, caixa, registros):
 
 def main():
     preparo = prepara("menufiscal_e2e", "vbcaixa_menufiscal_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"

@@ -20,8 +20,6 @@ TITULO = "Posição Financeira"
 
 def main():
     preparo = prepara("posicao_e2e", "vbcaixa_posicao_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"

@@ -100,8 +100,6 @@ def confere(caixa, chave, tipo, origem, inicio):
 
 def main():
     preparo = prepara("pvdav_e2e", "vbcaixa_pvdav_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"

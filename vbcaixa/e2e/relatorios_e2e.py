@@ -47,8 +47,6 @@ def fecha_mensagem(caixa):
 
 def main():
     preparo = prepara("relatorios_e2e", "vbcaixa_relatorios_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"

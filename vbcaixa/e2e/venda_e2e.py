@@ -155,8 +155,6 @@ def confere_efd(args, caixa):
 
 def main():
     preparo = prepara("venda_e2e", "vbcaixa_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     caixa = Caixa(args, tela, pasta)
     etapa = "start"

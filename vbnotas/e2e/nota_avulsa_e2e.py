@@ -87,8 +87,6 @@ def confere_dump(listagem, identificacao):
 
 def main():
     preparo = prepara("nota_avulsa_e2e", "vbnotas_avulsa_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     aberto = abridor_falso(pasta)
     s = Pivo(args, tela, pasta)

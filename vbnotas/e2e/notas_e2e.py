@@ -163,8 +163,6 @@ def confere_nfe(s, tela, pasta, aberto):
 
 def main():
     preparo = prepara("notas_e2e", "vbnotas_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     aberto = abridor_falso(pasta)
     s = Pivo(args, tela, pasta)

@@ -68,7 +68,7 @@ protected:
 }  // namespace
 
 TEST_F(CQHControleArqReplicacaoTeste, CopyIsExactlyZlibCompressAndIndependentZlibReadsIt) {
-    if (!TemPython()) GTEST_SKIP() << "python3 not available";
+    if (!TemPython()) GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     const std::string conteudo = Conteudo(300000);
     Grava(Dados("QHCLIENT.DAT"), conteudo);
 
@@ -83,7 +83,7 @@ TEST_F(CQHControleArqReplicacaoTeste, CopyIsExactlyZlibCompressAndIndependentZli
 }
 
 TEST_F(CQHControleArqReplicacaoTeste, RestoresAStreamOfAnIndependentZlib) {
-    if (!TemPython()) GTEST_SKIP() << "python3 not available";
+    if (!TemPython()) GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     const std::string conteudo = Conteudo(200000, 3);
     Grava(pasta_.Arquivo("origem"), conteudo);
     ASSERT_TRUE(Python("compress9", pasta_.Arquivo("origem"), Dados("QHPROSRV.ZVZ")));

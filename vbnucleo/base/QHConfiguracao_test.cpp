@@ -113,7 +113,7 @@ TEST_F(QHConfiguracao, LineBreaksCannotAddSettings) {
 
 TEST_F(QHConfiguracao, WrittenFileIsReadByConfigParser) {
     if (std::system("python3 -c 'import configparser' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3 not available";
+        GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
     ASSERT_TRUE(GravaConfiguracao(cfgIdentificacaoPAF, "ABCDEF0123456789"));
     ASSERT_TRUE(GravaConfiguracao(cfgModeloBalanca, "Toledo"));
     ASSERT_TRUE(GravaConfiguracaoNumero(9600, cfgBitsPorSegundoBalanca));

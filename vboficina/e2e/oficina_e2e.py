@@ -216,8 +216,6 @@ def digita_ordem(o):
 
 def main():
     preparo = prepara("oficina_e2e", "vboficina_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     abridor, _ = abridor_falso(pasta)
     o = Oficina(args, tela, pasta, "oficina", abridor)

@@ -37,6 +37,7 @@ from caixa_e2e import (confere_registros_paf, espera, Falha, processos,  # noqa:
                        arquivos_registros, prepara, relata_falha, vende_um_item)
 from envio_e2e import Envio  # noqa: E402
 from menufiscal_e2e import aceita_mensagem, aperta_ate_mensagem  # noqa: E402
+from selecao_x import area_transferencia  # noqa: E402
 
 
 class Pivo(Envio):
@@ -181,11 +182,7 @@ class Pivo(Envio):
 
     def area_transferencia(self):
         """The text on the virtual display's clipboard."""
-        r = subprocess.run([sys.executable, "-c",
-                            "import sys, tkinter\nt = tkinter.Tk()\nt.withdraw()\n"
-                            "sys.stdout.buffer.write(t.clipboard_get().encode('utf-8'))"],
-                           env=self.tela.env(), capture_output=True)
-        return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else ""
+        return area_transferencia(self.tela.display, 2) or ""
 
     def linhas_tela(self):
         """The screen's pixel rows, as bytes (the virtual display's dump)."""
@@ -226,8 +223,6 @@ def caixa_alheio(pasta):
 
 def main():
     preparo = prepara("pivo_e2e", "vbpivo_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     s = Pivo(args, tela, pasta)
     alheio = caixa_alheio(pasta)

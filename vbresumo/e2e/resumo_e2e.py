@@ -261,8 +261,6 @@ class Resumo(Envio):
 
 def main():
     preparo = prepara("resumo_e2e", "vbresumo_e2e_")
-    if preparo is None:
-        return 77
     args, pasta, tela = preparo
     s = Resumo(args, tela, pasta)
     etapa = "start"

@@ -1,4 +1,5 @@
-"""The X PRIMARY selection read through libX11 (no xclip/xsel needed)."""
+"""The X selections (PRIMARY, CLIPBOARD) read through libX11, which the
+toolkit's packages bring: no xclip, xsel or tkinter needed."""
 import ctypes
 import ctypes.util
 import time
@@ -18,10 +19,23 @@ class _XEvent(ctypes.Union):
 
 def selecao_primaria(display, limite=5.0):
     """The text of the PRIMARY selection on that display; None when nobody
-    owns it or libX11 is missing."""
+    owns it."""
+    return selecao(display, "PRIMARY", limite)
+
+
+def area_transferencia(display, limite=5.0):
+    """The text on that display's clipboard; None when nobody owns it."""
+    return selecao(display, "CLIPBOARD", limite)
+
+
+def selecao(display, qual, limite):
+    """The text of the named selection; None when nobody owns it. A missing
+    libX11 or display is an error that names it, never an empty answer a
+    caller would wait on."""
     nome = ctypes.util.find_library("X11")
     if not nome:
-        return None
+        raise RuntimeError("libX11 is missing (scripts/instalar.sh installs it with "
+                           "libwxgtk3.2-dev)")
     x = ctypes.CDLL(nome)
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -44,12 +58,12 @@ def selecao_primaria(display, limite=5.0):
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
     d = x.XOpenDisplay(display.encode())
     if not d:
-        return None
+        raise RuntimeError("cannot open the display %s" % display)
     try:
         janela = x.XCreateSimpleWindow(d, x.XDefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)
         utf8 = x.XInternAtom(d, b"UTF8_STRING", 0)
         destino = x.XInternAtom(d, b"VB_SELECAO", 0)
-        x.XConvertSelection(d, 1, utf8, destino, janela, 0)  # 1: XA_PRIMARY
+        x.XConvertSelection(d, x.XInternAtom(d, qual.encode(), 0), utf8, destino, janela, 0)
         evento = _XEvent()
         fim = time.monotonic() + limite
         while time.monotonic() < fim:
