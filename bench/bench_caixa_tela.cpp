@@ -1,6 +1,11 @@
 // The till's window: CPU per scanned item. Under a virtual display (run it
-// through test/support/xvfb.sh), the till's frame and sale screen over the
-// coupon engine on the software printer; a scanner's keys (the code's digits
+// through test/support/xvfb.sh), the till's frame, document and sale screen
+// as the program makes them (the document manager's one template, the
+// document opened new, the frame activated, the document's start posted),
+// over the document's own coupon engine on the software printer and the
+// test back end; of the till's start-up only the engine's steps run (the
+// company is open as after the login; the control file, the printer checks
+// and the synchronisation worker stay out). A scanner's keys (the code's digits
 // and Enter) go in through the display server one item after the other, with
 // the sell-on-code option, and the event loop runs as the program's does
 // (key handling, idle updates, painting) until the item is on the coupon
@@ -50,14 +55,20 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCMainFrame.h"
-#include "plataforma/PontosFalha.h"
 #include "framework/QHZVFCPrograma.h"
+#include "framework/QHZVVelmoAppInfo.h"
+#include "plataforma/PontosFalha.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
+#include "vbcaixa/telas/VbCaixaDoc.h"
 #include "vbcaixa/telas/VbCaixaFormView.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+#include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
 
 namespace {
 
@@ -78,16 +89,65 @@ bool ObservaImpressora(pontosfalha::Ponto ponto, const char*) {
     return true;
 }
 
-// The fixture of the sale screen's tests, reached from outside a test.
+// The fixture of the sale screen's tests, reached from outside a test: the
+// settings, the back end, the printer and the clock.
 class Caixa : public DocumentoVendaTeste {
 public:
     void Prepara() { SetUp(); }
     void Encerra() { TearDown(); }
     void TestBody() override {}
-    using DocumentoVendaTeste::Cupom;
+    // The till's option: the item is sold once its code is left.
+    void VendeAoInformar() {
+        mestre.SetCupomFiscalVenderAoInformarProdServ(1);
+        dados.DefineRegistro(0u, mestre);
+    }
     using DocumentoVendaTeste::Item;
-    using DocumentoVendaTeste::documento;
     using DocumentoVendaTeste::motor;
+};
+
+// The till's document with its start-up reduced to the engine's steps, as
+// the start-up takes them (CServicosCaixa): the engine on the local base,
+// its wx screen, the printer connected, its data loaded. The company is
+// open already, so a new document opens none.
+class DocumentoCaixa : public CVbCaixaDoc {
+public:
+    explicit DocumentoCaixa(CQHControleSincronizacao& controle) : CVbCaixaDoc(controle) {}
+    ~DocumentoCaixa() override { GetControleEmissaoECF()->SetTela(nullptr); }
+
+    bool OnNewDocument() override { return wxDocument::OnNewDocument(); }
+    void OnInicializa() override {
+        CQHZVVelmoDocument::OnInicializa();
+        CQHControleEmissaoCupomFiscal& motor = *GetControleEmissaoECF();
+        const CQHZVVelmoAppInfo& info = *CQHZVVelmoPrograma::AtualVelmo()->GetAppInfo();
+        if (!m_tela) m_tela = std::make_unique<CQHTelaEmissaoCupomWx>(motor);
+        motor.SetTela(m_tela.get());
+        motor.SetBaseLocal(true);
+        if (motor.Inicializa(info.m_empresa, info.m_usuario, info.m_sessao) < 0) return;
+        motor.SetConectadoEquipamentoECF(true);
+        m_pronto = motor.CarregarDadosInicializacao();
+    }
+    bool GetPodeEmitirCupomFiscal() const override {
+        return m_pronto && CQHZVVelmoPrograma::AtualVelmo()->GetAppInfo()->EmpresaAberta();
+    }
+    bool Pronto() const { return m_pronto; }
+
+private:
+    std::unique_ptr<CQHTelaEmissaoCupomWx> m_tela;
+    bool m_pronto = false;
+};
+
+// The program's one template: its document and the till's view.
+class ModeloCaixa : public wxDocTemplate {
+public:
+    ModeloCaixa(wxDocManager* gerenciador, CQHControleSincronizacao& controle)
+        : wxDocTemplate(gerenciador, "Documento", "*.*", "", "", "Documento", "Visao", nullptr,
+                        nullptr),
+          m_controle(controle) {}
+    wxDocument* DoCreateDocument() override { return new DocumentoCaixa(m_controle); }
+    wxView* DoCreateView() override { return CriaVisaoCaixa(); }
+
+private:
+    CQHControleSincronizacao& m_controle;
 };
 
 // Runs the loop as the program's main loop does (the toolkit's events, then
@@ -249,23 +309,32 @@ int main(int argc, char** argv) {
 
     Caixa caixa;
     caixa.Prepara();
-    caixa.documento.venderAoInformar = true;
+    caixa.VendeAoInformar();
+    // The document's engine is the one on the printer.
+    caixa.motor.reset();
     // A company open, as after the login.
     CQHZVVelmoPrograma programa;
     CQHZVFCPrograma::Define(&programa);
     programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
+    CQHControleSincronizacao controle;
     wxDocManager gerenciador;
-    wxFrame* quadro = CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
-    auto visao = std::make_unique<CVbCaixaFormView>();
-    visao->SetDocumentoVenda(&caixa.documento);
-    if (!visao->CriaJanela(quadro)) return 1;
-    quadro->Show();
-    visao->OnInicializa();
-    quadro->Raise();
+    new ModeloCaixa(&gerenciador, controle);
+    CQHZVFCMainFrame* quadro =
+        CriaMolduraCaixa(&gerenciador, "Venda - Emissor de Cupons Fiscais");
+    wxTheApp->SetTopWindow(quadro);
+    auto* documento =
+        dynamic_cast<DocumentoCaixa*>(gerenciador.CreateDocument(wxString(), wxDOC_NEW));
+    if (!documento) return 1;
+    quadro->ActivateFrame(SW_SHOWNORMAL_);
+    auto* visao = dynamic_cast<CVbCaixaFormView*>(documento->GetFirstView());
+    if (!visao || !Roda(laco, [&] { return documento->Pronto(); })) {
+        std::fprintf(stderr, "the till's document did not start\n");
+        return 1;
+    }
     Alvo caixaAlvo;
     caixaAlvo.quadro = quadro;
     caixaAlvo.campo = visao->GetEditCodigo();
-    caixaAlvo.tomados = [&] { return caixa.Cupom().GetQuantidadeItem(); };
+    caixaAlvo.tomados = [&] { return documento->GetDadosCupomFiscal()->GetQuantidadeItem(); };
     Roda(laco, [] { return true; });
 
     // The windows take their items in turns, so that a machine whose speed
@@ -297,7 +366,8 @@ int main(int argc, char** argv) {
         "%.2f ms an item (the till's window %.2fx); with a stock grid appending and "
         "scrolling to a row of 8 cells: %.2f ms (%.2fx)\n",
         nuaMs, janelaMs / nuaMs, nuaGradeMs, janelaMs / nuaGradeMs);
-    visao.reset();
+    // As the frame's close does: the document and its view first.
+    gerenciador.Clear(true);
     quadro->Destroy();
     Roda(laco, [] { return true; });
     CQHZVFCPrograma::Define(nullptr);

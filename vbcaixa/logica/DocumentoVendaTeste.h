@@ -11,7 +11,10 @@
 class DocumentoVendaFalso : public DocumentoVenda {
 public:
     CQHControleEmissaoCupomFiscal* GetControleEmissaoECF() override { return motor; }
-    bool GetPodeEmitirCupomFiscal() const override { return podeEmitir; }
+    bool GetPodeEmitirCupomFiscal() const override {
+        ++leiturasPodeEmitir;
+        return podeEmitir;
+    }
     bool GetPodeConcederDescUnitarioTelaPrincipal() override { return descontoTela; }
     bool EfetuarVendaAoInformarCodigo() override { return venderAoInformar; }
     bool GetHabilitarFocoQuantidade() override { return focoQuantidade; }
@@ -29,6 +32,7 @@ public:
     bool localLote = false;
     int errosApresentados = 0;
     int trocasOperador = 0;
+    mutable int leiturasPodeEmitir = 0;  // the enabling table's reads of the document
 };
 
 class DocumentoVendaTeste : public EmissaoCupomTeste {

@@ -217,9 +217,15 @@ int LogicaTelaVenda::IndiceDecidido(int controle) {
 }
 
 bool LogicaTelaVenda::Habilitado(int controle) {
+    NovaAtualizacao();
+    return HabilitadoNaAtualizacao(controle);
+}
+
+bool LogicaTelaVenda::HabilitadoNaAtualizacao(int controle) {
     const int indice = IndiceDecidido(controle);
     if (indice < 0) return true;
-    return Habilitacoes()[static_cast<std::size_t>(indice)];
+    if (!m_habilitacoes) m_habilitacoes = Habilitacoes();
+    return (*m_habilitacoes)[static_cast<std::size_t>(indice)];
 }
 
 std::array<bool, LogicaTelaVenda::kQuantidadeDecididos> LogicaTelaVenda::Habilitacoes() {

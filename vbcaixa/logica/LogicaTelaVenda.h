@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "vbnucleo/base/VarMoeda.h"
@@ -132,8 +133,13 @@ public:
     // and runs the engine's recovery.
     void MostraRecuperacao();
 
-    // The enabling table of the sale screen.
+    // The enabling table of the sale screen, worked out afresh.
     bool Habilitado(int controle);
+    // The same within one update of the screen: the states are worked out
+    // at the first ask after NovaAtualizacao and kept for the update's other
+    // controls (the document and the cashier's permissions read once).
+    bool HabilitadoNaAtualizacao(int controle);
+    void NovaAtualizacao() { m_habilitacoes.reset(); }
     // The commands that table decides (code, quantity, product, sell,
     // service, discount, "%", control panel), and their states worked out
     // in one pass (one read of the cashier's permissions).
@@ -171,4 +177,6 @@ private:
     std::string m_status;
     // The product of the last code left (kind and scale check).
     CQHDadosProdutoServico m_produto;
+    // The enabled states of the current update.
+    std::optional<std::array<bool, kQuantidadeDecididos>> m_habilitacoes;
 };

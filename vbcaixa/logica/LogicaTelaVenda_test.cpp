@@ -250,6 +250,28 @@ TEST_F(LogicaTelaVendaTest, EnablingTable) {
     EXPECT_TRUE(logica->Habilitado(L::IDC_BTN_MENU_FISCAL));
 }
 
+// The sale screen worked out its whole enabling table again for each of its
+// controls at every idle update, the cashier's permissions read each time.
+TEST_F(LogicaTelaVendaTest, OneUpdateWorksOutTheEnablingTableOnce) {
+    using L = LogicaTelaVenda;
+    logica->NovaAtualizacao();
+    documento.leiturasPodeEmitir = 0;
+    for (int controle : L::kControlesDecididos)
+        EXPECT_EQ(logica->HabilitadoNaAtualizacao(controle), logica->Habilitado(controle))
+            << controle;
+    documento.leiturasPodeEmitir = 0;
+    logica->NovaAtualizacao();
+    for (int controle : L::kControlesDecididos) logica->HabilitadoNaAtualizacao(controle);
+    EXPECT_EQ(documento.leiturasPodeEmitir, 1);
+    // A change shows at the next update, not within this one.
+    documento.podeEmitir = false;
+    EXPECT_TRUE(logica->HabilitadoNaAtualizacao(L::IDC_BTN_VENDER));
+    logica->NovaAtualizacao();
+    for (int controle : L::kControlesDecididos)
+        EXPECT_FALSE(logica->HabilitadoNaAtualizacao(controle)) << controle;
+    EXPECT_EQ(documento.leiturasPodeEmitir, 2);
+}
+
 TEST_F(LogicaTelaVendaTest, SwappingKindWithoutServicesStaysOnProducts) {
     logica->TrocaRadioBox(true);
     EXPECT_TRUE(logica->Servico());

@@ -410,6 +410,23 @@ TEST_F(TelaVendaXvfb, CommandStatesFollowTheDocumentAtTheNextUpdate) {
     CQHZVFCPrograma::Define(nullptr);
 }
 
+// Each command's update worked the whole table out again, the document and
+// the cashier's permissions read for every control at every idle update.
+TEST_F(TelaVendaXvfb, OneUpdateReadsTheDocumentOnceForAllCommands) {
+    CQHZVVelmoPrograma programa;
+    CQHZVFCPrograma::Define(&programa);
+    programa.GetAppInfo()->SetEmpresaUsuario("EMP01", 1);
+    visao->GetFormulario()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    documento.leiturasPodeEmitir = 0;
+    visao->GetFormulario()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_EQ(documento.leiturasPodeEmitir, 1);
+    // So does an idle update.
+    documento.leiturasPodeEmitir = 0;
+    wxTheApp->ProcessIdle();
+    EXPECT_LE(documento.leiturasPodeEmitir, 1);
+    CQHZVFCPrograma::Define(nullptr);
+}
+
 TEST_F(TelaVendaXvfb, RowOutsideTheCouponDrawsEmptyAndTheTillGoesOn) {
     documento.venderAoInformar = true;
     Digita("100");

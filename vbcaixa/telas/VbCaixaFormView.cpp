@@ -155,6 +155,15 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
 
     PreparaLogica();
 
+    // The form's own update comes before its controls' (at idle and in a
+    // recursive update): the commands' states are worked out once for them.
+    f->Bind(
+        wxEVT_UPDATE_UI,
+        [this, f](wxUpdateUIEvent& e) {
+            if (e.GetEventObject() == f && m_logica) m_logica->NovaAtualizacao();
+            e.Skip();
+        },
+        f->GetId());
     m_vender->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnVender(); });
     m_painel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnPainelControle(); });
     m_menuFiscal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMenuFiscal(); });
@@ -588,7 +597,7 @@ bool CVbCaixaFormView::AtualizaControle(wxUpdateUIEvent& evento) {
         return true;
     }
     bool habilitado = false;
-    Protege([&] { habilitado = m_logica->Habilitado(evento.GetId()); });
+    Protege([&] { habilitado = m_logica->HabilitadoNaAtualizacao(evento.GetId()); });
     evento.Enable(habilitado);
     return true;
 }

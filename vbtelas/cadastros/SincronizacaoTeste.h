@@ -19,6 +19,7 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/arquivos/BaseTeste.h"
 #include "vbnucleo/arquivos/QHControleArqReplicacao.h"
+#include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
@@ -248,8 +249,12 @@ protected:
         EXPECT_EQ(CQHControleArqReplicacao::CompactarDescompactar(true, entrada, &saida, 4096), 0);
         return std::string(saida.begin(), saida.end());
     }
-    // Switches tracing on; Trace() reads what was written.
-    void LigaTrace() { Grava(Replicado("QHTrace.log"), ""); }
+    // Switches tracing on (the trace looks at its file afresh once its name is
+    // asked for); Trace() reads what was written.
+    void LigaTrace() {
+        EXPECT_EQ(GetNomeArquivoTrace(), Replicado("QHTrace.log"));
+        Grava(Replicado("QHTrace.log"), "");
+    }
     std::string Trace() const { return Le(Replicado("QHTrace.log")); }
 
     FachadaFalsa servidor_;
