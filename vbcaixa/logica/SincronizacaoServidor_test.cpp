@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/RelogioFalso.h"
@@ -117,8 +115,7 @@ protected:
             CSincronizacaoCaixa::FabricaTarefas{},
             [](const std::string& empresa, const std::string& serie, uint32_t usuario) {
                 CQHDadosUsuario operador;
-                const long r = CCredencialCaixa::Troca(empresa, serie, usuario, &operador);
-                return r;
+                return CCredencialCaixa::Troca(empresa, serie, usuario, &operador);
             });
         CSincronizacaoCaixa::Parametros p;
         p.empresa = CPreparaDemo::kEmpresa;
@@ -147,6 +144,9 @@ protected:
 
     void MataERecomeca() {
         servidor_.Mata();
+        ASSERT_NO_FATAL_FAILURE(Recomeca());
+    }
+    void Recomeca() {
         std::string erro;
         ASSERT_TRUE(servidor_.Inicia(std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor", "",
                                      &erro, porta_))
@@ -205,10 +205,7 @@ TEST_F(SincronizacaoServidor, CuponsChegamUmaVezAposReinicioDoServidor) {
     EXPECT_TRUE(trabalhador_->GetEstadoEnvio().falhando);
     EXPECT_EQ(trabalhador_->GetEstadoEnvio().desde, caido.desde);
     // Back: the next upload opens a new session and sends.
-    std::string erro;
-    ASSERT_TRUE(servidor_.Inicia(std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor", "", &erro,
-                                 porta_))
-        << erro;
+    ASSERT_NO_FATAL_FAILURE(Recomeca());
     ASSERT_NO_FATAL_FAILURE(GravaCupom(7));
     ASSERT_NO_FATAL_FAILURE(Envio());
     EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando)
