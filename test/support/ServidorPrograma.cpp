@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -31,7 +32,7 @@ void CServidorPrograma::Fecha() {
 }
 
 bool CServidorPrograma::Inicia(const std::string& programa, const std::string& arquivoErros,
-                               std::string* erro) {
+                               std::string* erro, uint32_t porta) {
     Para();
     m_porta = 0;
     m_erros = arquivoErros;
@@ -57,8 +58,8 @@ bool CServidorPrograma::Inicia(const std::string& programa, const std::string& a
         if (::getppid() != pai) _exit(127);
         ::dup2(tubo[1], 1);
         if (erros >= 0) ::dup2(erros, 2);
-        std::string p = programa, opcao = "--porta", zero = "0";
-        char* args[] = {p.data(), opcao.data(), zero.data(), nullptr};
+        std::string p = programa, opcao = "--porta", numero = std::to_string(porta);
+        char* args[] = {p.data(), opcao.data(), numero.data(), nullptr};
         ::execv(p.c_str(), args);
         _exit(127);
     }
@@ -101,6 +102,16 @@ bool CServidorPrograma::Inicia(const std::string& programa, const std::string& a
                                         : "the server program did not say its port";
     if (!m_erros.empty()) *erro += " " + Le(m_erros);
     return false;
+}
+
+void CServidorPrograma::Mata() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    m_pid = -1;
+    m_porta = 0;
+    Fecha();
 }
 
 bool CServidorPrograma::Para() {

@@ -16,14 +16,17 @@ public:
     CServidorPrograma(const CServidorPrograma&) = delete;
     CServidorPrograma& operator=(const CServidorPrograma&) = delete;
 
-    // Starts `programa --porta 0`, its standard error to arquivoErros
-    // (truncated here, before the start) unless empty; true once the program
-    // said its port. On failure the text says why (with the program's errors
-    // when it ended) and nothing is left running.
+    // Starts `programa --porta N` (0: a free port), its standard error to
+    // arquivoErros (truncated here, before the start) unless empty; true
+    // once the program said its port. On failure the text says why (with
+    // the program's errors when it ended) and nothing is left running.
     bool Inicia(const std::string& programa, const std::string& arquivoErros,
-                std::string* erro);
+                std::string* erro, uint32_t porta = 0);
     // SIGTERM, then waits; true when it ended with status 0 (or was not running).
     bool Para();
+    // SIGKILL, as a server machine that dies: nothing of the program ends
+    // cleanly. Waits for its end.
+    void Mata();
 
     uint32_t Porta() const { return m_porta; }
     pid_t Pid() const { return m_pid; }

@@ -129,12 +129,27 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
     status = m_s.InicializaMotor(servidor);
     if (status < 0) Fatal(status, kFatalMotor, 190, servidor);
     if (!m_s.CarregaDadosMotor()) return Falha(true);
-    if (!m_s.VerificaGerenciadoresTEF()) return Falha(true);
+    if (!EsperaGerenciadoresTEF()) {
+        m_pronto = false;
+        return false;
+    }
     if (!FazVerificacaoArquivoAuxiliar(serie)) return Falha(false);
     AvisaSemGravacao();
     if (!m_s.VerificaPermissaoUsuarioFilial()) return false;
     if (m_s.OperacaoExecutada() == kOperacaoTrocaOperador) TrocaOperador();
     m_s.IniciaSincronizacao();
+    return true;
+}
+
+bool CInicializacaoCaixa::EsperaGerenciadoresTEF() {
+    // A card manager that is not running is no reason to retire the local
+    // base, which may hold movements not yet sent: the till says so and
+    // waits for it. A cash sale left pending is finished without it.
+    while (!m_s.VerificaGerenciadoresTEF()) {
+        m_s.MostraErroMotor();
+        if (m_s.RecuperacaoSemCartao()) return true;
+        if (MostraMensagem(kMensagemAguardaTEF, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    }
     return true;
 }
 

@@ -80,6 +80,9 @@ public:
         virtual long InicializaMotor(uint32_t& servidor) = 0;  // local base, printer connected
         virtual bool CarregaDadosMotor() = 0;
         virtual bool VerificaGerenciadoresTEF() = 0;
+        // The engine reloaded a sale left pending that has no card payment:
+        // its recovery needs no card manager.
+        virtual bool RecuperacaoSemCartao() { return false; }
         virtual void MostraErroMotor() = 0;
         virtual int ValidaNumeroSeriePAF(const std::string& serie) = 0;
         virtual bool CupomAbertoImpressora() = 0;
@@ -148,11 +151,15 @@ public:
 
     // "O login deve ser do operador do caixa, na empresa do caixa."
     static constexpr int32_t kMensagemLoginOutroOperador = 737;
+    // Asked while the card manager is not running: Yes looks again, No
+    // closes the till and keeps its local base.
+    static constexpr int32_t kMensagemAguardaTEF = 890;
 
 private:
     [[noreturn]] void Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor);
     bool PrimeiroDownload(const std::string& serie);
     bool Falha(bool mostraErroMotor);
+    bool EsperaGerenciadoresTEF();
     void ConectaNaTroca(const std::string& empresa, uint32_t usuario);
 
     Servicos& m_s;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -53,7 +54,8 @@ public:
     bool arquivoControle = false;
     long motor = 0;
     bool carrega = true;
-    bool tef = true;
+    std::deque<bool> tef{true};  // answers of the card managers' check, last repeats
+    bool recuperacaoSemCartao = false;
     std::deque<int> seriePAF{1};
     bool cupomImpressora = false;
     std::deque<int> totalPAF{1};
@@ -126,7 +128,11 @@ public:
         return motor;
     }
     bool CarregaDadosMotor() override { return carrega; }
-    bool VerificaGerenciadoresTEF() override { return tef; }
+    bool VerificaGerenciadoresTEF() override {
+        log.push_back("VerificaTEF");
+        return Proximo(tef);
+    }
+    bool RecuperacaoSemCartao() override { return recuperacaoSemCartao; }
     void MostraErroMotor() override { log.push_back("ErroMotor"); }
     int ValidaNumeroSeriePAF(const std::string&) override { return Proximo(seriePAF); }
     bool CupomAbertoImpressora() override { return cupomImpressora; }
@@ -336,17 +342,51 @@ TEST_F(CInicializacaoCaixaTest, FatalNumbers) {
     }
 }
 
-TEST_F(CInicializacaoCaixaTest, EngineDataOrCardManagersFailingForceTheCloseDown) {
-    for (int caso = 0; caso < 2; ++caso) {
+TEST_F(CInicializacaoCaixaTest, EngineDataFailingForcesTheCloseDown) {
+    s.carrega = false;
+    EXPECT_FALSE(inicio.OnInicializa());
+    EXPECT_TRUE(s.Tem("ErroMotor"));
+    EXPECT_TRUE(s.Tem("ForcaEncerramento"));
+    EXPECT_TRUE(s.Tem("Fechar"));
+    EXPECT_FALSE(s.Tem("IniciaSincronizacao"));
+}
+
+// The card manager down at start retired the local base (forced close-down)
+// and closed the till, a sale left pending or not. Now the till says so and
+// waits: the local base always stays, and a cash sale's recovery goes on
+// without the manager.
+TEST_F(CInicializacaoCaixaTest, CardManagerDownNeverRetiresTheLocalBase) {
+    struct Caso {
+        const char* nome;
+        std::deque<bool> tef;
+        bool semCartao;
+        std::vector<int> respostas;
+        bool inicia;
+        std::vector<int32_t> caixas;
+        int verificacoes;
+    };
+    const Caso casos[] = {
+        {"closed on No", {false}, false, {IDNO}, false, {890}, 1},
+        {"manager started meanwhile", {false, false, true}, false, {IDYES, IDYES}, true,
+         {890, 890}, 3},
+        {"cash sale pending", {false}, true, {}, true, {}, 1},
+    };
+    for (const Caso& caso : casos) {
         ServicosFalsos f;
-        f.carrega = caso != 0;
-        f.tef = caso == 0;
+        f.tef = caso.tef;
+        f.recuperacaoSemCartao = caso.semCartao;
+        apresentador.respostas.assign(caso.respostas.begin(), caso.respostas.end());
+        apresentador.caixas.clear();
         CInicializacaoCaixa i(f);
-        EXPECT_FALSE(i.OnInicializa());
-        EXPECT_TRUE(f.Tem("ErroMotor"));
-        EXPECT_TRUE(f.Tem("ForcaEncerramento"));
-        EXPECT_TRUE(f.Tem("Fechar"));
-        EXPECT_FALSE(f.Tem("IniciaSincronizacao"));
+        EXPECT_EQ(i.OnInicializa(), caso.inicia) << caso.nome;
+        EXPECT_EQ(Caixas(), caso.caixas) << caso.nome;
+        EXPECT_FALSE(f.Tem("ForcaEncerramento")) << caso.nome;
+        EXPECT_TRUE(f.Tem("ErroMotor")) << caso.nome;  // "O gerenciador padrão do TEF não está ativo."
+        EXPECT_EQ(std::count(f.log.begin(), f.log.end(), "VerificaTEF"), caso.verificacoes)
+            << caso.nome;
+        EXPECT_EQ(f.Tem("IniciaSincronizacao"), caso.inicia) << caso.nome;
+        EXPECT_EQ(f.Tem("Fechar"), !caso.inicia) << caso.nome;
+        EXPECT_EQ(i.GetPronto(), caso.inicia) << caso.nome;
     }
 }
 

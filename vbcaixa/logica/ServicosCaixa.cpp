@@ -156,6 +156,12 @@ bool CServicosCaixa::VerificaGerenciadoresTEF() {
     return tef.VerificaTodosGerenciadoresAtivos(emissor ? emissor->GetFlagsTEF() : 0);
 }
 
+bool CServicosCaixa::RecuperacaoSemCartao() {
+    return m_motor->GetOperacaoExecutada() ==
+               CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado &&
+           !m_motor->GetDadosCupomFiscal()->ExistePagamentoTef();
+}
+
 void CServicosCaixa::MostraErroMotor() { MostraErro(*m_motor); }
 
 int CServicosCaixa::ValidaNumeroSeriePAF(const std::string& serie) {

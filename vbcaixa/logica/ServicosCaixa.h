@@ -62,6 +62,7 @@ public:
     long InicializaMotor(uint32_t& servidor) override;
     bool CarregaDadosMotor() override;
     bool VerificaGerenciadoresTEF() override;
+    bool RecuperacaoSemCartao() override;
     void MostraErroMotor() override;
     int ValidaNumeroSeriePAF(const std::string& serie) override;
     bool CupomAbertoImpressora() override;

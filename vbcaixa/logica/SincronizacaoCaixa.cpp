@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/BibliotecaRemota.h"
 #include "plataforma/Relogio.h"
+#include "vbnucleo/base/ServidorPerdido.h"
+#include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
 namespace {
@@ -16,7 +20,9 @@ public:
         m_controle.Inicializa(empresa, usuario, 0);
         m_controle.ReiniciarTransferenciaInterrompida();
     }
-    void Envia(const std::string& serie) override { m_controle.SetBaseServidorFromLocal(serie); }
+    long Envia(const std::string& serie) override {
+        return m_controle.SetBaseServidorFromLocal(serie);
+    }
     void Baixa(const std::string& serie, uint32_t grupos) override {
         m_controle.GetBaseLocalFromServidor(serie, grupos, true);
     }
@@ -25,6 +31,14 @@ public:
 private:
     CQHControleSincronizacao m_controle;
 };
+
+long RenovaPelaBiblioteca(const std::string& empresa, const std::string& serie, uint32_t usuario) {
+    CQHDadosUsuario operador;
+    const long status =
+        CBibliotecaRemota::Entrada().trocaCredencial(empresa, serie, usuario, &operador);
+    operador.LimparSenha();
+    return status;
+}
 
 }  // namespace
 
@@ -49,8 +63,54 @@ bool CSincronizacaoCaixa::Vencido(uint32_t agora, uint32_t ultimo, uint32_t inte
     return decorrido > static_cast<int64_t>(intervalo);
 }
 
-CSincronizacaoCaixa::CSincronizacaoCaixa(FabricaTarefas fabrica) : m_fabrica(std::move(fabrica)) {
+CSincronizacaoCaixa::CSincronizacaoCaixa(FabricaTarefas fabrica, RenovaSessao renova)
+    : m_fabrica(std::move(fabrica)), m_renova(std::move(renova)) {
     if (!m_fabrica) m_fabrica = [] { return std::make_unique<TarefasControle>(); };
+    if (!m_renova) m_renova = RenovaPelaBiblioteca;
+}
+
+CSincronizacaoCaixa::EstadoEnvio CSincronizacaoCaixa::GetEstadoEnvio() const {
+    std::lock_guard<std::mutex> trava(m_mutexEstado);
+    return m_estado;
+}
+
+void CSincronizacaoCaixa::Envia(Tarefas& tarefas, const Parametros& parametros) {
+    bool falhando = false;
+    {
+        std::lock_guard<std::mutex> trava(m_mutexEstado);
+        falhando = m_estado.falhando;
+    }
+    auto renova = [&] {
+        // A server that was away is reached on a connection made anew,
+        // which the failed call started: a few tries a pause apart.
+        long r = 0;
+        for (uint32_t tentativa = 0; tentativa < kTentativasSessao; ++tentativa) {
+            if (tentativa > 0) Relogio::Atual().Dorme(kPausaMs);
+            r = m_renova(parametros.empresa, parametros.serie, parametros.usuario);
+            if (r == 0) return true;
+            if (!EhServidorPerdido(r)) break;
+        }
+        GravaTrace("Sessao do caixa nao renovada no servidor: %ld\n", r);
+        return false;
+    };
+    // The session the failure may have lost is replaced before the retry;
+    // a server still away refuses this too, and the next try asks again.
+    bool renovada = falhando && renova();
+    long status = tarefas.Envia(parametros.serie);
+    if (EhServidorPerdido(status) && !renovada && renova()) {
+        // The server answers again but was restarted since the last upload
+        // (the session forgotten, the connection gone): a new session and
+        // the upload again at once.
+        renovada = true;
+        status = tarefas.Envia(parametros.serie);
+    }
+    const uint32_t agora = Relogio::Atual().Ticks();
+    std::lock_guard<std::mutex> trava(m_mutexEstado);
+    if (renovada) ++m_estado.renovacoes;
+    ++m_estado.envios;
+    if (status != 0 && !m_estado.falhando) m_estado.desde = agora;
+    m_estado.falhando = status != 0;
+    m_estado.status = status;
 }
 
 CSincronizacaoCaixa::~CSincronizacaoCaixa() { OnStopSincronizacao(); }
@@ -62,6 +122,10 @@ void CSincronizacaoCaixa::OnStartSincronizacao(const Parametros& parametros) {
         m_parar = false;
     }
     m_grupos = parametros.grupos;
+    {
+        std::lock_guard<std::mutex> trava(m_mutexEstado);
+        m_estado = EstadoEnvio();
+    }
     m_thread = std::thread(&CSincronizacaoCaixa::ThreadSincronizacao, this, parametros);
 }
 
@@ -100,7 +164,7 @@ void CSincronizacaoCaixa::ThreadSincronizacao(Parametros parametros) {
         const bool download =
             intervaloDownload != 0 && Vencido(relogio.Ticks(), ultimoDownload, intervaloDownload);
         if (envio) {
-            tarefas->Envia(parametros.serie);
+            Envia(*tarefas, parametros);
             ultimoEnvio = relogio.Ticks();
         }
         if (download) {

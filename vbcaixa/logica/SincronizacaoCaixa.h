@@ -6,6 +6,12 @@
 // the screen or the printer. Its stop flag lives in the object, before any
 // thread exists, so a stop asked at any moment is never lost; the stop waits
 // for the task running to finish.
+//
+// A server restarted under the till forgets the till's session: an upload
+// that failed opens a new session with the till's credential before the
+// next one, so the coupons go as soon as the server is back (the server
+// keeps one of each printer and COO, so a list sent again is not stored
+// twice). How long uploads have been failing is kept for the screen.
 
 #include <atomic>
 #include <condition_variable>
@@ -23,6 +29,8 @@ public:
     static constexpr uint32_t kPausaMs = 250;
     static constexpr uint32_t kMinutoMs = 60000;
     static constexpr uint32_t kTodosGrupos = 0xFFFFFFFF;
+    // Tries of a new session while the server's connection is made anew.
+    static constexpr uint32_t kTentativasSessao = 12;
 
     // What the worker runs; the default drives a CQHControleSincronizacao of
     // its own (which also resets a download that a dead process left marked
@@ -31,11 +39,25 @@ public:
     public:
         virtual ~Tarefas() = default;
         virtual void Inicializa(const std::string& empresa, uint32_t usuario) = 0;
-        virtual void Envia(const std::string& serie) = 0;
+        // 0 when nothing waits any more, else the status that stopped it.
+        virtual long Envia(const std::string& serie) = 0;
         virtual void Baixa(const std::string& serie, uint32_t grupos) = 0;
         virtual void Finaliza() = 0;
     };
     using FabricaTarefas = std::function<std::unique_ptr<Tarefas>()>;
+    // Opens a new session on the server for the till's operator with the
+    // credential kept on this machine: 0 when opened.
+    using RenovaSessao = std::function<long(const std::string& empresa, const std::string& serie,
+                                            uint32_t usuario)>;
+
+    // The uploads as the screen shows them.
+    struct EstadoEnvio {
+        bool falhando = false;   // the last upload failed
+        uint32_t desde = 0;      // ticks of the first of the failures in a row
+        long status = 0;         // the last upload's status
+        uint32_t renovacoes = 0; // sessions opened anew so far
+        uint32_t envios = 0;     // uploads made so far
+    };
 
     struct Parametros {
         std::string empresa;
@@ -56,7 +78,9 @@ public:
     // counter makes the task due at once.
     static bool Vencido(uint32_t agora, uint32_t ultimo, uint32_t intervalo);
 
-    explicit CSincronizacaoCaixa(FabricaTarefas fabrica = {});
+    // The default renewal exchanges the kept credential through the server
+    // channel's library.
+    explicit CSincronizacaoCaixa(FabricaTarefas fabrica = {}, RenovaSessao renova = {});
     ~CSincronizacaoCaixa();
     CSincronizacaoCaixa(const CSincronizacaoCaixa&) = delete;
     CSincronizacaoCaixa& operator=(const CSincronizacaoCaixa&) = delete;
@@ -70,12 +94,18 @@ public:
     bool EmExecucao() const { return m_thread.joinable(); }
     // The download groups the next download takes.
     void SetGruposDownload(uint32_t grupos) { m_grupos = grupos; }
+    EstadoEnvio GetEstadoEnvio() const;
 
 private:
     void ThreadSincronizacao(Parametros parametros);
     bool Parar();
+    // One upload, a new session first when the one before failed.
+    void Envia(Tarefas& tarefas, const Parametros& parametros);
 
     FabricaTarefas m_fabrica;
+    RenovaSessao m_renova;
+    mutable std::mutex m_mutexEstado;
+    EstadoEnvio m_estado;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_condicao;

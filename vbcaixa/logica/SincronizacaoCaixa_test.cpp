@@ -30,6 +30,10 @@ struct Registro {
     std::string empresa;
     uint32_t usuario = 0;
     std::function<void()> aoEnviar;
+    std::vector<long> statusEnvio;  // of the uploads in turn, 0 after them
+    std::vector<uint32_t> renovacoes;  // ticks of each new session asked
+    long statusRenova = 0;
+    CSincronizacaoCaixa::EstadoEnvio estado;  // at the worker's end
 };
 
 class TarefasFalsas : public CSincronizacaoCaixa::Tarefas {
@@ -41,10 +45,13 @@ public:
         r_->empresa = empresa;
         r_->usuario = usuario;
     }
-    void Envia(const std::string&) override {
+    long Envia(const std::string&) override {
         if (r_->aoEnviar) r_->aoEnviar();
         std::lock_guard<std::mutex> t(r_->mutex);
         r_->eventos.push_back({'E', Relogio::Atual().Ticks(), 0});
+        const long status = r_->statusEnvio.empty() ? 0 : r_->statusEnvio.front();
+        if (!r_->statusEnvio.empty()) r_->statusEnvio.erase(r_->statusEnvio.begin());
+        return status;
     }
     void Baixa(const std::string&, uint32_t grupos) override {
         std::lock_guard<std::mutex> t(r_->mutex);
@@ -91,7 +98,15 @@ protected:
         RelogioComLimite relogio(inicio, duracao);
         Relogio::Define(&relogio);
         CSincronizacaoCaixa trabalhador(
-            [this] { return std::make_unique<TarefasFalsas>(&registro_); });
+            [this] { return std::make_unique<TarefasFalsas>(&registro_); },
+            [this](const std::string& empresa, const std::string& serie, uint32_t usuario) {
+                std::lock_guard<std::mutex> t(registro_.mutex);
+                registro_.renovacoes.push_back(Relogio::Atual().Ticks());
+                EXPECT_EQ(empresa, "001");
+                EXPECT_EQ(serie, "ZV01");
+                EXPECT_EQ(usuario, 7u);
+                return registro_.statusRenova;
+            });
         relogio.trabalhador = &trabalhador;
         CSincronizacaoCaixa::Parametros p;
         p.empresa = "001";
@@ -103,6 +118,7 @@ protected:
         trabalhador.OnStartSincronizacao(p);
         relogio.fim.get_future().wait();
         trabalhador.OnStopSincronizacao();
+        registro_.estado = trabalhador.GetEstadoEnvio();
         Relogio::Define(nullptr);
         return registro_.eventos;
     }
@@ -155,6 +171,69 @@ TEST_F(SincronizacaoCaixa, TabelaDeTempos) {
     }
     EXPECT_EQ(registro_.empresa, "001");
     EXPECT_EQ(registro_.usuario, 7u);
+}
+
+// After one server restart the till never uploaded again: its session was
+// made once, and the restarted server did not know it. A failed upload now
+// opens a new session before the next one, and only then.
+TEST_F(SincronizacaoCaixa, EnvioQueFalhouRenovaASessaoAntesDoSeguinte) {
+    constexpr long kSessaoPerdida = static_cast<int32_t>(0x80010108u);
+    // Refused twice, then the session lost (renewed already: not again in
+    // that pass), then accepted.
+    registro_.statusEnvio = {-5, -5, kSessaoPerdida, 0, 0};
+    const std::vector<Evento> eventos = Executa(1, 0, kInicio, 300000);
+    std::vector<uint32_t> envios;
+    for (uint32_t t : Ticks(eventos, 'E')) envios.push_back(t - kInicio);
+    EXPECT_EQ(envios, (std::vector<uint32_t>{0, 60250, 120500, 180750, 241000}));
+    std::vector<uint32_t> renovacoes;
+    for (uint32_t t : registro_.renovacoes) renovacoes.push_back(t - kInicio);
+    // Before the second, third and fourth uploads, never after a success.
+    EXPECT_EQ(renovacoes, (std::vector<uint32_t>{60250, 120500, 180750}));
+    EXPECT_FALSE(registro_.estado.falhando);
+    EXPECT_EQ(registro_.estado.status, 0);
+    EXPECT_EQ(registro_.estado.renovacoes, 3u);
+}
+
+// A server restarted between two uploads: the next upload finds the session
+// forgotten (or the connection gone), opens a new one and goes again at once.
+TEST_F(SincronizacaoCaixa, SessaoEsquecidaRenovadaEEnviadaNoMesmoPasso) {
+    for (const long perdido : {static_cast<long>(static_cast<int32_t>(0x80010108u)),
+                               static_cast<long>(static_cast<int32_t>(0x800706BAu))}) {
+        registro_.eventos.clear();
+        registro_.renovacoes.clear();
+        registro_.statusEnvio = {0, perdido, 0};
+        const std::vector<Evento> eventos = Executa(1, 0, kInicio, 100000);
+        std::vector<uint32_t> envios;
+        for (uint32_t t : Ticks(eventos, 'E')) envios.push_back(t - kInicio);
+        EXPECT_EQ(envios, (std::vector<uint32_t>{0, 60250, 60250})) << perdido;
+        ASSERT_EQ(registro_.renovacoes.size(), 1u) << perdido;
+        EXPECT_EQ(registro_.renovacoes[0] - kInicio, 60250u);
+        EXPECT_FALSE(registro_.estado.falhando);
+        EXPECT_EQ(registro_.estado.renovacoes, 1u);
+    }
+}
+
+// The server still away: the new session is tried a few times, a pause
+// apart, then left to the next upload.
+TEST_F(SincronizacaoCaixa, ServidorAindaFora) {
+    constexpr long kIndisponivel = static_cast<int32_t>(0x800706BAu);
+    registro_.statusEnvio = {0, kIndisponivel};
+    registro_.statusRenova = kIndisponivel;
+    Executa(1, 0, kInicio, 70000);
+    EXPECT_EQ(registro_.renovacoes.size(), CSincronizacaoCaixa::kTentativasSessao);
+    EXPECT_TRUE(registro_.estado.falhando);
+    EXPECT_EQ(registro_.estado.renovacoes, 0u);
+}
+
+TEST_F(SincronizacaoCaixa, EstadoDoEnvioContaDesdeAPrimeiraFalha) {
+    registro_.statusEnvio = {0, -5, -5, -5};
+    registro_.statusRenova = -1;  // the server stays away
+    Executa(1, 0, kInicio, 200000);
+    EXPECT_TRUE(registro_.estado.falhando);
+    EXPECT_EQ(registro_.estado.status, -5);
+    EXPECT_EQ(registro_.estado.desde - kInicio, 60250u);  // the first failure
+    EXPECT_EQ(registro_.estado.renovacoes, 0u);
+    EXPECT_EQ(registro_.renovacoes.size(), 2u);
 }
 
 TEST_F(SincronizacaoCaixa, DownloadLevaOsGrupos) {

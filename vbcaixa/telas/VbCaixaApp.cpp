@@ -1,25 +1,48 @@
 #include "vbcaixa/telas/VbCaixaApp.h"
 
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "framework/BibliotecaRemota.h"
 #include "framework/QHZVFCMainFrame.h"
+#include "plataforma/Relogio.h"
+#include "vbcaixa/logica/AvisoEnvioCaixa.h"
+#include "vbcaixa/logica/ServicosCaixa.h"
 #include "vbcaixa/logica/InicializacaoCaixa.h"
 #include "vbcaixa/logica/RegistrosPAFCaixa.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/RegistraTelasCaixa.h"
 #include "vbcaixa/telas/VbCaixaDoc.h"
+#include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 
 CVbCaixaApp::CVbCaixaApp() : m_controle(std::make_unique<CQHControleSincronizacao>()) {
     GetPrograma().SetTitulo(kTitulo);
 }
 
 CVbCaixaApp::~CVbCaixaApp() = default;
+
+namespace {
+
+constexpr int kIntervaloEnvioMs = 5000;
+
+// A dialog in front of the sale screen: a notice now would come over it.
+bool DialogoAberto() {
+    for (wxWindow* janela : wxTopLevelWindows) {
+        if (auto* dialogo = dynamic_cast<wxDialog*>(janela); dialogo && dialogo->IsShown())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 CVbCaixaApp* CVbCaixaApp::Atual() { return dynamic_cast<CVbCaixaApp*>(wxApp::GetInstance()); }
 
@@ -30,7 +53,42 @@ bool CVbCaixaApp::OnInit() {
     if (!CQHZVVelmoApp::OnInit()) return false;
     if (CQHZVFCMainFrame* moldura = GetMoldura()) moldura->Maximize(true);
     MostraConexao();
+    m_aviso = std::make_unique<CAvisoEnvioCaixa>(CAvisoEnvioCaixa::LeMinutosAviso());
+    m_relogioEnvio = std::make_unique<wxTimer>();
+    m_relogioEnvio->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        try {
+            AcompanhaEnvio();
+        } catch (const std::exception& erro) {
+            GravaTrace("AcompanhaEnvio: %s\n", erro.what());
+        }
+    });
+    m_relogioEnvio->Start(kIntervaloEnvioMs);
     return true;
+}
+
+int CVbCaixaApp::OnExit() {
+    m_relogioEnvio.reset();
+    return CQHZVVelmoApp::OnExit();
+}
+
+void CVbCaixaApp::AcompanhaEnvio() {
+    CVbCaixaDoc* documento = CVbCaixaDoc::Atual();
+    if (documento == nullptr || !m_aviso || m_avisando) return;
+    CServicosCaixa& servicos = documento->GetServicos();
+    const bool cupomAberto = servicos.MotorInicializado() && servicos.CupomAberto();
+    const CAvisoEnvioCaixa::Resultado r =
+        m_aviso->Avalia(servicos.GetSincronizacao().GetEstadoEnvio(), Relogio::Atual().Ticks(),
+                        !cupomAberto && !DialogoAberto());
+    if (r.renovada) m_conectado = true;
+    if (r.falhando != m_envioFalhando || r.renovada) {
+        m_envioFalhando = r.falhando;
+        MostraConexao();
+    }
+    if (!r.avisa) return;
+    m_avisando = true;
+    MostraMensagemTexto(TIPO_MENSAGEM_AVISO,
+                        CAvisoEnvioCaixa::TextoAviso(CAvisoEnvioCaixa::LeMinutosAviso()));
+    m_avisando = false;
 }
 
 void CVbCaixaApp::RegistraArquivosPAF() {
@@ -48,8 +106,12 @@ void CVbCaixaApp::SetConectado(bool conectado) {
 void CVbCaixaApp::MostraConexao() {
     CQHZVFCMainFrame* moldura = GetMoldura();
     if (moldura == nullptr || moldura->GetStatusBar() == nullptr) return;
-    moldura->SetStatusText(m_conectado ? wxString()
-                                       : wxString::FromUTF8("Não conectado ao servidor"));
+    if (!m_conectado) {
+        moldura->SetStatusText(TextoParaWx("Não conectado ao servidor"));
+    } else {
+        moldura->SetStatusText(m_envioFalhando ? TextoParaWx(CAvisoEnvioCaixa::kTextoStatus)
+                                               : wxString());
+    }
 }
 
 CQHZVFCDocument* CVbCaixaApp::CriaDocumento() { return new CVbCaixaDoc(*m_controle); }

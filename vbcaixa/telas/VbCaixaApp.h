@@ -8,7 +8,9 @@
 
 #include "framework/QHZVFCApp.h"
 
+class CAvisoEnvioCaixa;
 class CQHControleSincronizacao;
+class wxTimer;
 
 class CVbCaixaApp : public CQHZVVelmoApp {
 public:
@@ -18,6 +20,7 @@ public:
     ~CVbCaixaApp() override;
 
     bool OnInit() override;
+    int OnExit() override;
 
     CQHControleSincronizacao& GetControleSincronizacao() { return *m_controle; }
     // Closes the main window, or ends the loop when there is none.
@@ -29,6 +32,11 @@ public:
     void SetConectado(bool conectado);
 
     static CVbCaixaApp* Atual();
+
+    // A look at the worker's uploads (every few seconds while the till
+    // runs): the status line while they fail, the notice when the coupons
+    // waited too long, connected again once the worker opened a session.
+    void AcompanhaEnvio();
 
 protected:
     CQHZVFCDocument* CriaDocumento() override;
@@ -46,5 +54,9 @@ private:
     // False when a restart from the control file could not open the
     // operator's session on the server, until a login at an operator change.
     bool m_conectado = true;
+    bool m_envioFalhando = false;
+    bool m_avisando = false;
+    std::unique_ptr<CAvisoEnvioCaixa> m_aviso;
+    std::unique_ptr<wxTimer> m_relogioEnvio;
     void MostraConexao();
 };

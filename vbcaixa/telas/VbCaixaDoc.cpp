@@ -100,6 +100,8 @@ CVbCaixaDoc::~CVbCaixaDoc() {
 
 CVbCaixaDoc* CVbCaixaDoc::Atual() { return g_documento; }
 
+CServicosCaixa& CVbCaixaDoc::GetServicos() { return *m_servicos; }
+
 CQHControleEmissaoCupomFiscal* CVbCaixaDoc::GetControleEmissaoECF() {
     GravaTrace("CQHControleEmissaoCupomFiscal* CVbCaixaDoc::GetControleEmissaoECF(void)\n");
     return &m_servicos->GetMotor();

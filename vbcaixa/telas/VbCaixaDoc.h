@@ -67,6 +67,7 @@ public:
     void OnStopSincronizacao();
 
     CComandosCaixa& GetComandos() { return m_comandos; }
+    CServicosCaixa& GetServicos();
 
 private:
     class Servicos;

@@ -105,7 +105,14 @@ std::shared_ptr<CCanalCliente> CCanalCliente::Obtem(const ConfiguracaoCanal& con
     const std::string chave = configuracao.endereco + '\n' + std::to_string(configuracao.porta) +
                               '\n' + configuracao.nomeCertificado + '\n' + certificado;
     std::lock_guard<std::mutex> guarda(trava);
-    if (auto existente = canais[chave].lock()) return existente;
+    // A channel whose server went away (it failed to connect and waits to
+    // try again) is not handed out again: a new one connects at once, as
+    // the server may be back. Its holders keep the old one.
+    if (auto existente = canais[chave].lock()) {
+        const grpc_connectivity_state estado = existente->m_canal->GetState(false);
+        if (estado != GRPC_CHANNEL_TRANSIENT_FAILURE && estado != GRPC_CHANNEL_SHUTDOWN)
+            return existente;
+    }
     auto novo = std::make_shared<CCanalCliente>(configuracao, certificado);
     canais[chave] = novo;
     return novo;
@@ -205,5 +212,10 @@ long CCanalCliente::Envia(bool login, int32_t numero, const std::string& dados,
     resposta->Clear();
     const grpc::Status status = login ? m_stub->stub->Login(&contexto, pedido, resposta)
                                       : m_stub->stub->Chama(&contexto, pedido, resposta);
+    // A server away: the next call connects anew at once, not after the
+    // transport's growing wait (up to two minutes), so a till's upload goes
+    // as soon as its server is back.
+    if (status.error_code() == grpc::StatusCode::UNAVAILABLE)
+        grpc::experimental::ChannelResetConnectionBackoff(m_canal.get());
     return Recebe(status, comSessao, m_configuracao.tamanhoMaximo, resposta);
 }

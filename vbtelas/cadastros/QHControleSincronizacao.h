@@ -109,7 +109,9 @@ public:
     long ReiniciarTransferenciaInterrompida();
 
     // --- Upload, pending check and close-down ---
-    void SetBaseServidorFromLocal(const std::string& serie);
+    // 0 when nothing waits or everything went; otherwise the status that
+    // stopped it (the data objects' start, or a kind's write or mark).
+    long SetBaseServidorFromLocal(const std::string& serie);
     // Coupons, cash movements, withdrawn cheques and the COO log only.
     long ExisteSincronizacaoPendente(bool* pendente);
     bool ExecutaEncerramentoECF(const CQHDadosEmissorECF& emissor);

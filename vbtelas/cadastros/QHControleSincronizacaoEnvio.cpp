@@ -1,6 +1,8 @@
 // CQHControleSincronizacao: upload of the till's movements, the check for
 // movements still to be sent and the close-down of the local base.
 
+#include <strings.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@
 #include "vbnucleo/acesso/TiposAcesso.h"
 #include "vbnucleo/arquivos/QHArquivos.h"
 #include "vbnucleo/base/QHCaminhos.h"
+#include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbnucleo/tef/QHGeradorXMLCupomFiscal.h"
 #include "vbtelas/cadastros/ArquivosSincronizacao.h"
 #include "vbtelas/cadastros/PendenciasSincronizacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
@@ -27,10 +31,12 @@ namespace {
 
 // Sends a pending list and marks it sent in the local base. The server's
 // write flags the records it stored; the mark runs only after the server
-// took the list, so a refused list stays pending. False (with the kind's
-// trace line) stops the upload.
+// took the list, so a refused list stays pending. An empty list sends
+// nothing. A failure (with the kind's
+// trace line) stops the upload: the server's status, else the mark's.
 template <class R, class Grava, class Marca>
-bool EnviaLista(T_Lista<R>* lista, Grava grava, Marca marca, const char* texto) {
+long EnviaLista(T_Lista<R>* lista, Grava grava, Marca marca, const char* texto) {
+    if (lista->GetQuantidade() == 0) return 0;
     const long hr1 = grava(lista);
     long hr2 = 0;
     if (hr1 == 0) {
@@ -39,75 +45,95 @@ bool EnviaLista(T_Lista<R>* lista, Grava grava, Marca marca, const char* texto) 
     }
     if (hr1 != 0 || hr2 != 0) {
         GravaTrace(texto, static_cast<int>(hr1), static_cast<int>(hr2));
-        return false;
+        return hr1 != 0 ? hr1 : hr2;
     }
-    return true;
+    return 0;
+}
+
+// A sale that the printer holds but the local base not yet: its recovery
+// file waits for the next start, which stores the sale in this local base.
+// Without the printer's serial, any recovery file ("QH*.xml" in the
+// installation folder) counts.
+bool VendaPorGravar(const std::string& serie) {
+    if (!serie.empty()) {
+        const std::string arquivo = CQHGeradorXMLCupomFiscal::GetNomeArquivo(serie);
+        return !arquivo.empty() && sistemaarquivos::ArquivoComum(arquivo);
+    }
+    for (const std::string& nome : arquivos_sincronizacao::ArquivosPasta(GetPastaInstalacao())) {
+        if (nome.size() > 6 && strncasecmp(nome.c_str(), "QH", 2) == 0 &&
+            strcasecmp(nome.c_str() + nome.size() - 4, ".xml") == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
 
-void CQHControleSincronizacao::SetBaseServidorFromLocal(const std::string& serie) {
+long CQHControleSincronizacao::SetBaseServidorFromLocal(const std::string& serie) {
     std::unique_ptr<CQHBaseParaRotinas> local = CriaObjetoDados(true);
     std::unique_ptr<CQHBaseParaRotinas> servidor = CriaObjetoDados(false);
-    if (!local || !servidor) return;
-    if (servidor->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) return;
-    if (local->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) return;
+    if (!local || !servidor) return E_FAIL;
+    if (const long r = servidor->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0)
+        return r;
+    if (const long r = local->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0)
+        return r;
     CQHBufferDados* dl = local->GetConexoes();
     CQHBufferDados* ds = servidor->GetConexoes();
 
     {
         T_Lista<CQHDadosCupom> lista;
         GetListaCuponsFiscaisPendentes(dl, &lista);
-        if (lista.GetQuantidade() > 0 &&
-            !EnviaLista(
+        if (const long r = EnviaLista(
                 &lista, [ds](auto* l) { return ds->GravaListaCupomFiscal(l); },
                 [dl](auto* l) { return dl->SetIntegracaoBaseServidorCupomFiscal(l); },
-                "Falha na sincronização dos CF emitidos. HR1=%i - HR2=%i")) {
-            return;
+                "Falha na sincronização dos CF emitidos. HR1=%i - HR2=%i");
+            r != 0) {
+            return r;
         }
     }
     {
         T_Lista<CQHDadosCupomMovimentoCaixa> lista;
         GetListaMovimentosCaixaPendentes(dl, &lista);
-        if (lista.GetQuantidade() > 0 &&
-            !EnviaLista(
+        if (const long r = EnviaLista(
                 &lista, [ds](auto* l) { return ds->GravaListaMovimentoCaixa(l); },
                 [dl](auto* l) { return dl->SetIntegracaoBaseServidorMovimentoCaixa(l); },
-                "Falha na sincronização dos movimentos de caixa. HR1=%i - HR2=%i")) {
-            return;
+                "Falha na sincronização dos movimentos de caixa. HR1=%i - HR2=%i");
+            r != 0) {
+            return r;
         }
     }
     {
         T_Lista<CQHDadosChequeRecebido> lista;
         GetListaChequesRetiradosPendentes(dl, &lista);
-        if (lista.GetQuantidade() > 0 &&
-            !EnviaLista(
+        if (const long r = EnviaLista(
                 &lista, [ds](auto* l) { return ds->GravaListaRetiradaCheque(l); },
                 [dl](auto* l) { return dl->SetIntegracaoBaseServidorCheque(l); },
-                "Falha na sincronização dos cheques retirados. HR1=%i - HR2=%i")) {
-            return;
+                "Falha na sincronização dos cheques retirados. HR1=%i - HR2=%i");
+            r != 0) {
+            return r;
         }
     }
     {
         T_Lista<CQHDadosControleEmissorECF> lista;
         GetListaLogsPendentes(dl, &lista);
-        if (lista.GetQuantidade() > 0 &&
-            !EnviaLista(
+        if (const long r = EnviaLista(
                 &lista, [ds](auto* l) { return ds->GravaListaControleECF(l); },
                 [dl](auto* l) { return dl->SetIntegracaoBaseServidorControleECF(l); },
-                "Falha na sincronização dos logs de COO. HR1=%i - HR2=%i")) {
-            return;
+                "Falha na sincronização dos logs de COO. HR1=%i - HR2=%i");
+            r != 0) {
+            return r;
         }
     }
     {
         T_Lista<CQHDadosTrocaOperador> lista;
         GetListaTrocaOperadorPendentes(dl, &lista);
-        if (lista.GetQuantidade() > 0 &&
-            !EnviaLista(
+        if (const long r = EnviaLista(
                 &lista, [ds](auto* l) { return ds->GravaListaTrocaOperador(l); },
                 [dl](auto* l) { return dl->SetIntegracaoBaseServidorTrocaOperador(l); },
-                "Falha na sincronização das trocas de operador. HR1=%i - HR2=%i")) {
-            return;
+                "Falha na sincronização das trocas de operador. HR1=%i - HR2=%i");
+            r != 0) {
+            return r;
         }
     }
     uint32_t dataUltimoMovimento = 0;
@@ -120,15 +146,16 @@ void CQHControleSincronizacao::SetBaseServidorFromLocal(const std::string& serie
         GetListaMapasResumoPendentes(dl, &lista);
         if (lista.GetQuantidade() > 0) {
             lista.GetRef(0).SetIntegradoEstoque(1);
-            if (!EnviaLista(&lista, grava, marca, kTexto)) return;
+            if (const long r = EnviaLista(&lista, grava, marca, kTexto); r != 0) return r;
             GetListaMapasResumoPendentes(dl, &lista);
             if (lista.GetQuantidade() > 0) {
-                if (!EnviaLista(&lista, grava, marca, kTexto)) return;
+                if (const long r = EnviaLista(&lista, grava, marca, kTexto); r != 0) return r;
                 dataUltimoMovimento = lista.GetRef(lista.GetQuantidade() - 1).GetDataMovimentacao();
             }
         }
     }
     InformaSincronizacao(servidor.get(), kFlagsEnvioMovimento, dataUltimoMovimento, serie);
+    return 0;
 }
 
 long CQHControleSincronizacao::VerificaPendencias(Pendencias quais, bool* pendente) {
@@ -168,9 +195,11 @@ long CQHControleSincronizacao::ExisteSincronizacaoPendente(bool* pendente) {
 
 bool CQHControleSincronizacao::ExecutaEncerramentoECF(const CQHDadosEmissorECF& emissor) {
     SetBaseServidorFromLocal(emissor.GetNumeroSerial());
-    // Nothing is deleted while any movement of the six kinds waits.
+    // Nothing is deleted while any movement of the six kinds waits, nor
+    // while a sale waits to be stored.
     bool pendente = false;
     if (VerificaPendencias(Pendencias::Seis, &pendente) < 0 || pendente) return false;
+    if (VendaPorGravar(emissor.GetNumeroSerial())) return false;
 
     sistemaarquivos::RemoveArquivo(GetArqCtrlReplicacao());
     CQHArquivos arquivos;
@@ -202,6 +231,9 @@ bool CQHControleSincronizacao::ForcarEncerramentoECF() {
     }
     bool pendente = false;
     if (VerificaPendencias(Pendencias::Seis, &pendente) < 0 || pendente) return false;
+    if (VendaPorGravar(ExisteDadosReplicacao() ? LeSerialControle(m_regCtrlReplicado) : "")) {
+        return false;
+    }
     return DeletarTodosArquivos();
 }
 

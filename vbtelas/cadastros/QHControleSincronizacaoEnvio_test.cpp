@@ -293,3 +293,29 @@ TEST_F(QHControleSincronizacaoEncerramento, ForcadoSemArquivoDeControle) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a start that failed with a sale left pending (its recovery file
+// holding the coupon the printer closed), the forced close-down emptied the
+// local base: nothing waited in it yet, but the sale was about to be stored
+// there. Neither close-down removes a base while a sale waits to be stored.
+TEST_F(QHControleSincronizacaoEncerramento, NadaApagadoComVendaPorGravar) {
+    const std::string recuperacao = instalacao_ + "/QH" + kSerie + ".xml";
+    Grava(recuperacao, "<cupom/>");
+    EXPECT_FALSE(controle_.ExecutaEncerramentoECF(emissor_));
+    EXPECT_TRUE(Existe(Replicado("QHCTRREP.DAT")));
+    EXPECT_TRUE(Existe(mestre_));
+    EXPECT_TRUE(Existe(periodo_));
+    // Without the control file, any printer's recovery file counts.
+    std::filesystem::remove(Replicado("QHCTRREP.DAT"));
+    EXPECT_FALSE(controle_.ForcarEncerramentoECF());
+    EXPECT_TRUE(Existe(mestre_));
+    EXPECT_TRUE(Existe(periodo_));
+    // Once the sale is stored (its file gone), the close-down goes on.
+    std::filesystem::remove(recuperacao);
+    EXPECT_TRUE(controle_.ForcarEncerramentoECF());
+    EXPECT_FALSE(Existe(periodo_));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The till's synchronisation worker against the server program as its own
+// process on loopback: coupons stored in the till's local base reach the
+// server once each, through a server killed and started again on its port.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "test/support/FachadaRemotaTeste.h"
+#include "test/support/RelogioFalso.h"
+#include "vbcaixa/logica/SincronizacaoCaixa.h"
+#include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosUsuario.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbservidor/logica/ProgramaServidorDemoTeste.h"
+#include "vbtelas/cadastros/QHControleSincronizacao.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SincronizacaoServidor : public ProgramaServidorDemoTeste {
+protected:
+    void SetUp() override {
+        ProgramaServidorDemoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(IniciaServidor());
+        porta_ = servidor_.Porta();
+        // The till's world: its local base on this machine, the server
+        // through the channel.
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            if (local) return std::make_unique<CQHAcessoLocal>(true);
+            return std::make_unique<CQHAcessoServidor>();
+        });
+        // The cashier's password login at the till's first start: the
+        // session (it lives as long as its facade) and the till's
+        // credential, then the local base.
+        login_ = std::make_unique<CFachadaTeste>();
+        login_->Inicializa(DadosInicializa(""), false);
+        CQHDadosUsuario usuario;
+        usuario.SetApelido("CAIXA");
+        usuario.SetSenha("CX456");
+        ASSERT_GE(login_->FazLogin(DadosInicializa(CPreparaDemo::kEmpresa), &usuario), 0);
+        usuario.LimparSenha();
+        caixa_ = usuario.GetPonteiroUsuario();
+        ASSERT_NE(caixa_, 0u);
+        ASSERT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), 0);
+        CQHControleSincronizacao controle;
+        ASSERT_GE(controle.Inicializa(CPreparaDemo::kEmpresa, caixa_, 1), 0);
+        ASSERT_GE(controle.GetBaseLocalFromServidor(CPreparaDemo::kSerie, 0xFFFFFFFF, false), 0);
+    }
+    void TearDown() override {
+        trabalhador_.reset();
+        Relogio::Define(nullptr);
+        login_.reset();
+        CCredencialCaixa::Apaga();
+        ProgramaServidorDemoTeste::TearDown();
+    }
+
+    // A coupon of the till's printer stored in its local base, as the sale
+    // stores it: pending for the server.
+    void GravaCupom(uint32_t coo) {
+        CQHBufferDados local;
+        ASSERT_GE(local.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, caixa_, 1), true), 0);
+        CQHDadosCupom cupom;
+        cupom.SetPonteiroFilial(1);
+        cupom.SetPonteiroEmissorECF(1);
+        cupom.SetNumeroCOO(coo);
+        cupom.SetNumeroCCF(coo);
+        cupom.SetDataEmissao(hoje_);
+        cupom.SetDataMovimentacao(hoje_);
+        cupom.SetSituacao(CQHDadosCupom::kSituacaoEmitido);
+        ASSERT_GE(local.GravaCupomFiscal(&cupom), 0) << coo;
+    }
+
+    // How many times each COO is in the server's company folder, read by
+    // its own server objects (the program's files, not its answers).
+    std::map<uint32_t, int> NoServidor() {
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            return std::make_unique<CQHAcessoLocal>(local);
+        });
+        std::map<uint32_t, int> vezes;
+        {
+            CQHBufferDados servidor;
+            EXPECT_GE(servidor.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, 1, 1), false),
+                      0);
+            _REG_QH_FILTRO_CUPOMPS filtro{};
+            T_Lista<CQHDadosCupom> cupons;
+            if (servidor.BuscaCupomFiscal(filtro, &cupons, 0xFFFFFFFF) >= 0) {
+                for (int i = 0; i < cupons.GetQuantidade(); ++i)
+                    ++vezes[cupons.GetRef(i).GetNumeroCOO()];
+            }
+        }
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            if (local) return std::make_unique<CQHAcessoLocal>(true);
+            return std::make_unique<CQHAcessoServidor>();
+        });
+        return vezes;
+    }
+
+    // The till's worker, its session renewed as the till renews it, with
+    // the kept credential. Its clock moves only when the test says: each
+    // Envio is one upload.
+    void IniciaTrabalhador() {
+        Relogio::Define(&relogio_);
+        trabalhador_ = std::make_unique<CSincronizacaoCaixa>(
+            CSincronizacaoCaixa::FabricaTarefas{},
+            [](const std::string& empresa, const std::string& serie, uint32_t usuario) {
+                CQHDadosUsuario operador;
+                return CCredencialCaixa::Troca(empresa, serie, usuario, &operador);
+            });
+        CSincronizacaoCaixa::Parametros p;
+        p.empresa = CPreparaDemo::kEmpresa;
+        p.usuario = caixa_;
+        p.minutosEnvio = 1;
+        p.serie = CPreparaDemo::kSerie;
+        trabalhador_->OnStartSincronizacao(p);
+        ASSERT_TRUE(EsperaEnvios(1));  // the first upload runs at once
+    }
+
+    // One sync period passes: the worker uploads once (a new session and
+    // the upload again, when it asks for them).
+    void Envio() {
+        const uint32_t antes = trabalhador_->GetEstadoEnvio().envios;
+        relogio_.Avanca(CSincronizacaoCaixa::kMinutoMs + 1);
+        ASSERT_TRUE(EsperaEnvios(antes + 1));
+    }
+    bool EsperaEnvios(uint32_t quantos) {
+        const auto fim = std::chrono::steady_clock::now() + 120s;
+        while (trabalhador_->GetEstadoEnvio().envios < quantos) {
+            if (std::chrono::steady_clock::now() > fim) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+
+    void MataERecomeca() {
+        servidor_.Mata();
+        ASSERT_NO_FATAL_FAILURE(Recomeca());
+    }
+    void Recomeca() {
+        std::string erro;
+        ASSERT_TRUE(servidor_.Inicia(std::string(VB_BINARY_DIR) + "/vbservidor/vbservidor", "",
+                                     &erro, porta_))
+            << erro;
+        ASSERT_EQ(servidor_.Porta(), porta_);
+    }
+
+    // A clock whose sleeps pass no time on it (they wait as long in real
+    // time, so that the worker does not spin and a connection made anew
+    // has the time it takes): the test moves it.
+    class RelogioParado : public RelogioFalso {
+    public:
+        void Dorme(uint32_t ms) override {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
+        uint32_t Ticks() override { return ticks_.load(); }
+        void Avanca(uint32_t ms) { ticks_ += ms; }
+
+    private:
+        std::atomic<uint32_t> ticks_{1000000};
+    };
+
+    RelogioParado relogio_;
+    uint32_t porta_ = 0;
+    uint32_t caixa_ = 0;
+    uint32_t hoje_ = 20261214;
+    std::unique_ptr<CFachadaTeste> login_;
+    std::unique_ptr<CSincronizacaoCaixa> trabalhador_;
+};
+
+// After one server restart the till never uploaded again: its session was
+// made once, and the restarted server did not know it. Through a restart
+// between two uploads and one while uploads failed, every coupon reaches the
+// server at the next upload, and once.
+TEST_F(SincronizacaoServidor, CuponsChegamUmaVezAposReinicioDoServidor) {
+    for (uint32_t coo = 1; coo <= 3; ++coo) ASSERT_NO_FATAL_FAILURE(GravaCupom(coo));
+    ASSERT_NO_FATAL_FAILURE(IniciaTrabalhador());
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando);
+    EXPECT_EQ(NoServidor(), (std::map<uint32_t, int>{{1, 1}, {2, 1}, {3, 1}}));
+
+    // Killed and back on its port between two uploads, while the till sells.
+    ASSERT_NO_FATAL_FAILURE(MataERecomeca());
+    for (uint32_t coo = 4; coo <= 5; ++coo) ASSERT_NO_FATAL_FAILURE(GravaCupom(coo));
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando)
+        << trabalhador_->GetEstadoEnvio().status;
+    EXPECT_EQ(NoServidor(), (std::map<uint32_t, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+
+    // Down for two uploads: they fail and the screen can say since when.
+    servidor_.Mata();
+    ASSERT_NO_FATAL_FAILURE(GravaCupom(6));
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    const CSincronizacaoCaixa::EstadoEnvio caido = trabalhador_->GetEstadoEnvio();
+    EXPECT_TRUE(caido.falhando);
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    EXPECT_TRUE(trabalhador_->GetEstadoEnvio().falhando);
+    EXPECT_EQ(trabalhador_->GetEstadoEnvio().desde, caido.desde);
+    // Back: the next upload opens a new session and sends.
+    ASSERT_NO_FATAL_FAILURE(Recomeca());
+    ASSERT_NO_FATAL_FAILURE(GravaCupom(7));
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando)
+        << trabalhador_->GetEstadoEnvio().status;
+    std::map<uint32_t, int> todos;
+    for (uint32_t coo = 1; coo <= 7; ++coo) todos[coo] = 1;
+    EXPECT_EQ(NoServidor(), todos);
+    // Nothing left waiting in the local base.
+    CQHControleSincronizacao controle;
+    ASSERT_GE(controle.Inicializa(CPreparaDemo::kEmpresa, caixa_, 0), 0);
+    bool pendente = true;
+    EXPECT_GE(controle.ExisteSincronizacaoPendente(&pendente), 0);
+    EXPECT_FALSE(pendente);
+}
+
+}  // namespace
