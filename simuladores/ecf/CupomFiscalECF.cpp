@@ -288,6 +288,9 @@ uint32_t CupomFiscalECF::Cancelar(const REG_VBDRIVER_CUPOM_FISCAL& r) {
     if (uint32_t erro = imp_.VerificaEmissao(false, ErroECF::CupomAberto)) return erro;
     CupomECF& c = e_.ultimoCupom;
     if (c.coo == 0 || c.cancelado) return ErroECF::SemCupomParaCancelar;
+    // Only its own linked vouchers may follow it: any other document ends
+    // the right to link and to cancel alike.
+    if (!e_.vinculoPermitido) return ErroECF::CancelamentoNaoPermitido;
     EstornaItens(c);
     for (const auto& p : c.pagamentos) {
         int f = e_.tot.ProcuraForma(p.forma);

@@ -43,4 +43,6 @@ inline constexpr uint32_t DocumentoAberto = 9026;
 inline constexpr uint32_t FalhaArquivo = 9027;
 inline constexpr uint32_t CupomSemItens = 9028;
 inline constexpr uint32_t FalhaConfiguracao = 9029;
+// The last coupon is followed by a document other than its own vouchers.
+inline constexpr uint32_t CancelamentoNaoPermitido = 9032;
 }  // namespace ErroECF

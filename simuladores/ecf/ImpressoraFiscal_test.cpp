@@ -297,4 +297,34 @@ TEST(ImpressoraFiscal, VinculadosDeDuasParcelasDaMesmaFormaEmQualquerOrdem) {
     EXPECT_EQ(vinculado(100), ErroECF::VinculadoNaoPermitido);
 }
 
+// The last coupon is cancelled while only its own vouchers follow it; any
+// other document after it refuses the cancellation.
+TEST(ImpressoraFiscal, UltimoCupomCanceladoDepoisDoSeuVinculadoMasNaoDeOutroDocumento) {
+    for (const bool leitura : {false, true}) {
+        Impressora imp;
+        ASSERT_EQ(imp.Abre(), 0u);
+        ASSERT_EQ(imp.Cupom(), 0u);
+        ASSERT_EQ(imp.Vende(Item("A", 10000, 800000)), 0u);
+        ASSERT_EQ(imp.Fecha({Pagto("Cartao", 800000)}), 0u);
+        ASSERT_EQ(imp.Run(20260310, 100300,
+                          [](ImpressoraFiscal& f, SaidaECF&) {
+                              REG_VBDRIVER_COMPROVANTE_NAO_FISCAL r{};
+                              FormatoECF::Copia(r.Totalizador, sizeof r.Totalizador, "Cartao");
+                              const uint32_t erro = f.AbrirVinculado(r, "");
+                              return erro ? erro : f.FecharVinculado("");
+                          }),
+                  0u);
+        if (leitura) {
+            ASSERT_EQ(imp.Run(20260310, 100400,
+                              [](ImpressoraFiscal& f, SaidaECF&) { return f.LeituraX(); }),
+                      0u);
+        }
+        const uint32_t erro = imp.Run(20260310, 100500, [](ImpressoraFiscal& f, SaidaECF&) {
+            return CupomFiscalECF(f).Cancelar(REG_VBDRIVER_CUPOM_FISCAL{});
+        });
+        EXPECT_EQ(erro, leitura ? ErroECF::CancelamentoNaoPermitido : 0u) << leitura;
+        EXPECT_EQ(imp.e.ultimoCupom.cancelado, !leitura) << leitura;
+    }
+}
+
 }  // namespace

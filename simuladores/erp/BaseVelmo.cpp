@@ -390,6 +390,9 @@ const char* TextoErro(Erro erro) {
             return "Falha ao gravar o arquivo gerado pelo ERP.";
         case ERRO_GERADOR_ORDEM:
             return "Chamada ao gerador de relatórios fora de ordem.";
+        case ERRO_EFD_NAO_OFERECIDO:
+            return "O ERP não gera o arquivo da EFD ICMS/IPI (Ato COTEPE/ICMS 09/08): gere-o pelo "
+                   "menu fiscal, em Vendas do Período.";
     }
     return "";
 }

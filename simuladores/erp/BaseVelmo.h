@@ -38,6 +38,7 @@ enum Erro : uint32_t {
     ERRO_GRAVACAO = 91016,
     ERRO_ARQUIVO = 91017,
     ERRO_GERADOR_ORDEM = 91025,
+    ERRO_EFD_NAO_OFERECIDO = 91026,
 };
 
 // The text of one of the codes above.

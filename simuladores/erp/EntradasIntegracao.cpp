@@ -156,33 +156,6 @@ bool GravaDocumentos(Chamada& chamada, int64_t integracao, char tipo, void* regi
     return GravaDocumento(chamada, integracao, tipo, 0, 0, 0, 0, 0, 0, 0, {});
 }
 
-}  // namespace
-
-namespace {
-
-std::string LinhasMapas(const void* mapas) {
-    std::string corpo;
-    if (mapas == nullptr) return corpo;
-    const auto* lista = static_cast<const REG_VQQH_LISTA_MAPA_RESUMO_V03*>(mapas);
-    for (uint32_t i = 0; i < lista->Quantidade && lista->Mapas != nullptr; ++i) {
-        const REG_VQQH_MAPA_RESUMO_V03& m = lista->Mapas[i];
-        corpo += "Mapa: crz=" + std::to_string(m.CRZ) +
-                 " ecf=" + std::to_string(m.PonteiroVelmoECF) + " " + DetalheMapa(m) + "\r\n";
-    }
-    return corpo;
-}
-
-}  // namespace
-
-std::string CorpoCotepe0908(const void* parametros, const void* mapas) {
-    const auto* p = static_cast<const REG_VQ_PARAMETROS_COTEPE_0908*>(parametros);
-    return "Parametros: " + std::to_string(p->DataInicial) + " " + std::to_string(p->DataFinal) +
-           " " + std::to_string(p->CodigoFilial) + " " + std::to_string(p->Perfil) + " " +
-           std::to_string(p->Finalidade) + "\r\n" + LinhasMapas(mapas);
-}
-
-namespace {
-
 // The document's key as the system writes it: period, "-", position
 // (daily keys: bits 38 up and 14-37; monthly: bits 44 up and 14-43).
 std::string TextoChave(uint64_t chave) {
@@ -350,7 +323,9 @@ std::string CorpoDAV(sqlite3* db, int64_t empresa, const void* pedido) {
                          "  Desc. unit. " +
                          ValorImpresso(item.VlrDescontoUnitario, casasUnitario) + "  Total " +
                          ValorImpresso(item.VlrFinalItem));
-        if (!item.Cancelado) totalItens += item.VlrFinalItem;
+        // The items' total is the gross, as the DAV's screen shows it; the
+        // discounts follow it.
+        if (!item.Cancelado) totalItens += item.VlrTotalItem;
     }
     linhas.insert(linhas.end(), {"", "TOTAIS", "Total dos itens: " + ValorImpresso(totalItens),
                                  "Descontos: " + ValorImpresso(p->VlrDesconto),

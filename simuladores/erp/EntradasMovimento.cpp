@@ -187,11 +187,20 @@ VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoConvenio5795_V03(
 
 VELMO_EXPORTA int32_t VQQH_INTEGRACAO_GeraArquivoCotepe0908_V03(uint32_t* sessao,
                                                                 const void* parametros,
-                                                                const void* mapas,
+                                                                const void*,
                                                                 REG_VQQH_PAR_LISTA* nome,
                                                                 REG_VQQH_ERRO* erro) {
-    if (parametros == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
-    return Arquivo(sessao, nome, erro, "COTEPE0908", "COTEPE", CorpoCotepe0908(parametros, mapas));
+    if (parametros == nullptr || nome == nullptr) return Falha(erro, ERRO_REGISTRO_NULO);
+    nome->Quantidade = 0;
+    nome->Lista = nullptr;
+    Chamada chamada(sessao, erro);
+    if (!chamada.Ok()) return 0;
+    // The stand-in keeps no fiscal books to write an EFD from: it refuses,
+    // naming where the file is made, and writes nothing that would pass for
+    // one. The text is its own (a warning with its own text).
+    chamada.Falha(ERRO_EFD_NAO_OFERECIDO);
+    if (erro != nullptr) erro->Tipo = 3;
+    return 0;
 }
 
 // The report generator receives only the session's second word (the

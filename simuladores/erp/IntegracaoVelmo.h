@@ -18,9 +18,6 @@ int32_t IntegraDocumentos(uint32_t* sessao, void* registro, REG_VQQH_PAR_LISTA* 
 // say to refuse it.
 bool EntradaRecusada(Chamada& chamada, char tipo);
 
-// The text of a generated EFD file as the stand-in writes it: the
-// parameters, then one line per summary map handed in.
-std::string CorpoCotepe0908(const void* parametros, const void* mapas);
 // The lines of a printed DAV: kind, number, client, object, each item, the
 // totals and the payment of the company's last hand-over of the document.
 std::string CorpoDAV(sqlite3* db, int64_t empresa, const void* pedido);

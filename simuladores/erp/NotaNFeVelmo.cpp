@@ -86,6 +86,13 @@ ProdutoImpresso LeProduto(sqlite3* db, uint32_t id) {
     return p;
 }
 
+// "street, number complement", as the coupon's tape prints the address.
+std::string Logradouro(std::string endereco, int64_t numero, const std::string& complemento) {
+    if (numero != 0) endereco += ", " + std::to_string(numero);
+    if (!complemento.empty()) endereco += " " + complemento;
+    return endereco;
+}
+
 // The recipient: the coupon's own client data, else the ERP's client.
 std::vector<std::string> Destinatario(sqlite3* db, const REG_VQ_CUPOM_V03& cupom) {
     std::vector<std::string> linhas = {"DESTINATARIO"};
@@ -93,10 +100,9 @@ std::vector<std::string> Destinatario(sqlite3* db, const REG_VQ_CUPOM_V03& cupom
         const REG_VQ_CUPOM_DADOS_CLIENTE_V03& c = cupom.Clientes[0];
         linhas.push_back("Nome: " + Campo(c.NomeCliente, c.TamanhoNomeCliente));
         linhas.push_back("CNPJ/CPF: " + Campo(c.CpfCnpj, sizeof c.CpfCnpj));
-        std::string endereco = Campo(c.EnderecoCliente, c.TamanhoEnderecoCliente);
-        if (c.Numero != 0) endereco += ", " + std::to_string(c.Numero);
-        const std::string complemento = Campo(c.ComplementoCliente, c.TamanhoComplementoCliente);
-        if (!complemento.empty()) endereco += " " + complemento;
+        const std::string endereco =
+            Logradouro(Campo(c.EnderecoCliente, c.TamanhoEnderecoCliente), c.Numero,
+                       Campo(c.ComplementoCliente, c.TamanhoComplementoCliente));
         linhas.push_back("Endereco: " + endereco + " - " +
                          Campo(c.BairroCliente, c.TamanhoBairroCliente) + " - " +
                          Campo(c.MunicipioCliente, c.TamanhoMunicipioCliente) + "/" +
@@ -104,7 +110,8 @@ std::vector<std::string> Destinatario(sqlite3* db, const REG_VQ_CUPOM_V03& cupom
         return linhas;
     }
     Comando c(db,
-              "SELECT nome, cnpj_cpf, endereco, bairro, cidade, uf FROM clientes WHERE id = ?");
+              "SELECT nome, cnpj_cpf, endereco, bairro, cidade, uf, IFNULL(numero, 0), "
+              "IFNULL(complemento, '') FROM clientes WHERE id = ?");
     c.Liga(1, cupom.PonteiroVelmoCliente);
     if (cupom.PonteiroVelmoCliente == 0 || c.Passo() != SQLITE_ROW) {
         linhas.push_back("Nome: Consumidor nao identificado");
@@ -112,8 +119,8 @@ std::vector<std::string> Destinatario(sqlite3* db, const REG_VQ_CUPOM_V03& cupom
     }
     linhas.push_back("Nome: " + c.Texto(0));
     linhas.push_back("CNPJ/CPF: " + c.Texto(1));
-    linhas.push_back("Endereco: " + c.Texto(2) + " - " + c.Texto(3) + " - " + c.Texto(4) + "/" +
-                     c.Texto(5));
+    linhas.push_back("Endereco: " + Logradouro(c.Texto(2), c.Inteiro(6), c.Texto(7)) + " - " +
+                     c.Texto(3) + " - " + c.Texto(4) + "/" + c.Texto(5));
     return linhas;
 }
 

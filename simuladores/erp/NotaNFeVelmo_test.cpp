@@ -197,6 +197,36 @@ TEST_F(NotaNFeVelmo, DanfeShowsRecipientItemsTaxesTotalsAndPayment) {
     EXPECT_EQ(texto.find("002 "), std::string::npos) << texto;
 }
 
+// A coupon without its own client data: the ERP's client, its street with
+// the number and complement, as the coupon's tape prints them.
+TEST_F(NotaNFeVelmo, DanfeOfTheErpsClientKeepsTheStreetNumber) {
+    Abre();
+    ASSERT_EQ(Consulta("SELECT endereco || ', ' || numero || ' ' || complemento FROM clientes "
+                       "WHERE id = 7"),
+              "Avenida Paulista, 1000 Loja 2");
+    const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2026, 12);
+    REG_VQ_CUPOM_ITEM_V03 item{};
+    item.NumeroItem = 1;
+    item.PonteiroVelmoProdutoServico = 1;
+    item.Valores[0] = 10000;
+    item.Valores[1] = 55000;
+    item.Valores[11] = 55000;
+    REG_VQ_CUPOM_V03 cupom{};
+    cupom.PonteiroVelmoFilial = 1;
+    cupom.PonteiroVelmoCliente = 7;
+    cupom.QuantidadeItens = 1;
+    cupom.Itens = &item;
+    cupom.Valores[4] = cupom.Valores[5] = 55000;
+    ASSERT_TRUE(conexao_.GeraNotaFiscal(&erro_, 10, 2, mes, &cupom)) << erro_.GetMensagemErro();
+    std::string texto;
+    for (const std::string& l : velmo_erp::LinhasPaginaPDF(
+             Consulta("SELECT danfe FROM nota_nfe WHERE posicao_velmo = 10")))
+        texto += l + "\n";
+    EXPECT_NE(texto.find("Endereco: Avenida Paulista, 1000 Loja 2 - Bela Vista - "),
+              std::string::npos)
+        << texto;
+}
+
 TEST_F(NotaNFeVelmo, RequestForABranchOfNoCompanyRecordsNothing) {
     Abre();
     const uint16_t mes = *JanelaDatas::Atual().MesCompacto(2026, 12);

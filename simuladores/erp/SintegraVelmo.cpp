@@ -15,7 +15,6 @@ namespace velmo_erp {
 namespace {
 
 constexpr std::size_t kLargura = 126;
-constexpr uint8_t kOrigemNotaManual = 64;  // written by hand, not by the printer
 
 // A numeric field: right-aligned, zero-filled. A value too wide for it keeps
 // all its digits, so that the line's width check refuses the file.
@@ -208,7 +207,9 @@ Erro Escritor::Mapa(const REG_VQQH_MAPA_RESUMO_V03& m) {
         ++m_tipo60;
     }
 
-    // 60I per live item of the printed coupons, 60D per product.
+    // 60I per live item of the printed coupons, 60D per product: every
+    // coupon with a COO, whatever its origin (the one printed for a manual
+    // invoice too), is in the Z and so in its day's items.
     struct ItemI {
         uint32_t coo, numero;
         std::string linha;
@@ -217,8 +218,7 @@ Erro Escritor::Mapa(const REG_VQQH_MAPA_RESUMO_V03& m) {
     std::map<std::pair<std::string, std::string>, Soma> diario;
     for (uint32_t c = 0; c < m.QuantidadeCupons && m.Cupons != nullptr; ++c) {
         const REG_VQ_CUPOM_V03& cupom = m.Cupons[c];
-        if (cupom.Cancelado != 0 || cupom.NumeroCOO == 0 || cupom.TipoOrigem == kOrigemNotaManual)
-            continue;
+        if (cupom.Cancelado != 0 || cupom.NumeroCOO == 0) continue;
         for (uint32_t i = 0; i < cupom.QuantidadeItens && cupom.Itens != nullptr; ++i) {
             const REG_VQ_CUPOM_ITEM_V03& item = cupom.Itens[i];
             if (item.Cancelado != 0) continue;

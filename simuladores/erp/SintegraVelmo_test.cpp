@@ -200,6 +200,28 @@ TEST_F(SintegraVelmo, ADayOfOnePrinterGivesTheRegistersOfThePublicLayout) {
                                  "1");
 }
 
+// The coupon the printer printed for a manual invoice (origin 64, with its
+// COO) is in the Z, so its items are in its day's 60I and 60D.
+TEST_F(SintegraVelmo, TheCouponPrintedForAManualInvoiceIsInItsDaysItems) {
+    Abre();
+    Dia();
+    cupons_[3].NumeroCOO = 10;
+    std::string arquivo;
+    ASSERT_TRUE(Gera(&arquivo)) << erro_.GetMensagemErro();
+    std::string item, diario;
+    for (const auto& l : Linhas(arquivo)) {
+        if (l.rfind("60I", 0) == 0 && l.substr(31, 11) == "2D000010001") item = l;
+        if (l.rfind("60D", 0) == 0 && l.substr(31, 14) == X("P0001", 14) &&
+            l.substr(90, 4) == "1800")
+            diario = l;
+    }
+    ASSERT_FALSE(item.empty()) << arquivo;
+    EXPECT_EQ(item.substr(82, 12), N(888, 12));
+    // Its 8,88 beside the 30,00 of coupon 11's first item.
+    ASSERT_FALSE(diario.empty()) << arquivo;
+    EXPECT_EQ(diario.substr(58, 16), N(3888, 16));
+}
+
 // A file the stand-in cannot write truly is refused and leaves no record.
 TEST_F(SintegraVelmo, AFileThatCannotBeWrittenTrulyIsRefused) {
     Abre();

@@ -373,10 +373,14 @@ TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     EXPECT_EQ(linhas[0], "DAV 1");
     EXPECT_EQ(linhas[1], "Documento impresso pelo ERP.");
 
+    // The EFD is refused with the stand-in's own reason and no file.
     std::string nome;
     REG_VQ_PARAMETROS_COTEPE_0908 cotepe{};
-    ASSERT_TRUE(conexao.GeraArquivoCotepe0908(&erro_, &cotepe, nullptr, &nome));
-    EXPECT_EQ(nome, pasta_.Arquivo("arquivos") + "/COTEPE_000002.TXT");
+    EXPECT_FALSE(conexao.GeraArquivoCotepe0908(&erro_, &cotepe, nullptr, &nome));
+    EXPECT_TRUE(nome.empty());
+    EXPECT_EQ(erro_.GetCodigoErro(), 91026u);
+    EXPECT_EQ(erro_.GetTipoErro(), CQHDadosErro::kAvisoPersonalizado);
+    EXPECT_NE(erro_.GetMensagemErro().find("EFD ICMS/IPI"), std::string::npos);
 }
 
 // What a customer is handed: key, salesperson, client, each item with its
@@ -393,9 +397,10 @@ TEST_F(VbIntegra, PrintedDavShowsEveryItemWithItsAmountsAndTheTotals) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));
     REG_VQQH_IMPRESSAO_DAV_ITEM_V01 itens[2] = {};
-    itens[0] = {25000, 50000, 1000, 122500, 3, 2, 0, 1, {}, {}, {}};
+    // Gross 12,50, less 0,25 of unit discount; the cancelled item is left out.
+    itens[0] = {25000, 50000, 1000, 122500, 3, 2, 0, 1, {}, {}, 125000, {}};
     std::memcpy(itens[0].NomeProduto, "Arroz", 5);
-    itens[1] = {10000, 100000, 0, 100000, 3, 2, 1, 0, {}, {}, {}};
+    itens[1] = {10000, 100000, 0, 100000, 3, 2, 1, 0, {}, {}, 100000, {}};
     std::memcpy(itens[1].NomeProduto, "Feijao", 6);
     REG_VQQH_IMPRESSAO_DAV_V01 pedido{};
     pedido.VlrTotalAPagar = 122500;
@@ -422,7 +427,7 @@ TEST_F(VbIntegra, PrintedDavShowsEveryItemWithItsAmountsAndTheTotals) {
              "001 P1             Arroz\n",
              "    Qtde 2,500 KG  Vl. unit. 5,00  Desc. unit. 0,10  Total 12,25\n",
              "002                Feijao  (CANCELADO)\n",
-             "Total dos itens: 12,25\n",
+             "Total dos itens: 12,50\n",
              "Descontos: 0,25\n",
              "Total a pagar: 12,25\n",
          })

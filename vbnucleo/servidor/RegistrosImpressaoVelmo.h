@@ -23,7 +23,10 @@ struct REG_VQQH_IMPRESSAO_DAV_ITEM_V01 {
     uint32_t PonteiroVelmoProdutoServico;
     uint8_t Reservado39[4];
     char NomeProduto[52];
-    uint8_t Reservado95[9];
+    // Our own use of the zero area: the item's gross total (quantity times
+    // unit value), which the print's items' total adds up as the screen does.
+    int64_t VlrTotalItem;
+    uint8_t Reservado103[1];
 };
 
 struct REG_VQQH_IMPRESSAO_DAV_V01 {
@@ -57,6 +60,7 @@ struct REG_VQQH_IMPRESSAO_DAV_V01 {
 static_assert(sizeof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01) == 104);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01, PonteiroVelmoProdutoServico) == 35);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01, NomeProduto) == 43);
+static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_ITEM_V01, VlrTotalItem) == 95);
 static_assert(sizeof(REG_VQQH_IMPRESSAO_DAV_V01) == 856);  // 848 with 4-byte pointers
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Titulo) == 35);
 static_assert(offsetof(REG_VQQH_IMPRESSAO_DAV_V01, Objeto) == 307);

@@ -128,6 +128,7 @@ long CServidorPVDAV::CarregaDadosImpressao(REG_VQQH_IMPRESSAO_DAV_V01* pedido,
         linha.VlrUnitario = item.GetVlrUnitario().int64;
         linha.VlrDescontoUnitario = item.GetVlrDescontoUnitario().int64;
         linha.VlrFinalItem = item.GetVlrFinalItem().int64;
+        linha.VlrTotalItem = item.GetVlrTotalItem().int64;
         // Cancelled, or its cancellation stored: either bit is a cancelled item.
         linha.Cancelado =
             (item.GetSituacaoItem() & (kItemCancelado | kItemCancelamentoGravado)) != 0 ? 1 : 0;

@@ -135,15 +135,22 @@ TEST_F(ArquivosFiscaisRemotos, Convenio5795ArrivesEqualToTheErpsFileAndSignedWhe
     }
 }
 
-TEST_F(ArquivosFiscaisRemotos, Cotepe0908ArrivesSignedAndAFailureNamesNoFile) {
+// The ERP stand-in keeps no fiscal books to write an EFD from: its refusal
+// reaches the till with its own reason, and no file is named or left.
+TEST_F(ArquivosFiscaisRemotos, Cotepe0908IsRefusedByTheErpWithItsReasonAndNoFile) {
     _REG_QH_PARAMETROS_COTEPE_0908PS p{};
     p.DataInicial = p.DataFinal = kDia;
     p.PonteiroFilial = filial_;
     p.Perfil = 'A';
-    std::string nome;
-    ASSERT_GE(caixa_.GerarArquivoCotepe0908(&p, &nome, true), 0)
-        << std::hex << caixa_.GetUltimoErro()->GetHr();
-    EXPECT_EQ(SemEADVerificado(nome), LeArquivo(UltimoDoErp()));
+    std::string nome = "antes";
+    EXPECT_LT(caixa_.GerarArquivoCotepe0908(&p, &nome, true), 0);
+    EXPECT_TRUE(nome.empty());
+    const CQHDadosErro& erro = *caixa_.GetUltimoErro();
+    EXPECT_EQ(erro.GetCodigoErro(), 91026u);
+    EXPECT_EQ(erro.GetTipoErro(), CQHDadosErro::kAvisoPersonalizado);
+    EXPECT_NE(erro.GetMensagemErro().find("Vendas do Período"), std::string::npos)
+        << erro.GetMensagemErro();
+    EXPECT_TRUE(TemporarioVazio());
 
     // A branch the ERP does not know: the server's failure, no name.
     p.PonteiroFilial = 77;

@@ -24,12 +24,14 @@ void Motivo(std::FILE* erros, const char* arquivo, const CQHDadosErro& e) {
 
 int MovimentoECF(const CRegistrosPAFServidor::Pedido& p, std::FILE* saida, std::FILE* erros) {
     CQHGeradorArquivoMovimentoECF gerador;
+    const auto antes = CRegistrosPAFServidor::ArquivosExistentes(p.empresa);
     if (gerador.Inicializa(p.empresa, 1, 1) < 0 ||
         !gerador.GerarArquivo(p.ecf, CQHDataEx(p.inicio), CQHDataEx(p.fim), true)) {
         Motivo(erros, "movement-per-ECF", *gerador.GetConexoes()->GetUltimoErro());
         return CRegistrosPAFServidor::kFalhou;
     }
     std::fprintf(saida, "vbservidor: movimento ECF %s\n", gerador.GetNomeArquivo().c_str());
+    CRegistrosPAFServidor::AvisaSeSubstituiu(antes, gerador.GetNomeArquivo(), erros);
     return CRegistrosPAFServidor::kGerado;
 }
 

@@ -1,9 +1,11 @@
 #include "vbservidor/logica/RegistrosPAFServidor.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHAcesso.h"
+#include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
@@ -19,6 +21,21 @@ bool Numero(const std::string& texto, uint32_t* valor) {
 }
 
 }  // namespace
+
+std::vector<std::string> CRegistrosPAFServidor::ArquivosExistentes(const std::string& empresa) {
+    std::vector<std::string> nomes;
+    sistemaarquivos::ListaPasta(
+        ConcatenaCaminho(empresa, ConcatenaCaminho("Arquivos-Eletronicos", GetPastaInstalacao())),
+        &nomes);
+    return nomes;
+}
+
+void CRegistrosPAFServidor::AvisaSeSubstituiu(const std::vector<std::string>& antes,
+                                              const std::string& nome, std::FILE* erros) {
+    const std::string base = nome.substr(nome.find_last_of('/') + 1);
+    if (std::find(antes.begin(), antes.end(), base) != antes.end())
+        std::fprintf(erros, "vbservidor: %s replaced the earlier file of that name\n", nome.c_str());
+}
 
 bool CRegistrosPAFServidor::LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
                                          std::string* erro) {
@@ -56,7 +73,8 @@ int CRegistrosPAFServidor::Executa(const Pedido& pedido, std::FILE* saida, std::
         if (gerador.Inicializa(pedido.empresa, 1, 1) < 0) {
             std::fprintf(erros, "vbservidor: the generator cannot start\n");
             codigo = kFalhou;
-        } else if (!gerador.GerarArquivo(parametros, nullptr)) {
+        } else if (const auto antes = ArquivosExistentes(pedido.empresa);
+                   !gerador.GerarArquivo(parametros, nullptr)) {
             const CQHDadosErro& e = *gerador.GetConexoes()->GetUltimoErro();
             std::fprintf(erros,
                          "vbservidor: no PAF registers file (message %u, field %u, 0x%08X) %s\n",
@@ -65,6 +83,7 @@ int CRegistrosPAFServidor::Executa(const Pedido& pedido, std::FILE* saida, std::
             codigo = kFalhou;
         } else {
             std::fprintf(saida, "vbservidor: registros PAF %s\n", gerador.GetNomeArquivo().c_str());
+            AvisaSeSubstituiu(antes, gerador.GetNomeArquivo(), erros);
         }
     }
     CQHAcesso::DefineFabricaBackEnd({});

@@ -27,4 +27,11 @@ public:
     static bool LeArgumentos(const std::vector<std::string>& argumentos, Pedido* pedido,
                              std::string* erro);
     static int Executa(const Pedido& pedido, std::FILE* saida, std::FILE* erros);
+
+    // The names in the company's electronic-files folder now, and after a
+    // file was made, a line on erros when it took the name of one of them:
+    // the earlier file of that name was replaced, which is never silent.
+    static std::vector<std::string> ArquivosExistentes(const std::string& empresa);
+    static void AvisaSeSubstituiu(const std::vector<std::string>& antes, const std::string& nome,
+                                  std::FILE* erros);
 };

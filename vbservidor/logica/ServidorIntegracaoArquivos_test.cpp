@@ -88,7 +88,9 @@ TEST_F(CServidorIntegracaoArquivos, Convenio5795SendsOnlyScreenSalesAsLooseCoupo
     EXPECT_FALSE(avulso(401) || avulso(404) || avulso(405)) << "inside the map only";
 }
 
-TEST_F(CServidorIntegracaoArquivos, Cotepe0908SendsTheMapsAndABranchWithoutCodeFails) {
+// The ERP stand-in keeps no books to write an EFD from: it refuses with its
+// own reason and records no file; a branch without code fails before it.
+TEST_F(CServidorIntegracaoArquivos, Cotepe0908IsRefusedByTheErpAndABranchWithoutCodeFails) {
     Movimento();
     _REG_QH_PARAMETROS_COTEPE_0908PS p{};
     p.DataInicial = p.DataFinal = kDia;
@@ -96,12 +98,13 @@ TEST_F(CServidorIntegracaoArquivos, Cotepe0908SendsTheMapsAndABranchWithoutCodeF
     p.Perfil = 1;
     p.Finalidade = 0;
     std::string nome;
-    ASSERT_GE(fachada_.GerarArquivoCotepe0908(&p, &nome, false), 0);
-    EXPECT_NE(LeArquivo(nome).find("Mapa: crz=88"), std::string::npos);
+    EXPECT_LT(fachada_.GerarArquivoCotepe0908(&p, &nome, false), 0);
+    EXPECT_TRUE(nome.empty());
+    EXPECT_EQ(fachada_.GetUltimoErro()->GetCodigoErro(), 91026u);
     p.PonteiroFilial = 77;
     EXPECT_EQ(fachada_.GerarArquivoCotepe0908(&p, &nome, false), E_FAIL);
     EXPECT_TRUE(nome.empty());
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM arquivos_gerados"), "1");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM arquivos_gerados"), "0");
 }
 
 TEST_F(CServidorIntegracaoArquivos, ErpRequestsByKind) {

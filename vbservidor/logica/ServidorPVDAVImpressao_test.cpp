@@ -95,6 +95,7 @@ protected:
             item.SetQuantidade(Moeda(10000));
             item.SetVlrUnitario(Moeda(80000));
             item.SetVlrDescontoUnitario(Moeda(5000));
+            item.SetVlrTotalItem(Moeda(80000));
             item.SetVlrFinalItem(Moeda(75000));
             item.SetSituacaoItem(situacao);
             d.AdicionaItem(item);
@@ -157,7 +158,8 @@ TEST_F(CServidorPVDAVImpressao, PendingDavPrintsAndIsMarkedProduced) {
              "001 " + coluna + " " + nome + "\r\n",
              "    Qtde " + um + " " + unidade + "  Vl. unit. 8,00  Desc. unit. 0,50  Total 7,50\r\n",
              "002 " + coluna + " " + nome + "  (CANCELADO)\r\n",
-             std::string("Total dos itens: 7,50\r\nDescontos: 0,50\r\nTotal a pagar: 7,50\r\n"),
+             // The items' gross, less the discounts, is the total to pay.
+             std::string("Total dos itens: 8,00\r\nDescontos: 0,50\r\nTotal a pagar: 7,50\r\n"),
              "PAGAMENTO\r\nForma de pagamento: " +
                  Sql("SELECT codigo || ' - ' || descricao FROM formas_pagamento WHERE id = " +
                      std::to_string(forma_.GetPonteiroVelmoFormaPagto())) +
@@ -189,7 +191,7 @@ TEST_F(CServidorPVDAVImpressao, ItemWithEitherCancelBitPrintsCancelled) {
              p = texto.find("(CANCELADO)", p + 1))
             ++marcados;
         EXPECT_EQ(marcados, 1u) << int{situacao} << "\n" << texto;
-        EXPECT_NE(texto.find("Total dos itens: 7,50\r\n"), std::string::npos)
+        EXPECT_NE(texto.find("Total dos itens: 8,00\r\n"), std::string::npos)
             << int{situacao} << "\n" << texto;
     }
 }

@@ -108,6 +108,11 @@ public:
     bool CompletaLogOperacao(unsigned short operacao);
     bool GetDadosUltimoControle(CQHDadosControleEmissorECF* controle);
     bool GetDadosUltimaOperacao(unsigned short operacao, CQHDadosControleEmissorECF* controle);
+    // *so: every document after the coupon of cooCupom up to cooAtual, in
+    // the log of its day of movement, is a card voucher linked to it (none
+    // also counts). False when the log cannot be read.
+    bool SoComprovantesVinculadosApos(uint32_t cooCupom, uint32_t dataMovimento,
+                                      uint32_t cooAtual, bool* so);
     bool GetDadosUltimoCupomEmitido(CQHDadosCupom* cupom, unsigned long& coo, unsigned long partes);
 
     // Linked vouchers, TEF receipts, management reports, promissory notes,

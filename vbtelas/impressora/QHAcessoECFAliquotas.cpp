@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "vbnucleo/base/QHFuncoesTexto.h"
 #include "vbnucleo/registros/QHDadosEmissorECFAliquota.h"
 #include "vbnucleo/registros/T_Lista.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
@@ -61,6 +62,23 @@ bool CQHAcessoECF::GetVendaLiquida(CY& valor) {
     valor.int64 = bruta.int64 - descontos.int64 - cancelamentos.int64;
     return true;
 }
+
+namespace {
+
+// Each line of a block wrapped at a blank before the printer's column 48,
+// where the printer would break it in mid-word.
+std::string QuebraCadaLinha(const std::string& bloco) {
+    std::string r;
+    for (size_t p = 0;;) {
+        const size_t fim = bloco.find("\r\n", p);
+        r += QuebraTextoEmLinhas(bloco.substr(p, fim == std::string::npos ? fim : fim - p));
+        if (fim == std::string::npos) return r;
+        r += "\r\n";
+        p = fim + 2;
+    }
+}
+
+}  // namespace
 
 std::vector<std::string> CQHAcessoECF::BlocosParametrizacao(const CQHDadosMestreFilial& m) {
     const std::string n = "\r\n";
@@ -134,7 +152,8 @@ std::vector<std::string> CQHAcessoECF::BlocosParametrizacao(const CQHDadosMestre
                 sn(m.GetConfiguracaoPAF_EstacionamentoMoteis()));
     b.push_back(n + "Requisito para Prest. Serv. Cinemas, espetáculos e similares:" + n +
                 "(BLOCO IX)" + n + sn(m.GetConfiguracaoPAF_PrestServCinemasEspetaculos()));
-    for (auto& bloco : b) bloco = TextoImpressora::ParaCp1252(bloco);
+    // Columns are counted on the printer's one-byte text.
+    for (auto& bloco : b) bloco = QuebraCadaLinha(TextoImpressora::ParaCp1252(bloco));
     return b;
 }
 

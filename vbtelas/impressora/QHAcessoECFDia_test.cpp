@@ -224,6 +224,15 @@ TEST_F(CQHAcessoECFDiaTest, DiaFiscalCompleto) {
               (std::vector<uint16_t>{13, 18, 17, 15}));
     std::vector<uint16_t> dia(ops.begin(), ops.begin() + static_cast<long>(antesZ));
     EXPECT_EQ(dia, (std::vector<uint16_t>{8, 1, 3, 4, 2, 5, 11, 34, 33, 33, 33, 27}));
+    // Every record carries the gross of the printer's last Z: none before the
+    // first Z; the first one read from the printer after it (18, the records
+    // after it copy it) the day's gross that the Z request read.
+    const auto& registros = dados.Gravados<CQHDadosControleEmissorECF>();
+    ASSERT_EQ(registros.size(), ops.size());
+    EXPECT_EQ(registros[antesZ].GetVendaBrutaAtual().int64, CyDe(300000).int64);
+    for (size_t i = 0; i <= antesZ; ++i)
+        EXPECT_EQ(registros[i].GetVendaBrutaUltimaRedZ().int64, 0) << i;
+    EXPECT_EQ(registros[antesZ + 1].GetVendaBrutaUltimaRedZ().int64, CyDe(300000).int64);
 
     REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z z{};
     ASSERT_TRUE(Driver().DadosUltimaReducaoZ(z));

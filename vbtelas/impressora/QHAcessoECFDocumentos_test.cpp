@@ -118,15 +118,25 @@ TEST(CQHAcessoECFParametrizacao, BytesDosBlocos) {
               "Equipamento para impress\xE3o de DAV:\r\n(REQUISITO IV \x96 Item 3 e 4)\r\n"
               "Equipamento ECF");
     EXPECT_EQ(b[7],
-              "\r\nTroco cart\xE3o para supermercado, minimercado e mercado\r\nno estado de SC:\r\n"
+              "\r\nTroco cart\xE3o para supermercado, minimercado e\r\nmercado\r\nno estado de SC:\r\n"
               "(Requisito XVI - Item 4 - Al\xEDnea a1)\r\nN\xE3o\r\n\r\n"
               "Tela para consulta de pre\xE7o permite:\r\n(REQUISITO XX \x96 Item 1)\r\n");
     EXPECT_EQ(b[10],
               "\r\nInformar Nota Manual Tela Diversa\r\n(Req. XXVIII - Item 7)\r\nN\xE3o\r\n\r\n"
               "Informar Nota Manual Tela Cupom\r\n(Req. XXVIII - Item 8)\r\nN\xE3o");
     EXPECT_EQ(b[15],
-              "\r\nRequisito para Prest. Serv. Cinemas, espet\xE1" "culos e similares:\r\n"
+              "\r\nRequisito para Prest. Serv. Cinemas,\r\nespet\xE1" "culos e similares:\r\n"
               "(BLOCO IX)\r\nN\xE3o");
+    // The printer breaks a longer line at its column 48 in mid-word: every
+    // line is wrapped at a blank before it.
+    for (const std::string& bloco : b) {
+        for (size_t p = 0; p <= bloco.size();) {
+            size_t fim = bloco.find("\r\n", p);
+            if (fim == std::string::npos) fim = bloco.size();
+            EXPECT_LE(fim - p, 48u) << bloco.substr(p, fim - p);
+            p = fim + 2;
+        }
+    }
 }
 
 TEST_F(CQHAcessoECFDocumentosTest, ParametrizacaoRecusadaFicaAberta) {

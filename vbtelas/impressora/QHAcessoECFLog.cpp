@@ -1,7 +1,9 @@
 // The operation control log of CQHAcessoECF: a record per fiscal step with
 // the printer's counters and totals right after it.
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/AvisoComCausa.h"
@@ -9,6 +11,27 @@
 #include "vbtelas/impressora/QHAcessoECF.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
+
+namespace {
+
+// The gross sales of a Z as the printer totals them: what its fiscal
+// totalisers hold, with the discounts and cancellations taken back in (an
+// increase is inside its totaliser already).
+CY VendaBrutaReducaoZ(const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& z) {
+    int64_t bruta = 0;
+    const uint16_t aliquotas = z.QuantidadeAliquotas < 16 ? z.QuantidadeAliquotas : 16;
+    for (uint16_t i = 0; i < aliquotas; ++i) bruta += z.Aliquotas[i].Valor.int64;
+    for (const CY& v : {z.IsencaoICMS, z.IsencaoISSQN, z.NaoIncidenciaICMS, z.NaoIncidenciaISSQN,
+                        z.SubstituicaoICMS, z.SubstituicaoISSQN, z.DescontoICMS, z.DescontoISSQN,
+                        z.CancelamentoICMS, z.CancelamentoISSQN}) {
+        bruta += v.int64;
+    }
+    CY r{};
+    r.int64 = bruta;
+    return r;
+}
+
+}  // namespace
 
 bool CQHAcessoECF::MontaLogOperacao(CQHDadosControleEmissorECF* registro, bool dataUltimoControle) {
     CQHDadosControleEmissorECF& controle = *registro;
@@ -30,8 +53,12 @@ bool CQHAcessoECF::MontaLogOperacao(CQHDadosControleEmissorECF* registro, bool d
         !m_conexao->NumeroRelatoriosGerenciais(grg)) {
         return SetErroImpressora();
     }
+    // The last Z's gross as the printer holds it; none before its first Z.
+    REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z z{};
+    const bool temReducao = m_conexao->DadosUltimaReducaoZ(z) && z.CRZ != 0;
     controle.SetGrandeTotal(gt);
     controle.SetVendaBrutaAtual(vendaBruta);
+    controle.SetVendaBrutaUltimaRedZ(temReducao ? VendaBrutaReducaoZ(z) : CY{});
     controle.SetPonteiroECF(m_emissor.GetPonteiroECF());
     controle.SetNumeroCOO(static_cast<uint32_t>(coo));
     controle.SetNumeroCCF(static_cast<uint32_t>(ccf));
@@ -104,6 +131,34 @@ bool CQHAcessoECF::GetDadosUltimaOperacao(unsigned short operacao,
     T_Lista<CQHDadosControleEmissorECF> lista;
     if (GetConexoes()->BuscaLogCOO(filtro, &lista) < 0) return SetAviso(39);
     if (lista.GetQuantidade() > 0) controle->Copiar(&lista.GetRef(0));
+    return true;
+}
+
+bool CQHAcessoECF::SoComprovantesVinculadosApos(uint32_t cooCupom, uint32_t dataMovimento,
+                                                uint32_t cooAtual, bool* so) {
+    *so = cooAtual <= cooCupom;
+    if (*so) return true;
+    _REG_QH_FILTRO_LOG_COOPS filtro{};
+    filtro.DataInicial = dataMovimento;
+    filtro.DataFinal = dataMovimento;
+    filtro.NumeroCOOInicial = cooCupom + 1;
+    filtro.NumeroCOOFinal = cooAtual;
+    const std::string serie = m_emissor.GetNumeroSerial();
+    std::memcpy(
+        filtro.NumeroSerial, serie.data(),
+        serie.size() < sizeof filtro.NumeroSerial ? serie.size() : sizeof filtro.NumeroSerial);
+    T_Lista<CQHDadosControleEmissorECF> lista;
+    if (GetConexoes()->BuscaLogCOO(filtro, &lista) < 0) return SetAviso(39);
+    // A linked voucher can only follow the coupon it belongs to: each COO
+    // after the coupon must be one, logged as a credit voucher (34).
+    std::vector<bool> vinculado(cooAtual - cooCupom, false);
+    for (int i = 0; i < lista.GetQuantidade(); ++i) {
+        const CQHDadosControleEmissorECF& r = lista.GetRef(i);
+        if (r.GetNumeroCOO() <= cooCupom || r.GetNumeroCOO() > cooAtual) continue;
+        if (r.GetTipoOperacao() != 34) return true;
+        vinculado[r.GetNumeroCOO() - cooCupom - 1] = true;
+    }
+    *so = std::find(vinculado.begin(), vinculado.end(), false) == vinculado.end();
     return true;
 }
 

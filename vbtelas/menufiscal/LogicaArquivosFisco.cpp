@@ -111,6 +111,13 @@ bool LogicaArquivosFisco::GeraSped(CQHBaseParaRotinas& dono, const Escolha& e, b
         nome = r.nome;
     } else {
         const long status = dono.GetConexoes()->GerarArquivoCotepe0908(&p, &nome, true);
+        // The ERP's own refusal names its reason: the operator reads it.
+        const CQHDadosErro& erro = *dono.GetConexoes()->GetUltimoErro();
+        if (status < 0 && erro.GetTipoErro() == CQHDadosErro::kAvisoPersonalizado &&
+            !erro.GetMensagemErro().empty()) {
+            MostraMensagemTexto(TIPO_MENSAGEM_AVISO, erro.GetMensagemErro());
+            return false;
+        }
         if (status < 0)
             ReportaErroFatal(static_cast<uint32_t>(status), 401480, CodigoServidor(dono),
                              "QHSpedFiscalDlg", 92, kCompilacao);

@@ -409,7 +409,9 @@ protected:
     bool CancelaCupomEmAndamento();
     // Whether the printer printed the cancellation of the last coupon
     // issued, now held in the coupon: 1 yes, 0 no, -1 the printer is silent.
-    int UltimoCupomCanceladoNaImpressora();
+    // cooAntes: the printer's COO before the cancellation, when its card
+    // vouchers followed the coupon.
+    int UltimoCupomCanceladoNaImpressora(unsigned long cooAntes = 0);
 
 public:
     // What an activity's screen gets from the engine while the kit's screen

@@ -2,6 +2,8 @@
 // know, of the last coupon issued, and of one item.
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
 
+#include "plataforma/TiposWin.h"
+#include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/registros/AvisoComCausa.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 
@@ -46,7 +48,19 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
     // Nothing open: the last coupon issued. Consistencies of use, then the
     // day: warning 46 when it is still to be opened.
     if (!AcessoECF->AplicarConsistenciaAberturaDia(false)) return false;
-    if (!TrataDados.CancelarCupomFiscal(&cancelado, static_cast<uint32_t>(cooAtual))) return false;
+    // The printer still cancels it when only its own card vouchers follow
+    // it; any other document after it closes the way.
+    const uint32_t cooCupom = cancelado.GetNumeroCOO();
+    bool soVinculados = false;
+    if (!AcessoECF->SoComprovantesVinculadosApos(cooCupom, cancelado.GetDataMovimentacao(),
+                                                 static_cast<uint32_t>(cooAtual), &soVinculados))
+        return false;
+    if (cooAtual > cooCupom && !soVinculados) return SetAviso(745, 0);
+    const uint32_t cooConferido = cooAtual > cooCupom ? cooCupom : static_cast<uint32_t>(cooAtual);
+    if (!TrataDados.CancelarCupomFiscal(&cancelado, cooConferido)) return false;
+    // Its card transactions are kept: the operator cancels them through the
+    // administrative card function.
+    const bool comCartao = cancelado.ExistePagamentoTef();
     // The recovery file holds the cancellation while the printer prints it:
     // a crash before the store leaves it for the next start.
     DadosCupomFiscal = cancelado;
@@ -56,7 +70,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
         // Refused, or printed with a later step failing: the printer's COO
         // tells; a silent printer leaves the file to the next start.
         const CQHDadosErro erro = *GetConexoes()->GetUltimoErro();
-        const int impresso = UltimoCupomCanceladoNaImpressora();
+        const int impresso = UltimoCupomCanceladoNaImpressora(cooAtual);
         if (impresso <= 0) {
             if (impresso == 0) {
                 RemoveXML();
@@ -72,16 +86,20 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
     }
     OperacaoExecutada = OperacaoCupomCanceladoECF;
     GravarXML();
-    return ConcluiCupomCanceladoECF();
+    if (!ConcluiCupomCanceladoECF()) return false;
+    if (comCartao) MostraMensagem(746, MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
-int CQHControleEmissaoCupomFiscal::UltimoCupomCanceladoNaImpressora() {
+int CQHControleEmissaoCupomFiscal::UltimoCupomCanceladoNaImpressora(unsigned long cooAntes) {
     CQHConexaoImpressora* driver = AcessoECF ? AcessoECF->GetConexaoImpressora() : nullptr;
     unsigned long coo = 0;
     if (!driver || !driver->NumeroOrdemOperacao(coo)) return -1;
-    // The coupon had to be the printer's last document to be cancelled, and
+    // Only the coupon and its own vouchers came before the cancellation, and
     // nothing else runs in between: a later COO is the cancellation's.
-    return coo > DadosCupomFiscal.GetNumeroCOO() ? 1 : 0;
+    const unsigned long ultimo =
+        cooAntes > DadosCupomFiscal.GetNumeroCOO() ? cooAntes : DadosCupomFiscal.GetNumeroCOO();
+    return coo > ultimo ? 1 : 0;
 }
 
 bool CQHControleEmissaoCupomFiscal::CancelaCupomEmAndamento() {

@@ -115,6 +115,22 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest,
     EXPECT_FALSE(ExisteArquivo());
 }
 
+// Another document after the last coupon (here an X reading) closes the
+// way to its cancellation: the refusal names why, and nothing changes.
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, UltimoCupomSeguidoDeOutroDocumentoRecusaDizendoPorque) {
+    CupomAnterior();
+    Inicia();
+    ASSERT_TRUE(Driver().LeituraX());
+    const uint32_t cooAntes = EstadoImpressora().coo;
+    EXPECT_FALSE(motor->CancelarCupomFiscal());
+    EXPECT_EQ(Aviso(), 745u);
+    EXPECT_EQ(EstadoImpressora().coo, cooAntes);
+    EXPECT_FALSE(EstadoImpressora().ultimoCupom.cancelado);
+    ASSERT_EQ(Gravados().size(), 1u);
+    EXPECT_EQ(Gravados()[0].GetSituacao(), CQHDadosCupom::kSituacaoEmitido);
+    EXPECT_FALSE(ExisteArquivo());
+}
+
 TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, CancelamentoLiberaAReservaDoPVDAV) {
     Inicia();
     Vende(1);

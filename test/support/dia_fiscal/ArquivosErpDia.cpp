@@ -7,8 +7,9 @@
 // Reads VB_REGISTRY's settings; the password is the first line of standard
 // input.
 //   vb_arquivos_erp_dia EMPRESA APELIDO INICIO FIM   (dates yyyymmdd)
-// Prints one line per file, "<kind> <signed 0|1> <local path>", and ends 0;
-// or the boxes shown and ends 1.
+// Prints one line per file, "<kind> <signed 0|1> <local path>", or per
+// file the ERP refused, "recusa <kind> <the warning shown>", and ends 0; or
+// the boxes shown and ends 1.
 
 #include <cstdio>
 #include <iostream>
@@ -125,7 +126,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool spedFeito = LogicaArquivosFisco::GeraSped(dono, sped, false);
-    relata("sped", 1, spedFeito, NomeDaCaixa(apresentador));
+    if (!spedFeito && apresentador.fatais.empty() && apresentador.caixas.size() == 1) {
+        // The ERP refused it: the warning that names why.
+        std::printf("recusa sped %s\n", apresentador.caixas.back().texto.c_str());
+        apresentador.caixas.clear();
+    } else {
+        relata("sped", 1, spedFeito, NomeDaCaixa(apresentador));
+    }
     conexao.Finaliza();
     return codigo;
 }

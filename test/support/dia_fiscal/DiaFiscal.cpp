@@ -151,6 +151,7 @@ constexpr PassoDia kPassos[] = {
     {"day 3: day opening with supply", pv::AberturaDia},
     {"day 3: cash sale with change", pv::VendaDinheiro},
     {"day 3: card sale", pv::VendaCartao},
+    {"day 3: card sale cancelled after its voucher", pv::CartaoCanceladoAposComprovante},
     {"day 3: engine closed", pv::FechaMotor},
     {"day 3: uploaded to the server", ps::EnviaDia},
     // What the period holds besides the till's days.

@@ -35,6 +35,7 @@ constexpr uint16_t kLeDocumento = 0x3FE;
 struct Item {
     const char* codigo;
     char tipo;  // 'P' product, 'S' service
+    int64_t descontoCentavos = 0;  // the unit discount typed in
 };
 
 // A product by its code; a service among the services, by its ERP code:
@@ -75,6 +76,7 @@ bool Insere(CQHBufferDados& f, CQHTrataDadosPVDAV& regras, const CQHDadosMestreF
         regras.GetPrecoUnitarioVenda(1, produto.GetPonteiroProdutoServicoChave(), tabela, &preco));
     item.SetPonteiroTabelaPreco(tabela);
     item.SetTipoDescontoDigitado(CQHDadosPVDAV::kDescontoValor);
+    item.SetDescontoUnitarioDigitado(CyDe(i.descontoCentavos * 100));
     if (!regras.InsereItemPVDAV(&documento, &item, false, false))
         return Falha(erro, std::string("the item ") + i.codigo + " was refused", f);
     return true;
@@ -183,7 +185,8 @@ bool DAVOS(Dia& dia, std::string* erro) {
 
 // The stored DAV changed as the DAV program changes it: the first item's
 // quantity from three to two, the second item removed, two goods added
-// (taxed at 12% and 7%): four entries of its change log.
+// (taxed at 12%, with a unit discount, and 7%): four entries of its change
+// log.
 bool DAVAlteradoGravado(Dia& dia, std::string* erro) {
     CQHTrataDadosDAV regras;
     return passos_servidor::ComSupervisor(
@@ -205,7 +208,9 @@ bool DAVAlteradoGravado(Dia& dia, std::string* erro) {
             if (!regras.RemoveItemPVDAV(&documento, &documento.GetRefItem(1)))
                 return Falha(erro, "the stored item's removal was refused", f);
             documento.DeletarItem(1);
-            for (const Item& i : {Item{"P0025", 'P'}, Item{"P0031", 'P'}}) {
+            // The oil with R$ 0,57 off: the printed DAV's items' total is
+            // then the gross, its discounts beside it.
+            for (const Item& i : {Item{"P0025", 'P', 57}, Item{"P0031", 'P'}}) {
                 if (!Insere(f, regras, filial, documento, i, erro)) return false;
             }
             uint64_t chave = 0;

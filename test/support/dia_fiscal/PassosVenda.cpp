@@ -296,6 +296,30 @@ bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro) {
     return m.Recarrega(erro);
 }
 
+// A coupon paid by card, cancelled as the last coupon after its voucher:
+// the printer's last document is the voucher linked to it, which leaves the
+// cancellation open; its card transaction is kept and the cashier is told to
+// cancel it through the administrative card function.
+bool CartaoCanceladoAposComprovante(Dia& dia, std::string* erro) {
+    CMotorDia& m = M(dia);
+    Limpa(m);
+    if (!m.Vende(kAcucar, kUm, erro) || !m.Paga(kCartao, -1, erro) || !m.Fecha(300, erro))
+        return false;
+    CQHDadosCupom ultimo;
+    unsigned long coo = 0;
+    if (!m.Motor().GetAcessoECF()->GetDadosUltimoCupomEmitido(&ultimo, coo, 0xFFFFFFFFul))
+        return Falha(erro, m.Erro("the card coupon was not read back"));
+    if (coo <= ultimo.GetNumeroCOO() || !ultimo.ExistePagamentoTef())
+        return Falha(erro, "no card voucher followed the card coupon");
+    m.GetApresentador().caixas.clear();
+    if (!m.Motor().CancelarCupomFiscal())
+        return Falha(erro, m.Erro("the card coupon was not cancelled after its voucher"));
+    bool avisado = false;
+    for (const CaixaMensagem& c : m.GetApresentador().caixas) avisado = avisado || c.numero == 746;
+    if (!avisado) return Falha(erro, "the cashier was not told the card transaction is kept");
+    return m.Recarrega(erro);
+}
+
 // The pending pre-sale taken from the server and billed in cash.
 bool VendaPreVenda(Dia& dia, std::string* erro) {
     CMotorDia& m = M(dia);

@@ -22,6 +22,7 @@ bool TrocaOperador(Dia& dia, std::string* erro);
 bool VendaDAV(Dia& dia, std::string* erro);
 bool VendaClienteDescontosDuasFormas(Dia& dia, std::string* erro);
 bool CupomCanceladoAposPagamento(Dia& dia, std::string* erro);
+bool CartaoCanceladoAposComprovante(Dia& dia, std::string* erro);
 bool VendaPreVenda(Dia& dia, std::string* erro);
 bool VendaNotaManual(Dia& dia, std::string* erro);
 bool VendaAcrescimoCondicao(Dia& dia, std::string* erro);

@@ -2,14 +2,16 @@
 """The tax files the ERP writes, over the fixture period: a server program
 on loopback (a copy of the fixture's site, the ERP stand-in behind it) is
 asked by a client that logs in as a module program and runs the logic of
-the dialogs that ask them: the fiscal menu's Convenio 57/95 (signed), the
-Sintegra dialog (unsigned) and the Sped Fiscal dialog without the register
-1600 flag (signed). Each file must arrive in the installation's
+the dialogs that ask them: the fiscal menu's Convenio 57/95 (signed) and the
+Sintegra dialog (unsigned); the Sped Fiscal dialog without the register
+1600 flag must show the ERP's refusal of the EFD (it keeps no books to
+write one from) and leave no file. Each file must arrive in the installation's
 "Arquivos-Eletronicos/DEMO/" equal to the file the ERP wrote on the server's
 side, with a verified EAD line where signing was asked and none where it was
 not, and the server must keep no copy for the peer in its temporary folder.
-The two Convenio 57/95 files pass the independent reader, and their 60M and
-60A lines are the tape's Zs."""
+The two Convenio 57/95 files pass the independent reader, their 60M and
+60A lines are the tape's Zs, and per day and situation their 60D lines add
+up to the 60A: every item the printer printed is in its day's 60D."""
 
 import argparse
 import collections
@@ -54,12 +56,15 @@ def confere_sintegra(tipo, arquivo, zs):
     if len(mestres) != len(zs):
         falhas.append("%s: %d 60M lines for %d Zs on the tape" % (tipo, len(mestres), len(zs)))
     analiticos = collections.defaultdict(dict)
+    diarios = collections.defaultdict(collections.Counter)
     m = None
     for l in leitura.linhas:
         if l["tipo"] == "60M":
             m = l["linha"]
         elif l["tipo"] == "60A":
             analiticos[m][l["situacao"]] = l["valor"]
+        elif l["tipo"] == "60D":
+            diarios[m][l["situacao"]] += l["valor"]
     for mestre, z in zip(mestres, zs):
         onde = "%s: 60M of %s" % (tipo, z["data"])
         d = "%08d" % mestre["data"]
@@ -77,6 +82,13 @@ def confere_sintegra(tipo, arquivo, zs):
         esperado = {k: v for k, v in esperado.items() if v}
         if analiticos[mestre["linha"]] != esperado:
             falhas.append("%s: 60A %s, the Z %s" % (onde, analiticos[mestre["linha"]], esperado))
+        # Every item the printer printed is in its day's 60D: per situation
+        # they add up to the 60A (the discounts and cancellations aside).
+        vendas = {k: v for k, v in analiticos[mestre["linha"]].items()
+                  if k not in ("CANC", "DESC")}
+        if dict(diarios[mestre["linha"]]) != vendas:
+            falhas.append("%s: the 60D add up to %s, the 60A %s"
+                          % (onde, dict(diarios[mestre["linha"]]), vendas))
     if not any(l["tipo"] == "60I" for l in leitura.linhas):
         falhas.append("%s: no 60I line" % tipo)
     if not any(l["tipo"] == "60I" and l["situacao"] == "ISS" for l in leitura.linhas):
@@ -168,16 +180,21 @@ def main():
         env = dict(os.environ, VB_REGISTRY=sitio, TMPDIR=temporario)
         with servidor_no_ar(a.servidor, sitio, env):
             senha = open(os.path.join(sitio, "senhas_demo")).readline()
+            # The boxes' texts may come in the messages' Windows-1252.
             r = subprocess.run([a.arquivos, "DEMO", "SUPERVISOR", str(inicio), str(fim)],
                                env=env, input=senha, capture_output=True, text=True,
-                               timeout=240)
+                               errors="replace", timeout=240)
         print(r.stdout, end="")
         if r.returncode != 0:
             print("arquivos_erp_dia_fiscal: the client failed: " + r.stderr)
             return 1
         local = os.path.join(instalacao, "Arquivos-Eletronicos", "DEMO")
-        tipos = set()
+        tipos, recusas = set(), {}
         for linha in r.stdout.splitlines():
+            if linha.startswith("recusa "):
+                _, tipo, texto = linha.split(" ", 2)
+                recusas[tipo] = texto
+                continue
             tipo, assinado, caminho = linha.split(" ", 2)
             tipos.add(tipo)
             if os.path.dirname(caminho) != local:
@@ -189,8 +206,16 @@ def main():
                 do_erp = os.path.join(pasta_erp, os.path.basename(caminho))
                 if os.path.exists(do_erp):
                     falhas += confere_sintegra(tipo, do_erp, zs)
-        if tipos != {"convenio", "sintegra", "sped"}:
+        if tipos != {"convenio", "sintegra"}:
             falhas.append("files made: %s" % sorted(tipos))
+        # The ERP keeps no books to write an EFD from: the Sped dialog shows
+        # its refusal, and nothing that passes for an EFD is left behind.
+        if "EFD ICMS/IPI" not in recusas.get("sped", ""):
+            falhas.append("the Sped dialog's EFD was not refused with its reason: %s" % recusas)
+        efds = glob.glob(os.path.join(pasta_erp, "COTEPE*")) + glob.glob(
+            os.path.join(local, "COTEPE*"))
+        if efds:
+            falhas.append("a placeholder EFD was written: %s" % efds)
         # The hand-over copies are gone from the server's temporary folder.
         deixados = [os.path.join(d, n) for d, _, ns in os.walk(temporario) for n in ns
                     if n.lower().endswith(".txt")]

@@ -38,9 +38,9 @@ OBJETO = "---------------OBJETO DO CONSERTO---------------"
 GOLDEN = [
     ("02 DAV", AVISO + [SEPARADOR, "Número DAV: 0000000000002"] + SEM_CLIENTE + ITENS + [
         "Acucar Cristal 200g            2,0000       6,00",
-        "Oleo de Soja 200g              1,0000       4,30",
+        "Oleo de Soja 200g              1,0000       3,73",
         "Macarrao Espaguete 200g        1,0000       2,85",
-        SEPARADOR, "Descontos: 0,00", "Total: 13,15", FIM]),
+        SEPARADOR, "Descontos: 0,57", "Total: 12,58", FIM]),
     ("03 DAV-OS", AVISO + [OS_TITULO, "Número DAV-OS: 0000000000003"] + SEM_CLIENTE + [
         OBJETO, "Descrição: Impressora fiscal do caixa 1", "Marca: ZV Equipamentos",
         "Modelo: ECF Simulado", "Nro. Serial: LED-2026-0001"] + ITENS + [
@@ -81,11 +81,13 @@ def relatorios_dav(fita):
     return r
 
 
-def gera(servidor, opcao, dia, env):
+def gera(servidor, opcao, dia, env, avisos=None):
     r = subprocess.run([servidor, opcao, "DEMO", "1", str(dia), str(dia)], env=env,
                        capture_output=True, text=True, timeout=300)
     if r.returncode != 0:
         raise RuntimeError("%s: %s%s" % (opcao, r.stdout, r.stderr))
+    if avisos is not None:
+        avisos.append(r.stderr)
     return r.stdout.strip().split(" ", 3)[-1]
 
 
@@ -153,8 +155,11 @@ def confere_cancelados(davs, registros):
         falhas.append("no cancelled DAV item in the issued-DAVs file")
     for d2 in davs["D2"]:
         numero = int(d2[2009])
-        vivos = sum(centavos_d3(c[3012], c[3017]) for c in davs["D3"]
-                    if int(c[3002]) == numero and c[3015] == "N")
+        # D3 carries each item's gross and its unit discount: the D2 total
+        # is what the live items come to net.
+        vivos = sum(centavos_d3(c[3012], c[3017]) -
+                    int(c[3007]) * int(c[3010]) * 100 // 10 ** (int(c[3016]) + int(c[3017]))
+                    for c in davs["D3"] if int(c[3002]) == numero and c[3015] == "N")
         if vivos != int(d2[2012]):
             falhas.append("D2 DAV %d: total %s, its live D3 items %d" % (numero, d2[2012], vivos))
     return falhas
@@ -181,7 +186,8 @@ def main():
             # The registers file takes the movement file's name: read first.
             arq_registros = gera(a.servidor, "--registros-paf", dia, env)
             leitura_r, registros = paf_leitor.le_registros(arq_registros, chave)
-            arq_movimento = gera(a.servidor, "--movimento-ecf", dia, env)
+            avisos = []
+            arq_movimento = gera(a.servidor, "--movimento-ecf", dia, env, avisos)
             arq_davs = gera(a.servidor, "--davs-emitidos", dia, env)
         except RuntimeError as e:
             print("dav_dia_fiscal: %s" % e)
@@ -196,6 +202,9 @@ def main():
         leitura_m, movimento = paf_leitor.le_movimento(arq_movimento, chave, cupons)
         leitura_d, davs = paf_leitor.le_davs(arq_davs, chave)
         falhas = ["%s: %s" % (os.path.basename(arq_movimento), e) for e in leitura_m.erros]
+        # Under one name the later file replaces the earlier, never silently.
+        if arq_movimento == arq_registros and "replaced" not in avisos[0]:
+            falhas.append("%s replaced the registers file silently" % arq_movimento)
         falhas += ["%s: %s" % (os.path.basename(arq_davs), e) for e in leitura_d.erros]
         falhas += ["registers %s: %s" % (os.path.basename(arq_registros), e)
                    for e in leitura_r.erros]

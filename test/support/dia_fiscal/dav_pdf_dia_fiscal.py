@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The DAV the ERP printed as a PDF on the fixture day, read back with
-pdftotext: each live item's total, the items' total, the discounts, the
-total to pay and each instalment of its payment equal Python decimal sums
-of the DAV as the server stores it (vb_lista_pvdav); a cancelled item is
-marked and left out of the items' total."""
+pdftotext: each live item's total, the items' total (their gross, as the
+DAV's screen shows it), the discounts, the total to pay and each
+instalment of its payment equal Python decimal sums of the DAV as the
+server stores it (vb_lista_pvdav), and the items less the discounts are the
+total to pay; a cancelled item is marked and left out of the items' total."""
 
 import argparse
 import glob
@@ -86,8 +87,16 @@ def confere(texto, cabecalho, itens, parcelas):
     if sum(1 for _, c in impressos if c) != len(cancelados):
         falhas.append("%d items printed as cancelled, %d stored cancelled"
                       % (sum(1 for _, c in impressos if c), len(cancelados)))
+    # The items' total is the gross of the live items, as the DAV's screen
+    # shows it ("Total dos Itens"); with the discounts and the increases it
+    # gives the total to pay.
+    brutos = sum((Decimal(i["total"]) for i in itens if not int(i["situacao"]) & CANCELADO),
+                 Decimal(0))
+    if brutos != Decimal(cabecalho["itens"]):
+        falhas.append("the stored items' gross %s is not the DAV's items' total %s"
+                      % (brutos, cabecalho["itens"]))
     esperados = {
-        "Total dos itens": centavos(sum(vivos, Decimal(0))),
+        "Total dos itens": centavos(brutos),
         "Descontos": centavos(Decimal(cabecalho["descontoitens"]) +
                               Decimal(cabecalho["desconto"])),
         "Total a pagar": centavos(Decimal(cabecalho["total"])),
@@ -96,6 +105,13 @@ def confere(texto, cabecalho, itens, parcelas):
         lido = rotulado(texto, rotulo)
         if lido != valor:
             falhas.append("%s printed %s, stored %s" % (rotulo, lido, valor))
+    if esperados["Total dos itens"] - esperados["Descontos"] + centavos(
+            Decimal(cabecalho["acrescimo"])) != esperados["Total a pagar"]:
+        falhas.append("items %s less discounts %s plus increases %s is not the total %s"
+                      % (esperados["Total dos itens"], esperados["Descontos"],
+                         cabecalho["acrescimo"], esperados["Total a pagar"]))
+    if not esperados["Descontos"]:
+        falhas.append("the fixture's DAV has no discount to print")
     pagas = parcelas_impressas(texto)
     guardadas = [("%s/%s/%s" % (p["vencimento"][6:8], p["vencimento"][4:6],
                                 p["vencimento"][0:4]), centavos(Decimal(p["valor"])))

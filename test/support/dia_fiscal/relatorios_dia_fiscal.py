@@ -27,6 +27,7 @@ sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(RAIZ, "test", "paf"))
 from check_dia_fiscal import copia_sitio, dias_resumo  # noqa: E402
 import paf_leitor  # noqa: E402
+from periodo_fiscal import zs_da_fita  # noqa: E402
 
 CODIGOS = ("CFE", "COO", "MAP", "TOT", "TAQ", "TVE", "TEF", "TRO", "PGT")
 # The origins the data reports take (till, pre-sale, DAV, DAV-OS, manual
@@ -176,12 +177,20 @@ def confere_cfe(rel, cupons):
     return falhas
 
 
-def confere_coo(rel, z):
+def confere_coo(rel, z, bruta_anterior):
     """The COO log's entries of the day against the tape: a coupon opening
-    per fiscal coupon printed (COO and CCF), and the day's closing with the
-    Z's counters and grand total."""
+    per fiscal coupon printed (COO and CCF), the day's closing with the Z's
+    counters and grand total, and on every entry the gross sales of the
+    printer's last Z: bruta_anterior (cents; 0 before the first Z) before
+    the day's Z, the Z's own after it."""
     falhas = []
     entradas = [f for t, f in rel.linhas]
+    for f in entradas:
+        esperada = centavos(z["VENDA BRUTA DIÁRIA"]) if int(f["212"]) >= z["coo"] \
+            else bruta_anterior
+        if centavos(f["211"]) != esperada:
+            falhas.append("COO log %s COO %s: last Z's gross %s, the tape's %s"
+                          % (f["208"], f["212"], f["211"], esperada))
     aberturas = sorted((int(f["212"]), int(f["213"])) for f in entradas
                        if f["208"] == "Abertura CF")
     if aberturas != sorted(z["cupons"]):
@@ -466,7 +475,9 @@ def main():
             rels[codigo] = rel
         if len(rels) == len(CODIGOS) and not falhas:
             falhas += confere_cfe(rels["CFE"], cupons)
-            falhas += confere_coo(rels["COO"], z)
+            anteriores = [int(centavos(y["bruta"])) for y in zs_da_fita(fitas[0])
+                          if y["crz"] == int(z["Redução Z CRZ"]) - 1]
+            falhas += confere_coo(rels["COO"], z, anteriores[0] if anteriores else 0)
             falhas += confere_map(rels["MAP"], z, dia)
             falhas += confere_taq(rels["TAQ"], z)
             falhas += confere_tot(rels["TOT"], z, rels["TEF"])
