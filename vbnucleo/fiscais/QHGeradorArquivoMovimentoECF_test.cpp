@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "test/support/RelogioFalso.h"
@@ -223,6 +226,28 @@ TEST_F(MovimentoECF, AFailedSignatureKeepsThePreviousFile) {
     EXPECT_EQ(Erro(), 384u);
     EXPECT_EQ(LeTudo(nome), antes);
     EXPECT_FALSE(std::filesystem::exists(nome + ".assinando"));
+}
+
+// Every signed file's write removes what an earlier write of it killed
+// before its rename left; another file's leftovers are not its own.
+TEST_F(MovimentoECF, TheNextWriteRemovesTheStagingFilesOfAKilledOne) {
+    Cupom(1, 5, V(10000), {{{1, V(10000)}}});
+    ASSERT_TRUE(Gera()) << Erro();
+    const std::string nome = gerador_->GetNomeArquivo();
+    const auto antigo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto deixa = [&](const std::string& caminho) {
+        std::ofstream(caminho) << "R01";
+        std::filesystem::last_write_time(caminho, antigo);
+    };
+    const std::string outro = nome.substr(0, nome.size() - 4) + "X.txt";
+    for (const std::string& c : {nome + ".assinando", nome + ".assinando.Ab12Cd",
+                                 outro + ".assinando.Ab12Cd"}) {
+        deixa(c);
+    }
+    ASSERT_TRUE(Gera()) << Erro();
+    EXPECT_FALSE(std::filesystem::exists(nome + ".assinando"));
+    EXPECT_FALSE(std::filesystem::exists(nome + ".assinando.Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(outro + ".assinando.Ab12Cd"));
 }
 
 TEST_F(MovimentoECF, AnUnreadablePaymentFormFailsTheFile) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "plataforma/RestosGravacao.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/base/FormatacaoCampo.h"
 #include "vbnucleo/base/FuncoesValor.h"
@@ -71,6 +72,7 @@ bool CQHGeradorArquivoRegistrosPAF::Acrescenta(Linhas& linhas, const CLinhaRegis
 bool CQHGeradorArquivoRegistrosPAF::GerarArquivo(REG_QH_PARAMETROS_REGISTROS_PAF& parametros,
                                                  const T_Lista<uint32_t>* produtos) {
     m_parametros = &parametros;
+    m_inicioExecucao = restosgravacao::InicioExecucao();
     const bool ok = BuscarDados() && AdicionaLinhasU1() && AdicionaLinhasA2() &&
                     AdicionaLinhasP2() && AdicionaLinhasE2(produtos) && AdicionaLinhasE3() &&
                     AdicionaLinhasD() && AdicionaLinhasR() && GravaArquivo();
@@ -119,6 +121,20 @@ bool CQHGeradorArquivoRegistrosPAF::GravaArquivo() {
     if (nome.empty()) return false;
     Linhas* const ordem[] = {&m_U1,  &m_A2,  &m_P2,  &m_E2,  &m_E3,  &m_D2,  &m_D3, &m_D4,
                              &m_R01, &m_R02, &m_R03, &m_R04, &m_R05, &m_R06, &m_R07};
+    // What generations for this printer killed before their rename left,
+    // whatever their date: its code and serial number, 8 digits, ".txt".
+    const size_t barra = nome.rfind('/');
+    const std::string base = nome.substr(barra == std::string::npos ? 0 : barra + 1);
+    constexpr size_t kData = 8;
+    if (base.size() > kData + 4) {
+        const std::string prefixo = base.substr(0, base.size() - kData - 4);
+        RemovePreparosAssinadosAbandonados(
+            barra == std::string::npos ? "." : nome.substr(0, barra),
+            [&prefixo](std::string_view alvo) {
+                return restosgravacao::NomeComDigitos(alvo, prefixo, kData, ".txt");
+            },
+            m_inicioExecucao);
+    }
     // Signed from memory, then freed once written.
     if (!GravaLinhasAssinadas(nome, ordem, NewLine())) {
         Falha(384);

@@ -147,6 +147,8 @@ private:
     CQHDadosFilial m_filial;
     int m_indiceEmissorArquivo = 0;
     std::string m_nomeArquivo;
+    // When this generation began: what earlier ones left is older.
+    int64_t m_inicioExecucao = 0;
     _REG_QH_LISTA_POSICAO_CUPOMPS m_posicoes{};
     // The summaries of the printer being written, for its items' codes.
     T_Lista<CQHDadosMapaResumo> m_mapasEmissor;

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
 #include "test/support/AcessoTeste.h"
+#include "test/support/InjecaoFalhas.h"
+#include "test/support/ProcessoFilho.h"
 #include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/fiscais/AcessoPAFTeste.h"
@@ -596,6 +601,70 @@ TEST_F(RegistrosPAF, FailedSignatureKeepsThePreviousFile) {
     EXPECT_FALSE(Gera());
     EXPECT_EQ(LeTudo(nome), anterior);
     EXPECT_FALSE(std::filesystem::exists(nome + ".assinando"));
+}
+
+// Killed between the staging file's write and its rename, a generation
+// leaves that write's temporary; the next generation removes it.
+TEST_F(RegistrosPAF, TemporaryLeftByAKilledGenerationIsRemovedByTheNext) {
+    Cupom(1, 1, 10, V(20000));
+    ASSERT_TRUE(Gera()) << Erro();
+    const std::filesystem::path caminho = gerador_->GetNomeArquivo();
+    const std::string preparo = caminho.filename().string() + ".assinando";
+    auto restos = [&] {
+        std::vector<std::filesystem::path> r;
+        for (const auto& e : std::filesystem::directory_iterator(caminho.parent_path())) {
+            if (e.path().filename().string().rfind(preparo, 0) == 0) r.push_back(e.path());
+        }
+        return r;
+    };
+    {
+        Filho filho([&](Filho&) -> int {
+            InjecaoFalhas::Vigia({caminho.string() + ".assinando"});
+            // Step 0 starts the staging file's write, step 1 is before its rename.
+            InjecaoFalhas::Arma(1, InjecaoFalhas::Falha::Morte);
+            Gera();
+            return 0;
+        });
+        ASSERT_EQ(filho.Termina(), InjecaoFalhas::kCodigoMorte) << filho.Fim();
+    }
+    const auto deixados = restos();
+    ASSERT_EQ(deixados.size(), 1u);
+    // The killed run ended before the next began.
+    std::filesystem::last_write_time(deixados[0], std::filesystem::last_write_time(deixados[0]) -
+                                                      std::chrono::seconds(1));
+    ASSERT_TRUE(Gera()) << Erro();
+    EXPECT_TRUE(restos().empty());
+}
+
+// A generation killed while it wrote left its staging file's temporary
+// beside the file for good; the next one for the printer removes what any
+// of its generations left, of every date, and nothing else.
+TEST_F(RegistrosPAF, NextGenerationRemovesTheStagingFilesOfStoppedOnes) {
+    Cupom(1, 1, 10, V(20000));
+    ASSERT_TRUE(Gera()) << Erro();
+    const std::filesystem::path caminho = gerador_->GetNomeArquivo();
+    const auto pasta = caminho.parent_path();
+    const std::string arquivo = caminho.filename().string();
+    const std::string impressora = arquivo.substr(0, arquivo.size() - 12);  // date, ".txt"
+    const auto antigo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    auto deixa = [&](const std::string& nome) {
+        std::ofstream(pasta / nome) << "U1";
+        std::filesystem::last_write_time(pasta / nome, antigo);
+    };
+    const std::vector<std::string> restos = {arquivo + ".assinando.Ab12Cd",
+                                             impressora + "01122026.txt.assinando",
+                                             impressora + "02122026.txt.assinando.Zz9Yy8"};
+    for (const auto& r : restos) deixa(r);
+    const std::vector<std::string> alheios = {"ZZ9999" + impressora.substr(6) +
+                                                  "01122026.txt.assinando",
+                                              impressora + "01122026.txt.Ab12Cd",
+                                              impressora + "0112.txt.assinando"};
+    for (const auto& a : alheios) deixa(a);
+
+    ASSERT_TRUE(Gera()) << Erro();
+    for (const auto& r : restos) EXPECT_FALSE(std::filesystem::exists(pasta / r)) << r;
+    for (const auto& a : alheios) EXPECT_TRUE(std::filesystem::exists(pasta / a)) << a;
+    EXPECT_TRUE(std::filesystem::exists(caminho));
 }
 
 TEST_F(RegistrosPAF, InvoicesOnlyInSituationNAndUnknownFormFailsWith721) {

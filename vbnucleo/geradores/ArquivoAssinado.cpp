@@ -4,10 +4,27 @@
 
 #include "plataforma/ArquivoTroca.h"
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/RestosGravacao.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 
 namespace {
+
+constexpr std::string_view kPreparo = ".assinando";
+
+// The signed file whose staging file nome is, or whose staging file's
+// temporary it is; empty when it is neither.
+std::string_view AlvoDoPreparo(std::string_view nome) {
+    auto alvo = [](std::string_view preparo) -> std::string_view {
+        if (preparo.size() <= kPreparo.size() || !preparo.ends_with(kPreparo)) return {};
+        return preparo.substr(0, preparo.size() - kPreparo.size());
+    };
+    if (const std::string_view a = alvo(nome); !a.empty()) return a;
+    constexpr size_t kSufixoGrava = 7;  // ".", then six letters or digits
+    if (nome.size() <= kSufixoGrava) return {};
+    const std::string_view preparo = nome.substr(0, nome.size() - kSufixoGrava);
+    return restosgravacao::TemporarioDeGrava(nome, preparo) ? alvo(preparo) : std::string_view{};
+}
 
 // Signs the parts, then writes them with their EAD line in place of the
 // signed bytes' tail (an EAD last line they held) to the staging file, and
@@ -25,7 +42,14 @@ bool GravaAssinado(const std::string& caminho, std::vector<std::string_view>& pa
     }
     partes.resize(quantidade);
     partes.push_back(linha);
-    const std::string preparo = caminho + ".assinando";
+    const size_t barra = caminho.rfind('/');
+    const std::string pasta = barra == std::string::npos ? "." : caminho.substr(0, barra);
+    const std::string_view proprio =
+        std::string_view(caminho).substr(barra == std::string::npos ? 0 : barra + 1);
+    RemovePreparosAssinadosAbandonados(
+        pasta, [proprio](std::string_view alvo) { return alvo == proprio; },
+        restosgravacao::InicioExecucao());
+    const std::string preparo = caminho + std::string(kPreparo);
     const bool gravado = gravacao::Grava(preparo, partes);
     if (escrito) escrito();
     if (!gravado || arquivotroca::Renomeia(preparo, caminho) != 0) {
@@ -36,6 +60,16 @@ bool GravaAssinado(const std::string& caminho, std::vector<std::string_view>& pa
 }
 
 }  // namespace
+
+void RemovePreparosAssinadosAbandonados(const std::string& pasta,
+                                        const std::function<bool(std::string_view alvo)>& doTipo,
+                                        int64_t inicioNs) {
+    auto proprio = [&doTipo](std::string_view nome) {
+        const std::string_view alvo = AlvoDoPreparo(nome);
+        return !alvo.empty() && doTipo(alvo);
+    };
+    restosgravacao::RemoveAbandonados(pasta, proprio, inicioNs);
+}
 
 bool GravaArquivoAssinado(const std::string& caminho, const std::string& conteudo) {
     const std::string_view parte = conteudo;

@@ -2,8 +2,11 @@
 // The signed fiscal files take their name only once signed: the content is
 // signed from memory, goes with its EAD line to a staging file beside the
 // target and is then renamed over the target. A failed write or signature
-// leaves the previous file as it was and no staging file behind.
+// leaves the previous file as it was and no staging file behind; what a
+// write killed before its rename left (the staging file, or the temporary
+// of the staging file's own write) the next write of that file removes.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -24,3 +27,11 @@ bool GravaArquivoAssinado(const std::string& caminho, std::span<const std::strin
 bool GravaLinhasAssinadas(const std::string& caminho,
                           std::span<std::vector<std::string>* const> grupos,
                           const std::string& fim);
+
+// Removes from pasta what signed writes killed before their rename left for
+// every target whose name doTipo claims (a kind of file named by its date,
+// say), when last changed before inicioNs (restosgravacao::InicioExecucao at
+// the run's start): a run still writing elsewhere keeps its own.
+void RemovePreparosAssinadosAbandonados(const std::string& pasta,
+                                        const std::function<bool(std::string_view alvo)>& doTipo,
+                                        int64_t inicioNs);

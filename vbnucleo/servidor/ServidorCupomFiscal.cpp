@@ -252,7 +252,9 @@ long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _RE
         return StatusArquivo(ARQ_FALHA_GENERICA);
     }
 
-    if (central && (novo || cupom->OrigemCIC != 0) && cupom->ChaveCompostaPVDAV != 0) {
+    // A cancelled coupon billed nothing: its document stays free to bill.
+    if (central && (novo || cupom->OrigemCIC != 0) && cupom->ChaveCompostaPVDAV != 0 &&
+        cupom->Situacao != CQHDadosCupom::kSituacaoCancelado) {
         CQHDadosPVDAVRelacaoCupom relacao;
         relacao.SetChaveCompostaPVDAV(cupom->ChaveCompostaPVDAV);
         relacao.SetPonteiroCupom(static_cast<uint32_t>(indice));

@@ -483,6 +483,21 @@ TEST_F(CServidorCupomFiscalGravacao, NothingRunsBeforeTheStart) {
     EXPECT_FALSE(Existe(Dados("XXMARCA5.DAT")));
 }
 
+TEST_F(CServidorCupomFiscalGravacao, CancelledCouponWithPreSaleKeyLeavesTheDocumentUnrelated) {
+    // A till stopped between the printer's cancellation and the release of
+    // the pre-sale stored the cancelled coupon with the key still set: the
+    // document must stay free to bill, never billed by a cancelled COO.
+    auto central = Servidor();
+    for (const uint8_t origem : {CQHDadosCupom::kOrigemPV, CQHDadosCupom::kOrigemDAV}) {
+        CQHDadosCupom cupom = Cupom(1600 + origem);
+        cupom.SetTipoOrigem(origem);
+        cupom.SetChaveCompostaPVDAV(0x1234);
+        cupom.SetSituacao(CQHDadosCupom::kSituacaoCancelado);
+        Grava(*central, cupom);
+    }
+    EXPECT_TRUE(Acesso().Gravados<CQHDadosPVDAVRelacaoCupom>().empty());
+}
+
 TEST_F(CServidorCupomFiscalGravacao, CouponsFromAnotherIssuerSkipDuplicatesStockAndHandOver) {
     auto servidor = Servidor();
     CQHDadosCupom cupom = Cupom(3000);

@@ -331,16 +331,14 @@ void CQHGeradorArquivoCotepe0908::JuntaBlocos(std::initializer_list<Lista*> bloc
 
 void CQHGeradorArquivoCotepe0908::RemovePreparosAbandonados(const std::string& pasta) {
     // This kind's names: the report number, the date and time (14 digits),
-    // ".txt.assinando", and the temporaries of that staging file.
+    // ".txt".
     const std::string laudo = GetNumeroLaudo();
-    constexpr std::string_view kPreparo = ".txt.assinando";
-    auto proprio = [&laudo, kPreparo](std::string_view nome) {
-        const size_t base = laudo.size() + 14 + kPreparo.size();
-        const std::string_view preparo = nome.substr(0, base);
-        if (!restosgravacao::NomeComDigitos(preparo, laudo, 14, kPreparo)) return false;
-        return nome.size() == base || restosgravacao::TemporarioDeGrava(nome, preparo);
-    };
-    restosgravacao::RemoveAbandonados(pasta, proprio, m_inicioExecucao);
+    RemovePreparosAssinadosAbandonados(
+        pasta,
+        [&laudo](std::string_view alvo) {
+            return restosgravacao::NomeComDigitos(alvo, laudo, 14, ".txt");
+        },
+        m_inicioExecucao);
 }
 
 bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {

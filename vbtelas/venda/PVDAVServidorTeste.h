@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <initializer_list>
 #include <string>
 
 #include "plataforma/Registro.h"
 #include "test/support/AcessoVendaTeste.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/arquivos/RegVersao.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
@@ -98,6 +100,36 @@ private:
 
     std::unique_ptr<CServidorPVDAV> m_servidor;
 };
+
+// A pending document of the branch to be stored: its payment condition and
+// its products' items (product, quantity in hundredths, unit price in
+// cents), each item's and the whole's value worked out.
+struct ItemDocumentoTeste {
+    uint32_t produto;
+    int64_t quantidade;
+    int64_t preco;
+};
+inline CQHDadosPVDAV DocumentoPendenteTeste(uint8_t tipo, uint32_t filial, uint32_t condicao,
+                                            std::initializer_list<ItemDocumentoTeste> itens) {
+    CQHDadosPVDAV d;
+    d.SetTipoPVDAV(tipo);
+    d.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+    d.SetPonteiroFilial(filial);
+    d.SetPonteiroCondicaoPagto(condicao);
+    int64_t total = 0;
+    for (const ItemDocumentoTeste& i : itens) {
+        CQHDadosPVDAVItem item;
+        item.SetPonteiroProdutoServicoChave(i.produto);
+        item.SetTipoProdutoServico('P');
+        item.SetQuantidade(CyDe(i.quantidade * 100));
+        item.SetVlrUnitario(CyDe(i.preco * 100));
+        item.SetVlrFinalItem(CyDe(i.preco * i.quantidade));
+        total += i.preco * i.quantidade;
+        d.AdicionaItem(item);
+    }
+    d.SetVlrTotalAPagar(CyDe(total));
+    return d;
+}
 
 // Stores a new document through the server object; its key, 0 when the
 // server refused it.

@@ -288,6 +288,11 @@ std::vector<std::string> CQHControleEmissaoCupomFiscal::PastasGravacao() {
     if (GetBaseLocal() && !GetPastaInstalacao().empty()) {
         const std::string base = GetDiretorioReplicado();
         if (!base.empty() && sistemaarquivos::PastaExiste(base)) pastas.push_back(base);
+        // The base's files that are not replicated live in the company's.
+        std::string empresa =
+            CodigoEmpresaValido(GetEmpresa()) ? GetDiretorioEmpresa(GetEmpresa()) : std::string();
+        while (empresa.size() > 1 && empresa.back() == '/') empresa.pop_back();
+        if (!empresa.empty() && sistemaarquivos::PastaExiste(empresa)) pastas.push_back(empresa);
     }
     return pastas;
 }

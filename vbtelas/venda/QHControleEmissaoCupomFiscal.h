@@ -281,6 +281,12 @@ protected:
     // The printer closed the coupon: nothing open there, at its COO.
     bool CupomFechadoPelaImpressora();
     bool LiberaPVDAV(uint64_t chave);
+    // The PV/DAV of a coupon cancelled while in progress freed on the server
+    // and the coupon's key cleared in the file; true when it had none.
+    bool LiberaPVDAVCancelado();
+    // The recovery's end of a coupon cancelled while in progress; a
+    // document the server did not free is shown.
+    void TerminaCancelamentoRecuperado();
 
     // Helpers.
     bool SetAviso(uint32_t mensagem, uint16_t campo = 0);
@@ -407,6 +413,10 @@ protected:
     // The coupon open on the printer cancelled there, stored, its file
     // removed; the file records each step.
     bool CancelaCupomEmAndamento();
+    // The coupon in progress once the printer cancelled it: its PV/DAV
+    // released, its card payments undone, stored; the file records each
+    // step, so a start after a stop anywhere here ends it the same way.
+    bool TerminaCancelamentoEmAndamento();
     // Whether the printer printed the cancellation of the last coupon
     // issued, now held in the coupon: 1 yes, 0 no, -1 the printer is silent.
     // cooAntes: the printer's COO before the cancellation, when its card

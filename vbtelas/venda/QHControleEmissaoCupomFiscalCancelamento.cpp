@@ -117,17 +117,28 @@ bool CQHControleEmissaoCupomFiscal::CancelaCupomEmAndamento() {
         }
         if (!AcessoECF->CompletaLogOperacao(7)) return false;
     }
+    return TerminaCancelamentoEmAndamento();
+}
+
+bool CQHControleEmissaoCupomFiscal::TerminaCancelamentoEmAndamento() {
     OperacaoExecutada = OperacaoCupomCanceladoECF;
     GravarXML();
-    if (DadosCupomFiscal.GetChaveCompostaPVDAV() != 0) {
-        if (!LiberaPVDAV(DadosCupomFiscal.GetChaveCompostaPVDAV())) return false;
-        DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
-        DadosCupomFiscal.SetChaveCompostaPVDAV(0);
-        DadosCupomFiscal.SetNumeroSequencialPVDAV(0);
-        GravarXML();
-    }
+    if (!LiberaPVDAVCancelado()) return false;
     if (!m_etapas->CancelarTransacoesTEF(*this)) return false;
     return ConcluiCupomCanceladoECF();
+}
+
+bool CQHControleEmissaoCupomFiscal::LiberaPVDAVCancelado() {
+    const uint64_t chave = DadosCupomFiscal.GetChaveCompostaPVDAV();
+    if (chave == 0) return true;
+    // Freeing twice frees once: a stop before the file forgets the key
+    // only makes the next start free it again.
+    if (!LiberaPVDAV(chave)) return false;
+    DadosCupomFiscal.SetTipoOrigem(CQHDadosCupom::kOrigemCaixa);
+    DadosCupomFiscal.SetChaveCompostaPVDAV(0);
+    DadosCupomFiscal.SetNumeroSequencialPVDAV(0);
+    GravarXML();
+    return true;
 }
 
 bool CQHControleEmissaoCupomFiscal::ConcluiCupomCanceladoECF() {

@@ -161,6 +161,39 @@ TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, LiberacaoRecusadaGuardaOCu
     EXPECT_EQ(LeArquivo().GetUltimaOperacaoRealizada(), 26u);
 }
 
+// Stopped before the pre-sale was freed, the cancelled coupon was stored at
+// the next start with the key still set and the pre-sale never freed.
+TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, RecuperacaoDoCanceladoLiberaOPVDAVAntesDeGravar) {
+    Inicia();
+    Vende(1);
+    Cupom().SetChaveCompostaPVDAV(77);
+    Cupom().SetTipoOrigem(CQHDadosCupom::kOrigemPV);
+    motor->GravarXML();
+    const uint32_t coo = Cupom().GetNumeroCOO();
+    dados.DefineFalha("AlteraSituacaoPVDAV", -1, 0, 2);
+    EXPECT_FALSE(motor->CancelarCupomFiscal());
+
+    // The server still refuses: the operator sees why, the file keeps it.
+    Reinicia();
+    ASSERT_EQ(motor->GetOperacaoExecutada(), C::OperacaoCupomRecarregado);
+    motor->RecuperacaoCupomFiscal();
+    EXPECT_EQ(tela.erros.size(), 1u);
+    EXPECT_TRUE(Gravados().empty());
+    ASSERT_TRUE(ExisteArquivo());
+    EXPECT_EQ(LeArquivo().GetChaveCompostaPVDAV(), 77u);
+
+    // It answers: freed, then stored once without the key.
+    Reinicia();
+    motor->RecuperacaoCupomFiscal();
+    EXPECT_EQ(dados.Chamadas("AlteraSituacaoPVDAV"), 3);
+    EXPECT_EQ(dados.UltimosNumeros("AlteraSituacaoPVDAV"), (std::vector<uint64_t>{77, 8, 0}));
+    EXPECT_EQ(CanceladosPorCOO(), (std::vector<uint32_t>{coo}));
+    ASSERT_EQ(Gravados().size(), 1u);
+    EXPECT_EQ(Gravados()[0].GetChaveCompostaPVDAV(), 0u);
+    EXPECT_EQ(Gravados()[0].GetTipoOrigem(), CQHDadosCupom::kOrigemCaixa);
+    EXPECT_FALSE(ExisteArquivo());
+}
+
 TEST_F(CQHControleEmissaoCupomFiscalCancelamentoTest, RecuperacaoSemImpressoraLiberaOPVDAV) {
     Inicia();
     CQHDadosCupom salvo = Cupom();

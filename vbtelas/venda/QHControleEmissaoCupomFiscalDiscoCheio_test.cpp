@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "plataforma/EspacoDisco.h"
 #include "plataforma/PontosFalha.h"
+#include "plataforma/Registro.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbtelas/venda/EmissaoCupomTeste.h"
 
@@ -83,6 +85,43 @@ TEST_F(CQHControleEmissaoCupomFiscalDiscoCheio, FechamentoComEspacoParaOCupomSeg
     Enche(64u << 20);
     ASSERT_TRUE(motor->FinalizarPagamento(false)) << Aviso();
     EXPECT_TRUE(tela.erros.empty());
+    EXPECT_FALSE(AbertoNaImpressora());
+}
+
+// Only the company's data folder full: the till's own folders had room, so
+// the printer closed the coupon and its store failed with ENOSPC, the next
+// items refused with 416.
+std::string g_pastaCheia;
+bool SoAPastaCheia(const char* caminho, uint64_t* livres) {
+    if (g_pastaCheia != caminho) return false;
+    *livres = 4096;
+    return true;
+}
+
+TEST_F(CQHControleEmissaoCupomFiscalDiscoCheio, PastaDeDadosDaEmpresaCheiaRecusaOFechamento) {
+    const std::string dados = pasta.Arquivo("empresa");
+    std::filesystem::create_directories(dados);
+    ASSERT_TRUE(std::filesystem::is_directory(dados));
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "Software\\ZV Revevuvo\\Empresas\\EMP01",
+                                     "QH", dados));
+    Inicia();
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    PagaEmDinheiro();
+    const std::string bobina = Bobina();
+
+    g_pastaCheia = dados;
+    espacodisco::DefineObservadorEspaco(&SoAPastaCheia);
+    EXPECT_FALSE(motor->FinalizarPagamento(false));
+    ASSERT_EQ(tela.erros, std::vector<uint32_t>{223});
+    EXPECT_NE(tela.textosErro[0].find("a pasta " + dados + " "), std::string::npos)
+        << tela.textosErro[0];
+    EXPECT_TRUE(AbertoNaImpressora());
+    EXPECT_EQ(Bobina(), bobina);
+
+    Esvazia();
+    ASSERT_TRUE(motor->FinalizarPagamento(false)) << Aviso();
+    ASSERT_TRUE(motor->FinalizaCupomFiscal()) << Aviso();
     EXPECT_FALSE(AbertoNaImpressora());
 }
 

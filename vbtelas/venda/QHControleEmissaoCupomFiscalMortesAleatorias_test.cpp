@@ -1,12 +1,15 @@
-// A random run of cash and card sales with the till killed at random steps:
-// the engine's (the recovery file's rewrites, the printer's commands, the
-// card exchanges) and the store's (its inner steps and every record write).
+// A random run of cash and card sales, and of pre-sales and DAVs billed and
+// cancelled while open, with the till killed at random steps: the engine's
+// (the recovery file's rewrites, the printer's commands, the card
+// exchanges) and the store's and the PV/DAV server's (their inner steps and
+// every record write).
 // Each sale runs in a forked child that first starts as the till does after
 // a crash (start-up recovery, then the coupon finished or cancelled) and then
 // sells. Every coupon stored goes to the journalled test back end and, as
 // the local back end stores it, to the demo company's till base, whose stock
 // it moves. At the end the printer, the store, the card manager's ledger and
-// the stock balances must agree. The seed is printed; VB_SEMENTE_MORTES
+// the stock balances must agree, and every document must be free to bill
+// again. The seed is printed; VB_SEMENTE_MORTES
 // replays a run.
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 #include "vbtelas/venda/FalhasEmissaoTeste.h"
 #include "vbtelas/venda/PagamentoCartaoTeste.h"
+#include "vbtelas/venda/PVDAVServidorTeste.h"
 
 namespace {
 
@@ -47,9 +51,19 @@ constexpr size_t kMortes = 150;
 constexpr size_t kVendasNoMaximo = 400;
 constexpr uint32_t kOutroProduto = 101;
 
-enum class Venda { Dinheiro, Cartao, CartaoEDinheiro, CanceladaAposFechar, CartaoCancelada };
-constexpr Venda kVendas[] = {Venda::Dinheiro, Venda::Cartao, Venda::CartaoEDinheiro,
-                             Venda::CanceladaAposFechar, Venda::CartaoCancelada};
+enum class Venda {
+    Dinheiro,
+    Cartao,
+    CartaoEDinheiro,
+    CanceladaAposFechar,
+    CartaoCancelada,
+    PreVendaCancelada,
+    DAVCancelada
+};
+constexpr Venda kVendas[] = {Venda::Dinheiro,          Venda::Cartao,
+                             Venda::CartaoEDinheiro,   Venda::CanceladaAposFechar,
+                             Venda::CartaoCancelada,   Venda::PreVendaCancelada,
+                             Venda::DAVCancelada};
 
 const char* Nome(Venda v) {
     switch (v) {
@@ -63,6 +77,10 @@ const char* Nome(Venda v) {
             return "cancelada apos fechar";
         case Venda::CartaoCancelada:
             return "cartao cancelada aberta";
+        case Venda::PreVendaCancelada:
+            return "pre-venda cancelada aberta";
+        case Venda::DAVCancelada:
+            return "DAV cancelado aberto";
     }
     return "?";
 }
@@ -91,12 +109,13 @@ struct NomesDemo {
 };
 
 // The test back end, but each coupon is first stored on the demo company's
-// till base as the local back end stores it, stock movement included.
-class AcessoVendaComEstoque : public CQHAcessoVendaTeste {
+// till base as the local back end stores it, stock movement included; the
+// pre-sales and DAVs are the server object's on the engine company's folder.
+class AcessoVendaComEstoque : public CQHAcessoPVDAVServidorTeste {
 public:
     AcessoVendaComEstoque(std::shared_ptr<CDadosAcessoTeste> dados,
                           std::shared_ptr<CDiarioAcessoVenda> diario, const NomesDemo* nomes)
-        : CQHAcessoVendaTeste(std::move(dados), std::move(diario)), m_nomes(nomes) {}
+        : CQHAcessoPVDAVServidorTeste(std::move(dados), std::move(diario)), m_nomes(nomes) {}
 
     int GravaCupomFiscal(CQHDadosCupom* cupom, CQHDadosErro* erro) override {
         if (cupom) {
@@ -157,6 +176,20 @@ protected:
                 nomes.produtos[nosso] = p.GetPonteiroProdutoServicoChave();
             }
         }
+        // A pending pre-sale and DAV on the engine company's folder, billed
+        // and cancelled again and again.
+        ASSERT_TRUE(InstalaPVDAVServidorTeste(instala, "EMP01", pasta.Arquivo("servidor")));
+        {
+            CServidorPVDAV pv;
+            pv.SetBaseLocal(false);
+            ASSERT_EQ(pv.Inicializa("EMP01", kUsuario, 1), 0);
+            for (const uint8_t tipo : {CQHDadosPVDAV::kTipoPV, CQHDadosPVDAV::kTipoDAV}) {
+                const CQHDadosPVDAV d = DocumentoPendenteTeste(
+                    tipo, kFilial, kCondicao, {{kProduto, 100, 199}, {kOutroProduto, 200, 199}});
+                pvdav[tipo] = GravaPVDAVServidor(pv, d);
+                ASSERT_NE(pvdav[tipo], 0u);
+            }
+        }
         auto dadosTeste = instala.PtrDados();
         auto diario = instala.PtrDiario();
         const NomesDemo* n = &nomes;
@@ -201,6 +234,20 @@ protected:
         // The sale screen ready for the next coupon.
         if (!M().CarregarDadosInicializacao()) return falhou("start");
         aposInicio();
+        if (pedido.venda == Venda::PreVendaCancelada || pedido.venda == Venda::DAVCancelada) {
+            const uint64_t chave = pvdav.at(pedido.venda == Venda::PreVendaCancelada
+                                                     ? CQHDadosPVDAV::kTipoPV
+                                                     : CQHDadosPVDAV::kTipoDAV);
+            CQHBaseParaRotinas servidor;
+            servidor.SetBaseLocal(false);
+            if (servidor.Inicializa("EMP01", kUsuario, 1) != 0) return falhou("server");
+            if (!M().EmitirPVDAVDialogo(servidor.GetConexoes(), chave)) {
+                return "billing the document: warning " +
+                       std::to_string(servidor.GetConexoes()->GetUltimoErro()->GetCodigoErro());
+            }
+            return M().CancelarCupomFiscal() ? std::string()
+                                             : falhou("cancellation of the document's coupon");
+        }
         for (const auto& [produto, quantidade] : pedido.itens) {
             CQHDadosCupomItem item = Item(produto, quantidade, 199);
             if (!M().VenderItem(&item, true)) return falhou("item");
@@ -507,6 +554,24 @@ protected:
                   " paid by card");
         }
 
+        // Each document free to bill again, billed by no live coupon.
+        for (const auto& [_, chave] : pvdav) {
+            CQHDadosPVDAV documento;
+            if (!LePVDAVServidor("EMP01", chave, &documento)) {
+                falha("document " + std::to_string(chave) + " cannot be read");
+            } else if (documento.GetSituacao() != CQHDadosPVDAV::kSituacaoPendente) {
+                falha("document " + std::to_string(chave) + " is left in situation " +
+                      std::to_string(documento.GetSituacao()));
+            }
+            for (const CQHDadosCupom& c : Gravados()) {
+                if (c.GetChaveCompostaPVDAV() == chave &&
+                    c.GetSituacao() != CQHDadosCupom::kSituacaoCancelado) {
+                    falha("live coupon " + std::to_string(c.GetNumeroCOO()) +
+                          " billed document " + std::to_string(chave));
+                }
+            }
+        }
+
         size_t cancelados = 0;
         for (const auto& [coo, impresso] : impressos) cancelados += impresso.cancelado;
         size_t confirmadas = 0, desfeitas = 0;
@@ -532,6 +597,7 @@ protected:
     }
 
     NomesDemo nomes;
+    std::map<uint8_t, uint64_t> pvdav;  // the documents, by type
     std::map<uint32_t, int64_t> saldoInicial;
     uint32_t cooInicial = 0;
 };

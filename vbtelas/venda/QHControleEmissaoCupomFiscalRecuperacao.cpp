@@ -95,10 +95,16 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
         return false;
     }
     // A coupon the printer already cancelled is only stored, once, and only
-    // once its card payments are undone as its cancellation undoes them: a
-    // stop in between left an approval pending, or charged.
+    // once its PV/DAV is free and its card payments are undone as its
+    // cancellation does them: a stop in between left a document reserved,
+    // an approval pending, or charged. The last coupon issued (stored, with
+    // its position) keeps its document as its cancellation does.
     if (ultima == OperacaoCupomCanceladoECF) {
-        if (m_etapas->CancelarTransacoesTEF(*this)) ConcluiCupomCanceladoECF();
+        if (DadosCupomFiscal.GetPosicao() == 0) {
+            TerminaCancelamentoRecuperado();
+        } else if (m_etapas->CancelarTransacoesTEF(*this)) {
+            ConcluiCupomCanceladoECF();
+        }
         return AcionaAtividade(AtividadeNenhuma);
     }
     // The cancellation of the last coupon issued was interrupted: stored as
@@ -121,11 +127,7 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
     if (ultima == OperacaoCancelandoCupom && DadosCupomFiscal.GetNumeroCOO() != 0 && AcessoECF &&
         !AcessoECF->ExisteCupomFiscalAberto() && CupomCanceladoPelaImpressora()) {
         DadosCupomFiscal.SetPonteiroUsuario(GetUsuario());
-        if (TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0)) {
-            OperacaoExecutada = OperacaoCupomCanceladoECF;
-            GravarXML();
-            if (m_etapas->CancelarTransacoesTEF(*this)) ConcluiCupomCanceladoECF();
-        }
+        if (TrataDados.CancelarCupomFiscal(&DadosCupomFiscal, 0)) TerminaCancelamentoRecuperado();
         return AcionaAtividade(AtividadeNenhuma);
     }
     bool passo = false;
@@ -182,6 +184,14 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
         ProximaAtividade = AtividadeNenhuma;
     }
     return AcionaAtividade(ProximaAtividade);
+}
+
+void CQHControleEmissaoCupomFiscal::TerminaCancelamentoRecuperado() {
+    // A document the server would not free is named: the cashier knows why
+    // the cancelled coupon waits for the next start.
+    if (!TerminaCancelamentoEmAndamento() && DadosCupomFiscal.GetChaveCompostaPVDAV() != 0) {
+        MostraUltimoErro();
+    }
 }
 
 bool CQHControleEmissaoCupomFiscal::CompletaPassoImpressora() {
