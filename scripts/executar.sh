@@ -82,11 +82,15 @@ mkdir -p "$VB_REGISTRY"
 chmod 700 "$VB_REGISTRY"
 
 # Runs on one settings folder set it up one at a time (descriptor 8, held
-# until this run's server answers or another run's server is found); the
-# server holds servidor.trava for as long as it runs; every run's programs
-# hold programas.trava shared.
+# until this run's server answers or another run's server is found, and by
+# the run that stops its server while it does); the server holds
+# servidor.trava for as long as it runs; every run's programs hold
+# programas.trava shared, taken before descriptor 8 is let go.
 exec 8>> "$VB_REGISTRY/executar.trava"
-flock -x 8
+if ! flock -n -x 8; then
+  echo "executar: another run on $VB_REGISTRY is setting the site up or stopping its server; waiting for it"
+  flock -x 8
+fi
 trava_servidor="$VB_REGISTRY/servidor.trava"
 arquivo_porta="$VB_REGISTRY/servidor.porta"
 servidor_proprio=1
@@ -228,6 +232,13 @@ temporario=$(mktemp "$VB_REGISTRY/.porta.XXXXXX")
 echo "$porta" > "$temporario"
 mv -f "$temporario" "$arquivo_porta"
 fi
+# The program and whatever it starts inherit a shared lock on this file
+# (descriptor 7), in the site's settings folder so that the programs of
+# every run on this site hold it; it is taken before the set-up lock is let
+# go, so that a server found here is not stopped under this run's program.
+trava="$VB_REGISTRY/programas.trava"
+exec 7>> "$trava"
+flock -s 7
 flock -u 8
 
 case "$palavra" in
@@ -256,15 +267,24 @@ if [ "$palavra" = prevenda ]; then
   "$build/davcomum/vb_prepara_vendedor" "$vendedor"
   export VB_REGISTRY="$vendedor"
 fi
-# The program and whatever it starts inherit a shared lock on this file, in
-# the settings folder so that the programs of every run on this site hold
-# it; the server and the stand-ins stop only once the last of them has
-# ended, and no other run joins the server from then on.
-trava="$VB_REGISTRY/programas.trava"
 rc=0
-flock -s "$trava" "$programa" "$@" 8>&- || rc=$?
+"$programa" "$@" 8>&- || rc=$?
+exec 7>&-
+# The server and the stand-ins stop only once the programs of every run on
+# this site have ended. The wait for them leaves the set-up lock free, so a
+# later run joins the server at once; the lock is taken only to see that no
+# program lives, and kept while the server stops, so no run joins it then.
 if [ "$servidor_proprio" = 1 ]; then
-  flock -x 8
-  flock -x "$trava" true
+  avisado=0
+  while :; do
+    flock -x 8
+    if flock -n -x "$trava" true; then break; fi
+    flock -u 8
+    if [ "$avisado" = 0 ]; then
+      echo "executar: programs of another run on this site still use its server program; it stops once they end"
+      avisado=1
+    fi
+    flock -x "$trava" true
+  done
 fi
 exit "$rc"

@@ -7,8 +7,15 @@ the new server did not know. Now the second run finds the first run's server
 by its lock, starts its program on it and sets nothing up again; the first
 run stops its server only once the programs of both have ended; a run after
 that starts a server of its own.
+
+A later run hung silently while the first run waited for the second's
+programs: the first held the site's set-up lock all that wait. Now a run
+started after the first run's program ended, while the second's lives,
+joins the same server at once; a run that must wait for the set-up lock
+says so.
 """
 
+import fcntl
 import os
 import shutil
 import stat
@@ -34,6 +41,9 @@ STANDINS = {
     "vbcontrole/vbcontrole": (
         'echo "programa controle $$" >> "$LOG"\n'
         'while [ ! -e "$PASTA/fim_controle" ]; do sleep 0.05; done'),
+    "simuladores/perifericos/vbperifericos": (
+        'echo "programa perifericos $$" >> "$LOG"\n'
+        'while [ ! -e "$PASTA/fim_perifericos" ]; do sleep 0.05; done'),
     "vbresumo/vbresumo": (
         'echo "programa resumo $$" >> "$LOG"\n'
         'while [ ! -e "$PASTA/fim_resumo" ]; do sleep 0.05; done'),
@@ -105,8 +115,19 @@ def main():
                 return True
         return False
 
+    def saida(n):
+        return open(os.path.join(pasta, "executar%d.out" % n)).read()
+
     try:
+        # Another run holds the set-up lock: this one says it waits.
+        os.makedirs(registro)
+        ocupado = open(os.path.join(registro, "executar.trava"), "a")
+        fcntl.flock(ocupado, fcntl.LOCK_EX)
         primeira = executa("controle")
+        espera("the first run to say it waits", lambda: "waiting" in saida(0))
+        if linhas("programa controle"):
+            raise Falha("the first run went on under another run's set-up lock")
+        ocupado.close()
         espera("the first run's program", lambda: linhas("programa controle"))
         servidores = linhas("servidor")
         if len(servidores) != 1:
@@ -120,31 +141,48 @@ def main():
             raise Falha("the second run started a server of its own: %r" % linhas("servidor"))
         if linhas("vbdemo canal") != canais or len(linhas("vbdemo base")) != 1:
             raise Falha("the second run set the site up again: %r" % linhas("vbdemo"))
-        saida = open(os.path.join(pasta, "executar1.out")).read()
-        if "already runs on 127.0.0.1:%s" % servidores[0][2] not in saida:
-            raise Falha("the second run did not say it joined the server: " + saida)
+        if "already runs on 127.0.0.1:%s" % servidores[0][2] not in saida(1):
+            raise Falha("the second run did not say it joined the server: " + saida(1))
 
         # The first run's program ends: its server stays for the second's.
         open(os.path.join(pasta, "fim_controle"), "w").close()
         espera("the first run to wait for the programs", lambda: espera_programas(primeira))
         if primeira.poll() is not None or not vivo(servidor):
             raise Falha("the server stopped under the second run's program")
+        if "stops once they end" not in saida(0):
+            raise Falha("the first run did not say what it waits for: " + saida(0))
+
+        # A run started now joins the first run's server at once.
+        terceira = executa("perifericos")
+        espera("the third run's program", lambda: linhas("programa perifericos"), 60)
+        if len(linhas("servidor")) != 1 or len(linhas("vbdemo base")) != 1:
+            raise Falha("the third run set the site up again: %r" % linhas(""))
+        if "already runs on 127.0.0.1:%s" % servidores[0][2] not in saida(2):
+            raise Falha("the third run did not say it joined the server: " + saida(2))
+        # The server stays for the third run's program too.
         open(os.path.join(pasta, "fim_resumo"), "w").close()
+        espera("the second run to end", lambda: segunda.poll() is not None)
+        espera("the first run to wait for the third's program",
+               lambda: espera_programas(primeira))
+        if primeira.poll() is not None or not vivo(servidor):
+            raise Falha("the server stopped under the third run's program")
+        open(os.path.join(pasta, "fim_perifericos"), "w").close()
+        espera("the third run to end", lambda: terceira.poll() is not None)
         espera("the second run to end", lambda: segunda.poll() is not None)
         espera("the first run to end", lambda: primeira.poll() is not None)
         espera("the server to stop", lambda: not vivo(servidor))
-        if primeira.returncode != 0 or segunda.returncode != 0:
-            raise Falha("the runs ended with %d and %d" % (primeira.returncode,
-                                                            segunda.returncode))
+        codigos = [primeira.returncode, segunda.returncode, terceira.returncode]
+        if codigos != [0, 0, 0]:
+            raise Falha("the runs ended with %r" % codigos)
 
         # A run once the site's server has gone starts a new one.
         os.remove(os.path.join(pasta, "fim_controle"))
-        terceira = executa("controle")
-        espera("the third run's server", lambda: len(linhas("servidor")) == 2)
+        quarta = executa("controle")
+        espera("the fourth run's server", lambda: len(linhas("servidor")) == 2)
         open(os.path.join(pasta, "fim_controle"), "w").close()
-        espera("the third run to end", lambda: terceira.poll() is not None)
-        if terceira.returncode != 0:
-            raise Falha("the third run ended with %d" % terceira.returncode)
+        espera("the fourth run to end", lambda: quarta.poll() is not None)
+        if quarta.returncode != 0:
+            raise Falha("the fourth run ended with %d" % quarta.returncode)
         print("executar_test: passed")
         shutil.rmtree(pasta, ignore_errors=True)
         return 0

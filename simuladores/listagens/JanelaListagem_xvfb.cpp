@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/PaginaPDF.h"
@@ -17,15 +18,19 @@ namespace {
 
 using namespace listagens;
 
+// 120 coupons of two items each, the second with a name longer than a
+// column may be.
 std::string Arquivo() {
     std::string texto =
         "RELATORIO\tCFE\tMercado Demonstra\xE7\xE3o Ltda\r\n"
-        "COLUNAS\t101/1/10\t102/32/12\r\n";
+        "COLUNAS\t101/1/8\t121/32/16\t203/1/200\t219/32/16\r\n"
+        "COLUNAS-SUBORDINADAS\t101/1/1\t121/32/1\t203/1/200\t219/32/16\r\n";
     for (int i = 1; i <= 120; ++i) {
-        texto += "L\t" + std::to_string(1000 + i) + "\t" + std::to_string(i) + ",50\r\n";
-        texto += "S\tA\xC7\xDA""CAR CRISTAL DE CANA ORG\xC2NICO PACOTE DE UM QUILO COM EMBALAGEM "
-                 "REFOR\xC7""ADA E RESSEL\xC1VEL PARA USO DOM\xC9STICO\t" + std::to_string(i) +
-                 ",50\r\n";
+        texto += "L\t" + std::to_string(1000 + i) + "\t" + std::to_string(i + 1) +
+                 ",50\tARROZ\t1,00\r\n";
+        texto += "S\t\t\tA\xC7\xDA""CAR CRISTAL DE CANA ORG\xC2NICO PACOTE DE UM QUILO COM "
+                 "EMBALAGEM REFOR\xC7""ADA E RESSEL\xC1VEL PARA USO DOM\xC9STICO\t" +
+                 std::to_string(i) + ",50\r\n";
     }
     return texto;
 }
@@ -42,8 +47,8 @@ TEST(JanelaListagem, ShowsPrintsAndSavesTheReport) {
     EXPECT_EQ(janela->GetTitle().utf8_string(), ParaUtf8("VbListagens - Relatório CFE"));
     EXPECT_EQ(ConfereTela(janela, kTelaEscritorio, "vblistagens"), "");
 
-    // Every line of the report reaches the PDF, the long ones wrapped at a
-    // blank, over as many pages as they take.
+    // Every line of the report reaches the PDF as the window shows it, over
+    // as many pages as they take; the long name is cut to its column.
     const std::string pdf = janela->Imprime(false);
     EXPECT_EQ(pdf, pasta.Arquivo("CFEK3Z1.pdf"));
     std::string bytes;
@@ -52,10 +57,15 @@ TEST(JanelaListagem, ShowsPrintsAndSavesTheReport) {
     EXPECT_EQ(linhas, QuebraLinhas(Formata(listagem), velmo_erp::kColunasDocumentoPDF));
     EXPECT_GT(linhas.size(), 241u);
     for (const std::string& l : linhas) EXPECT_LE(l.size(), velmo_erp::kColunasDocumentoPDF);
-    EXPECT_EQ(linhas[2],
-              "    A\xC7\xDA""CAR CRISTAL DE CANA ORG\xC2NICO PACOTE DE UM QUILO COM EMBALAGEM "
-              "REFOR\xC7""ADA E RESSEL\xC1VEL");
-    EXPECT_EQ(linhas[3], "PARA USO DOM\xC9STICO | 1,50");
+    EXPECT_EQ(linhas[3], " COO  Total a Pagar");
+    EXPECT_EQ(linhas[5], "    Produto" + std::string(32, ' ') + "  Total Item");
+    EXPECT_EQ(linhas[8], "1001           2,50");
+    EXPECT_EQ(linhas[10],
+              "    A\xC7\xDA""CAR CRISTAL DE CANA ORG\xC2NICO PACOTE~        1,50");
+    // The totals: 2,50 to 121,50; the items, 120 of 1,00 and 1,50 to 120,50.
+    EXPECT_EQ(linhas[linhas.size() - 3], "Totais: 120 registros, 240 detalhes");
+    EXPECT_EQ(linhas[linhas.size() - 2], "           7.440,00");
+    EXPECT_EQ(linhas.back(), std::string(47, ' ') + "7.440,00");
 
     const std::string salvo = pasta.Arquivo("salvo.txt");
     ASSERT_TRUE(janela->Salva(salvo));

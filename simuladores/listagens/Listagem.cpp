@@ -28,6 +28,24 @@ std::vector<std::string> Divide(const std::string& linha, char separador) {
     }
 }
 
+// "code/kind/width"; what does not read stays 0 (kind 1).
+ColunaArquivo LeColuna(const std::string& texto) {
+    ColunaArquivo coluna;
+    const std::vector<std::string> partes = Divide(texto, '/');
+    auto numero = [](const std::string& p) {
+        unsigned long n = 0;
+        for (char c : p) {
+            if (c < '0' || c > '9' || n > 0xFFFF) return 0ul;
+            n = n * 10 + static_cast<unsigned long>(c - '0');
+        }
+        return n;
+    };
+    if (partes.size() > 0) coluna.codigo = static_cast<uint16_t>(numero(partes[0]));
+    if (partes.size() > 1 && numero(partes[1]) != 0) coluna.tipo = static_cast<int>(numero(partes[1]));
+    if (partes.size() > 2) coluna.largura = static_cast<int>(numero(partes[2]));
+    return coluna;
+}
+
 }  // namespace
 
 std::string NomeArquivo(const std::vector<std::string>& argumentos, std::string* erro) {
@@ -87,25 +105,19 @@ bool Interpreta(const std::string& conteudo, Listagem* listagem, std::string* er
             listagem->razaoSocial = campos[2];
             continue;
         }
+        if (campos[0] == "COLUNAS" || campos[0] == "COLUNAS-SUBORDINADAS") {
+            auto& colunas =
+                campos[0] == "COLUNAS" ? listagem->colunas : listagem->colunasSubordinadas;
+            colunas.clear();
+            for (size_t c = 1; c < campos.size(); ++c) colunas.push_back(LeColuna(campos[c]));
+            continue;
+        }
         if (campos[0] != "L" && campos[0] != "S") continue;
         listagem->subordinadas.push_back(campos[0] == "S");
         campos.erase(campos.begin());
         listagem->linhas.push_back(std::move(campos));
     }
     return true;
-}
-
-std::string Formata(const Listagem& listagem) {
-    std::string texto = "Relatório " + listagem.codigo + " - " + listagem.razaoSocial + "\n";
-    for (size_t i = 0; i < listagem.linhas.size(); ++i) {
-        std::string linha = listagem.subordinadas[i] ? "    " : "";
-        for (size_t c = 0; c < listagem.linhas[i].size(); ++c) {
-            if (c) linha += " | ";
-            linha += listagem.linhas[i][c];
-        }
-        texto += linha + "\n";
-    }
-    return texto;
 }
 
 std::string ParaUtf8(const std::string& texto) {

@@ -5,6 +5,7 @@
 // folder; shows it as text; and logs each run in "listagens.log" of the
 // settings folder.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,19 @@ std::string NomeArquivo(const std::vector<std::string>& argumentos, std::string*
 // temporary folder; empty when there is none or more than one.
 std::string LocalizaArquivo(const std::string& pastaTemporaria, const std::string& nome);
 
+// One column as the "COLUNAS" lines describe it: "code/kind/width".
+struct ColunaArquivo {
+    uint16_t codigo = 0;
+    int tipo = 1;  // 1 text, 32 money, 34 four decimals or a quantity
+    int largura = 0;
+    bool operator==(const ColunaArquivo&) const = default;
+};
+
 struct Listagem {
     std::string codigo;
     std::string razaoSocial;
+    std::vector<ColunaArquivo> colunas;              // of the main lines' fields
+    std::vector<ColunaArquivo> colunasSubordinadas;  // of the subordinate lines' (may be none)
     std::vector<std::vector<std::string>> linhas;  // "L" and "S" lines, fields after the mark
     std::vector<bool> subordinadas;
     size_t quantidadeLinhas = 0;  // lines of the file
@@ -31,8 +42,11 @@ struct Listagem {
 // when it does not start with its "RELATORIO" line.
 bool Interpreta(const std::string& conteudo, Listagem* listagem, std::string* erro);
 
-// The text shown: title, legal name and one line per report line, fields
-// separated by " | ", subordinate lines indented; Windows-1252 as in the file.
+// The text shown, saved and printed, as a person reads the report: its
+// title and the legal name, the column titles under the ERP's labels, one
+// row per record (its subordinate records indented under it), amounts
+// right-aligned, the count of records and the totals of the value columns;
+// columns empty in every row are left out. Windows-1252 as in the file.
 std::string Formata(const Listagem& listagem);
 
 // Windows-1252 to UTF-8, for the person reading the screen or a saved file.

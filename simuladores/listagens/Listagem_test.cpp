@@ -13,12 +13,39 @@ namespace {
 
 using namespace listagens;
 
+// Two coupons, the first with two items: a main line carries its first
+// item; the subordinate line sends the main-line fields empty. No coupon
+// has a client.
 const char kArquivo[] =
     "RELATORIO\tCFE\tLoja Demo Ltda\r\n"
-    "COLUNAS\t101/1/10\t102/32/12\r\n"
-    "L\t000123\t10,00\r\n"
-    "S\tARROZ\t10,00\r\n"
-    "L\t000124\t5,50\r\n";
+    "COLUNAS\t101/1/8\t110/1/26\t121/32/16\t203/1/200\t219/32/16\r\n"
+    "COLUNAS-SUBORDINADAS\t101/1/1\t110/1/1\t121/32/1\t203/1/200\t219/32/16\r\n"
+    "L\t000123\t\t1.210,00\tARROZ\t10,00\r\n"
+    "S\t\t\t\tFEIJAO\t1.200,00\r\n"
+    "L\t000124\t\t5,50\tACUCAR\t5,50\r\n";
+
+// As a person reads it: the report's title, the ERP's column titles (the
+// client's column, empty throughout, left out), one row a coupon with its
+// items under it, amounts right-aligned, the count and the totals.
+const char kTexto[] =
+    "Cupons Fiscais Emitidos - Relatório CFE\n"
+    "Loja Demo Ltda\n"
+    "\n"
+    "   COO  Total a Pagar\n"
+    "------  -------------\n"
+    "    Produto  Total Item\n"
+    "    -------  ----------\n"
+    "\n"
+    "000123       1.210,00\n"
+    "    ARROZ         10,00\n"
+    "    FEIJAO     1.200,00\n"
+    "\n"
+    "000124           5,50\n"
+    "    ACUCAR         5,50\n"
+    "\n"
+    "Totais: 2 registros, 3 detalhes\n"
+    "             1.215,50\n"
+    "               1.215,50\n";
 
 TEST(VbListagens, TakesOnlyTheBareNameOfE) {
     const struct {
@@ -49,15 +76,50 @@ TEST(VbListagens, ReadsTheGeneratorFormat) {
     ASSERT_TRUE(Interpreta(kArquivo, &l, &erro)) << erro;
     EXPECT_EQ(l.codigo, "CFE");
     EXPECT_EQ(l.razaoSocial, "Loja Demo Ltda");
-    EXPECT_EQ(l.quantidadeLinhas, 5u);
+    EXPECT_EQ(l.quantidadeLinhas, 6u);
     ASSERT_EQ(l.linhas.size(), 3u);
-    EXPECT_EQ(l.linhas[1], (std::vector<std::string>{"ARROZ", "10,00"}));
+    EXPECT_EQ(l.linhas[1], (std::vector<std::string>{"", "", "", "FEIJAO", "1.200,00"}));
     EXPECT_EQ(l.subordinadas, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(Formata(l),
-              "Relatório CFE - Loja Demo Ltda\n000123 | 10,00\n    ARROZ | 10,00\n"
-              "000124 | 5,50\n");
+    ASSERT_EQ(l.colunas.size(), 5u);
+    EXPECT_EQ(l.colunas[2], (ColunaArquivo{121, 32, 16}));
+    EXPECT_EQ(l.colunasSubordinadas[2], (ColunaArquivo{121, 32, 1}));
+    EXPECT_EQ(Formata(l), kTexto);
     EXPECT_FALSE(Interpreta("L\tx\r\n", &l, &erro));
     EXPECT_FALSE(erro.empty());
+}
+
+// A report the ERP has no labels for shows its field codes; a text wider
+// than a column may be is cut; a number column is not summed.
+TEST(VbListagens, UnknownReportShowsItsCodesAndCutsLongTexts) {
+    Listagem l;
+    std::string erro;
+    ASSERT_TRUE(Interpreta("RELATORIO\tXYZ\tLoja\r\nCOLUNAS\t101/1/80\t102/32/16\r\n"
+                           "L\tPRODUTO COM UM NOME BEM COMPRIDO QUE PASSA DA LARGURA\t-1.000,5\r\n"
+                           "L\tB\t2,25\r\n",
+                           &l, &erro))
+        << erro;
+    EXPECT_EQ(Formata(l),
+              "Relatório XYZ\nLoja\n\n"
+              "Campo 101                                 Campo 102\n"
+              "----------------------------------------  ---------\n"
+              "PRODUTO COM UM NOME BEM COMPRIDO QUE PA~   -1.000,5\n"
+              "B                                              2,25\n"
+              "\nTotais: 2 registros\n\n");
+}
+
+// Value columns sum their rows exactly, whatever decimals each row brings.
+TEST(VbListagens, TotalsAreExactSumsOfTheRows) {
+    Listagem l;
+    std::string erro;
+    ASSERT_TRUE(Interpreta("RELATORIO\tTVE\tLoja\r\nCOLUNAS\t202/1/20\t204/34/16\t209/32/16\r\n"
+                           "L\tA\t1,500\t0,10\r\nL\tB\t2\t0,20\r\nL\tC\t0,25\t-1.000,00\r\n",
+                           &l, &erro))
+        << erro;
+    const std::string texto = Formata(l);
+    EXPECT_NE(texto.find("Total de Vendas - Relatório TVE\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\nTotais: 3 registros\n          3,750    -999,70\n"),
+              std::string::npos)
+        << texto;
 }
 
 // The program itself: the file from the company folder, the log; a
@@ -78,10 +140,10 @@ TEST(VbListagens, ProgramShowsTheFileAndLogsItsRun) {
     EXPECT_EQ(std::system((ambiente + " -ECFEK3Z1.tmp -TV > '" + saida + "' 2>&1").c_str()), 0);
     std::stringstream mostrado;
     mostrado << std::ifstream(saida).rdbuf();
-    EXPECT_NE(mostrado.str().find("    ARROZ | 10,00"), std::string::npos) << mostrado.str();
+    EXPECT_EQ(mostrado.str(), ParaUtf8(kTexto));
     std::stringstream log;
     log << std::ifstream(registro + "/listagens.log").rdbuf();
-    EXPECT_EQ(log.str(), "-ECFEK3Z1.tmp -TV | " + privada + "/emp-EMP01/CFEK3Z1.tmp | 5\n");
+    EXPECT_EQ(log.str(), "-ECFEK3Z1.tmp -TV | " + privada + "/emp-EMP01/CFEK3Z1.tmp | 6\n");
 
     const int falta = std::system((ambiente + " -ECFEXXX9.tmp -TV > '" + saida + "' 2>&1").c_str());
     EXPECT_NE(falta, 0);
@@ -124,8 +186,10 @@ TEST(VbListagens, PdfBesideTheReportFileAndTextInUtf8) {
     Listagem l;
     std::string erro;
     ASSERT_TRUE(Interpreta(kArquivo, &l, &erro));
-    EXPECT_EQ(TextoSalvo(l), "Relat\xC3\xB3rio CFE - Loja Demo Ltda\r\n000123 | 10,00\r\n"
-                             "    ARROZ | 10,00\r\n000124 | 5,50\r\n");
+    std::string salvo;
+    for (char c : ParaUtf8(kTexto)) salvo += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(TextoSalvo(l), salvo);
+    EXPECT_EQ(salvo.rfind("Cupons Fiscais Emitidos - Relat\xC3\xB3rio CFE\r\n", 0), 0u);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // VbPerifericos under Xvfb: its window and each settings dialog its buttons
-// open show every label and button whole at 1024x768.
+// open show every label and button whole at 1024x768; "Balança..." stores
+// on OK as on "Aplicar".
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "framework/QHZVFCPrograma.h"
@@ -18,6 +21,7 @@
 #include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
+#include "vbtelas/impressora/ModeloConfiguracaoBalanca.h"
 #include "vbtelas/impressora/TelasConfiguracaoDispositivos.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
 
@@ -48,6 +52,23 @@ protected:
         unsetenv("VB_REGISTRY");
     }
 
+    // Presses the panel's button of the screen; acao runs in its dialog,
+    // which then ends with 99 unless the action ended it.
+    void Abre(wxWindow* painel, uint32_t tela, std::function<void(wxDialog&)> acao) {
+        AcaoDialogoTeste<wxDialog> dialogo;
+        bool aberto = false;
+        dialogo.Ao([&](wxDialog& d) {
+            aberto = true;
+            acao(d);
+        });
+        wxWindow* botao = painel->FindWindow(static_cast<int>(tela));
+        ASSERT_NE(botao, nullptr);
+        wxCommandEvent clique(wxEVT_BUTTON, botao->GetId());
+        clique.SetEventObject(botao);
+        botao->GetEventHandler()->ProcessEvent(clique);
+        EXPECT_TRUE(aberto);
+    }
+
     PastaTemporaria pasta;
     ApresentadorFalso apresentador;
     CQHZVVelmoPrograma programa;
@@ -75,6 +96,62 @@ TEST_F(VbPerifericosXvfb, WindowAndEverySettingsDialogFitTheOfficeScreen) {
         botao->GetEventHandler()->ProcessEvent(clique);
         EXPECT_EQ(faltas, "");
     }
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero << " " << caixa.texto;
+}
+
+wxComboBox* Lista(wxWindow* d, int id) { return dynamic_cast<wxComboBox*>(d->FindWindow(id)); }
+
+void Clica(wxWindow* d, int id) {
+    wxCommandEvent e(wxEVT_BUTTON, id);
+    e.SetEventObject(d->FindWindow(id));
+    d->FindWindow(id)->GetEventHandler()->ProcessEvent(e);
+}
+
+// OK on a form with a model and 4800 bit/s only stored nothing and said
+// nothing; reopened, every field was empty. OK checks and stores as
+// "Aplicar" does: the first missing field is named (646, the port) and the
+// dialog stays; once the form is whole, OK stores and closes.
+TEST_F(VbPerifericosXvfb, ScaleOkOnAnIncompleteFormSaysWhatIsMissingAndStoresOnceWhole) {
+    using M = ModeloConfiguracaoBalanca;
+    wxWindow* painel = CVbPerifericosApp::CriaPainel(moldura);
+    moldura->Show();
+    bool abertoAposOk = false;
+    int fim = 0;
+    Abre(painel, M::IDD, [&](wxDialog& d) {
+        EXPECT_EQ(ConfereTela(&d, kTelaEscritorio, "vbperifericos_balanca"), "");
+        Lista(&d, M::IDC_MODELO)->SetSelection(1);
+        wxComboBox* bps = Lista(&d, M::IDC_BITS_POR_SEGUNDO);
+        bps->SetSelection(bps->FindString("4800"));
+        ASSERT_NE(bps->GetSelection(), wxNOT_FOUND);
+        Clica(&d, IDOK);
+        abertoAposOk = d.IsModal();
+        if (!abertoAposOk) return;
+        Lista(&d, M::IDC_PORTA)->SetSelection(0);  // ttyS1, number 2
+        Lista(&d, M::IDC_BITS_DE_DADOS)->SetSelection(4);
+        Lista(&d, M::IDC_PARIDADE)->SetSelection(3);        // "Nenhum"
+        Lista(&d, M::IDC_BITS_DE_PARADA)->SetSelection(1);  // "1"
+        Lista(&d, M::IDC_TIMEOUT)->SetSelection(3);
+        Clica(&d, IDOK);
+        fim = d.IsModal() ? 0 : d.GetReturnCode();
+    });
+    EXPECT_TRUE(abertoAposOk);
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 646);
+    apresentador.caixas.clear();
+    EXPECT_EQ(fim, IDOK);
+    const M::Tela t = M().BuscaDados();
+    EXPECT_EQ(t.modelo, 1u);
+    EXPECT_EQ(t.porta, 2);
+    EXPECT_EQ(t.bitsPorSegundo, 4800u);
+    EXPECT_EQ(t.paridade, 0);
+    // Reopened, the form shows what OK stored.
+    Abre(painel, M::IDD, [](wxDialog& d) {
+        EXPECT_EQ(Lista(&d, M::IDC_MODELO)->GetSelection(), 1);
+        EXPECT_EQ(Lista(&d, M::IDC_BITS_POR_SEGUNDO)->GetStringSelection(), "4800");
+        EXPECT_EQ(Lista(&d, M::IDC_PORTA)->GetSelection(), 0);
+        EXPECT_EQ(Lista(&d, M::IDC_TIMEOUT)->GetSelection(), 3);
+        Clica(&d, IDCANCEL);
+    });
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero << " " << caixa.texto;
 }
 

@@ -119,10 +119,10 @@ class Pivo(Envio):
         def lista_cupom(texto):
             if "Relatório CFE" not in texto:
                 return False
+            # A coupon's row starts with its COO; its items are indented.
             linhas = texto[texto.index("Relatório CFE"):].splitlines()[1:]
-            return any(c.strip().isdigit() and int(c) == coo
-                       for linha in linhas if not linha.startswith(" ")
-                       for c in linha.split(" | "))
+            return any(linha.split()[0].isdigit() and int(linha.split()[0]) == coo
+                       for linha in linhas if linha.strip() and not linha.startswith("    "))
 
         def copiado():
             self.tela.teclas("ctrl+a", "ctrl+c")

@@ -1,7 +1,7 @@
 #pragma once
 // The scale settings dialog (11167) without its window: the serial settings
-// of the till's scale, stored in the scale library ("Aplicar") and tested by
-// one reading of what is stored ("Testar"). "OK" and "Cancelar" store nothing.
+// of the till's scale, stored in the scale library ("Aplicar", and "OK"
+// before it closes) and tested by one reading of what is stored ("Testar").
 
 #include <cstdint>
 #include <functional>

@@ -80,7 +80,11 @@ void CQHConfiguracaoBalancaCaixaDlg::BuscaDados() {
     m_timeout->SetValor(t.timeout);
 }
 
-void CQHConfiguracaoBalancaCaixaDlg::OnBnClickedBtnAplicar() {
+void CQHConfiguracaoBalancaCaixaDlg::OnOK() {
+    if (OnBnClickedBtnAplicar() && IsModal()) EndModal(IDOK);
+}
+
+bool CQHConfiguracaoBalancaCaixaDlg::OnBnClickedBtnAplicar() {
     try {
         M::Tela t;
         t.modelo = m_modeloBalanca->GetModelo();
@@ -91,10 +95,11 @@ void CQHConfiguracaoBalancaCaixaDlg::OnBnClickedBtnAplicar() {
         t.bitsDeParada = m_parada->GetValor();
         t.timeout = m_timeout->GetValor();
         wxBusyCursor espera;
-        m_modelo.GravaDados(t, this);
+        return m_modelo.GravaDados(t, this);
     } catch (const std::exception& e) {
         MostraMensagemTexto(TIPO_MENSAGEM_AVISO, e.what(), this);
     }
+    return false;
 }
 
 void CQHConfiguracaoBalancaCaixaDlg::OnBnClickedBtnTestar() {

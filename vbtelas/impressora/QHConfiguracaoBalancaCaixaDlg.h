@@ -1,7 +1,9 @@
 #pragma once
 // Scale settings (dialog 11167 "Configuração de Balança") over
 // ModeloConfiguracaoBalanca: "Aplicar" stores the lists in the scale library,
-// "Testar" reads the scale of the stored settings; OK and Cancel only close.
+// "Testar" reads the scale of the stored settings; OK stores as "Aplicar"
+// does and closes only once the settings are stored (an incomplete form says
+// what is missing and stays); Cancel only closes.
 
 #include "vbtelas/impressora/ModeloConfiguracaoBalanca.h"
 #include "vbtelas/kit/QHDialogEx.h"
@@ -21,10 +23,12 @@ public:
 protected:
     void CriaControles() override;
     bool OnInitDialog() override;
+    void OnOK() override;
 
 private:
     void BuscaDados();
-    void OnBnClickedBtnAplicar();
+    // True once the settings are stored.
+    bool OnBnClickedBtnAplicar();
     void OnBnClickedBtnTestar();
 
     ModeloConfiguracaoBalanca m_modelo;

@@ -9,10 +9,15 @@ CFE with the stored coupons, COO with the printer's tape, MAP and TAQ with
 the Z on the tape, TOT per form with the tape's means of payment and
 "Troco", TVE's totals with the items sold, TEF with the card payments, TRO
 with the stored payments before the operator change, PGT with the stored
-payments."""
+payments. Then the report program lays each file out as a person reads it
+(its text, the one the window shows, saves and prints): the report's title
+and legal name, column titles, one row a record, and the totals; CFE's rows
+and totals and TVE's totals read back from that text against decimal sums
+of the stored coupons."""
 
 import argparse
 import contextlib
+import decimal
 import os
 import re
 import signal
@@ -20,6 +25,8 @@ import subprocess
 import sys
 import tempfile
 import glob
+import shutil
+from decimal import Decimal
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.abspath(os.path.join(AQUI, "..", "..", ".."))
@@ -381,6 +388,156 @@ def confere_pgt(rel, cupons):
     return falhas
 
 
+def valor_texto(texto):
+    """ "-1.234,56" as a Decimal."""
+    return Decimal(texto.replace(".", "").replace(",", "."))
+
+
+class Listagem:
+    """The report program's text: title, legal name, the main table and the
+    detail table (indented) with their column titles and spans (from the
+    rule of dashes under the titles), rows, the count and the totals."""
+
+    def __init__(self):
+        self.titulo = self.razao = None
+        self.colunas, self.detalhes = [], []
+        self.registros = []  # (main row {title: text}, [detail rows])
+        self.contagem = None
+        self.totais, self.totais_detalhes = {}, {}
+        self.erros = []
+
+
+def le_texto_listagem(texto):
+    r = Listagem()
+    linhas = texto.split("\n")
+    if len(linhas) < 6 or linhas[2] != "":
+        r.erros.append("no title, legal name and blank line: %r" % linhas[:3])
+        return r
+    r.titulo, r.razao = linhas[0], linhas[1]
+
+    def colunas(titulos, tracos):
+        spans = [(m.start(), m.end()) for m in re.finditer(r"-+", tracos)]
+        return [(titulos[a:b].strip(), a, b) for a, b in spans]
+
+    def celulas(linha, cols):
+        return {t: linha[a:b].strip() for t, a, b in cols}
+
+    i = 3
+    r.colunas = colunas(linhas[i], linhas[i + 1])
+    i += 2
+    if linhas[i].startswith("    ") and re.fullmatch(r" {4}[- ]+", linhas[i + 1]):
+        r.detalhes = colunas(linhas[i], linhas[i + 1])
+        i += 2
+    # With a detail table each record is a block after a blank line: its
+    # main row, then its indented detail rows.
+    novo = not r.detalhes
+    while i < len(linhas) and not linhas[i].startswith("Totais: "):
+        l = linhas[i]
+        i += 1
+        if l == "":
+            novo = True
+        elif novo:
+            r.registros.append((celulas(l, r.colunas), []))
+            novo = not r.detalhes
+        elif not l.startswith("    ") or not r.registros:
+            r.erros.append("a row out of its block: %r" % l)
+        else:
+            r.registros[-1][1].append(celulas(l, r.detalhes))
+    m = re.fullmatch(r"Totais: (\d+) registros?(?:, (\d+) detalhes?)?",
+                     linhas[i] if i < len(linhas) else "")
+    if not m:
+        r.erros.append("no count line after the rows")
+        return r
+    r.contagem = (int(m.group(1)), int(m.group(2) or 0))
+    # The main rows' sums on the next line, the detail rows' on the one after.
+    somas = linhas[i + 1:i + 3] + ["", ""]
+    r.totais = {t: v for t, v in celulas(somas[0], r.colunas).items() if v}
+    if r.detalhes:
+        r.totais_detalhes = {t: v for t, v in celulas(somas[1], r.detalhes).items() if v}
+    return r
+
+
+TITULOS = {"CFE": "Cupons Fiscais Emitidos", "TVE": "Total de Vendas"}
+
+
+def confere_listagem(codigo, lst, rel):
+    """Every report: its title, legal name, one row per main line of the
+    file, the count; amounts right-aligned under their titles."""
+    falhas = ["%s text: %s" % (codigo, e) for e in lst.erros]
+    if falhas:
+        return falhas
+    if not lst.titulo.endswith("Relatório " + codigo) or \
+            (codigo in TITULOS and not lst.titulo.startswith(TITULOS[codigo] + " - ")):
+        falhas.append("%s text: title %r" % (codigo, lst.titulo))
+    if lst.razao != rel.razao:
+        falhas.append("%s text: legal name %r, the file's %r" % (codigo, lst.razao, rel.razao))
+    principais = sum(1 for t, _ in rel.linhas if t == "L")
+    detalhes = sum(len(d) for _, d in lst.registros)
+    if lst.contagem != (principais, detalhes) or len(lst.registros) != principais:
+        falhas.append("%s text: %d rows, count %s, the file's %d main lines" % (
+            codigo, len(lst.registros), lst.contagem, principais))
+    return falhas
+
+
+def confere_listagem_cfe(lst, cupons):
+    """A row per stored coupon with its amount to pay, its items under it,
+    and the totals: the decimal sums of the coupons' amounts and items."""
+    falhas = []
+    por_coo = {int(c["coo"]): c for c in cupons}
+    vistos = []
+    for linha, itens in lst.registros:
+        coo = int(linha["COO"])
+        vistos.append(coo)
+        c = por_coo.get(coo)
+        if c is None:
+            continue
+        if valor_texto(linha["Total a Pagar"]) != valor_texto(c["total"]):
+            falhas.append("CFE text COO %d: to pay %s, stored %s" % (
+                coo, linha["Total a Pagar"], c["total"]))
+        obtidos = [valor_texto(i["Total Item"]) for i in itens]
+        esperados = [valor_texto(i["total"]) for i in c["itens"]]
+        if obtidos != esperados:
+            falhas.append("CFE text COO %d: item totals %s, stored %s" % (coo, obtidos, esperados))
+    if sorted(vistos) != sorted(por_coo):
+        falhas.append("CFE text: rows of COOs %s, stored %s" % (sorted(vistos), sorted(por_coo)))
+    pagar = sum((valor_texto(c["total"]) for c in cupons), Decimal(0))
+    itens = sum((valor_texto(i["total"]) for c in cupons for i in c["itens"]), Decimal(0))
+    obtido = (valor_texto(lst.totais.get("Total a Pagar", "0")),
+              valor_texto(lst.totais_detalhes.get("Total Item", "0")))
+    if obtido != (pagar, itens):
+        falhas.append("CFE text totals (to pay, items) %s, the stored coupons %s" % (
+            obtido, (pagar, itens)))
+    return falhas
+
+
+def confere_listagem_tve(lst, cupons):
+    vendidos = [i for c in cupons if int(c["situacao"]) in SITUACOES_VENDA
+                for i in c["itens"] if i["cancelado"] == "0"]
+    total = sum((valor_texto(i["total"]) for i in vendidos), Decimal(0))
+    linhas = sum((valor_texto(l["Total"]) for l, _ in lst.registros), Decimal(0))
+    obtido = (valor_texto(lst.totais.get("Total", "0")), linhas)
+    return [] if obtido == (total, total) else [
+        "TVE text total and its rows' sum %s, the items sold %s" % (obtido, total)]
+
+
+def texto_listagem(listagens, arquivos, codigo, env):
+    """The report program's text of a report file, found as it finds one:
+    by its bare name in a company folder of the private temporary folder."""
+    temporaria = os.path.join(arquivos, "tmp")
+    empresa = os.path.join(temporaria, "vbqh-%d" % os.getuid(), "emp-DEMO")
+    os.makedirs(empresa, exist_ok=True)
+    # The private temporary folder is the user's alone, as the programs make it.
+    for pasta in (os.path.dirname(empresa), empresa):
+        os.chmod(pasta, 0o700)
+    shutil.copy(os.path.join(arquivos, codigo + ".txt"), os.path.join(empresa, codigo + "1.tmp"))
+    r = subprocess.run([listagens, "-E%s1.tmp" % codigo, "-TV", "--texto"],
+                       env=dict(env, TMPDIR=temporaria), capture_output=True, timeout=60)
+    if r.returncode != 0:
+        return "ERRO %d %s" % (r.returncode, r.stdout.decode("utf-8", "replace") +
+                               r.stderr.decode("utf-8", "replace"))
+    return r.stdout.decode("utf-8")
+
+
 def inicia_servidor(servidor, sitio, env):
     """The server program on a free loopback port; the site's channel
     settings then name that port."""
@@ -427,8 +584,10 @@ def main():
     p.add_argument("--servidor", required=True)
     p.add_argument("--relatorios", required=True)
     p.add_argument("--lista", required=True)
+    p.add_argument("--listagens", required=True)
     a = p.parse_args()
     a.dia = os.path.abspath(a.dia)
+    decimal.getcontext().prec = 40
     fitas = glob.glob(os.path.join(a.dia, "ecf", "*_bobina.txt"))
     if len(fitas) != 1:
         print("relatorios_dia_fiscal: the fixture should hold one printer's tape: %r" % fitas)
@@ -485,6 +644,18 @@ def main():
             falhas += confere_tef(rels["TEF"], cupons, z)
             falhas += confere_tro(rels["TRO"], cupons, dia)
             falhas += confere_pgt(rels["PGT"], cupons)
+            for codigo in CODIGOS:
+                texto = texto_listagem(a.listagens, arquivos, codigo, env)
+                if texto.startswith("ERRO "):
+                    falhas.append("%s: the report program refused the file: %s" % (codigo, texto))
+                    continue
+                lst = le_texto_listagem(texto)
+                erros = confere_listagem(codigo, lst, rels[codigo])
+                falhas += erros
+                if codigo == "CFE" and not erros:
+                    falhas += confere_listagem_cfe(lst, cupons)
+                if codigo == "TVE" and not erros:
+                    falhas += confere_listagem_tve(lst, cupons)
     for f in falhas:
         print("relatorios_dia_fiscal: " + f)
     if falhas:

@@ -1,0 +1,35 @@
+#pragma once
+// The ERP's own labels of the data reports' fields, as the report program
+// lays a report out: per report code its title, which field codes belong to
+// the subordinate line, and per field code its column title and how it
+// shows (text left-aligned; a number or a value right-aligned, a value also
+// summed in the totals). Texts are Windows-1252, as the report files.
+
+#include <cstdint>
+#include <string>
+
+namespace listagens {
+
+enum class TipoColuna : char { Texto, Numero, Valor };
+
+struct CampoListagem {
+    uint16_t codigo;
+    const char* titulo;
+    TipoColuna tipo;
+};
+
+struct DefinicaoListagem {
+    const char* codigo;
+    const char* titulo;
+    // Codes from this one on belong to the subordinate line (0: none do).
+    uint16_t primeiroSubordinado;
+    const CampoListagem* campos;
+    size_t quantidade;
+};
+
+// Null for a report code the ERP does not know.
+const DefinicaoListagem* Definicao(const std::string& codigo);
+// The field of that code in the report; null when it does not list it.
+const CampoListagem* Campo(const DefinicaoListagem& definicao, uint16_t codigo);
+
+}  // namespace listagens

@@ -1,0 +1,282 @@
+// The report laid out as a person reads it (Formata of Listagem.h): a table
+// of the main records with their subordinate records indented under them,
+// under the ERP's column titles, and the totals of the value columns.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simuladores/listagens/CamposListagem.h"
+#include "simuladores/listagens/Listagem.h"
+
+namespace listagens {
+
+namespace {
+
+// A long text is cut: a column wider than this would push the amounts off
+// the screen and the page.
+constexpr size_t kLarguraMaxima = 40;
+constexpr const char* kRecuo = "    ";
+constexpr const char* kEntreColunas = "  ";
+
+struct Coluna {
+    uint16_t codigo = 0;
+    size_t posicaoPrincipal = SIZE_MAX;     // in the main lines' fields
+    size_t posicaoSubordinada = SIZE_MAX;   // in the subordinate lines' fields
+    std::string titulo;
+    TipoColuna tipo = TipoColuna::Texto;
+    size_t largura = 0;
+};
+
+struct Registro {
+    std::vector<std::string> principal;
+    std::vector<std::vector<std::string>> subordinados;
+};
+
+std::string Corta(const std::string& texto) {
+    if (texto.size() <= kLarguraMaxima) return texto;
+    std::string cortado = texto.substr(0, kLarguraMaxima - 1);
+    while (!cortado.empty() && cortado.back() == ' ') cortado.pop_back();
+    return cortado + "~";
+}
+
+std::string Campo(const std::vector<std::string>& campos, size_t posicao) {
+    return posicao < campos.size() ? Corta(campos[posicao]) : std::string();
+}
+
+// "-1.234,5678" as an integer of `casas` decimals; nothing when it is no
+// amount.
+std::optional<int64_t> Valor(const std::string& texto, int* casas) {
+    std::string digitos;
+    int decimais = -1;
+    bool negativo = false;
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '-' && i == 0) {
+            negativo = true;
+        } else if (c == '.' && decimais < 0) {
+            continue;
+        } else if (c == ',' && decimais < 0) {
+            decimais = 0;
+        } else if (c >= '0' && c <= '9') {
+            digitos += c;
+            if (decimais >= 0) ++decimais;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos.empty() || digitos.size() > 17) return std::nullopt;
+    *casas = std::max(decimais, 0);
+    const int64_t v = std::stoll(digitos);
+    return negativo ? -v : v;
+}
+
+int64_t Potencia10(int n) {
+    int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// The sum with "." between thousands and "," before its decimals.
+std::string TextoValor(int64_t valor, int casas) {
+    const bool negativo = valor < 0;
+    std::string digitos = std::to_string(negativo ? -valor : valor);
+    if (digitos.size() <= static_cast<size_t>(casas))
+        digitos.insert(0, static_cast<size_t>(casas) + 1 - digitos.size(), '0');
+    const size_t inteiros = digitos.size() - static_cast<size_t>(casas);
+    std::string texto;
+    for (size_t i = 0; i < inteiros; ++i) {
+        if (i > 0 && (inteiros - i) % 3 == 0) texto += '.';
+        texto += digitos[i];
+    }
+    if (casas > 0) texto += "," + digitos.substr(inteiros);
+    return (negativo ? "-" : "") + texto;
+}
+
+// The sum of a value column over the rows; empty when no row holds an amount.
+std::string Soma(const std::vector<const std::vector<std::string>*>& linhas, size_t coluna) {
+    int64_t total = 0;
+    int casasTotal = -1;
+    for (const auto* linha : linhas) {
+        int casas = 0;
+        const std::optional<int64_t> v = Valor((*linha)[coluna], &casas);
+        if (!v) continue;
+        if (casas > casasTotal) {
+            if (casasTotal >= 0) total *= Potencia10(casas - casasTotal);
+            casasTotal = casas;
+        }
+        total += *v * Potencia10(casasTotal - casas);
+    }
+    return casasTotal < 0 ? std::string() : TextoValor(total, casasTotal);
+}
+
+std::string Celula(const std::string& texto, const Coluna& coluna) {
+    const std::string vazio(coluna.largura - std::min(coluna.largura, texto.size()), ' ');
+    return coluna.tipo == TipoColuna::Texto ? texto + vazio : vazio + texto;
+}
+
+std::string Linha(const std::vector<Coluna>& colunas, const std::vector<std::string>& textos,
+                  const std::string& recuo) {
+    std::string linha = recuo;
+    for (size_t c = 0; c < colunas.size(); ++c) {
+        if (c) linha += kEntreColunas;
+        linha += Celula(textos[c], colunas[c]);
+    }
+    while (!linha.empty() && linha.back() == ' ') linha.pop_back();
+    return linha;
+}
+
+// The columns that some row fills, their widths from the title and the
+// texts, and the rows cut down to those columns.
+void Ajusta(std::vector<Coluna>& colunas, std::vector<std::vector<std::string>*> linhas) {
+    std::vector<bool> usada(colunas.size(), false);
+    for (const auto* linha : linhas)
+        for (size_t c = 0; c < colunas.size(); ++c) usada[c] = usada[c] || !(*linha)[c].empty();
+    std::vector<Coluna> ficam;
+    for (size_t c = 0; c < colunas.size(); ++c)
+        if (usada[c]) ficam.push_back(colunas[c]);
+    for (auto* linha : linhas) {
+        std::vector<std::string> cortada;
+        for (size_t c = 0; c < colunas.size(); ++c)
+            if (usada[c]) cortada.push_back(std::move((*linha)[c]));
+        *linha = std::move(cortada);
+    }
+    colunas = std::move(ficam);
+    for (Coluna& coluna : colunas) {
+        coluna.largura = coluna.titulo.size();
+        for (const auto* linha : linhas) {
+            const size_t c = static_cast<size_t>(&coluna - colunas.data());
+            coluna.largura = std::max(coluna.largura, (*linha)[c].size());
+        }
+    }
+}
+
+void Cabecalho(std::string& texto, const std::vector<Coluna>& colunas, const std::string& recuo) {
+    if (colunas.empty()) return;
+    std::vector<std::string> titulos, tracos;
+    for (const Coluna& c : colunas) {
+        titulos.push_back(c.titulo);
+        tracos.push_back(std::string(c.largura, '-'));
+    }
+    texto += Linha(colunas, titulos, recuo) + "\n";
+    texto += Linha(colunas, tracos, recuo) + "\n";
+}
+
+// The totals of the value columns (empty for the others), the columns
+// widened to hold them.
+std::vector<std::string> Totais(std::vector<Coluna>& colunas,
+                                const std::vector<std::vector<std::string>*>& linhas) {
+    const std::vector<const std::vector<std::string>*> leitura(linhas.begin(), linhas.end());
+    std::vector<std::string> somas(colunas.size());
+    for (size_t c = 0; c < colunas.size(); ++c) {
+        if (colunas[c].tipo != TipoColuna::Valor) continue;
+        somas[c] = Soma(leitura, c);
+        colunas[c].largura = std::max(colunas[c].largura, somas[c].size());
+    }
+    return somas;
+}
+
+// The report's columns in the file's order, each with its place in the
+// main and in the subordinate lines; split into main and subordinate ones.
+void Colunas(const Listagem& listagem, std::vector<Coluna>& principais,
+             std::vector<Coluna>& subordinadas) {
+    const DefinicaoListagem* definicao = Definicao(listagem.codigo);
+    std::vector<ColunaArquivo> arquivo = listagem.colunas;
+    if (arquivo.empty()) {
+        // A file without its column descriptions: as many as the widest line.
+        size_t campos = 0;
+        for (const auto& l : listagem.linhas) campos = std::max(campos, l.size());
+        arquivo.resize(campos);
+    }
+    for (size_t i = 0; i < arquivo.size(); ++i) {
+        Coluna c;
+        c.codigo = arquivo[i].codigo;
+        c.posicaoPrincipal = i;
+        const CampoListagem* campo = definicao ? Campo(*definicao, c.codigo) : nullptr;
+        if (campo) {
+            c.titulo = campo->titulo;
+            c.tipo = campo->tipo;
+        } else {
+            c.titulo = "Campo " + std::to_string(c.codigo ? c.codigo : i + 1);
+            c.tipo = arquivo[i].tipo == 1 ? TipoColuna::Texto : TipoColuna::Numero;
+        }
+        const bool subordinada = definicao && definicao->primeiroSubordinado != 0 &&
+                                 c.codigo >= definicao->primeiroSubordinado;
+        if (subordinada) {
+            const auto& sub =
+                listagem.colunasSubordinadas.empty() ? arquivo : listagem.colunasSubordinadas;
+            for (size_t j = 0; j < sub.size(); ++j)
+                if (sub[j].codigo == c.codigo) c.posicaoSubordinada = j;
+        } else {
+            c.posicaoSubordinada = SIZE_MAX;
+        }
+        (subordinada ? subordinadas : principais).push_back(c);
+    }
+}
+
+std::vector<std::string> Campos(const std::vector<Coluna>& colunas,
+                                const std::vector<std::string>& linha, bool subordinada) {
+    std::vector<std::string> campos;
+    for (const Coluna& c : colunas)
+        campos.push_back(Campo(linha, subordinada ? c.posicaoSubordinada : c.posicaoPrincipal));
+    return campos;
+}
+
+bool Vazia(const std::vector<std::string>& campos) {
+    return std::all_of(campos.begin(), campos.end(), [](const std::string& c) { return c.empty(); });
+}
+
+}  // namespace
+
+std::string Formata(const Listagem& listagem) {
+    std::vector<Coluna> principais, subordinadas;
+    Colunas(listagem, principais, subordinadas);
+    // A main line also carries its first subordinate record's fields.
+    std::vector<Registro> registros;
+    for (size_t i = 0; i < listagem.linhas.size(); ++i) {
+        const std::vector<std::string>& linha = listagem.linhas[i];
+        const bool subordinada = listagem.subordinadas[i];
+        if (!subordinada) registros.push_back({Campos(principais, linha, false), {}});
+        if (registros.empty()) continue;
+        std::vector<std::string> sub = Campos(subordinadas, linha, subordinada);
+        if (!subordinadas.empty() && !Vazia(sub))
+            registros.back().subordinados.push_back(std::move(sub));
+    }
+    std::vector<std::vector<std::string>*> linhasPrincipais, linhasSubordinadas;
+    for (Registro& r : registros) {
+        linhasPrincipais.push_back(&r.principal);
+        for (auto& s : r.subordinados) linhasSubordinadas.push_back(&s);
+    }
+    Ajusta(principais, linhasPrincipais);
+    Ajusta(subordinadas, linhasSubordinadas);
+    const std::vector<std::string> totaisPrincipais = Totais(principais, linhasPrincipais);
+    const std::vector<std::string> totaisSubordinados = Totais(subordinadas, linhasSubordinadas);
+
+    const DefinicaoListagem* definicao = Definicao(listagem.codigo);
+    std::string texto = definicao ? std::string(definicao->titulo) + " - " : std::string();
+    texto += "Relatório " + listagem.codigo + "\n" + listagem.razaoSocial + "\n\n";
+    Cabecalho(texto, principais, "");
+    Cabecalho(texto, subordinadas, kRecuo);
+    for (const Registro& r : registros) {
+        // With subordinate records each record is a block of its own: a
+        // main row that starts with an amount is not taken for one of them.
+        if (!subordinadas.empty()) texto += "\n";
+        texto += Linha(principais, r.principal, "") + "\n";
+        for (const auto& s : r.subordinados) texto += Linha(subordinadas, s, kRecuo) + "\n";
+    }
+    texto += "\nTotais: " + std::to_string(registros.size()) + " registro" +
+             (registros.size() == 1 ? "" : "s");
+    if (!subordinadas.empty())
+        texto += ", " + std::to_string(linhasSubordinadas.size()) + " detalhe" +
+                 (linhasSubordinadas.size() == 1 ? "" : "s");
+    texto += "\n";
+    // The main rows' sums on the line after the count (blank when no column
+    // sums), the subordinate rows' on the next.
+    texto += Linha(principais, totaisPrincipais, "") + "\n";
+    if (!subordinadas.empty()) texto += Linha(subordinadas, totaisSubordinados, kRecuo) + "\n";
+    return texto;
+}
+
+}  // namespace listagens
