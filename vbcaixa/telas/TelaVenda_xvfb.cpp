@@ -16,6 +16,7 @@
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/stockitem.h>
 
 #include "framework/PosicaoJanela.h"
@@ -23,6 +24,7 @@
 #include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "test/support/ConferenciaTelaTeste.h"
+#include "test/support/EsperaTela.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/MainFrame.h"
@@ -31,6 +33,7 @@
 #include "vbcaixa/telas/VbCaixaFormView.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHZVToolBar.h"
 
 namespace {
@@ -293,11 +296,15 @@ TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
     moldura->ActivateFrame(SW_SHOWNORMAL_);
     tela.OnInicializa();
     documento.venderAoInformar = true;
+    // The largest quantity the field takes: its cell shows it, never "#".
+    static_cast<CQHEditValor*>(tela.GetFormulario()->FindWindow(L::IDC_EDT_QUANTIDADE))
+        ->SetValor(CyDe(L::kQuantidadeMaxima));
     CQHEditProdutoServico* codigo = tela.GetEditCodigo();
     codigo->SetValue(TextoParaWx("100"));
     codigo->ValidaValor();
     tela.OnKillfocusEdtCodigo();
     ASSERT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    EXPECT_EQ(tela.GetGrid()->TextoCelula(1, 4), "9.999,999");
     // The next item's code typed: its name and price show.
     documento.venderAoInformar = false;
     codigo->SetValue(TextoParaWx("100"));
@@ -314,6 +321,40 @@ TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
     delete moldura;
     Processa();
     CQHZVFCPrograma::Define(nullptr);
+}
+
+// Under a window manager the frame gains a title bar and borders once it
+// shows: the frame is fitted again with them, its status bar whole on the
+// screen (with a 800 x 600 client under a title bar it ran below the screen).
+// The lane under a window manager runs it alone: wx keeps the extents it
+// learnt from a frame shown before, and the first frame is the one at fault.
+TEST_F(TelaVendaXvfb, FrameUnderAWindowManagerKeepsItsStatusBarOnTheScreen) {
+    FechaTela();
+    static wxDocManager* gerenciador = new wxDocManager;
+    CQHZVFCMainFrame* moldura = CriaMolduraCaixa(gerenciador, "Venda - Emissor de Cupons Fiscais");
+    ASSERT_NE(moldura, nullptr);
+    CVbCaixaFormView tela;
+    tela.SetDocumentoVenda(&documento);
+    ASSERT_TRUE(tela.CriaJanela(moldura));
+    moldura->ActivateFrame(SW_SHOWNORMAL_);
+    tela.OnInicializa();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto dentro = [&] {
+        wxStatusBar* barra = moldura->GetStatusBar();
+        return moldura->IsShownOnScreen() && area.Contains(moldura->GetRect()) && barra &&
+               area.Contains(barra->GetScreenRect());
+    };
+    // The window manager's frame extents come some time after the frame
+    // shows (without one, the wait runs out and nothing changes).
+    const wxSize decoracao = moldura->GetSize() - moldura->GetClientSize();
+    EsperaTela([&] { return moldura->GetSize() - moldura->GetClientSize() != decoracao; });
+    EXPECT_TRUE(EsperaTela(dentro)) << "frame " << moldura->GetRect().x << ","
+                                    << moldura->GetRect().y << " " << moldura->GetSize().x
+                                    << "x" << moldura->GetSize().y << " in a work area of "
+                                    << area.width << "x" << area.height;
+    EXPECT_EQ(ConfereTela(moldura, area.GetSize(), "venda_gerenciador"), "");
+    delete moldura;
+    Processa();
 }
 
 // At the start the till's frame stays hidden through the login: the sale

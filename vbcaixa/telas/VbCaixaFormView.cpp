@@ -63,6 +63,32 @@ area_janela::Retangulo RetanguloDe(const wxWindow* janela) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// The frame's least client size from its decorations as they are now: at
+// most what the display's work area leaves. With `redimensiona` the client
+// takes that size; otherwise the frame is only shrunk and moved back where
+// it runs past the work area.
+void AjustaQuadroNaArea(wxWindow* quadro, const wxSize& desejado, bool redimensiona) {
+    const int tela = wxDisplay::GetFromWindow(quadro);
+    const wxRect area =
+        wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
+    const area_janela::Retangulo retanguloArea{area.x, area.y, area.width, area.height};
+    const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
+    const area_janela::Tamanho cliente = area_janela::ClienteNaArea(
+        {desejado.x, desejado.y}, {decoracao.x, decoracao.y}, retanguloArea);
+    const wxSize minimo(cliente.largura, cliente.altura);
+    if (quadro->GetMinClientSize() != minimo) quadro->SetMinClientSize(minimo);
+    if (redimensiona) {
+        quadro->SetClientSize(minimo);
+        return;
+    }
+    const area_janela::Retangulo atual = RetanguloDe(quadro);
+    const area_janela::Retangulo dentro = area_janela::AjustaNaArea(atual, retanguloArea);
+    if (dentro == atual) return;
+    if (dentro.largura != atual.largura || dentro.altura != atual.altura)
+        quadro->SetClientSize(wxSize(dentro.largura - decoracao.x, dentro.altura - decoracao.y));
+    if (dentro.x != atual.x || dentro.y != atual.y) quadro->Move(dentro.x, dentro.y);
+}
+
 }  // namespace
 
 CVbCaixaFormView::CVbCaixaFormView() {
@@ -183,15 +209,17 @@ void CVbCaixaFormView::OnInitialUpdate() {
     const wxSize tamanho = Tam(f, kLarguraDlg, kAlturaDlg);
     f->SetSize(tamanho);
     if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
-        const int tela = wxDisplay::GetFromWindow(quadro);
-        const wxRect area =
-            wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
-        const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
-        const area_janela::Tamanho cliente =
-            area_janela::ClienteNaArea({tamanho.x, tamanho.y}, {decoracao.x, decoracao.y},
-                                       {area.x, area.y, area.width, area.height});
-        quadro->SetMinClientSize(wxSize(cliente.largura, cliente.altura));
-        quadro->SetClientSize(wxSize(cliente.largura, cliente.altura));
+        AjustaQuadroNaArea(quadro, tamanho, true);
+        // A window manager adds its title bar and borders only once the
+        // frame shows: the frame is fitted again with them, so that its
+        // status bar stays on the screen.
+        if (!m_quadroVigiado) {
+            m_quadroVigiado = true;
+            quadro->Bind(wxEVT_SIZE, [quadro, tamanho](wxSizeEvent& e) {
+                e.Skip();
+                AjustaQuadroNaArea(quadro, tamanho, false);
+            });
+        }
     }
     m_status->SetLabel(wxString());
     m_grid->OnInitialUpdate();

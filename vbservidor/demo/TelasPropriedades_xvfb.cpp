@@ -154,8 +154,11 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
 }
 
 // At 1024x768 each page of the branch properties shows its labels, boxes
-// and the exceptions' limits whole, nothing drawn over another.
+// and the exceptions' limits whole, nothing drawn over another, with room
+// left for a window manager's title bar (762 px tall, its buttons ran below
+// the screen under one).
 TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
+    constexpr int kBarraTitulo = 30;
     std::string faltas = "not opened";
     EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL,
                    [&faltas](CQHDialog& d) {
@@ -165,7 +168,7 @@ TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
                        faltas.clear();
                        for (size_t i = 0; i < tab->GetPageCount(); ++i) {
                            tab->SelecionaPasta(static_cast<int>(i));
-                           faltas += ConfereTela(&d, kTelaEscritorio,
+                           faltas += ConfereTela(&d, kTelaEscritorio - wxSize(0, kBarraTitulo),
                                                  "propriedades_filial_" + std::to_string(i));
                        }
                        Clica(&d, IDCANCEL);
@@ -245,6 +248,19 @@ TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes
             EXPECT_EQ(depois[i], antes[i]) << i;
         }
     }
+}
+
+// The table import's dialog was narrower than its title: a window manager
+// showed "Importar Regi...". It fits the office screen with its title whole.
+TEST_F(TelasPropriedadesXvfb, ImportarRegistrosMostraOTituloInteiro) {
+    std::string faltas = "not opened";
+    EXPECT_EQ(Abre(IDD_IMPORTAR_REGISTROS,
+                   [&faltas](CQHDialog& d) {
+                       faltas = ConfereTela(&d, kTelaEscritorio, "importar_registros");
+                       Clica(&d, IDCANCEL);
+                   }),
+              IDCANCEL);
+    EXPECT_EQ(faltas, "");
 }
 
 TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {

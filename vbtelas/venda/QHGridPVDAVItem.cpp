@@ -25,8 +25,10 @@ int CQHGridPVDAVItem::OnCarregarArray() {
 
 bool CQHGridPVDAVItem::OnLoadCellStyle(int linha, int coluna, CQHEstiloCelula& estilo) {
     if (!CQHGridRegistros::OnLoadCellStyle(linha, coluna, estilo)) return false;
+    // A cancelled item is drawn red; a live one keeps the grid's colours.
     if (const CQHDadosPVDAVItem* item =
-            m_modelo.Item(GetIDLinha(static_cast<unsigned long>(linha))))
+            m_modelo.Item(GetIDLinha(static_cast<unsigned long>(linha)));
+        item && item->EstaCancelado())
         estilo.SetCorTexto(ModeloGridPVDAVItem::Cor(*item));
     return true;
 }
