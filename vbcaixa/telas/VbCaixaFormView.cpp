@@ -1,9 +1,11 @@
 #include "vbcaixa/telas/VbCaixaFormView.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/toplevel.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
@@ -19,6 +21,7 @@
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbtelas/cadastros/QHEditLocalES.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHDibWnd.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
@@ -79,13 +82,22 @@ void AjustaQuadroNaArea(wxWindow* quadro, const wxSize& desejado, bool redimensi
     if (quadro->GetMinClientSize() != minimo) quadro->SetMinClientSize(minimo);
     if (redimensiona) {
         quadro->SetClientSize(minimo);
+        // A screen no larger than the sale screen: the frame takes the
+        // work area whole, which a window manager fits with its own title
+        // bar and borders (wx may never learn their size).
+        if (auto* topo = dynamic_cast<wxTopLevelWindow*>(quadro);
+            topo && (minimo.x < desejado.x || minimo.y < desejado.y))
+            topo->Maximize();
         return;
     }
-    const area_janela::Retangulo atual = RetanguloDe(quadro);
+    const wxRect r = quadro->GetRect();
+    const wxSize fora = quadro->GetClientSize() + decoracao;
+    const area_janela::Retangulo atual{r.x, r.y, fora.x, fora.y};
     const area_janela::Retangulo dentro = area_janela::AjustaNaArea(atual, retanguloArea);
     if (dentro == atual) return;
     if (dentro.largura != atual.largura || dentro.altura != atual.altura)
-        quadro->SetClientSize(wxSize(dentro.largura - decoracao.x, dentro.altura - decoracao.y));
+        quadro->SetClientSize(wxSize(std::max(1, dentro.largura - decoracao.x),
+                                     std::max(1, dentro.altura - decoracao.y)));
     if (dentro.x != atual.x || dentro.y != atual.y) quadro->Move(dentro.x, dentro.y);
 }
 
@@ -194,6 +206,11 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
         e.Skip();
         m_ancoras.Refresh();
         DistribuiPecas();
+        // The edits moved without a move event of their own when the frame
+        // was refitted from its size event: their look-up buttons follow.
+        for (CQHEditConsulta* edit : {static_cast<CQHEditConsulta*>(m_codigo),
+                                      static_cast<CQHEditConsulta*>(m_local)})
+            if (edit && edit->GetBotao()) edit->GetBotao()->AtualizaPosicao();
     });
     OnInitialUpdate();
 }
@@ -219,6 +236,7 @@ void CVbCaixaFormView::OnInitialUpdate() {
                 e.Skip();
                 AjustaQuadroNaArea(quadro, tamanho, false);
             });
+
         }
     }
     m_status->SetLabel(wxString());
