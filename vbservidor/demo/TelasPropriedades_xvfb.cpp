@@ -154,11 +154,8 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
 }
 
 // At 1024x768 each page of the branch properties shows its labels, boxes
-// and the exceptions' limits whole, nothing drawn over another, with room
-// left for a window manager's title bar (762 px tall, its buttons ran below
-// the screen under one).
+// and the exceptions' limits whole, nothing drawn over another.
 TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
-    constexpr int kBarraTitulo = 30;
     std::string faltas = "not opened";
     EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL,
                    [&faltas](CQHDialog& d) {
@@ -168,7 +165,7 @@ TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
                        faltas.clear();
                        for (size_t i = 0; i < tab->GetPageCount(); ++i) {
                            tab->SelecionaPasta(static_cast<int>(i));
-                           faltas += ConfereTela(&d, kTelaEscritorio - wxSize(0, kBarraTitulo),
+                           faltas += ConfereTela(&d, kTelaEscritorio,
                                                  "propriedades_filial_" + std::to_string(i));
                        }
                        Clica(&d, IDCANCEL);

@@ -70,28 +70,7 @@ PaginaFormulario::PaginaFormulario(CQHTabCtrl* tab, uint32_t idDialogo,
 void PaginaFormulario::CriaControles() {
     auto* grade = new wxFlexGridSizer(2, wxSize(8, 4));
     grade->AddGrowableCol(1);
-    // A long run of check boxes goes two a row: one a row, the branch's
-    // PAF settings made a dialog taller than the office screen leaves
-    // under a title bar.
-    constexpr size_t kMarcasUmaColuna = 12;
-    auto marca = [this](size_t i) {
-        return i < m_controles.size() &&
-               (m_controles[i].tipo == Tipo::Marca || m_controles[i].tipo == Tipo::Marca3);
-    };
-    wxFlexGridSizer* pares = nullptr;  // the two-column run being filled
-    for (size_t i = 0; i < m_controles.size(); ++i) {
-        const Controle& c = m_controles[i];
-        if (!marca(i)) {
-            pares = nullptr;
-        } else if (!pares && (i == 0 || !marca(i - 1))) {
-            size_t fim = i;
-            while (marca(fim)) ++fim;
-            if (fim - i > kMarcasUmaColuna) {
-                pares = new wxFlexGridSizer(2, wxSize(16, 4));
-                grade->Add(new wxStaticText(this, wxID_ANY, wxString()), 0);
-                grade->Add(pares, 0, wxEXPAND);
-            }
-        }
+    for (const Controle& c : m_controles) {
         wxWindow* janela = nullptr;
         wxSizer* linha = nullptr;
         switch (c.tipo) {
@@ -159,10 +138,6 @@ void PaginaFormulario::CriaControles() {
             }
         }
         m_janelas[c.id] = janela;
-        if (pares) {
-            pares->Add(janela, 0, wxEXPAND);
-            continue;
-        }
         const bool comRotulo = c.tipo != Tipo::Marca && c.tipo != Tipo::Marca3 &&
                                c.tipo != Tipo::Opcao && c.tipo != Tipo::Botao;
         grade->Add(new wxStaticText(this, wxID_ANY, comRotulo ? TextoParaWx(c.texto) : wxString()),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <map>
-#include <optional>
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
@@ -20,21 +19,6 @@
 #include "vbtelas/kit/QHDialogoBase.h"
 #include "vbtelas/kit/QHProvedorAtributos.h"
 #include "vbtelas/kit/TeclasWx.h"
-
-namespace {
-
-// The text colour the derived grid gives a cell (0xRRGGBB), if any.
-std::optional<uint32_t> CorTextoCelula(CQHBrowserWnd& grade, int linha, int coluna) {
-    CQHEstiloCelula estilo;
-    try {
-        if (grade.OnLoadCellStyle(linha, coluna, estilo)) return estilo.corTexto;
-    } catch (const std::exception&) {
-        // A cell that cannot be read keeps the column's colour.
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 // The virtual table: column titles and styles by wx column, the row count,
 // and cell texts asked of the grid.
@@ -57,18 +41,9 @@ public:
     }
     wxGridCellAttr* GetAttr(int linha, int coluna, wxGridCellAttr::wxAttrKind tipo) override {
         wxGridCellAttr* base = wxGridTableBase::GetAttr(linha, coluna, tipo);
-        const bool selecionada = m_grade.LinhaDesenhadaSelecionada(linha + 1);
-        // The colour the derived grid gives the cell (a cancelled item red).
-        const std::optional<uint32_t> cor =
-            selecionada ? std::nullopt
-                        : CorTextoCelula(m_grade, linha + 1, m_grade.GetColPos(coluna) + 1);
-        if (!selecionada && !cor) return base;
+        if (!m_grade.LinhaDesenhadaSelecionada(linha + 1)) return base;
         wxGridCellAttr* a = base ? base->Clone() : new wxGridCellAttr;
         if (base) base->DecRef();
-        if (cor) {
-            a->SetTextColour(wxColour((*cor >> 16) & 0xFF, (*cor >> 8) & 0xFF, *cor & 0xFF));
-            return a;
-        }
         a->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
         a->SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
         return a;

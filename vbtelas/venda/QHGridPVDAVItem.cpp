@@ -20,6 +20,16 @@ void CQHGridPVDAVItem::Limpar() {
 
 int CQHGridPVDAVItem::OnCarregarArray() {
     AtualizaLinhas();
+    // A cancelled item's row is drawn red; a selected row gets the grid's
+    // highlight over it.
+    for (int i = 0; i < GetNumberRows(); ++i) {
+        const CQHDadosPVDAVItem* item = m_modelo.Item(GetIDLinha(static_cast<unsigned long>(i + 1)));
+        if (!item || !item->EstaCancelado()) continue;
+        const uint32_t cor = ModeloGridPVDAVItem::Cor(*item);
+        auto* atributo = new wxGridCellAttr;
+        atributo->SetTextColour(wxColour((cor >> 16) & 0xFF, (cor >> 8) & 0xFF, cor & 0xFF));
+        SetRowAttr(i, atributo);
+    }
     return 1;
 }
 
