@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/QHZVFCGridView.h"
+#include "vbtelas/kit/LarguraColunas.h"
 #include "vbtelas/kit/QHGridRegistros.h"
 
 template <class TDados, class TDoc>
@@ -40,6 +41,8 @@ public:
         CQHGrid* grade = GetGradeLogica();
         if (!grade || !grade->GetGridCore()) return;
         grade->GetGridCore()->SetNumLinhas(GetQuantidadeRegistros());
+        // Keys and dates whole, however the columns were first sized.
+        if (auto* janela = dynamic_cast<CQHBrowserWnd*>(grade)) AlargaColunasAoConteudo(*janela);
         grade->GetGridCore()->Redesenha();
     }
 

@@ -4,10 +4,13 @@
 #include <exception>
 #include <utility>
 
+#include <wx/dcclient.h>
 #include <wx/font.h>
 
 #include "vbnucleo/base/QHTrace.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHCelulaValor.h"
+#include "vbtelas/kit/QHMedidasTexto.h"
 #include "vbtelas/kit/QHProvedorAtributos.h"
 
 namespace {
@@ -156,16 +159,21 @@ void CQHGridVendaItem::AtualizaLeiaute() {
     ModeloGridVendaItem::Leiaute l =
         ModeloGridVendaItem::CalculaLeiaute(t.GetWidth(), t.GetHeight());
     // The largest quantity the field takes shows whole, never as "#", and a
-    // bar code whole.
+    // bar code whole. The quantity is measured as its value cell draws it:
+    // the room of the column's decimals kept beside the integer part.
     const wxFont fonteCelula = Arial(l.fonteCelula);
-    for (auto [coluna, texto] : {std::pair{ModeloGridVendaItem::kColunaQuantidade,
-                                           ModeloGridVendaItem::TextoQuantidadeMaxima()},
-                                 std::pair{ModeloGridVendaItem::kColunaCodigo,
-                                           ModeloGridVendaItem::TextoCodigoMaximo()}}) {
-        int largura = 0;
-        GetTextExtent(TextoParaWx(texto), &largura, nullptr, nullptr, nullptr, &fonteCelula);
-        ModeloGridVendaItem::GarantaLargura(l, coluna, largura + 8);
-    }
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(fonteCelula);
+    const CQHCelulaValor::MedeTexto mede = [&dc](const std::string& t) {
+        return CQHMedidasTexto::Largura(dc, TextoParaWx(t));
+    };
+    const int quantidade = CQHCelulaValor::LarguraNecessaria(
+        ModeloGridVendaItem::TextoQuantidadeMaxima(),
+        static_cast<int>(ModeloGridVendaItem::GetColuna(ModeloGridVendaItem::kColunaQuantidade).ultimo),
+        mede);
+    ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaQuantidade, quantidade + 8);
+    ModeloGridVendaItem::GarantaLargura(l, ModeloGridVendaItem::kColunaCodigo,
+                                        mede(ModeloGridVendaItem::TextoCodigoMaximo()) + 8);
     if (l.fonteCelula != m_fonteCelula) SetDefaultCellFont(Arial(l.fonteCelula));
     if (l.fonteCabecalho != m_fonteCabecalho) SetLabelFont(Arial(l.fonteCabecalho));
     m_fonteCelula = l.fonteCelula;

@@ -16,6 +16,7 @@
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/stockitem.h>
 
 #include "framework/PosicaoJanela.h"
@@ -23,6 +24,7 @@
 #include "framework/QHZVFCPrograma.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "test/support/ConferenciaTelaTeste.h"
+#include "test/support/EsperaTela.h"
 #include "vbcaixa/logica/DocumentoVendaTeste.h"
 #include "vbcaixa/telas/JanelasCaixa.h"
 #include "vbcaixa/telas/MainFrame.h"
@@ -31,6 +33,7 @@
 #include "vbcaixa/telas/VbCaixaFormView.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
+#include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHZVToolBar.h"
 
 namespace {
@@ -293,11 +296,15 @@ TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
     moldura->ActivateFrame(SW_SHOWNORMAL_);
     tela.OnInicializa();
     documento.venderAoInformar = true;
+    // A quantity of the field's four integer digits: its cell showed "#".
+    static_cast<CQHEditValor*>(tela.GetFormulario()->FindWindow(L::IDC_EDT_QUANTIDADE))
+        ->SetValor(CyDe(99990000));
     CQHEditProdutoServico* codigo = tela.GetEditCodigo();
     codigo->SetValue(TextoParaWx("100"));
     codigo->ValidaValor();
     tela.OnKillfocusEdtCodigo();
     ASSERT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+    EXPECT_EQ(tela.GetGrid()->TextoCelula(1, 4).substr(0, 5), "9.999");
     // The next item's code typed: its name and price show.
     documento.venderAoInformar = false;
     codigo->SetValue(TextoParaWx("100"));
@@ -314,6 +321,44 @@ TEST_F(TelaVendaXvfb, SaleScreenInTheTillsFrameFitsTheDisplayWhole) {
     delete moldura;
     Processa();
     CQHZVFCPrograma::Define(nullptr);
+}
+
+// Under a window manager the frame gains a title bar and borders once it
+// shows: the frame is fitted again with them, its status bar whole on the
+// screen (with a 800 x 600 client under a title bar it ran below the screen).
+// The lane under a window manager runs it alone: wx keeps the extents it
+// learnt from a frame shown before, and the first frame is the one at fault.
+TEST_F(TelaVendaXvfb, FrameUnderAWindowManagerKeepsItsStatusBarOnTheScreen) {
+    FechaTela();
+    static wxDocManager* gerenciador = new wxDocManager;
+    CQHZVFCMainFrame* moldura = CriaMolduraCaixa(gerenciador, "Venda - Emissor de Cupons Fiscais");
+    ASSERT_NE(moldura, nullptr);
+    CVbCaixaFormView tela;
+    tela.SetDocumentoVenda(&documento);
+    ASSERT_TRUE(tela.CriaJanela(moldura));
+    moldura->ActivateFrame(SW_SHOWNORMAL_);
+    tela.OnInicializa();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto dentro = [&] {
+        // The main loop's idle time, which a yield does not give.
+        wxTheApp->ProcessIdle();
+        wxStatusBar* barra = moldura->GetStatusBar();
+        // The bar's place is the display server's; the frame's own rect is
+        // wx's arithmetic, which a window manager's title bar escapes.
+        return moldura->IsShownOnScreen() && barra && area.Contains(barra->GetScreenRect());
+    };
+    // The window manager frames the window some time after it shows.
+    EsperaTela([&] { return !dentro(); });
+    EXPECT_TRUE(EsperaTela(dentro)) << "frame " << moldura->GetRect().x << ","
+                                    << moldura->GetRect().y << " " << moldura->GetSize().x
+                                    << "x" << moldura->GetSize().y << ", status bar at "
+                                    << moldura->GetStatusBar()->GetScreenRect().y << "+"
+                                    << moldura->GetStatusBar()->GetSize().y
+                                    << ", in a work area of " << area.width << "x"
+                                    << area.height;
+    EXPECT_EQ(ConfereTela(moldura, area.GetSize(), "venda_gerenciador"), "");
+    delete moldura;
+    Processa();
 }
 
 // At the start the till's frame stays hidden through the login: the sale

@@ -1,9 +1,11 @@
 #include "vbcaixa/telas/VbCaixaFormView.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/toplevel.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
@@ -19,6 +21,7 @@
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbtelas/cadastros/QHEditLocalES.h"
 #include "vbtelas/kit/FabricaTelas.h"
+#include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHDibWnd.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditProdutoServico.h"
@@ -61,6 +64,41 @@ wxStaticText* Rotulo(wxWindow* pai, int id, const char* texto, int x, int y, int
 area_janela::Retangulo RetanguloDe(const wxWindow* janela) {
     const wxRect r = janela->GetRect();
     return {r.x, r.y, r.width, r.height};
+}
+
+// The frame's least client size from its decorations as they are now: at
+// most what the display's work area leaves. With `redimensiona` the client
+// takes that size; otherwise the frame is only shrunk and moved back where
+// it runs past the work area.
+void AjustaQuadroNaArea(wxWindow* quadro, const wxSize& desejado, bool redimensiona) {
+    const int tela = wxDisplay::GetFromWindow(quadro);
+    const wxRect area =
+        wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
+    const area_janela::Retangulo retanguloArea{area.x, area.y, area.width, area.height};
+    const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
+    const area_janela::Tamanho cliente = area_janela::ClienteNaArea(
+        {desejado.x, desejado.y}, {decoracao.x, decoracao.y}, retanguloArea);
+    const wxSize minimo(cliente.largura, cliente.altura);
+    if (quadro->GetMinClientSize() != minimo) quadro->SetMinClientSize(minimo);
+    if (redimensiona) {
+        quadro->SetClientSize(minimo);
+        // A screen no larger than the sale screen: the frame takes the
+        // work area whole, which a window manager fits with its own title
+        // bar and borders (wx may never learn their size).
+        if (auto* topo = dynamic_cast<wxTopLevelWindow*>(quadro);
+            topo && (minimo.x < desejado.x || minimo.y < desejado.y))
+            topo->Maximize();
+        return;
+    }
+    const wxRect r = quadro->GetRect();
+    const wxSize fora = quadro->GetClientSize() + decoracao;
+    const area_janela::Retangulo atual{r.x, r.y, fora.x, fora.y};
+    const area_janela::Retangulo dentro = area_janela::AjustaNaArea(atual, retanguloArea);
+    if (dentro == atual) return;
+    if (dentro.largura != atual.largura || dentro.altura != atual.altura)
+        quadro->SetClientSize(wxSize(std::max(1, dentro.largura - decoracao.x),
+                                     std::max(1, dentro.altura - decoracao.y)));
+    if (dentro.x != atual.x || dentro.y != atual.y) quadro->Move(dentro.x, dentro.y);
 }
 
 }  // namespace
@@ -177,6 +215,11 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
         e.Skip();
         m_ancoras.Refresh();
         DistribuiPecas();
+        // The edits moved without a move event of their own when the frame
+        // was refitted from its size event: their look-up buttons follow.
+        for (CQHEditConsulta* edit : {static_cast<CQHEditConsulta*>(m_codigo),
+                                      static_cast<CQHEditConsulta*>(m_local)})
+            if (edit && edit->GetBotao()) edit->GetBotao()->AtualizaPosicao();
     });
     OnInitialUpdate();
 }
@@ -192,15 +235,18 @@ void CVbCaixaFormView::OnInitialUpdate() {
     const wxSize tamanho = Tam(f, kLarguraDlg, kAlturaDlg);
     f->SetSize(tamanho);
     if (wxWindow* quadro = f->GetParent(); quadro && quadro->IsTopLevel()) {
-        const int tela = wxDisplay::GetFromWindow(quadro);
-        const wxRect area =
-            wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
-        const wxSize decoracao = quadro->GetSize() - quadro->GetClientSize();
-        const area_janela::Tamanho cliente =
-            area_janela::ClienteNaArea({tamanho.x, tamanho.y}, {decoracao.x, decoracao.y},
-                                       {area.x, area.y, area.width, area.height});
-        quadro->SetMinClientSize(wxSize(cliente.largura, cliente.altura));
-        quadro->SetClientSize(wxSize(cliente.largura, cliente.altura));
+        AjustaQuadroNaArea(quadro, tamanho, true);
+        // A window manager adds its title bar and borders only once the
+        // frame shows: the frame is fitted again with them, so that its
+        // status bar stays on the screen.
+        if (!m_quadroVigiado) {
+            m_quadroVigiado = true;
+            quadro->Bind(wxEVT_SIZE, [quadro, tamanho](wxSizeEvent& e) {
+                e.Skip();
+                AjustaQuadroNaArea(quadro, tamanho, false);
+            });
+
+        }
     }
     m_status->SetLabel(wxString());
     m_grid->OnInitialUpdate();

@@ -112,6 +112,7 @@ private:
     wxFont m_fonteNormal;
     wxFont m_fonteNegrito;
     bool m_vendendo = false;
+    bool m_quadroVigiado = false;  // the frame's sizes are watched
 
     // Controls of the form (children of the form panel).
     CQHGridVendaItem* m_grid = nullptr;

@@ -84,6 +84,11 @@ TEST(VbControleXvfb, FirstPlacementShowsThePanelWhole) {
     registro.SetGrandeTotal(CyDe(99999999990000));
     registro.SetVendaBrutaUltimaRedZ(CyDe(99999999990000));
     visao->GetGrid()->GetListaDados()->Adiciona(registro);
+    // The longest kind of COO and a day of the month under 10: the columns
+    // showed "8/12/202" and cut the kind.
+    registro.SetDataRegistro(20261208);
+    registro.SetTipoOperacao(27);
+    visao->GetGrid()->GetListaDados()->Adiciona(registro);
     visao->GetGrid()->OnCarregarArray();
     // Placed as activation places it (activation itself would also start
     // the printer, which this test has not).

@@ -1,6 +1,8 @@
 #include "vboficina/telas/VbOficinaFormView.h"
 
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include <vector>
 
@@ -68,6 +70,25 @@ void CVbOficinaFormView::CriaControles(wxWindow* f) {
     m_geral->SetVirtualSize(pagina);
     // The page and the tab strip above it.
     f->SetVirtualSize(pagina + wxSize(4, f->ConvertDialogToPixels(wxSize(0, 22)).y));
+    // The form scrolls as little as shows the focused control: after a Tab
+    // walk to the page's foot and on round to its top the tab strip stayed
+    // scrolled out of sight. A control the form shows from its top is shown
+    // with the tabs.
+    auto* rolagem = dynamic_cast<wxScrolledWindow*>(f);
+    if (!rolagem) return;
+    rolagem->Bind(wxEVT_CHILD_FOCUS, [f = rolagem](wxChildFocusEvent& e) {
+        e.Skip();
+        wxWeakRef<wxWindow> foco(e.GetWindow());
+        f->CallAfter([f, foco] {
+            if (!foco || wxWindow::FindFocus() != foco.get()) return;
+            const int base = foco->GetScreenRect().GetBottom() - f->GetScreenPosition().y;
+            int virtualBase = 0;
+            f->CalcUnscrolledPosition(0, base, nullptr, &virtualBase);
+            int x = 0, y = 0;
+            f->GetViewStart(&x, &y);
+            if (y > 0 && virtualBase < f->GetClientSize().y) f->Scroll(x, 0);
+        });
+    });
 }
 
 CGridViewPVDAV* CVbOficinaFormView::CriaLista() { return new CVbOficinaGridView(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/docview.h>
+#include <wx/scrolwin.h>
 #include <wx/splitter.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "test/support/AcessoTeste.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/ConferenciaTelaTeste.h"
+#include "test/support/EsperaTela.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosEquipamento.h"
@@ -487,6 +489,31 @@ TEST_F(VbOficinaXvfb, StartAndNewOrderFocusTheKeyNotThePageControl) {
     wxYield();
     EXPECT_EQ(wxWindow::FindFocus(), chave);
     EXPECT_EQ(formulario->GetPastas()->PegaPastaSelecionada(), 0);
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
+// On a form shorter than its page the form scrolls down to "Gravar"; Tab
+// on round to the key at the page's top brought the key back into view but
+// left the tab strip above it scrolled out of sight.
+TEST_F(VbOficinaXvfb, FocusBackAtThePagesTopShowsThePageTabs) {
+    moldura->SetSize(wxSize(1024, 420));
+    wxScrolledWindow* f = formulario->GetFormulario();
+    wxWindow* chave = formulario->GetTabGeral()->FindWindow(formulario->Ids().chave);
+    wxWindow* gravar = formulario->GetTabGeral()->FindWindow(IDOK);
+    ASSERT_TRUE(chave && gravar);
+    wxYield();
+    ASSERT_LT(f->GetClientSize().y, f->GetVirtualSize().y) << "the form must scroll here";
+    auto topo = [f] {
+        int x = 0, y = 0;
+        f->GetViewStart(&x, &y);
+        return y;
+    };
+    gravar->SetFocus();
+    EsperaTela([&] { return topo() > 0; });
+    ASSERT_GT(topo(), 0) << "scrolled down to Gravar";
+    chave->SetFocus();
+    EXPECT_TRUE(EsperaTela([&] { return wxWindow::FindFocus() == chave && topo() == 0; }))
+        << "view starts at " << topo();
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 }
 

@@ -69,6 +69,14 @@ bool CVbResumoDoc::Editavel(const CQHDadosMapaResumo* mapa) const {
     return MapaEditavel(EmpresaAberta(), m_podeManter, mapa);
 }
 
+bool CVbResumoDoc::ConfirmaAbandono() {
+    // A map the user may not change (one the till stored, or without the
+    // right to maintain maps) was only viewed: the form's collection may
+    // still differ from it (its lines numbered anew), but nothing was typed.
+    if (GetDadosClasse() && !Editavel(&GetMapaAtual())) return true;
+    return CVbResumoDocBase::ConfirmaAbandono();
+}
+
 void CVbResumoDoc::OnInicializa() {
     CursorEspera espera;
     CVbResumoDocBase::OnInicializa();

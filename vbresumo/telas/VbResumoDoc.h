@@ -42,6 +42,8 @@ public:
     void OnInicializa() override;
     void OnFinaliza() override;
     ResultadoGravacao GravaRegistro(CQHZVFCDados& dados) override;
+    // Question 185 only for a map the user may edit.
+    bool ConfirmaAbandono() override;
     void TrataNotificacao(wxView* visao, int tipo, AvisoFramework* aviso) override;
 
     // The keys of the filter's maps into the registry; their count.

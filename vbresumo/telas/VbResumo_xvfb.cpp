@@ -212,6 +212,38 @@ TEST_F(VbResumoJanelaXvfb, EveryPageFitsTheOfficeScreen) {
     }
 }
 
+// A map the till stored is only viewed: leaving it asks nothing, though the
+// form's collection numbers its lines anew (it asked "Os dados foram
+// alterados..." after a mere look). A map the user may edit still asks.
+TEST_F(VbResumoJanelaXvfb, LeavingAViewedStoredMapAsksNothing) {
+    Inicia();
+    for (uint8_t origem : {1, 0}) {
+        CMyQHDadosMapaResumo mapa;
+        mapa.SetChaveCompostaMapaResumo(46);
+        mapa.SetOrigem(origem);
+        for (uint8_t sequencia : {3, 7}) {
+            CQHDadosMapaResumoTotalizador t;
+            t.SetValor(CyDe(10000 * sequencia));
+            t.SetSequencia(sequencia);
+            t.SetTipo(6);
+            mapa.AdicionaTotalizadorICMS(t);
+        }
+        CVbResumoDoc::Dados* holder = documento->GetDadosClasse();
+        holder->SetDados(&mapa);
+        formulario->MostraRegistro(holder);
+        documento->SetConfirmaAbandono(true);
+        apresentador.caixas.clear();
+        const bool abandona = documento->ConfirmaAbandono();
+        if (origem == 1) {
+            EXPECT_TRUE(abandona);
+            EXPECT_TRUE(apresentador.caixas.empty());
+        } else {
+            EXPECT_FALSE(abandona) << "No, the default answer, keeps the map";
+            EXPECT_EQ(apresentador.caixas.size(), 1u);
+        }
+    }
+}
+
 // One "Integrar EF" hands the shown map over once, whether chosen from the
 // menu or pressed on the form; the list is read again afterwards.
 TEST_F(VbResumoJanelaXvfb, IntegrarEfHandsTheMapOverOncePerCommand) {

@@ -247,6 +247,19 @@ TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes
     }
 }
 
+// The table import's dialog was narrower than its title: a window manager
+// showed "Importar Regi...". It fits the office screen with its title whole.
+TEST_F(TelasPropriedadesXvfb, ImportarRegistrosMostraOTituloInteiro) {
+    std::string faltas = "not opened";
+    EXPECT_EQ(Abre(IDD_IMPORTAR_REGISTROS,
+                   [&faltas](CQHDialog& d) {
+                       faltas = ConfereTela(&d, kTelaEscritorio, "importar_registros");
+                       Clica(&d, IDCANCEL);
+                   }),
+              IDCANCEL);
+    EXPECT_EQ(faltas, "");
+}
+
 TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
     using M = LogicaMonitoramentoSincronizacao;
     // What the till's synchronisation reports after an upload: its serial,

@@ -5,7 +5,9 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/control.h>
+#include <wx/font.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
@@ -101,4 +103,25 @@ bool AjustaRotulos(wxWindow* janela) {
         }
     }
     return cresceu;
+}
+
+int LarguraTitulo(const wxWindow* janela) {
+    // The title bar's icon, its three buttons and their spacing.
+    constexpr int kDecoracaoTitulo = 100;
+    const auto* topo = dynamic_cast<const wxTopLevelWindow*>(janela);
+    if (!topo || topo->GetTitle().empty()) return 0;
+    wxFont fonte = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    fonte.SetWeight(wxFONTWEIGHT_BOLD);
+    int largura = 0;
+    janela->GetTextExtent(topo->GetTitle(), &largura, nullptr, nullptr, nullptr, &fonte);
+    return largura + kDecoracaoTitulo;
+}
+
+bool AlargaParaTitulo(wxWindow* janela) {
+    const int precisa = LarguraTitulo(janela);
+    if (precisa <= janela->GetSize().x) return false;
+    janela->SetMinSize(wxSize(std::max(precisa, janela->GetMinSize().x), janela->GetMinSize().y));
+    janela->SetSize(wxSize(precisa, janela->GetSize().y));
+    janela->Layout();
+    return true;
 }

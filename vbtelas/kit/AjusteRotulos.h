@@ -14,3 +14,12 @@ bool AjustaRotulos(wxWindow* janela);
 
 // The controls AjustaRotulos looks after.
 bool EhControleRotulado(const wxWindow* janela);
+
+// The width a top-level window needs for its whole title in a window
+// manager's title bar: the title in the bold GUI font, beside the bar's
+// icon and buttons; 0 without a title.
+int LarguraTitulo(const wxWindow* janela);
+
+// Widens a top-level window narrower than its title needs (a title cut to
+// "Usuári...trl+M)" by the window manager); true when it grew.
+bool AlargaParaTitulo(wxWindow* janela);

@@ -12,6 +12,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/image.h>
@@ -26,15 +27,16 @@
 #include <wx/toolbar.h>
 #include <wx/arrstr.h>
 
+#include "vbtelas/kit/AjusteRotulos.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/LarguraColunas.h"
 #include "vbtelas/kit/QHBotaoConsulta.h"
 
 namespace {
 
 // Rows of a grid whose cells are measured: a screen shows no more at once.
 constexpr int kLinhasGrade = 60;
-// Pixels a grid's default renderers keep between a text and its cell edges.
-constexpr int kMargemCelula = 2;
+constexpr int kMargemCelula = kMargemCelulaGrade;
 constexpr int kMargemCabecalho = 4;
 
 std::string Descreve(wxWindow* janela) {
@@ -48,13 +50,6 @@ std::string Descreve(wxWindow* janela) {
     s << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
     return s.str();
 }
-
-// The attribute a cell is drawn with, as the grid merges it (protected in
-// wxGrid: reached through a derived name).
-struct AtributoGrade : wxGrid {
-    using Leitura = wxGridCellAttrPtr (wxGrid::*)(int, int) const;
-    static constexpr Leitura kLeitura = &AtributoGrade::GetCellAttrPtr;
-};
 
 // Windows whose children are their own parts, measured (or not) as a whole.
 bool EhComposto(wxWindow* janela) {
@@ -176,11 +171,7 @@ private:
                 if (valor.empty()) continue;
                 // The cell's renderer knows what it needs (a value cell keeps
                 // room for its decimals and draws "#" when short of it).
-                const wxGridCellAttrPtr atributo = (grade->*AtributoGrade::kLeitura)(l, c);
-                const wxGridCellRendererPtr desenho = atributo->GetRendererPtr(grade, l, c);
-                wxClientDC dc(grade->GetGridWindow());
-                dc.SetFont(atributo->GetFont());
-                const int precisa = desenho->GetBestSize(*grade, *atributo, dc, l, c).x;
+                const int precisa = LarguraCelula(*grade, l, c);
                 if (precisa + 2 * kMargemCelula <= largura) continue;
                 std::ostringstream s;
                 s << "value cut: " << Descreve(grade) << " row " << l << " column " << c << " '"
@@ -266,6 +257,11 @@ std::vector<std::string> ConfereLayout(wxWindow* janela, const wxSize& tela) {
     if (tamanho.x > tela.x || tamanho.y > tela.y) {
         std::ostringstream s;
         s << "too large: " << Descreve(janela) << " for a screen of " << tela.x << "x" << tela.y;
+        saida.push_back(s.str());
+    }
+    if (dynamic_cast<wxDialog*>(janela) && LarguraTitulo(janela) > tamanho.x) {
+        std::ostringstream s;
+        s << "title cut: " << Descreve(janela) << " needs " << LarguraTitulo(janela);
         saida.push_back(s.str());
     }
     Conferencia(saida).Janela(janela);

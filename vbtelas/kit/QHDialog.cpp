@@ -36,9 +36,13 @@ int CQHDialog::DoModal() {
 void CQHDialog::OnInitDialogEvento(wxInitDialogEvent& evento) {
     OnInitDialog();
     // Labels sized before the fonts the dialog set grow to their text, and
-    // again once the dialog is up and GTK tells their true size.
+    // again once the dialog is up and GTK tells their true size; the
+    // dialog then holds its title, whole once shown (the Menu Fiscal hint).
     AjustaRotulos(this);
-    CallAfter([this] { AjustaRotulos(this); });
+    CallAfter([this] {
+        AjustaRotulos(this);
+        AlargaParaTitulo(this);
+    });
     evento.Skip();  // wx moves the data to the controls
 }
 

@@ -3,6 +3,7 @@
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHTabelasCodigo.h"
+#include "vbtelas/kit/LarguraColunas.h"
 
 CQHGridLogCOO::CQHGridLogCOO(wxWindow* pai, wxWindowID id)
     : CQHGridLista(pai, id, "GridLogCOO", Colunas()) {
@@ -55,6 +56,7 @@ void CQHGridLogCOO::OnCarregarArray() {
     ResetGrid(true);
     const bool trava = GetGridCore()->TravaAtualizacao(true);
     DefineNumeroLinhas(m_dados.GetQuantidade());
+    AlargaColunasAoConteudo(*this);
     GetGridCore()->RolaPara(m_dados.GetQuantidade(), 1);
     GetGridCore()->TravaAtualizacao(trava);
     GetGridCore()->Redesenha();

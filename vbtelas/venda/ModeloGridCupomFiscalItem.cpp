@@ -5,6 +5,7 @@
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/FuncoesValor.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 
 void ModeloGridCupomFiscalItem::Preenche() {
     m_indice.RemoveTodos();
@@ -48,6 +49,18 @@ std::string ModeloGridCupomFiscalItem::TextoCelula(long linha, int coluna) const
             return coluna == ColunaCodigo ? produto.GetCodigoProdutoServicoVelmo()
                                           : produto.GetNomeProdutoServico();
         }
+        case ColunaQuantidade: {
+            int casas = 3;
+            CQHDadosProdutoServico produto;
+            CQHDadosUnidadeMedida unidade;
+            if (m_conexoes && item.GetPonteiroProdutoServicoChave() != 0 &&
+                m_conexoes->LeBufferProdutoServico(item.GetPonteiroProdutoServicoChave(), &produto,
+                                                   1) >= 0 &&
+                produto.GetPonteiroUnidadeMedida() != 0 &&
+                m_conexoes->LeBufferUnidadeMedida(produto.GetPonteiroUnidadeMedida(), &unidade) >= 0)
+                casas = unidade.GetCasasDecimais();
+            return FormataValorCasas(casas, item.GetQuantidade());
+        }
         case ColunaValor:
             return FormataValorCasas(2, item.GetVlrUnitario());
         default:
@@ -57,7 +70,7 @@ std::string ModeloGridCupomFiscalItem::TextoCelula(long linha, int coluna) const
 
 ModeloGridCupomFiscalItem::Layout ModeloGridCupomFiscalItem::CalculaLayout(int largura,
                                                                            int altura) {
-    static constexpr int kPercentuais[kColunas] = {10, 20, 50, 15};
+    static constexpr int kPercentuais[kColunas] = {10, 18, 42, 14, 16};
     Layout l;
     l.alturaLinha = altura / 10;
     for (int c = 0; c < kColunas; ++c) l.larguras[c] = largura * kPercentuais[c] / 100;

@@ -16,8 +16,15 @@ class CQHBufferDados;
 class ModeloGridCupomFiscalItem {
 public:
     // Columns, in the grid's order.
-    enum Coluna : int { ColunaNumero = 0, ColunaCodigo = 1, ColunaNome = 2, ColunaValor = 3 };
-    static constexpr int kColunas = 4;
+    // The quantity stands beside the unit value: a line is known by both.
+    enum Coluna : int {
+        ColunaNumero = 0,
+        ColunaCodigo = 1,
+        ColunaNome = 2,
+        ColunaQuantidade = 3,
+        ColunaValor = 4
+    };
+    static constexpr int kColunas = 5;
 
     // Both borrowed; the coupon is the engine's coupon in progress.
     void SetCupom(CQHDadosCupom* cupom) { m_cupom = cupom; }
@@ -39,11 +46,12 @@ public:
     uint32_t NumeroItem(long linha) const;
     // The text of a data cell; the product's code and name are read through
     // the connections (empty when the item has no product key or the read
-    // fails). Throws as IndiceItem.
+    // fails); the quantity with its unit's decimals (3 when the unit cannot
+    // be read). Throws as IndiceItem.
     std::string TextoCelula(long linha, int coluna) const;
 
     // Row height and column widths from the grid window's size: a tenth of
-    // its height, and 10/20/50/15 % of its width, truncated.
+    // its height, and 10/18/42/14/16 % of its width, truncated.
     struct Layout {
         int alturaLinha = 0;
         int larguras[kColunas] = {};

@@ -82,7 +82,9 @@ TEST_F(ModeloGridCupomFiscalItemTest, TextosDasCelulas) {
     CQHDadosCupomItem comProduto = ItemTeste(8, 1, 0, 'P');
     comProduto.SetPonteiroProdutoServicoChave(kProduto);
     cupom.AdicionaItem(comProduto);
-    cupom.AdicionaItem(ItemTeste(9, 1, 0, 'P'));  // no product key
+    CQHDadosCupomItem semProduto = ItemTeste(9, 1, 0, 'P');  // no product key
+    semProduto.SetQuantidade(CyDe(99990000));
+    cupom.AdicionaItem(semProduto);
     ModeloGridCupomFiscalItem g;
     g.SetCupom(&cupom);
     g.SetConexoes(motor->GetConexoes());
@@ -94,15 +96,21 @@ TEST_F(ModeloGridCupomFiscalItemTest, TextosDasCelulas) {
     EXPECT_EQ(g.TextoCelula(0, M::ColunaValor), "12.345,00");
     EXPECT_EQ(g.TextoCelula(1, M::ColunaCodigo), "");
     EXPECT_EQ(g.TextoCelula(1, M::ColunaNome), "");
+    // The list showed the unit price alone (3,65 for a 36.496,35 line): the
+    // quantity stands beside it, with the unit's decimals when it is known.
+    EXPECT_EQ(g.TextoCelula(1, M::ColunaQuantidade), "9.999,000");
+    EXPECT_EQ(g.TextoCelula(1, M::ColunaValor), "12.345,00");
+    EXPECT_EQ(g.TextoCelula(0, M::ColunaQuantidade).substr(0, 1), "0");
 }
 
 TEST(ModeloGridCupomFiscalItem, LayoutProporcionalAJanela) {
     const auto l = ModeloGridCupomFiscalItem::CalculaLayout(999, 305);
     EXPECT_EQ(l.alturaLinha, 30);
     EXPECT_EQ(l.larguras[0], 99);
-    EXPECT_EQ(l.larguras[1], 199);
-    EXPECT_EQ(l.larguras[2], 499);
-    EXPECT_EQ(l.larguras[3], 149);
+    EXPECT_EQ(l.larguras[1], 179);
+    EXPECT_EQ(l.larguras[2], 419);
+    EXPECT_EQ(l.larguras[3], 139);
+    EXPECT_EQ(l.larguras[4], 159);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "vbtelas/kit/TeclasWx.h"
 #include "vbtelas/venda/DialogoVendaWx.h"
 #include "vbtelas/venda/GeometriaDialogo.h"
+#include "vbtelas/kit/LarguraColunas.h"
 #include "vbtelas/venda/QHGridPVDAV.h"
 
 using namespace dialogo_venda;
@@ -64,6 +65,7 @@ bool CQHConsultaPVDAVDlg::OnInitDialog() {
             if (tipo >= 0) m_grade->GetGridCore()->OcultaColuna(tipo + 1, true);
         }
         m_grade->AtualizaLinhas();
+        AlargaColunasAoConteudo(*m_grade);
         const long linha = m_modelo->LinhaInicial();
         if (linha > 0) m_grade->SelecionaLinha(static_cast<unsigned long>(linha), false);
     });

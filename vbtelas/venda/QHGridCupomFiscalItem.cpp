@@ -11,6 +11,7 @@ constexpr Coluna kColunas[] = {
     {"Nro.", 60, 2, 1},
     {"Código", 100, 0, 3},
     {"Nome", 200, 0, 3},
+    {"Quant.", 100, 2, 6},
     {"Valor", 150, 2, 6},
 };
 }  // namespace
@@ -46,7 +47,8 @@ void CQHGridCupomFiscalItem::GetInformacaoColuna(unsigned long indice, CQHInform
     info.Largura = c.largura;
     info.Alinhamento = c.alinhamento;
     info.Tipo = static_cast<uint8_t>(c.tipo);
-    if (c.tipo == 6) info.CasasDecimais = 2;
+    if (c.tipo == 6)
+        info.CasasDecimais = indice == ModeloGridCupomFiscalItem::ColunaQuantidade ? 3 : 2;
 }
 
 int CQHGridCupomFiscalItem::GetQuantidadeRegistros() const { return Rows().GetQuantidadeLinhas(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The grid of the coupon's items ("GridCupomFiscalItem") in the item
 // cancellation and item discount dialogs: a lookup grid over
-// ModeloGridCupomFiscalItem, about ten rows high, columns 10/20/50/15 % of
+// ModeloGridCupomFiscalItem, about ten rows high, columns 10/18/42/14/16 % of
 // its width.
 
 #include <string>

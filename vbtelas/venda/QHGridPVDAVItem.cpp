@@ -20,13 +20,25 @@ void CQHGridPVDAVItem::Limpar() {
 
 int CQHGridPVDAVItem::OnCarregarArray() {
     AtualizaLinhas();
+    // A cancelled item's row is drawn red; a selected row gets the grid's
+    // highlight over it.
+    for (int i = 0; i < GetNumberRows(); ++i) {
+        const CQHDadosPVDAVItem* item = m_modelo.Item(GetIDLinha(static_cast<unsigned long>(i + 1)));
+        if (!item || !item->EstaCancelado()) continue;
+        const uint32_t cor = ModeloGridPVDAVItem::Cor(*item);
+        auto* atributo = new wxGridCellAttr;
+        atributo->SetTextColour(wxColour((cor >> 16) & 0xFF, (cor >> 8) & 0xFF, cor & 0xFF));
+        SetRowAttr(i, atributo);
+    }
     return 1;
 }
 
 bool CQHGridPVDAVItem::OnLoadCellStyle(int linha, int coluna, CQHEstiloCelula& estilo) {
     if (!CQHGridRegistros::OnLoadCellStyle(linha, coluna, estilo)) return false;
+    // A cancelled item is drawn red; a live one keeps the grid's colours.
     if (const CQHDadosPVDAVItem* item =
-            m_modelo.Item(GetIDLinha(static_cast<unsigned long>(linha))))
+            m_modelo.Item(GetIDLinha(static_cast<unsigned long>(linha)));
+        item && item->EstaCancelado())
         estilo.SetCorTexto(ModeloGridPVDAVItem::Cor(*item));
     return true;
 }

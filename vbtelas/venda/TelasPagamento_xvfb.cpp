@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/init.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include <functional>
 
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/kit/QHGridRegistros.h"
 #include "vbtelas/venda/BloqueioEntrada.h"
+#include "vbtelas/venda/QHComboFormaPagto.h"
 #include "vbtelas/venda/QHDadosNotaManualDlg.h"
 #include "vbtelas/venda/QHMensagemCupomFiscalDlg.h"
 #include "vbtelas/venda/QHParcelaCupomDlg.h"
@@ -155,6 +159,37 @@ TEST_F(TelasPagamentoXvfb, PaymentOpensForActivity11AndEscGoesBackToThePanel) {
     EXPECT_TRUE(M().AcionaAtividade(C::AtividadeFinalizacaoVenda));
     EXPECT_EQ(M().GetWndAtual(), nullptr);
     EXPECT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
+}
+
+// After a partial payment the payments grid showed its first row half
+// under its header: the row stands whole below it, the grid unscrolled.
+TEST_F(TelasPagamentoXvfb, PartialPaymentShowsItsRowWholeUnderTheHeader) {
+    VendeItem(1000);
+    bool visto = false;
+    NoProximoDialogo([&visto](wxDialog& d) {
+        auto* forma = dynamic_cast<CQHComboFormaPagto*>(d.FindWindow(13272));
+        auto* valor = dynamic_cast<CQHEditValor*>(d.FindWindow(13266));
+        auto* grade = dynamic_cast<wxGrid*>(d.FindWindow(13262));
+        wxWindow* efetivar = d.FindWindow(13276);
+        ASSERT_TRUE(forma && valor && grade && efetivar);
+        forma->SetPosicao(kDinheiro);
+        valor->SetValor(CyDe(50000));
+        wxCommandEvent clique(wxEVT_BUTTON, efetivar->GetId());
+        clique.SetEventObject(efetivar);
+        efetivar->GetEventHandler()->ProcessEvent(clique);
+        AssentaJanela();
+        ASSERT_EQ(grade->GetNumberRows(), 1);
+        int x = 0, y = 0;
+        grade->GetViewStart(&x, &y);
+        EXPECT_EQ(y, 0);
+        int topo = 0;
+        grade->CalcScrolledPosition(0, grade->CellToRect(0, 0).GetTop(), &x, &topo);
+        EXPECT_GE(topo, 0);
+        EXPECT_EQ(ConfereTela(&d, kTelaCaixa, "pagamento_parcial"), "");
+        visto = true;
+    });
+    M().AcionaAtividade(C::AtividadeFinalizacaoVenda);
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(TelasPagamentoXvfb, ManualSaleInstalmentsOpenAndEscCloses) {
