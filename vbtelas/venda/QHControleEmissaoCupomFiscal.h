@@ -418,9 +418,10 @@ protected:
     // step, so a start after a stop anywhere here ends it the same way.
     bool TerminaCancelamentoEmAndamento();
     // Whether the printer printed the cancellation of the last coupon
-    // issued, now held in the coupon: 1 yes, 0 no, -1 the printer is silent.
-    // cooAntes: the printer's COO before the cancellation, when its card
-    // vouchers followed the coupon.
+    // issued, now held in the coupon: 1 yes, 0 no, -1 the printer is silent
+    // or the control log unreadable. cooAntes: the printer's COO before the
+    // cancellation; 0 after a restart, when the log tells the coupon's own
+    // card vouchers from the cancellation.
     int UltimoCupomCanceladoNaImpressora(unsigned long cooAntes = 0);
 
 public:

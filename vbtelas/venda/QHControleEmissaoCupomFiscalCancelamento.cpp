@@ -95,10 +95,21 @@ int CQHControleEmissaoCupomFiscal::UltimoCupomCanceladoNaImpressora(unsigned lon
     CQHConexaoImpressora* driver = AcessoECF ? AcessoECF->GetConexaoImpressora() : nullptr;
     unsigned long coo = 0;
     if (!driver || !driver->NumeroOrdemOperacao(coo)) return -1;
+    const unsigned long cooCupom = DadosCupomFiscal.GetNumeroCOO();
+    if (cooAntes == 0 && coo > cooCupom) {
+        // After a restart the COO before the cancellation is not known: the
+        // coupon's own card vouchers follow it, so a later COO is the
+        // cancellation's only when it is not one of them.
+        bool soVinculados = false;
+        if (!AcessoECF->SoComprovantesVinculadosApos(static_cast<uint32_t>(cooCupom),
+                                                     DadosCupomFiscal.GetDataMovimentacao(),
+                                                     static_cast<uint32_t>(coo), &soVinculados))
+            return -1;
+        return soVinculados ? 0 : 1;
+    }
     // Only the coupon and its own vouchers came before the cancellation, and
     // nothing else runs in between: a later COO is the cancellation's.
-    const unsigned long ultimo =
-        cooAntes > DadosCupomFiscal.GetNumeroCOO() ? cooAntes : DadosCupomFiscal.GetNumeroCOO();
+    const unsigned long ultimo = cooAntes > cooCupom ? cooAntes : cooCupom;
     return coo > ultimo ? 1 : 0;
 }
 
