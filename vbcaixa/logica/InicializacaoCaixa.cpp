@@ -131,6 +131,7 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
     if (!m_s.CarregaDadosMotor()) return Falha(true);
     if (!m_s.VerificaGerenciadoresTEF()) return Falha(true);
     if (!FazVerificacaoArquivoAuxiliar(serie)) return Falha(false);
+    m_s.RecuperaDiaFiscal();
     AvisaSemGravacao();
     if (!m_s.VerificaPermissaoUsuarioFilial()) return false;
     if (m_s.OperacaoExecutada() == kOperacaoTrocaOperador) TrocaOperador();
