@@ -134,6 +134,7 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
         return false;
     }
     if (!FazVerificacaoArquivoAuxiliar(serie)) return Falha(false);
+    m_s.RecuperaDiaFiscal();
     AvisaSemGravacao();
     if (!m_s.VerificaPermissaoUsuarioFilial()) return false;
     if (m_s.OperacaoExecutada() == kOperacaoTrocaOperador) TrocaOperador();

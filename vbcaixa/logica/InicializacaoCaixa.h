@@ -88,6 +88,9 @@ public:
         virtual bool CupomAbertoImpressora() = 0;
         virtual int ValidaTotalizadorGeralPAF() = 0;
         virtual bool VerificaPermissaoUsuarioFilial() = 0;
+        // A day's closing or opening cut short by a stop, completed from
+        // the printer (the operator is told); a failure is shown.
+        virtual void RecuperaDiaFiscal() {}
         // Why the engine's writes would fail (a folder it cannot write, a
         // full disk), naming the folder; empty when they can be done.
         virtual std::string MotivoSemGravacao() { return {}; }

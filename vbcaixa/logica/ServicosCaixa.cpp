@@ -184,6 +184,9 @@ std::string CServicosCaixa::MotivoSemGravacao() { return m_motor->MotivoSemGrava
 bool CServicosCaixa::VerificaPermissaoUsuarioFilial() {
     return m_motor->VerificaPermissaoUsuarioFilial();
 }
+void CServicosCaixa::RecuperaDiaFiscal() {
+    if (!m_motor->RecuperaDiaFiscal()) MostraErro(*m_motor);
+}
 int CServicosCaixa::OperacaoExecutada() { return m_motor->GetOperacaoExecutada(); }
 bool CServicosCaixa::MotorInicializado() { return m_motor->EstaInicializado(); }
 bool CServicosCaixa::CupomAberto() { return m_motor->ExisteCupomFiscalAberto(false); }

@@ -68,6 +68,7 @@ public:
     bool CupomAbertoImpressora() override;
     int ValidaTotalizadorGeralPAF() override;
     bool VerificaPermissaoUsuarioFilial() override;
+    void RecuperaDiaFiscal() override;
     std::string MotivoSemGravacao() override;
     int OperacaoExecutada() override;
     bool MotorInicializado() override;

@@ -237,6 +237,15 @@ int CQHArqEx::GravaBloco(const void* buffer, int64_t* indice, uint32_t tamanho) 
     if (anexa) {
         int causa = arquivo_.Tamanho(&offset);
         if (causa != none) return CodigoGravacao(causa);
+        // A file left empty by a stop between its creation and its header:
+        // the header first, or the record would take its place.
+        if (offset == 0) {
+            std::vector<char> cabecalho(tamanhoRegistro_, 0);
+            if (int r = GravaCabecalho(cabecalho.data(), tamanhoRegistro_); r != ARQ_SUCESSO) {
+                return r;
+            }
+            offset = tamanhoRegistro_;
+        }
     } else {
         // Whatever happens below, the bytes there may have changed.
         AtualizaCache(*indice);

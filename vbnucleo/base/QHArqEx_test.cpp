@@ -171,6 +171,21 @@ TEST_F(CQHArqExTeste, GravaRegistroAppendsAtZeroAndOverwritesElsewhere) {
     EXPECT_EQ(arq.GetQuantidadeRegistros(), 3);
 }
 
+// A stop between a file's creation and its header leaves it empty: the first
+// record appended must not take the header's place (it could not be read).
+TEST_F(CQHArqExTeste, RegistroAnexadoAArquivoVazioDeixadoPorMorteFicaLegivel) {
+    std::string caminho = pasta_.Arquivo("QHDADOS.DAT");
+    std::ofstream(caminho, std::ios::binary | std::ios::trunc).close();
+    CQHArqEx arq;
+    ASSERT_EQ(arq.Abre(caminho, 'G', kTamanho, false, true), 0);
+    int64_t indice = 0;
+    ASSERT_EQ(arq.GravaRegistro(Registro('a').data(), &indice), 0);
+    EXPECT_EQ(indice, 1);
+    EXPECT_EQ(Conteudo(caminho), std::string(kTamanho, '\0') + Registro('a'));
+    EXPECT_EQ(arq.GetQuantidadeRegistros(), 1);
+    EXPECT_EQ(Le(arq, 1), Registro('a'));
+}
+
 TEST_F(CQHArqExTeste, GravaBlocoReturnsIndexOfFirstRecordAndWritesPastEnd) {
     std::string caminho = pasta_.Arquivo("QHDADOS.DAT");
     CriaArquivo(caminho, "a");

@@ -116,6 +116,25 @@ std::string CQHGeradorArquivoRegistrosPAF::GetNomeArquivo() {
     return m_nomeArquivo;
 }
 
+std::string CQHGeradorArquivoRegistrosPAF::NomeArquivoDia(uint32_t ecf, uint32_t data) {
+    CQHDadosEmissorECF emissor;
+    if (ecf == 0 || GetConexoes()->LeBufferEmissorECF(ecf, &emissor, 255) < 0) return {};
+    REG_QH_PARAMETROS_REGISTROS_PAF parametros{};
+    parametros.PonteiroECF = ecf;
+    parametros.DataInicial = data;
+    parametros.DataFinal = data;
+    m_parametros = &parametros;
+    m_emissores.RemoveTodos();
+    m_emissores.Adiciona(emissor);
+    m_indiceEmissorArquivo = 0;
+    m_nomeArquivo.clear();
+    std::string nome = GetNomeArquivo();
+    m_nomeArquivo.clear();
+    m_emissores.RemoveTodos();
+    m_parametros = nullptr;
+    return nome;
+}
+
 bool CQHGeradorArquivoRegistrosPAF::GravaArquivo() {
     const std::string nome = GetNomeArquivo();
     if (nome.empty()) return false;

@@ -64,6 +64,9 @@ public:
 
     // The file's full path, composed once (after BuscarDados).
     std::string GetNomeArquivo() override;
+    // The path GerarArquivo would write for one printer's day, without
+    // writing it; empty when the printer cannot be read.
+    std::string NomeArquivoDia(uint32_t ecf, uint32_t data);
     // True when the file was written and signed. The record is the caller's
     // and is written into (a given printer replaces the branch). produtos:
     // the products whose balances go into E2, null for every balance. On

@@ -137,6 +137,10 @@ public:
 
     // The day: opening, Z, readings, cash movements, drawer.
     bool ExecutaAberturaDoDia(CY valor, const std::string& mensagem);
+    // What the till writes once the printer opened the day: the log records
+    // of the documents it printed after cooAntes (its X reading, then the
+    // opening), the day's initial stock, the printer's identity.
+    bool ConcluiAberturaDoDia(unsigned long cooAntes);
     bool ExecutaFechamentoDoDia(bool somenteVerificar);
     bool LeituraX();
     bool ImprimirLMF(unsigned long inicio, unsigned long fim, unsigned char porCRZ,
@@ -148,6 +152,10 @@ public:
 
     // The daily summary of the last Z.
     bool GravarMapaResumo();
+    // The map of the printer's last Z stored, then its log record (17; 19
+    // or 16 when it cannot be read or stored), a copy of base when given,
+    // else of the last control record.
+    bool ArmazenaMapaResumo(const CQHDadosControleEmissorECF* base = nullptr);
     bool CarregarDadosMapaResumo(CQHDadosMapaResumo* mapa);
 
     // Tax rates, payment forms, net sales, parametrisation report.

@@ -14,6 +14,10 @@ bool CQHAcessoECF::ExecutaAberturaDoDia(CY valor, const std::string& mensagem) {
     unsigned long cooAntes = 0;
     if (!m_conexao->NumeroOrdemOperacao(cooAntes)) return SetErroImpressora();
     if (!m_conexao->AberturaDoDia(valor, mensagem)) return SetErroImpressora();
+    return ConcluiAberturaDoDia(cooAntes);
+}
+
+bool CQHAcessoECF::ConcluiAberturaDoDia(unsigned long cooAntes) {
     CQHDadosControleEmissorECF abertura;
     if (!MontaLogOperacao(&abertura)) return false;
     // The opening prints the day's X reading before the opening's supply:
@@ -87,7 +91,28 @@ bool CQHAcessoECF::ExecutaFechamentoDoDia(bool somenteVerificar) {
     if (!AplicaConsistenciaReducaoZ()) return false;
     if (!VerificaPapel(true)) return false;
     if (somenteVerificar) return true;
-    if (!GravaLogOperacao(13)) return false;
+    // A Z asked again after a stop before the printer made it keeps one
+    // request in the log. The log is asked, not the control record, which
+    // a stop during the record's write may leave one record behind.
+    unsigned long coo = 0;
+    if (!m_conexao->NumeroOrdemOperacao(coo)) return SetErroImpressora();
+    REG_QH_DATAS_ECF datas;
+    if (!DatasEmCache(datas)) return false;
+    _REG_QH_FILTRO_LOG_COOPS filtro{};
+    filtro.DataInicial = datas.DataMovimento.GetData();
+    filtro.DataFinal = filtro.DataInicial;
+    filtro.NumeroCOOInicial = static_cast<uint32_t>(coo);
+    filtro.NumeroCOOFinal = static_cast<uint32_t>(coo);
+    filtro.TipoOperacao = 13;
+    m_emissor.GetNumeroSerial().copy(filtro.NumeroSerial, sizeof filtro.NumeroSerial);
+    T_Lista<CQHDadosControleEmissorECF> pedidos;
+    if (GetConexoes()->BuscaLogCOO(filtro, &pedidos) < 0) return SetAviso(39);
+    bool pedido = false;
+    for (int i = 0; i < pedidos.GetQuantidade(); ++i) {
+        const CQHDadosControleEmissorECF& r = pedidos.GetRef(i);
+        pedido |= r.GetTipoOperacao() == 13 && r.GetNumeroCOO() == coo;
+    }
+    if (!pedido && !GravaLogOperacao(13)) return false;
     if (!m_conexao->FechamentoDoDia()) {
         // The log record's own driver reads would overwrite the Z's error.
         const auto erro = static_cast<uint32_t>(m_conexao->GetCodigoUltimoErro());

@@ -57,19 +57,29 @@ bool ContagensValidas(const REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z& z) {
 
 bool CQHAcessoECF::GravarMapaResumo() {
     if (!GravaLogOperacao(18, nullptr, true)) return false;
+    return ArmazenaMapaResumo();
+}
+
+bool CQHAcessoECF::ArmazenaMapaResumo(const CQHDadosControleEmissorECF* base) {
+    auto copia = [&](unsigned short operacao) {
+        if (!base) return CopiaLogOperacao(operacao);
+        CQHDadosControleEmissorECF registro;
+        registro.Copiar(base);
+        return GravaLogOperacao(operacao, &registro, false);
+    };
     CQHDadosMapaResumo mapa;
     if (!CarregarDadosMapaResumo(&mapa)) {
-        CopiaLogOperacao(19);
+        copia(19);
         GetConexoes()->GetUltimoErro()->Limpar();
         return SetAviso(295);
     }
     uint64_t chave = 0;
     if (GetConexoes()->GravaMapaResumo(0, &mapa, &chave) < 0) {
-        CopiaLogOperacao(16);
+        copia(16);
         GetConexoes()->GetUltimoErro()->Limpar();
         return SetAviso(181);
     }
-    return CopiaLogOperacao(17);
+    return copia(17);
 }
 
 bool CQHAcessoECF::CarregarDadosMapaResumo(CQHDadosMapaResumo* mapa) {

@@ -23,6 +23,10 @@ public:
     virtual bool GerarArquivo(uint32_t ecf, uint32_t dataInicial, uint32_t dataFinal) = 0;
     // The path of the file written.
     virtual std::string GetNomeArquivo() const = 0;
+    // Whether the file of one printer's day is there (a closing stopped
+    // between the Z and the file leaves it missing); true when it cannot
+    // tell, so that nothing is made twice.
+    virtual bool ExisteArquivo(uint32_t /*ecf*/, uint32_t /*data*/) { return true; }
     // Why the last GerarArquivo failed, as the operator reads it; empty when
     // there is nothing to add to the plain failure message.
     virtual std::string GetMotivoFalha() const { return {}; }

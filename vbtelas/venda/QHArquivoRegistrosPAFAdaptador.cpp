@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "plataforma/ArquivoPosix.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
 #include "vbnucleo/registros/QHDadosErro.h"
@@ -9,9 +10,11 @@
 CQHArquivoRegistrosPAFAdaptador::CQHArquivoRegistrosPAFAdaptador(PreparaServidor prepara)
     : m_prepara(std::move(prepara)) {}
 
-long CQHArquivoRegistrosPAFAdaptador::Inicializa(CQHBufferDados*, const std::string& empresa,
-                                                 uint32_t usuario, int32_t sessao) {
-    // The engine's connection is the local base: not used.
+long CQHArquivoRegistrosPAFAdaptador::Inicializa(CQHBufferDados* conexoes,
+                                                 const std::string& empresa, uint32_t usuario,
+                                                 int32_t sessao) {
+    // The engine's connection is the local base: it only names the file.
+    m_conexoes = conexoes;
     m_empresa = empresa;
     m_usuario = usuario;
     m_sessao = sessao;
@@ -53,4 +56,13 @@ bool CQHArquivoRegistrosPAFAdaptador::GerarArquivo(uint32_t ecf, uint32_t dataIn
     }
     m_nomeArquivo = gerador.GetNomeArquivo();
     return true;
+}
+
+bool CQHArquivoRegistrosPAFAdaptador::ExisteArquivo(uint32_t ecf, uint32_t data) {
+    if (!m_conexoes) return true;
+    CQHGeradorArquivoRegistrosPAF gerador;
+    gerador.SetConexoes(m_conexoes);
+    if (gerador.Inicializa(m_empresa, m_usuario, m_sessao) < 0) return true;
+    const std::string nome = gerador.NomeArquivoDia(ecf, data);
+    return nome.empty() || ArquivoPosix::Existe(nome);
 }

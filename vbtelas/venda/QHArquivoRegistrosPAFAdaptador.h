@@ -23,6 +23,8 @@ public:
                     int32_t sessao) override;
     bool GerarArquivo(uint32_t ecf, uint32_t dataInicial, uint32_t dataFinal) override;
     std::string GetNomeArquivo() const override { return m_nomeArquivo; }
+    // Named from the printer's record in the engine's base.
+    bool ExisteArquivo(uint32_t ecf, uint32_t data) override;
     std::string GetMotivoFalha() const override { return m_motivo; }
 
     // The text of an error record: its own text, else its message, else the
@@ -31,6 +33,7 @@ public:
 
 private:
     PreparaServidor m_prepara;
+    CQHBufferDados* m_conexoes = nullptr;
     std::string m_empresa;
     uint32_t m_usuario = 0;
     int32_t m_sessao = 0;

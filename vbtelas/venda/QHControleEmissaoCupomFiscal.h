@@ -385,6 +385,7 @@ protected:
 
 private:
     friend class CQHEtapasEmissaoCartao;
+    friend class CQHRecuperacaoDiaFiscal;
     uint32_t m_inicioEsperaTEF = 0;
     // Payments, closing and card transactions: end.
 
@@ -473,6 +474,10 @@ public:
     // Day opening and closing, cash in and out.
     bool ExecutaAberturaDoDia();
     bool ExecutaFechamentoDoDia();
+    // At the till's start: a closing or an opening that a stop cut short
+    // after the printer's step is completed from the printer
+    // (CQHRecuperacaoDiaFiscal; the opening runs its closing part first).
+    bool RecuperaDiaFiscal();
     bool EfetuaSuprimento(CY valor);
     bool EfetuaSangria(CY valor);
     bool EfetuaSangriaCheque(T_Lista<CQHDadosChequeRecebido>* cheques);
@@ -526,6 +531,8 @@ protected:
     bool EmitirPreVendasPendentes(bool automatico, CQHBaseParaRotinas* rotinas);
     bool DesfazReservaPVDAV();
     void GerarArquivoRegistrosPAF();
+    void GerarArquivoRegistrosPAF(uint32_t ecf, uint32_t data);
+    bool ExisteArquivoRegistrosPAF(uint32_t ecf, uint32_t data);
     bool GravaTrocaOperador(CQHDadosControleEmissorECF* controle, unsigned long anterior,
                             CQHDadosUsuario* novo);
 

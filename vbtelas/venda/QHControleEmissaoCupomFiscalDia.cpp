@@ -18,6 +18,7 @@
 #include "vbnucleo/registros/QHDadosValorFormaPagamento.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbtelas/venda/QHControleEmissaoCupomFiscal.h"
+#include "vbtelas/venda/QHRecuperacaoDiaFiscal.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ constexpr uint16_t kOpcaoValorCaixa = 343;
     ReportaErroFatal(static_cast<uint32_t>(e.GetHr()), static_cast<int32_t>(e.GetCodigoErro()),
                      static_cast<int32_t>(e.GetCodigoServidor()), "QHControleEmissaoCupomFiscal",
                      linha, __DATE__);
+}
+
+// The seam given to the engine, else one of the registered kind (kept in
+// proprio); null when there is none.
+CQHArquivoRegistrosPAF* ArquivoRegistrosPAF(CQHArquivoRegistrosPAF* dado,
+                                            std::unique_ptr<CQHArquivoRegistrosPAF>& proprio) {
+    if (dado) return dado;
+    proprio = CQHArquivoRegistrosPAF::Cria();
+    return proprio.get();
 }
 
 }  // namespace
@@ -69,6 +79,8 @@ bool CQHControleEmissaoCupomFiscal::ExecutaAberturaDoDia() {
     }
     if (!AcessoECF) return SetAviso(43);
     if (ConectadoEquipamentoECF) {
+        // The last day's map and file, before the next day's records.
+        if (!CQHRecuperacaoDiaFiscal(*this).ExecutaAntesDaAbertura()) return false;
         // Warning 47 when the day is already open.
         if (!AcessoECF->AplicarConsistenciaAberturaDia(true) || !AcessoECF->VerificaPapel(true)) {
             return false;
@@ -133,15 +145,29 @@ bool CQHControleEmissaoCupomFiscal::ExecutaFechamentoDoDia() {
     return true;
 }
 
+bool CQHControleEmissaoCupomFiscal::RecuperaDiaFiscal() {
+    return CQHRecuperacaoDiaFiscal(*this).Executa();
+}
+
 void CQHControleEmissaoCupomFiscal::GerarArquivoRegistrosPAF() {
     CQHDadosControleEmissorECF controle;
     if (!AcessoECF || !AcessoECF->GetDadosUltimoControle(&controle)) return;
+    GerarArquivoRegistrosPAF(controle.GetPonteiroECF(), controle.GetDataMovimentacao());
+}
+
+bool CQHControleEmissaoCupomFiscal::ExisteArquivoRegistrosPAF(uint32_t ecf, uint32_t data) {
     std::unique_ptr<CQHArquivoRegistrosPAF> proprio;
-    CQHArquivoRegistrosPAF* arquivo = m_registrosPAF;
-    if (!arquivo) {
-        proprio = CQHArquivoRegistrosPAF::Cria();
-        arquivo = proprio.get();
+    CQHArquivoRegistrosPAF* arquivo = ArquivoRegistrosPAF(m_registrosPAF, proprio);
+    if (!arquivo ||
+        arquivo->Inicializa(GetConexoes(), GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) {
+        return true;
     }
+    return arquivo->ExisteArquivo(ecf, data);
+}
+
+void CQHControleEmissaoCupomFiscal::GerarArquivoRegistrosPAF(uint32_t ecf, uint32_t data) {
+    std::unique_ptr<CQHArquivoRegistrosPAF> proprio;
+    CQHArquivoRegistrosPAF* arquivo = ArquivoRegistrosPAF(m_registrosPAF, proprio);
     if (!arquivo) {
         MostraAviso(190);
         return;
@@ -149,8 +175,7 @@ void CQHControleEmissaoCupomFiscal::GerarArquivoRegistrosPAF() {
     if (arquivo->Inicializa(GetConexoes(), GetEmpresa(), GetUsuario(), GetNumeroSessao()) < 0) {
         ErroFatal(GetConexoes(), __LINE__);
     }
-    const uint32_t data = controle.GetDataMovimentacao();
-    if (arquivo->GerarArquivo(controle.GetPonteiroECF(), data, data)) {
+    if (arquivo->GerarArquivo(ecf, data, data)) {
         MostraMensagemComValor(191, MB_OK | MB_ICONINFORMATION, arquivo->GetNomeArquivo());
         return;
     }
