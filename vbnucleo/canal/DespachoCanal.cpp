@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "vbnucleo/canal/ArgumentosCanal.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
 
 namespace canal {
@@ -41,7 +42,23 @@ constexpr bool kTransmitidas[] = {
 #undef QH_OP
 };
 
+template <EOperacaoAcesso Op>
+bool BemFormadaDe(const std::string& dados) {
+    return ArgumentosDe<Op>::Le(dados, [](const auto&...) { return true; });
+}
+
+using Conferente = bool (*)(const std::string&);
+constexpr Conferente kConferentes[] = {
+#define QH_OP(Nome, ...) &BemFormadaDe<OperacaoAcesso_##Nome>,
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+};
+
 }  // namespace
+
+bool BemFormada(EOperacaoAcesso operacao, const std::string& dados) {
+    return operacao < QuantidadeOperacoesAcesso && kConferentes[operacao](dados);
+}
 
 bool EhTransmitida(EOperacaoAcesso operacao) {
     return operacao < QuantidadeOperacoesAcesso && kTransmitidas[operacao];

@@ -21,6 +21,10 @@ ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
                            const std::string& dados, std::string* resultados, int* resposta,
                            CQHDadosErro* erro);
 
+// Whether the call's bytes decode into the operation's arguments, every
+// pointer present that the row does not declare may be absent; nothing runs.
+bool BemFormada(EOperacaoAcesso operacao, const std::string& dados);
+
 // True for operations whose types all cross the channel.
 bool EhTransmitida(EOperacaoAcesso operacao);
 
