@@ -1,5 +1,6 @@
 #include "vbnucleo/canal/DespachoCanal.h"
 
+#include <functional>
 #include <tuple>
 #include <utility>
 
@@ -11,17 +12,21 @@ namespace canal {
 namespace {
 
 using Atendente = ResultadoDespacho (*)(CQHAcessoBase&, CLeitorCanal&, CEscritorCanal&, int*,
-                                        CQHDadosErro*);
+                                        CQHDadosErro*, const std::function<void()>&);
 
 #define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                     \
     ResultadoDespacho Atende_##Nome(CQHAcessoBase& backEnd, CLeitorCanal& r, CEscritorCanal& w, \
-                                    int* resposta, CQHDadosErro* erro) {                        \
+                                    int* resposta, CQHDadosErro* erro,                          \
+                                    const std::function<void()>& depois) {                      \
         if constexpr (!OperacaoTransmissivel<QH_CANAL_PARAMETROS(__VA_ARGS__)>()) {             \
             return ResultadoDespacho::NaoTransmitida;                                           \
         } else {                                                                                \
             const bool lido = Despacha<QH_CANAL_PARAMETROS(__VA_ARGS__)>(                       \
                 r, w, *resposta,                                                                \
-                [&](auto&&... argumentos) { return backEnd.Nome(argumentos..., erro); });       \
+                [&](auto&&... argumentos) { return backEnd.Nome(argumentos..., erro); },        \
+                [&] {                                                                           \
+                    if (depois) depois();                                                       \
+                });                                                                             \
             return lido ? ResultadoDespacho::Feito : ResultadoDespacho::DadosInvalidos;         \
         }                                                                                       \
     }
@@ -66,13 +71,13 @@ bool EhTransmitida(EOperacaoAcesso operacao) {
 
 ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
                            const std::string& dados, std::string* resultados, int* resposta,
-                           CQHDadosErro* erro) {
+                           CQHDadosErro* erro, const std::function<void()>& depois) {
     if (operacao >= QuantidadeOperacoesAcesso) return ResultadoDespacho::DadosInvalidos;
     CLeitorCanal leitor(dados.data(), dados.size());
     CEscritorCanal escritor;
     *resposta = 0;
     const ResultadoDespacho resultado =
-        kAtendentes[operacao](backEnd, leitor, escritor, resposta, erro);
+        kAtendentes[operacao](backEnd, leitor, escritor, resposta, erro, depois);
     *resultados = std::move(escritor.Saida());
     return resultado;
 }

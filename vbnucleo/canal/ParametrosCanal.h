@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "vbnucleo/canal/CodificacaoCanal.h"
@@ -502,18 +503,25 @@ void EsvaziaSaidas(ModoLista modo, A&&... args) {
 }
 
 // Server: decodes the call, runs it through `chama` with the back end's
-// arguments, encodes what came out. False when the call's bytes are bad
-// (nothing was run).
-template <class... Ps, class F>
-bool Despacha(CLeitorCanal& r, CEscritorCanal& w, int& resposta, F&& chama) {
+// arguments, calls `depois` (the back end is no longer needed: the results
+// are the call's own), encodes what came out. False when the call's bytes
+// are bad (nothing was run).
+template <class... Ps, class F, class G>
+bool Despacha(CLeitorCanal& r, CEscritorCanal& w, int& resposta, F&& chama, G&& depois) {
     std::tuple<typename Ps::Suporte...> suportes;
     const bool lido =
         std::apply([&](auto&... s) { return (Ps::DecodificaPedido(r, s) && ...); }, suportes);
     if (!lido || r.GetRestante() != 0) return false;
     if (!std::apply([](auto&... s) { return (Ps::Aceito(s) && ...); }, suportes)) return false;
     resposta = std::apply([&](auto&... s) { return chama(Ps::Argumento(s)...); }, suportes);
+    depois();
     std::apply([&](auto&... s) { (Ps::CodificaResposta(w, s), ...); }, suportes);
     return true;
+}
+
+template <class... Ps, class F>
+bool Despacha(CLeitorCanal& r, CEscritorCanal& w, int& resposta, F&& chama) {
+    return Despacha<Ps...>(r, w, resposta, std::forward<F>(chama), [] {});
 }
 
 }  // namespace canal

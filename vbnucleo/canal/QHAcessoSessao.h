@@ -29,8 +29,11 @@ public:
 
     // The most bytes of coupons one batch read of a peer brings (with the
     // coupon that passes it): the server runs one call at a time, and a
-    // batch holds it for its whole read. The client asks again for the rest.
-    static constexpr uint32_t kOrcamentoLote = 256u << 10;
+    // batch holds it for its whole read (its encoding runs outside). The
+    // client asks again for the rest. At 256 KiB two batch readers left
+    // eight honest readers a third of their rate (bench_rpc); at 32 KiB
+    // over half.
+    static constexpr uint32_t kOrcamentoLote = 32u << 10;
 
     // A name a peer may give a file transfer: not empty, no "/", "\", NUL and
     // no ".." part.

@@ -92,7 +92,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     std::map<std::string, std::shared_ptr<Sessao>> sessoes;
     int32_t ultimaSessao = 0;
     std::unique_ptr<CBloqueioLogin> tentativas;
-    // Which session had each temporary file made; under the back ends' lock.
+    // Which session had each temporary file made.
     CTemporariosSessoes temporarios;
 
     // Back ends of sessions run one call at a time. Logins and password
@@ -491,8 +491,8 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return canal::direitos::Permite(contexto);
     }
 
-    // After a call that succeeded (under the back ends' lock): a temporary
-    // file it had made is the session's; a removed one leaves the record.
+    // After a call that succeeded: a temporary file it had made is the
+    // session's; a removed one leaves the record.
     void AnotaTemporarios(const Sessao& sessao, EOperacaoAcesso operacao,
                           const std::string& dados, const std::string& resultados) {
         std::string nome;
@@ -612,12 +612,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 backEnd = anonimo.get();
             }
             CQHAcessoEncaminhado::CChamadaAtual atual(backEnd);
-            resultado =
-                canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito, &erro);
-            if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
-                erro.GetHr() >= 0)
-                AnotaTemporarios(*sessao, operacao, pedido->dados(), resultados);
+            // The results are the call's own once the back end has answered:
+            // other calls need not wait for their encoding (a batch of
+            // coupons, a long list).
+            resultado = canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito,
+                                        &erro, [&trava] { trava.unlock(); });
         }
+        if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
+            erro.GetHr() >= 0)
+            AnotaTemporarios(*sessao, operacao, pedido->dados(), resultados);
         switch (resultado) {
             case canal::ResultadoDespacho::DadosInvalidos:
                 return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");
