@@ -5,7 +5,9 @@
 // unknown nicknames from 4 threads, and the ratio of the two rates. The
 // server runs in this process on loopback over the in-memory test back end;
 // each login there first derives one password hash at the user file's
-// default iteration count, the cost of a real password check.
+// default iteration count, the cost of a real password check. Last, eight
+// clients' LeMestre alone and while two batch readers loop
+// (LeLoteCupomFiscal, 4 MiB asked a call), and the ratio.
 // Usage: bench_rpc [calls per client] [seconds per reading loop]
 
 #include <arpa/inet.h>
@@ -36,6 +38,7 @@
 #include "vbnucleo/canal/ServidorCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.pb.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 
 namespace {
 
@@ -100,19 +103,35 @@ private:
     std::shared_ptr<const REG_QH_USUARIO_HASH> m_hash;
 };
 
-// LeMestre calls per second of one client over that many seconds.
-double TaxaLeitura(double segundos) {
-    CFachadaTeste fachada;
-    fachada.Inicializa(DadosInicializa("01", 7), false);
-    long n = 0;
+// LeMestre calls per second of that many clients together over that many
+// seconds.
+double TaxaLeitura(double segundos, int clientes = 1) {
+    std::atomic<long> n{0};
     const auto inicio = Relogio_::now();
     const auto fim = inicio + std::chrono::duration<double>(segundos);
-    while (Relogio_::now() < fim) {
-        CQHDadosMestre mestre;
-        if (fachada.LeMestre(&mestre) != 0) std::fprintf(stderr, "bench_rpc: a read failed\n");
-        ++n;
-    }
+    Mede(clientes, [&](int) {
+        CFachadaTeste fachada;
+        fachada.Inicializa(DadosInicializa("01", 7), false);
+        while (Relogio_::now() < fim) {
+            CQHDadosMestre mestre;
+            if (fachada.LeMestre(&mestre) != 0) std::fprintf(stderr, "bench_rpc: a read failed\n");
+            ++n;
+        }
+    });
     return n / std::chrono::duration<double>(Relogio_::now() - inicio).count();
+}
+
+// A coupon of many items with long complements: some 20 KiB read.
+CQHDadosCupom CupomGrande() {
+    CQHDadosCupom cupom;
+    cupom.SetPonteiroEmissorECF(1);
+    cupom.SetNumeroCOO(1);
+    for (int i = 0; i < 60; ++i) {
+        CQHDadosCupomItem item;
+        item.SetComplemento(std::string(200, 'c'));
+        cupom.AdicionaItem(item);
+    }
+    return cupom;
 }
 
 }  // namespace
@@ -222,6 +241,38 @@ int main(int argc, char** argv) {
     std::printf("LeMestre during a flood of logins (4 threads, %.0f logins/s): %9.0f calls/s\n",
                 logins / duracao, comEnxurrada);
     std::printf("ratio during / alone: %.2f\n", comEnxurrada / sozinho);
+
+    // Eight honest readers alone, then while two batch readers loop over
+    // a thousand positions with a budget of 4 MiB a call.
+    dados->DefineRegistro(1, CupomGrande());
+    const double oitoSozinhos = TaxaLeitura(segundosLeitura, 8);
+    std::atomic<bool> fimLotes{false};
+    std::atomic<long> lotes{0};
+    std::vector<std::thread> leitoresLote;
+    for (int t = 0; t < 2; ++t) {
+        leitoresLote.emplace_back([&] {
+            CFachadaTeste fachada;
+            fachada.Inicializa(DadosInicializa("01", 7), false);
+            std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes(1000);
+            for (auto& p : posicoes) p.Posicao = 1;
+            while (!fimLotes) {
+                T_Lista<CQHDadosCupom> lista;
+                fachada.LeLoteCupomFiscal(static_cast<uint32_t>(posicoes.size()), posicoes.data(),
+                                          &lista, 0xFFFF, 4u << 20);
+                ++lotes;
+            }
+        });
+    }
+    const auto inicioLotes = Relogio_::now();
+    const double oitoComLotes = TaxaLeitura(segundosLeitura, 8);
+    const double duracaoLotes =
+        std::chrono::duration<double>(Relogio_::now() - inicioLotes).count();
+    fimLotes = true;
+    for (auto& t : leitoresLote) t.join();
+    std::printf("LeMestre, 8 clients alone:              %9.0f calls/s\n", oitoSozinhos);
+    std::printf("LeMestre, 8 clients during 2 batch readers (%.0f batches/s): %9.0f calls/s\n",
+                lotes / duracaoLotes, oitoComLotes);
+    std::printf("ratio during / alone: %.2f\n", oitoComLotes / oitoSozinhos);
     servidor.Encerra();
     return 0;
 }

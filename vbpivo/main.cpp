@@ -1,6 +1,7 @@
 // VbPivo, the launcher. `vbpivo --define-codigo-servico` stores the hash of
 // the service access code read from standard input (no display needed) and
-// ends; otherwise the launcher opens, and without a display it says so.
+// ends; otherwise the launcher opens, and without a display it says so. A
+// switch -C that names no readable code file ends it at once.
 
 #include <openssl/crypto.h>
 #include <wx/app.h>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "framework/QHZVFCParametros.h"
 #include "vbpivo/logica/CodigoServico.h"
 #include "vbpivo/telas/PivoApp.h"
 
@@ -32,6 +34,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
+    }
+    {
+        // A code given in place of its file ends the launcher now: it would
+        // stay readable by every process in /proc/<pid>/cmdline.
+        CQHZVFCParametros parametros;
+        parametros.ParseCommandLine(argc, argv);
+        if (const std::string motivo = CCodigoServico::RecusaDaLinhaDeComando(parametros);
+            !motivo.empty()) {
+            std::fprintf(stderr, "vbpivo: %s\n", motivo.c_str());
+            return 2;
+        }
     }
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

@@ -288,6 +288,9 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
 #define QH_ARG_E ArgE
 #define QH_ARG_S ArgS
 #define QH_ARG_ES ArgES
+#define QH_ARG_EO ArgE
+#define QH_ARG_SO ArgS
+#define QH_ARG_ESO ArgES
 #define QH_TESTE_PROPRIA_LeLoteCupomFiscal ~, 1
 #define QH_TESTE_SIMPLES(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                       \
     int CQHAcessoTeste::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {               \

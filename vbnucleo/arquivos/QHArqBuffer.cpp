@@ -5,6 +5,7 @@
 
 #include "plataforma/ArquivoPosix.h"
 #include "plataforma/SincronizacaoParalela.h"
+#include "plataforma/TiposWin.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 
 namespace {
@@ -82,6 +83,8 @@ long CQHArqBuffer::Abrir(char modo) {
 }
 
 long CQHArqBuffer::AbrirPeriodo(int32_t periodo, char modo, bool dia) {
+    // A record of no date would be written into the plain, undated files.
+    if (periodo == 0 && modo == 'G') return E_INVALIDARG;
     if (Aberto && periodo == Periodo && modo == Modo && dia == PeriodoDia) return 0;
     if (Aberto) {
         if (const long r = Fechar(); r < 0) return r;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/TiposWin.h"
 #include "vbnucleo/arquivos/BaseTeste.h"
 #include "vbnucleo/arquivos/QHArqBufferCOO.h"
 #include "vbnucleo/arquivos/QHArqBufferCategoria.h"
@@ -451,6 +452,21 @@ TEST_F(CQHArqBufferTeste, ModeAndSelectionChanges) {
     ASSERT_EQ(troca.ArqTrocaOperador.GravaRegistro(registro.data(), &indice), 0);
     EXPECT_EQ(Le(Dados("QHTRO20150711.DAT")).size(), 208u);
     EXPECT_EQ(Le(Dados("QHTRO20150710.DAT")).size(), 208u);
+}
+
+// The fault: a record dated 0 was written into the plain files (QHTRO,
+// QHCOO, QHCX*), which hold no day. A write needs its day or month.
+TEST_F(CQHArqBufferTeste, GravacaoSemDataERecusada) {
+    CQHArqBufferTrocaOperador troca;
+    ASSERT_EQ(troca.Inicializa(kEmpresa, 1, 1), 0);
+    EXPECT_EQ(troca.AbrirPeriodo(0, 'G', true), E_INVALIDARG);
+    EXPECT_EQ(troca.AbrirPeriodo(0, 'G', false), E_INVALIDARG);
+    EXPECT_FALSE(troca.EstaAberto());
+    EXPECT_FALSE(Existe(Dados("QHTRO")));
+    EXPECT_FALSE(Existe(Dados("QHTRO.DAT")));
+    ASSERT_EQ(troca.AbrirPeriodo(kDia, 'G', true), 0);
+    EXPECT_EQ(troca.AbrirPeriodo(0, 'G', true), E_INVALIDARG);
+    EXPECT_TRUE(troca.EstaAberto()) << "the day's files stay open";
 }
 
 // A failed opening must not leave files open under the old day's names: the

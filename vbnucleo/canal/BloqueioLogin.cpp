@@ -66,19 +66,28 @@ std::string CBloqueioLogin::Origem(std::string_view peer) {
 void CBloqueioLogin::CVez::Aceita() {
     m_origem.Aceita();
     // The ceiling of the nickname keeps its count.
-    m_apelido.Desiste();
+    if (m_apelido) m_apelido->Desiste();
 }
 
 std::optional<CBloqueioLogin::CVez> CBloqueioLogin::Inicia(const std::string& apelido,
-                                                           const std::string& origem) {
+                                                           const std::string& origem,
+                                                           Recusa* recusa) {
+    if (recusa != nullptr) *recusa = Recusa{};
     const std::string chave = CTentativasLogin::Chave(apelido);
     // A nickname holds no control character, so the line feed parts the two.
-    std::optional<CTentativasLogin::CVez> daOrigem = m_porOrigem.Inicia(chave + '\n' + origem);
-    if (!daOrigem) return std::nullopt;
+    const std::string daqui = chave + '\n' + origem;
+    uint32_t espera = 0;
+    std::optional<CTentativasLogin::CVez> daOrigem = m_porOrigem.Inicia(daqui, &espera);
+    if (!daOrigem) {
+        if (recusa != nullptr) recusa->espera = espera;
+        return std::nullopt;
+    }
     std::optional<CTentativasLogin::CVez> doApelido = m_porApelido.Inicia(chave);
-    if (!doApelido) {
+    // Past the ceiling only an address that never failed this nickname
+    // goes on; its own failures are counted by its address.
+    if (!doApelido && m_porOrigem.Falhas(daqui) != 0) {
         daOrigem->Desiste();
         return std::nullopt;
     }
-    return CVez(std::move(*daOrigem), std::move(*doApelido));
+    return CVez(std::move(*daOrigem), std::move(doApelido));
 }

@@ -4,9 +4,11 @@
 // address that guesses wrong is slowed, then locked out of that nickname for
 // the cool-off, while the same nickname from another address goes on. A
 // ceiling per nickname over all addresses, far above one address's, locks
-// the nickname everywhere against a guess spread over many addresses; it
-// lapses only after a cool-off without failures, never by a success. The
-// till's credential exchange checks no password and is not counted here.
+// the nickname against a guess spread over many addresses at every address
+// that has failed it, never at one without a failure of that nickname (so
+// a guess cannot lock the account's owner out); it lapses only after a
+// cool-off without failures, never by a success. The till's credential
+// exchange checks no password and is not counted here.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,15 +47,24 @@ public:
 
     private:
         friend class CBloqueioLogin;
-        CVez(CTentativasLogin::CVez origem, CTentativasLogin::CVez apelido)
+        CVez(CTentativasLogin::CVez origem, std::optional<CTentativasLogin::CVez> apelido)
             : m_origem(std::move(origem)), m_apelido(std::move(apelido)) {}
         CTentativasLogin::CVez m_origem;
-        CTentativasLogin::CVez m_apelido;
+        // Empty past the ceiling, for an address without a failure.
+        std::optional<CTentativasLogin::CVez> m_apelido;
+    };
+
+    // Why a check was refused: the address is slowed (espera, in ms, still to
+    // run: "wait"), or it is locked out.
+    struct Recusa {
+        uint32_t espera = 0;  // 0: locked
     };
 
     // A reserved check of a normalised nickname (CTentativasLogin::Normaliza)
-    // from that address, or nothing while either count holds it back.
-    std::optional<CVez> Inicia(const std::string& apelido, const std::string& origem);
+    // from that address, or nothing (with *recusa set when given) while the
+    // counts hold it back.
+    std::optional<CVez> Inicia(const std::string& apelido, const std::string& origem,
+                               Recusa* recusa = nullptr);
 
 private:
     CTentativasLogin m_porOrigem;

@@ -112,8 +112,10 @@ TEST_F(BloqueioLogin, UmEnderecoQueErraEsperaUmAtrasoQueDobra) {
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", true));
 }
 
-// A guess spread over many addresses meets the nickname's ceiling; the
-// user's own success in between does not reset it.
+// A guess spread over many addresses meets the nickname's ceiling: it
+// holds every address that failed the nickname, and the user's own success
+// in between does not reset it. The fault: it held every address, so the
+// guess locked the account's owner out wherever he was.
 TEST_F(BloqueioLogin, OTetoDoApelidoParaUmPalpiteDeMuitosEnderecos) {
     CBloqueioLogin bloqueio(Limites(5, 20));
     for (int i = 0; i < 3; ++i)
@@ -121,18 +123,44 @@ TEST_F(BloqueioLogin, OTetoDoApelidoParaUmPalpiteDeMuitosEnderecos) {
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "below the ceiling";
     ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.3", 4));
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.1.4", false)) << "the twentieth failure";
-    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "locked everywhere";
-    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.2.1", true));
+    CBloqueioLogin::Recusa recusa;
+    EXPECT_FALSE(bloqueio.Inicia("chefe", "10.0.1.4", &recusa).has_value())
+        << "an address that failed";
+    EXPECT_EQ(recusa.espera, 0u) << "locked, not slowed";
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.1.3", true));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "no failure from here";
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.1", true)) << "never seen";
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.1.0", true)) << "another nickname goes on";
+    // Past the ceiling one failure is enough to hold an address.
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.2", false));
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.2.2", true));
     relogio.Avanca(kEspera);
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.1.4", true));
+}
+
+// A slowed address is told how long it has to wait; a locked one is not.
+TEST_F(BloqueioLogin, EsperaEBloqueioSaoDuasRespostas) {
+    CBloqueioLogin bloqueio(Limites());
+    ASSERT_TRUE(Erra(bloqueio, "ana", "10.0.0.66", 2));
+    relogio.Avanca(kAtraso / 4);
+    CBloqueioLogin::Recusa recusa;
+    EXPECT_FALSE(bloqueio.Inicia("ana", "10.0.0.66", &recusa).has_value());
+    EXPECT_EQ(recusa.espera, kAtraso - kAtraso / 4);
+    relogio.Avanca(kEspera);
+    ASSERT_TRUE(Erra(bloqueio, "ana", "10.0.0.66", 5));
+    relogio.Avanca(kAtraso << 4);
+    EXPECT_FALSE(bloqueio.Inicia("ana", "10.0.0.66", &recusa).has_value());
+    EXPECT_EQ(recusa.espera, 0u);
 }
 
 // A check refused by the nickname's ceiling is no failure of its address.
 TEST_F(BloqueioLogin, RecusaPeloTetoNaoContaNoEndereco) {
     CBloqueioLogin bloqueio(Limites(5, 5));
     ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.1", 5));
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
+    // Its first guess runs (it had failed nothing) and is counted; then the
+    // ceiling holds it.
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
     relogio.Avanca(kEspera);
     // The address that only met the ceiling has its five checks and no slowing.
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));

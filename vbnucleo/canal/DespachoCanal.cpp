@@ -1,8 +1,10 @@
 #include "vbnucleo/canal/DespachoCanal.h"
 
+#include <functional>
 #include <tuple>
 #include <utility>
 
+#include "vbnucleo/canal/ArgumentosCanal.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
 
 namespace canal {
@@ -10,17 +12,21 @@ namespace canal {
 namespace {
 
 using Atendente = ResultadoDespacho (*)(CQHAcessoBase&, CLeitorCanal&, CEscritorCanal&, int*,
-                                        CQHDadosErro*);
+                                        CQHDadosErro*, const std::function<void()>&);
 
 #define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                     \
     ResultadoDespacho Atende_##Nome(CQHAcessoBase& backEnd, CLeitorCanal& r, CEscritorCanal& w, \
-                                    int* resposta, CQHDadosErro* erro) {                        \
+                                    int* resposta, CQHDadosErro* erro,                          \
+                                    const std::function<void()>& depois) {                      \
         if constexpr (!OperacaoTransmissivel<QH_CANAL_PARAMETROS(__VA_ARGS__)>()) {             \
             return ResultadoDespacho::NaoTransmitida;                                           \
         } else {                                                                                \
             const bool lido = Despacha<QH_CANAL_PARAMETROS(__VA_ARGS__)>(                       \
                 r, w, *resposta,                                                                \
-                [&](auto&&... argumentos) { return backEnd.Nome(argumentos..., erro); });       \
+                [&](auto&&... argumentos) { return backEnd.Nome(argumentos..., erro); },        \
+                [&] {                                                                           \
+                    if (depois) depois();                                                       \
+                });                                                                             \
             return lido ? ResultadoDespacho::Feito : ResultadoDespacho::DadosInvalidos;         \
         }                                                                                       \
     }
@@ -41,7 +47,23 @@ constexpr bool kTransmitidas[] = {
 #undef QH_OP
 };
 
+template <EOperacaoAcesso Op>
+bool BemFormadaDe(const std::string& dados) {
+    return ArgumentosDe<Op>::Le(dados, [](const auto&...) { return true; });
+}
+
+using Conferente = bool (*)(const std::string&);
+constexpr Conferente kConferentes[] = {
+#define QH_OP(Nome, ...) &BemFormadaDe<OperacaoAcesso_##Nome>,
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+};
+
 }  // namespace
+
+bool BemFormada(EOperacaoAcesso operacao, const std::string& dados) {
+    return operacao < QuantidadeOperacoesAcesso && kConferentes[operacao](dados);
+}
 
 bool EhTransmitida(EOperacaoAcesso operacao) {
     return operacao < QuantidadeOperacoesAcesso && kTransmitidas[operacao];
@@ -49,13 +71,13 @@ bool EhTransmitida(EOperacaoAcesso operacao) {
 
 ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
                            const std::string& dados, std::string* resultados, int* resposta,
-                           CQHDadosErro* erro) {
+                           CQHDadosErro* erro, const std::function<void()>& depois) {
     if (operacao >= QuantidadeOperacoesAcesso) return ResultadoDespacho::DadosInvalidos;
     CLeitorCanal leitor(dados.data(), dados.size());
     CEscritorCanal escritor;
     *resposta = 0;
     const ResultadoDespacho resultado =
-        kAtendentes[operacao](backEnd, leitor, escritor, resposta, erro);
+        kAtendentes[operacao](backEnd, leitor, escritor, resposta, erro, depois);
     *resultados = std::move(escritor.Saida());
     return resultado;
 }

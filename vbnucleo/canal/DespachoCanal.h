@@ -4,6 +4,7 @@
 // table built from OperacoesAcesso.def.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "vbnucleo/acesso/QHAcessoBase.h"
@@ -17,9 +18,15 @@ enum class ResultadoDespacho {
     NaoTransmitida,  // an operation whose types do not cross the channel
 };
 
+// `depois`, when given, is called once the back end has answered, before
+// the results are encoded (the server lets other calls in meanwhile).
 ResultadoDespacho Despacha(EOperacaoAcesso operacao, CQHAcessoBase& backEnd,
                            const std::string& dados, std::string* resultados, int* resposta,
-                           CQHDadosErro* erro);
+                           CQHDadosErro* erro, const std::function<void()>& depois = {});
+
+// Whether the call's bytes decode into the operation's arguments, every
+// pointer present that the row does not declare may be absent; nothing runs.
+bool BemFormada(EOperacaoAcesso operacao, const std::string& dados);
 
 // True for operations whose types all cross the channel.
 bool EhTransmitida(EOperacaoAcesso operacao);

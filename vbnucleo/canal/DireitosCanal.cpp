@@ -33,7 +33,8 @@ namespace {
 #define Publico Termo{Tipo::Publico}
 #define Sessao Termo{Tipo::Sessao}
 #define Supervisor Termo{Tipo::Supervisor}
-#define Caixa Termo{Tipo::Caixa}
+#define Caixa(P) Termo{Tipo::Caixa, QH_BYTE_PERMISSAO(P)}
+#define CaixaCom(P) Termo{Tipo::CaixaCom, QH_BYTE_PERMISSAO(P)}
 #define Permissao(P) Termo{Tipo::Permissao, QH_BYTE_PERMISSAO(P)}
 #define SupervisorCom(P) Termo{Tipo::SupervisorCom, QH_BYTE_PERMISSAO(P)}
 #define Regra(F) Termo{Tipo::Regra, 0, &F}
@@ -44,6 +45,7 @@ namespace {
 #undef Regra
 #undef SupervisorCom
 #undef Permissao
+#undef CaixaCom
 #undef Caixa
 #undef Supervisor
 #undef Sessao
@@ -128,6 +130,14 @@ constexpr bool CaixaSoOndeHaImpressora() {
     return true;
 }
 static_assert(CaixaSoOndeHaImpressora(), "a Caixa term on a call whose records name no printer");
+
+constexpr bool CaixaComSoOndeNaoHaImpressora() {
+    for (int i = 0; i < QuantidadeOperacoesAcesso; ++i)
+        if (kDireitos[i].Tem(Tipo::CaixaCom) && kLevaImpressora[i]) return false;
+    return true;
+}
+static_assert(CaixaComSoOndeNaoHaImpressora(),
+              "a CaixaCom term on a call whose records name a printer: Caixa binds it");
 
 struct Impressoras {
     std::vector<uint32_t> numeros;
@@ -255,7 +265,10 @@ bool Permite(Contexto& contexto) {
                 if (contexto.supervisor && contexto.Tem(termo.permissao)) return true;
                 break;
             case Tipo::Caixa:
-                if (DoCaixa(contexto)) return true;
+                if (contexto.Tem(termo.permissao) && DoCaixa(contexto)) return true;
+                break;
+            case Tipo::CaixaCom:
+                if (!contexto.caixa.empty() && contexto.Tem(termo.permissao)) return true;
                 break;
             case Tipo::Regra:
                 if (termo.regra(contexto)) return true;

@@ -18,14 +18,24 @@ class CTemporariosSessoes;
 
 namespace canal::direitos {
 
-enum class Tipo : uint8_t { Publico, Sessao, Permissao, Supervisor, SupervisorCom, Caixa, Regra };
+enum class Tipo : uint8_t {
+    Publico,
+    Sessao,
+    Permissao,
+    Supervisor,
+    SupervisorCom,
+    Caixa,     // the till of the records' printer, its user holding the permission
+    CaixaCom,  // any till's live credential, its user holding the permission
+    Regra
+};
 
 class Contexto;
 using FuncaoRegra = bool (*)(Contexto&);
 
 struct Termo {
     Tipo tipo = Tipo::Sessao;
-    uint16_t permissao = 0;  // byte of _REG_QH_USUARIO_PERMISSAOPS (Permissao, SupervisorCom)
+    // Byte of _REG_QH_USUARIO_PERMISSAOPS (Permissao, SupervisorCom, Caixa, CaixaCom).
+    uint16_t permissao = 0;
     FuncaoRegra regra = nullptr;
 };
 
@@ -99,7 +109,8 @@ private:
 bool Permite(Contexto& contexto);
 
 // Whether every record of the call names the printer of the till
-// contexto.caixa (a printer number is looked up in the company's printers).
+// contexto.caixa (a printer number is looked up in the company's printers);
+// never for a session that holds no live till credential.
 bool DoCaixa(Contexto& contexto);
 
 // Whether any parameter of a call of the operation carries a record that

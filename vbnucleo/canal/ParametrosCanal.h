@@ -5,9 +5,11 @@
 //           a place), DecodificaResposta (S, ES into the caller's place);
 //   server  DecodificaPedido into a holder, Argumento for the back end's
 //           call, CodificaResposta of what the back end left.
-// A pointer argument travels with a presence byte, so a null stays null. An
-// array (const number or position pointer) takes its count from the 32-bit
-// count just before it and is refused when its own count differs.
+// A pointer argument travels with a presence byte; the server hands a null on
+// only where the row's direction says the argument may be absent (EO, SO,
+// ESO), and refuses the call otherwise. An array (const number or position
+// pointer) takes its count from the 32-bit count just before it and is
+// refused when its own count differs; a count of 0 is its only null.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "vbnucleo/canal/CodificacaoCanal.h"
@@ -26,6 +29,19 @@ namespace canal {
 struct DirE {};
 struct DirS {};
 struct DirES {};
+// The directions of a row's parameters: the sense, and whether the caller
+// may leave the pointer null.
+template <class D, bool Opcional>
+struct Direcao {
+    using Sentido = D;
+    static constexpr bool kOpcional = Opcional;
+};
+using DirecaoE = Direcao<DirE, false>;
+using DirecaoS = Direcao<DirS, false>;
+using DirecaoES = Direcao<DirES, false>;
+using DirecaoEO = Direcao<DirE, true>;
+using DirecaoSO = Direcao<DirS, true>;
+using DirecaoESO = Direcao<DirES, true>;
 
 // How an out list meets what the caller's list held.
 enum class ModoLista { Substitui, SubstituiSeAchou, Acrescenta };
@@ -445,6 +461,25 @@ struct Parametro<D, _REG_QH_LISTA_INTEGRACAO_ERROPS*> {
     }
 };
 
+// A parameter as a row declares it: its crossing, and on the server whether
+// what came may be handed to the back end (a null only where declared).
+template <class D, class T>
+struct ParametroDeclarado : Parametro<typename D::Sentido, T> {
+    using Base = Parametro<typename D::Sentido, T>;
+    static_assert(!D::kOpcional || (std::is_pointer_v<T> && !EhArrayEntrada<T>()),
+                  "only a pointer that is no array may be declared absent");
+    // Whether the server refuses the call when it comes null.
+    static constexpr bool kObrigatorio =
+        !D::kOpcional && std::is_pointer_v<T> && !EhArrayEntrada<T>();
+    static bool Aceito(typename Base::Suporte& s) {
+        if constexpr (!kObrigatorio) {
+            return true;
+        } else {
+            return Base::Argumento(s) != nullptr;
+        }
+    }
+};
+
 // ---- both ends of one operation ----
 
 template <class... Ps>
@@ -468,21 +503,29 @@ void EsvaziaSaidas(ModoLista modo, A&&... args) {
 }
 
 // Server: decodes the call, runs it through `chama` with the back end's
-// arguments, encodes what came out. False when the call's bytes are bad
-// (nothing was run).
-template <class... Ps, class F>
-bool Despacha(CLeitorCanal& r, CEscritorCanal& w, int& resposta, F&& chama) {
+// arguments, calls `depois` (the back end is no longer needed: the results
+// are the call's own), encodes what came out. False when the call's bytes
+// are bad (nothing was run).
+template <class... Ps, class F, class G>
+bool Despacha(CLeitorCanal& r, CEscritorCanal& w, int& resposta, F&& chama, G&& depois) {
     std::tuple<typename Ps::Suporte...> suportes;
     const bool lido =
         std::apply([&](auto&... s) { return (Ps::DecodificaPedido(r, s) && ...); }, suportes);
     if (!lido || r.GetRestante() != 0) return false;
+    if (!std::apply([](auto&... s) { return (Ps::Aceito(s) && ...); }, suportes)) return false;
     resposta = std::apply([&](auto&... s) { return chama(Ps::Argumento(s)...); }, suportes);
+    depois();
     std::apply([&](auto&... s) { (Ps::CodificaResposta(w, s), ...); }, suportes);
     return true;
+}
+
+template <class... Ps, class F>
+bool Despacha(CLeitorCanal& r, CEscritorCanal& w, int& resposta, F&& chama) {
+    return Despacha<Ps...>(r, w, resposta, std::forward<F>(chama), [] {});
 }
 
 }  // namespace canal
 
 // (d, t, n) of a row to its channel parameter type.
-#define QH_CANAL_PARAMETRO(d, t, n) canal::Parametro<canal::Dir##d, t>
+#define QH_CANAL_PARAMETRO(d, t, n) canal::ParametroDeclarado<canal::Direcao##d, t>
 #define QH_CANAL_PARAMETROS(...) QH_PP_MAPA_V(QH_CANAL_PARAMETRO, __VA_ARGS__)

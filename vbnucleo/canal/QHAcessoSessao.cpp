@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "plataforma/GravacaoAtomica.h"
@@ -17,6 +18,7 @@
 #define QH_PROPRIA_GerarArquivoCotepe0908 ~, 1
 #define QH_PROPRIA_ImprimeDAV ~, 1
 #define QH_PROPRIA_ImprimeMapaResumo ~, 1
+#define QH_PROPRIA_LeLoteCupomFiscal ~, 1
 
 CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
     : m_interno(std::move(interno)) {}
@@ -58,6 +60,13 @@ bool CQHAcessoSessao::ArquivoDeSenhas(const std::string& nome) {
     QH_PP_SE(QH_PP_NAO(QH_PP_MARCADO(QH_PROPRIA_, Nome)))(QH_SESSAO_ENCAMINHA(Nome, __VA_ARGS__))
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP
+
+int CQHAcessoSessao::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
+                                       T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
+                                       uint32_t orcamento, CQHDadosErro* erro) {
+    return m_interno->LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe,
+                                        std::min(orcamento, kOrcamentoLote), erro);
+}
 
 int CQHAcessoSessao::LeVersao(const CQHDadosInicializa& dadosInicializa, CQHDadosInfVersao* versao,
                               CQHDadosErro* erro) {

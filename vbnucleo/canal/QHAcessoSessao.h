@@ -9,7 +9,8 @@
 // the kind of folder) go only to a session the server allows them. A tax
 // file, a DAV's PDF or a map's form the ERP writes on this machine reaches
 // the peer as a copy in the session company's temporary folder, named by
-// its bare name, which the peer fetches (file kind 6) and removes.
+// its bare name, which the peer fetches (file kind 6) and removes. A batch
+// of coupons is read within the server's own budget.
 
 #include <atomic>
 #include <memory>
@@ -25,6 +26,14 @@ public:
     int Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) override;
 #include "vbnucleo/acesso/OperacoesAcesso.def"
 #undef QH_OP
+
+    // The most bytes of coupons one batch read of a peer brings (with the
+    // coupon that passes it): the server runs one call at a time, and a
+    // batch holds it for its whole read (its encoding runs outside). The
+    // client asks again for the rest. At 256 KiB two batch readers left
+    // eight honest readers a third of their rate (bench_rpc); at 32 KiB
+    // over half.
+    static constexpr uint32_t kOrcamentoLote = 32u << 10;
 
     // A name a peer may give a file transfer: not empty, no "/", "\", NUL and
     // no ".." part.

@@ -92,7 +92,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     std::map<std::string, std::shared_ptr<Sessao>> sessoes;
     int32_t ultimaSessao = 0;
     std::unique_ptr<CBloqueioLogin> tentativas;
-    // Which session had each temporary file made; under the back ends' lock.
+    // Which session had each temporary file made.
     CTemporariosSessoes temporarios;
 
     // Back ends of sessions run one call at a time. Logins and password
@@ -126,6 +126,18 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
     static grpc::Status Recusa(vbcanal::Quadro* resposta, long status, EServidorAcesso servidor) {
         CQHDadosErro erro;
         CQHAcessoBase::Falha(&erro, status, servidor);
+        return Responde(resposta, 0, erro);
+    }
+
+    // A password check the lock-out holds back: a slowed address is told how
+    // long to wait, a locked one that it is locked.
+    static grpc::Status RecusaTentativa(vbcanal::Quadro* resposta,
+                                        const CBloqueioLogin::Recusa& recusa) {
+        if (recusa.espera == 0)
+            return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
+        CQHDadosErro erro;
+        CQHAcessoBase::Falha(&erro, canal::kAguardeTentativa, EServidorAcesso::Velmo);
+        erro.SetMensagemErro("wait " + std::to_string((recusa.espera + 999) / 1000) + " s");
         return Responde(resposta, 0, erro);
     }
 
@@ -167,11 +179,12 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
             return espera;
         }
+        CBloqueioLogin::Recusa recusa;
         std::optional<CBloqueioLogin::CVez> vez =
-            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()));
+            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()), &recusa);
         if (!vez) {
             CQHSenhaUsuario::Apaga(senha.data(), senha.size());
-            return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
+            return RecusaTentativa(resposta, recusa);
         }
 
         CQHDadosInicializa inicializa;
@@ -211,9 +224,10 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         std::unique_lock<CTravaComPrazo> vaga;
         if (grpc::Status espera = Espera(*travaSenhas, contexto, &vaga); !espera.ok())
             return espera;
+        CBloqueioLogin::Recusa recusa;
         std::optional<CBloqueioLogin::CVez> vez =
-            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()));
-        if (!vez) return Recusa(resposta, canal::kContaBloqueada, EServidorAcesso::Velmo);
+            tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()), &recusa);
+        if (!vez) return RecusaTentativa(resposta, recusa);
         std::unique_ptr<CQHAcessoBase> proprio = fabrica();
         if (!proprio) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
         const long status = proprio->Inicializa(sessao.empresa, sessao.usuario, sessao.numero);
@@ -280,6 +294,14 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         return feito != 0 && erro.GetHr() >= 0 && emissor.GetPonteiroECF() != 0;
     }
 
+    // Whether the user holds the till's right to issue coupons.
+    static bool EmiteCupom(CQHAcessoBase& backEnd, uint32_t usuario) {
+        CQHDadosUsuarioPermissao permissoes;
+        CQHDadosErro erro;
+        return backEnd.LePermissaoUsuario(usuario, &permissoes, &erro) != 0 && erro.GetHr() >= 0 &&
+               permissoes.GetPermissao_EmitirCupomFiscal() != 0;
+    }
+
     // A session of a password login asks for its till's credential: the
     // printer serial and the credential the till keeps, if any, which lets
     // it replace another user's live one (an operator change at that till).
@@ -303,6 +325,10 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             CQHAcessoEncaminhado::CChamadaAtual atual(backEnd.get());
             if (backEnd->Inicializa(sessao->empresa, 0, 0) < 0 ||
                 !ImpressoraDaEmpresa(*backEnd, serie))
+                return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
+            // A credential writes its printer's records: only a user who
+            // runs a till, or a supervisor, obtains one.
+            if (!sessao->supervisor && !EmiteCupom(*backEnd, sessao->usuario))
                 return Recusa(resposta, canal::kAcessoNegado, EServidorAcesso::Mestre);
         }
         std::string credencial;
@@ -459,12 +485,14 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         contexto.sessao = sessao.numero;
         contexto.supervisor = sessao.supervisor;
         contexto.temporarios = &temporarios;
-        if (direito.Tem(canal::direitos::Tipo::Caixa)) contexto.caixa = CaixaViva(sessao);
+        using canal::direitos::Tipo;
+        if (direito.Tem(Tipo::Caixa) || direito.Tem(Tipo::CaixaCom))
+            contexto.caixa = CaixaViva(sessao);
         return canal::direitos::Permite(contexto);
     }
 
-    // After a call that succeeded (under the back ends' lock): a temporary
-    // file it had made is the session's; a removed one leaves the record.
+    // After a call that succeeded: a temporary file it had made is the
+    // session's; a removed one leaves the record.
     void AnotaTemporarios(const Sessao& sessao, EOperacaoAcesso operacao,
                           const std::string& dados, const std::string& resultados) {
         std::string nome;
@@ -530,6 +558,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         const canal::direitos::Direito& direito = canal::direitos::DireitoDe(operacao);
         if (!sessao && !(semToken && direito.Publico()))
             return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no session");
+        // A malformed call is refused before its right is read: nothing of
+        // it runs, and its records are never looked into half decoded.
+        if (canal::EhTransmitida(operacao) && !canal::BemFormada(operacao, pedido->dados()))
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");
+
         if (sessao && operacao == OperacaoAcesso_BuscaUsuarios) {
             _REG_QH_FILTRO_USUARIOPS filtro{};
             CLeitorCanal leitor(pedido->dados().data(), pedido->dados().size());
@@ -579,12 +612,15 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 backEnd = anonimo.get();
             }
             CQHAcessoEncaminhado::CChamadaAtual atual(backEnd);
-            resultado =
-                canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito, &erro);
-            if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
-                erro.GetHr() >= 0)
-                AnotaTemporarios(*sessao, operacao, pedido->dados(), resultados);
+            // The results are the call's own once the back end has answered:
+            // other calls need not wait for their encoding (a batch of
+            // coupons, a long list).
+            resultado = canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito,
+                                        &erro, [&trava] { trava.unlock(); });
         }
+        if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
+            erro.GetHr() >= 0)
+            AnotaTemporarios(*sessao, operacao, pedido->dados(), resultados);
         switch (resultado) {
             case canal::ResultadoDespacho::DadosInvalidos:
                 return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");

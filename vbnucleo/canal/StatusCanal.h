@@ -16,6 +16,9 @@ inline constexpr long kArgumentoInvalido = Status(0x80070057u); // E_INVALIDARG
 inline constexpr long kPrazoEsgotado = Status(0x800705B4u);     // ERROR_TIMEOUT
 inline constexpr long kLoginRecusado = Status(0x8007052Eu);     // ERROR_LOGON_FAILURE
 inline constexpr long kContaBloqueada = Status(0x80070775u);    // ERROR_ACCOUNT_LOCKED_OUT
+// A slowed address: its next password check only after the wait the error
+// record's text gives ("wait N s").
+inline constexpr long kAguardeTentativa = Status(0x800704D5u);  // ERROR_RETRY
 inline constexpr long kServidorIndisponivel = Status(0x800706BAu);  // RPC_S_SERVER_UNAVAILABLE
 
 // Call number of a server object's initialisation (data operations are

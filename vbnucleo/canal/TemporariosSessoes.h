@@ -5,11 +5,12 @@
 // name again moves it to the session that made it last. Each session keeps
 // only its latest few names and the record its latest many, so that neither a
 // session nor all of them grow it without bound; a name that left the record
-// is a supervisor's to fetch or remove.
+// is a supervisor's to fetch or remove. Thread-safe.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 
 class CTemporariosSessoes {
@@ -30,5 +31,9 @@ private:
         std::string nome;
         int32_t sessao = 0;
     };
+    // Remove, under the lock already held.
+    void Tira(const std::string& empresa, const std::string& nome);
+
+    mutable std::mutex m_trava;
     std::deque<Entrada> m_entradas;  // oldest first
 };

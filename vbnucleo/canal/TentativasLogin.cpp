@@ -99,9 +99,19 @@ bool CTentativasLogin::AbreEspaco() {
     return false;
 }
 
-std::optional<CTentativasLogin::CVez> CTentativasLogin::Inicia(const std::string& chave) {
+uint32_t CTentativasLogin::Falhas(const std::string& chave) const {
+    std::lock_guard<std::mutex> trava(m_trava);
+    auto entrada = m_entradas.find(chave);
+    if (entrada == m_entradas.end() || Agora() - entrada->second.ultimaFalha >= m_esperaMs)
+        return 0;
+    return entrada->second.falhas;
+}
+
+std::optional<CTentativasLogin::CVez> CTentativasLogin::Inicia(const std::string& chave,
+                                                               uint32_t* espera) {
     std::lock_guard<std::mutex> trava(m_trava);
     const uint32_t agora = Agora();
+    if (espera != nullptr) *espera = 0;
     DescartaVencidas(agora);
     auto entrada = m_entradas.find(chave);
     if (entrada != m_entradas.end()) {
@@ -118,8 +128,12 @@ std::optional<CTentativasLogin::CVez> CTentativasLogin::Inicia(const std::string
         // A slowed key waits it out, one check at a time, so that checks
         // sent at once do not dodge it.
         if (const uint32_t atraso = Atraso(e.falhas);
-            atraso != 0 && (e.emCurso != 0 || agora - e.ultimaFalha < atraso))
+            atraso != 0 && (e.emCurso != 0 || agora - e.ultimaFalha < atraso)) {
+            // One under way counts as the whole slowing still ahead.
+            const uint32_t passado = e.emCurso != 0 ? 0 : agora - e.ultimaFalha;
+            if (espera != nullptr) *espera = atraso - passado;
             return std::nullopt;
+        }
         ++e.emCurso;
         return CVez(this, chave);
     }

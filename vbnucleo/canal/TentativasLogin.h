@@ -62,8 +62,11 @@ public:
 
     // A reserved check of the key, or nothing while the key is locked, its
     // failures and the checks under way have reached the limit, or its
-    // slowing has not passed.
-    std::optional<CVez> Inicia(const std::string& chave);
+    // slowing has not passed. On a refusal *espera (when given) says how
+    // long the slowing has still to run: 0 for a lock or a full count.
+    std::optional<CVez> Inicia(const std::string& chave, uint32_t* espera = nullptr);
+    // The failures the key counts now (0 for a key never failed or lapsed).
+    uint32_t Falhas(const std::string& chave) const;
 
     std::size_t Quantidade() const;
 

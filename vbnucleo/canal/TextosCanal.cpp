@@ -3,6 +3,7 @@
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosCupomDadosCliente.h"
+#include "vbnucleo/registros/QHDadosCupomItem.h"
 #include "vbnucleo/registros/T_Lista.h"
 
 namespace canal {
@@ -26,7 +27,18 @@ bool CupomGravavel(const CQHDadosCupom& cupom) {
             if (!SemControle(texto)) return false;
         }
     }
-    return true;
+    for (int i = 0; i < cupom.GetQuantidadeItem(); ++i) {
+        const CQHDadosCupomItem& item = cupom.GetRefItem(i);
+        const _REG_QH_CUPOM_ITEMPS& d = item.GetDados();
+        for (const std::string& texto :
+             {item.GetComplemento(), leiaute::LeTexto(d.CodigoAliquota),
+              leiaute::LeTexto(d.CodigoSituacaoTributaria), leiaute::LeTexto(d.CodigoCSOSN),
+              leiaute::LeTexto(d.CodigoTributacaoSaidaIPI), leiaute::LeTexto(d.CodigoCFOP)}) {
+            if (!SemControle(texto)) return false;
+        }
+    }
+    // The message comes from the message register, lines and all.
+    return SemControle(cupom.GetInfoEquipamento()) && SemControle(cupom.GetMD5_Emissor());
 }
 
 }  // namespace

@@ -16,14 +16,18 @@
 
 #include "plataforma/Processo.h"
 #include "test/support/AcessoLoginTeste.h"
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 
 namespace {
 
 constexpr int kClientes = 8;
 constexpr int kCuponsPorCliente = 1000;
+
+std::string Serie(uint32_t emissor) { return "SERIE-" + std::to_string(emissor); }
 
 // Stores a coupon at the next free position, as the coupon files would.
 class CAcessoCargaTeste : public CAcessoLoginTeste {
@@ -50,6 +54,8 @@ TEST(CargaCliente, Executa) {
     CInstalaRemoto remoto;
     CFachadaTeste fachada;
     ASSERT_EQ(Entra(fachada, "ana", "s1"), 0);
+    // Each client is the till of its own printer.
+    ASSERT_EQ(CCredencialCaixa::Emite(Serie(emissor)), 0);
     for (int i = 1; i <= kCuponsPorCliente; ++i) {
         CQHDadosCupom cupom;
         cupom.SetPonteiroEmissorECF(emissor);
@@ -72,10 +78,15 @@ TEST(Carga, OitoClientesMilCuponsCadaSemErros) {
     CQHDadosUsuarioPermissao caixa;
     caixa.SetPermissao_EmitirCupomFiscal(1);
     dados->DefineRegistro(7, caixa);
+    for (int i = 0; i < kClientes; ++i) {
+        const uint32_t emissor = static_cast<uint32_t>(i) + 1;
+        DefineImpressora(*dados, emissor, Serie(emissor));
+    }
     auto ultimaPosicao = std::make_shared<uint32_t>(0);
     CServidorCanalTeste servidor([=] {
         return std::make_unique<CAcessoCargaTeste>(dados, usuarios, ultimaPosicao);
     });
+    servidor.Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
 
     const std::string programa = processo::CaminhoExecutavel();
     std::string filtro = "--gtest_filter=CargaCliente.Executa";

@@ -9,16 +9,19 @@
 #include <string>
 
 #include "test/support/AcessoLoginTeste.h"
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/registros/QHFiltrosVelmo.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 
 namespace {
 
 constexpr uint32_t kUsuario = 7;
+constexpr const char* kSerie = "SERIE-A";
 
 // The same records in a base.
 void Preenche(CDadosAcessoTeste& d) {
@@ -41,8 +44,12 @@ void Preenche(CDadosAcessoTeste& d) {
     d.DefineRegistro(10, produto);
     CQHDadosEmissorECF emissor;
     emissor.AdicionaAliquota(CQHDadosEmissorECFAliquota());
-    d.DefineRegistro(1, emissor);
     d.DefineRegistro(2, emissor);
+    // The till's printer, whose credential lets her store its coupons.
+    emissor.SetPonteiroECF(1);
+    emissor.SetNumeroSerial(kSerie);
+    d.DefineRegistro(1, emissor);
+    d.DefineRegistroCodigo(kSerie, emissor);
     CQHDadosCupom cupom;
     cupom.SetMensagem("volte sempre");
     CQHDadosCupomItem item;
@@ -90,11 +97,14 @@ protected:
                 return std::make_unique<CQHAcessoServidor>();
             });
         ASSERT_EQ(fachadaLocal.Inicializa(DadosInicializa("01", kUsuario, 1), true), 0);
+        servidor->Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
         ASSERT_EQ(Entra(fachadaRemota, "ana", "s1"), 0);
+        ASSERT_EQ(CCredencialCaixa::Emite(kSerie), 0);
     }
     void TearDown() override {
         CQHAcesso::DefineFabricaBackEnd(nullptr);
         servidor.reset();
+        CCredencialCaixa::Apaga();
     }
 
     std::shared_ptr<CDadosAcessoTeste> direto = std::make_shared<CDadosAcessoTeste>();
@@ -214,6 +224,7 @@ TEST_F(QHAcessoServidor, RemotoIgualALocal) {
              T_Lista<CQHDadosCupom> lista;
              lista.Adiciona(CQHDadosCupom());
              lista.GetRef(0).SetMensagem("um");
+             lista.GetRef(0).SetPonteiroEmissorECF(1);
              const long st = f.GravaListaCupomFiscal(&lista);
              s.push_back(Bytes(lista));
              return st;
@@ -400,6 +411,7 @@ TEST_F(QHAcessoServidor, ListasQueGuardamOQueOChamadorTinha) {
 }
 
 TEST_F(QHAcessoServidor, AsOperacoesDeAvisoNaoChamamOServidor) {
+    const auto antes = remoto->TotalChamadas();
     CQHDadosTrocaOperador troca;
     uint64_t chave = 0;
     EXPECT_EQ(fachadaRemota.GravaTrocaOperador(0, &troca, &chave), 0);
@@ -407,7 +419,7 @@ TEST_F(QHAcessoServidor, AsOperacoesDeAvisoNaoChamamOServidor) {
     T_Lista<CQHDadosCupom> cupons;
     EXPECT_EQ(fachadaRemota.SetIntegracaoBaseServidorCupomFiscal(&cupons), 0);
     EXPECT_EQ(fachadaRemota.GetUltimoErro()->GetCodigoErro(), 340u);
-    EXPECT_EQ(remoto->TotalChamadas(), remoto->Chamadas("FazLogin"));
+    EXPECT_EQ(remoto->TotalChamadas(), antes);
 }
 
 TEST_F(QHAcessoServidor, AIntegracaoDeNotaDeixaOStatusNoRegistroDeErro) {

@@ -139,7 +139,8 @@ protected:
         return LoginImediato(apelido, senha);
     }
     // The same, sent at once.
-    long LoginImediato(const std::string& apelido, const std::string& senha) {
+    long LoginImediato(const std::string& apelido, const std::string& senha,
+                       std::string* texto = nullptr) {
         long status = 0;
         auto canal = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
         if (!canal) return status;
@@ -152,6 +153,7 @@ protected:
         if (status < 0) return status;
         CQHDadosErro erro;
         if (!canal::DecodificaErro(resposta.erro(), erro)) return canal::kFalha;
+        if (texto != nullptr) *texto = erro.GetMensagemErro();
         return resposta.numero() == 0 ? erro.GetHr() : 0;
     }
 
@@ -288,12 +290,23 @@ TEST_F(ServidorCanalBloqueio, QuemErraASenhaNaoBloqueiaAContaDeQuemEstaNoutroEnd
     EXPECT_EQ(achados, 1);
 
     // Three more failures from here reach the nickname's ceiling of eight:
-    // then no address gets in, the right password neither.
+    // then no address that failed it gets in, the right password neither.
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
     EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
     EXPECT_EQ(LoginBruto("ana", "s1"), 0) << "another nickname is not held back";
+
+    // The fault: the ceiling locked the account everywhere, so a guess spread
+    // over many addresses kept its owner out. An address that never failed
+    // the nickname still gets in; once it fails, the ceiling holds it too.
+    rede_teste::CRepetidor terceiroEndereco(direta, "127.0.0.3");
+    de(terceiroEndereco.Porta());
+    EXPECT_EQ(LoginBruto("chefe", "s2"), 0) << "an address without a failure";
+    ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado);
+    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
+
     relogio.Avanca(300 * 1000);
+    de(direta);
     EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
     de(segundoEndereco.Porta());
     EXPECT_EQ(LoginBruto("chefe", "s2"), 0);
@@ -305,13 +318,19 @@ TEST_F(ServidorCanalBloqueio, UmEnderecoQueErraEsperaAntesDaProximaTentativa) {
     Inicia();
     ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado);
     ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado) << "one slip, at once";
+    // The fault: a retry inside the slowing was answered that the account
+    // was locked, the right password too. It is told to wait, and how long.
     relogio.Avanca(999);
-    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada);
+    std::string texto;
+    EXPECT_EQ(LoginImediato("chefe", "s2", &texto), canal::kAguardeTentativa);
+    EXPECT_EQ(texto, "wait 1 s");
     EXPECT_EQ(dados->Chamadas("FazLogin"), 2) << "the refused one never reached the login";
     relogio.Avanca(1);
     ASSERT_EQ(LoginImediato("chefe", "errada"), canal::kLoginRecusado);
+    EXPECT_EQ(LoginImediato("chefe", "s2", &texto), canal::kAguardeTentativa);
+    EXPECT_EQ(texto, "wait 2 s");
     relogio.Avanca(1999);
-    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kContaBloqueada) << "the third doubles it";
+    EXPECT_EQ(LoginImediato("chefe", "s2"), canal::kAguardeTentativa) << "the third doubles it";
     relogio.Avanca(1);
     EXPECT_EQ(LoginImediato("chefe", "s2"), 0);
 }

@@ -1,8 +1,8 @@
-// Every row of the operation table against six callers: no session, a
+// Every row of the operation table against seven callers: no session, a
 // cashier, a salesperson, a supervisor, the session of a till's credential
-// whose printer the call's records name, and the session of another till's
-// credential. Whether each may make the call follows from the right the row
-// declares; a refused call reaches nothing behind the channel.
+// whose printer the call's records name, the session of another till's
+// credential, and a password session whose user holds every permission. Whether each may make the
+// call follows from the right the row declares; a refused call reaches nothing behind the channel.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "test/support/AcessoLoginTeste.h"
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "test/support/PedidosCanalTeste.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/canal/CanalCliente.h"
@@ -48,132 +50,19 @@ namespace {
 namespace d = canal::direitos;
 
 constexpr const char* kEmpresa = "01";
-constexpr const char* kSerieA = "SERIE-A";
+constexpr const char* kSerieA = pedidos_canal::kSerieA;
 constexpr const char* kSerieB = "SERIE-B";
-constexpr uint32_t kImpressoraA = 1;
+constexpr uint32_t kImpressoraA = pedidos_canal::kImpressoraA;
 constexpr uint32_t kImpressoraB = 2;
-constexpr uint32_t kCaixa = 11, kVendedor = 12, kChefe = 13, kOperadorA = 14, kOperadorB = 15;
+constexpr uint32_t kCaixa = 11, kVendedor = 12, kChefe = 13, kOperadorA = 14, kOperadorB = 15,
+                   kGerente = 16;
 constexpr uint64_t kChaveDAV = 0x0002020600000007ull;
 constexpr uint32_t kExportacaoProdutos = 5;
 constexpr uint16_t kTomaParaFaturar = 0x400;
 constexpr const char* kTemporarioAlheio = "REL_OUTRA_SESSAO.TXT";
 
-// The till credentials, in memory: one per serial, each live until another
-// replaces it.
-class CCredenciaisTeste : public ICredenciaisCanal {
-public:
-    Emissao Emite(const std::string& empresa, const std::string& serie, uint32_t usuario,
-                  const std::string&, bool, std::string* credencial) override {
-        *credencial = std::string(64, static_cast<char>('a' + m_emitidas.size() % 6));
-        m_emitidas[serie] = {empresa, usuario, *credencial};
-        return Emissao::Emitida;
-    }
-    bool Confere(const std::string& credencial, const std::string& empresa,
-                 const std::string& serie, uint32_t usuario, std::string* vinculo) override {
-        auto achado = m_emitidas.find(serie);
-        if (achado == m_emitidas.end() || achado->second.empresa != empresa ||
-            achado->second.usuario != usuario || achado->second.credencial != credencial)
-            return false;
-        *vinculo = serie + '\n' + credencial;
-        return true;
-    }
-    bool Viva(const std::string& vinculo) override {
-        const std::string serie = vinculo.substr(0, vinculo.find('\n'));
-        auto achado = m_emitidas.find(serie);
-        return achado != m_emitidas.end() && serie + '\n' + achado->second.credencial == vinculo;
-    }
-
-private:
-    struct Emitida {
-        std::string empresa;
-        uint32_t usuario = 0;
-        std::string credencial;
-    };
-    std::map<std::string, Emitida> m_emitidas;
-};
-
-// ---- the requests: default arguments, records naming printer A ----
-
-template <class V>
-void NomeiaImpressoraA(V& valor) {
-    if constexpr (std::is_same_v<V, CQHDadosCupom> || std::is_same_v<V, CQHDadosChequeRecebido>) {
-        valor.SetPonteiroEmissorECF(kImpressoraA);
-    } else if constexpr (std::is_same_v<V, CQHDadosCupomMovimentoCaixa> ||
-                         std::is_same_v<V, CQHDadosTrocaOperador> ||
-                         std::is_same_v<V, CQHDadosMapaResumo> ||
-                         std::is_same_v<V, CQHDadosAtualizacaoInicialEstoque>) {
-        valor.SetPonteiroECF(kImpressoraA);
-    } else if constexpr (std::is_same_v<V, CQHDadosControleEmissorECF> ||
-                         std::is_same_v<V, CQHDadosInfoSincronizacao>) {
-        valor.SetNumeroSerial(kSerieA);
-    } else if constexpr (std::is_same_v<V, _REG_QH_INFO_EMISSOR_ECFPS>) {
-        std::strcpy(valor.NumeroSerial, kSerieA);
-    } else if constexpr (canal::EhListaT<V>::value) {
-        typename canal::EhListaT<V>::Elemento elemento;
-        NomeiaImpressoraA(elemento);
-        valor.Adiciona(elemento);
-    }
-}
-
-// One argument of a default request: a value of its type (a record or a
-// list of one record naming printer A), passed as the operation takes it.
-template <class T>
-struct Amostra {
-    using V = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<T>>>;
-    Amostra() { NomeiaImpressoraA(valor); }
-    V valor{};
-    T Argumento() {
-        if constexpr (std::is_pointer_v<T>) {
-            return &valor;
-        } else {
-            return valor;
-        }
-    }
-};
-
-template <class... Ps>
-struct Codificador {
-    template <class... T>
-    static std::string Padrao() {
-        if constexpr (!canal::OperacaoTransmissivel<Ps...>()) {
-            return std::string();
-        } else {
-            std::tuple<Amostra<T>...> amostras;
-            CEscritorCanal w;
-            std::apply([&](auto&... a) { canal::CodificaPedido<Ps...>(w, a.Argumento()...); },
-                       amostras);
-            return w.Saida();
-        }
-    }
-    template <class... A>
-    static std::string Com(A&&... argumentos) {
-        CEscritorCanal w;
-        canal::CodificaPedido<Ps...>(w, argumentos...);
-        return w.Saida();
-    }
-};
-
-template <EOperacaoAcesso Op>
-struct Pedido;
-#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                                 \
-    template <>                                                                             \
-    struct Pedido<OperacaoAcesso_##Nome> {                                                  \
-        using C = Codificador<QH_CANAL_PARAMETROS(__VA_ARGS__)>;                            \
-        static std::string Padrao() { return C::template Padrao<QH_TIPOS(__VA_ARGS__)>(); } \
-        template <class... A>                                                               \
-        static std::string Com(A&&... a) {                                                  \
-            return C::Com(std::forward<A>(a)...);                                           \
-        }                                                                                   \
-    };
-#include "vbnucleo/acesso/OperacoesAcesso.def"
-#undef QH_OP
-
-using Padrao = std::string (*)();
-constexpr Padrao kPadroes[] = {
-#define QH_OP(Nome, ...) &Pedido<OperacaoAcesso_##Nome>::Padrao,
-#include "vbnucleo/acesso/OperacoesAcesso.def"
-#undef QH_OP
-};
+using pedidos_canal::kPadroes;
+using pedidos_canal::Pedido;
 
 // The requests whose right reads what they carry: each names the stored
 // document, export or file the test data hold.
@@ -309,7 +198,10 @@ bool Esperado(const d::Direito& direito, const Chamador& c) {
                 if (c.supervisor && c.Tem(t.permissao)) return true;
                 break;
             case d::Tipo::Caixa:
-                if (c.caixa == kSerieA) return true;
+                if (c.caixa == kSerieA && c.Tem(t.permissao)) return true;
+                break;
+            case d::Tipo::CaixaCom:
+                if (!c.caixa.empty() && c.Tem(t.permissao)) return true;
                 break;
             case d::Tipo::Regra:
                 if (ModeloRegra(t.regra, c)) return true;
@@ -317,6 +209,13 @@ bool Esperado(const d::Direito& direito, const Chamador& c) {
         }
     }
     return false;
+}
+
+// Whether the row is a till's alone: every term binds the records' till.
+bool SoDoCaixa(const d::Direito& direito) {
+    for (int i = 0; i < direito.quantidade; ++i)
+        if (direito.termos[i].tipo != d::Tipo::Caixa) return false;
+    return true;
 }
 
 class ServidorCanalDireitos : public ::testing::Test {
@@ -327,6 +226,7 @@ protected:
         (*usuarios)["chefe"] = {"s1", kChefe, true};
         (*usuarios)["opa"] = {"a1", kOperadorA, false};
         (*usuarios)["opb"] = {"b1", kOperadorB, false};
+        (*usuarios)["gerente"] = {"g1", kGerente, false};
         servidor = std::make_unique<CServidorCanalTeste>(
             [d = dados, u = usuarios] { return std::make_unique<CAcessoLoginTeste>(d, u); });
         servidor->Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
@@ -337,8 +237,8 @@ protected:
             usuario.SetPonteiroUsuario(u.numero);
             dados->DefineRegistro(u.numero, usuario);
         }
-        DefineEmissor(kImpressoraA, kSerieA);
-        DefineEmissor(kImpressoraB, kSerieB);
+        DefineImpressora(*dados, kImpressoraA, kSerieA);
+        DefineImpressora(*dados, kImpressoraB, kSerieB);
         CQHDadosPVDAV dav;
         dav.SetChaveCompostaPVDAV(kChaveDAV);
         dav.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
@@ -352,15 +252,6 @@ protected:
     void TearDown() override {
         servidor.reset();
         CCredencialCaixa::Apaga();
-    }
-
-    void DefineEmissor(uint32_t numero, const std::string& serie) {
-        CQHDadosEmissorECF emissor;
-        emissor.SetPonteiroECF(numero);
-        emissor.SetNumeroSerial(serie);
-        dados->DefineRegistro(numero, emissor);
-        // A credential is minted only for a serial the records hold.
-        dados->DefineRegistroCodigo(serie, emissor);
     }
 
     // Logs in (and, for a till, obtains its credential and opens the
@@ -442,7 +333,7 @@ CQHDadosUsuarioPermissao TodasPermissoes() {
     return p;
 }
 
-TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
+TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeteChamadores) {
     // A temporary file another session of the supervisor had made.
     CQHDadosUsuarioPermissao todas = TodasPermissoes();
     Entra("another session", "chefe", "s1", todas);
@@ -459,9 +350,11 @@ TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
     chamadores.push_back(Entra("salesperson", "vendedor", "v1", PermissoesVendedor()));
     chamadores.push_back(Entra("supervisor", "chefe", "s1", todas));
     chamadores.push_back(
-        Entra("credential of the records' till", "opa", "a1", CQHDadosUsuarioPermissao(), kSerieA));
+        Entra("credential of the records' till", "opa", "a1", PermissoesCaixa(), kSerieA));
     chamadores.push_back(
-        Entra("credential of another till", "opb", "b1", CQHDadosUsuarioPermissao(), kSerieB));
+        Entra("credential of another till", "opb", "b1", PermissoesCaixa(), kSerieB));
+    // A password session whose user holds every permission, and no credential.
+    chamadores.push_back(Entra("every permission, no credential", "gerente", "g1", todas));
 
     const std::map<EOperacaoAcesso, std::string> proprios = PedidosProprios();
     int linhas = 0;
@@ -483,6 +376,10 @@ TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
                 // The login is a call of its own; no session logs in again.
                 EXPECT_EQ(status, canal::kArgumentoInvalido);
                 continue;
+            }
+            // A till's own row: only that till's credential writes it.
+            if (SoDoCaixa(direito) && c.caixa != kSerieA) {
+                EXPECT_EQ(status, canal::kAcessoNegado) << "a till's row";
             }
             if (!Esperado(direito, c)) {
                 EXPECT_EQ(status, canal::kAcessoNegado);
@@ -508,7 +405,20 @@ TEST_F(ServidorCanalDireitos, CadaLinhaDaTabelaContraSeisChamadores) {
 // The credential's session keeps the till's right only while its credential
 // lives, and only for records that name that till's printer.
 TEST_F(ServidorCanalDireitos, OCaixaSoGravaDadosDaSuaImpressora) {
-    const Chamador a = Entra("till A", "opa", "a1", CQHDadosUsuarioPermissao(), kSerieA);
+    const Chamador a = Entra("till A", "opa", "a1", PermissoesCaixa(), kSerieA);
+    // Its user without the till's right, the credential writes nothing.
+    dados->DefineRegistro(kOperadorA, CQHDadosUsuarioPermissao());
+    CSessaoCanal::Define(a.token);
+    {
+        CQHDadosControleEmissorECF controle;
+        controle.SetNumeroSerial(kSerieA);
+        EXPECT_EQ(
+            Chama(OperacaoAcesso_GravaControleECF,
+                  Pedido<OperacaoAcesso_GravaControleECF>::Com(std::string(kSerieA), &controle)),
+            canal::kAcessoNegado);
+        EXPECT_EQ(dados->Chamadas("GravaControleECF"), 0);
+    }
+    dados->DefineRegistro(kOperadorA, PermissoesCaixa());
     CSessaoCanal::Define(a.token);
     CQHDadosControleEmissorECF controle;
     controle.SetNumeroSerial(kSerieA);
@@ -543,7 +453,7 @@ TEST_F(ServidorCanalDireitos, OCaixaSoGravaDadosDaSuaImpressora) {
 
     // Another login at the till replaces the credential: the session ends,
     // and the program is told its session is gone.
-    Entra("till A again", "opb", "b1", CQHDadosUsuarioPermissao(), kSerieA);
+    Entra("till A again", "opb", "b1", PermissoesCaixa(), kSerieA);
     CSessaoCanal::Define(a.token);
     EXPECT_EQ(grava(kSerieA, kSerieA), kHrSessaoPerdida);
     EXPECT_EQ(dados->Chamadas("GravaControleECF"), 1);

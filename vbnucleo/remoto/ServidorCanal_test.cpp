@@ -11,6 +11,7 @@
 
 #include "plataforma/GravacaoAtomica.h"
 #include "test/support/AcessoLoginTeste.h"
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/RelogioFalso.h"
 #include "test/support/ServidorCanalTeste.h"
@@ -21,6 +22,7 @@
 #include "vbnucleo/canal/canal.grpc.pb.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/remoto/SessaoLancador.h"
 
 namespace {
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         servidor.reset();
+        CCredencialCaixa::Apaga();
         Relogio::Define(nullptr);
     }
 
@@ -594,12 +597,16 @@ TEST_F(ServidorCanal, CouponHandOverCrossesWithItsKeysAndErrorsAndTheRightOfEach
 // is refused as an invalid argument and never stored; the same name
 // without it is stored.
 TEST_F(ServidorCanal, ACouponWhoseCustomerTextHoldsAControlByteIsRefused) {
-    // The till's right to store coupons.
+    // The till's session: the right to store coupons and its printer's
+    // credential.
     CQHDadosUsuarioPermissao permissao;
     permissao.SetPermissao_EmitirCupomFiscal(1);
     dados->DefineRegistro(kUsuarioAna, permissao);
+    servidor->Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
+    DefineImpressora(*dados, 1, "SERIE-A");
     CFachadaTeste ana;
     ASSERT_EQ(Entra(ana, "ana", "s1"), 0);
+    ASSERT_EQ(CCredencialCaixa::Emite("SERIE-A"), 0);
     const struct {
         std::string nome, bairro;
         bool aceito;
@@ -612,6 +619,7 @@ TEST_F(ServidorCanal, ACouponWhoseCustomerTextHoldsAControlByteIsRefused) {
         cliente.SetNomeCliente(c.nome);
         cliente.SetBairroCliente(c.bairro);
         CQHDadosCupom cupom;
+        cupom.SetPonteiroEmissorECF(1);
         cupom.AdicionaCliente(cliente);
         const size_t antes = dados->Gravados<CQHDadosCupom>().size();
         const long r = ana.GravaCupomFiscal(&cupom);

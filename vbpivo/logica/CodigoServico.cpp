@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "framework/QHZVFCParametros.h"
@@ -136,6 +137,15 @@ std::string CCodigoServico::LeCodigo(const std::string& valor, std::istream& ent
     OPENSSL_cleanse(texto.data(), texto.size());
     if (codigo.empty() && motivo->empty()) *motivo = "no service code given";
     return codigo;
+}
+
+std::string CCodigoServico::RecusaDaLinhaDeComando(const CQHZVFCParametros& parametros) {
+    if (!parametros.Existe('C') || parametros.Valor('C') == "-") return std::string();
+    std::istringstream nada;
+    std::string motivo;
+    std::string codigo = LeCodigo(parametros.Valor('C'), nada, &motivo);
+    OPENSSL_cleanse(codigo.data(), codigo.size());
+    return motivo;
 }
 
 bool CCodigoServico::ModoServico(const CQHZVFCParametros& parametros, std::istream& entrada,

@@ -41,6 +41,11 @@ public:
     // code given in place of the file among them).
     static std::string LeCodigo(const std::string& valor, std::istream& entrada,
                                 std::string* motivo);
+    // Why the launcher must end at once: switch -C names no code file it may
+    // read (the code itself given in its place among them), which must not
+    // stay on view in the process's command line. Empty when -C is absent,
+    // names standard input or a readable file.
+    static std::string RecusaDaLinhaDeComando(const CQHZVFCParametros& parametros);
     // Whether the command line opens service mode on this machine: switch -C
     // names a code (LeCodigo) that the stored hash confirms. *motivo says
     // why a code named could not be read.

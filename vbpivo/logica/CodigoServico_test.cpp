@@ -139,4 +139,33 @@ TEST(CCodigoServico, OCodigoNaLinhaDeComandoNaoAbreOModoDeServico) {
     }
 }
 
+// The fault: refused, the code given after -C still rode on the running
+// launcher's command line. The launcher ends at once for a switch -C that
+// names no code file it may read; standard input and a good file go on.
+TEST(CCodigoServico, UmCodigoNoLugarDoArquivoEncerraOLancador) {
+    RegistroTeste registro;
+    const std::string arquivo = registro.Pasta().Arquivo("codigo_servico");
+    ASSERT_TRUE(gravacao::Grava(arquivo, "A1B2C3D4\n", 0600));
+    const std::string aberto = registro.Pasta().Arquivo("codigo_aberto");
+    ASSERT_TRUE(gravacao::Grava(aberto, "A1B2C3D4\n", 0644));
+    const struct {
+        const char* caso;
+        std::string argumento;
+        bool encerra;
+    } casos[] = {
+        {"the code itself", "-CA1B2C3D4", true},
+        {"a file readable by others", "-C" + aberto, true},
+        {"the code's file", "-C" + arquivo, false},
+        {"standard input", "-C-", false},
+        {"no switch", "-EDEMO", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const char* argv[] = {"vbpivo", c.argumento.c_str()};
+        CQHZVFCParametros parametros;
+        parametros.ParseCommandLine(2, argv);
+        EXPECT_EQ(!CCodigoServico::RecusaDaLinhaDeComando(parametros).empty(), c.encerra);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
 
 namespace {
@@ -264,14 +265,17 @@ TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
     using M = LogicaMonitoramentoSincronizacao;
     // What the till's synchronisation reports after an upload: its serial,
     // the groups it received and its last summary map.
+    // The till's session: the cashier's login with its printer's credential.
     CQHBufferDados caixa;
     ASSERT_GE(Entra(caixa, "CAIXA", "CX456"), 0);
+    ASSERT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), 0);
     CQHDadosInfoSincronizacao informacao;
     informacao.SetFlagsAtualizacao(0x4);
     informacao.SetDataUltimoMovimento(20261210);
     informacao.SetNumeroSerial(CPreparaDemo::kSerie);
     ASSERT_GE(caixa.AtualizaDataSincronizacao(&informacao), 0);
     caixa.Finaliza();
+    CCredencialCaixa::Apaga();
 
     std::string serial, mapa, clientes, controle;
     EXPECT_EQ(Abre(IDD_MONITORAMENTO_SINCRONIZACAO,

@@ -210,6 +210,9 @@ protected:
 
     void SetUp() override {
         ServidorDemoTeste::SetUp();
+        // Here the salesperson takes turns at the till as well: a credential
+        // is only a till operator's.
+        ASSERT_NO_FATAL_FAILURE(PermiteCaixa(kVendedor));
         arquivoServidor_ = pasta_.Arquivo("servidor_credenciais.txt");
         credenciais_ = std::make_shared<CCredenciaisCaixa>(arquivoServidor_);
         servidor_->Servidor().DefineCredenciais(credenciais_);

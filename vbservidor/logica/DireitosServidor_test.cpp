@@ -19,10 +19,13 @@
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
 #include "vbnucleo/registros/QHDadosExportacao.h"
 #include "vbnucleo/registros/QHDadosFiltroRelCuponsEmitidos.h"
+#include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHDadosTrocaOperador.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbservidor/logica/ProgramaServidorDemoTeste.h"
@@ -77,19 +80,6 @@ protected:
         CFachadaTeste fachada;
         EXPECT_GE(Entra(fachada, apelido, senha, CPreparaDemo::kEmpresa), 0) << apelido;
         return CSessaoCanal::Token();
-    }
-
-    // Every file of the company folder, by path, with its bytes.
-    std::map<std::string, std::string> Arquivos() const {
-        std::map<std::string, std::string> arquivos;
-        for (const auto& e : fs::recursive_directory_iterator(pasta_.Arquivo("dados"))) {
-            if (!e.is_regular_file()) continue;
-            std::ifstream f(e.path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << f.rdbuf();
-            arquivos[e.path().string()] = bytes.str();
-        }
-        return arquivos;
     }
 
     static std::string Le(const std::string& caminho) {
@@ -227,6 +217,46 @@ TEST_F(ProgramaServidorDireitos, CadaFalhaAchadaERecusadaEOsArquivosFicamComoEst
          }},
         {"a cashier removes the salesperson's DAV PDF", &caixa,
          [pdf](CQHAcesso& a) { return a.RemoveArquivoServidor(TipoArquivoTemporario, pdf, 0); }},
+        // A password session holds no till's printer, whatever its rights.
+        {"a cashier's password session stores a coupon", &caixa,
+         [](CQHAcesso& a) {
+             CQHDadosCupom cupom;
+             cupom.SetPonteiroFilial(1);
+             cupom.SetPonteiroEmissorECF(1);
+             cupom.SetNumeroCOO(4244);
+             cupom.SetDataEmissao(20260105);
+             cupom.SetDataMovimentacao(20260105);
+             return a.GravaCupomFiscal(&cupom);
+         }},
+        {"a cashier's password session writes the printer's grand total", &caixa,
+         [](CQHAcesso& a) {
+             CQHDadosControleEmissorECF controle;
+             controle.SetNumeroSerial(CPreparaDemo::kSerie);
+             return a.GravaControleECF(CPreparaDemo::kSerie, &controle);
+         }},
+        {"a supervisor's password session uploads an operator change", &supervisor,
+         [](CQHAcesso& a) {
+             T_Lista<CQHDadosTrocaOperador> trocas;
+             CQHDadosTrocaOperador troca;
+             troca.SetPonteiroECF(1);
+             troca.SetDataTroca(20260105);
+             trocas.Adiciona(troca);
+             return a.GravaListaTrocaOperador(&trocas);
+         }},
+        {"a cashier's password session moves cash", &caixa,
+         [](CQHAcesso& a) {
+             CQHDadosCupomMovimentoCaixa movimento;
+             movimento.SetPonteiroECF(1);
+             movimento.SetData(20260105);
+             return a.AcumulaMovimentoCaixa(&movimento);
+         }},
+        {"a cashier's password session sets the printer's sync date", &caixa,
+         [](CQHAcesso& a) {
+             CQHDadosInfoSincronizacao informacao;
+             informacao.SetNumeroSerial(CPreparaDemo::kSerie);
+             informacao.SetDataUltimoMovimento(20260105);
+             return a.AtualizaDataSincronizacao(&informacao);
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.falha);
@@ -270,12 +300,20 @@ TEST_F(ProgramaServidorDireitos, CredencialDeImpressoraInventadaERecusada) {
     const std::string credenciais = pasta_.Arquivo("registro") + "/CredenciaisCaixas.txt";
     const bool existia = sistemaarquivos::ArquivoComum(credenciais);
     const std::string antes = Le(credenciais);
+    std::vector<uint8_t> senhas;
+
+    // A salesperson is no till: she mints no credential, not even of the
+    // company's printer, and gets no hashes.
+    CSessaoCanal::Define(Sessao("VENDEDOR", "VD789"));
+    EXPECT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), canal::kAcessoNegado);
+    EXPECT_EQ(Le(credenciais), antes) << "the store grew";
+    EXPECT_EQ(f.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &senhas, 0),
+              canal::kAcessoNegado);
 
     CSessaoCanal::Define(caixa);
     EXPECT_EQ(CCredencialCaixa::Emite("ZV2026ECF99999999999"), canal::kAcessoNegado);
     EXPECT_EQ(sistemaarquivos::ArquivoComum(credenciais), existia);
     EXPECT_EQ(Le(credenciais), antes) << "the store grew";
-    std::vector<uint8_t> senhas;
     EXPECT_EQ(f.BuscaArquivoServidor(TipoArquivoDadosEmpresa, "QHUSUHSH.DAT", &senhas, 0),
               canal::kAcessoNegado);
 

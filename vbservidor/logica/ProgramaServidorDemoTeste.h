@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "plataforma/GravacaoAtomica.h"
@@ -58,6 +62,20 @@ protected:
         EXPECT_TRUE(gravado) << erro;
         CSessaoCanal::Limpa();
         return gravado;
+    }
+
+    // Every file of the company folder, by path, with its bytes.
+    std::map<std::string, std::string> Arquivos() const {
+        std::map<std::string, std::string> arquivos;
+        for (const auto& e :
+             std::filesystem::recursive_directory_iterator(pasta_.Arquivo("dados"))) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << f.rdbuf();
+            arquivos[e.path().string()] = bytes.str();
+        }
+        return arquivos;
     }
 
     PastaTemporaria pasta_;

@@ -10,8 +10,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/acesso/CursorCupomFiscal.h"
@@ -19,15 +21,17 @@
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/local/AcessoLocalTeste.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 
 namespace {
 
 // The server's back end with a login of its own while the ERP login is not
-// built: "ana" with "s1" is user 7, who sells (her coupons pass the server's
-// rights).
+// built: "ana" with "s1" is user 7, who sells at the till of the test's
+// printer (her coupons pass the server's rights).
 class CQHAcessoLocalComLogin : public CQHAcessoLocal {
 public:
-    CQHAcessoLocalComLogin() : CQHAcessoLocal(false) {}
+    CQHAcessoLocalComLogin(uint32_t impressora, std::string serie)
+        : CQHAcessoLocal(false), m_impressora(impressora), m_serie(std::move(serie)) {}
     int FazLogin(const CQHDadosInicializa&, CQHDadosUsuario* usuario, CQHDadosErro* erro) override {
         if (usuario->GetApelido() != "ana" || usuario->GetSenha() != "s1")
             return Falha(erro, -1, EServidorAcesso::Velmo);
@@ -44,6 +48,30 @@ public:
         if (erro != nullptr) erro->Limpar();
         return 1;
     }
+    // The till's printer, whose credential she holds.
+    int LeEmissorECF(uint32_t numero, CQHDadosEmissorECF* emissor, uint8_t detalhe,
+                     CQHDadosErro* erro) override {
+        if (numero != m_impressora || emissor == nullptr)
+            return CQHAcessoLocal::LeEmissorECF(numero, emissor, detalhe, erro);
+        return Impressora(emissor, erro);
+    }
+    int LeEmissorECFFromSerial(const std::string& serie, CQHDadosEmissorECF* emissor,
+                               uint8_t detalhe, CQHDadosErro* erro) override {
+        if (serie != m_serie || emissor == nullptr)
+            return CQHAcessoLocal::LeEmissorECFFromSerial(serie, emissor, detalhe, erro);
+        return Impressora(emissor, erro);
+    }
+
+private:
+    int Impressora(CQHDadosEmissorECF* emissor, CQHDadosErro* erro) const {
+        emissor->Limpar();
+        emissor->SetPonteiroECF(m_impressora);
+        emissor->SetNumeroSerial(m_serie);
+        if (erro != nullptr) erro->Limpar();
+        return 1;
+    }
+    uint32_t m_impressora;
+    std::string m_serie;
 };
 
 template <class R>
@@ -55,10 +83,14 @@ std::string Bytes(const R& registro) {
 
 class RemotoIgualLocal : public AcessoLocalTeste {
 protected:
+    // The till printer's serial as the server's records hold it.
+    static constexpr const char* kSerieCaixa = "SERIE-A";
+
     void SetUp() override {
         AcessoLocalTeste::SetUp();
         servidor_ = std::make_unique<CServidorCanalTeste>(
-            [] { return std::make_unique<CQHAcessoLocalComLogin>(); });
+            [] { return std::make_unique<CQHAcessoLocalComLogin>(kECF, kSerieCaixa); });
+        servidor_->Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
         CQHBufferDados& local = Fachada();
         local_ = &local;
         // The server objects' own facades, on both sides, are the in-memory
@@ -70,9 +102,11 @@ protected:
             return std::make_unique<CQHAcessoServidor>();
         });
         ASSERT_EQ(Entra(remoto_, "ana", "s1", kEmpresa), 0);
+        ASSERT_EQ(CCredencialCaixa::Emite(kSerieCaixa), 0);
     }
     void TearDown() override {
         servidor_.reset();
+        CCredencialCaixa::Apaga();
         AcessoLocalTeste::TearDown();
     }
 

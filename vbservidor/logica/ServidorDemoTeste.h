@@ -22,6 +22,7 @@
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
+#include "vbnucleo/integracao/ServidorConexaoVelmo.h"
 #include "vbnucleo/registros/QHDadosFilial.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
@@ -32,6 +33,18 @@ protected:
     static constexpr const char* kEmpresa = "DEMO";
     static constexpr uint32_t kSupervisor = 1;
     static constexpr uint32_t kCaixa = 2;
+
+    // The user gets the till's right to issue coupons.
+    static void PermiteCaixa(uint32_t usuario) {
+        CServidorConexaoVelmo velmo;
+        velmo.SetBaseLocal(false);
+        ASSERT_GE(velmo.Inicializa(kEmpresa, kSupervisor, 1), 0);
+        _REG_QH_USUARIO_PERMISSAOPS permissao{};
+        ASSERT_GE(velmo.LePermissaoUsuario(usuario, &permissao), 0);
+        permissao.PonteiroUsuario = usuario;
+        permissao.Permissao_EmitirCupomFiscal = 1;
+        ASSERT_GE(velmo.GravaPermissaoUsuario(usuario, &permissao), 0);
+    }
 
     void SetUp() override {
         setenv("VB_REGISTRY", pasta_.Arquivo("registro").c_str(), 1);
@@ -62,6 +75,8 @@ protected:
             ASSERT_EQ(atualizacao.Inicializa(kEmpresa, kSupervisor, 1), 0);
             ASSERT_EQ(atualizacao.AtualizaDados(0x7FFF), 0);
         }
+        // The cashier runs the till: she issues coupons.
+        ASSERT_NO_FATAL_FAILURE(PermiteCaixa(kCaixa));
         auto memoria = acesso_.PtrDados();
         CQHAcesso::DefineFabricaBackEnd([memoria](bool local) -> std::unique_ptr<CQHAcessoBase> {
             if (local || CQHAcessoEncaminhado::DaChamadaAtual() != nullptr)

@@ -19,9 +19,11 @@ constexpr const char* kFonte = "QHEmpresaDlg";
 constexpr const char* kCompilacao = __DATE__ " " __TIME__;
 
 // The server's answer that the name or the password was not accepted (an
-// account locked by failed tries answers the same way).
+// account locked by failed tries, or an address told to wait before its
+// next try, answers the same way).
 bool LoginRecusado(long status) {
-    return status == canal::kLoginRecusado || status == canal::kContaBloqueada;
+    return status == canal::kLoginRecusado || status == canal::kContaBloqueada ||
+           status == canal::kAguardeTentativa;
 }
 
 CQHDadosInicializa Dados(const std::string& empresa) {

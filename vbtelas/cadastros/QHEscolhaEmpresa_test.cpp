@@ -166,6 +166,7 @@ TEST_F(EscolhaEmpresa, RefusedPasswordShows12NotTheConnectionMessage9) {
     };
     const Caso casos[] = {{canal::kLoginRecusado, 12},
                           {canal::kContaBloqueada, 12},
+                          {canal::kAguardeTentativa, 12},
                           {canal::kServidorIndisponivel, 9},
                           {canal::kPrazoEsgotado, 9}};
     for (const Caso& c : casos) {
