@@ -543,6 +543,33 @@ TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
     EXPECT_NE(Status().find("COO: "), std::string::npos);
 }
 
+// A start that failed after the engine came up (the card manager not
+// running, the operator's No) closes the till: the sale screen must not
+// start the recovery of the pending coupon then. Run on the closing frame,
+// the recovery's messages would let the close delete the document and the
+// frame under it.
+TEST_F(TelaVendaXvfb, FailedStartLeavesThePendingSaleForTheNextStart) {
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    FechaTela();
+    Processa();
+    motor.reset();
+    Inicia();
+    documento.motor = motor.get();
+    ASSERT_EQ(motor->GetOperacaoExecutada(),
+              CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+    documento.podeEmitir = false;
+    quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
+    visao = std::make_unique<CVbCaixaFormView>();
+    visao->SetDocumentoVenda(&documento);
+    ASSERT_TRUE(visao->CriaJanela(quadro));
+    quadro->Show();
+    visao->OnInicializa();
+    Processa();
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()), "");
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
