@@ -149,13 +149,7 @@ class TelaVendaXvfb : public DocumentoVendaTeste {
 protected:
     void SetUp() override {
         DocumentoVendaTeste::SetUp();
-        quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
-        visao = std::make_unique<CVbCaixaFormView>();
-        visao->SetDocumentoVenda(&documento);
-        ASSERT_TRUE(visao->CriaJanela(quadro));
-        quadro->Show();
-        visao->OnInicializa();
-        Processa();
+        AbreTela();
     }
     void TearDown() override {
         FechaTela();
@@ -168,6 +162,31 @@ protected:
         delete quadro;
         quadro = nullptr;
         visao.reset();
+    }
+    // The sale screen in a frame of its own, started over the document.
+    void AbreTela() {
+        quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
+        visao = std::make_unique<CVbCaixaFormView>();
+        visao->SetDocumentoVenda(&documento);
+        ASSERT_TRUE(visao->CriaJanela(quadro));
+        quadro->Show();
+        visao->OnInicializa();
+        Processa();
+    }
+    // The till stops with a coupon open and starts again on its screen;
+    // inicioFalhou: the till's start-up failed after its engine came up.
+    void ReiniciaComVendaInterrompida(bool inicioFalhou = false) {
+        CQHDadosCupomItem item = Item();
+        ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+        FechaTela();
+        Processa();
+        motor.reset();
+        Inicia();
+        documento.motor = motor.get();
+        ASSERT_EQ(motor->GetOperacaoExecutada(),
+                  CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+        documento.podeEmitir = !inicioFalhou;
+        AbreTela();
     }
     wxWindow* Controle(int id) { return visao->GetFormulario()->FindWindow(id); }
     std::string Status() {
@@ -518,23 +537,7 @@ TEST_F(TelaVendaXvfb, ShortcutsOfScreenSevenRunTheirCommands) {
 }
 
 TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
-    CQHDadosCupomItem item = Item();
-    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
-    // The till stops with the coupon open and starts again.
-    FechaTela();
-    Processa();
-    motor.reset();
-    Inicia();
-    documento.motor = motor.get();
-    ASSERT_EQ(motor->GetOperacaoExecutada(),
-              CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
-    quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
-    visao = std::make_unique<CVbCaixaFormView>();
-    visao->SetDocumentoVenda(&documento);
-    ASSERT_TRUE(visao->CriaJanela(quadro));
-    quadro->Show();
-    visao->OnInicializa();
-    Processa();
+    ASSERT_NO_FATAL_FAILURE(ReiniciaComVendaInterrompida());
     EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()),
               TextoDeWx(TextoParaWx(L::kTextoRecuperacao)));
     ASSERT_EQ(Cupom().GetQuantidadeItem(), 1);
@@ -549,23 +552,7 @@ TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
 // the recovery's messages would let the close delete the document and the
 // frame under it.
 TEST_F(TelaVendaXvfb, FailedStartLeavesThePendingSaleForTheNextStart) {
-    CQHDadosCupomItem item = Item();
-    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
-    FechaTela();
-    Processa();
-    motor.reset();
-    Inicia();
-    documento.motor = motor.get();
-    ASSERT_EQ(motor->GetOperacaoExecutada(),
-              CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
-    documento.podeEmitir = false;
-    quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
-    visao = std::make_unique<CVbCaixaFormView>();
-    visao->SetDocumentoVenda(&documento);
-    ASSERT_TRUE(visao->CriaJanela(quadro));
-    quadro->Show();
-    visao->OnInicializa();
-    Processa();
+    ASSERT_NO_FATAL_FAILURE(ReiniciaComVendaInterrompida(true));
     EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()), "");
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
 }
