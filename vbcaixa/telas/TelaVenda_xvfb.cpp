@@ -152,13 +152,7 @@ class TelaVendaXvfb : public DocumentoVendaTeste {
 protected:
     void SetUp() override {
         DocumentoVendaTeste::SetUp();
-        quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
-        visao = std::make_unique<CVbCaixaFormView>();
-        visao->SetDocumentoVenda(&documento);
-        ASSERT_TRUE(visao->CriaJanela(quadro));
-        quadro->Show();
-        visao->OnInicializa();
-        Processa();
+        AbreTela();
     }
     void TearDown() override {
         FechaTela();
@@ -171,6 +165,31 @@ protected:
         delete quadro;
         quadro = nullptr;
         visao.reset();
+    }
+    // The sale screen in a frame of its own, started over the document.
+    void AbreTela() {
+        quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
+        visao = std::make_unique<CVbCaixaFormView>();
+        visao->SetDocumentoVenda(&documento);
+        ASSERT_TRUE(visao->CriaJanela(quadro));
+        quadro->Show();
+        visao->OnInicializa();
+        Processa();
+    }
+    // The till stops with a coupon open and starts again on its screen;
+    // inicioFalhou: the till's start-up failed after its engine came up.
+    void ReiniciaComVendaInterrompida(bool inicioFalhou = false) {
+        CQHDadosCupomItem item = Item();
+        ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+        FechaTela();
+        Processa();
+        motor.reset();
+        Inicia();
+        documento.motor = motor.get();
+        ASSERT_EQ(motor->GetOperacaoExecutada(),
+                  CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
+        documento.podeEmitir = !inicioFalhou;
+        AbreTela();
     }
     wxWindow* Controle(int id) { return visao->GetFormulario()->FindWindow(id); }
     std::string Status() {
@@ -563,29 +582,24 @@ TEST_F(TelaVendaXvfb, ShortcutsOfScreenSevenRunTheirCommands) {
 }
 
 TEST_F(TelaVendaXvfb, InterruptedSaleComesBackWithTheBanner) {
-    CQHDadosCupomItem item = Item();
-    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
-    // The till stops with the coupon open and starts again.
-    FechaTela();
-    Processa();
-    motor.reset();
-    Inicia();
-    documento.motor = motor.get();
-    ASSERT_EQ(motor->GetOperacaoExecutada(),
-              CQHControleEmissaoCupomFiscal::OperacaoCupomRecarregado);
-    quadro = new wxFrame(nullptr, wxID_ANY, "Venda");
-    visao = std::make_unique<CVbCaixaFormView>();
-    visao->SetDocumentoVenda(&documento);
-    ASSERT_TRUE(visao->CriaJanela(quadro));
-    quadro->Show();
-    visao->OnInicializa();
-    Processa();
+    ASSERT_NO_FATAL_FAILURE(ReiniciaComVendaInterrompida());
     EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()),
               TextoDeWx(TextoParaWx(L::kTextoRecuperacao)));
     ASSERT_EQ(Cupom().GetQuantidadeItem(), 1);
     EXPECT_EQ(visao->GetGrid()->GetNumberRows(), Cupom().GetQuantidadeItemEspelho());
     EXPECT_EQ(visao->GetGrid()->TextoCelula(1, 3), "ARROZ TIPO 1");
     EXPECT_NE(Status().find("COO: "), std::string::npos);
+}
+
+// A start that failed after the engine came up (the card manager not
+// running, the operator's No) closes the till: the sale screen must not
+// start the recovery of the pending coupon then. Run on the closing frame,
+// the recovery's messages would let the close delete the document and the
+// frame under it.
+TEST_F(TelaVendaXvfb, FailedStartLeavesThePendingSaleForTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(ReiniciaComVendaInterrompida(true));
+    EXPECT_EQ(TextoDeWx(static_cast<wxTextCtrl*>(Controle(L::IDC_EDT_NOME))->GetValue()), "");
+    EXPECT_EQ(visao->GetGrid()->GetNumberRows(), 0);
 }
 
 }  // namespace

@@ -328,9 +328,12 @@ void CVbCaixaFormView::OnInicializa() {
     CQHZVVelmoFormView::OnInicializa();
     Executa([&] {
         CQHControleEmissaoCupomFiscal& motor = Motor();
-        // A start-up that failed (printer off, another printer) closes the
-        // till: its engine has no data to show.
-        if (!motor.EstaInicializado()) return;
+        // A start-up that failed closes the till: before its engine came up
+        // (printer off, another printer) it has no data to show; after (the
+        // card manager not running, a refused check) a pending sale is left
+        // for the next start, as its recovery's messages would let the close
+        // delete the document and the frame under them.
+        if (!motor.EstaInicializado() || !GetDocumentoVenda()->GetPodeEmitirCupomFiscal()) return;
         const std::string empresa = motor.GetEmpresa();
         const uint32_t usuario = motor.GetUsuario();
         const int32_t sessao = motor.GetNumeroSessao();
