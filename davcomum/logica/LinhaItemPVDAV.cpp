@@ -56,7 +56,3 @@ TotaisPVDAV TotaisDoDocumentoPVDAV(const CQHDadosPVDAV& d) {
     t.quantidade = d.GetQtdTotalItens();
     return t;
 }
-
-bool PercentualAposCodigoPVDAV(bool atual, CY descontoSugerido) {
-    return descontoSugerido.int64 != 0 || atual;
-}

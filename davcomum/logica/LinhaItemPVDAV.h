@@ -41,11 +41,6 @@ CQHDadosPVDAVItem MontaItemPVDAV(const LinhaItemPVDAV& linha);
 uint32_t TabelaDoItemPVDAV(bool multiplasTabelas, uint32_t tabelaItem, uint8_t tipo,
                            uint32_t tabelaProdutos, uint32_t tabelaServicos);
 
-// "%" once a product's code is left: its suggested discount is a
-// percentage, so "%" is checked with one; without one (0) the box keeps
-// what the cashier or the settings left in it.
-bool PercentualAposCodigoPVDAV(bool atual, CY descontoSugerido);
-
 // The decimals the quantity takes: the unit's, none without a product.
 int DecimaisQuantidadePVDAV(uint32_t produto, int casasUnidade);
 

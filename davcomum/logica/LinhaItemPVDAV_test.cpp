@@ -115,14 +115,6 @@ TEST(TabelaDoItemPVDAV, RowTableOnlyWhenSeveralAreAllowedAndOneIsTyped) {
         EXPECT_EQ(TabelaDoItemPVDAV(c.multiplas, c.tabelaItem, c.tipo, 1, 2), c.esperada);
 }
 
-// "%" ticked itself for every product, with or without a suggested discount.
-TEST(PercentualAposCodigoPVDAV, CheckedOnlyWithASuggestedDiscount) {
-    EXPECT_TRUE(PercentualAposCodigoPVDAV(false, CyDe(50000)));
-    EXPECT_TRUE(PercentualAposCodigoPVDAV(true, CyDe(50000)));
-    EXPECT_FALSE(PercentualAposCodigoPVDAV(false, CyDe(0)));
-    EXPECT_TRUE(PercentualAposCodigoPVDAV(true, CyDe(0)));
-}
-
 TEST(DecimaisQuantidadePVDAV, TheUnitsDecimalsOnlyWithAProduct) {
     EXPECT_EQ(DecimaisQuantidadePVDAV(0, 3), 0);
     EXPECT_EQ(DecimaisQuantidadePVDAV(42, 3), 3);

@@ -163,7 +163,6 @@ private:
     uint32_t m_ultimoVendedor = 0;
     bool m_descontoServico = false;
     bool m_multiplasTabelas = false;
-    bool m_sugerePercentual = false;  // the master's SugerirDescontoPorcentagem
     bool m_permiteTrocaTabPreco = false;
     bool m_inicializada = false;
 };

@@ -63,9 +63,6 @@ void CFormViewPVDAV::LimpaItem() {
     m_quantidade->SetValor(Um());
     m_valorUnitario->SetValor(CY{});
     m_desconto->SetValor(CY{});
-    // The next item starts as the first did: a product's suggestion checked
-    // "%" for the item before, not for this one.
-    m_percentual->SetValue(m_sugerePercentual);
     m_complemento->SetText("");
     AtualizaConsultaProduto();
 }
@@ -128,8 +125,7 @@ void CFormViewPVDAV::OnKillFocusCodigo() {
             d->GetRegras().GetPrecoUnitarioVenda(filial, posicao, tabela, &valor));
         if (produto.GetTipoProdutoServico() == 'P') {
             m_desconto->SetValor(produto.GetDescontoSugerido());
-            m_percentual->SetValue(
-                PercentualAposCodigoPVDAV(m_percentual->GetValue(), produto.GetDescontoSugerido()));
+            m_percentual->SetValue(true);
         }
     }
     MostraQuantidadeDecimais(posicao != 0 ? produto.GetPonteiroUnidadeMedida() : 0);

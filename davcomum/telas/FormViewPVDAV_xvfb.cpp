@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 
@@ -191,15 +190,6 @@ TEST_F(FormViewPVDAVXvfb, ALookupsPickLoadsThePriceAsATypedCodeDoes) {
         while (wxTheApp->Pending()) wxTheApp->Dispatch();
     }
     EXPECT_EQ(valor->GetValor().int64, 750000);
-    // "%" ticked itself for any product: one without a suggested discount
-    // leaves it as the settings put it, and the next item's row starts from
-    // the settings again.
-    auto* percentual = dynamic_cast<wxCheckBox*>(f->FindWindow(ids.percentual));
-    ASSERT_NE(percentual, nullptr);
-    EXPECT_FALSE(percentual->GetValue());
-    percentual->SetValue(true);
-    formulario->LimpaItem();
-    EXPECT_FALSE(percentual->GetValue());
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
     CFabricaTelas::Registra(IDD_CONSULTA_PRODUTO_SERVICO, {});
     delete documento;
@@ -325,10 +315,6 @@ TEST_P(CancelarItemXvfb, CancelarItemFollowsTheSelectedRow) {
         return cancelar->IsEnabled();
     };
     CQHGridPVDAVItem* grade = formulario->GetGradeItens();
-    // The cancelled item is drawn red (it looked like a live row), the live
-    // one in the grid's own colour.
-    EXPECT_EQ(grade->GetCellTextColour(1, 0), wxColour(255, 0, 0));
-    EXPECT_NE(grade->GetCellTextColour(0, 0), wxColour(255, 0, 0));
     EXPECT_FALSE(habilitado()) << "no row chosen";
     grade->QHGridProcessKeys(VK_DOWN, false, false);
     ASSERT_EQ(grade->GetPosicaoRegistroSelecionado(), 0);

@@ -117,10 +117,12 @@ def fita(s):
 
 
 def recusa_dados_z(s):
-    """The printer's next last-Z-data call fails (its control file)."""
+    """The map's read of the last Z's data fails (the printer's control
+    file): after the Z, the closing's first log record reads the new Z once
+    (its gross), then the map reads it, the second call."""
     caminho = fita(s)[:-len("_bobina.txt")] + ".controle"
     with open(caminho, "a", encoding="latin-1") as f:
-        f.write("falha=DadosUltimaReducaoZ;1;9050\r\n")
+        f.write("falha=DadosUltimaReducaoZ;2;9050\r\n")
 
 
 def fecha_dia(s, pasta):

@@ -7,6 +7,7 @@
 // a warning with the driver's message number. One thread uses an object.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -234,6 +235,10 @@ private:
     std::unordered_map<CQHInformacoesSistema::QHTipoRelatorioGerencial, uint16_t>
         m_indicesRelatorio;
     REG_QH_DATAS_ECF m_datas;
+    // The last Z's gross for the log records, read from the printer once and
+    // again only after a Z: a record costs no extra printer call, and a
+    // read the closing makes itself (the map's) is not taken by the log.
+    std::optional<CY> m_brutaUltimaZ;
     bool m_inicializado = false;
     bool m_statusUltimoItem = true;
 };

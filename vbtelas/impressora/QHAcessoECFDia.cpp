@@ -113,6 +113,7 @@ bool CQHAcessoECF::ExecutaFechamentoDoDia(bool somenteVerificar) {
         pedido |= r.GetTipoOperacao() == 13 && r.GetNumeroCOO() == coo;
     }
     if (!pedido && !GravaLogOperacao(13)) return false;
+    m_brutaUltimaZ.reset();
     if (!m_conexao->FechamentoDoDia()) {
         // The log record's own driver reads would overwrite the Z's error.
         const auto erro = static_cast<uint32_t>(m_conexao->GetCodigoUltimoErro());

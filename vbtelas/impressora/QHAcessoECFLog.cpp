@@ -54,11 +54,15 @@ bool CQHAcessoECF::MontaLogOperacao(CQHDadosControleEmissorECF* registro, bool d
         return SetErroImpressora();
     }
     // The last Z's gross as the printer holds it; none before its first Z.
-    REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z z{};
-    const bool temReducao = m_conexao->DadosUltimaReducaoZ(z) && z.CRZ != 0;
+    if (!m_brutaUltimaZ) {
+        REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z z{};
+        if (m_conexao->DadosUltimaReducaoZ(z)) {
+            m_brutaUltimaZ = z.CRZ != 0 ? VendaBrutaReducaoZ(z) : CY{};
+        }
+    }
     controle.SetGrandeTotal(gt);
     controle.SetVendaBrutaAtual(vendaBruta);
-    controle.SetVendaBrutaUltimaRedZ(temReducao ? VendaBrutaReducaoZ(z) : CY{});
+    controle.SetVendaBrutaUltimaRedZ(m_brutaUltimaZ.value_or(CY{}));
     controle.SetPonteiroECF(m_emissor.GetPonteiroECF());
     controle.SetNumeroCOO(static_cast<uint32_t>(coo));
     controle.SetNumeroCCF(static_cast<uint32_t>(ccf));
