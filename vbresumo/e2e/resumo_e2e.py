@@ -118,11 +118,12 @@ def fita(s):
 
 def recusa_dados_z(s):
     """The map's read of the last Z's data fails (the printer's control
-    file): after the Z, the closing's first log record reads the new Z once
-    (its gross), then the map reads it, the second call."""
+    file): the closing's log records read the last Z's gross first, the Z
+    request's (13) and the first record after the Z (18), so the map's read
+    is the third call."""
     caminho = fita(s)[:-len("_bobina.txt")] + ".controle"
     with open(caminho, "a", encoding="latin-1") as f:
-        f.write("falha=DadosUltimaReducaoZ;2;9050\r\n")
+        f.write("falha=DadosUltimaReducaoZ;3;9050\r\n")
 
 
 def fecha_dia(s, pasta):

@@ -236,8 +236,7 @@ private:
         m_indicesRelatorio;
     REG_QH_DATAS_ECF m_datas;
     // The last Z's gross for the log records, read from the printer once and
-    // again only after a Z: a record costs no extra printer call, and a
-    // read the closing makes itself (the map's) is not taken by the log.
+    // again only after a Z: the records between two Zs cost no extra call.
     std::optional<CY> m_brutaUltimaZ;
     bool m_inicializado = false;
     bool m_statusUltimoItem = true;
