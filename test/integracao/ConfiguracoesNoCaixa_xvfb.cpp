@@ -10,11 +10,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
 #include "vbcaixa/logica/SincronizacaoCaixa.h"
+#include "vbnucleo/canal/CanalCliente.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/venda/ModeloPainelControle.h"
@@ -24,14 +27,29 @@ namespace {
 
 class ConfiguracoesNoCaixa : public TelasPropriedadesXvfb {
 protected:
+    // Steps of the till itself: the cashier's login with its printer's
+    // credential, as the till's synchronisation runs; the supervisor's
+    // session is the process's again afterwards.
+    void NaSessaoDoCaixa(const std::function<void()>& passos) {
+        const std::string supervisor = CSessaoCanal::Token();
+        CQHBufferDados caixa;
+        ASSERT_GE(Entra(caixa, "CAIXA", "CX456"), 0);
+        ASSERT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), 0);
+        passos();
+        caixa.Finaliza();
+        CCredencialCaixa::Apaga();
+        CSessaoCanal::Define(supervisor);
+    }
     // The till's download of every group into its local base.
     void BaixaNoCaixa() {
-        CQHControleSincronizacao controle;
-        ASSERT_GE(controle.Inicializa(CPreparaDemo::kEmpresa, 1, 0), 0);
-        ASSERT_EQ(controle.GetBaseLocalFromServidor(CPreparaDemo::kSerie,
-                                                    CSincronizacaoCaixa::kTodosGrupos, false),
-                  0);
-        controle.Finaliza();
+        NaSessaoDoCaixa([] {
+            CQHControleSincronizacao controle;
+            ASSERT_GE(controle.Inicializa(CPreparaDemo::kEmpresa, 1, 0), 0);
+            ASSERT_EQ(controle.GetBaseLocalFromServidor(CPreparaDemo::kSerie,
+                                                        CSincronizacaoCaixa::kTodosGrupos, false),
+                      0);
+            controle.Finaliza();
+        });
     }
 };
 
@@ -119,10 +137,12 @@ TEST_F(ConfiguracoesNoCaixa, MonitorMostraOEnvioDoControladorDoCaixa) {
     EXPECT_NE(baixado.clientes, "00/00/0000") << "the download of the clients group was reported";
     EXPECT_EQ(baixado.envio, "") << "nothing uploaded yet";
 
-    CQHControleSincronizacao controle;
-    ASSERT_GE(controle.Inicializa(CPreparaDemo::kEmpresa, 2, 0), 0);
-    controle.SetBaseServidorFromLocal(CPreparaDemo::kSerie);
-    controle.Finaliza();
+    NaSessaoDoCaixa([] {
+        CQHControleSincronizacao controle;
+        ASSERT_GE(controle.Inicializa(CPreparaDemo::kEmpresa, 2, 0), 0);
+        controle.SetBaseServidorFromLocal(CPreparaDemo::kSerie);
+        controle.Finaliza();
+    });
     const NoCaixa enviado = leNo();
     const DataHora hoje = Relogio::Atual().Agora();
     char data[11];

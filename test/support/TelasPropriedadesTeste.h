@@ -24,6 +24,7 @@
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/EmpresaDemoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/RelogioFalso.h"
@@ -124,6 +125,8 @@ protected:
         ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro))
             << erro;
         servidor_ = std::make_unique<CServidorCanalTeste>(CProgramaServidor::FabricaBackEnd());
+        // A till's writes and its download need its printer's credential.
+        servidor_->Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
         ASSERT_TRUE(CPreparaDemo::GravaMestres(senhas, &erro)) << erro;
         // This process's facades reach the server; the server hosted here
         // keeps its own objects' facades.
