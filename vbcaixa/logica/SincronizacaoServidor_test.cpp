@@ -3,11 +3,15 @@
 // server once each, through a server killed and started again on its port.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -90,8 +94,7 @@ protected:
         std::map<uint32_t, int> vezes;
         {
             CQHBufferDados servidor;
-            EXPECT_GE(servidor.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, 1, 1), false),
-                      0);
+            EXPECT_GE(servidor.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, 1, 1), false), 0);
             _REG_QH_FILTRO_CUPOMPS filtro{};
             T_Lista<CQHDadosCupom> cupons;
             if (servidor.BuscaCupomFiscal(filtro, &cupons, 0xFFFFFFFF) >= 0) {
@@ -191,8 +194,7 @@ TEST_F(SincronizacaoServidor, CuponsChegamUmaVezAposReinicioDoServidor) {
     ASSERT_NO_FATAL_FAILURE(MataERecomeca());
     for (uint32_t coo = 4; coo <= 5; ++coo) ASSERT_NO_FATAL_FAILURE(GravaCupom(coo));
     ASSERT_NO_FATAL_FAILURE(Envio());
-    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando)
-        << trabalhador_->GetEstadoEnvio().status;
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando) << trabalhador_->GetEstadoEnvio().status;
     EXPECT_EQ(NoServidor(), (std::map<uint32_t, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
 
     // Down for two uploads: they fail and the screen can say since when.
@@ -208,8 +210,7 @@ TEST_F(SincronizacaoServidor, CuponsChegamUmaVezAposReinicioDoServidor) {
     ASSERT_NO_FATAL_FAILURE(Recomeca());
     ASSERT_NO_FATAL_FAILURE(GravaCupom(7));
     ASSERT_NO_FATAL_FAILURE(Envio());
-    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando)
-        << trabalhador_->GetEstadoEnvio().status;
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando) << trabalhador_->GetEstadoEnvio().status;
     std::map<uint32_t, int> todos;
     for (uint32_t coo = 1; coo <= 7; ++coo) todos[coo] = 1;
     EXPECT_EQ(NoServidor(), todos);
@@ -219,6 +220,58 @@ TEST_F(SincronizacaoServidor, CuponsChegamUmaVezAposReinicioDoServidor) {
     bool pendente = true;
     EXPECT_GE(controle.ExisteSincronizacaoPendente(&pendente), 0);
     EXPECT_FALSE(pendente);
+}
+
+// The server killed at random moments while the till sells: between
+// uploads, or while one runs. After each restart every coupon stored so far
+// is on the server within two uploads, and once. The seed is printed;
+// VB_SEMENTE_SERVIDOR replays a run.
+TEST_F(SincronizacaoServidor, MortesAleatoriasDoServidorNaoPerdemNemRepetemCupons) {
+    uint64_t semente = 11;
+    if (const char* texto = std::getenv("VB_SEMENTE_SERVIDOR"))
+        semente = std::strtoull(texto, nullptr, 10);
+    std::printf("seed %llu\n", static_cast<unsigned long long>(semente));
+    std::mt19937_64 sorte(semente);
+    ASSERT_NO_FATAL_FAILURE(IniciaTrabalhador());
+    std::map<uint32_t, int> todos;
+    uint32_t coo = 0;
+    int falhas = 0;  // uploads the kill made fail
+    for (int rodada = 0; rodada < 10; ++rodada) {
+        SCOPED_TRACE("round " + std::to_string(rodada));
+        const int cupons = 1 + static_cast<int>(sorte() % 4);
+        for (int i = 0; i < cupons; ++i) {
+            ASSERT_NO_FATAL_FAILURE(GravaCupom(++coo));
+            todos[coo] = 1;
+        }
+        switch (sorte() % 3) {
+            case 0:  // killed between two uploads
+                ASSERT_NO_FATAL_FAILURE(MataERecomeca());
+                break;
+            case 1: {  // killed while an upload runs, or about to
+                const pid_t pid = servidor_.Pid();
+                const auto atraso = std::chrono::microseconds(sorte() % 40000);
+                std::thread mata([pid, atraso] {
+                    std::this_thread::sleep_for(atraso);
+                    ::kill(pid, SIGKILL);
+                });
+                ASSERT_NO_FATAL_FAILURE(Envio());
+                mata.join();
+                if (trabalhador_->GetEstadoEnvio().falhando) ++falhas;
+                ASSERT_NO_FATAL_FAILURE(MataERecomeca());
+                break;
+            }
+            default:  // no kill this round
+                break;
+        }
+        ASSERT_NO_FATAL_FAILURE(Envio());
+        if (NoServidor() != todos) {
+            ASSERT_NO_FATAL_FAILURE(Envio());
+        }
+        EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando)
+            << trabalhador_->GetEstadoEnvio().status;
+        ASSERT_EQ(NoServidor(), todos) << "seed " << semente;
+    }
+    std::printf("uploads cut by a kill: %d\n", falhas);
 }
 
 }  // namespace
