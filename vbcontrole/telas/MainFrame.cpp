@@ -41,3 +41,12 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const std::string& titulo)
 void CMainFrame::ActivateFrame(uint32_t /*mostrar*/) {
     CQHZVVelmoMainFrame::ActivateFrame(SW_HIDE_);
 }
+
+bool CMainFrame::Show(bool mostrar) {
+    // wx keeps a client whose size was set when the manager's frame extents
+    // arrive, and grows the frame; else it keeps the frame's size and the
+    // title bar took the panel's foot under the status bar (and GTK,
+    // allocating the shrunk frame, complained).
+    if (mostrar && !IsShown()) SetClientSize(GetClientSize());
+    return CQHZVVelmoMainFrame::Show(mostrar);
+}

@@ -13,4 +13,7 @@ public:
     CMainFrame(wxDocManager* gerenciador, const std::string& titulo);
     // Placed, never shown here: the view shows it once the printer opened.
     void ActivateFrame(uint32_t mostrar) override;
+    // At its first showing the client keeps the size it was placed at: a
+    // window manager's title bar and borders are added around it.
+    bool Show(bool mostrar = true) override;
 };
