@@ -4,15 +4,19 @@
 // placement.
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include <cstdlib>
 
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCPrograma.h"
 #include "plataforma/Registro.h"
+#include "plataforma/TiposWin.h"
 #include "test/support/ConferenciaTelaTeste.h"
+#include "test/support/EsperaTela.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/PrincipalWx.h"
 #include "vbcontrole/telas/MainFrame.h"
@@ -53,58 +57,107 @@ TEST(VbControleXvfb, AMolduraFicaOcultaComMenuFiscalEStatusSoDeMensagem) {
     CQHZVFCPrograma::Define(nullptr);
 }
 
+// VbControle's frame with its view, placed as activation places it at the
+// first start (the launcher's small placement), its grid holding log lines
+// of the widest values (activation itself would also start the printer,
+// which these tests have not).
+class VbControleMolduraXvfb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
+        Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                             std::string(VB_SOURCE_DIR) + "/dados");
+        ASSERT_TRUE(GarantePosicaoInicial(CVbControleApp::kTitulo));
+        CQHZVFCPrograma::Define(&programa);
+        gerenciador = new wxDocManager;
+        auto* modelo = new wxDocTemplate(gerenciador, "Documento", "*.*", "", "", "Documento",
+                                         "Visao", nullptr, nullptr);
+        moldura = new CMainFrame(gerenciador, CVbControleApp::kTitulo);
+        wxTheApp->SetTopWindow(moldura);
+        documento = new CVbControleDoc();
+        documento->SetDocumentTemplate(modelo);
+        gerenciador->AddDocument(documento);
+        visao = new CVbControleFormView();
+        visao->SetDocument(documento);
+        ASSERT_TRUE(visao->OnCreate(documento, 0));
+        // A log line with the widest values the fiscal printer gives.
+        CQHDadosControleEmissorECF registro;
+        registro.SetDataRegistro(20261231);
+        registro.SetHoraRegistro(235959);
+        registro.SetNumeroCOO(999999);
+        registro.SetTipoOperacao(1);
+        registro.SetVendaBrutaAtual(CyDe(99999999990000));
+        registro.SetGrandeTotal(CyDe(99999999990000));
+        registro.SetVendaBrutaUltimaRedZ(CyDe(99999999990000));
+        visao->GetGrid()->GetListaDados()->Adiciona(registro);
+        // The longest kind of COO and a day of the month under 10: the columns
+        // showed "8/12/202" and cut the kind.
+        registro.SetDataRegistro(20261208);
+        registro.SetTipoOperacao(27);
+        visao->GetGrid()->GetListaDados()->Adiciona(registro);
+        visao->GetGrid()->OnCarregarArray();
+        const auto posicao = LePosicaoJanela(
+            PerfilPrograma(CVbControleApp::kTitulo).LeTexto("Settings", "Janela"));
+        ASSERT_TRUE(posicao);
+        moldura->SetSize(wxRect(posicao->esquerda, posicao->topo,
+                                posicao->direita - posicao->esquerda,
+                                posicao->base - posicao->topo));
+        moldura->Show(true);
+    }
+    void TearDown() override {
+        if (documento) documento->DeleteAllViews();
+        delete moldura;
+        delete gerenciador;
+        wxTheApp->SetTopWindow(nullptr);
+        CQHZVFCPrograma::Define(nullptr);
+        unsetenv("VB_REGISTRY");
+    }
+
+    PastaTemporaria pasta;
+    CQHZVVelmoPrograma programa;
+    wxDocManager* gerenciador = nullptr;
+    CMainFrame* moldura = nullptr;
+    CVbControleDoc* documento = nullptr;
+    CVbControleFormView* visao = nullptr;
+};
+
 // The first placement is small (the launcher's); the frame grows to hold
 // the whole COO-log panel, "Fechar (ESC)" and the grid's columns.
-TEST(VbControleXvfb, FirstPlacementShowsThePanelWhole) {
-    PastaTemporaria pasta;
-    setenv("VB_REGISTRY", pasta.Caminho().c_str(), 1);
-    Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
-                         std::string(VB_SOURCE_DIR) + "/dados");
-    ASSERT_TRUE(GarantePosicaoInicial(CVbControleApp::kTitulo));
-    CQHZVVelmoPrograma programa;
-    CQHZVFCPrograma::Define(&programa);
-    auto* gerenciador = new wxDocManager;
-    auto* modelo = new wxDocTemplate(gerenciador, "Documento", "*.*", "", "", "Documento",
-                                     "Visao", nullptr, nullptr);
-    auto* moldura = new CMainFrame(gerenciador, CVbControleApp::kTitulo);
-    wxTheApp->SetTopWindow(moldura);
-    auto* documento = new CVbControleDoc();
-    documento->SetDocumentTemplate(modelo);
-    gerenciador->AddDocument(documento);
-    auto* visao = new CVbControleFormView();
-    visao->SetDocument(documento);
-    ASSERT_TRUE(visao->OnCreate(documento, 0));
-    // A log line with the widest values the fiscal printer gives.
-    CQHDadosControleEmissorECF registro;
-    registro.SetDataRegistro(20261231);
-    registro.SetHoraRegistro(235959);
-    registro.SetNumeroCOO(999999);
-    registro.SetTipoOperacao(1);
-    registro.SetVendaBrutaAtual(CyDe(99999999990000));
-    registro.SetGrandeTotal(CyDe(99999999990000));
-    registro.SetVendaBrutaUltimaRedZ(CyDe(99999999990000));
-    visao->GetGrid()->GetListaDados()->Adiciona(registro);
-    // The longest kind of COO and a day of the month under 10: the columns
-    // showed "8/12/202" and cut the kind.
-    registro.SetDataRegistro(20261208);
-    registro.SetTipoOperacao(27);
-    visao->GetGrid()->GetListaDados()->Adiciona(registro);
-    visao->GetGrid()->OnCarregarArray();
-    // Placed as activation places it (activation itself would also start
-    // the printer, which this test has not).
-    const auto posicao =
-        LePosicaoJanela(PerfilPrograma(CVbControleApp::kTitulo).LeTexto("Settings", "Janela"));
-    ASSERT_TRUE(posicao);
-    moldura->SetSize(wxRect(posicao->esquerda, posicao->topo, posicao->direita - posicao->esquerda,
-                            posicao->base - posicao->topo));
-    moldura->Show(true);
+TEST_F(VbControleMolduraXvfb, FirstPlacementShowsThePanelWhole) {
     EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbcontrole"), "");
-    documento->DeleteAllViews();
-    delete moldura;
-    delete gerenciador;
-    wxTheApp->SetTopWindow(nullptr);
-    CQHZVFCPrograma::Define(nullptr);
-    unsetenv("VB_REGISTRY");
+}
+
+// Under a window manager the frame gains a title bar and borders once it
+// shows; the panel kept its size in wx's arithmetic, the manager's frame
+// took the title bar from the client, and "Fechar (ESC)" ran half under the
+// status bar (GTK, handed the form's scroll bars too small, complained).
+// The lane under a window manager runs it alone: the first frame of a run,
+// before wx knows the manager's frame extents, is the one at fault.
+TEST_F(VbControleMolduraXvfb, UnderAWindowManagerFecharStaysAboveTheStatusBar) {
+    wxWindow* fechar = visao->GetFormulario()->FindWindow(IDCANCEL);
+    ASSERT_NE(fechar, nullptr);
+    wxStatusBar* barra = moldura->GetStatusBar();
+    ASSERT_NE(barra, nullptr);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto inteiro = [&] {
+        // The main loop's idle time, which a yield does not give.
+        wxTheApp->ProcessIdle();
+        // The screen places are the display server's; the frame's own rect
+        // is wx's arithmetic, which a window manager's title bar escapes.
+        const wxRect botao = fechar->GetScreenRect();
+        const wxRect formulario = visao->GetFormulario()->GetScreenRect();
+        return moldura->IsShownOnScreen() && formulario.Contains(botao) &&
+               botao.GetBottom() < barra->GetScreenRect().GetTop() &&
+               area.Contains(barra->GetScreenRect());
+    };
+    // The window manager frames the window some time after it shows.
+    EsperaTela([&] { return !inteiro(); });
+    EXPECT_TRUE(EsperaTela(inteiro))
+        << "\"Fechar (ESC)\" at " << fechar->GetScreenRect().y << "+"
+        << fechar->GetSize().y << ", form at " << visao->GetFormulario()->GetScreenRect().y
+        << "+" << visao->GetFormulario()->GetSize().y << ", status bar at "
+        << barra->GetScreenRect().y;
+    EXPECT_EQ(ConfereTela(moldura, area.GetSize(), "vbcontrole_gerenciador"), "");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "davcomum/telas/DocumentoPVDAV.h"
@@ -32,6 +34,26 @@ constexpr int kFimItens = 305;
 // save buttons under the box, fits a 1024x768 screen.
 constexpr int kAlturaObjeto = 106;
 constexpr int kBotoesGeral = kTopoItens + kAlturaObjeto + 4;
+// The least the order list above keeps when it gives the form room: its
+// titles and two orders.
+constexpr int kListaMinima = 30;
+
+// The list pane above the form gives the form the height its pages need,
+// down to its own least: inside a window manager's frame, above a
+// desktop's panel, the office screen left the form shorter than a page,
+// and the focus walking to the page's foot scrolled the tab strip away.
+void DaAlturaAoFormulario(wxScrolledWindow* f) {
+    auto* divisor = dynamic_cast<wxSplitterWindow*>(f->GetParent());
+    if (!divisor || divisor->GetWindow2() != f ||
+        divisor->GetSplitMode() != wxSPLIT_HORIZONTAL)
+        return;
+    const int falta = f->GetVirtualSize().y - f->GetClientSize().y;
+    if (falta <= 0) return;
+    const int minima = f->ConvertDialogToPixels(wxSize(0, kListaMinima)).y;
+    const int posicao = divisor->GetSashPosition();
+    const int nova = std::max(minima, posicao - falta);
+    if (nova < posicao) divisor->SetSashPosition(nova);
+}
 
 }  // namespace
 
@@ -76,6 +98,16 @@ void CVbOficinaFormView::CriaControles(wxWindow* f) {
     // with the tabs.
     auto* rolagem = dynamic_cast<wxScrolledWindow*>(f);
     if (!rolagem) return;
+    // At every size of the frame (a sash the user drags stays where put).
+    if (wxWindow* moldura = wxGetTopLevelParent(f)) {
+        wxWeakRef<wxScrolledWindow> formulario(rolagem);
+        moldura->Bind(wxEVT_SIZE, [moldura, formulario](wxSizeEvent& e) {
+            e.Skip();
+            moldura->CallAfter([formulario] {
+                if (formulario) DaAlturaAoFormulario(formulario.get());
+            });
+        });
+    }
     rolagem->Bind(wxEVT_CHILD_FOCUS, [f = rolagem](wxChildFocusEvent& e) {
         e.Skip();
         wxWeakRef<wxWindow> foco(e.GetWindow());

@@ -115,6 +115,10 @@ void CVbOficinaTabGeral::MostraPainel() {
         if (reinterpret_cast<uintptr_t>(m_tipo->GetClientData(n)) == m_objeto.Tipo())
             indice = static_cast<int>(n);
     if (m_tipo->GetSelection() != indice) m_tipo->SetSelection(indice);
+    // GTK's drop-down keeps showing the text of a choice taken away: the
+    // form's emptying chose the first kind, and "Produto" stood over no
+    // fields.
+    if (indice == wxNOT_FOUND && !m_tipo->GetValue().empty()) m_tipo->ChangeValue(wxString());
 }
 
 void CVbOficinaTabGeral::TrocaPainel(uint8_t tipo) {

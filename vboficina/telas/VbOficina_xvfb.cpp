@@ -186,6 +186,28 @@ TEST_F(VbOficinaXvfb, TipoSwapsThePanelsAndEmptiesTheShownOne) {
     EXPECT_EQ(placa->GetValue(), "");
 }
 
+// An order without an object: "Tipo:" chooses nothing and shows no text.
+// The form's emptying chose the first kind and the panels' swap took the
+// choice away, but the drop-down kept showing "Produto" over no fields.
+TEST_F(VbOficinaXvfb, OrderWithoutAnObjectShowsNoKindAndNoPanel) {
+    CVbOficinaTabGeral* geral = formulario->GetTabGeral();
+    CQHComboBox* tipo = geral->GetTipo();
+    EXPECT_EQ(tipo->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(TextoDeWx(tipo->GetValue()), "") << "at the start";
+    EXPECT_EQ(geral->PainelAtual(), nullptr);
+    EscolheTipo(1);
+    formulario->OnInclusao();
+    wxYield();
+    EXPECT_EQ(tipo->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(TextoDeWx(tipo->GetValue()), "") << "on a new order";
+    EXPECT_EQ(geral->PainelAtual(), nullptr);
+    for (wxWindow* painel : {static_cast<wxWindow*>(geral->GetPainelProduto()),
+                             static_cast<wxWindow*>(geral->GetPainelEquipamento()),
+                             static_cast<wxWindow*>(geral->GetPainelAutomovel())})
+        EXPECT_FALSE(painel->IsShown());
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
 TEST_F(VbOficinaXvfb, TabAndShiftTabLeaveThePanelIntoThePageOrder) {
     CVbOficinaTabGeral* geral = formulario->GetTabGeral();
     EscolheTipo(2);
@@ -514,6 +536,42 @@ TEST_F(VbOficinaXvfb, FocusBackAtThePagesTopShowsThePageTabs) {
     chave->SetFocus();
     EXPECT_TRUE(EsperaTela([&] { return wxWindow::FindFocus() == chave && topo() == 0; }))
         << "view starts at " << topo();
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
+// Inside a window manager's frame, above a desktop's panel, the office
+// screen leaves the frame 1024 x 711 (a 25-pixel title bar, a 32-pixel
+// panel). The form was shorter than its pages: the focus walking down the
+// page scrolled the form, tab strip and all. The list above gives the form
+// the room its pages need, and keeps its titles and a few orders.
+TEST_F(VbOficinaXvfb, FrameAWindowManagerLeavesShowsThePagesWithTheirTabs) {
+    const wxSize tela(1024, 711);
+    moldura->SetSize(tela);
+    wxScrolledWindow* f = formulario->GetFormulario();
+    auto topo = [f] {
+        int x = 0, y = 0;
+        f->GetViewStart(&x, &y);
+        return y;
+    };
+    EsperaTela([&] { return f->GetClientSize().y >= f->GetVirtualSize().y; });
+    EXPECT_EQ(ConfereTela(moldura, tela, "vboficina_gerenciador"), "");
+    ASSERT_NE(moldura->GetDivisorPaineis(), nullptr);
+    EXPECT_GE(moldura->GetDivisorPaineis()->GetSashPosition(),
+              f->ConvertDialogToPixels(wxSize(0, 30)).y);
+    // The focus down the general page to its foot, then on the items page.
+    for (int pagina : {0, 1}) {
+        formulario->GetPastas()->SelecionaPasta(pagina);
+        wxWindow* painel = pagina == 0 ? static_cast<wxWindow*>(formulario->GetTabGeral())
+                                       : static_cast<wxWindow*>(formulario->GetTabItens());
+        for (wxWindow* controle : painel->GetChildren()) {
+            if (!controle->IsShown() || !controle->IsEnabled() || !controle->AcceptsFocus())
+                continue;
+            controle->SetFocus();
+            wxYield();
+            EXPECT_EQ(topo(), 0) << "focus on " << controle->GetId() << " at "
+                                 << controle->GetPosition().y;
+        }
+    }
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 }
 

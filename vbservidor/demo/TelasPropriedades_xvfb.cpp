@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/init.h>
 
 #include <algorithm>
@@ -155,18 +156,23 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
 }
 
 // At 1024x768 each page of the branch properties shows its labels, boxes
-// and the exceptions' limits whole, nothing drawn over another.
+// and the exceptions' limits whole, nothing drawn over another. Under a
+// window manager (its lane) the dialog is measured with its title bar and
+// borders against the work area a desktop's panel leaves: 762 pixels tall,
+// it ran its buttons off a 768-pixel screen.
 TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
+    const wxSize area = wxDisplay(0u).GetClientArea().GetSize();
+    const wxSize tela(std::min(area.x, kTelaEscritorio.x), std::min(area.y, kTelaEscritorio.y));
     std::string faltas = "not opened";
     EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL,
-                   [&faltas](CQHDialog& d) {
+                   [&faltas, tela](CQHDialog& d) {
                        auto* tab = dynamic_cast<CQHTabCtrl*>(
                            d.FindWindow(LogicaPropriedadesFilial::IDC_TAB));
                        ASSERT_NE(tab, nullptr);
                        faltas.clear();
                        for (size_t i = 0; i < tab->GetPageCount(); ++i) {
                            tab->SelecionaPasta(static_cast<int>(i));
-                           faltas += ConfereTela(&d, kTelaEscritorio,
+                           faltas += ConfereTela(&d, tela,
                                                  "propriedades_filial_" + std::to_string(i));
                        }
                        Clica(&d, IDCANCEL);

@@ -25,6 +25,9 @@ using P = LogicaConfiguracaoPAF;
 using T = PaginaFormulario::Tipo;
 using C = PaginaFormulario::Controle;
 
+constexpr int kAlturaFiliais = 80;
+constexpr int kEspacoLinhas = 2;
+
 std::vector<C> ControlesGeral() {
     return {
         {13084, T::Marca3, "Adere ao horário de verão"},
@@ -107,7 +110,10 @@ void CQHPropriedadesFilialDlg::CriaControles() {
     auto* raiz = new wxBoxSizer(wxVERTICAL);
     auto* topo = new wxBoxSizer(wxHORIZONTAL);
     m_filiais = new CQHGridFilial(this, L::IDC_GRADE_FILIAIS);
-    m_filiais->SetMinSize(wxSize(520, 110));
+    // Room for the title row and two branches (more scroll): with the
+    // pages below, the dialog and a window manager's title bar fit the
+    // office screen above a desktop's panel.
+    m_filiais->SetMinSize(wxSize(520, kAlturaFiliais));
     topo->Add(m_filiais, 1, wxEXPAND | wxALL, 4);
     raiz->Add(topo, 0, wxEXPAND);
     auto* edicao = new wxBoxSizer(wxHORIZONTAL);
@@ -127,6 +133,10 @@ void CQHPropriedadesFilialDlg::CriaControles() {
         const L::Pasta& pasta = L::Pastas()[static_cast<size_t>(i)];
         auto* pagina = new PaginaFormulario(m_tab, pasta.idDialogo, controles[i]);
         pagina->Inicializa();
+        // "Geral" holds sixteen rows, four of them look-ups: its rows close
+        // up for the dialog to fit the office screen.
+        if (auto* linhas = dynamic_cast<wxFlexGridSizer*>(pagina->GetSizer()))
+            linhas->SetVGap(kEspacoLinhas);
         pagina->aoClicar = [this](int id) { OnClique(id); };
         m_paginas[static_cast<size_t>(i)] = pagina;
         const int indice = L::IndiceTab(static_cast<L::Pagina>(i), m_soConfiguracao);
