@@ -15,25 +15,11 @@
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
 #include "vbcaixa/logica/CaixaMensagensTeste.h"
-#include "vbcaixa/logica/ServicosCaixa.h"
+#include "vbcaixa/logica/ServicosCaixaTeste.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/venda/QHTelaEmissaoCupom.h"
 
 namespace {
-
-// The till's own services without its windows.
-class ServicosCaixaSemJanelas : public CServicosCaixa {
-public:
-    using CServicosCaixa::CServicosCaixa;
-    void Recarrega() override {}
-    void ReabreEmpresa() override {}
-    void AbreEmpresa() override {}
-    void Fechar() override {}
-    wxWindow* JanelaPai() override { return nullptr; }
-    std::unique_ptr<CQHTelaEmissaoCupom> CriaTela(CQHControleEmissaoCupomFiscal&) override {
-        return nullptr;
-    }
-};
 
 // The till's world as the start-up sees it; every call is logged.
 class ServicosFalsos : public CInicializacaoCaixa::Servicos {

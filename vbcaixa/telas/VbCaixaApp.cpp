@@ -1,6 +1,7 @@
 #include "vbcaixa/telas/VbCaixaApp.h"
 
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include <cstring>
@@ -25,6 +26,12 @@
 
 CVbCaixaApp::CVbCaixaApp() : m_controle(std::make_unique<CQHControleSincronizacao>()) {
     GetPrograma().SetTitulo(kTitulo);
+    // A close asked while a dialog ran is done at an idle moment of the
+    // main loop once the dialog is gone.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& evento) {
+        evento.Skip();
+        FechaNoLacoPrincipal();
+    });
 }
 
 CVbCaixaApp::~CVbCaixaApp() = default;
@@ -143,8 +150,21 @@ void CVbCaixaApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
 
 void CVbCaixaApp::Fechar() {
     GravaTrace("void CVbCaixaApp::Fechar(void)\n");
+    m_fechamentoPedido = true;
+    CallAfter([this] { FechaNoLacoPrincipal(); });
+}
+
+void CVbCaixaApp::FechaNoLacoPrincipal() {
+    if (!m_fechamentoPedido) return;
+    // Posted work also runs inside a dialog's own loop and inside a yield:
+    // the frame closed there would delete, with its children, the dialog
+    // (the message boxes and waits live on their caller's stack) or the
+    // document whose code is still running.
+    const wxEventLoopBase* laco = wxEventLoopBase::GetActive();
+    if (laco == nullptr || !laco->IsMain() || laco->IsYielding()) return;
+    m_fechamentoPedido = false;
     if (wxWindow* janela = GetTopWindow()) {
-        janela->GetEventHandler()->CallAfter([janela] { janela->Close(); });
+        janela->Close();
         return;
     }
     ExitMainLoop();

@@ -23,7 +23,8 @@ public:
     int OnExit() override;
 
     CQHControleSincronizacao& GetControleSincronizacao() { return *m_controle; }
-    // Closes the main window, or ends the loop when there is none.
+    // Closes the main window, or ends the loop when there is none, once
+    // the main loop runs with no dialog's loop or yield inside it.
     void Fechar();
 
     // The till has a session on the server; without one it sells on its
@@ -58,5 +59,7 @@ private:
     bool m_avisando = false;
     std::unique_ptr<CAvisoEnvioCaixa> m_aviso;
     std::unique_ptr<wxTimer> m_relogioEnvio;
+    bool m_fechamentoPedido = false;
     void MostraConexao();
+    void FechaNoLacoPrincipal();
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/DialogoMensagemWx.h"
 #include "vbtelas/kit/ProcessManager.h"
 
 namespace {
@@ -70,7 +72,10 @@ protected:
     void RegistraArquivosPAF() override {}
 };
 
-int Executa(const PastaTemporaria& pasta) {
+// Run once the start-up is done, before the main loop.
+using DepoisDoInicio = std::function<void(AppTeste&, std::ofstream&)>;
+
+int Executa(const PastaTemporaria& pasta, const DepoisDoInicio& depois = {}) {
     std::ofstream relatorio(pasta.Arquivo("relatorio.txt"));
     setenv("VB_REGISTRY", pasta.Arquivo("registro").c_str(), 1);
     const std::string instalacao = pasta.Arquivo("instalacao");
@@ -126,6 +131,7 @@ int Executa(const PastaTemporaria& pasta) {
         relatorio << "visivel " << moldura->IsShown() << "\n";
         relatorio << "titulo " << TextoDeWx(moldura->GetTitle()) << "\n";
         relatorio << "menus " << moldura->GetMenuBar()->GetMenuCount() << "\n";
+        if (depois) depois(*app, relatorio);
         // A start-up that never ends the program fails the test, not the run.
         wxTimer limite;
         bool esgotado = false;
@@ -180,6 +186,42 @@ TEST(VbCaixa, MainWindowOpensOnTheControlFileAndClosesWhenThePrinterStaysOff) {
     for (const auto& l : linhas) pergunta482 = pergunta482 || l == "mensagem 482";
     EXPECT_TRUE(pergunta482) << todas;
     EXPECT_EQ(Valor(linhas, "fatal"), "") << todas;
+}
+
+// The start-up that gives up (here the printer stays off) closes the till
+// once it is back in the main loop. A message box shown before then, on the
+// stack and owned by the frame as every box is, used to have the close run
+// inside its own loop: the frame went, and deleted the box under it.
+TEST(VbCaixa, CloseAfterAFailedStartWaitsForTheMessageBoxInFront) {
+    PastaTemporaria pasta;
+    Filho filho([&](Filho&) {
+        return Executa(pasta, [](AppTeste& app, std::ofstream& relatorio) {
+            CaixaMensagem caixa{0, "Aviso", "RE RUR", MB_OK};
+            DialogoMensagemWx dialogo(app.GetMoldura(), caixa);
+            int ociosos = 0;
+            // A few rounds of the box's loop: the close posted by the
+            // start-up has had its turn when the box ends.
+            dialogo.Bind(wxEVT_IDLE, [&](wxIdleEvent& e) {
+                if (++ociosos < 5) {
+                    e.RequestMore();
+                    return;
+                }
+                if (dialogo.IsModal()) dialogo.EndModal(IDOK);
+            });
+            relatorio << "caixa " << dialogo.Executa() << "\n";
+            relatorio << "moldura " << (app.GetTopWindow() == app.GetMoldura()) << "\n";
+            relatorio.flush();
+        });
+    });
+    ASSERT_EQ(filho.Termina(), 0) << filho.Fim();
+    const auto linhas = Linhas(pasta);
+    std::string todas;
+    for (const auto& l : linhas) todas += l + "\n";
+    EXPECT_EQ(Valor(linhas, "caixa"), std::to_string(IDOK)) << todas;
+    EXPECT_EQ(Valor(linhas, "moldura"), "1") << todas;
+    // The till still ends, in the main loop.
+    EXPECT_EQ(Valor(linhas, "esgotado"), "0") << todas;
+    EXPECT_EQ(Valor(linhas, "solta"), "0") << todas;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vbtelas/venda/QHMensagemCupomFiscalDlg.h"
 
+#include <algorithm>
+
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -16,6 +18,15 @@ constexpr int kPassoTimerMs = 50;
 wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
     return RetanguloDlg(dlg, x, y, cx, cy, {80, 100});
 }
+std::vector<wxDialog*> DialogosModais() {
+    std::vector<wxDialog*> modais;
+    for (wxWindow* janela : wxTopLevelWindows) {
+        if (auto* dialogo = dynamic_cast<wxDialog*>(janela); dialogo && dialogo->IsModal())
+            modais.push_back(dialogo);
+    }
+    return modais;
+}
+
 }  // namespace
 
 CQHMensagemCupomFiscalDlg::CQHMensagemCupomFiscalDlg(wxWindow* dono)
@@ -46,6 +57,7 @@ bool CQHMensagemCupomFiscalDlg::OnInitDialog() {
     for (wxStaticText* l : m_linhas) l->SetLabel(wxString());
     CQHBloqueioEntrada::Bloqueia(true);
     if (m_logica.MensagemTemporizada) {
+        m_modaisAbaixo = DialogosModais();
         SetMensagem(CQHLogicaMensagemCupomFiscal::kTextoTemporizado);
         m_logica.IniciaTemporizacao();
         m_timer.Start(kPassoTimerMs);
@@ -75,6 +87,15 @@ void CQHMensagemCupomFiscalDlg::ApresentarMensagem(const std::string& texto, wxW
 void CQHMensagemCupomFiscalDlg::OnTimer(wxTimerEvent&) {
     try {
         if (!m_logica.Venceu()) return;
+        // A box opened over this one (the start's identification box, as a
+        // rule) runs its loop inside this one's: ended now, this loop would
+        // never be left, hidden, with the input blocked. It ends at the
+        // first tick after that box is gone.
+        for (wxDialog* modal : DialogosModais()) {
+            if (modal != this && std::find(m_modaisAbaixo.begin(), m_modaisAbaixo.end(), modal) ==
+                                     m_modaisAbaixo.end())
+                return;
+        }
         m_timer.Stop();
         if (!m_logica.ManterEntradaBloqueada) CQHBloqueioEntrada::Bloqueia(false);
         if (IsModal()) EndModal(IDOK);

@@ -8,12 +8,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/timer.h>
 
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/venda/QHLogicaMensagemCupomFiscal.h"
 
+class wxDialog;
 class wxStaticText;
 
 class CQHMensagemCupomFiscalDlg : public CQHDialog {
@@ -46,4 +48,6 @@ private:
     CQHLogicaMensagemCupomFiscal m_logica;
     std::array<wxStaticText*, CQHLogicaMensagemCupomFiscal::kLinhas> m_linhas{};
     wxTimer m_timer;
+    // The modal dialogs under this one when its timed mode began.
+    std::vector<wxDialog*> m_modaisAbaixo;
 };

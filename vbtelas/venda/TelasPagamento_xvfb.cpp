@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/grid.h>
 #include <wx/init.h>
 #include <wx/stattext.h>
@@ -15,6 +16,7 @@
 #include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/DialogoMensagemWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditValor.h"
@@ -97,6 +99,40 @@ TEST_F(TelasPagamentoXvfb, WaitingMessageLinesAndTimedModeOnTheClockSeam) {
         EXPECT_EQ(CQHBloqueioEntrada::Bloqueado(), manter);
         tela->BloqueiaEntrada(false);
     }
+}
+
+// The till's start shows its identification box through posted work, which
+// may run inside the loop of a wait: the wait's second then passes under the
+// box. Ended there, the wait was hidden but its loop never left, with the
+// input blocked; it ends once the box is gone.
+TEST_F(TelasPagamentoXvfb, TimedMessageEndsOnceABoxOpenedOverItCloses) {
+    bool caixaAberta = false;
+    wxTheApp->CallAfter([&] {
+        CaixaMensagem texto{0, "Identificação", "RE RUR", MB_OK};
+        DialogoMensagemWx caixa(wxTheApp->GetTopWindow(), texto);
+        // Open for a few of the wait's ticks, on the fake clock well past
+        // its second.
+        wxTimer fecha;
+        fecha.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (caixa.IsModal()) caixa.EndModal(IDOK);
+        });
+        fecha.StartOnce(400);
+        caixaAberta = true;
+        caixa.Executa();
+    });
+    bool esgotado = false;
+    wxTimer limite;
+    limite.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        esgotado = true;
+        if (wxEventLoopBase* laco = wxEventLoopBase::GetActive()) laco->Exit();
+    });
+    limite.StartOnce(20000);
+    tela->PreApresentacao(true);
+    limite.Stop();
+    EXPECT_TRUE(caixaAberta);
+    EXPECT_FALSE(esgotado);
+    EXPECT_TRUE(CQHBloqueioEntrada::Bloqueado());
+    tela->BloqueiaEntrada(false);
 }
 
 TEST_F(TelasPagamentoXvfb, AuthorisationOpensEscClosesAndOkWipesTheEdits) {
