@@ -797,7 +797,8 @@ void CFormViewPVDAV::AtualizaTabelasPreco() {
     if (r < 0)
         Fatal(r, m_programa.tipo == CQHDadosPVDAV::kTipoPV ? 386952 : 386961,
               m_programa.tipo == CQHDadosPVDAV::kTipoPV ? 788 : 150);
-    m_percentual->SetValue(mestre.GetSugerirDescontoPorcentagem() == 1);
+    m_sugerePercentual = mestre.GetSugerirDescontoPorcentagem() == 1;
+    m_percentual->SetValue(m_sugerePercentual);
     AtualizaConsultaProduto();
     if (m_programa.tipo == CQHDadosPVDAV::kTipoPV) ConfiguraFilial();
 }

@@ -163,6 +163,7 @@ private:
     uint32_t m_ultimoVendedor = 0;
     bool m_descontoServico = false;
     bool m_multiplasTabelas = false;
+    bool m_sugerePercentual = false;  // the settings' SugerirDescontoPorcentagem
     bool m_permiteTrocaTabPreco = false;
     bool m_inicializada = false;
 };

@@ -63,6 +63,9 @@ void CFormViewPVDAV::LimpaItem() {
     m_quantidade->SetValor(Um());
     m_valorUnitario->SetValor(CY{});
     m_desconto->SetValor(CY{});
+    // A product's code ticks "%" for its own row only: the next row starts
+    // as the settings say.
+    m_percentual->SetValue(m_sugerePercentual);
     m_complemento->SetText("");
     AtualizaConsultaProduto();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 
@@ -22,6 +23,7 @@
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/registros/QHDadosTabelaPrecoValor.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -47,6 +49,59 @@ struct FormularioAberto {
     CFormViewPVDAV* formulario;  // the document's view
     bool criado;
 };
+
+// Branch 1 ("001"), product table 5 ("TP01") and product 100 at that price
+// (hundredths of a cent) on it.
+void DefineFilialTabelaProduto(CDadosAcessoTeste& dados, const char* codigo, const char* nome,
+                               int64_t preco, uint32_t unidade = 0) {
+    CQHDadosFilial filial;
+    filial.SetPonteiroFilial(1);
+    filial.SetCodigo("001");
+    dados.DefineRegistro(1u, filial);
+    dados.DefineRegistroCodigo("001", filial);
+    CQHDadosTabelaPreco tabela;
+    tabela.SetPonteiroTabelaPreco(5);
+    tabela.SetCodigoTabelaPreco("TP01");
+    tabela.SetTipoProdutoServico('P');
+    dados.DefineRegistro(5u, tabela);
+    dados.DefineRegistroCodigo("TP01", tabela);
+    CQHDadosProdutoServico produto;
+    produto.SetPonteiroProdutoServicoChave(100);
+    produto.SetCodigoProdutoServico(codigo);
+    produto.SetNomeProdutoServico(nome);
+    produto.SetTipoProdutoServico('P');
+    produto.SetPonteiroUnidadeMedida(unidade);
+    dados.DefineRegistro(100u, produto);
+    dados.DefineRegistroCodigo(codigo, produto);
+    CQHDadosTabelaPrecoValor valor;
+    valor.SetVlrUnitarioAplicado(CyDe(preco));
+    dados.DefineRegistro(1u, valor);
+}
+
+// The form's branch and product-table edits and its item row.
+struct LinhaItem {
+    CQHEditFilial* filial;
+    CQHEditTabelaPreco* tabela;
+    CQHEditProdutoServico* codigo;
+    CQHEditValor* valor;
+    wxCheckBox* percentual;
+    bool Completa() const { return filial && tabela && codigo && valor && percentual; }
+    // Branch 1 and table 5 of DefineFilialTabelaProduto.
+    void EscolheFilialTabela() const {
+        filial->SetPosicao(1);
+        tabela->SetPosicao(5);
+    }
+};
+
+LinhaItem Linha(CFormViewPVDAV& formulario) {
+    wxWindow* f = formulario.GetFormulario();
+    const IdsFormPVDAV& ids = formulario.Ids();
+    return {dynamic_cast<CQHEditFilial*>(f->FindWindow(ids.filial)),
+            dynamic_cast<CQHEditTabelaPreco*>(f->FindWindow(ids.tabProdutos)),
+            dynamic_cast<CQHEditProdutoServico*>(f->FindWindow(ids.codigo)),
+            dynamic_cast<CQHEditValor*>(f->FindWindow(ids.valorUnitario)),
+            dynamic_cast<wxCheckBox*>(f->FindWindow(ids.percentual))};
+}
 
 FormularioAberto Abre(const ProgramaPVDAV& programa) {
     auto* documento = new CDocumentoPVDAV(programa);
@@ -137,27 +192,7 @@ TEST_F(FormViewPVDAVXvfb, ALookupsPickLoadsThePriceAsATypedCodeDoes) {
     programa.GetUsuarioVelmo()->m_permissao = permissao;
     acesso.Dados().DefineRegistro(0u, CQHDadosMestre());
     acesso.Dados().DefineRegistro(1u, CQHDadosMestreFilial());
-    CQHDadosFilial filial;
-    filial.SetPonteiroFilial(1);
-    filial.SetCodigo("001");
-    acesso.Dados().DefineRegistro(1u, filial);
-    acesso.Dados().DefineRegistroCodigo("001", filial);
-    CQHDadosTabelaPreco tabela;
-    tabela.SetPonteiroTabelaPreco(5);
-    tabela.SetCodigoTabelaPreco("TP01");
-    tabela.SetTipoProdutoServico('P');
-    acesso.Dados().DefineRegistro(5u, tabela);
-    acesso.Dados().DefineRegistroCodigo("TP01", tabela);
-    CQHDadosProdutoServico produto;
-    produto.SetPonteiroProdutoServicoChave(100);
-    produto.SetCodigoProdutoServico("S0001");
-    produto.SetNomeProdutoServico("TROCA DE OLEO");
-    produto.SetTipoProdutoServico('P');
-    acesso.Dados().DefineRegistro(100u, produto);
-    acesso.Dados().DefineRegistroCodigo("S0001", produto);
-    CQHDadosTabelaPrecoValor preco;
-    preco.SetVlrUnitarioAplicado(CyDe(750000));
-    acesso.Dados().DefineRegistro(1u, preco);
+    DefineFilialTabelaProduto(acesso.Dados(), "S0001", "TROCA DE OLEO", 750000);
     int aberturas = 0;
     CFabricaTelas::Registra(IDD_CONSULTA_PRODUTO_SERVICO, [&](const ContextoTela& c) {
         ++aberturas;
@@ -167,17 +202,13 @@ TEST_F(FormViewPVDAVXvfb, ALookupsPickLoadsThePriceAsATypedCodeDoes) {
 
     auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
     ASSERT_TRUE(criado);
-    wxWindow* f = formulario->GetFormulario();
-    const IdsFormPVDAV& ids = formulario->Ids();
-    auto* edFilial = dynamic_cast<CQHEditFilial*>(f->FindWindow(ids.filial));
-    auto* edTabela = dynamic_cast<CQHEditTabelaPreco*>(f->FindWindow(ids.tabProdutos));
-    auto* codigo = dynamic_cast<CQHEditProdutoServico*>(f->FindWindow(ids.codigo));
-    auto* valor = dynamic_cast<CQHEditValor*>(f->FindWindow(ids.valorUnitario));
-    ASSERT_TRUE(edFilial && edTabela && codigo && valor);
-    edFilial->SetPosicao(1);
-    edTabela->SetPosicao(5);
-    ASSERT_EQ(edFilial->GetPosicao(nullptr), 1u);
-    ASSERT_EQ(edTabela->GetPosicao(nullptr), 5u);
+    const LinhaItem linha = Linha(*formulario);
+    auto* codigo = linha.codigo;
+    auto* valor = linha.valor;
+    ASSERT_TRUE(linha.Completa());
+    linha.EscolheFilialTabela();
+    ASSERT_EQ(linha.filial->GetPosicao(nullptr), 1u);
+    ASSERT_EQ(linha.tabela->GetPosicao(nullptr), 5u);
     ASSERT_EQ(valor->GetValor().int64, 0);
 
     codigo->FazConsulta();
@@ -193,6 +224,51 @@ TEST_F(FormViewPVDAVXvfb, ALookupsPickLoadsThePriceAsATypedCodeDoes) {
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
     CFabricaTelas::Registra(IDD_CONSULTA_PRODUTO_SERVICO, {});
     delete documento;
+}
+
+// "%" ticked itself on the row after the first item: the product's code
+// ticks it for its own row, and the next row kept it. Each new row starts
+// from the settings' "Sugerir desconto como porcentagem".
+TEST_F(FormViewPVDAVXvfb, PercentBoxOfTheNextRowFollowsTheSettingsNotThePreviousItem) {
+    CQHDadosUsuarioPermissao permissao;
+    permissao.SetPermissao_ConsultarDAV(1);
+    permissao.SetPermissao_ManterDAV(1);
+    permissao.SetPermissao_ConcederDescontoItemDAV(1);
+    programa.GetUsuarioVelmo()->m_permissao = permissao;
+    CQHDadosMestreFilial mestreFilial;
+    mestreFilial.SetConfiguracaoPAF_EmiteDAV(1);
+    acesso.Dados().DefineRegistro(1u, mestreFilial);
+    // A unit of its own: the rules refuse an item whose unit is not read.
+    CQHDadosUnidadeMedida unidade;
+    unidade.SetPonteiroUnidadeMedida(3);
+    acesso.Dados().DefineRegistro(3u, unidade);
+    DefineFilialTabelaProduto(acesso.Dados(), "P0001", "ARROZ TIPO 1", 36500, 3);
+
+    for (const bool sugere : {false, true}) {
+        SCOPED_TRACE(sugere ? "percent suggested" : "value suggested");
+        CQHDadosMestre mestre;
+        mestre.SetSugerirDescontoPorcentagem(sugere ? 1 : 0);
+        acesso.Dados().DefineRegistro(0u, mestre);
+        auto [documento, formulario, criado] = Abre(kProgramaDocVenda);
+        ASSERT_TRUE(criado);
+        const LinhaItem linha = Linha(*formulario);
+        auto* codigo = linha.codigo;
+        auto* percentual = linha.percentual;
+        ASSERT_TRUE(linha.Completa());
+        linha.EscolheFilialTabela();
+        EXPECT_EQ(percentual->GetValue(), sugere) << "the first row";
+        codigo->SetPosicao(100);
+        formulario->OnKillFocusCodigo();
+        // A product's code ticks it: its suggested discount is a percentage.
+        EXPECT_TRUE(percentual->GetValue());
+        formulario->OnAdicionarItem();
+        ASSERT_EQ(documento->GetTrabalho().GetQuantidadeItem(), 1);
+        EXPECT_EQ(codigo->GetPosicao(nullptr), 0u);
+        EXPECT_EQ(percentual->GetValue(), sugere) << "the row after the first item";
+        for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+        apresentador.caixas.clear();
+        delete documento;
+    }
 }
 
 // The payment plan and the desired value the entry form opens, over a
@@ -315,6 +391,10 @@ TEST_P(CancelarItemXvfb, CancelarItemFollowsTheSelectedRow) {
         return cancelar->IsEnabled();
     };
     CQHGridPVDAVItem* grade = formulario->GetGradeItens();
+    // The cancelled item is drawn red (it looked like a live row), the live
+    // one in the grid's own colour.
+    EXPECT_EQ(grade->GetCellTextColour(1, 0), wxColour(255, 0, 0));
+    EXPECT_NE(grade->GetCellTextColour(0, 0), wxColour(255, 0, 0));
     EXPECT_FALSE(habilitado()) << "no row chosen";
     grade->QHGridProcessKeys(VK_DOWN, false, false);
     ASSERT_EQ(grade->GetPosicaoRegistroSelecionado(), 0);

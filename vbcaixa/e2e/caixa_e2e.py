@@ -30,12 +30,13 @@ class Falha(Exception):
 class Tela:
     """The virtual display, its screenshots and the keys typed into it."""
 
-    def __init__(self, pasta):
+    def __init__(self, pasta, tamanho="1024x768"):
         self.fb = os.path.join(pasta, "fb")
         os.makedirs(self.fb)
+        self.gerenciador = None
         leitura, escrita = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", tamanho + "x24",
              "-fbdir", self.fb, "-nolisten", "tcp"],
             pass_fds=[escrita], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(escrita)
@@ -142,7 +143,22 @@ class Tela:
             f.write(bloco(b"IDAT", zlib.compress(b"".join(linhas), 6)))
             f.write(bloco(b"IEND", b""))
 
+    def inicia_gerenciador(self):
+        """A light window manager (openbox) on the display, as a shop's
+        machine has one: title bars, the focus it gives, its work area."""
+        self.gerenciador = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        espera("the window manager", lambda: subprocess.run(
+            ["xdotool", "get_num_desktops"], env=self.env(), capture_output=True).returncode == 0,
+            30)
+
     def fecha(self):
+        if self.gerenciador is not None:
+            self.gerenciador.terminate()
+            try:
+                self.gerenciador.wait(10)
+            except subprocess.TimeoutExpired:
+                self.gerenciador.kill()
         self.xvfb.terminate()
         try:
             self.xvfb.wait(10)
@@ -415,7 +431,7 @@ def exige(nome, *ferramentas):
             sys.exit("%s: %s is missing (scripts/instalar.sh installs it)" % (nome, ferramenta))
 
 
-def prepara(nome, prefixo):
+def prepara(nome, prefixo, tamanho="1024x768"):
     """The test's arguments, its folder and a virtual display. A tool the
     drivers call that is missing ends the test at once, failed, with its
     name as the first line: it is an installation fault, never a skip."""
@@ -426,7 +442,7 @@ def prepara(nome, prefixo):
     args = p.parse_args()
     exige(nome, *FERRAMENTAS)
     pasta = tempfile.mkdtemp(prefix=prefixo)
-    return args, pasta, Tela(pasta)
+    return args, pasta, Tela(pasta, tamanho)
 
 
 def relata_falha(nome, imagem, tela, pasta, etapa, erro):

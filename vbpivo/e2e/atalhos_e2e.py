@@ -22,8 +22,8 @@ import sys
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(AQUI, "..", "..", "vbcaixa", "e2e"))
-from caixa_e2e import (confere_cupom, espera, espera_ociosa, Falha, prepara,  # noqa: E402
-                       relata_falha)
+from caixa_e2e import (confere_cupom, espera, espera_ociosa, exige, Falha,  # noqa: E402
+                       prepara, relata_falha)
 from menufiscal_e2e import aceita_mensagem  # noqa: E402
 from pivo_e2e import Pivo  # noqa: E402
 
@@ -86,10 +86,13 @@ def inicia_caixa(s):
 
 
 def main():
-    preparo = prepara("atalhos_e2e", "vbpivo_atalhos_e2e_")
+    exige("atalhos_e2e", "openbox")
+    # The till's screen, under a window manager as a shop's till runs.
+    preparo = prepara("atalhos_e2e", "vbpivo_atalhos_e2e_", "800x600")
     if preparo is None:
         return 77
     args, pasta, tela = preparo
+    tela.inicia_gerenciador()
     s = Pivo(args, tela, pasta)
     caixa = Pivo(args, tela, pasta)  # a second run on the same site
     etapa = "start"

@@ -54,7 +54,10 @@ public:
         std::unique_ptr<ControleDeComando> controle =
             m_dono ? m_dono->ControleComando(idControle) : nullptr;
         RemoveStringAtalho(controle.get());
-        for (int i = 0; i < m_atalhos.GetQuantidade(); ++i) {
+        // A base may hold a command twice (an older conversion added some
+        // defaults again): the settings dialog shows and edits the last
+        // record, so that is the key the screen takes.
+        for (int i = m_atalhos.GetQuantidade() - 1; i >= 0; --i) {
             const CQHDadosAtalho& atalho = m_atalhos.GetRef(i);
             if (atalho.GetComando() != comando) continue;
             SetStringAtalho(controle.get(), atalho);

@@ -151,4 +151,31 @@ TEST_F(CQHControleComandosTest, LaterBindingOfTheSameKeyWinsAndReloadEmptiesTheM
     EXPECT_FALSE(Tecla(113, 0));
 }
 
+// "Ir para Quantidade" moved to Ctrl+K in the settings dialog while the
+// base held the command twice: the dialog showed and wrote the last record,
+// the screen bound the first and kept Ctrl+Q. The screen takes the last
+// record, and a reload after the key moved leaves the old key unbound.
+TEST_F(CQHControleComandosTest, TheLastRecordOfACommandGivesItsKeyAsTheSettingsDialogShowsIt) {
+    Atalho(47, 'Q', MODIFICADOR_CTRL);
+    Atalho(47, 'K', MODIFICADOR_CTRL);
+    Carrega();
+    controle.AssociaComando(47, 100, &JanelaFalsa::Gravar);
+    EXPECT_EQ(janela.controles[100].texto, "Gravar (Ctrl+K)");
+    EXPECT_FALSE(Tecla('Q', MODIFICADOR_CTRL));
+    EXPECT_TRUE(Tecla('K', MODIFICADOR_CTRL));
+    EXPECT_EQ(janela.gravou, 1);
+
+    CQHDadosAtalho movido;
+    movido.SetTela(7);
+    movido.SetComando(47);
+    movido.SetTecla('J');
+    movido.SetModificador(MODIFICADOR_CTRL);
+    dados.DefineRegistro(posicao, movido);
+    Carrega();
+    controle.AssociaComando(47, 100, &JanelaFalsa::Gravar);
+    EXPECT_FALSE(Tecla('K', MODIFICADOR_CTRL));
+    EXPECT_TRUE(Tecla('J', MODIFICADOR_CTRL));
+    EXPECT_EQ(janela.gravou, 2);
+}
+
 }  // namespace

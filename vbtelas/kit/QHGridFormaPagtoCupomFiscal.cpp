@@ -5,6 +5,25 @@
 #include "vbnucleo/registros/QHDadosFormaPagto.h"
 #include "vbtelas/kit/QHGridVenda.h"
 
+namespace {
+
+// The design's font, smaller where a row of the window's share would not
+// hold its text (a short grid on the till's screen).
+wxFont FonteNaAltura(wxWindow* janela, int pontos, int altura) {
+    wxFont fonte(pontos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                 "arial");
+    for (; pontos > 6; --pontos) {
+        fonte.SetPointSize(pontos);
+        int largura = 0, alturaTexto = 0;
+        janela->GetTextExtent("Hg", &largura, &alturaTexto, nullptr, nullptr, &fonte);
+        // A pixel of grid line and one of room.
+        if (alturaTexto + 2 <= altura) break;
+    }
+    return fonte;
+}
+
+}  // namespace
+
 CQHGridFormaPagtoCupomFiscal::CQHGridFormaPagtoCupomFiscal(wxWindow* pai, wxWindowID id)
     : CQHGridRegistros(pai, id, "GridFormaPagtoCupomFiscal", Colunas()) {
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
@@ -29,10 +48,6 @@ int CQHGridFormaPagtoCupomFiscal::GetQuantidadeRegistros() const {
 
 void CQHGridFormaPagtoCupomFiscal::OnInitialUpdate() {
     CQHGridRegistros::OnInitialUpdate();
-    SetDefaultCellFont(wxFont(16, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
-                              false, "arial"));
-    SetLabelFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                        "arial"));
     Ajusta();
 }
 
@@ -49,6 +64,11 @@ bool CQHGridFormaPagtoCupomFiscal::AtualizaLinhas() {
 void CQHGridFormaPagtoCupomFiscal::Ajusta() {
     const wxSize t = GetClientSize();
     const AjusteGradeVenda a = CalculaAjusteGradeVenda(t.GetWidth(), t.GetHeight(), 6, {8, 62, 25});
+    if (a.alturaLinha != m_alturaFontes) {
+        SetDefaultCellFont(FonteNaAltura(this, 16, a.alturaLinha));
+        SetLabelFont(FonteNaAltura(this, 14, a.alturaLinha));
+        m_alturaFontes = a.alturaLinha;
+    }
     SetDefaultRowSize(a.alturaLinha, true);
     SetColLabelSize(a.alturaLinha);
     for (int c = 0; c < GetNumberCols() && c < static_cast<int>(a.larguras.size()); ++c)

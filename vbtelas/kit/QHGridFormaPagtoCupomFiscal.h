@@ -17,7 +17,8 @@ public:
     int GetQuantidadeRegistros() const override;
     void OnInitialUpdate() override;
     bool AtualizaLinhas() override;
-    // Rows as high as a sixth of the window, columns 8/62/25 %.
+    // Rows as high as a sixth of the window, their fonts as large as they
+    // hold (16 and 14 points at most), columns 8/62/25 %.
     void Ajusta();
 
 protected:
@@ -26,4 +27,5 @@ protected:
 
 private:
     CQHDadosCupom* m_dados = nullptr;  // not owned
+    int m_alturaFontes = -1;           // the row height the fonts were chosen for
 };

@@ -198,7 +198,9 @@ TEST_F(TelasPagamentoXvfb, PaymentOpensForActivity11AndEscGoesBackToThePanel) {
 }
 
 // After a partial payment the payments grid showed its first row half
-// under its header: the row stands whole below it, the grid unscrolled.
+// under its header: the row stands whole below it, the grid unscrolled,
+// and the row and the header are as tall as their fonts' text (at 800x600
+// a sixth of the grid was 20 px for a 16 pt font).
 TEST_F(TelasPagamentoXvfb, PartialPaymentShowsItsRowWholeUnderTheHeader) {
     VendeItem(1000);
     bool visto = false;
@@ -221,6 +223,13 @@ TEST_F(TelasPagamentoXvfb, PartialPaymentShowsItsRowWholeUnderTheHeader) {
         int topo = 0;
         grade->CalcScrolledPosition(0, grade->CellToRect(0, 0).GetTop(), &x, &topo);
         EXPECT_GE(topo, 0);
+        int largura = 0, altura = 0;
+        const wxFont celula = grade->GetCellFont(0, 1);
+        grade->GetTextExtent("Dinheiro", &largura, &altura, nullptr, nullptr, &celula);
+        EXPECT_LE(altura + 2, grade->GetRowSize(0)) << "the row's text";
+        const wxFont cabecalho = grade->GetLabelFont();
+        grade->GetTextExtent("Nome Forma Pagto", &largura, &altura, nullptr, nullptr, &cabecalho);
+        EXPECT_LE(altura + 2, grade->GetColLabelSize()) << "the header's text";
         EXPECT_EQ(ConfereTela(&d, kTelaCaixa, "pagamento_parcial"), "");
         visto = true;
     });
