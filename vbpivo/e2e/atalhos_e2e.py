@@ -11,12 +11,15 @@ ignored at the till: after "Atualização da Base de Dados Local..." the
 quantity typed after Ctrl+K is the item's (3 x 3,00), and Ctrl+Q no longer
 goes to the quantity (what follows it is a product code); so it stays once
 the till is started again from the launcher, and for the till alone on the
-same site (`executar.sh caixa`). On failure the screen is
-kept as a PNG next to the log.
+same site (`executar.sh caixa`). The site's shortcut file holds that
+command twice, as a converted base holds some of its commands, and the
+whole run is on the till's 800x600 screen under a window manager. On
+failure the screen is kept as a PNG next to the log.
 """
 
 import os
 import signal
+import struct
 import sys
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
@@ -47,6 +50,20 @@ def move_quantidade(s):
     s.tela.teclas("Tab", "Tab", "Return")
     s.sem_janela(DIALOGO)
     s.sem_mensagem()
+
+
+def duplica_quantidade(s):
+    """A second record of screen 7's "Ir para Quantidade" (Ctrl+Q) after the
+    default table, as a base converted from an older version holds some of
+    its commands twice: the settings dialog shows and edits the last one."""
+    arquivo = os.path.join(s.registro, "empresas", "DEMO", "QHATALHO.DAT")
+    tamanho = 24
+    if os.path.getsize(arquivo) % tamanho != 0 or os.path.getsize(arquivo) < 2 * tamanho:
+        raise Falha("the shortcut file %s is not whole" % arquivo)
+    # Tela, Comando, Tecla, Modificador (Ctrl), Excluido, MostraAtalho.
+    registro = struct.pack("<IIBBBB12x", 7, 47, ord("Q"), 4, 0, 1)
+    with open(arquivo, "ab") as f:
+        f.write(registro)
 
 
 def vende_com_quantidade(s, tecla):
@@ -101,6 +118,9 @@ def main():
         s.inicia_com()
         s.aceita_identificacao()
         s.entra("QH - VbPivo", "SUPERVISOR", 0)
+
+        etapa = "a base that holds the quantity's record twice"
+        duplica_quantidade(s)
 
         etapa = "the till from the launcher"
         inicia_caixa(s)
