@@ -306,11 +306,7 @@ def main():
         etapa = "the DAV billed at the till"
         caixa = Caixa(args, tela, pasta)
         caixa.execucoes = programa.execucoes
-        caixa.inicia()
-        caixa.login("CAIXA", CAIXA)
-        caixa.janela("Venda")
-        caixa.sem_mensagem()
-        caixa.foco("Venda")
+        caixa.entra("CAIXA", CAIXA)
         caixa.abre_dia()
         inicio = len(caixa.bobina())
         emite(caixa, tela, "6", "Emiss", dav[0]["chave"])

@@ -353,6 +353,15 @@ class Caixa:
         # Enter moves to OK, a second Enter presses it.
         self.tela.teclas("Return", "Return")
 
+    def entra(self, apelido, linha):
+        """The till started and that user logged in, at the sale window with
+        no message left."""
+        self.inicia()
+        self.login(apelido, linha)
+        self.janela("Venda")
+        self.sem_mensagem()
+        self.foco("Venda")
+
     def autoriza(self):
         """The supervisor authorises in "Solicitar Autorização"."""
         self.janela("Solicitar Autoriza")

@@ -105,11 +105,7 @@ def main():
     etapa = "start"
     try:
         etapa = "start, login and day opening"
-        caixa.inicia()
-        caixa.login("CAIXA", 1)
-        caixa.janela("Venda")
-        caixa.sem_mensagem()
-        caixa.foco("Venda")
+        caixa.entra("CAIXA", 1)
         caixa.abre_dia()
 
         etapa = "a pre-sale and a DAV stored on the server"

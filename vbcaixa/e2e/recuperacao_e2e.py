@@ -107,11 +107,7 @@ def main():
     etapa = "start"
     try:
         etapa = "first start, login and day opening"
-        caixa.inicia()
-        caixa.login("CAIXA", 1)
-        caixa.janela("Venda")
-        caixa.sem_mensagem()
-        caixa.foco("Venda")
+        caixa.entra("CAIXA", 1)
         caixa.abre_dia()
 
         etapa = "card sale killed between the coupon's close and its store"

@@ -160,11 +160,7 @@ def main():
     etapa = "start"
     try:
         etapa = "first start and login"
-        caixa.inicia()
-        caixa.login("CAIXA", 1)
-        caixa.janela("Venda")
-        caixa.sem_mensagem()
-        caixa.foco("Venda")
+        caixa.entra("CAIXA", 1)
 
         etapa = "day opening"
         caixa.abre_dia()
