@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs the built tests (ctest's own arguments) with the machine's date moved
 # to each of the days that have broken date handling before: a year's end,
-# the days after it, a leap day. libfaketime moves the wall clock only: the
-# monotonic clock and file stamps stay the kernel's, as on a machine whose
-# date really is that day.
+# the days after it, a leap day. libfaketime moves the clocks; file stamps
+# are read as the kernel wrote them, as on a machine whose date really is
+# that day.
 #   usage: scripts/testar_datas.sh [ctest arguments…]   (from anywhere)
 set -uo pipefail
+# The suite runs with the system's own programs first, as testar.sh runs it.
+export PATH="/usr/sbin:/usr/bin:/sbin:/bin:$PATH"
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${VB_BUILD_DIR:-$raiz/build}
 command -v faketime >/dev/null || { echo "testar_datas.sh: faketime is missing (scripts/instalar.sh installs it)" >&2; exit 2; }
@@ -14,6 +16,6 @@ cd "$build"
 estado=0
 for d in $datas; do
   echo "== $d"
-  NO_FAKE_STAT=1 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$d 12:00:00" ctest "$@" || estado=1
+  NO_FAKE_STAT=1 faketime -f "@$d 12:00:00" ctest "$@" || estado=1
 done
 exit $estado

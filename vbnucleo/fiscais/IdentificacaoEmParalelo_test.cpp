@@ -93,7 +93,10 @@ TEST_F(IdentificacaoEmParalelo, ReaderOfTheStoredIdentificationWaitsForDigestsSt
     CIdentificacaoEmParalelo::Inicia([&avisou] { avisou = true; }, Retidos());
 
     auto leitura = std::async(std::launch::async, [] { return CQHAcessoRegistry::GetIdentificacaoPAF(); });
-    EXPECT_EQ(leitura.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    // A plain sleep, then a look: a timed wait on the future would follow a
+    // moved clock (libfaketime) instead of the time that passed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(leitura.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     libera_.set_value();
     const std::string lida = leitura.get();
 
