@@ -3,6 +3,7 @@
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 
 PermissoesPVDAV PermissoesPVDAV::De(const ProgramaPVDAV& programa,
                                     const CQHDadosUsuarioPermissao& p) {
@@ -63,6 +64,12 @@ HabilitacaoComando HabilitaComandoPVDAV(const ProgramaPVDAV& programa, int coman
 
 long TrataGravacaoPVDAV(long status, uint64_t chaveGravada, CQHDadosPVDAV* atual) {
     if (status < 0) return status;
+    // Its low bits are an unrelated message, and the key it brings back is 0:
+    // taken as saved, the next save would store the edit as a new document.
+    if (status == CServidorPVDAV::kDocumentoFechadoNaoGravado) {
+        MostraMensagem(kMensagemNaoGravadoFechado, MB_ICONWARNING);
+        return status;
+    }
     if (status > 0) MostraMensagem(static_cast<int32_t>(status & 0xFFFF), MB_ICONWARNING);
     atual->SetChaveCompostaPVDAV(chaveGravada);
     return 0;

@@ -47,8 +47,13 @@ HabilitacaoComando HabilitaComandoPVDAV(const ProgramaPVDAV& programa, int coman
 
 // The answer of GravaPVDAV: a positive message number is shown (its low 16
 // bits) as a warning and counts as saved; 0 and positive give the current
-// record the written key; a negative status is returned unchanged.
+// record the written key; a negative status is returned unchanged. The
+// server's refusal of a closed document (one a till is billing or has
+// billed) stored nothing: the salesperson is told so (kMensagemNaoGravadoFechado),
+// the current record keeps its key, and the status is returned (positive:
+// no failure, nothing to keep in the list).
 long TrataGravacaoPVDAV(long status, uint64_t chaveGravada, CQHDadosPVDAV* atual);
+inline constexpr int32_t kMensagemNaoGravadoFechado = 740;
 
 // A copy to be saved as a new document loses what belonged to the stored
 // one and becomes pending.
