@@ -374,7 +374,7 @@ bool CPreparaDemo::PreparaCaixa(const std::string& pastaSite, uint32_t numero,
     const char* antes = std::getenv("VB_REGISTRY");
     const std::string proprio = antes ? antes : "";
     if (setenv("VB_REGISTRY", pastaSite.c_str(), 1) != 0) return Falha(erro, "no environment");
-    site.mensagens = Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\ZV Revevuvo", "Mensagens");
+    site.mensagens = Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens");
     site.chave = Registro::LeTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoChaveEAD)
                      .value_or(pastaSite + "/" + kArquivoChaveEADPadrao);
     site.complemento =
@@ -392,7 +392,7 @@ bool CPreparaDemo::PreparaCaixa(const std::string& pastaSite, uint32_t numero,
     const char* servidor = ConfiguracaoCanal::kChave;
     const std::string serie = SerieCaixa(numero);
     if (!TextoSeAusente(kProduto, "Path", instalacao) ||
-        !Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\ZV Revevuvo", "Mensagens",
+        !Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
                               *site.mensagens) ||
         !Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoChaveEAD,
                               *site.chave) ||
