@@ -22,6 +22,10 @@
 #                           site's server, its own card-manager stand-in,
 #                           and the till on the site's server (started when
 #                           none runs); given N again, that till starts again
+#   executar.sh servidor    the site's server alone, with no program and no
+#                           display, until the command is interrupted: the
+#                           shop's server machine, which tills of other
+#                           machines (or runs) join for as long as it runs
 # Arguments after the word go to that program. The set-up:
 # installs what is missing and builds the programs it runs (the test
 # command builds the tests); makes the demo keys and certificate and the
@@ -46,9 +50,9 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 
 palavra=pivo
 case "${1:-}" in
-  caixa|controle|resumo|notas|prevenda|docvenda|oficina|perifericos|envio-cupons|envio-perif|adiciona-caixa) palavra=$1; shift ;;
+  caixa|controle|resumo|notas|prevenda|docvenda|oficina|perifericos|envio-cupons|envio-perif|adiciona-caixa|servidor) palavra=$1; shift ;;
   -*|"") ;;
-  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, oficina, perifericos, envio-cupons, envio-perif, adiciona-caixa, or none for the launcher)" >&2; exit 2 ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, oficina, perifericos, envio-cupons, envio-perif, adiciona-caixa, servidor, or none for the launcher)" >&2; exit 2 ;;
 esac
 numero_caixa=""
 if [ "$palavra" = adiciona-caixa ]; then
@@ -75,7 +79,7 @@ if [ "$palavra" = pivo ]; then
   done
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ "$palavra" != servidor ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "executar: no display (DISPLAY and WAYLAND_DISPLAY are empty); without a screen run: xvfb-run -a bash scripts/executar.sh" >&2
   exit 2
 fi
@@ -299,6 +303,21 @@ exec 7>> "$trava"
 flock -s 7
 flock -u 8
 
+# The server alone holds the site's programs lock as a program would; once
+# interrupted it ends as a program's run does: the server it started stops
+# only after every other run's programs on the site have ended.
+if [ "$palavra" = servidor ]; then
+  echo "executar: the site's server program runs on 127.0.0.1:$porta until this command is interrupted"
+  parar=0
+  trap 'parar=1' INT TERM
+  while [ "$parar" = 0 ]; do
+    sleep 1 &
+    wait $! || true
+  done
+  trap 'exit 130' INT TERM
+  programa=""
+fi
+
 case "$palavra" in
   pivo) programa=$(programa_de vbpivo/vbpivo) ;;
   caixa|adiciona-caixa) programa=$(programa_de vbcaixa/vbcaixa) ;;
@@ -312,7 +331,7 @@ case "$palavra" in
   envio-cupons) programa=$(programa_de simuladores/envio/vbenviocupons) ;;
   envio-perif) programa=$(programa_de simuladores/envio/vbenvioperif) ;;
 esac
-if [ ! -x "$programa" ]; then
+if [ "$palavra" != servidor ] && [ ! -x "$programa" ]; then
   echo "executar: set-up done; $(basename "$programa") is not built yet"
   exit 0
 fi
@@ -327,7 +346,7 @@ if [ "$palavra" = prevenda ]; then
 fi
 if [ "$palavra" = adiciona-caixa ]; then export VB_REGISTRY="$pasta_caixa"; fi
 rc=0
-"$programa" "$@" 8>&- || rc=$?
+if [ "$palavra" != servidor ]; then "$programa" "$@" 8>&- || rc=$?; fi
 exec 7>&-
 # The server and the stand-ins stop only once the programs of every run on
 # this site have ended. The wait for them leaves the set-up lock free, so a

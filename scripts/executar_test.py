@@ -134,6 +134,34 @@ def dois_caixas(pasta, env, executa, linhas, saida, espera_programas):
     if codigos != [0, 0, 0]:
         raise Falha("the runs ended with %r" % codigos)
 
+    # The shop's server alone, without a display: tills join it; stopped,
+    # it waits for them before its server ends.
+    servidores = len(linhas("servidor"))
+    sozinho = executa("servidor", ambiente=dict(ambiente, DISPLAY="", WAYLAND_DISPLAY=""))
+    n = len(execucoes_de(pasta)) - 1
+    espera("the server alone", lambda: "until this command is interrupted" in saida(n))
+    if len(linhas("servidor")) != servidores + 1:
+        raise Falha("the server word started no server")
+    servidor = int(linhas("servidor")[-1][1])
+    for nome in ("caixa2",):
+        os.remove(os.path.join(pasta, "fim_caixa_" + nome))
+    caixa = executa("adiciona-caixa", "2", ambiente=ambiente)
+    espera("till 2 again", lambda: len([l for l in linhas("programa caixa") if l[3] == caixa2]) == 2)
+    if len(linhas("servidor")) != servidores + 1:
+        raise Falha("till 2 did not join the server run alone")
+    os.kill(sozinho.pid, 15)
+    espera("the server run to wait for till 2", lambda: espera_programas(sozinho))
+    if not vivo(servidor):
+        raise Falha("the server stopped under till 2")
+    open(os.path.join(pasta, "fim_caixa_caixa2"), "w").close()
+    for execucao in (caixa, sozinho):
+        espera("the runs to end", lambda: execucao.poll() is not None)
+    espera("the server to stop", lambda: not vivo(servidor))
+
+
+def execucoes_de(pasta):
+    return [n for n in os.listdir(pasta) if n.startswith("executar") and n.endswith(".out")]
+
 
 def main():
     for ferramenta in ("flock", "openssl"):
