@@ -23,9 +23,10 @@
 #                           and the till on the site's server (started when
 #                           none runs); given N again, that till starts again
 #   executar.sh servidor    the site's server alone, with no program and no
-#                           display, until the command is interrupted: the
-#                           shop's server machine, which tills of other
-#                           machines (or runs) join for as long as it runs
+#                           display, until the command gets SIGTERM (then it
+#                           waits for the site's other programs): the shop's
+#                           server machine, which tills of other machines
+#                           (or runs) join for as long as it runs
 # Arguments after the word go to that program. The set-up:
 # installs what is missing and builds the programs it runs (the test
 # command builds the tests); makes the demo keys and certificate and the
