@@ -314,5 +314,6 @@ TEST_F(FaturamentoPVDAVServidor, GravarDAVQueUmCaixaFaturaNaoGravaNadaEAvisa) {
     ASSERT_GE(f_.LePonteirosPVDAV(1, &chave, &lido, CServidorPVDAV::kLeItens), 0);
     ASSERT_EQ(lido.GetQuantidade(), 1);
     ASSERT_EQ(lido.GetRef(0).GetQuantidadeItem(), 1);
-    EXPECT_EQ(lido.GetRef(0).GetRefItem(0).GetQuantidade().int64, 10000) << "the stored DAV unchanged";
+    EXPECT_EQ(lido.GetRef(0).GetRefItem(0).GetQuantidade().int64, 10000)
+        << "the stored DAV unchanged";
 }

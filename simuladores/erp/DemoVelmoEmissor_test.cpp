@@ -42,8 +42,7 @@ TEST(DemoVelmoEmissor, TheNewTillsPrinterCopiesTheDemoPrinter) {
             << serie << " " << caixa;
     }
     for (int vez = 0; vez < 2; ++vez) {
-        ASSERT_TRUE(velmo_erp::AdicionaEmissorDemo(base, "ZV2026ECF00000000002", 2, &erro))
-            << erro;
+        ASSERT_TRUE(velmo_erp::AdicionaEmissorDemo(base, "ZV2026ECF00000000002", 2, &erro)) << erro;
     }
     EXPECT_EQ(Conta(base, "SELECT COUNT(*) FROM emissores_ecf"), 2);
     EXPECT_EQ(Conta(base,

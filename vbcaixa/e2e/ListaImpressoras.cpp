@@ -55,9 +55,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string serie = argv[i];
         CQHDadosEmissorECF emissor;
-        const uint32_t ecf = fachada.LeEmissorECFFromSerial(serie, &emissor, 0) >= 0
-                                 ? emissor.GetPonteiroECF()
-                                 : 0;
+        const uint32_t ecf =
+            fachada.LeEmissorECFFromSerial(serie, &emissor, 0) >= 0 ? emissor.GetPonteiroECF() : 0;
         std::printf("IMPRESSORA serie=%s ecf=%u\n", serie.c_str(), ecf);
         if (ecf == 0) continue;
         CQHDadosControleEmissorECF controle;
@@ -77,7 +76,8 @@ int main(int argc, char** argv) {
             // The filter is the server's; the printer is checked here too.
             if (c.GetPonteiroEmissorECF() != ecf) continue;
             std::printf("CUPOM coo=%u situacao=%u total=%s\n", c.GetNumeroCOO(),
-                        static_cast<unsigned>(c.GetSituacao()), Valor(c.GetVlrTotalAPagar()).c_str());
+                        static_cast<unsigned>(c.GetSituacao()),
+                        Valor(c.GetVlrTotalAPagar()).c_str());
         }
         _REG_QH_FILTRO_MAPA_RESUMOPS filtroMapa{};
         filtroMapa.PonteiroECF = ecf;

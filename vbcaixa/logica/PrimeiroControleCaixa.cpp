@@ -23,6 +23,7 @@ bool PrimeiroControleImpressora(CQHAcessoECF& acesso) {
     if (!acesso.MontaLogOperacao(&controle)) return false;
     // A printer that has moved nothing yet has no movement day: the day of
     // the record, so that the tills' first download carries it.
-    if (controle.GetDataMovimentacao() == 0) controle.SetDataMovimentacao(controle.GetDataRegistro());
+    if (controle.GetDataMovimentacao() == 0)
+        controle.SetDataMovimentacao(controle.GetDataRegistro());
     return acesso.GravaLogOperacao(kOperacaoLeituraX, &controle);
 }

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "framework/BibliotecaRemota.h"
-#include "vbcaixa/logica/PrimeiroControleCaixa.h"
 #include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/TiposWin.h"
+#include "vbcaixa/logica/PrimeiroControleCaixa.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"

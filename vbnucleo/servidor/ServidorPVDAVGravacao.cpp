@@ -41,8 +41,8 @@ bool TotaisBatemComItens(const _REG_QH_PVDAVPS& documento) {
     if (documento.ListaItem != nullptr) {
         for (uint32_t i = 0; i < documento.QuantidadeItem; ++i) {
             const _REG_QH_PVDAV_ITEMPS& item = documento.ListaItem[i];
-            if ((item.SituacaoItem & (CServidorPVDAV::kItemCancelado |
-                                      CServidorPVDAV::kItemCancelamentoGravado)) != 0)
+            if ((item.SituacaoItem &
+                 (CServidorPVDAV::kItemCancelado | CServidorPVDAV::kItemCancelamentoGravado)) != 0)
                 continue;
             if (__builtin_add_overflow(itens, item.VlrTotalItem.int64, &itens) ||
                 __builtin_add_overflow(descontos, item.VlrTotalDesconto.int64, &descontos))

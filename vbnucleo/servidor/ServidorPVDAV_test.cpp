@@ -343,7 +343,7 @@ TEST_F(CServidorPVDAVGravacao, AHeaderTotalThatIsNotItsItemsIsRefused) {
     // A cancelled item is out of the sums; the cancel of a stored document
     // (never billed after it) keeps whatever totals it brings.
     EXPECT_NE(GravaPV(*servidor, comTotais(73000, 3000, 2)), 0u);
-    EXPECT_EQ(GravaPV(*servidor, comTotais(0, 0, 0, CQHDadosPVDAV::kSituacaoCanceladoRecebido),
-                      chave),
-              chave);
+    EXPECT_EQ(
+        GravaPV(*servidor, comTotais(0, 0, 0, CQHDadosPVDAV::kSituacaoCanceladoRecebido), chave),
+        chave);
 }

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plataforma/DriverImpressora.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
+#include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
@@ -22,17 +26,13 @@
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbnucleo/registros/QHDadosTabelaPreco.h"
-#include "vbnucleo/remoto/QHAcessoServidor.h"
-#include "vbnucleo/servidor/ServidorMestre.h"
-#include "vbnucleo/acesso/LiberaListas.h"
-#include "vbnucleo/base/QHGeradorMD5.h"
-#include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbnucleo/regras/QHTrataDadosPV.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbservidor/demo/DemoExportacao.h"
 
 namespace {
@@ -108,8 +108,7 @@ bool CPreparaDemo::PreparaBase(const std::string& pastaMensagens, std::string* e
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         return std::make_unique<CQHAcessoLocal>(local);
     });
-    const bool ok =
-        ImportaEmpresa(erro) && GravaPermissoes(erro) && ProgramaImpressora(true, erro);
+    const bool ok = ImportaEmpresa(erro) && GravaPermissoes(erro) && ProgramaImpressora(true, erro);
     CQHAcesso::DefineFabricaBackEnd(nullptr);
     return ok;
 }
@@ -360,8 +359,7 @@ std::string CPreparaDemo::SerieCaixa(uint32_t numero) {
     return serie;
 }
 
-bool CPreparaDemo::PreparaCaixa(const std::string& pastaSite, uint32_t numero,
-                                std::string* erro) {
+bool CPreparaDemo::PreparaCaixa(const std::string& pastaSite, uint32_t numero, std::string* erro) {
     if (numero < 2 || numero > 999) return Falha(erro, "a new till is numbered 2 to 999");
     const std::string pasta = Registro::Pasta();
     if (pastaSite.empty() || pastaSite.front() != '/' || pastaSite == pasta)
@@ -375,14 +373,17 @@ bool CPreparaDemo::PreparaCaixa(const std::string& pastaSite, uint32_t numero,
     const std::string proprio = antes ? antes : "";
     if (setenv("VB_REGISTRY", pastaSite.c_str(), 1) != 0) return Falha(erro, "no environment");
     site.mensagens = Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens");
-    site.chave = Registro::LeTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoChaveEAD)
-                     .value_or(pastaSite + "/" + kArquivoChaveEADPadrao);
+    site.chave =
+        Registro::LeTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoChaveEAD)
+            .value_or(pastaSite + "/" + kArquivoChaveEADPadrao);
     site.complemento =
         Registro::LeTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoComplementoMD5)
             .value_or(pastaSite + "/" + kArquivoComplementoMD5Padrao);
     site.canal = ConfiguracaoCanal::Le();
-    if (antes) setenv("VB_REGISTRY", proprio.c_str(), 1);
-    else unsetenv("VB_REGISTRY");
+    if (antes)
+        setenv("VB_REGISTRY", proprio.c_str(), 1);
+    else
+        unsetenv("VB_REGISTRY");
     if (!site.mensagens || site.mensagens->empty() || site.canal.porta == 0)
         return Falha(erro, "no demo site with a running server in " + pastaSite);
 

@@ -24,8 +24,8 @@
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoExportacaoProduto.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
-#include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosExportacao.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/regras/QHTrataDadosMestre.h"
@@ -312,9 +312,9 @@ TEST_F(PreparaDemo, OutroCaixaDoSitioSoComOsProgramas) {
               std::string(VB_SOURCE_DIR) + "/dados");
     EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path"),
               caixa + "/instalacao");
-    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR",
-                                "ArquivoChaveEAD"),
-              site + "/ChaveEAD.pem");
+    EXPECT_EQ(
+        Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "ArquivoChaveEAD"),
+        site + "/ChaveEAD.pem");
     EXPECT_EQ(CPreparaDemo::SerieCaixa(2), "ZV2026ECF00000000002");
     EXPECT_EQ(CPreparaDemo::SerieCaixa(999), "ZV2026ECF00000000999");
     PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();

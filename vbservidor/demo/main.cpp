@@ -17,10 +17,11 @@
 namespace {
 
 int Uso() {
-    std::fprintf(stderr,
-                 "uso: vbdemo base --mensagens PASTA | canal --porta N | mestre --senhas ARQUIVO |\n"
-                 "       pvdav --senhas ARQUIVO | pvdav-novos --senhas ARQUIVO |\n"
-                 "       cadastros --senhas ARQUIVO | caixa --site PASTA --numero N\n");
+    std::fprintf(
+        stderr,
+        "uso: vbdemo base --mensagens PASTA | canal --porta N | mestre --senhas ARQUIVO |\n"
+        "       pvdav --senhas ARQUIVO | pvdav-novos --senhas ARQUIVO |\n"
+        "       cadastros --senhas ARQUIVO | caixa --site PASTA --numero N\n");
     return 2;
 }
 
