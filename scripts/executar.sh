@@ -14,6 +14,19 @@
 #   executar.sh oficina     VbOficina, the service orders (DAV-OS)
 #   executar.sh perifericos VbPerifericos, the device settings
 #   executar.sh envio-cupons / envio-perif  the export programs
+#   executar.sh adiciona-caixa [N]  another till of this site (N 2 to 999; none:
+#                           the next free number): its own settings folder
+#                           VB_REGISTRY/caixaN and installation, its printer
+#                           stand-in with serial ZV2026ECF<N, 11 digits>
+#                           registered in the ERP and imported through the
+#                           site's server, its own card-manager stand-in,
+#                           and the till on the site's server (started when
+#                           none runs); given N again, that till starts again
+#   executar.sh servidor    the site's server alone, with no program and no
+#                           display, until the command gets SIGTERM (then it
+#                           waits for the site's other programs): the shop's
+#                           server machine, which tills of other machines
+#                           (or runs) join for as long as it runs
 # Arguments after the word go to that program. The set-up:
 # installs what is missing and builds the programs it runs (the test
 # command builds the tests); makes the demo keys and certificate and the
@@ -38,10 +51,21 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 
 palavra=pivo
 case "${1:-}" in
-  caixa|controle|resumo|notas|prevenda|docvenda|oficina|perifericos|envio-cupons|envio-perif) palavra=$1; shift ;;
+  caixa|controle|resumo|notas|prevenda|docvenda|oficina|perifericos|envio-cupons|envio-perif|adiciona-caixa|servidor) palavra=$1; shift ;;
   -*|"") ;;
-  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, oficina, perifericos, envio-cupons, envio-perif, or none for the launcher)" >&2; exit 2 ;;
+  *) echo "executar: unknown program '$1' (caixa, controle, resumo, notas, prevenda, docvenda, oficina, perifericos, envio-cupons, envio-perif, adiciona-caixa, servidor, or none for the launcher)" >&2; exit 2 ;;
 esac
+numero_caixa=""
+if [ "$palavra" = adiciona-caixa ]; then
+  case "${1:-}" in
+    [0-9]|[0-9][0-9]|[0-9][0-9][0-9])
+      numero_caixa=$((10#$1)); shift
+      if [ "$numero_caixa" -lt 2 ]; then
+        echo "executar: a till added to the site is numbered 2 to 999 (1 is the site's own)" >&2
+        exit 2
+      fi ;;
+  esac
+fi
 
 if [ "$palavra" = pivo ]; then
   for argumento in "$@"; do
@@ -56,7 +80,7 @@ if [ "$palavra" = pivo ]; then
   done
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ "$palavra" != servidor ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "executar: no display (DISPLAY and WAYLAND_DISPLAY are empty); without a screen run: xvfb-run -a bash scripts/executar.sh" >&2
   exit 2
 fi
@@ -78,8 +102,13 @@ fi
 build=${VB_BUILD_DIR:-$raiz/build}
 build=$(cd "$build" && pwd)
 export VB_REGISTRY=${VB_REGISTRY:-$HOME/.config/vbqh}
+if [ "$palavra" = adiciona-caixa ] && [ ! -s "$VB_REGISTRY/senhas_demo" ]; then
+  echo "executar: adiciona-caixa joins an existing demo site; $VB_REGISTRY holds none (run executar.sh first)" >&2
+  exit 2
+fi
 mkdir -p "$VB_REGISTRY"
 chmod 700 "$VB_REGISTRY"
+VB_REGISTRY=$(cd "$VB_REGISTRY" && pwd)
 
 # Runs on one settings folder set it up one at a time (descriptor 8, held
 # until this run's server answers or another run's server is found, and by
@@ -232,6 +261,40 @@ temporario=$(mktemp "$VB_REGISTRY/.porta.XXXXXX")
 echo "$porta" > "$temporario"
 mv -f "$temporario" "$arquivo_porta"
 fi
+# Another till of the site: its machine's own settings folder and
+# installation, its printer in the company's records (the ERP's list, then
+# the import through the server, as the supervisor's import screen does)
+# and its own card manager; its program holds this site's lock below, so
+# the site's server stays while it runs. Set up under the set-up lock, so
+# that two runs never take the same number.
+if [ "$palavra" = adiciona-caixa ]; then
+  if [ -z "$numero_caixa" ]; then
+    numero_caixa=2
+    while [ -e "$VB_REGISTRY/caixa$numero_caixa" ]; do numero_caixa=$((numero_caixa + 1)); done
+    if [ "$numero_caixa" -gt 999 ]; then echo "executar: the site has 999 tills already" >&2; exit 2; fi
+  fi
+  pasta_caixa="$VB_REGISTRY/caixa$numero_caixa"
+  mkdir -p "$pasta_caixa"
+  chmod 700 "$pasta_caixa"
+  serie_caixa=$(VB_REGISTRY="$pasta_caixa" "$build/vbservidor/vbdemo" caixa --site "$VB_REGISTRY" --numero "$numero_caixa")
+  "$build/simuladores/erp/vberp_demo" --impressora "$serie_caixa" --caixa "$numero_caixa"
+  "$build/vbservidor/vbdemo" cadastros --senhas "$senhas"
+  instalacao_caixa="$pasta_caixa/instalacao"
+  if [ "$copias" = 1 ]; then
+    "$raiz/scripts/liga_arquivos_paf.sh" --copias "$build" "$instalacao_caixa"
+  else
+    "$raiz/scripts/liga_arquivos_paf.sh" "$build" "$instalacao_caixa"
+  fi
+  for par in VbCaixa=vbcaixa/vbcaixa VbPerifericos=simuladores/perifericos/vbperifericos; do
+    alvo=$(programa_de "${par#*=}")
+    if [ -x "$alvo" ]; then ln -sfn "$alvo" "$instalacao_caixa/${par%%=*}"; fi
+  done
+  VB_REGISTRY="$pasta_caixa" "$build/simuladores/tef/vbtef" --configura
+  VB_REGISTRY="$pasta_caixa" "$build/simuladores/tef/vbtef" 8>&- &
+  pids+=($!)
+  echo "executar: till $numero_caixa (printer $serie_caixa) on the site's server, settings in $pasta_caixa"
+fi
+
 # The program and whatever it starts inherit a shared lock on this file
 # (descriptor 7), in the site's settings folder so that the programs of
 # every run on this site hold it; it is taken before the set-up lock is let
@@ -241,9 +304,24 @@ exec 7>> "$trava"
 flock -s 7
 flock -u 8
 
+# The server alone holds the site's programs lock as a program would; once
+# interrupted it ends as a program's run does: the server it started stops
+# only after every other run's programs on the site have ended.
+if [ "$palavra" = servidor ]; then
+  echo "executar: the site's server program runs on 127.0.0.1:$porta until this command is interrupted"
+  parar=0
+  trap 'parar=1' INT TERM
+  while [ "$parar" = 0 ]; do
+    sleep 1 &
+    wait $! || true
+  done
+  trap 'exit 130' INT TERM
+  programa=""
+fi
+
 case "$palavra" in
   pivo) programa=$(programa_de vbpivo/vbpivo) ;;
-  caixa) programa=$(programa_de vbcaixa/vbcaixa) ;;
+  caixa|adiciona-caixa) programa=$(programa_de vbcaixa/vbcaixa) ;;
   controle) programa=$(programa_de vbcontrole/vbcontrole) ;;
   resumo) programa=$(programa_de vbresumo/vbresumo) ;;
   notas) programa=$(programa_de vbnotas/vbnotas) ;;
@@ -254,7 +332,7 @@ case "$palavra" in
   envio-cupons) programa=$(programa_de simuladores/envio/vbenviocupons) ;;
   envio-perif) programa=$(programa_de simuladores/envio/vbenvioperif) ;;
 esac
-if [ ! -x "$programa" ]; then
+if [ "$palavra" != servidor ] && [ ! -x "$programa" ]; then
   echo "executar: set-up done; $(basename "$programa") is not built yet"
   exit 0
 fi
@@ -267,8 +345,9 @@ if [ "$palavra" = prevenda ]; then
   "$build/davcomum/vb_prepara_vendedor" "$vendedor"
   export VB_REGISTRY="$vendedor"
 fi
+if [ "$palavra" = adiciona-caixa ]; then export VB_REGISTRY="$pasta_caixa"; fi
 rc=0
-"$programa" "$@" 8>&- || rc=$?
+if [ "$palavra" != servidor ]; then "$programa" "$@" 8>&- || rc=$?; fi
 exec 7>&-
 # The server and the stand-ins stop only once the programs of every run on
 # this site have ended. The wait for them leaves the set-up lock free, so a

@@ -16,6 +16,7 @@
 #include "davcomum/logica/RegistroQHDadosPVDAV.h"
 #include "davcomum/logica/RotinasDAV.h"
 #include "davcomum/logica/ServidorDemoPVDAVTeste.h"
+#include "test/support/ApresentadorFalso.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/StatusCanal.h"
@@ -24,6 +25,7 @@
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbservidor/logica/ImpressaoVelmoServidor.h"
 
 namespace {
@@ -255,4 +257,63 @@ TEST_F(DocumentoPVDAVServidor, OPDFDoDAVChegaNaPastaTemporariaPrivada) {
               CQHDadosPVDAV::kSituacaoPDF);
     std::filesystem::remove(local);
     DefineFabricaImpressaoVelmo(nullptr);
+}
+
+// A salesperson's save of a DAV a till has taken for billing was taken as
+// saved: the server's refusal (a positive status) showed an unrelated
+// message, the form's key became the 0 it brought back, and the next save
+// stored the edit as a new DAV. Now the salesperson is told nothing was
+// saved, the key stays, and a second save makes no new document.
+class FaturamentoPVDAVServidor : public ServidorDemoPVDAVTeste {
+protected:
+    void DefinePermissoes(_REG_QH_USUARIO_PERMISSAOPS& vendedor, _REG_QH_USUARIO_PERMISSAOPS&,
+                          _REG_QH_USUARIO_PERMISSAOPS& caixa) override {
+        vendedor.Permissao_ManterDAV = 1;
+        caixa.Permissao_EmitirDAV = 1;
+    }
+};
+
+TEST_F(FaturamentoPVDAVServidor, GravarDAVQueUmCaixaFaturaNaoGravaNadaEAvisa) {
+    ApresentadorFalso apresentador;
+    CQHDadosPVDAV documento = NovoDocumento(CQHDadosPVDAV::kTipoDAV);
+    documento.AdicionaItem(NovoItem(PrimeiroProdutoServico('P'), 'P', CyDe(10000), CyDe(73000)));
+    uint64_t gravada = 0;
+    long status = f_.GravaPVDAV(0, &documento, &gravada);
+    ASSERT_EQ(TrataGravacaoPVDAV(status, gravada, &documento), 0) << std::hex << status;
+    const uint64_t chave = documento.GetChaveCompostaPVDAV();
+    ASSERT_NE(chave, 0u);
+
+    // A till takes it for billing.
+    Como("CAIXA");
+    T_Lista<CQHDadosPVDAV> tomado;
+    ASSERT_GE(f_.LePonteirosPVDAV(1, &chave, &tomado, CServidorPVDAV::kLeFaturamento), 0)
+        << std::hex << f_.GetUltimoErro()->GetHr();
+    Como("VENDEDOR");
+    FiltroPVDAV todos;
+    todos.situacao = 0xFF;
+    const size_t antes = Lista(todos.ParaBusca(CQHDadosPVDAV::kTipoDAV)).size();
+    ASSERT_GE(antes, 1u);
+
+    // The salesperson's edit, saved twice from the same form.
+    documento.GetRefItem(0).SetQuantidade(CyDe(20000));
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        apresentador.caixas.clear();
+        CQHDadosPVDAV copia = documento;
+        uint64_t saida = 0;
+        status = f_.GravaPVDAV(documento.GetChaveCompostaPVDAV(), &copia, &saida);
+        EXPECT_EQ(status, CServidorPVDAV::kDocumentoFechadoNaoGravado);
+        EXPECT_GT(TrataGravacaoPVDAV(status, saida, &documento), 0) << "not saved, no failure";
+        EXPECT_EQ(documento.GetChaveCompostaPVDAV(), chave) << "the form keeps its key";
+        std::vector<int32_t> mostradas;
+        for (const auto& caixa : apresentador.caixas) mostradas.push_back(caixa.numero);
+        EXPECT_EQ(mostradas, std::vector<int32_t>{kMensagemNaoGravadoFechado});
+    }
+    EXPECT_EQ(Lista(todos.ParaBusca(CQHDadosPVDAV::kTipoDAV)).size(), antes) << "no new document";
+    T_Lista<CQHDadosPVDAV> lido;
+    ASSERT_GE(f_.LePonteirosPVDAV(1, &chave, &lido, CServidorPVDAV::kLeItens), 0);
+    ASSERT_EQ(lido.GetQuantidade(), 1);
+    ASSERT_EQ(lido.GetRef(0).GetQuantidadeItem(), 1);
+    EXPECT_EQ(lido.GetRef(0).GetRefItem(0).GetQuantidade().int64, 10000)
+        << "the stored DAV unchanged";
 }

@@ -1,5 +1,6 @@
 #include "davcomum/logica/GravacaoPVDAV.h"
 
+#include "davcomum/logica/LogicaDocumentoPVDAV.h"
 #include "framework/QHZVFCException.h"
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
@@ -50,6 +51,7 @@ FimGravacaoPVDAV ExecutaGravacaoPVDAV(const ProgramaPVDAV& programa,
     if (!passos.temCondicao()) passos.pagamento();
     if (!passos.coleta()) return FimGravacaoPVDAV::Coleta;
     if (programa.verificaEstoque && passos.estoque && !passos.estoque()) {
+        if (AvisaServidorPerdidoPVDAV(erro.GetHr())) return FimGravacaoPVDAV::Servidor;
         const auto numero = static_cast<int32_t>(erro.GetCodigoErro());
         if (erro.GetTipoErro() == CQHDadosErro::kQuestionamento) {
             if (MostraMensagem(numero, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
@@ -63,6 +65,7 @@ FimGravacaoPVDAV ExecutaGravacaoPVDAV(const ProgramaPVDAV& programa,
         passos.envia();
         return FimGravacaoPVDAV::Enviado;
     }
+    if (AvisaServidorPerdidoPVDAV(erro.GetHr())) return FimGravacaoPVDAV::Servidor;
     if (erro.GetHr() < 0) {
         ReportaErroFatal(static_cast<uint32_t>(erro.GetHr()), programa.gravar.numero,
                          static_cast<int32_t>(erro.GetCodigoServidor()), programa.fonteFormView,

@@ -37,11 +37,12 @@ struct PassosGravacaoPVDAV {
     std::function<void(FocoCabecalho)> foco;
 };
 
-enum class FimGravacaoPVDAV { Emite, Impressora, Coleta, Estoque, Validacao, Enviado };
+// Servidor: a check found the server lost; told, nothing sent, the form kept.
+enum class FimGravacaoPVDAV { Emite, Impressora, Coleta, Estoque, Validacao, Servidor, Enviado };
 
 // Runs the save; `erro` is the rules' error record, read after a refused
 // stock check or validation. A validation error with a negative result is
-// the program's fatal report.
+// the program's fatal report, save a lost server's (AvisaServidorPerdidoPVDAV).
 FimGravacaoPVDAV ExecutaGravacaoPVDAV(const ProgramaPVDAV& programa,
                                       const PassosGravacaoPVDAV& passos, const CQHDadosErro& erro);
 

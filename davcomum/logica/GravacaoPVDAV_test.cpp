@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "davcomum/logica/LogicaDocumentoPVDAV.h"
 #include "plataforma/Registro.h"
 #include "plataforma/TiposWin.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 
 namespace {
 
@@ -182,6 +184,36 @@ TEST_F(GravacaoPVDAVTest, ValidatorFailureWithNegativeResultIsTheFatalReport) {
     ASSERT_EQ(apresentador.fatais.size(), 1u);
     EXPECT_NE(apresentador.fatais[0].texto.find("382639"), std::string::npos);
     EXPECT_TRUE(apresentador.caixas.empty());
+}
+
+// The DAV program closed itself when the server was lost during a save, and
+// the typed document went with it: a lost server now is a warning, nothing
+// is sent and the form stays for a later save.
+TEST_F(GravacaoPVDAVTest, ALostServerIsAWarningAndKeepsTheForm) {
+    const struct {
+        const char* nome;
+        long hr;
+        bool estoque;
+    } casos[] = {
+        {"validator, server unavailable", static_cast<int32_t>(0x800706BAu), true},
+        {"validator, session lost", kHrSessaoPerdida, true},
+        {"stock check, server unavailable", static_cast<int32_t>(0x800706BAu), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apresentador.caixas.clear();
+        apresentador.fatais.clear();
+        erro.SetHr(c.hr);
+        erro.SetCodigoErro(140);
+        Roteiro r;
+        r.estoque = c.estoque;
+        r.valida = false;
+        EXPECT_EQ(Grava(kProgramaPreVenda, r), FimGravacaoPVDAV::Servidor);
+        EXPECT_TRUE(apresentador.fatais.empty());
+        ASSERT_EQ(apresentador.caixas.size(), 1u);
+        EXPECT_EQ(apresentador.caixas[0].texto, kTextoServidorPerdidoPVDAV);
+        EXPECT_NE(passos.back(), "envia");
+    }
 }
 
 TEST_F(GravacaoPVDAVTest, CollectRefusedStopsBeforeValidation) {

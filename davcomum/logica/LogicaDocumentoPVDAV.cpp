@@ -2,7 +2,9 @@
 
 #include "plataforma/TiposWin.h"
 #include "vbnucleo/base/QHMensagens.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/base/VarMoeda.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 
 PermissoesPVDAV PermissoesPVDAV::De(const ProgramaPVDAV& programa,
                                     const CQHDadosUsuarioPermissao& p) {
@@ -61,8 +63,20 @@ HabilitacaoComando HabilitaComandoPVDAV(const ProgramaPVDAV& programa, int coman
     return {aberta, false};
 }
 
+bool AvisaServidorPerdidoPVDAV(long hr) {
+    if (!EhServidorPerdido(hr)) return false;
+    MostraMensagemTexto(TIPO_MENSAGEM_AVISO, kTextoServidorPerdidoPVDAV);
+    return true;
+}
+
 long TrataGravacaoPVDAV(long status, uint64_t chaveGravada, CQHDadosPVDAV* atual) {
-    if (status < 0) return status;
+    if (status < 0) return AvisaServidorPerdidoPVDAV(status) ? kNaoGravadoServidorPerdido : status;
+    // Its low bits are an unrelated message, and the key it brings back is 0:
+    // taken as saved, the next save would store the edit as a new document.
+    if (status == CServidorPVDAV::kDocumentoFechadoNaoGravado) {
+        MostraMensagem(kMensagemNaoGravadoFechado, MB_ICONWARNING);
+        return status;
+    }
     if (status > 0) MostraMensagem(static_cast<int32_t>(status & 0xFFFF), MB_ICONWARNING);
     atual->SetChaveCompostaPVDAV(chaveGravada);
     return 0;

@@ -47,8 +47,26 @@ HabilitacaoComando HabilitaComandoPVDAV(const ProgramaPVDAV& programa, int coman
 
 // The answer of GravaPVDAV: a positive message number is shown (its low 16
 // bits) as a warning and counts as saved; 0 and positive give the current
-// record the written key; a negative status is returned unchanged.
+// record the written key; a negative status is returned unchanged. The
+// server's refusal of a closed document (one a till is billing or has
+// billed) stored nothing: the salesperson is told so (kMensagemNaoGravadoFechado),
+// the current record keeps its key, and the status is returned (positive:
+// no failure, nothing to keep in the list).
+// A server gone away (or one that forgot this session) stored nothing
+// either: the salesperson is told so and kNaoGravadoServidorPerdido is
+// returned, so that the program stays open with the document in its form
+// to be saved again once the server is back.
 long TrataGravacaoPVDAV(long status, uint64_t chaveGravada, CQHDadosPVDAV* atual);
+inline constexpr int32_t kMensagemNaoGravadoFechado = 740;
+inline constexpr long kNaoGravadoServidorPerdido = 1;
+
+// When hr says the server was lost: shows kTextoServidorPerdidoPVDAV as a
+// warning and answers true (the caller keeps the form as it is, in place of
+// its fatal report).
+bool AvisaServidorPerdidoPVDAV(long hr);
+inline constexpr const char* kTextoServidorPerdidoPVDAV =
+    "A conexão com o servidor foi perdida e o documento não foi gravado. Ele continua no "
+    "formulário: grave-o novamente quando o servidor voltar.";
 
 // A copy to be saved as a new document loses what belonged to the stored
 // one and becomes pending.

@@ -8,6 +8,7 @@
 #include "plataforma/Registro.h"
 #include "test/support/ApresentadorFalso.h"
 #include "test/support/PastaTemporaria.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/base/VarMoeda.h"
 
 namespace {
@@ -151,6 +152,10 @@ TEST(TrataGravacaoPVDAV, ZeroPositivoENegativo) {
         {0, 0, 55, {}},
         {0x00010000 | 930, 0, 55, {930}},  // only the low 16 bits are the message
         {-2147467259, -2147467259, 9, {}},
+        // A lost server: not saved, no failure, the key kept (the box has
+        // its text, no number).
+        {static_cast<int32_t>(0x800706BAu), kNaoGravadoServidorPerdido, 9, {0}},
+        {kHrSessaoPerdida, kNaoGravadoServidorPerdido, 9, {0}},
     };
     for (const auto& c : casos) {
         apresentador.caixas.clear();

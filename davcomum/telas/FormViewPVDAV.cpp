@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "davcomum/logica/LinhaItemPVDAV.h"
+#include "davcomum/logica/LogicaDocumentoPVDAV.h"
 #include "davcomum/telas/DocumentoPVDAV.h"
 #include "davcomum/telas/GridViewPVDAV.h"
 #include "davcomum/telas/MainFrame.h"
@@ -645,6 +646,7 @@ bool CFormViewPVDAV::VerificaEmite() {
     CQHDadosMestreFilial filial;
     const long r =
         d->GetConexoes()->LeBufferMestreFilial(m_filial->GetPosicao(nullptr), &filial, 0);
+    if (r < 0 && AvisaServidorPerdidoPVDAV(r)) return false;
     if (r < 0) Fatal(r, m_programa.emite.numero, m_programa.emite.linha);
     if (FilialEmitePVDAV(m_programa, filial)) return true;
     if (m_guardaMensagem) {

@@ -251,6 +251,23 @@ TEST_F(SintegraVelmo, AFileThatCannotBeWrittenTrulyIsRefused) {
 }
 
 // The reader refuses each damage a writer could do.
+// The Menu Fiscal's signed file ends with its EAD line: the reader takes it
+// as the signature, outside the registers and the 90 counts.
+TEST_F(SintegraVelmo, TheReaderReadsTheSignedFile) {
+    if (std::system("python3 -c 'import sys' >/dev/null 2>&1") != 0)
+        GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
+    Abre();
+    Dia();
+    std::string arquivo;
+    ASSERT_TRUE(Gera(&arquivo)) << erro_.GetMensagemErro();
+    std::string hexadecimal;
+    for (int i = 0; i < 256; ++i) hexadecimal += "0123456789abcdef"[i % 16];
+    EXPECT_EQ(Leitor(arquivo + "EAD" + hexadecimal + "\r\n"), 0);
+    std::string saida;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(pasta_.Arquivo("saida"), &saida));
+    EXPECT_EQ(saida, "");
+}
+
 TEST_F(SintegraVelmo, TheReaderRefusesADamagedFile) {
     if (std::system("python3 -c 'import sys' >/dev/null 2>&1") != 0)
         GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
@@ -287,6 +304,18 @@ TEST_F(SintegraVelmo, TheReaderRefusesADamagedFile) {
          }},
         {"a 60D that is not its 60I",
          [&](std::string s) { return s.replace(linha("60D") + 54, 1, "9"); }},
+        {"an EAD of letters beyond hexadecimal",
+         [&](std::string s) { return s + "EAD" + std::string(256, 'g') + "\r\n"; }},
+        {"a short EAD", [&](std::string s) { return s + "EAD" + std::string(255, 'a') + "\r\n"; }},
+        {"an EAD before the 90",
+         [&](std::string s) {
+             return s.insert(linha("90"), "EAD" + std::string(256, 'a') + "\r\n");
+         }},
+        {"two EAD lines",
+         [&](std::string s) {
+             const std::string ead = "EAD" + std::string(256, 'a') + "\r\n";
+             return s + ead + ead;
+         }},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(Leitor(c.dano(bom)), 1) << c.nome;

@@ -5,7 +5,9 @@ Windows-1252 characters ending in CR LF, 10 and 11 first, the types in
 ascending order, each 60M followed by its 60A, 60D and 60I and the 60R
 after every 60M, the numeric fields digits, the 90 counts equal to the
 lines, and the sums that tie the registers together (60A to 60M, 60I to 60D
-and 60R, a 75 for every product of the 60 lines).
+and 60R, a 75 for every product of the 60 lines). A signed file (the Menu
+Fiscal's) ends with one EAD line, "EAD" and 256 lower-case hexadecimal
+digits, outside the registers and the 90 counts.
 
     sintegra_leitor.py FILE      prints the faults; exit 1 when there are any
 """
@@ -51,6 +53,7 @@ class Leitura:
     def __init__(self):
         self.erros = []
         self.linhas = []  # dicts with "tipo" and the fields, numbers as int
+        self.ead = None  # the signature's hexadecimal digits, when signed
 
     def erro(self, texto):
         self.erros.append(texto)
@@ -101,6 +104,12 @@ def le(dados):
     partes = dados.split(b"\r\n")
     if partes and partes[-1] == b"":
         partes.pop()
+    if partes and partes[-1].startswith(b"EAD"):
+        ead = partes.pop()[3:]
+        if len(ead) != 256 or any(b not in b"0123456789abcdef" for b in ead):
+            leitura.erro("line %d: the EAD is not 256 lower-case hexadecimal digits" %
+                         (len(partes) + 1))
+        leitura.ead = ead.decode("ascii", "replace")
     dez = None
     for n, bruta in enumerate(partes, 1):
         fora = sorted({b for b in bruta if b < 0x20 or b in INDEFINIDOS})

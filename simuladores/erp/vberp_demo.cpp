@@ -1,6 +1,9 @@
 // vberp_demo: creates the demo company of the stand-in ERP.
 //   vberp_demo [--base FILE] [--senhas FILE | --senhas-entrada] [--sobrescrever]
 //              [--biblioteca FOLDER]
+//   vberp_demo [--base FILE] --impressora SERIE --caixa N
+// --impressora adds the printer of a new till to the existing base (one of
+// that serial is kept) and ends: exit 0 done, 1 failure.
 // --biblioteca records FOLDER (absolute) as the ERP's "Path", where the
 // system loads libvbintegra.so from; it is recorded also when the base exists.
 // Passwords (supervisor, cashier, salesperson, one a line) come from a file
@@ -20,6 +23,7 @@
 #include "plataforma/SistemaArquivos.h"
 #include "simuladores/erp/BaseVelmo.h"
 #include "simuladores/erp/DemoVelmo.h"
+#include "simuladores/erp/DemoVelmoEmissor.h"
 
 namespace {
 
@@ -59,7 +63,8 @@ bool DivideLinhas(const std::string& texto, velmo_erp::SenhasDemo* senhas) {
 int Uso() {
     std::fprintf(stderr,
                  "uso: vberp_demo [--base ARQUIVO] [--senhas ARQUIVO | --senhas-entrada] "
-                 "[--sobrescrever] [--biblioteca PASTA]\n");
+                 "[--sobrescrever] [--biblioteca PASTA]\n"
+                 "       vberp_demo [--base ARQUIVO] --impressora SERIE --caixa N\n");
     return 1;
 }
 
@@ -71,9 +76,15 @@ int main(int argc, char** argv) {
     bool entrada = false;
     bool sobrescreve = false;
     std::string biblioteca;
+    std::string impressora;
+    std::string caixa;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--base" && i + 1 < argc) {
+        if (arg == "--impressora" && i + 1 < argc) {
+            impressora = argv[++i];
+        } else if (arg == "--caixa" && i + 1 < argc) {
+            caixa = argv[++i];
+        } else if (arg == "--base" && i + 1 < argc) {
             base = argv[++i];
         } else if (arg == "--senhas" && i + 1 < argc) {
             arquivoSenhas = argv[++i];
@@ -86,6 +97,18 @@ int main(int argc, char** argv) {
         } else {
             return Uso();
         }
+    }
+    if (!impressora.empty() || !caixa.empty()) {
+        if (impressora.empty() || caixa.empty() || caixa.size() > 3 ||
+            caixa.find_first_not_of("0123456789") != std::string::npos)
+            return Uso();
+        std::string erro;
+        if (!velmo_erp::AdicionaEmissorDemo(base.empty() ? velmo_erp::CaminhoBase() : base,
+                                            impressora, std::stoi(caixa), &erro)) {
+            std::fprintf(stderr, "vberp_demo: %s\n", erro.c_str());
+            return 1;
+        }
+        return 0;
     }
     if (!biblioteca.empty()) {
         if (biblioteca.front() != '/') {

@@ -19,6 +19,7 @@
 #include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
 #include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
 #include "vbnucleo/registros/QHDadosTrocaOperador.h"
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
 
@@ -36,6 +37,8 @@ void NomeiaImpressoraA(V& valor) {
                          std::is_same_v<V, CQHDadosMapaResumo> ||
                          std::is_same_v<V, CQHDadosAtualizacaoInicialEstoque>) {
         valor.SetPonteiroECF(kImpressoraA);
+    } else if constexpr (std::is_same_v<V, CQHDadosMovimentacaoEstoque>) {
+        valor.SetPonteiroEmissorECFCupom(kImpressoraA);
     } else if constexpr (std::is_same_v<V, CQHDadosControleEmissorECF> ||
                          std::is_same_v<V, CQHDadosInfoSincronizacao>) {
         valor.SetNumeroSerial(kSerieA);

@@ -90,6 +90,8 @@ bool CInicializacaoCaixa::PrimeiroDownload(const std::string& serie) {
     // which the download brings for the offline login, only to a password
     // login that obtained its till's credential (or a supervisor's).
     m_s.EmiteCredencial(serie);
+    // Through the credential's session, before the download that brings it.
+    m_s.RegistraPrimeiroControle();
     for (;;) {
         const long status = m_s.BaixaBaseLocal(serie, kTodosGrupos);
         if (status >= 0) break;

@@ -71,6 +71,11 @@ public:
         // password hashes to that session). 0 when kept; a failure means the
         // next restart is not connected.
         virtual long EmiteCredencial(const std::string& /*serie*/) { return 0; }
+        // A printer new to the company has no control record on the server
+        // yet, and every use of it compares with that record: the till's
+        // first start makes it there, as the installation of a printer does.
+        // False when it could not (the reason was shown).
+        virtual bool RegistraPrimeiroControle() { return true; }
         virtual bool ForcaEncerramento() = 0;
         // A controller of its own reads the control file for an operator
         // change: company and user of the record.

@@ -158,6 +158,10 @@ public:
         log.push_back("EmiteCredencial " + serie);
         return emite;
     }
+    bool RegistraPrimeiroControle() override {
+        log.push_back("PrimeiroControle");
+        return true;
+    }
 
     bool Tem(const std::string& s) const {
         for (const auto& l : log)
@@ -189,6 +193,11 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
     EXPECT_TRUE(s.Tem("GravaControle 7 DEMO BE0123456789"));
     EXPECT_LT(s.Posicao("Baixa BE0123456789 4294967295"),
               s.Posicao("GravaControle 7 DEMO BE0123456789"));
+    // A printer new to the company gets its first control record on the
+    // server through the credential's session, and the download brings it.
+    ASSERT_GE(s.Posicao("PrimeiroControle"), 0);
+    EXPECT_LT(s.Posicao("EmiteCredencial BE0123456789"), s.Posicao("PrimeiroControle"));
+    EXPECT_LT(s.Posicao("PrimeiroControle"), s.Posicao("Baixa BE0123456789 4294967295"));
     EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
     EXPECT_FALSE(s.Tem("Fechar"));
     EXPECT_TRUE(Caixas().empty());

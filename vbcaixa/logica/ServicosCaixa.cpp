@@ -6,6 +6,7 @@
 #include "framework/BibliotecaRemota.h"
 #include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/TiposWin.h"
+#include "vbcaixa/logica/PrimeiroControleCaixa.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
@@ -100,6 +101,15 @@ long CServicosCaixa::EmiteCredencial(const std::string& serie) {
     const long status = CBibliotecaRemota::Entrada().emiteCredencial(serie);
     if (status != 0) GravaTrace("Credencial do caixa nao emitida: %ld\n", status);
     return status;
+}
+
+bool CServicosCaixa::RegistraPrimeiroControle() {
+    CQHAcessoECF acesso;
+    acesso.SetBaseLocal(false);
+    acesso.Inicializa(m_info.m_empresa, m_info.m_usuario, m_info.m_sessao);
+    if (acesso.InicializaAcesso(true, false) && PrimeiroControleImpressora(acesso)) return true;
+    MostraErro(acesso);
+    return false;
 }
 
 void CServicosCaixa::DescartaSessaoServidor() {

@@ -53,6 +53,7 @@ public:
                        const std::string& serie) override;
     long LeControle(std::string& serie) override;
     long EmiteCredencial(const std::string& serie) override;
+    bool RegistraPrimeiroControle() override;
     void DescartaSessaoServidor() override;
     std::string SerialCaixa() override { return SerialMotor(); }
     bool ForcaEncerramento() override;

@@ -18,6 +18,7 @@
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
 #include "vbnucleo/registros/QHDadosTrocaOperador.h"
 #include "vbnucleo/registros/QHInfoEmissorECF.h"
 
@@ -104,6 +105,7 @@ constexpr bool NomeiaImpressora() {
                std::is_same_v<V, CQHDadosControleEmissorECF> ||
                std::is_same_v<V, CQHDadosMapaResumo> ||
                std::is_same_v<V, CQHDadosAtualizacaoInicialEstoque> ||
+               std::is_same_v<V, CQHDadosMovimentacaoEstoque> ||
                std::is_same_v<V, _REG_QH_INFO_EMISSOR_ECFPS> ||
                std::is_same_v<V, CQHDadosInfoSincronizacao>;
     }
@@ -156,6 +158,8 @@ void Coleta(const V& valor, Impressoras& saida) {
                          std::is_same_v<V, CQHDadosMapaResumo> ||
                          std::is_same_v<V, CQHDadosAtualizacaoInicialEstoque>) {
         saida.numeros.push_back(valor.GetPonteiroECF());
+    } else if constexpr (std::is_same_v<V, CQHDadosMovimentacaoEstoque>) {
+        saida.numeros.push_back(valor.GetPonteiroEmissorECFCupom());
     } else if constexpr (std::is_same_v<V, CQHDadosControleEmissorECF> ||
                          std::is_same_v<V, CQHDadosInfoSincronizacao>) {
         saida.series.push_back(valor.GetNumeroSerial());

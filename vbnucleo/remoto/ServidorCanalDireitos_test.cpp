@@ -38,6 +38,7 @@
 #include "vbnucleo/registros/QHDadosExportacao.h"
 #include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
+#include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/registros/QHDadosTrocaOperador.h"
@@ -450,6 +451,31 @@ TEST_F(ServidorCanalDireitos, OCaixaSoGravaDadosDaSuaImpressora) {
                     Pedido<OperacaoAcesso_GravaListaCupomFiscal>::Com(&desconhecida)),
               canal::kAcessoNegado);
     EXPECT_EQ(dados->Chamadas("GravaListaCupomFiscal"), 0);
+
+    // Stock moved under another printer's coupon is refused whole: nothing
+    // runs, so that printer's own movement for that coupon is not taken as
+    // given already.
+    const auto movimenta = [&](std::initializer_list<uint32_t> impressoras) {
+        T_Lista<CQHDadosMovimentacaoEstoque> movimentos;
+        for (const uint32_t impressora : impressoras) {
+            CQHDadosMovimentacaoEstoque movimento;
+            movimento.SetPonteiroProdutoServicoChave(7);
+            movimento.SetQuantidade(CY{10000});
+            movimento.SetTipoMovimento(1);
+            movimento.SetPonteiroEmissorECFCupom(impressora);
+            movimento.SetNumeroCOOCupom(9999);
+            movimentos.Adiciona(movimento);
+        }
+        return Chama(OperacaoAcesso_MovimentaSaldoEstoque,
+                     Pedido<OperacaoAcesso_MovimentaSaldoEstoque>::Com(&movimentos, uint32_t{0}));
+    };
+    EXPECT_EQ(movimenta({kImpressoraB}), canal::kAcessoNegado);
+    EXPECT_EQ(movimenta({kImpressoraA, kImpressoraB}), canal::kAcessoNegado);
+    EXPECT_EQ(movimenta({0}), canal::kAcessoNegado) << "a movement that names no printer";
+    EXPECT_EQ(movimenta({99}), canal::kAcessoNegado) << "no such printer";
+    EXPECT_EQ(dados->Chamadas("MovimentaSaldoEstoque"), 0);
+    EXPECT_EQ(movimenta({kImpressoraA}), 0);
+    EXPECT_EQ(dados->Chamadas("MovimentaSaldoEstoque"), 1);
 
     // Another login at the till replaces the credential: the session ends,
     // and the program is told its session is gone.

@@ -33,6 +33,26 @@ long Anexa(CQHArqEx& arquivo, const R* registro, uint32_t* posicao) {
     return 0;
 }
 
+// Whether the header's item totals are the sums of its live items (the ones
+// a till bills); a cancelled or deleted item is out of them.
+bool TotaisBatemComItens(const _REG_QH_PVDAVPS& documento) {
+    int64_t itens = 0;
+    int64_t descontos = 0;
+    if (documento.ListaItem != nullptr) {
+        for (uint32_t i = 0; i < documento.QuantidadeItem; ++i) {
+            const _REG_QH_PVDAV_ITEMPS& item = documento.ListaItem[i];
+            if ((item.SituacaoItem &
+                 (CServidorPVDAV::kItemCancelado | CServidorPVDAV::kItemCancelamentoGravado)) != 0)
+                continue;
+            if (__builtin_add_overflow(itens, item.VlrTotalItem.int64, &itens) ||
+                __builtin_add_overflow(descontos, item.VlrTotalDesconto.int64, &descontos))
+                return false;
+        }
+    }
+    return itens == documento.VlrTotalItens.int64 &&
+           descontos == documento.VlrTotalDescontoItens.int64;
+}
+
 }  // namespace
 
 uint8_t CServidorPVDAV::TipoMovimentoEstoque(uint8_t s, uint8_t tipoProdutoServico) {
@@ -121,6 +141,11 @@ long CServidorPVDAV::Grava(uint64_t chave, _REG_QH_PVDAVPS documento, uint64_t* 
     if (resultado == nullptr) resultado = &local;
     *resultado = 0;
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
+    // A till bills the items: a header that says otherwise is not stored,
+    // save in the exact cancel of a stored document, never billed after it.
+    const bool cancela =
+        chave != 0 && documento.Situacao == CQHDadosPVDAV::kSituacaoCanceladoRecebido;
+    if (!cancela && !TotaisBatemComItens(documento)) return QH_E_REGISTRO_INVALIDO;
 
     uint64_t substituido = 0;
     {

@@ -298,3 +298,52 @@ TEST_F(CServidorPVDAVGravacao, AFailedContinuationLeavesTheOldOrderOpen) {
     outra.AdicionaItem(ItemPV(41, 'S', 10000));
     GravaPV(*servidor, outra, CServidorPVDAV::ChavePVDAV(201507, 1), QH_E_REGISTRO_INVALIDO);
 }
+
+// A client sent a DAV whose header total did not match its items, and the
+// till then billed the items: the server refuses a document a till may
+// bill whose item total or item discount total is not the sum of its live
+// items', and stores nothing.
+TEST_F(CServidorPVDAVGravacao, AHeaderTotalThatIsNotItsItemsIsRefused) {
+    auto servidor = ServidorPV();
+    const auto comTotais = [](int64_t itens, int64_t descontos, uint8_t situacaoSegundo = 0,
+                              uint8_t situacao = CQHDadosPVDAV::kSituacaoPendente) {
+        CQHDadosPVDAV documento = Documento(CQHDadosPVDAV::kTipoDAV);
+        documento.SetSituacao(situacao);
+        documento.GetRefItem(0).SetVlrTotalItem(Moeda(73000));
+        documento.GetRefItem(0).SetVlrTotalDesconto(Moeda(3000));
+        documento.GetRefItem(1).SetVlrTotalItem(Moeda(73000));
+        documento.GetRefItem(1).SetSituacaoItem(situacaoSegundo);
+        documento.SetVlrTotalItens(Moeda(itens));
+        documento.SetVlrTotalDescontoItens(Moeda(descontos));
+        return documento;
+    };
+    const uint64_t chave = GravaPV(*servidor, comTotais(146000, 3000));
+    ASSERT_NE(chave, 0u);
+    const std::string cabecalhos = Le(ArquivoMes("QHPV"));
+    const std::string itens = Le(ArquivoMes("QHPI"));
+    const struct {
+        const char* nome;
+        CQHDadosPVDAV documento;
+        uint64_t chave;
+    } recusados[] = {
+        {"a new DAV of half its items", comTotais(73000, 3000), 0},
+        {"a change of half its items", comTotais(73000, 3000), chave},
+        {"items above the header", comTotais(146001, 3000), 0},
+        {"its item discounts", comTotais(146000, 0), 0},
+        {"a cancelled item counted", comTotais(146000, 3000, 2), 0},
+        {"the largest total", comTotais(INT64_MAX, 3000), 0},
+        {"a cancel not exact", comTotais(0, 0, 0, 0x12), chave},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.nome);
+        EXPECT_EQ(GravaPV(*servidor, r.documento, r.chave, QH_E_REGISTRO_INVALIDO), 0u);
+        EXPECT_TRUE(Le(ArquivoMes("QHPV")) == cabecalhos) << "a header written";
+        EXPECT_TRUE(Le(ArquivoMes("QHPI")) == itens) << "an item written";
+    }
+    // A cancelled item is out of the sums; the cancel of a stored document
+    // (never billed after it) keeps whatever totals it brings.
+    EXPECT_NE(GravaPV(*servidor, comTotais(73000, 3000, 2)), 0u);
+    EXPECT_EQ(
+        GravaPV(*servidor, comTotais(0, 0, 0, CQHDadosPVDAV::kSituacaoCanceladoRecebido), chave),
+        chave);
+}

@@ -1,16 +1,23 @@
 #include "vbservidor/demo/PreparaDemo.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "plataforma/DriverImpressora.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
+#include "vbnucleo/base/QHGeradorMD5.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/ConfiguracaoCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/integracao/QHAtualizaDadosVelmo.h"
@@ -19,16 +26,13 @@
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
-#include "vbnucleo/registros/QHDadosTabelaPreco.h"
-#include "vbnucleo/remoto/QHAcessoServidor.h"
-#include "vbnucleo/servidor/ServidorMestre.h"
-#include "vbnucleo/acesso/LiberaListas.h"
-#include "vbnucleo/base/VarMoeda.h"
-#include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/registros/QHDadosTabelaPreco.h"
 #include "vbnucleo/registros/QHFiltrosPVDAV.h"
 #include "vbnucleo/regras/QHTrataDadosDAV.h"
 #include "vbnucleo/regras/QHTrataDadosPV.h"
+#include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbservidor/demo/DemoExportacao.h"
 
 namespace {
@@ -104,7 +108,7 @@ bool CPreparaDemo::PreparaBase(const std::string& pastaMensagens, std::string* e
     CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
         return std::make_unique<CQHAcessoLocal>(local);
     });
-    const bool ok = ImportaEmpresa(erro) && GravaPermissoes(erro) && ProgramaImpressora(erro);
+    const bool ok = ImportaEmpresa(erro) && GravaPermissoes(erro) && ProgramaImpressora(true, erro);
     CQHAcesso::DefineFabricaBackEnd(nullptr);
     return ok;
 }
@@ -206,7 +210,7 @@ bool CPreparaDemo::GravaPermissoes(std::string* erro) {
     return true;
 }
 
-bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
+bool CPreparaDemo::ProgramaImpressora(bool registra, std::string* erro) {
     PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();
     if (!impressora->InstanciarImpressora(CQHConexaoImpressora::FabricanteNenhum))
         return Falha(erro, "the software printer did not start");
@@ -228,7 +232,7 @@ bool CPreparaDemo::ProgramaImpressora(std::string* erro) {
             return Falha(erro, "the printer's serial and Grand Total could not be recorded");
         }
     }
-    if (!RegistraControleImpressora(*impressora, serie, erro)) return false;
+    if (registra && !RegistraControleImpressora(*impressora, serie, erro)) return false;
 
     // The ERP's rows of the demo printer: ICMS 18, 12 and 7 %, ISS 5 %.
     REG_VBDRIVER_ALIQUOTA desejadas[4] = {};
@@ -347,6 +351,83 @@ bool CPreparaDemo::GravaCanal(uint32_t porta, std::string* erro) {
         return Falha(erro, "cannot write the channel settings");
     }
     return true;
+}
+
+std::string CPreparaDemo::SerieCaixa(uint32_t numero) {
+    char serie[21];
+    std::snprintf(serie, sizeof serie, "ZV2026ECF%011u", numero);
+    return serie;
+}
+
+bool CPreparaDemo::PreparaCaixa(const std::string& pastaSite, uint32_t numero, std::string* erro) {
+    if (numero < 2 || numero > 999) return Falha(erro, "a new till is numbered 2 to 999");
+    const std::string pasta = Registro::Pasta();
+    if (pastaSite.empty() || pastaSite.front() != '/' || pastaSite == pasta)
+        return Falha(erro, "the site's settings folder must be absolute and another one");
+    // What the site's machine holds that this one shares: read there.
+    struct Site {
+        std::optional<std::string> mensagens, chave, complemento;
+        ConfiguracaoCanal canal;
+    } site;
+    const char* antes = std::getenv("VB_REGISTRY");
+    const std::string proprio = antes ? antes : "";
+    if (setenv("VB_REGISTRY", pastaSite.c_str(), 1) != 0) return Falha(erro, "no environment");
+    site.mensagens = Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens");
+    site.chave =
+        Registro::LeTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoChaveEAD)
+            .value_or(pastaSite + "/" + kArquivoChaveEADPadrao);
+    site.complemento =
+        Registro::LeTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoComplementoMD5)
+            .value_or(pastaSite + "/" + kArquivoComplementoMD5Padrao);
+    site.canal = ConfiguracaoCanal::Le();
+    if (antes)
+        setenv("VB_REGISTRY", proprio.c_str(), 1);
+    else
+        unsetenv("VB_REGISTRY");
+    if (!site.mensagens || site.mensagens->empty() || site.canal.porta == 0)
+        return Falha(erro, "no demo site with a running server in " + pastaSite);
+
+    const std::string instalacao = pasta + "/instalacao";
+    if (!sistemaarquivos::CriaPastas(instalacao, 0700))
+        return Falha(erro, "cannot create " + instalacao);
+    const char* servidor = ConfiguracaoCanal::kChave;
+    const std::string serie = SerieCaixa(numero);
+    if (!TextoSeAusente(kProduto, "Path", instalacao) ||
+        !Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens",
+                              *site.mensagens) ||
+        !Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura, kValorArquivoChaveEAD,
+                              *site.chave) ||
+        !Registro::GravaTexto(Colmeia::Maquina, kChaveRegistroAssinatura,
+                              kValorArquivoComplementoMD5, *site.complemento) ||
+        !Registro::GravaTexto(Colmeia::Maquina, servidor, "Endereco", site.canal.endereco) ||
+        !Registro::GravaNumero(Colmeia::Maquina, servidor, "Porta", site.canal.porta) ||
+        !Registro::GravaTexto(Colmeia::Maquina, servidor, "Certificado",
+                              site.canal.arquivoCertificado) ||
+        (!site.canal.nomeCertificado.empty() &&
+         !Registro::GravaTexto(Colmeia::Maquina, servidor, "NomeCertificado",
+                               site.canal.nomeCertificado)) ||
+        !NumeroSeAusente(DriverImpressora::kChave, "Fabricante", 1) ||
+        !TextoSeAusente(std::string(DriverImpressora::kChave) + "\\Simulador", "NumeroSerie",
+                        serie) ||
+        !NumeroSeAusente(std::string(DriverImpressora::kChave) + "\\Simulador", "NumeroCaixa",
+                         numero)) {
+        return Falha(erro, "cannot write the machine settings");
+    }
+    return ProgramaImpressora(false, erro);
+}
+
+bool CPreparaDemo::ImportaCadastros(const std::string& arquivoSenhas, std::string* erro) {
+    return ComFachada(
+        arquivoSenhas,
+        [erro](CQHBufferDados& fachada, uint32_t) {
+            constexpr uint32_t kTodas = 0x7FFF;
+            if (const long r = fachada.AtualizarBaseDados(kTodas); r < 0)
+                return Falha(erro, "the ERP's registers were not imported", r);
+            if (const long r = fachada.GravaDataAtualizacoes(kTodas); r < 0)
+                return Falha(erro, "the import's dates were not written", r);
+            return true;
+        },
+        erro);
 }
 
 template <class Passo>

@@ -9,20 +9,23 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plataforma/DriverImpressora.h"
 #include "plataforma/GravacaoAtomica.h"
+#include "plataforma/Registro.h"
 #include "test/support/EmpresaDemoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ServidorCanalTeste.h"
 #include "vbnucleo/acesso/LiberaListas.h"
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/canal/ConfiguracaoCanal.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoExportacaoProduto.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmo.h"
-#include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosExportacao.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/registros/QHDadosMestreFilial.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbnucleo/regras/QHTrataDadosMestre.h"
@@ -274,6 +277,63 @@ TEST_F(PreparaDemo, ProductLayoutWrittenOnceAndItsExportListsTheWeightProducts) 
     }
     EXPECT_TRUE(banana);
     conexao.Finaliza();
+}
+
+}  // namespace
+
+namespace {
+
+// Another till of the site: its machine's settings name the site's server,
+// messages, key and salt, and its own printer, set up and programmed; its
+// printer's first control record is left to the till's own start.
+TEST_F(PreparaDemo, OutroCaixaDoSitioSoComOsProgramas) {
+    std::string erro;
+    const std::string site = pasta_.Arquivo("registro");
+    ASSERT_TRUE(CPreparaDemo::PreparaBase(std::string(VB_SOURCE_DIR) + "/dados", &erro)) << erro;
+    const std::string caixa = pasta_.Arquivo("caixa2");
+    setenv("VB_REGISTRY", caixa.c_str(), 1);
+    EXPECT_FALSE(CPreparaDemo::PreparaCaixa(pasta_.Arquivo("nenhum"), 2, &erro)) << "no site";
+    setenv("VB_REGISTRY", site.c_str(), 1);
+    ASSERT_TRUE(CPreparaDemo::GravaCanal(40123, &erro)) << erro;
+    setenv("VB_REGISTRY", caixa.c_str(), 1);
+    for (const auto& [pastaSite, numero] : std::vector<std::pair<std::string, uint32_t>>{
+             {site, 0}, {site, 1}, {site, 1000}, {"registro", 2}, {caixa, 2}}) {
+        EXPECT_FALSE(CPreparaDemo::PreparaCaixa(pastaSite, numero, &erro))
+            << pastaSite << " " << numero;
+    }
+    ASSERT_TRUE(CPreparaDemo::PreparaCaixa(site, 2, &erro)) << erro;
+    ASSERT_TRUE(CPreparaDemo::PreparaCaixa(site, 2, &erro)) << "again: " << erro;
+
+    const ConfiguracaoCanal canal = ConfiguracaoCanal::Le();
+    EXPECT_EQ(canal.endereco, "127.0.0.1");
+    EXPECT_EQ(canal.porta, 40123u);
+    EXPECT_EQ(canal.arquivoCertificado, site + "/ServidorCertificado.pem");
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo", "Mensagens"),
+              std::string(VB_SOURCE_DIR) + "/dados");
+    EXPECT_EQ(Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path"),
+              caixa + "/instalacao");
+    EXPECT_EQ(
+        Registro::LeTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "ArquivoChaveEAD"),
+        site + "/ChaveEAD.pem");
+    EXPECT_EQ(CPreparaDemo::SerieCaixa(2), "ZV2026ECF00000000002");
+    EXPECT_EQ(CPreparaDemo::SerieCaixa(999), "ZV2026ECF00000000999");
+    PtrConexaoImpressora impressora = DriverImpressora::CriaConexao();
+    ASSERT_TRUE(impressora->InstanciarImpressora(CQHConexaoImpressora::FabricanteNenhum));
+    std::string serie;
+    ASSERT_TRUE(impressora->GetRegistryNumeroSerie(serie));
+    EXPECT_EQ(serie, "ZV2026ECF00000000002");
+    EXPECT_TRUE(impressora->ComparaRegistryPAF_NumeroSerie(serie));
+
+    // The site's base holds no control record of the new printer.
+    setenv("VB_REGISTRY", site.c_str(), 1);
+    CServidorMestre mestre;
+    mestre.SetBaseLocal(false);
+    ASSERT_EQ(mestre.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+    _REG_QH_CTRL_EMISSOR_ECFPS controle{};
+    ASSERT_GE(mestre.LeControleECF("ZV2026ECF00000000002", &controle), 0);
+    EXPECT_EQ(controle.NumeroSerial[0], '\0');
+    ASSERT_GE(mestre.LeControleECF(CPreparaDemo::kSerie, &controle), 0);
+    EXPECT_STREQ(controle.NumeroSerial, CPreparaDemo::kSerie);
 }
 
 }  // namespace

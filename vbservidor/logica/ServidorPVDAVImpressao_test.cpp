@@ -79,6 +79,8 @@ protected:
         d.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
         d.SetPonteiroVendedor(1);
         d.SetVlrTotalAPagar(Moeda(75000));
+        // The sums of the live item, as the server requires.
+        d.SetVlrTotalItens(Moeda(80000));
         d.SetVlrTotalDescontoItens(Moeda(5000));
         d.SetPonteiroFormaPagto(forma_.GetPonteiroFormaPagto());
         d.SetPonteiroCondicaoPagto(condicao_.GetPonteiroCondicaoPagto());
@@ -96,6 +98,7 @@ protected:
             item.SetVlrUnitario(Moeda(80000));
             item.SetVlrDescontoUnitario(Moeda(5000));
             item.SetVlrTotalItem(Moeda(80000));
+            item.SetVlrTotalDesconto(Moeda(5000));
             item.SetVlrFinalItem(Moeda(75000));
             item.SetSituacaoItem(situacao);
             d.AdicionaItem(item);
