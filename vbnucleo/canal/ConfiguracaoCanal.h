@@ -12,6 +12,9 @@
 //   PrazoMs          deadline of one call; 30000
 //   PrazoServidorMs  the server's own limit on one call's wait for the back
 //                    ends (the client's deadline, when sooner, wins); 35000
+//   PrazoTravaMs     the longest one call runs on the back ends (and holds
+//                    their lock): a call past it, or past the client's
+//                    deadline, is ended with an error; 5000
 //   TamanhoMaximo    largest message in bytes; 16 MiB
 //   SessaoMinutos    a session unused this long expires; 480
 //   TentativasLogin  failed password checks (logins, the user search's
@@ -50,6 +53,7 @@ struct ConfiguracaoCanal {
     std::string nomeCertificado = "vbservidor";
     uint32_t prazoMs = 30000;
     uint32_t prazoServidorMs = 35000;
+    uint32_t prazoTravaMs = 5000;
     uint32_t tamanhoMaximo = 16u << 20;
     uint32_t sessaoMinutos = 480;
     uint32_t tentativasLogin = 5;

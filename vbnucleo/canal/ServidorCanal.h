@@ -48,7 +48,10 @@ public:
     // the reason when it cannot.
     bool Inicia(std::string* motivo);
     int Porta() const;
-    // Stops taking calls and waits for the running ones.
+    // How long Encerra lets the running calls end before it cancels them.
+    static constexpr uint32_t kPrazoEncerramentoMs = 2000;
+    // Stops taking calls and waits for the running ones, cancelled past
+    // kPrazoEncerramentoMs (a back end's long steps give up at a stop).
     void Encerra();
     // Blocks until Encerra.
     void Espera();

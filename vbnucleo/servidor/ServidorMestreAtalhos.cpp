@@ -126,6 +126,11 @@ long CServidorMestre::GravaExportacao(uint32_t posicao, _REG_QH_EXPORTACAOPS exp
     CQHArqMarca marca;
     if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_EXPORTACAO); r < 0) return r;
     if (const long r = buffer.Abrir('G'); r < 0) return r;
+    // A number names a stored export (0 stores a new one): one past the
+    // file's last would leave a hole of empty records before it.
+    if (posicao != 0 &&
+        static_cast<int64_t>(posicao) > buffer.ArqExportacao.GetQuantidadeRegistros())
+        return QH_E_REGISTRO_INVALIDO;
 
     REG_QH_EXPORTACAO registro{};
     PsToReg(exportacao, &registro);

@@ -3,21 +3,44 @@
 // session and as the supervisor: every pointer argument absent, the request
 // cut at each byte boundary, and seeded random bytes. The program answers
 // every call, stays the same process, and a refused call leaves the
-// company's files as they were.
+// company's files as they were. Then every date, count, key and number a
+// caller sends at its bounds, as a salesperson, a till and the supervisor:
+// what is out of its range is refused where the call enters, at once; a
+// later honest call is served; no file grows past its records; and a stop
+// ends the server whatever a call is doing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "plataforma/Registro.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/PedidosCanalTeste.h"
 #include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/StatusCanal.h"
 #include "vbnucleo/canal/canal.pb.h"
+#include "vbnucleo/arquivos/QHChaveComposta.h"
+#include "vbnucleo/arquivos/RegMestre.h"
+#include "vbnucleo/base/QHArqMarca.h"
+#include "vbnucleo/base/QHPastas.h"
+#include "vbnucleo/registros/QHDadosExportacao.h"
+#include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
+#include "vbnucleo/registros/QHDadosMonitoramentoSincronizacao.h"
+#include "vbnucleo/registros/QHFiltrosCupom.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
+#include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
+#include "vbnucleo/registros/QHIntegracaoMapaResumo.h"
+#include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
+#include "vbnucleo/servidor/Servidor.h"
+#include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/ProgramaServidorDemoTeste.h"
 
 namespace {
@@ -69,9 +92,81 @@ protected:
                                                                            : Resultado::Feita;
     }
 
+    // The call's status: the transport's (kArgumentoInvalido for a call
+    // refused where it enters), else the error record's.
+    long Status(int32_t numero, const std::string& bytes) {
+        long status = 0;
+        if (!canal_) canal_ = CCanalCliente::Obtem(ConfiguracaoCanal::Le(), &status);
+        if (!canal_) return status;
+        vbcanal::Quadro resposta;
+        status = canal_->Chama(numero, bytes, &resposta);
+        if (status != 0) return status;
+        CQHDadosErro erro;
+        if (!canal::DecodificaErro(resposta.erro(), erro)) return canal::kFalha;
+        return erro.GetHr();
+    }
+
+    // Logs the demo user in; the session's token.
+    static std::string Sessao(const std::string& apelido, const std::string& senha) {
+        CFachadaTeste f;
+        EXPECT_GE(Entra(f, apelido, senha, CPreparaDemo::kEmpresa), 0) << apelido;
+        return CSessaoCanal::Token();
+    }
+    // The cashier's session holding the demo printer's till credential.
+    static std::string SessaoDoCaixa() {
+        const std::string token = Sessao("CAIXA", "CX456");
+        CSessaoCanal::Define(token);
+        EXPECT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), 0);
+        return token;
+    }
+
+    // An honest call right after: the salesperson reads the master record.
+    void HonestaServida(const std::string& vendedor) {
+        CSessaoCanal::Define(vendedor);
+        CQHDadosMestre mestre;
+        EXPECT_EQ(Status(OperacaoAcesso_LeMestre,
+                         pedidos_canal::Pedido<OperacaoAcesso_LeMestre>::Com(&mestre)),
+                  0)
+            << "a later honest call";
+    }
+
+    // The company's files less the folder locks, which any call takes.
+    std::map<std::string, std::string> Dados() const {
+        std::map<std::string, std::string> arquivos = Arquivos();
+        std::erase_if(arquivos, [](const auto& a) {
+            return std::filesystem::path(a.first).filename().string().rfind("XXMARCA", 0) == 0;
+        });
+        return arquivos;
+    }
+
     std::unique_ptr<CInstalaRemoto> remoto_;
     std::shared_ptr<CCanalCliente> canal_;
 };
+
+using pedidos_canal::Pedido;
+
+// Whether the back end answered the call (whatever it found).
+bool Servida(long status) {
+    return status != canal::kArgumentoInvalido && status != canal::kPrazoEsgotado &&
+           status != canal::kServidorIndisponivel && status != canal::kAcessoNegado;
+}
+
+// A call with the dates of a period, or of one day (the first ignored).
+struct ChamadaDatada {
+    const char* nome;
+    int32_t numero;
+    const std::string* sessao;
+    std::function<std::string(uint32_t inicio, uint32_t fim)> pedido;
+    bool leitura;  // served at its good bounds; writes are tried out of range only
+};
+
+// Out of their range: no calendar day, or past the window the system's
+// dates live in (a 16-bit day count from 130 years back: no 9999).
+constexpr uint32_t kDatasRecusadas[] = {1,          20261301,   20260230, 20250229, 20260100,
+                                        99991231,   0x7FFFFFFF, 0xFFFFFFFF};
+// Within it: none, the first and last days of the default walk, 29/02 of a
+// leap year.
+constexpr uint32_t kDatasAceitas[] = {0, 20120101, 20261231, 20240229};
 
 std::vector<std::string> Cortes(const std::string& completo) {
     std::vector<std::string> cortes;
@@ -141,6 +236,331 @@ TEST_F(RobustezServidor, ChamadasMalFormadasDeCadaLinhaNaoDerrubamOServidor) {
             }
         }
     }
+}
+
+// The faults: BuscaPonteirosTrocaOperador with the final date 0xFFFFFFFF
+// (and every other search by day, open to any session) never answered and
+// held every other call; 31/12/9999 held the lock for many seconds. Every
+// date of a call is checked where it enters: out of its range it is
+// refused at once, the files unchanged, and the next honest call served;
+// within it, an inverted range included, the call is served.
+TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
+    const std::string vendedor = Sessao("VENDEDOR", "VD789");
+    const std::string supervisor = Sessao("SUPERVISOR", "SUP123");
+    const std::string caixa = SessaoDoCaixa();
+
+    const auto troca = [](uint32_t i, uint32_t f) {
+        _REG_QH_FILTRO_TROCA_OPERADORPS filtro{};
+        filtro.DataInicial = i;
+        filtro.DataFinal = f;
+        return filtro;
+    };
+    const auto mapa = [](uint32_t i, uint32_t f) {
+        _REG_QH_FILTRO_MAPA_RESUMOPS filtro{};
+        filtro.DataInicial = i;
+        filtro.DataFinal = f;
+        return filtro;
+    };
+    const std::vector<ChamadaDatada> chamadas = {
+        {"BuscaPonteirosTrocaOperador", OperacaoAcesso_BuscaPonteirosTrocaOperador, &vendedor,
+         [&](uint32_t i, uint32_t f) {
+             _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
+             return Pedido<OperacaoAcesso_BuscaPonteirosTrocaOperador>::Com(troca(i, f), &chaves);
+         },
+         true},
+        {"BuscaTrocaOperador", OperacaoAcesso_BuscaTrocaOperador, &vendedor,
+         [&](uint32_t i, uint32_t f) {
+             T_Lista<CQHDadosTrocaOperador> lista;
+             return Pedido<OperacaoAcesso_BuscaTrocaOperador>::Com(troca(i, f), &lista);
+         },
+         true},
+        {"BuscaLogCOO", OperacaoAcesso_BuscaLogCOO, &vendedor,
+         [](uint32_t i, uint32_t f) {
+             _REG_QH_FILTRO_LOG_COOPS filtro{};
+             filtro.DataInicial = i;
+             filtro.DataFinal = f;
+             T_Lista<CQHDadosControleEmissorECF> lista;
+             return Pedido<OperacaoAcesso_BuscaLogCOO>::Com(filtro, &lista);
+         },
+         true},
+        {"BuscaPonteirosMapaResumo", OperacaoAcesso_BuscaPonteirosMapaResumo, &vendedor,
+         [&](uint32_t i, uint32_t f) {
+             _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
+             return Pedido<OperacaoAcesso_BuscaPonteirosMapaResumo>::Com(mapa(i, f), &chaves);
+         },
+         true},
+        {"BuscaMapaResumo", OperacaoAcesso_BuscaMapaResumo, &vendedor,
+         [&](uint32_t i, uint32_t f) {
+             T_Lista<CQHDadosMapaResumo> lista;
+             return Pedido<OperacaoAcesso_BuscaMapaResumo>::Com(mapa(i, f), &lista);
+         },
+         true},
+        {"BuscaListaMovimentoCaixa", OperacaoAcesso_BuscaListaMovimentoCaixa, &vendedor,
+         [](uint32_t i, uint32_t f) {
+             _REG_QH_FILTRO_CUPOM_MOVIMENTO_CAIXAPS filtro{};
+             filtro.DataInicial = i;
+             filtro.DataFinal = f;
+             T_Lista<CQHDadosCupomMovimentoCaixa> lista;
+             return Pedido<OperacaoAcesso_BuscaListaMovimentoCaixa>::Com(filtro, &lista);
+         },
+         true},
+        {"BuscaPonteirosCupomFiscal", OperacaoAcesso_BuscaPonteirosCupomFiscal, &vendedor,
+         [](uint32_t i, uint32_t f) {
+             _REG_QH_FILTRO_CUPOMPS filtro{};
+             filtro.DataMovimentacaoInicial = i;
+             filtro.DataMovimentacaoFinal = f;
+             _REG_QH_LISTA_POSICAO_CUPOMPS posicoes{};
+             return Pedido<OperacaoAcesso_BuscaPonteirosCupomFiscal>::Com(filtro, &posicoes);
+         },
+         true},
+        {"LeUltimoCupomFiscal", OperacaoAcesso_LeUltimoCupomFiscal, &vendedor,
+         [](uint32_t, uint32_t f) {
+             CQHDadosCupom cupom;
+             return Pedido<OperacaoAcesso_LeUltimoCupomFiscal>::Com(uint32_t{1}, f, &cupom,
+                                                                    uint32_t{0});
+         },
+         true},
+        {"GerarArquivoConvenio5795", OperacaoAcesso_GerarArquivoConvenio5795, &vendedor,
+         [](uint32_t i, uint32_t f) {
+             _REG_QH_PARAMETROS_CONVENIO_5795PS p{};
+             p.DataInicial = i;
+             p.DataFinal = f;
+             p.PonteiroFilial = 1;
+             std::string nome;
+             return Pedido<OperacaoAcesso_GerarArquivoConvenio5795>::Com(&p, &nome, false);
+         },
+         false},
+        {"GeraIntegracaoMapaResumo", OperacaoAcesso_GeraIntegracaoMapaResumo, &supervisor,
+         [](uint32_t i, uint32_t f) {
+             _REG_QH_INTEGRACAO_MAPA_RESUMOPS integracao{};
+             integracao.DataInicial = i;
+             integracao.DataFinal = f;
+             _REG_QH_LISTA_INTEGRACAO_ERROPS erros{};
+             return Pedido<OperacaoAcesso_GeraIntegracaoMapaResumo>::Com(&integracao, &erros);
+         },
+         false},
+        {"GerarArquivoCotepe0908", OperacaoAcesso_GerarArquivoCotepe0908, &supervisor,
+         [](uint32_t i, uint32_t f) {
+             _REG_QH_PARAMETROS_COTEPE_0908PS p{};
+             p.DataInicial = i;
+             p.DataFinal = f;
+             p.PonteiroFilial = 1;
+             std::string nome;
+             return Pedido<OperacaoAcesso_GerarArquivoCotepe0908>::Com(&p, &nome, false);
+         },
+         false},
+        {"BuscaNumeroRelatorioMap", OperacaoAcesso_BuscaNumeroRelatorioMap, &supervisor,
+         [](uint32_t, uint32_t f) {
+             _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS controle{};
+             controle.DataMovimentacao = f;
+             controle.PonteiroFilial = 1;
+             return Pedido<OperacaoAcesso_BuscaNumeroRelatorioMap>::Com(&controle);
+         },
+         false},
+        {"GravaTrocaOperador", OperacaoAcesso_GravaTrocaOperador, &caixa,
+         [](uint32_t, uint32_t f) {
+             CQHDadosTrocaOperador registro;
+             registro.SetPonteiroECF(1);
+             registro.SetDataTroca(f);
+             uint64_t gravada = 0;
+             return Pedido<OperacaoAcesso_GravaTrocaOperador>::Com(uint64_t{0}, &registro,
+                                                                   &gravada);
+         },
+         false},
+        {"GravaCupomFiscal", OperacaoAcesso_GravaCupomFiscal, &caixa,
+         [](uint32_t, uint32_t f) {
+             CQHDadosCupom cupom;
+             cupom.SetPonteiroFilial(1);
+             cupom.SetPonteiroEmissorECF(1);
+             cupom.SetNumeroCOO(4245);
+             cupom.SetDataEmissao(f);
+             cupom.SetDataMovimentacao(f);
+             return Pedido<OperacaoAcesso_GravaCupomFiscal>::Com(&cupom);
+         },
+         false},
+    };
+
+    for (const ChamadaDatada& c : chamadas) {
+        SCOPED_TRACE(c.nome);
+        CSessaoCanal::Define(*c.sessao);
+        if (c.leitura) {
+            for (const uint32_t d : kDatasAceitas)
+                EXPECT_TRUE(Servida(Status(c.numero, c.pedido(d == 0 ? 0 : 20120101, d)))) << d;
+            EXPECT_TRUE(Servida(Status(c.numero, c.pedido(20261231, 20120101))))
+                << "an inverted range";
+        }
+        // A call of one day ignores the first date.
+        const bool periodo = c.pedido(20260101, 0) != c.pedido(20260102, 0);
+        const std::map<std::string, std::string> antes = Dados();
+        for (const uint32_t d : kDatasRecusadas) {
+            CSessaoCanal::Define(*c.sessao);
+            EXPECT_EQ(Status(c.numero, c.pedido(20260101, d)), canal::kArgumentoInvalido)
+                << "final date " << d;
+            if (periodo) {
+                CSessaoCanal::Define(*c.sessao);
+                EXPECT_EQ(Status(c.numero, c.pedido(d, 0)), canal::kArgumentoInvalido)
+                    << "first date " << d;
+            }
+            ASSERT_TRUE(MesmoProcesso());
+        }
+        HonestaServida(vendedor);
+        EXPECT_TRUE(Dados() == antes) << "a refused call changed the company's files";
+    }
+    // A form of no day is none either: refused by the map's server, making
+    // no undated files.
+    CSessaoCanal::Define(supervisor);
+    _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS controle{};
+    controle.PonteiroFilial = 1;
+    const std::map<std::string, std::string> antes = Dados();
+    EXPECT_EQ(Status(OperacaoAcesso_BuscaNumeroRelatorioMap,
+                     Pedido<OperacaoAcesso_BuscaNumeroRelatorioMap>::Com(&controle)),
+              canal::kArgumentoInvalido);
+    EXPECT_TRUE(Dados() == antes) << "undated map files";
+    CCredencialCaixa::Apaga();
+}
+
+// The fault: AtualizaStatusIntegracaoMapaResumo with a count of 38400 and
+// one record killed the server (its back end read 38400 records). A count
+// beside one record counts that record at most.
+TEST_F(RobustezServidor, UmaContagemMaiorQueOsRegistrosEnviadosERecusada) {
+    const std::string vendedor = Sessao("VENDEDOR", "VD789");
+    CSessaoCanal::Define(Sessao("SUPERVISOR", "SUP123"));
+    _REG_QH_MAPA_RESUMO_STATUS_INTEGRACAOPS mapa{};
+    _REG_QH_CUPOM_FISCAL_STATUS_INTEGRACAOPS cupom{};
+    for (const uint32_t quantidade : {2u, 38400u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(quantidade);
+        EXPECT_EQ(Status(OperacaoAcesso_AtualizaStatusIntegracaoMapaResumo,
+                         Pedido<OperacaoAcesso_AtualizaStatusIntegracaoMapaResumo>::Com(
+                             quantidade, &mapa)),
+                  canal::kArgumentoInvalido);
+        EXPECT_EQ(Status(OperacaoAcesso_AtualizaStatusIntegracaoCupomFiscal,
+                         Pedido<OperacaoAcesso_AtualizaStatusIntegracaoCupomFiscal>::Com(
+                             quantidade, &cupom)),
+                  canal::kArgumentoInvalido);
+        ASSERT_TRUE(MesmoProcesso());
+    }
+    // The one record's count is answered by the back end (no such map).
+    const std::map<std::string, std::string> antes = Dados();
+    mapa.ChaveCompostaMapaResumo = CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, 0,
+                                                                         20260105, 1);
+    const long um = Status(OperacaoAcesso_AtualizaStatusIntegracaoMapaResumo,
+                           Pedido<OperacaoAcesso_AtualizaStatusIntegracaoMapaResumo>::Com(
+                               uint32_t{1}, &mapa));
+    EXPECT_TRUE(Servida(um)) << um;
+    EXPECT_TRUE(Dados() == antes) << "a status of no map made its day's files";
+    ASSERT_TRUE(MesmoProcesso());
+    HonestaServida(vendedor);
+}
+
+// The faults: a salesperson's BuscaMonitoramentoSincronizacao made
+// QHSINCRO.DAT, and a till's undated coupon, refused, left a QHCXPE.DAT. A
+// read and a refused write leave the company's files as they were.
+TEST_F(RobustezServidor, LeiturasEGravacoesRecusadasNaoFazemArquivos) {
+    const std::string vendedor = Sessao("VENDEDOR", "VD789");
+    const std::string caixa = SessaoDoCaixa();
+    const std::map<std::string, std::string> antes = Dados();
+    CSessaoCanal::Define(vendedor);
+    _REG_QH_FILTRO_MONITORAMENTO_SINCRONIZACAOPS filtro{};
+    T_Lista<CQHDadosMonitoramentoSincronizacao> lista;
+    EXPECT_TRUE(Servida(
+        Status(OperacaoAcesso_BuscaMonitoramentoSincronizacao,
+               Pedido<OperacaoAcesso_BuscaMonitoramentoSincronizacao>::Com(filtro, &lista))));
+    CSessaoCanal::Define(caixa);
+    CQHDadosCupom cupom;
+    cupom.SetPonteiroFilial(1);
+    cupom.SetPonteiroEmissorECF(1);
+    cupom.SetNumeroCOO(4246);
+    EXPECT_LT(Status(OperacaoAcesso_GravaCupomFiscal,
+                     Pedido<OperacaoAcesso_GravaCupomFiscal>::Com(&cupom)),
+              0)
+        << "an undated coupon";
+    const std::map<std::string, std::string> depois = Dados();
+    for (const auto& [caminho, bytes] : depois)
+        EXPECT_TRUE(antes.count(caminho) != 0 && antes.at(caminho) == bytes) << caminho;
+    EXPECT_EQ(depois.size(), antes.size());
+    CCredencialCaixa::Apaga();
+}
+
+// The fault: GravaExportacao at number 0x7FFFFFFF answered success and left
+// a 584 GB sparse QHEXPCAB.DAT, whose every plain read then held the
+// server. A number names a stored export or is refused; the file holds only
+// what its records fill.
+TEST_F(RobustezServidor, UmNumeroDeRegistroForaDoArquivoERecusado) {
+    const std::string vendedor = Sessao("VENDEDOR", "VD789");
+    CSessaoCanal::Define(Sessao("SUPERVISOR", "SUP123"));
+    CQHDadosExportacao exportacao;
+    exportacao.SetTipoExportacao(0);
+    exportacao.SetCodigo("BAL");
+    exportacao.SetNome("Balanca");
+    const auto grava = [&](uint32_t numero) {
+        return Status(OperacaoAcesso_GravaExportacao,
+                      Pedido<OperacaoAcesso_GravaExportacao>::Com(numero, &exportacao, &numero));
+    };
+    // A new export: the last of the file.
+    uint32_t ultima = 0;
+    {
+        CFachadaTeste f;
+        f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
+        ASSERT_GE(f.GravaExportacao(0, &exportacao, &ultima), 0);
+    }
+    ASSERT_NE(ultima, 0u);
+    const std::map<std::string, std::string> antes = Dados();
+    for (const uint32_t numero : {ultima + 1, ultima + 1000, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        EXPECT_EQ(grava(numero), QH_E_REGISTRO_INVALIDO) << numero;
+        ASSERT_TRUE(MesmoProcesso());
+    }
+    EXPECT_TRUE(Dados() == antes) << "a refused write changed the company's files";
+    EXPECT_GE(grava(ultima), 0) << "the stored export, rewritten";
+    // What the export screen sends, served at once.
+    CSessaoCanal::Define(vendedor);
+    _REG_QH_FILTRO_EXPORTACAOPS filtro{};
+    _REG_QH_PONTEIROSPS ponteiros{};
+    EXPECT_GE(Status(OperacaoAcesso_BuscaPonteirosExportacao,
+                     Pedido<OperacaoAcesso_BuscaPonteirosExportacao>::Com(filtro, &ponteiros)),
+              0);
+    for (const auto& [caminho, bytes] : Dados()) {
+        if (std::filesystem::path(caminho).filename() == "QHEXPCAB.DAT") {
+            EXPECT_EQ(bytes.size(), (ultima + 1) * sizeof(REG_QH_EXPORTACAO))
+                << "its header and exports only";
+        }
+    }
+}
+
+// The fault: SIGTERM did not end a server whose call held on (there: a walk
+// that never ended); the site's stop hung. A call held inside the back end
+// on purpose (a folder lock another process keeps, which the server would
+// wait for long past the budget of the test's settings) does not hold the
+// stop: the server ends within a few seconds, and the next start serves.
+TEST_F(RobustezServidor, SIGTERMEncerraOServidorComUmaChamadaPresa) {
+    ASSERT_TRUE(servidor_.Para());
+    // A budget longer than the lock's own wait: only the stop ends the call.
+    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave,
+                                      "PrazoTravaMs", 600000));
+    ASSERT_TRUE(IniciaServidor());
+    const std::string supervisor = Sessao("SUPERVISOR", "SUP123");
+    CQHArqMarca marca;
+    ASSERT_EQ(marca.CriaMarca(GetDiretorioEmpresa(CPreparaDemo::kEmpresa),
+                              CServidor::MARCA_EXPORTACAO),
+              0);
+    long presa = 0;
+    std::thread chamada([&] {
+        CSessaoCanal::Define(supervisor);
+        CFachadaTeste f;
+        f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
+        CQHDadosExportacao exportacao;
+        exportacao.SetTipoExportacao(0);
+        uint32_t numero = 0;
+        presa = f.GravaExportacao(0, &exportacao, &numero);
+    });
+    // Time for the call to reach the lock's wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(servidor_.ParaDentroDe(8000)) << "SIGTERM did not end the server in time";
+    chamada.join();
+    EXPECT_LT(presa, 0) << "the held call was not stored";
+    marca.LiberaMarca();
+    canal_.reset();
+    ASSERT_TRUE(IniciaServidor());
+    HonestaServida(Sessao("VENDEDOR", "VD789"));
 }
 
 }  // namespace
