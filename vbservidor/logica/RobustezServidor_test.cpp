@@ -40,6 +40,7 @@
 #include "vbnucleo/registros/QHParametrosArquivosFiscais.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/servidor/Servidor.h"
+#include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 #include "vbservidor/logica/ProgramaServidorDemoTeste.h"
 
@@ -524,6 +525,80 @@ TEST_F(RobustezServidor, UmNumeroDeRegistroForaDoArquivoERecusado) {
                 << "its header and exports only";
         }
     }
+}
+
+// The fault: a till's GravaTrocaOperador with an absurd key answered
+// success and made 1.7 GB sparse QHTRO files, from which a later search built
+// a 256 MiB answer. A key names a stored record of its day or is refused.
+TEST_F(RobustezServidor, UmaChaveForaDoArquivoDoDiaERecusada) {
+    const std::string vendedor = Sessao("VENDEDOR", "VD789");
+    CSessaoCanal::Define(SessaoDoCaixa());
+    constexpr uint32_t kDia = 20260105;
+    const auto chave = [](uint32_t dia, uint64_t posicao) {
+        return CQHChaveComposta::CreateChaveComposta(
+            TipoChaveDiaria, CServidorMestre::kModuloTrocaOperador, dia, posicao);
+    };
+    const auto grava = [&](uint64_t c) {
+        CQHDadosTrocaOperador troca;
+        troca.SetPonteiroECF(1);
+        troca.SetDataTroca(kDia);
+        troca.SetHoraTroca(80000);
+        uint64_t gravada = 0;
+        return Status(OperacaoAcesso_GravaTrocaOperador,
+                      Pedido<OperacaoAcesso_GravaTrocaOperador>::Com(c, &troca, &gravada));
+    };
+    std::map<std::string, std::string> antes = Dados();
+    EXPECT_EQ(grava(chave(kDia, 1)), QH_E_REGISTRO_INVALIDO) << "a day without records";
+    EXPECT_TRUE(Dados() == antes) << "the day's files were made";
+    ASSERT_GE(grava(0), 0) << "an operator change of the day";
+    antes = Dados();
+    for (const uint64_t posicao : {uint64_t{2}, uint64_t{1000}, uint64_t{0xFFFFFF}}) {
+        EXPECT_EQ(grava(chave(kDia, posicao)), QH_E_REGISTRO_INVALIDO) << posicao;
+        ASSERT_TRUE(MesmoProcesso());
+    }
+    // A key of no day the window holds is refused where it enters.
+    for (const uint32_t dia : {20261301u, 99991231u})
+        EXPECT_EQ(grava(chave(dia, 1)), canal::kArgumentoInvalido) << dia;
+    EXPECT_EQ(grava(0xFFFFFFFFFFFFFFFFull), canal::kArgumentoInvalido);
+    EXPECT_TRUE(Dados() == antes) << "a refused write changed the company's files";
+    EXPECT_GE(grava(chave(kDia, 1)), 0) << "the stored record, rewritten";
+    HonestaServida(vendedor);
+    CCredencialCaixa::Apaga();
+}
+
+// The fault: a call held the server's one lock for as long as its walk
+// lasted (12 to 22 s for a plausible 31/12/9999), so every other call
+// waited. A call runs on the back ends within a small budget: held inside
+// the back end past it (a folder lock another process keeps), it is ended
+// with an error, and the calls behind it are served while it would still
+// have been waiting.
+TEST_F(RobustezServidor, UmaChamadaAlemDoOrcamentoEEncerradaEAsOutrasSeguem) {
+    ASSERT_TRUE(servidor_.Para());
+    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave,
+                                      "PrazoTravaMs", 300));
+    ASSERT_TRUE(IniciaServidor());
+    CSessaoCanal::Define(Sessao("SUPERVISOR", "SUP123"));
+    CQHArqMarca marca;
+    ASSERT_EQ(marca.CriaMarca(GetDiretorioEmpresa(CPreparaDemo::kEmpresa),
+                              CServidor::MARCA_EXPORTACAO),
+              0);
+    long presa = 0;
+    std::thread chamada([&] {
+        CFachadaTeste f;
+        f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
+        CQHDadosExportacao exportacao;
+        exportacao.SetTipoExportacao(0);
+        uint32_t numero = 0;
+        presa = f.GravaExportacao(0, &exportacao, &numero);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The lock is still held: the call behind is served once the held one
+    // has been ended.
+    CQHDadosMestre mestre;
+    EXPECT_EQ(Status(OperacaoAcesso_LeMestre, Pedido<OperacaoAcesso_LeMestre>::Com(&mestre)), 0);
+    chamada.join();
+    EXPECT_EQ(presa, canal::kPrazoEsgotado) << "the held call ended with an error";
+    marca.LiberaMarca();
 }
 
 // The fault: SIGTERM did not end a server whose call held on (there: a walk
