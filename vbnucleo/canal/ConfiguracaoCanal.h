@@ -21,7 +21,9 @@
 //                    check) of one nickname from one client address before
 //                    that address's cool-off; 5
 //   TentativasLoginTotal  failed checks of one nickname from every address
-//                    before its cool-off everywhere; 100
+//                    before the addresses that have not logged in with it
+//                    share one check a minute, until a cool-off without
+//                    failures; 100
 //   AtrasoLoginMs    after its second failure, an address's next check of
 //                    that nickname waits this long, doubled at every further
 //                    failure; 1000

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -131,12 +132,23 @@ protected:
             << "a later honest call";
     }
 
-    // The company's files less the folder locks, which any call takes.
+    // The company's files less the folder locks, which any call takes; a
+    // file past 16 MiB (none of the demo's) by its length alone, unread.
     std::map<std::string, std::string> Dados() const {
-        std::map<std::string, std::string> arquivos = Arquivos();
-        std::erase_if(arquivos, [](const auto& a) {
-            return std::filesystem::path(a.first).filename().string().rfind("XXMARCA", 0) == 0;
-        });
+        std::map<std::string, std::string> arquivos;
+        for (const auto& e :
+             std::filesystem::recursive_directory_iterator(pasta_.Arquivo("dados"))) {
+            if (!e.is_regular_file() || e.path().filename().string().rfind("XXMARCA", 0) == 0)
+                continue;
+            if (e.file_size() > (16u << 20)) {
+                arquivos[e.path().string()] = "length " + std::to_string(e.file_size());
+                continue;
+            }
+            std::ifstream f(e.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << f.rdbuf();
+            arquivos[e.path().string()] = bytes.str();
+        }
         return arquivos;
     }
 
@@ -154,12 +166,22 @@ bool Servida(long status) {
 
 // A call with the dates of a period, or of one day (the first ignored).
 struct ChamadaDatada {
-    const char* nome;
     int32_t numero;
     const std::string* sessao;
     std::function<std::string(uint32_t inicio, uint32_t fim)> pedido;
     bool leitura;  // served at its good bounds; writes are tried out of range only
 };
+
+// A search of the period's records: its filter's first and last dates, its
+// list of answers.
+template <EOperacaoAcesso Op, class Filtro, class Lista>
+std::string PedidoDoPeriodo(uint32_t inicio, uint32_t fim) {
+    Filtro filtro{};
+    filtro.DataInicial = inicio;
+    filtro.DataFinal = fim;
+    Lista lista{};
+    return Pedido<Op>::Com(filtro, &lista);
+}
 
 // Out of their range: no calendar day, or past the window the system's
 // dates live in (a 16-bit day count from 130 years back: no 9999).
@@ -250,62 +272,29 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
     const std::string supervisor = Sessao("SUPERVISOR", "SUP123");
     const std::string caixa = SessaoDoCaixa();
 
-    const auto troca = [](uint32_t i, uint32_t f) {
-        _REG_QH_FILTRO_TROCA_OPERADORPS filtro{};
-        filtro.DataInicial = i;
-        filtro.DataFinal = f;
-        return filtro;
-    };
-    const auto mapa = [](uint32_t i, uint32_t f) {
-        _REG_QH_FILTRO_MAPA_RESUMOPS filtro{};
-        filtro.DataInicial = i;
-        filtro.DataFinal = f;
-        return filtro;
-    };
+    using Chaves = _REG_QH_LISTA_CHAVE_COMPOSTAPS;
+    using Troca = _REG_QH_FILTRO_TROCA_OPERADORPS;
+    using Mapa = _REG_QH_FILTRO_MAPA_RESUMOPS;
     const std::vector<ChamadaDatada> chamadas = {
-        {"BuscaPonteirosTrocaOperador", OperacaoAcesso_BuscaPonteirosTrocaOperador, &vendedor,
-         [&](uint32_t i, uint32_t f) {
-             _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
-             return Pedido<OperacaoAcesso_BuscaPonteirosTrocaOperador>::Com(troca(i, f), &chaves);
-         },
+        {OperacaoAcesso_BuscaPonteirosTrocaOperador, &vendedor,
+         &PedidoDoPeriodo<OperacaoAcesso_BuscaPonteirosTrocaOperador, Troca, Chaves>, true},
+        {OperacaoAcesso_BuscaTrocaOperador, &vendedor,
+         &PedidoDoPeriodo<OperacaoAcesso_BuscaTrocaOperador, Troca, T_Lista<CQHDadosTrocaOperador>>,
          true},
-        {"BuscaTrocaOperador", OperacaoAcesso_BuscaTrocaOperador, &vendedor,
-         [&](uint32_t i, uint32_t f) {
-             T_Lista<CQHDadosTrocaOperador> lista;
-             return Pedido<OperacaoAcesso_BuscaTrocaOperador>::Com(troca(i, f), &lista);
-         },
+        {OperacaoAcesso_BuscaLogCOO, &vendedor,
+         &PedidoDoPeriodo<OperacaoAcesso_BuscaLogCOO, _REG_QH_FILTRO_LOG_COOPS,
+                          T_Lista<CQHDadosControleEmissorECF>>,
          true},
-        {"BuscaLogCOO", OperacaoAcesso_BuscaLogCOO, &vendedor,
-         [](uint32_t i, uint32_t f) {
-             _REG_QH_FILTRO_LOG_COOPS filtro{};
-             filtro.DataInicial = i;
-             filtro.DataFinal = f;
-             T_Lista<CQHDadosControleEmissorECF> lista;
-             return Pedido<OperacaoAcesso_BuscaLogCOO>::Com(filtro, &lista);
-         },
+        {OperacaoAcesso_BuscaPonteirosMapaResumo, &vendedor,
+         &PedidoDoPeriodo<OperacaoAcesso_BuscaPonteirosMapaResumo, Mapa, Chaves>, true},
+        {OperacaoAcesso_BuscaMapaResumo, &vendedor,
+         &PedidoDoPeriodo<OperacaoAcesso_BuscaMapaResumo, Mapa, T_Lista<CQHDadosMapaResumo>>, true},
+        {OperacaoAcesso_BuscaListaMovimentoCaixa, &vendedor,
+         &PedidoDoPeriodo<OperacaoAcesso_BuscaListaMovimentoCaixa,
+                          _REG_QH_FILTRO_CUPOM_MOVIMENTO_CAIXAPS,
+                          T_Lista<CQHDadosCupomMovimentoCaixa>>,
          true},
-        {"BuscaPonteirosMapaResumo", OperacaoAcesso_BuscaPonteirosMapaResumo, &vendedor,
-         [&](uint32_t i, uint32_t f) {
-             _REG_QH_LISTA_CHAVE_COMPOSTAPS chaves{};
-             return Pedido<OperacaoAcesso_BuscaPonteirosMapaResumo>::Com(mapa(i, f), &chaves);
-         },
-         true},
-        {"BuscaMapaResumo", OperacaoAcesso_BuscaMapaResumo, &vendedor,
-         [&](uint32_t i, uint32_t f) {
-             T_Lista<CQHDadosMapaResumo> lista;
-             return Pedido<OperacaoAcesso_BuscaMapaResumo>::Com(mapa(i, f), &lista);
-         },
-         true},
-        {"BuscaListaMovimentoCaixa", OperacaoAcesso_BuscaListaMovimentoCaixa, &vendedor,
-         [](uint32_t i, uint32_t f) {
-             _REG_QH_FILTRO_CUPOM_MOVIMENTO_CAIXAPS filtro{};
-             filtro.DataInicial = i;
-             filtro.DataFinal = f;
-             T_Lista<CQHDadosCupomMovimentoCaixa> lista;
-             return Pedido<OperacaoAcesso_BuscaListaMovimentoCaixa>::Com(filtro, &lista);
-         },
-         true},
-        {"BuscaPonteirosCupomFiscal", OperacaoAcesso_BuscaPonteirosCupomFiscal, &vendedor,
+        {OperacaoAcesso_BuscaPonteirosCupomFiscal, &vendedor,
          [](uint32_t i, uint32_t f) {
              _REG_QH_FILTRO_CUPOMPS filtro{};
              filtro.DataMovimentacaoInicial = i;
@@ -314,14 +303,14 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
              return Pedido<OperacaoAcesso_BuscaPonteirosCupomFiscal>::Com(filtro, &posicoes);
          },
          true},
-        {"LeUltimoCupomFiscal", OperacaoAcesso_LeUltimoCupomFiscal, &vendedor,
+        {OperacaoAcesso_LeUltimoCupomFiscal, &vendedor,
          [](uint32_t, uint32_t f) {
              CQHDadosCupom cupom;
              return Pedido<OperacaoAcesso_LeUltimoCupomFiscal>::Com(uint32_t{1}, f, &cupom,
                                                                     uint32_t{0});
          },
          true},
-        {"GerarArquivoConvenio5795", OperacaoAcesso_GerarArquivoConvenio5795, &vendedor,
+        {OperacaoAcesso_GerarArquivoConvenio5795, &vendedor,
          [](uint32_t i, uint32_t f) {
              _REG_QH_PARAMETROS_CONVENIO_5795PS p{};
              p.DataInicial = i;
@@ -331,7 +320,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
              return Pedido<OperacaoAcesso_GerarArquivoConvenio5795>::Com(&p, &nome, false);
          },
          false},
-        {"GeraIntegracaoMapaResumo", OperacaoAcesso_GeraIntegracaoMapaResumo, &supervisor,
+        {OperacaoAcesso_GeraIntegracaoMapaResumo, &supervisor,
          [](uint32_t i, uint32_t f) {
              _REG_QH_INTEGRACAO_MAPA_RESUMOPS integracao{};
              integracao.DataInicial = i;
@@ -340,7 +329,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
              return Pedido<OperacaoAcesso_GeraIntegracaoMapaResumo>::Com(&integracao, &erros);
          },
          false},
-        {"GerarArquivoCotepe0908", OperacaoAcesso_GerarArquivoCotepe0908, &supervisor,
+        {OperacaoAcesso_GerarArquivoCotepe0908, &supervisor,
          [](uint32_t i, uint32_t f) {
              _REG_QH_PARAMETROS_COTEPE_0908PS p{};
              p.DataInicial = i;
@@ -350,7 +339,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
              return Pedido<OperacaoAcesso_GerarArquivoCotepe0908>::Com(&p, &nome, false);
          },
          false},
-        {"BuscaNumeroRelatorioMap", OperacaoAcesso_BuscaNumeroRelatorioMap, &supervisor,
+        {OperacaoAcesso_BuscaNumeroRelatorioMap, &supervisor,
          [](uint32_t, uint32_t f) {
              _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS controle{};
              controle.DataMovimentacao = f;
@@ -358,7 +347,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
              return Pedido<OperacaoAcesso_BuscaNumeroRelatorioMap>::Com(&controle);
          },
          false},
-        {"GravaTrocaOperador", OperacaoAcesso_GravaTrocaOperador, &caixa,
+        {OperacaoAcesso_GravaTrocaOperador, &caixa,
          [](uint32_t, uint32_t f) {
              CQHDadosTrocaOperador registro;
              registro.SetPonteiroECF(1);
@@ -368,7 +357,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
                                                                    &gravada);
          },
          false},
-        {"GravaCupomFiscal", OperacaoAcesso_GravaCupomFiscal, &caixa,
+        {OperacaoAcesso_GravaCupomFiscal, &caixa,
          [](uint32_t, uint32_t f) {
              CQHDadosCupom cupom;
              cupom.SetPonteiroFilial(1);
@@ -382,7 +371,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
     };
 
     for (const ChamadaDatada& c : chamadas) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(kOperacoesAcesso[c.numero].nome);
         CSessaoCanal::Define(*c.sessao);
         if (c.leitura) {
             for (const uint32_t d : kDatasAceitas)
@@ -507,7 +496,8 @@ TEST_F(RobustezServidor, UmNumeroDeRegistroForaDoArquivoERecusado) {
     ASSERT_NE(ultima, 0u);
     const std::map<std::string, std::string> antes = Dados();
     for (const uint32_t numero : {ultima + 1, ultima + 1000, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
-        EXPECT_EQ(grava(numero), QH_E_REGISTRO_INVALIDO) << numero;
+        // Stops at the first accepted: it would leave a file of its number's size.
+        ASSERT_EQ(grava(numero), QH_E_REGISTRO_INVALIDO) << numero;
         ASSERT_TRUE(MesmoProcesso());
     }
     EXPECT_TRUE(Dados() == antes) << "a refused write changed the company's files";
@@ -519,9 +509,10 @@ TEST_F(RobustezServidor, UmNumeroDeRegistroForaDoArquivoERecusado) {
     EXPECT_GE(Status(OperacaoAcesso_BuscaPonteirosExportacao,
                      Pedido<OperacaoAcesso_BuscaPonteirosExportacao>::Com(filtro, &ponteiros)),
               0);
-    for (const auto& [caminho, bytes] : Dados()) {
-        if (std::filesystem::path(caminho).filename() == "QHEXPCAB.DAT") {
-            EXPECT_EQ(bytes.size(), (ultima + 1) * sizeof(REG_QH_EXPORTACAO))
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(pasta_.Arquivo("dados"))) {
+        if (e.path().filename() == "QHEXPCAB.DAT") {
+            EXPECT_EQ(e.file_size(), (ultima + 1) * sizeof(REG_QH_EXPORTACAO))
                 << "its header and exports only";
         }
     }
@@ -553,7 +544,7 @@ TEST_F(RobustezServidor, UmaChaveForaDoArquivoDoDiaERecusada) {
     ASSERT_GE(grava(0), 0) << "an operator change of the day";
     antes = Dados();
     for (const uint64_t posicao : {uint64_t{2}, uint64_t{1000}, uint64_t{0xFFFFFF}}) {
-        EXPECT_EQ(grava(chave(kDia, posicao)), QH_E_REGISTRO_INVALIDO) << posicao;
+        ASSERT_EQ(grava(chave(kDia, posicao)), QH_E_REGISTRO_INVALIDO) << posicao;
         ASSERT_TRUE(MesmoProcesso());
     }
     // A key of no day the window holds is refused where it enters.
