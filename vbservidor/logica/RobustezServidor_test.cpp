@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "plataforma/Registro.h"
@@ -259,6 +261,91 @@ TEST_F(RobustezServidor, ChamadasMalFormadasDeCadaLinhaNaoDerrubamOServidor) {
             }
         }
     }
+}
+
+// One argument of a request with every plain number at a bound (a count, a
+// record number, a key, a date, a detail); records and lists as the default
+// request has them.
+template <class T>
+struct NoLimite {
+    using V = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<T>>>;
+    explicit NoLimite(uint64_t limite) : limite(limite) { pedidos_canal::NomeiaImpressoraA(valor); }
+    uint64_t limite;
+    V valor{};
+    T Argumento() {
+        if constexpr (std::is_pointer_v<T>) {
+            return &valor;
+        } else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+            return static_cast<V>(limite);
+        } else {
+            return valor;
+        }
+    }
+};
+
+template <class... Ps>
+struct CodificadorNoLimite {
+    template <class... T>
+    static std::string Com(uint64_t limite) {
+        // An array's count is its own: the channel checks it against the
+        // array, and a count past it would read past the array here.
+        if constexpr (!canal::OperacaoTransmissivel<Ps...>() ||
+                      (canal::EhArrayEntrada<std::remove_cvref_t<T>>() || ...)) {
+            return std::string();
+        } else {
+            std::tuple<NoLimite<T>...> argumentos{NoLimite<T>(limite)...};
+            CEscritorCanal w;
+            std::apply([&](auto&... a) { canal::CodificaPedido<Ps...>(w, a.Argumento()...); },
+                       argumentos);
+            return w.Saida();
+        }
+    }
+};
+
+using GeradorNoLimite = std::string (*)(uint64_t);
+constexpr GeradorNoLimite kNoLimite[] = {
+#define QH_OP(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)                         \
+    &CodificadorNoLimite<QH_CANAL_PARAMETROS(__VA_ARGS__)>::template Com<QH_TIPOS( \
+        __VA_ARGS__)>,
+#include "vbnucleo/acesso/OperacoesAcesso.def"
+#undef QH_OP
+};
+
+// Every row with its plain numbers at 1, 0x7FFFFFFF and 0xFFFFFFFF, as a
+// salesperson, the till and the supervisor: every call is answered, the
+// process stays, a later honest call is served, and no file of the company
+// grows past what a few records fill.
+TEST_F(RobustezServidor, CadaLinhaComSeusNumerosNosLimites) {
+    const std::string vendedor = Sessao("VENDEDOR", "VD789");
+    const std::string supervisor = Sessao("SUPERVISOR", "SUP123");
+    const std::string caixa = SessaoDoCaixa();
+    int chamadas = 0;
+    for (const std::string* sessao : {&vendedor, &caixa, &supervisor}) {
+        for (int i = 0; i < QuantidadeOperacoesAcesso; ++i) {
+            if (i == OperacaoAcesso_FazLogin ||
+                kOperacoesAcesso[i].servidor == EServidorAcesso::Gerador)
+                continue;
+            for (const uint64_t limite :
+                 {uint64_t{1}, uint64_t{0x7FFFFFFF}, uint64_t{0xFFFFFFFF}}) {
+                const std::string pedido = kNoLimite[i](limite);
+                if (pedido.empty()) continue;
+                SCOPED_TRACE(std::string(kOperacoesAcesso[i].nome) + " at " +
+                             std::to_string(limite));
+                CSessaoCanal::Define(*sessao);
+                ASSERT_NE(Chama(i, pedido), Resultado::SemResposta) << "the server did not answer";
+                ASSERT_TRUE(MesmoProcesso());
+                ++chamadas;
+            }
+        }
+        HonestaServida(vendedor);
+    }
+    // Every row but the array reads' (their counts are the arrays').
+    EXPECT_GT(chamadas, 3 * 3 * (QuantidadeOperacoesAcesso - 20));
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(pasta_.Arquivo("dados"))) {
+        if (e.is_regular_file()) EXPECT_LT(e.file_size(), 64u << 20) << e.path();
+    }
+    CCredencialCaixa::Apaga();
 }
 
 // The faults: BuscaPonteirosTrocaOperador with the final date 0xFFFFFFFF
