@@ -134,6 +134,30 @@ protected:
             << "a later honest call";
     }
 
+    // The server started again with that budget of a call on the back ends,
+    // and a supervisor's export write on a thread of its own, held inside
+    // the back end while this process keeps the export folder's lock.
+    void PrendeUmaChamada(uint32_t orcamentoMs, CQHArqMarca* marca, std::thread* chamada,
+                          long* status) {
+        ASSERT_TRUE(servidor_.Para());
+        ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave,
+                                          "PrazoTravaMs", orcamentoMs));
+        ASSERT_TRUE(IniciaServidor());
+        CSessaoCanal::Define(Sessao("SUPERVISOR", "SUP123"));
+        ASSERT_EQ(marca->CriaMarca(GetDiretorioEmpresa(CPreparaDemo::kEmpresa),
+                                   CServidor::MARCA_EXPORTACAO),
+                  0);
+        *chamada = std::thread([status, token = CSessaoCanal::Token()] {
+            CSessaoCanal::Define(token);
+            CFachadaTeste f;
+            f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
+            CQHDadosExportacao exportacao;
+            exportacao.SetTipoExportacao(0);
+            uint32_t numero = 0;
+            *status = f.GravaExportacao(0, &exportacao, &numero);
+        });
+    }
+
     // The company's files less the folder locks, which any call takes; a
     // file past 16 MiB (none of the demo's) by its length alone, unread.
     std::map<std::string, std::string> Dados() const {
@@ -183,6 +207,17 @@ std::string PedidoDoPeriodo(uint32_t inicio, uint32_t fim) {
     filtro.DataFinal = fim;
     Lista lista{};
     return Pedido<Op>::Com(filtro, &lista);
+}
+
+// A tax file of the period of the first branch.
+template <EOperacaoAcesso Op, class Parametros>
+std::string PedidoDoArquivo(uint32_t inicio, uint32_t fim) {
+    Parametros p{};
+    p.DataInicial = inicio;
+    p.DataFinal = fim;
+    p.PonteiroFilial = 1;
+    std::string nome;
+    return Pedido<Op>::Com(&p, &nome, false);
 }
 
 // Out of their range: no calendar day, or past the window the system's
@@ -398,14 +433,8 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
          },
          true},
         {OperacaoAcesso_GerarArquivoConvenio5795, &vendedor,
-         [](uint32_t i, uint32_t f) {
-             _REG_QH_PARAMETROS_CONVENIO_5795PS p{};
-             p.DataInicial = i;
-             p.DataFinal = f;
-             p.PonteiroFilial = 1;
-             std::string nome;
-             return Pedido<OperacaoAcesso_GerarArquivoConvenio5795>::Com(&p, &nome, false);
-         },
+         &PedidoDoArquivo<OperacaoAcesso_GerarArquivoConvenio5795,
+                          _REG_QH_PARAMETROS_CONVENIO_5795PS>,
          false},
         {OperacaoAcesso_GeraIntegracaoMapaResumo, &supervisor,
          [](uint32_t i, uint32_t f) {
@@ -417,14 +446,7 @@ TEST_F(RobustezServidor, DatasForaDoCalendarioSaoRecusadasNaEntrada) {
          },
          false},
         {OperacaoAcesso_GerarArquivoCotepe0908, &supervisor,
-         [](uint32_t i, uint32_t f) {
-             _REG_QH_PARAMETROS_COTEPE_0908PS p{};
-             p.DataInicial = i;
-             p.DataFinal = f;
-             p.PonteiroFilial = 1;
-             std::string nome;
-             return Pedido<OperacaoAcesso_GerarArquivoCotepe0908>::Com(&p, &nome, false);
-         },
+         &PedidoDoArquivo<OperacaoAcesso_GerarArquivoCotepe0908, _REG_QH_PARAMETROS_COTEPE_0908PS>,
          false},
         {OperacaoAcesso_BuscaNumeroRelatorioMap, &supervisor,
          [](uint32_t, uint32_t f) {
@@ -651,24 +673,10 @@ TEST_F(RobustezServidor, UmaChaveForaDoArquivoDoDiaERecusada) {
 // with an error, and the calls behind it are served while it would still
 // have been waiting.
 TEST_F(RobustezServidor, UmaChamadaAlemDoOrcamentoEEncerradaEAsOutrasSeguem) {
-    ASSERT_TRUE(servidor_.Para());
-    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave,
-                                      "PrazoTravaMs", 300));
-    ASSERT_TRUE(IniciaServidor());
-    CSessaoCanal::Define(Sessao("SUPERVISOR", "SUP123"));
     CQHArqMarca marca;
-    ASSERT_EQ(marca.CriaMarca(GetDiretorioEmpresa(CPreparaDemo::kEmpresa),
-                              CServidor::MARCA_EXPORTACAO),
-              0);
     long presa = 0;
-    std::thread chamada([&] {
-        CFachadaTeste f;
-        f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
-        CQHDadosExportacao exportacao;
-        exportacao.SetTipoExportacao(0);
-        uint32_t numero = 0;
-        presa = f.GravaExportacao(0, &exportacao, &numero);
-    });
+    std::thread chamada;
+    ASSERT_NO_FATAL_FAILURE(PrendeUmaChamada(300, &marca, &chamada, &presa));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     // The lock is still held: the call behind is served once the held one
     // has been ended.
@@ -685,26 +693,11 @@ TEST_F(RobustezServidor, UmaChamadaAlemDoOrcamentoEEncerradaEAsOutrasSeguem) {
 // wait for long past the budget of the test's settings) does not hold the
 // stop: the server ends within a few seconds, and the next start serves.
 TEST_F(RobustezServidor, SIGTERMEncerraOServidorComUmaChamadaPresa) {
-    ASSERT_TRUE(servidor_.Para());
     // A budget longer than the lock's own wait: only the stop ends the call.
-    ASSERT_TRUE(Registro::GravaNumero(Colmeia::Maquina, ConfiguracaoCanal::kChave,
-                                      "PrazoTravaMs", 600000));
-    ASSERT_TRUE(IniciaServidor());
-    const std::string supervisor = Sessao("SUPERVISOR", "SUP123");
     CQHArqMarca marca;
-    ASSERT_EQ(marca.CriaMarca(GetDiretorioEmpresa(CPreparaDemo::kEmpresa),
-                              CServidor::MARCA_EXPORTACAO),
-              0);
     long presa = 0;
-    std::thread chamada([&] {
-        CSessaoCanal::Define(supervisor);
-        CFachadaTeste f;
-        f.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa), false);
-        CQHDadosExportacao exportacao;
-        exportacao.SetTipoExportacao(0);
-        uint32_t numero = 0;
-        presa = f.GravaExportacao(0, &exportacao, &numero);
-    });
+    std::thread chamada;
+    ASSERT_NO_FATAL_FAILURE(PrendeUmaChamada(600000, &marca, &chamada, &presa));
     // Time for the call to reach the lock's wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(servidor_.ParaDentroDe(8000)) << "SIGTERM did not end the server in time";
