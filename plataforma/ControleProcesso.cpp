@@ -31,6 +31,8 @@ void InstalaTermino() {
 
 bool TerminoPedido() { return g_termino != 0; }
 
+void TerminaJa(int status) { ::_exit(status); }
+
 void ConservaMemoriaLiberada() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);

@@ -14,6 +14,10 @@ int64_t SegundosEpoca();
 void InstalaTermino();
 bool TerminoPedido();
 
+// Ends the process at once with that status, running nothing more of it: for
+// a stop that a stuck step would otherwise hold.
+[[noreturn]] void TerminaJa(int status);
+
 // For a long-lived server: freed memory stays with the process (up to 64 MiB
 // a heap) and its threads share one heap, instead of every call's memory
 // going back to the system and faulting in again at the next call, each

@@ -1,6 +1,7 @@
 // vbservidor: the server program of the tills and offices. Reads the machine
 // hive of VB_REGISTRY; "--porta 0" takes a free port. Prints the port it
-// listens on once it is ready; SIGTERM or SIGINT end it cleanly.
+// listens on once it is ready; SIGTERM or SIGINT end it cleanly, within a few
+// seconds whatever a call is doing.
 // "--revoga EMPRESA SERIE" revokes a till's credential and ends;
 // "--check EMPRESA [GRUPOS] [--replicado]" runs the data-file check and ends;
 // "--registros-paf EMPRESA ECF INICIO FIM" makes the PAF registers file and ends;
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plataforma/ControleProcesso.h"
@@ -80,6 +82,13 @@ int main(int argc, char** argv) {
     std::printf("vbservidor: porta %d\n", programa.Porta());
     std::fflush(stdout);
     while (!controleprocesso::TerminoPedido()) Relogio::Atual().Dorme(100);
+    // The calls under way give up at the stop; one that does not answer in
+    // time does not hold the site's stop.
+    std::thread([] {
+        Relogio::Atual().Dorme(CServidorCanal::kPrazoEncerramentoMs + 3000);
+        std::fprintf(stderr, "vbservidor: a call did not end at the stop; ending anyway\n");
+        controleprocesso::TerminaJa(1);
+    }).detach();
     programa.Encerra();
     return 0;
 }

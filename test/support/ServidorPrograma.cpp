@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -112,6 +113,25 @@ void CServidorPrograma::Mata() {
     m_pid = -1;
     m_porta = 0;
     Fecha();
+}
+
+bool CServidorPrograma::ParaDentroDe(uint32_t limiteMs) {
+    if (m_pid <= 0) return Para();
+    ::kill(m_pid, SIGTERM);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs);
+    int status = 0;
+    bool terminou = false;
+    while (!(terminou = ::waitpid(m_pid, &status, WNOHANG) == m_pid) &&
+           std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!terminou) {
+        Mata();
+        return false;
+    }
+    m_pid = -1;
+    m_porta = 0;
+    Fecha();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool CServidorPrograma::Para() {

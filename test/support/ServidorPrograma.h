@@ -24,6 +24,9 @@ public:
                 std::string* erro, uint32_t porta = 0);
     // SIGTERM, then waits; true when it ended with status 0 (or was not running).
     bool Para();
+    // SIGTERM, then waits up to limiteMs; true when it ended within it with
+    // status 0. One still running then is killed.
+    bool ParaDentroDe(uint32_t limiteMs);
     // SIGKILL, as a server machine that dies: nothing of the program ends
     // cleanly. Waits for its end.
     void Mata();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 
 CQHArqBufferCupom::~CQHArqBufferCupom() { Finaliza(); }
@@ -55,6 +56,11 @@ long CQHArqBufferCupom::AbrePendenciaEstoque() {
     const std::string caminho = Arquivos.GetArqCupomPendenciaEstoque(Replicado, false);
     return StatusArquivo(
         ArqPendenciaEstoque.Abre(caminho, 'G', sizeof(REG_QH_CUPOM_PENDENCIA_ESTOQUE), true, true));
+}
+
+bool CQHArqBufferCupom::ExistePendenciaEstoque() const {
+    return ArqPendenciaEstoque.EstaAberto() ||
+           sistemaarquivos::ArquivoComum(Arquivos.GetArqCupomPendenciaEstoque(Replicado, false));
 }
 
 int CQHArqBufferCupom::ExisteArquivo(uint64_t mascara, int32_t periodo, bool dia) {

@@ -56,6 +56,8 @@ public:
     // disk together with the day's files.
     CQHArqEx ArqPendenciaEstoque;
     long AbrePendenciaEstoque();
+    // Whether that file is open or on disk (nothing is created).
+    bool ExistePendenciaEstoque() const;
 
 protected:
     long OnAbrir() override;

@@ -7,6 +7,7 @@
 #include "plataforma/EspacoDisco.h"
 #include "plataforma/Relogio.h"
 #include "vbnucleo/base/CodigosErroArquivo.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/base/QHArqEx.h"
 
 namespace {
@@ -80,6 +81,12 @@ int32_t CQHArqMarca::CriaMarca(const std::string& pasta, uint8_t n) {
                 causa == CausaArquivo::diskFull ? ARQ_DISCO_CHEIO : ARQ_ACESSO_NEGADO;
             return Falha(codigo, "Não foi possível criar a trava na pasta " + nomePasta + ": " +
                                      Motivo(erro));
+        }
+        // A server's call waits no longer than its own limit, nor past a stop.
+        if (prazo_chamada::Esgotado()) {
+            return Falha(falha, "A pasta " + nomePasta +
+                                    " continua travada e a chamada passou do seu prazo (" +
+                                    caminhoMarca_ + ").");
         }
         if (relogio.Ticks() - inicio >= kEsperaMaximaMs) {
             if (causa == CausaArquivo::sharingViolation) {

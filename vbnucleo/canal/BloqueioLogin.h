@@ -3,15 +3,20 @@
 // user search's check). Failures count per nickname and client address: an
 // address that guesses wrong is slowed, then locked out of that nickname for
 // the cool-off, while the same nickname from another address goes on. A
-// ceiling per nickname over all addresses, far above one address's, locks
-// the nickname against a guess spread over many addresses at every address
-// that has failed it, never at one without a failure of that nickname (so
-// a guess cannot lock the account's owner out); it lapses only after a
-// cool-off without failures, never by a success. The till's credential
-// exchange checks no password and is not counted here.
+// ceiling per nickname over all addresses, far above one address's, holds a
+// guess spread over many addresses: past it, the nickname's checks from
+// every address that has not logged in with it are slowed together, one
+// per intervaloTetoMs for them all (answered "wait", never "locked"), so the
+// guess gets at most an hour's worth of those per hour while the account's
+// owner, at worst, waits; an address that logged in with the nickname keeps
+// its own count. The slowing lapses only after a cool-off without failures,
+// never by a success. The till's credential exchange checks no password and
+// is not counted here.
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +31,9 @@ public:
         uint32_t porApelido = 100;   // failures from every address before the nickname's lock
         uint32_t esperaMs = 300000;  // the cool-off
         uint32_t atrasoMs = 1000;    // one address's slowing after its second failure
+        // Past the ceiling, one check of the nickname this often from the
+        // addresses that have not logged in with it: 60 an hour.
+        uint32_t intervaloTetoMs = 60000;
     };
 
     explicit CBloqueioLogin(const Limites& limites,
@@ -43,15 +51,23 @@ public:
     // is called before it goes; a success resets the address's count.
     class CVez {
     public:
+        CVez(CVez&& outra) noexcept;
+        CVez& operator=(CVez&&) = delete;
+        ~CVez();
         void Aceita();
 
     private:
         friend class CBloqueioLogin;
-        CVez(CTentativasLogin::CVez origem, std::optional<CTentativasLogin::CVez> apelido)
-            : m_origem(std::move(origem)), m_apelido(std::move(apelido)) {}
+        CVez(CBloqueioLogin* dono, std::string daqui, CTentativasLogin::CVez origem,
+             std::optional<CTentativasLogin::CVez> apelido, bool doTeto);
+        CBloqueioLogin* m_dono;
+        std::string m_daqui;  // nickname key and address
         CTentativasLogin::CVez m_origem;
-        // Empty past the ceiling, for an address without a failure.
+        // Empty past the ceiling.
         std::optional<CTentativasLogin::CVez> m_apelido;
+        // The one check past the ceiling that the nickname runs now.
+        bool m_doTeto;
+        bool m_aceita = false;
     };
 
     // Why a check was refused: the address is slowed (espera, in ms, still to
@@ -67,6 +83,31 @@ public:
                                Recusa* recusa = nullptr);
 
 private:
+    // A nickname past its ceiling: when its last failure was (the slowing
+    // lapses a cool-off after it) and when its last check started.
+    struct Teto {
+        uint32_t ultimaFalha = 0;
+        uint32_t ultimaVez = 0;
+        bool usado = false;
+        bool emCurso = false;
+    };
+
+    // Starts the slowing of a nickname that met its ceiling (kept when it
+    // holds already); true while it holds.
+    bool TetoAtivo(const std::string& chave, bool atingido, uint32_t agora);
+    // Reserves the nickname's one check past the ceiling, or says how long
+    // to wait for it.
+    bool ReservaTeto(const std::string& chave, uint32_t agora, uint32_t* espera);
+    void TerminaTeto(const std::string& daqui, bool aceita);
+    bool Sucedeu(const std::string& daqui);
+    void AnotaSucesso(const std::string& daqui);
+
+    const Limites m_limites;
+    const std::size_t m_capacidade;
     CTentativasLogin m_porOrigem;
     CTentativasLogin m_porApelido;
+    std::mutex m_trava;
+    std::map<std::string, Teto, std::less<>> m_tetos;
+    // Nickname key and address of each login that succeeded, with its time.
+    std::map<std::string, uint32_t, std::less<>> m_sucessos;
 };

@@ -112,30 +112,71 @@ TEST_F(BloqueioLogin, UmEnderecoQueErraEsperaUmAtrasoQueDobra) {
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.0.66", true));
 }
 
-// A guess spread over many addresses meets the nickname's ceiling: it
-// holds every address that failed the nickname, and the user's own success
-// in between does not reset it. The fault: it held every address, so the
-// guess locked the account's owner out wherever he was.
+// A guess spread over many addresses meets the nickname's ceiling: past it
+// every address that has not logged in with the nickname is slowed with the
+// others, never locked, and the user's own success in between does not
+// reset it. The faults: first it locked every address, the account's owner
+// included; then an address that had failed was locked for one typing
+// error, and a fresh one got a check of its own.
 TEST_F(BloqueioLogin, OTetoDoApelidoParaUmPalpiteDeMuitosEnderecos) {
     CBloqueioLogin bloqueio(Limites(5, 20));
+    ASSERT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "the owner's address";
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1." + std::to_string(i), 5));
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "below the ceiling";
     ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.3", 4));
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.1.4", false)) << "the twentieth failure";
     CBloqueioLogin::Recusa recusa;
     EXPECT_FALSE(bloqueio.Inicia("chefe", "10.0.1.4", &recusa).has_value())
         << "an address that failed";
-    EXPECT_EQ(recusa.espera, 0u) << "locked, not slowed";
-    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.1.3", true));
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true)) << "no failure from here";
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.1", true)) << "never seen";
+    EXPECT_EQ(recusa.espera, CBloqueioLogin::Limites().intervaloTetoMs) << "slowed, not locked";
+    EXPECT_FALSE(bloqueio.Inicia("chefe", "10.0.2.1", &recusa).has_value()) << "never seen";
+    EXPECT_NE(recusa.espera, 0u);
     EXPECT_TRUE(Tenta(bloqueio, "ana", "10.0.1.0", true)) << "another nickname goes on";
-    // Past the ceiling one failure is enough to hold an address.
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.2", false));
-    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.2.2", true));
+    // The owner's address keeps its own count: a typing error, retyped.
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));
+    // The others' one check of the interval.
+    relogio.Avanca(CBloqueioLogin::Limites().intervaloTetoMs);
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.1", true));
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.2.2", true)) << "the interval's check was had";
+    // The slowing lapses a cool-off after the last failure.
     relogio.Avanca(kEspera);
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.1.4", true));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.2", false));
+    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.2.3", true));
+}
+
+// The figures of a guess spread over fresh addresses, one a second, past
+// the ceiling: from its first check on, an hour (3600 s / 60 s) holds 60
+// real checks, every other try answered "wait", none "locked"; the right
+// password from an address whose turn it is not is not checked either.
+TEST_F(BloqueioLogin, PassadoOTetoUmPalpiteEspalhadoTemSessentaTentativasPorHora) {
+    constexpr uint32_t kPorHora = 60;
+    const CBloqueioLogin::Limites limites = Limites(5, 100);
+    ASSERT_EQ(3600u * 1000u / limites.intervaloTetoMs, kPorHora);
+    CBloqueioLogin bloqueio(limites);
+    for (int i = 0; i < 25; ++i)
+        ASSERT_TRUE(Erra(bloqueio, "chefe", "10.1.0." + std::to_string(i), 4));
+    uint32_t checadas = 0, esperas = 0, bloqueios = 0;
+    int s = 0;
+    const auto tenta = [&] {
+        ++s;
+        const std::string origem =
+            "10.2." + std::to_string(s / 250) + "." + std::to_string(s % 250);
+        CBloqueioLogin::Recusa recusa;
+        const bool checada = bloqueio.Inicia("chefe", origem, &recusa).has_value();
+        relogio.Avanca(1000);
+        if (!checada) (recusa.espera != 0 ? esperas : bloqueios) += 1;
+        return checada;
+    };
+    while (!tenta()) ASSERT_LT(s, 120) << "no check within two minutes";
+    esperas = 0;
+    checadas = 1;
+    for (int i = 1; i < 3600; ++i) checadas += tenta() ? 1 : 0;
+    EXPECT_EQ(checadas, kPorHora);
+    EXPECT_EQ(esperas, 3600u - kPorHora);
+    EXPECT_EQ(bloqueios, 0u) << "never locked";
+    EXPECT_TRUE(tenta()) << "the next hour's first";
+    EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.3.0.1", true)) << "the right password, out of turn";
 }
 
 // A slowed address is told how long it has to wait; a locked one is not.
@@ -157,10 +198,8 @@ TEST_F(BloqueioLogin, EsperaEBloqueioSaoDuasRespostas) {
 TEST_F(BloqueioLogin, RecusaPeloTetoNaoContaNoEndereco) {
     CBloqueioLogin bloqueio(Limites(5, 5));
     ASSERT_TRUE(Erra(bloqueio, "chefe", "10.0.1.1", 5));
-    // Its first guess runs (it had failed nothing) and is counted; then the
-    // ceiling holds it.
-    EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
-    for (int i = 0; i < 9; ++i) EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
+    // Past the ceiling it waits for the interval's one check with the others.
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Tenta(bloqueio, "chefe", "10.0.0.5", false));
     relogio.Avanca(kEspera);
     // The address that only met the ceiling has its five checks and no slowing.
     EXPECT_TRUE(Tenta(bloqueio, "chefe", "10.0.0.5", true));

@@ -20,6 +20,7 @@ ConfiguracaoCanal ConfiguracaoCanal::Le() {
     texto("NomeCertificado", c.nomeCertificado);
     numero("PrazoMs", c.prazoMs);
     numero("PrazoServidorMs", c.prazoServidorMs);
+    numero("PrazoTravaMs", c.prazoTravaMs);
     numero("TamanhoMaximo", c.tamanhoMaximo);
     numero("SessaoMinutos", c.sessaoMinutos);
     numero("TentativasLogin", c.tentativasLogin);

@@ -12,13 +12,18 @@
 //   PrazoMs          deadline of one call; 30000
 //   PrazoServidorMs  the server's own limit on one call's wait for the back
 //                    ends (the client's deadline, when sooner, wins); 35000
+//   PrazoTravaMs     the longest one call runs on the back ends (and holds
+//                    their lock): a call past it, or past the client's
+//                    deadline, is ended with an error; 5000
 //   TamanhoMaximo    largest message in bytes; 16 MiB
 //   SessaoMinutos    a session unused this long expires; 480
 //   TentativasLogin  failed password checks (logins, the user search's
 //                    check) of one nickname from one client address before
 //                    that address's cool-off; 5
 //   TentativasLoginTotal  failed checks of one nickname from every address
-//                    before its cool-off everywhere; 100
+//                    before the addresses that have not logged in with it
+//                    share one check a minute, until a cool-off without
+//                    failures; 100
 //   AtrasoLoginMs    after its second failure, an address's next check of
 //                    that nickname waits this long, doubled at every further
 //                    failure; 1000
@@ -50,6 +55,7 @@ struct ConfiguracaoCanal {
     std::string nomeCertificado = "vbservidor";
     uint32_t prazoMs = 30000;
     uint32_t prazoServidorMs = 35000;
+    uint32_t prazoTravaMs = 5000;
     uint32_t tamanhoMaximo = 16u << 20;
     uint32_t sessaoMinutos = 480;
     uint32_t tentativasLogin = 5;

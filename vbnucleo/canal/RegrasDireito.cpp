@@ -6,6 +6,7 @@
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/DireitoPVDAV.h"
 #include "vbnucleo/canal/TemporariosSessoes.h"
+#include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosExportacao.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
@@ -157,6 +158,21 @@ bool RemoveArquivo(Contexto& c) {
     if (c.supervisor) return true;
     std::string nome;
     return Temporario(c, &nome) && DaSessao(c, nome);
+}
+
+bool GravaCupomSemCaixa(Contexto& c) {
+    return ArgumentosDe<OperacaoAcesso_GravaCupomFiscal>::Le(
+        c.dados, [&](const CQHDadosCupom* cupom) {
+            if (cupom == nullptr) return false;
+            switch (cupom->GetTipoOrigem()) {
+                case CQHDadosCupom::kOrigemTelaRVM:
+                    return c.Tem(&P::GetPermissao_ManterRVM);
+                case CQHDadosCupom::kOrigemNFAvulsa:
+                    return c.supervisor && c.Tem(&P::GetPermissao_IntegrarFT);
+                default:
+                    return false;
+            }
+        });
 }
 
 bool IntegraCupom(Contexto& c) {

@@ -41,6 +41,11 @@ bool BuscaArquivo(Contexto& contexto);
 // made.
 bool RemoveArquivo(Contexto& contexto);
 
+// A coupon stored without its printer's till: a manual-sale record (origin
+// "Tela RVM" alone) with ManterRVM, a stand-alone invoice (origin "NF
+// Avulsa" alone) by a supervisor with IntegrarFT; no other origin.
+bool GravaCupomSemCaixa(Contexto& contexto);
+
 // A coupon hand-over to the ERP: IntegrarES for its stock, IntegrarFN for its
 // finance, each module asked for, and one of the two at least.
 bool IntegraCupom(Contexto& contexto);

@@ -13,11 +13,13 @@
 
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/canal/BloqueioLogin.h"
 #include "vbnucleo/canal/CodificacaoCanal.h"
 #include "vbnucleo/canal/CompactacaoCanal.h"
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/DireitosCanal.h"
+#include "vbnucleo/canal/LimitesCanal.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
@@ -506,17 +508,30 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             temporarios.Remove(sessao.empresa, nome);
     }
 
-    // Takes a place of the lock within the server's limit of a call and the
-    // client's own deadline; gives up when either passes or the client goes.
-    grpc::Status Espera(CTravaComPrazo& alvo, grpc::ServerContext* contexto,
-                        std::unique_lock<CTravaComPrazo>* trava) {
+    // How long one call may run on the back ends; 0 takes the default.
+    uint32_t OrcamentoMs() const {
+        return configuracao.prazoTravaMs != 0 ? configuracao.prazoTravaMs
+                                              : ConfiguracaoCanal().prazoTravaMs;
+    }
+
+    // That many milliseconds from now, or the client's deadline when sooner.
+    static std::chrono::steady_clock::time_point Limite(uint32_t ms,
+                                                        const grpc::ServerContext* contexto) {
         using namespace std::chrono;
-        auto limite = steady_clock::now() + milliseconds(configuracao.prazoServidorMs);
+        auto limite = steady_clock::now() + milliseconds(ms);
         const system_clock::time_point doCliente = contexto->deadline();
         if (doCliente != system_clock::time_point::max()) {
             limite = std::min(limite, steady_clock::now() + duration_cast<steady_clock::duration>(
                                                                 doCliente - system_clock::now()));
         }
+        return limite;
+    }
+
+    // Takes a place of the lock within the server's limit of a call and the
+    // client's own deadline; gives up when either passes or the client goes.
+    grpc::Status Espera(CTravaComPrazo& alvo, grpc::ServerContext* contexto,
+                        std::unique_lock<CTravaComPrazo>* trava) {
+        const auto limite = Limite(configuracao.prazoServidorMs, contexto);
         switch (alvo.Trava(limite, [contexto] { return contexto->IsCancelled(); })) {
             case CTravaComPrazo::Espera::Obtida:
                 *trava = std::unique_lock<CTravaComPrazo>(alvo, std::adopt_lock);
@@ -562,6 +577,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         // it runs, and its records are never looked into half decoded.
         if (canal::EhTransmitida(operacao) && !canal::BemFormada(operacao, pedido->dados()))
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");
+        // Nor does one whose dates, keys or counts are out of their bounds:
+        // a search past the shop's days, a record of no day of it.
+        if (canal::EhTransmitida(operacao) && !canal::ValoresAceitos(operacao, pedido->dados()))
+            return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                "a date, key or count is out of its range");
 
         if (sessao && operacao == OperacaoAcesso_BuscaUsuarios) {
             _REG_QH_FILTRO_USUARIOPS filtro{};
@@ -595,6 +615,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         int feito = 0;
         CQHDadosErro erro;
         canal::ResultadoDespacho resultado;
+        bool cortada = false;
         {
             std::unique_lock<CTravaComPrazo> trava;
             if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
@@ -612,11 +633,21 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                 backEnd = anonimo.get();
             }
             CQHAcessoEncaminhado::CChamadaAtual atual(backEnd);
+            // The back end's long steps give up past the call's budget (the
+            // lock is everyone's) or the client's deadline, or at a stop.
+            prazo_chamada::CEscopo prazo(Limite(OrcamentoMs(), contexto));
             // The results are the call's own once the back end has answered:
             // other calls need not wait for their encoding (a batch of
             // coupons, a long list).
             resultado = canal::Despacha(operacao, *backEnd, pedido->dados(), &resultados, &feito,
                                         &erro, [&trava] { trava.unlock(); });
+            cortada = prazo.Cortado();
+        }
+        if (cortada) {
+            return grpc::Status(grpc::StatusCode::DEADLINE_EXCEEDED,
+                                "the call ran past the server's limit of " +
+                                    std::to_string(OrcamentoMs()) +
+                                    " ms and was ended; ask for less at a time");
         }
         if (sessao && resultado == canal::ResultadoDespacho::Feito && feito != 0 &&
             erro.GetHr() >= 0)
@@ -706,7 +737,8 @@ int CServidorCanal::Porta() const { return m_impl->porta; }
 
 void CServidorCanal::Encerra() {
     if (m_impl && m_impl->servidor) {
-        m_impl->servidor->Shutdown();
+        m_impl->servidor->Shutdown(std::chrono::system_clock::now() +
+                                   std::chrono::milliseconds(kPrazoEncerramentoMs));
         m_impl->servidor->Wait();
         m_impl->servidor.reset();
     }

@@ -9,7 +9,10 @@
 // operation, runs the operation on the session's back end and answers the
 // back end's answer, error record and results. Calls on back ends run one at
 // a time; a call that cannot start within the server's limit of a call (or
-// its client's deadline) gives up. Logins and the user search's password
+// its client's deadline) gives up, and one whose dates, keys or counts are
+// out of their range (LimitesCanal.h) never starts; a call that runs on the
+// back ends past its budget (PrazoTravaMs) or its client's deadline is ended
+// with DEADLINE_EXCEEDED, and at a stop every call gives up. Logins and the user search's password
 // check run on back ends of their own, beside the others, and count in the
 // lock-out (CBloqueioLogin) by nickname and client address. A till
 // credential (CredenciaisCanal.h), issued only for a printer of the
@@ -48,7 +51,10 @@ public:
     // the reason when it cannot.
     bool Inicia(std::string* motivo);
     int Porta() const;
-    // Stops taking calls and waits for the running ones.
+    // How long Encerra lets the running calls end before it cancels them.
+    static constexpr uint32_t kPrazoEncerramentoMs = 2000;
+    // Stops taking calls and waits for the running ones, cancelled past
+    // kPrazoEncerramentoMs (a back end's long steps give up at a stop).
     void Encerra();
     // Blocks until Encerra.
     void Espera();

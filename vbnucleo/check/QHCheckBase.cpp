@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plataforma/SistemaArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/check/QHCheckMensagens.h"
 
 using namespace mensagenscheck;
@@ -151,7 +152,9 @@ void CQHCheckBase::PercorreRegistros(CQHArqEx* arquivo, int64_t primeiro, int64_
     }
     uint8_t* const bloco = proprio.dados.get();
     int64_t posicao = primeiro;
-    while (posicao <= ultimo) {
+    // A check run by a server's call stops at its budget or at a stop (the
+    // call then answers that it was ended); from the command line it never does.
+    while (posicao <= ultimo && !prazo_chamada::Esgotado()) {
         const auto pedido =
             static_cast<uint32_t>(std::min<int64_t>(porBloco, ultimo - posicao + 1));
         uint32_t lidos = 0;

@@ -348,6 +348,8 @@ TEST_F(QHAcessoServidor, OCupomDeOrigem8Ou32SemChaveGanhaAChaveDaPosicao) {
     } casos[] = {{8, 0, true}, {32, 0, true}, {1, 0, false}, {8, 77, false}};
     for (const auto& caso : casos) {
         CQHDadosCupom cupom;
+        // Of the printer whose till credential the session holds.
+        cupom.SetPonteiroEmissorECF(1);
         cupom.SetTipoOrigem(caso.origem);
         cupom.SetChaveCompostaCupomFiscal(caso.chaveAntes);
         cupom.SetDataEmissao(20261214);

@@ -289,21 +289,27 @@ TEST_F(ServidorCanalBloqueio, QuemErraASenhaNaoBloqueiaAContaDeQuemEstaNoutroEnd
     EXPECT_EQ(ConfereSenha(ana, "chefe", "s2", &achados), 0);
     EXPECT_EQ(achados, 1);
 
-    // Three more failures from here reach the nickname's ceiling of eight:
-    // then no address that failed it gets in, the right password neither.
+    // Three more failures from here reach the nickname's ceiling of eight.
+    // This address logged in with the nickname: it keeps its own count.
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado) << i;
-    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
+    EXPECT_EQ(LoginBruto("chefe", "s2"), 0) << "the owner's address, past the ceiling";
     EXPECT_EQ(LoginBruto("ana", "s1"), 0) << "another nickname is not held back";
 
-    // The fault: the ceiling locked the account everywhere, so a guess spread
-    // over many addresses kept its owner out. An address that never failed
-    // the nickname still gets in; once it fails, the ceiling holds it too.
+    // The faults: the ceiling locked the account everywhere, so a guess
+    // spread over many addresses kept its owner out; then every fresh
+    // address had a check of its own. Past the ceiling the addresses that
+    // never logged in with the nickname share one check a minute, told to
+    // wait, never locked.
     rede_teste::CRepetidor terceiroEndereco(direta, "127.0.0.3");
     de(terceiroEndereco.Porta());
-    EXPECT_EQ(LoginBruto("chefe", "s2"), 0) << "an address without a failure";
-    ASSERT_EQ(LoginBruto("chefe", "errada"), canal::kLoginRecusado);
-    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada);
+    std::string texto;
+    EXPECT_EQ(LoginImediato("chefe", "s2", &texto), canal::kAguardeTentativa);
+    EXPECT_EQ(texto, "wait 60 s");
+    relogio.Avanca(60 * 1000);
+    EXPECT_EQ(LoginImediato("chefe", "s2"), 0) << "the minute's one check";
+    de(segundoEndereco.Porta());
+    EXPECT_EQ(LoginBruto("chefe", "s2"), canal::kContaBloqueada) << "its own lock holds";
 
     relogio.Avanca(300 * 1000);
     de(direta);

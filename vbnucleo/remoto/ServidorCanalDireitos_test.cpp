@@ -169,6 +169,8 @@ bool ModeloRegra(d::FuncaoRegra regra, const Chamador& c) {
         {&d::BuscaArquivo, [](const Chamador& c) { return c.supervisor; }},
         {&d::RemoveArquivo, [](const Chamador& c) { return c.supervisor; }},
         {&d::IntegraCupom, [](const Chamador& c) { return c.Tem(&P::GetPermissao_IntegrarES); }},
+        // The default coupon is of no origin of its own: a till's.
+        {&d::GravaCupomSemCaixa, [](const Chamador&) { return false; }},
     };
     auto achado = modelos.find(regra);
     if (achado == modelos.end()) {
@@ -483,6 +485,68 @@ TEST_F(ServidorCanalDireitos, OCaixaSoGravaDadosDaSuaImpressora) {
     CSessaoCanal::Define(a.token);
     EXPECT_EQ(grava(kSerieA, kSerieA), kHrSessaoPerdida);
     EXPECT_EQ(dados->Chamadas("GravaControleECF"), 1);
+}
+
+// The fault: a password session whose user held ManterRVM (the manual-sale
+// right), or a supervisor's with the invoice right, stored coupons of any
+// printer with the till's origin. Only a manual-sale record (its own
+// origin) comes from ManterRVM, only a stand-alone invoice from that
+// supervisor; every other origin needs the printer's till.
+TEST_F(ServidorCanalDireitos, SessaoDeSenhaComManterRVMSoGravaVendaManual) {
+    CQHDadosUsuarioPermissao rvm = PermissoesCaixa();
+    rvm.SetPermissao_ManterRVM(1);
+    const Chamador caixa = Entra("cashier with ManterRVM", "caixa", "c1", rvm);
+    const Chamador chefe = Entra("supervisor", "chefe", "s1", TodasPermissoes());
+    const Chamador tilla = Entra("till A", "opa", "a1", PermissoesCaixa(), kSerieA);
+    const auto grava = [&](const Chamador& c, uint8_t origem) {
+        CSessaoCanal::Define(c.token);
+        CQHDadosCupom cupom;
+        cupom.SetPonteiroEmissorECF(kImpressoraA);
+        cupom.SetNumeroCOO(501);
+        cupom.SetTipoOrigem(origem);
+        return Chama(OperacaoAcesso_GravaCupomFiscal,
+                     Pedido<OperacaoAcesso_GravaCupomFiscal>::Com(&cupom));
+    };
+    using C = CQHDadosCupom;
+    const struct {
+        const Chamador* quem;
+        uint8_t origem;
+        bool permitido;
+    } casos[] = {
+        {&caixa, C::kOrigemTelaRVM, true},   {&caixa, 0, false},
+        {&caixa, C::kOrigemCaixa, false},    {&caixa, C::kOrigemPV, false},
+        {&caixa, C::kOrigemNFAvulsa, false}, {&caixa, C::kOrigemTelaRVM | C::kOrigemCaixa, false},
+        {&chefe, C::kOrigemNFAvulsa, true},  {&chefe, C::kOrigemCaixa, false},
+        {&chefe, C::kOrigemTelaCupom, false}, {&tilla, C::kOrigemCaixa, true},
+        {&tilla, C::kOrigemTelaRVM, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.quem->nome) + ", origin " + std::to_string(c.origem));
+        const int antes = dados->Chamadas("GravaCupomFiscal");
+        const long status = grava(*c.quem, c.origem);
+        if (c.permitido) {
+            EXPECT_NE(status, canal::kAcessoNegado);
+            EXPECT_EQ(dados->Chamadas("GravaCupomFiscal"), antes + 1);
+        } else {
+            EXPECT_EQ(status, canal::kAcessoNegado);
+            EXPECT_EQ(dados->Chamadas("GravaCupomFiscal"), antes);
+        }
+    }
+    // The till's other rows stay the till's: ManterRVM writes none of them.
+    CSessaoCanal::Define(caixa.token);
+    CQHDadosCupomMovimentoCaixa movimento;
+    movimento.SetPonteiroECF(kImpressoraA);
+    EXPECT_EQ(Chama(OperacaoAcesso_AcumulaMovimentoCaixa,
+                    Pedido<OperacaoAcesso_AcumulaMovimentoCaixa>::Com(&movimento)),
+              canal::kAcessoNegado);
+    T_Lista<CQHDadosCupom> cupons;
+    CQHDadosCupom manual;
+    manual.SetPonteiroEmissorECF(kImpressoraA);
+    manual.SetTipoOrigem(C::kOrigemTelaRVM);
+    cupons.Adiciona(manual);
+    EXPECT_EQ(Chama(OperacaoAcesso_GravaListaCupomFiscal,
+                    Pedido<OperacaoAcesso_GravaListaCupomFiscal>::Com(&cupons)),
+              canal::kAcessoNegado);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -177,6 +178,7 @@ long CServidorCupomFiscal::BuscaListaMovimentoCaixa(
     std::vector<_REG_QH_CUPOM_MOVIMENTO_CAIXAPS> achados;
     for (const uint32_t dia : dias_movimento::DiasComArquivo(
              buffer.Arquivos.GetArqCupomMovimentoCaixa(buffer.Replicado, false), inicio, fim)) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         if (buffer.ExisteArquivo(kArquivoMovimentoCaixa, static_cast<int32_t>(dia), true) == 0) {
             continue;
         }
@@ -184,6 +186,7 @@ long CServidorCupomFiscal::BuscaListaMovimentoCaixa(
         if (status < 0) return status;
         const int64_t quantidade = buffer.ArqCupomMovimentoCaixa.GetQuantidadeRegistros();
         for (int64_t i = 1; i <= quantidade; ++i) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_CUPOM_MOVIMENTO_CAIXA reg;
             if (const int e = buffer.ArqCupomMovimentoCaixa.LeRegistro(i, &reg); e != 0) {
                 return StatusArquivo(e);

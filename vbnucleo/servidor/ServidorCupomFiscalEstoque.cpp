@@ -40,6 +40,8 @@ long CServidorCupomFiscal::LimpaEstoquePendente(CQHArqBufferCupom* buffer) {
 }
 
 long CServidorCupomFiscal::CompletaEstoquePendente(CQHArqBufferCupom* buffer) {
+    // No store ever left a movement pending: nothing to finish, no file made.
+    if (!buffer->ExistePendenciaEstoque()) return 0;
     if (const long r = buffer->AbrePendenciaEstoque(); r < 0) return r;
     REG_QH_CUPOM_PENDENCIA_ESTOQUE pendencia{};
     const int e = buffer->ArqPendenciaEstoque.LeRegistro(kRegistroPendencia, &pendencia);

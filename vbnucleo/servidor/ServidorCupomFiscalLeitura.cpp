@@ -13,6 +13,7 @@
 
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -119,12 +120,14 @@ long CServidorCupomFiscal::BuscaPonteiros(_REG_QH_FILTRO_CUPOMPS filtro,
 
     std::vector<_REG_QH_POSICAO_CUPOMPS> achados;
     for (const uint32_t dia : dias) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         const long aberto = AbreDiaLeitura(dia, &buffer);
         if (aberto < 0) return aberto;
         if (aberto == 0) continue;
         status = 0;
         const int64_t quantidade = buffer.ArqCupomCupom.GetQuantidadeRegistros();
         for (int64_t i = 1; i <= quantidade; ++i) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_CUPOM reg;
             if (const int e = buffer.ArqCupomCupom.LeRegistro(i, &reg); e != 0) {
                 return StatusArquivo(e);
@@ -283,6 +286,7 @@ long CServidorCupomFiscal::LeUltimoCupomFiscalEmitido(uint32_t data, uint32_t ec
         buffer.Arquivos.GetArqCupomCupom(buffer.Replicado, false), dias_movimento::kPrimeiroDia,
         data);
     for (auto d = dias.rbegin(); d != dias.rend(); ++d) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         const uint32_t dia = *d;
         const long aberto = AbreDiaLeitura(dia, &buffer);
         if (aberto < 0) return aberto;
@@ -290,6 +294,7 @@ long CServidorCupomFiscal::LeUltimoCupomFiscalEmitido(uint32_t data, uint32_t ec
         const int64_t quantidade = buffer.ArqCupomCupom.GetQuantidadeRegistros();
         int64_t ultimo = 0;
         for (int64_t i = 1; i <= quantidade; ++i) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_CUPOM reg;
             if (const int e = buffer.ArqCupomCupom.LeRegistro(i, &reg); e != 0) {
                 return StatusArquivo(e);

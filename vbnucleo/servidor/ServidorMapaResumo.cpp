@@ -390,6 +390,11 @@ long CServidorMapaResumo::AtualizaStatusIntegracao(
             anota(QH_E_REGISTRO_INVALIDO);
             continue;
         }
+        // The answer for a stored map: a day without maps gets no files.
+        if (buffer.ExisteArquivo(0x1, static_cast<int32_t>(dia), true) == 0) {
+            anota(QH_E_REGISTRO_INVALIDO);
+            continue;
+        }
         if (const long r = buffer.AbrirPeriodo(static_cast<int32_t>(dia), 'G', true); r < 0) {
             anota(r);
             continue;

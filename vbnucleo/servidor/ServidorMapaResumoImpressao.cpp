@@ -243,14 +243,14 @@ long CServidorMapaResumo::ImprimeMapaResumo(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS
 
 long CServidorMapaResumo::BuscaNumeroRelatorioMap(_REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS* controle) {
     if (!EstaInicializado()) return QH_E_NAO_INICIALIZADO;
-    if (controle == nullptr) return E_INVALIDARG;
+    // A form is always of one day.
+    if (controle == nullptr || controle->DataMovimentacao == 0) return E_INVALIDARG;
     CQHArqBufferMapaResumo buffer;
     if (const long r = InicializaBuffer(&buffer); r < 0) return r;
-    if (const long r =
-            buffer.AbrirPeriodo(static_cast<int32_t>(controle->DataMovimentacao), 'L', true);
-        r < 0) {
-        return r;
-    }
+    // A day never printed has no number yet: the search makes no files.
+    const auto dia = static_cast<int32_t>(controle->DataMovimentacao);
+    if (buffer.ExisteArquivo(0x8, dia, true) == 0) return 0;
+    if (const long r = buffer.AbrirPeriodo(dia, 'L', true); r < 0) return r;
     const int64_t quantidade = buffer.ArqMapaResumoImpressao.GetQuantidadeRegistros();
     for (int64_t p = 1; p <= quantidade; ++p) {
         REG_QH_MAPA_RESUMO_IMPRESSAO reg;

@@ -12,6 +12,7 @@
 #include "vbnucleo/arquivos/QHArqBufferMapaResumo.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -73,12 +74,14 @@ long CServidorMapaResumo::BuscaPonteirosGeral(const _REG_QH_FILTRO_MAPA_RESUMOPS
     if (const long r = GetDataFiltro(filtro, &inicio, &fim); r < 0) return r;
     for (const uint32_t dia : dias_movimento::DiasComArquivo(
              buffer->Arquivos.GetArqMapaResumo(buffer->Replicado, false), inicio, fim)) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         if (buffer->ExisteArquivo(0x01, static_cast<int32_t>(dia), true) == 0) continue;
         if (const long r = buffer->AbrirPeriodo(static_cast<int32_t>(dia), 'L', true); r < 0) {
             return r;
         }
         const int64_t quantidade = buffer->ArqMapaResumo.GetQuantidadeRegistros();
         for (int64_t p = 1; p <= quantidade; ++p) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_MAPA_RESUMO reg;
             if (const int e = buffer->ArqMapaResumo.LeRegistro(p, &reg); e != 0) {
                 return StatusArquivo(e);

@@ -8,6 +8,7 @@
 #include "vbnucleo/arquivos/QHArqBufferExportacao.h"
 #include "vbnucleo/arquivos/QHArqBufferMestre.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -126,6 +127,11 @@ long CServidorMestre::GravaExportacao(uint32_t posicao, _REG_QH_EXPORTACAOPS exp
     CQHArqMarca marca;
     if (const long r = CriaMarca(&marca, buffer, GetBaseLocal(), MARCA_EXPORTACAO); r < 0) return r;
     if (const long r = buffer.Abrir('G'); r < 0) return r;
+    // A number names a stored export (0 stores a new one): one past the
+    // file's last would leave a hole of empty records before it.
+    if (posicao != 0 &&
+        static_cast<int64_t>(posicao) > buffer.ArqExportacao.GetQuantidadeRegistros())
+        return QH_E_REGISTRO_INVALIDO;
 
     REG_QH_EXPORTACAO registro{};
     PsToReg(exportacao, &registro);
@@ -241,6 +247,7 @@ long CServidorMestre::BuscaPonteirosExportacao(_REG_QH_FILTRO_EXPORTACAOPS filtr
     std::vector<uint32_t> posicoes;
     const int64_t quantidade = buffer.ArqExportacao.GetQuantidadeRegistros();
     for (int64_t i = 1; i <= quantidade; ++i) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         REG_QH_EXPORTACAO registro{};
         if (const int e = buffer.ArqExportacao.LeRegistro(i, &registro); e != 0) {
             return StatusArquivo(e);
@@ -264,6 +271,7 @@ long CServidorMestre::BuscaExportacao(_REG_QH_FILTRO_EXPORTACAOPS filtro,
     std::vector<_REG_QH_EXPORTACAOPS> achados;
     const int64_t quantidade = buffer.ArqExportacao.GetQuantidadeRegistros();
     for (int64_t i = 1; i <= quantidade; ++i) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         REG_QH_EXPORTACAO registro{};
         if (const int e = buffer.ArqExportacao.LeRegistro(i, &registro); e != 0) {
             LiberaElementos(achados);

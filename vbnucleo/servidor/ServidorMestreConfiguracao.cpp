@@ -346,6 +346,8 @@ long CServidorMestre::BuscaMonitoramentoSincronizacao(
     // The search holds the lock while it reads.
     CQHArqMarca marca;
     if (const long r = CriaMarca(&marca, buffer, false, MARCA_MESTRE); r < 0) return r;
+    // No till has synchronised yet: a search finds nothing and makes no file.
+    if (buffer.ExisteArquivo(0x1, 0, false) == 0) return 0;
     if (const long r = buffer.Abrir('L'); r < 0) return r;
 
     std::vector<_REG_QH_MONITORAMENTO_SINCRONIZACAOPS> achados;

@@ -7,6 +7,7 @@
 #include "vbnucleo/arquivos/QHArqBufferCOO.h"
 #include "vbnucleo/arquivos/QHArqBufferMestre.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
@@ -255,11 +256,13 @@ long CServidorMestre::BuscaLogCOO(_REG_QH_FILTRO_LOG_COOPS filtro,
     CQHGeradorMD5 md5;
     for (const uint32_t dia : dias_movimento::DiasComArquivo(
              coo.Arquivos.GetArqControleCOO(coo.Replicado, false), primeiro, ultimo)) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         const auto periodo = static_cast<int32_t>(dia);
         if (coo.ExisteArquivo(0x1, periodo, true) == 0) continue;
         if (const long r = coo.AbrirPeriodo(periodo, 'L', true); r < 0) return r;
         const int64_t quantidade = coo.ArqControleCOO.GetQuantidadeRegistros();
         for (int64_t i = 1; i <= quantidade; ++i) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_LOG_COO registro{};
             if (const int e = coo.ArqControleCOO.LeRegistro(i, &registro); e != 0) {
                 return StatusArquivo(e);

@@ -8,6 +8,7 @@
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/CodigosErroArquivo.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
@@ -58,7 +59,13 @@ long CServidorMestre::GravaTrocaOperador(CQHArqBufferTrocaOperador* buffer, uint
     uint32_t dia = static_cast<uint32_t>(CQHChaveComposta::GetPeriodo(chave));
     int64_t posicao = static_cast<int64_t>(CQHChaveComposta::GetPosicao(chave));
     if (dia == 0) dia = troca.DataTroca;
+    // A key names a stored record of its day (0 appends one): a position
+    // past the file's last would leave a hole of empty records before it.
+    if (posicao != 0 && buffer->ExisteArquivo(0x1, static_cast<int32_t>(dia), true) == 0)
+        return QH_E_REGISTRO_INVALIDO;
     if (const long r = buffer->AbrirPeriodo(static_cast<int32_t>(dia), 'G', true); r < 0) return r;
+    if (posicao != 0 && posicao > buffer->ArqTrocaOperador.GetQuantidadeRegistros())
+        return QH_E_REGISTRO_INVALIDO;
 
     uint32_t primeiro = 0;
     if (const long r = GravaTrocaOperadorPagto(buffer, troca, &primeiro); r < 0) return r;
@@ -226,11 +233,13 @@ long CServidorMestre::BuscaPonteirosTrocaOperador(CQHArqBufferTrocaOperador* buf
     if (const long r = GetDataFiltro(filtro, &inicio, &fim); r < 0) return r;
     for (const uint32_t dia : dias_movimento::DiasComArquivo(
              buffer->Arquivos.GetArqTrocaOperador(buffer->Replicado, false), inicio, fim)) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         const auto periodo = static_cast<int32_t>(dia);
         if (buffer->ExisteArquivo(0x1, periodo, true) == 0) continue;
         if (const long r = buffer->AbrirPeriodo(periodo, 'L', true); r < 0) return r;
         const int64_t quantidade = buffer->ArqTrocaOperador.GetQuantidadeRegistros();
         for (int64_t i = 1; i <= quantidade; ++i) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_TROCA_OPERADOR registro{};
             if (const int e = buffer->ArqTrocaOperador.LeRegistro(i, &registro); e != 0) {
                 return StatusArquivo(e);

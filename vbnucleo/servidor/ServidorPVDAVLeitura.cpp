@@ -12,6 +12,7 @@
 #include "vbnucleo/arquivos/QHArqBufferPVDAV.h"
 #include "vbnucleo/arquivos/QHChaveComposta.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
+#include "vbnucleo/base/PrazoChamada.h"
 #include "vbnucleo/base/QHTrace.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -78,12 +79,14 @@ long CServidorPVDAV::BuscaPonteirosGeral(const _REG_QH_FILTRO_PVDAVPS& filtro,
     chaves->clear();
     const uint32_t mesAtual = dias_movimento::Hoje() / 100;
     for (uint32_t mes = kPrimeiroMes; mes <= mesAtual; mes = ProximoMes(mes)) {
+        if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
         if (buffer->ExisteArquivo(0x001, static_cast<int32_t>(mes), false) == 0) continue;
         if (const long r = buffer->AbrirPeriodo(static_cast<int32_t>(mes), 'L', false); r < 0) {
             return r;
         }
         const int64_t quantidade = buffer->ArqPVDAV.GetQuantidadeRegistros();
         for (int64_t p = 1; p <= quantidade; ++p) {
+            if (prazo_chamada::Esgotado()) return QH_E_PRAZO_CHAMADA;
             REG_QH_PVDAV reg;
             if (const int e = buffer->ArqPVDAV.LeRegistro(p, &reg); e != 0) return StatusArquivo(e);
             const uint64_t chave = ChavePVDAV(mes, static_cast<uint32_t>(p));

@@ -14,5 +14,8 @@ inline constexpr long QH_E_COPIA_REPLICACAO = static_cast<int32_t>(0x800407D3u);
 inline constexpr long QH_E_TIPO_BASE = static_cast<int32_t>(0x800407D6u);
 // An integration key or composite key of the wrong kind.
 inline constexpr long QH_E_TIPO_CHAVE = static_cast<int32_t>(0x800407E3u);
+// A server's call ran past its time limit, or the server is stopping: the
+// search gave up (vbnucleo/base/PrazoChamada.h).
+inline constexpr long QH_E_PRAZO_CHAMADA = static_cast<int32_t>(0x800705B4u);
 // The master file is missing at the master server's start.
 inline constexpr long QH_E_SEM_MESTRE = static_cast<int32_t>(0x80040880u);

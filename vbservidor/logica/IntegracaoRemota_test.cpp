@@ -3,7 +3,10 @@
 // the ERP's answer back into the coupon.
 #include <gtest/gtest.h>
 
+#include "test/support/CredenciaisCanalTeste.h"
 #include "test/support/ServidorCanalTeste.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbservidor/logica/IntegracaoTeste.h"
 
 namespace {
@@ -12,6 +15,9 @@ class IntegracaoRemota : public IntegracaoTeste {};
 
 TEST_F(IntegracaoRemota, CouponStoredThroughTheServerReachesTheErpAndItsFlagsComeBack) {
     const uint32_t ecf = Emissor(), filial = Filial();
+    CQHDadosEmissorECF emissor;
+    ASSERT_GE(fachada_.LeEmissorECF(ecf, &emissor, 0), 0);
+    const std::string serie = emissor.GetNumeroSerial();
     // From here on the test thread is the till: no call of the server runs on it.
     fachada_.Finaliza();
     chamada_.reset();
@@ -23,10 +29,13 @@ TEST_F(IntegracaoRemota, CouponStoredThroughTheServerReachesTheErpAndItsFlagsCom
         return std::make_unique<CQHAcessoServidor>();
     });
     CServidorCanalTeste servidor(CProgramaServidor::FabricaBackEnd());
+    servidor.Servidor().DefineCredenciais(std::make_shared<CCredenciaisTeste>());
     Responde('C', 0, "1, 1, NULL, NULL", "NULL");
 
     CFachadaTeste caixa;
     ASSERT_GE(Entra(caixa, "SUPERVISOR", "SUP123", kEmpresa), 0);
+    // The till's own session: it holds its printer's credential.
+    ASSERT_EQ(CCredencialCaixa::Emite(serie), 0);
     CQHDadosCupom cupom = Cupom(777, ecf, filial, 20261210);
     ASSERT_GE(caixa.GravaCupomFiscal(&cupom), 0) << caixa.GetUltimoErro()->GetHr();
 
@@ -43,6 +52,7 @@ TEST_F(IntegracaoRemota, CouponStoredThroughTheServerReachesTheErpAndItsFlagsCom
     EXPECT_EQ(lidos.GetRef(0).GetChaveCompostaIntegracao(),
               CServidorIntegracao::ChaveIntegracao(202612, 1));
     caixa.Finaliza();
+    CCredencialCaixa::Apaga();
 }
 
 }  // namespace
