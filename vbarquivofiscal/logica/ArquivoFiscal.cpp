@@ -151,7 +151,8 @@ int CArquivoFiscal::Executa(const Pedido& pedido, std::string senha, CQHBufferDa
         return kGerado;
     }
     std::string texto = Mensagem(r.mensagem);
-    if (r.causa != 0) texto += " " + Mensagem(r.causa);
+    if (r.causa != 0 && r.causa != r.mensagem) texto += " " + Mensagem(r.causa);
+    if (!r.motivo.empty()) texto += " " + r.motivo;
     std::fprintf(erro, "%s\n", texto.c_str());
     return kFalha;
 }

@@ -163,6 +163,51 @@ TEST_F(ArquivoFiscalEfdCanal, OtherFilesThroughTheSameLogin) {
     }
 }
 
+// A period each command refuses: said with the reason, and no file made.
+TEST_F(ArquivoFiscalEfdCanal, RefusedPeriodSaysWhyAndMakesNoFile) {
+    const std::string invertido = "A data final não pode ser anterior à data inicial.";
+    const std::string mensal = "devem estar no mesmo mês";
+    const struct {
+        const char* comando;
+        const char* de;
+        const char* ate;
+        const std::string& motivo;
+    } casos[] = {
+        {"efd", "30/11/2026", "01/12/2026", mensal},
+        {"efd", "30/12/2026", "02/01/2027", mensal},
+        {"1600", "31/12/2026", "01/01/2027", mensal},
+        {"efd", "31/12/2026", "29/12/2026", invertido},
+        {"1600", "31/12/2026", "29/12/2026", invertido},
+        {"sef", "31/12/2026", "29/12/2026", invertido},
+        {"lfpd", "02/01/2027", "30/12/2026", invertido},
+    };
+    const std::string pasta = pasta_.Arquivo("inst/Arquivos-Eletronicos/DEMO");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.comando) + " " + c.de + " " + c.ate);
+        std::vector<std::string> argumentos =
+            Troca(Troca(Completo(), "--de", c.de), "--ate", c.ate);
+        argumentos[0] = c.comando;
+        if (!A::Procura(c.comando)->perfilFinalidade)
+            argumentos.erase(argumentos.end() - 4, argumentos.end());
+        std::string saida, erro;
+        EXPECT_EQ(Executa("SUP123", &saida, &erro, argumentos), A::kFalha);
+        EXPECT_TRUE(saida.empty());
+        EXPECT_NE(erro.find(c.motivo), std::string::npos) << erro;
+        EXPECT_TRUE(!std::filesystem::exists(pasta) || std::filesystem::is_empty(pasta));
+    }
+}
+
+// Without the signing key the refusal names the key it lacks.
+TEST_F(ArquivoFiscalEfdCanal, RefusalWithoutTheSigningKeySaysWhy) {
+    const std::string chave = pasta_.Arquivo("chave.pem");
+    std::filesystem::rename(chave, chave + ".fora");
+    std::string saida, erro;
+    EXPECT_EQ(Executa("SUP123", &saida, &erro), A::kFalha);
+    EXPECT_TRUE(saida.empty());
+    EXPECT_NE(erro.find("chave de assinatura EAD"), std::string::npos) << erro;
+    EXPECT_NE(erro.find(chave), std::string::npos) << erro;
+}
+
 TEST_F(ArquivoFiscalEfdCanal, WrongPasswordIsRefusedWithoutAFile) {
     std::string saida, erro;
     EXPECT_EQ(Executa("errada", &saida, &erro), A::kFalha);

@@ -173,7 +173,7 @@ bool CQHGeradorArquivoDAVsEmitidos::GravarArquivo(const Linhas& linhas) {
     // Signed before it takes the fiscal name: a failed signature keeps the
     // previous file.
     if (!GravaArquivoAssinado(GetNomeArquivo(), conteudo)) {
-        FalhaGeradorPAF(GetConexoes(), 384);
+        FalhaGravacaoPAF(GetConexoes());
         return false;
     }
     return true;

@@ -381,7 +381,7 @@ bool CQHGeradorArquivoMovimentoECF::GravaArquivo() {
     // Signed before it takes the fiscal name: a failed signature keeps the
     // previous file. The lines are freed once written.
     if (nome.empty() || !GravaLinhasAssinadas(nome, ordem, NewLine())) {
-        FalhaGeradorPAF(GetConexoes(), 384);
+        FalhaGravacaoPAF(GetConexoes());
         return false;
     }
     return true;

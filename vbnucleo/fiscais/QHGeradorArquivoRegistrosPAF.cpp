@@ -156,7 +156,7 @@ bool CQHGeradorArquivoRegistrosPAF::GravaArquivo() {
     }
     // Signed from memory, then freed once written.
     if (!GravaLinhasAssinadas(nome, ordem, NewLine())) {
-        Falha(384);
+        FalhaGravacaoPAF(GetConexoes());
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/fiscais/LinhaRegistroPAF.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 
 bool ConfereResultadoPAF(CQHBufferDados* conexoes, long resultado, EOperacaoAcesso operacao) {
@@ -35,4 +36,9 @@ void FalhaGeradorPAF(CQHBufferDados* conexoes, uint32_t mensagem) {
     CQHDadosErro* erro = conexoes->GetUltimoErro();
     erro->Limpar();
     erro->SetAviso(mensagem, 0);
+}
+
+void FalhaGravacaoPAF(CQHBufferDados* conexoes) {
+    FalhaGeradorPAF(conexoes, 384);
+    conexoes->GetUltimoErro()->SetMensagemErro(MotivoFalhaAssinado());
 }

@@ -21,6 +21,9 @@ bool AcrescentaLinhaPAF(CQHBufferDados* conexoes, std::vector<std::string>& linh
                         const CLinhaRegistroPAF& linha);
 // The error record holds only the numbered message.
 void FalhaGeradorPAF(CQHBufferDados* conexoes, uint32_t mensagem);
+// A signed write that failed: 384, with the reason (no signing key, say) as
+// the error record's text.
+void FalhaGravacaoPAF(CQHBufferDados* conexoes);
 // The message number a refusal carries (E_ACCESSDENIED with the number of
 // its cause, such as no right or no access to the branch): the cause to
 // show instead of the caller's own failure text. 0 for any other status.

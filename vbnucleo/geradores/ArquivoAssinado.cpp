@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "plataforma/ArquivoTroca.h"
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/RestosGravacao.h"
@@ -11,6 +14,13 @@
 namespace {
 
 constexpr std::string_view kPreparo = ".assinando";
+
+thread_local std::string tMotivoFalha;
+
+bool FalhaSistema(const std::string& caminho, int erro = errno) {
+    tMotivoFalha = caminho + ": " + std::strerror(erro);
+    return false;
+}
 
 // The signed file whose staging file nome is, or whose staging file's
 // temporary it is; empty when it is neither.
@@ -33,7 +43,10 @@ bool GravaAssinado(const std::string& caminho, std::vector<std::string_view>& pa
                    const std::function<void()>& escrito) {
     std::string linha;
     size_t assinados = 0;
-    if (!CQHGeradorMD5().MontaLinhaEAD(partes, caminho, linha, &assinados)) return false;
+    if (!CQHGeradorMD5().MontaLinhaEAD(partes, caminho, linha, &assinados)) {
+        tMotivoFalha = CQHGeradorMD5::GetUltimoErro();
+        return false;
+    }
     size_t quantidade = 0;
     for (size_t resta = assinados; quantidade < partes.size() && resta > 0; ++quantidade) {
         if (partes[quantidade].size() > resta)
@@ -50,9 +63,13 @@ bool GravaAssinado(const std::string& caminho, std::vector<std::string_view>& pa
         pasta, [proprio](std::string_view alvo) { return alvo == proprio; },
         restosgravacao::InicioExecucao());
     const std::string preparo = caminho + std::string(kPreparo);
-    const bool gravado = gravacao::Grava(preparo, partes);
+    bool gravado = gravacao::Grava(preparo, partes) || FalhaSistema(preparo);
     if (escrito) escrito();
-    if (!gravado || arquivotroca::Renomeia(preparo, caminho) != 0) {
+    if (gravado) {
+        if (const int erro = arquivotroca::Renomeia(preparo, caminho); erro != 0)
+            gravado = FalhaSistema(caminho, erro);
+    }
+    if (!gravado) {
         sistemaarquivos::RemoveArquivo(preparo);
         return false;
     }
@@ -60,6 +77,8 @@ bool GravaAssinado(const std::string& caminho, std::vector<std::string_view>& pa
 }
 
 }  // namespace
+
+const std::string& MotivoFalhaAssinado() { return tMotivoFalha; }
 
 void RemovePreparosAssinadosAbandonados(const std::string& pasta,
                                         const std::function<bool(std::string_view alvo)>& doTipo,

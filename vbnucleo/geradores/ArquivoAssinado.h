@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-// False when the staging file cannot be written, signed or renamed; errno or
-// the signer's last error says why.
+// False when the staging file cannot be written, signed or renamed;
+// MotivoFalhaAssinado says why.
 bool GravaArquivoAssinado(const std::string& caminho, const std::string& conteudo);
 // The same with the content given as parts written one after another.
 // `escrito`, when given, runs once the parts are written: the caller may
@@ -27,6 +27,11 @@ bool GravaArquivoAssinado(const std::string& caminho, std::span<const std::strin
 bool GravaLinhasAssinadas(const std::string& caminho,
                           std::span<std::vector<std::string>* const> grupos,
                           const std::string& fim);
+
+// Why the calling thread's last failed signed write failed: the signer's
+// reason (no signing key, say) or the system's error text; for the message
+// its caller shows.
+const std::string& MotivoFalhaAssinado();
 
 // Removes from pasta what signed writes killed before their rename left for
 // every target whose name doTipo claims (a kind of file named by its date,

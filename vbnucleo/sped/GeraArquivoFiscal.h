@@ -7,16 +7,16 @@
 #include <string>
 
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/sped/PeriodoArquivoFiscal.h"
 #include "vbnucleo/sped/ResultadoArquivoFiscal.h"
 
 // The message of the first period check that fails, 0 when none does:
-// 353 no initial date, 354 no final date, 148 final date before the initial
-// one (yyyymmdd).
+// 353 no initial date, 354 no final date, 109 a date that is no day of the
+// calendar, 148 final date before the initial one (yyyymmdd).
 inline uint32_t RecusaPeriodo(uint32_t dataInicial, uint32_t dataFinal) {
     if (dataInicial == 0) return 353;
     if (dataFinal == 0) return 354;
-    if (dataFinal < dataInicial) return 148;
-    return 0;
+    return RecusaDatasPeriodo(dataInicial, dataFinal);
 }
 
 // The message of the first EFD request check that fails, 0 when none does:
@@ -44,6 +44,7 @@ ResultadoArquivoFiscal GeraArquivoFiscal(CQHBufferDados* conexoes, const std::st
     conexoes->GetUltimoErro()->Limpar();
     if (!gerador.GerarArquivo(parametros...)) {
         r.causa = conexoes->GetUltimoErro()->GetCodigoErro();
+        r.motivo = conexoes->GetUltimoErro()->GetMensagemErro();
         return r;
     }
     r.ok = true;

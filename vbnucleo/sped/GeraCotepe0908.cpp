@@ -1,6 +1,7 @@
 #include "vbnucleo/sped/GeraCotepe0908.h"
 
 #include "vbnucleo/sped/GeraArquivoFiscal.h"
+#include "vbnucleo/sped/PeriodoArquivoFiscal.h"
 
 ResultadoCotepe0908 GeraCotepe0908(CQHBufferDados* conexoes, const std::string& empresa,
                                    uint32_t usuario, int32_t sessao,
@@ -8,10 +9,11 @@ ResultadoCotepe0908 GeraCotepe0908(CQHBufferDados* conexoes, const std::string& 
     ResultadoCotepe0908 r;
     if (parametros.PonteiroFilial == 0) {
         r.mensagem = 102;
-    } else if (parametros.DataFinal < parametros.DataInicial) {
-        r.mensagem = 148;
     } else {
-        r.mensagem = RecusaPerfil(parametros.Perfil, parametros.Finalidade);
+        r.mensagem = RecusaDatasPeriodo(parametros.DataInicial, parametros.DataFinal);
+        if (r.mensagem == 0)
+            r.mensagem = RecusaPeriodoMensal(parametros.DataInicial, parametros.DataFinal);
+        if (r.mensagem == 0) r.mensagem = RecusaPerfil(parametros.Perfil, parametros.Finalidade);
     }
     if (r.mensagem != 0) return r;
     return GeraArquivoFiscal<CQHGeradorArquivoCotepe0908>(conexoes, empresa, usuario, sessao, 384,

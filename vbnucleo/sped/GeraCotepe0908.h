@@ -12,8 +12,9 @@
 
 class CQHBufferDados;
 
-// 191 with the file name; 102 no branch, 148 final date before the initial
-// one, 390 no profile, 391 no purpose; 384 the file was not made.
+// 191 with the file name; 102 no branch, 109 no date of the calendar, 148
+// final date before the initial one, 961 dates of two months (the file is
+// monthly), 390 no profile, 391 no purpose; 384 the file was not made.
 using ResultadoCotepe0908 = ResultadoArquivoFiscal;
 
 // conexoes: the caller's connection, not owned; empresa, usuario and sessao

@@ -42,6 +42,10 @@ TEST_F(GeraCotepe, RequestChecksInTheDialogsOrder) {
     } casos[] = {
         {Pedido(0, 20261201, 20261130, 0, 9), 102},
         {Pedido(1, 20261201, 20261130, 0, 9), 148},
+        {Pedido(1, 20261301, 20261302, 'A', 0), 109},
+        // The file is monthly: never over a month or a year end.
+        {Pedido(1, 20261130, 20261201, 'A', 0), 961},
+        {Pedido(1, 20261231, 20270101, 'A', 0), 961},
         {Pedido(1, 20261201, 20261231, 'C', 9), 390},
         {Pedido(1, 20261201, 20261231, 'B', 2), 391},
     };

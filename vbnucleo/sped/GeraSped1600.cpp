@@ -1,6 +1,7 @@
 #include "vbnucleo/sped/GeraSped1600.h"
 
 #include "vbnucleo/sped/GeraArquivoFiscal.h"
+#include "vbnucleo/sped/PeriodoArquivoFiscal.h"
 #include "vbnucleo/sped/QHGeradorArquivoSped1600.h"
 
 ResultadoArquivoFiscal GeraSped1600(CQHBufferDados* conexoes, const std::string& empresa,
@@ -11,6 +12,8 @@ ResultadoArquivoFiscal GeraSped1600(CQHBufferDados* conexoes, const std::string&
                      ? 129
                      : RecusaPerfil(parametros.Perfil, parametros.Finalidade);
     if (r.mensagem == 0) r.mensagem = RecusaPeriodo(parametros.DataInicial, parametros.DataFinal);
+    if (r.mensagem == 0)
+        r.mensagem = RecusaPeriodoMensal(parametros.DataInicial, parametros.DataFinal);
     if (r.mensagem != 0) return r;
     return GeraArquivoFiscal<CQHGeradorArquivoSped1600>(conexoes, empresa, usuario, sessao, 384,
                                                         parametros);

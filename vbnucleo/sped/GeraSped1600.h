@@ -14,8 +14,8 @@ class CQHBufferDados;
 
 // 191 with the file name; 129 no branch, 390 no profile, 391 no purpose,
 // 353 no initial date, 354 no final date, 148 final date before the initial
-// one; 384 the file was not made (causa: the error record's message).
-// conexoes: the caller's connection, not owned; empresa, usuario and sessao
+// one, 961 dates of two months (the file is monthly); 384 the file was not made (causa: the error
+// record's message). conexoes: the caller's connection, not owned; empresa, usuario and sessao
 // initialise the generator as the dialog's own.
 ResultadoArquivoFiscal GeraSped1600(CQHBufferDados* conexoes, const std::string& empresa,
                                     uint32_t usuario, int32_t sessao,

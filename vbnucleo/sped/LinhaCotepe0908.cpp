@@ -86,6 +86,10 @@ std::string CLinhaCotepe0908::FormataValor(CURRENCY valor, int casas) {
     return saida;
 }
 
+CURRENCY CLinhaCotepe0908::ValorEscrito(CURRENCY valor, int casas) {
+    return ConverteTextoParaValor(FormataValor(valor, casas));
+}
+
 void CLinhaCotepe0908::Valor(uint16_t id, CURRENCY valor, int casas) {
     Obtem(id).valor = FormataValor(valor, casas);
 }

@@ -40,6 +40,9 @@ public:
 
     // The amount rule on its own, for the tests and the totals.
     static std::string FormataValor(CURRENCY valor, int casas);
+    // The amount a reader gets back from FormataValor's text, so that a
+    // total adds what its lines show.
+    static CURRENCY ValorEscrito(CURRENCY valor, int casas);
 
 private:
     struct Campo {

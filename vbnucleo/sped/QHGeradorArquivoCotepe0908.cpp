@@ -349,6 +349,7 @@ bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {
     if (!nome.empty()) RemovePreparosAbandonados(nome.substr(0, nome.rfind('/')));
     if (nome.empty() || !GravaLinhasAssinadas(nome, grupos, NewLine())) {
         Falha(kMensagemArquivo);
+        if (!nome.empty()) GetConexoes()->GetUltimoErro()->SetMensagemErro(MotivoFalhaAssinado());
         return false;
     }
     m_nomeArquivo = nome;

@@ -207,7 +207,7 @@ bool CQHGeradorArquivoCotepe0908::CarregarCamposC190(
     l.Valor(1509, total->ValorICMSST, 2);
     l.Valor(1510, total->ValorReducaoBaseCalculoICMS, 2);
     l.Valor(1511, total->ValorIPI, 2);
-    Soma(ValorTotalICMS, total->ValorICMS);
+    Soma(ValorTotalICMS, CLinhaCotepe0908::ValorEscrito(total->ValorICMS, 2));
     AdicionaLinha(l.Monta(), 1501);
     return true;
 }

@@ -247,7 +247,7 @@ bool CQHGeradorArquivoCotepe0908::Analitico(uint16_t registro,
     l.Valor(registro + 5, total->ValorBaseCalculoICMS, 2);
     l.Valor(registro + 6, total->ValorICMS, 2);
     if (registro == 1801) l.Valor(registro + 7, total->ValorReducaoBaseCalculoICMS, 2);
-    Soma(ValorTotalICMS, total->ValorICMS);
+    Soma(ValorTotalICMS, CLinhaCotepe0908::ValorEscrito(total->ValorICMS, 2));
     AdicionaLinha(l.Monta(), registro);
     return true;
 }

@@ -136,6 +136,20 @@ TEST_F(Cotepe0908Cupons, ProfileAReductionZWithCouponsAndAnalyticTotals) {
 // A service is taxed by ISS: its C470 stands under the CST, CFOP and rate of
 // the C490 that groups it (090, 5933, 0), never its ISS rate as ALIQ_ICMS;
 // every C470 has a C490 of its own three.
+// The tax authority adds the VL_ICMS the analytic lines show: each line's
+// cents are cut before the settlement adds them.
+TEST_F(Cotepe0908Cupons, SettlementAddsTheAnalyticLinesAsWritten) {
+    Mapa(1, kDia);
+    Cupom(1, 10, 1, 1, kDia, {Item(7, 111100)});  // 11,11 x 18% = 1,9998
+    Cupom(2, 12, 8, 1, kDia, {Item(7, 40550)});   // 4,055 x 18% = 0,7299
+    ASSERT_TRUE(Gera()) << Erro();
+    EXPECT_EQ(Registro("C490")[0], "|C490|000|5102|18,00|11,11|11,11|1,99||");
+    EXPECT_EQ(Registro("C390")[0].substr(0, 33), "|C390|000|5102|18,00|4,05|4,05|0,");
+    EXPECT_NE(Registro("C390")[0].find("|0,72|"), std::string::npos);
+    EXPECT_EQ(Registro("E110")[0].substr(0, 16), "|E110|2,71|0,00|");
+    EXPECT_EQ(Registro("E116")[0].substr(0, 15), "|E116|000|2,71|");
+}
+
 TEST_F(Cotepe0908Cupons, ProfileAServiceItemHasTheCstCfopAndRateOfItsC490) {
     Mapa(1, kDia);
     Cupom(1, 10, 1, 1, kDia, {Item(7, 100000), Item(8, 50000)});

@@ -69,7 +69,9 @@ bool CQHGeradorArquivoSEFIIPE::AdicionaLinhasC600() {
         if (!LeCupom(i, &lido)) return false;
         const CQHDadosCupom& cupom = *lido;
         const uint8_t origem = cupom.GetTipoOrigem();
+        // The stand-alone invoice was never printed by the fiscal printer.
         if (origem == CQHDadosCupom::kOrigemTelaRVM || origem == CQHDadosCupom::kOrigemTelaCupom ||
+            origem == CQHDadosCupom::kOrigemNFAvulsa ||
             (Cancelado(cupom) && cupom.GetQuantidadeItem() == 0)) {
             continue;
         }

@@ -128,8 +128,8 @@ TEST_F(SefII, EmptyPeriodHoldsOnlyTheOpeningLine) {
 }
 
 // Manual-sale and coupon-screen coupons go to C550 with a C560 per item;
-// the others, the stand-alone invoice's too, to C600 with C610 per item; a
-// cancelled coupon without items nowhere.
+// the printer's coupons to C600 with C610 per item; the stand-alone invoice
+// and a cancelled coupon without items nowhere.
 TEST_F(SefII, CouponsAreRoutedByOrigin) {
     Cupom(501, CQHDadosCupom::kOrigemTelaRVM, 1,
           {Item(1, 100000, 'T', 180000), Item(2, 50000, 'I', 0, 'P', "040")});
@@ -140,8 +140,8 @@ TEST_F(SefII, CouponsAreRoutedByOrigin) {
     ASSERT_TRUE(GeraSef()) << ErroSef();
     std::vector<std::string> codigos;
     for (const auto& l : LinhasSef()) codigos.push_back(l.substr(1, 4));
-    EXPECT_EQ(codigos, (std::vector<std::string>{"0000", "C550", "C560", "C560", "C600", "C610",
-                                                 "C600", "C610"}));
+    // The stand-alone invoice (COO 11) was never printed: no printer coupon.
+    EXPECT_EQ(codigos, (std::vector<std::string>{"0000", "C550", "C560", "C560", "C600", "C610"}));
     EXPECT_EQ(RegistroSef("C550")[0],
               "|C550|12345678909|0|02|00|U||501|03122026|SP10|15,00|0,00|0,00|15,00|10,00|1,80||");
     EXPECT_EQ(RegistroSef("C560")[0],
@@ -149,9 +149,7 @@ TEST_F(SefII, CouponsAreRoutedByOrigin) {
     EXPECT_EQ(RegistroSef("C600")[0],
               "|C600|12345678909|0|02|00|001|BE0123456789|2|41|10|03122026|SP10|2,00|0,00|0,00|"
               "0,00|0,00|0,00|0,00|0,00|0,00|2,00|");
-    EXPECT_EQ(RegistroSef("C610")[1],
-              "|C610|1|P0007|UN|3,000000|1,000000|0,00|0,00|3,00|041|5102|0,00|0,00|0,00|0,00|"
-              "3,00|0,00|");
+    for (const auto& l : RegistroSef("C600")) EXPECT_EQ(l.find("|11|"), std::string::npos) << l;
 }
 
 // A cancelled coupon's ICMS was summed while its base was 0.

@@ -12,4 +12,5 @@ struct ResultadoArquivoFiscal {
     uint32_t mensagem = 0;
     std::string nome;    // the file's full path when ok
     uint32_t causa = 0;  // with 384: the error record's message number (0 none)
+    std::string motivo;  // with 384: the error record's own text (the signer's reason)
 };

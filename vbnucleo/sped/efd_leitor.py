@@ -243,7 +243,8 @@ def _confere_referencias(linhas, leitura):
 
 def _confere_documentos(linhas, leitura):
     """A cancelled, denied or unused invoice has only its identifying fields and
-    no child lines; E110 and E116 carry the ICMS of the analytic lines."""
+    no child lines; E110 and E116 carry the ICMS of the analytic lines, to the
+    cent, as the tax authority's validator adds them."""
     identifica = {"REG", "IND_OPER", "IND_EMIT", "COD_MOD", "COD_SIT", "SER", "NUM_DOC", "CHV_NFE"}
     for i, l in enumerate(linhas):
         if l["REG"] == "C100" and l["COD_SIT"] in ("02", "04", "05"):
@@ -263,7 +264,7 @@ def _confere_documentos(linhas, leitura):
         campos = {"E110": ("VL_TOT_DEBITOS", "VL_SLD_APURADO", "VL_ICMS_RECOLHER"),
                   "E116": ("VL_OR",)}.get(l["REG"], ())
         for c in campos:
-            if abs(centavos_lidos(l[c]) - icms) > len(analiticas):
+            if centavos_lidos(l[c]) != icms:
                 leitura.erro("%s %s %s, the analytic lines' ICMS %d cents" %
                     (l["REG"], c, l[c], icms))
     h005 = [l for l in linhas if l["REG"] == "H005"]

@@ -321,10 +321,20 @@ bool CPreparaDemo::RegistraControleImpressora(CQHConexaoImpressora& impressora,
     if (coo == 0 && (!impressora.LeituraX() || !impressora.NumeroOrdemOperacao(coo)))
         return Falha(erro, "the installation X reading could not be printed");
     REG_VBDRIVER_DATA_HORA agora{};
+    // The record holds the counters the reading printed, as every later one.
+    unsigned long ccf = 0, gnf = 0, cdc = 0, cro = 0, grg = 0;
     if (!impressora.GrandeTotal(controle.GrandeTotal) ||
-        !impressora.DataHoraAtualImpressora(agora)) {
+        !impressora.VendaBruta(controle.VendaBrutaAtual) || !impressora.NumeroCupomFiscal(ccf) ||
+        !impressora.NumeroOperacoesNaoFiscais(gnf) || !impressora.NumeroComprovanteCredito(cdc) ||
+        !impressora.NumeroIntervencoesTecnicas(cro) ||
+        !impressora.NumeroRelatoriosGerenciais(grg) || !impressora.DataHoraAtualImpressora(agora)) {
         return Falha(erro, "the software printer's counters could not be read");
     }
+    controle.NumeroCCF = static_cast<uint32_t>(ccf);
+    controle.NumeroGNF = static_cast<uint32_t>(gnf);
+    controle.NumeroCDC = static_cast<uint32_t>(cdc);
+    controle.NumeroCRO = static_cast<uint32_t>(cro);
+    controle.NumeroGRG = static_cast<uint32_t>(grg);
     CQHDadosEmissorECF emissor;
     if (const long r = mestre.GetConexoes()->LeEmissorECFFromSerial(serie, &emissor, 1); r < 0)
         return Falha(erro, "the printer is not in the company's printer list", r);

@@ -102,6 +102,15 @@ TEST_F(PreparaDemo, BaseUsuariosImpressoraEMestresDoCaixaDemo) {
         ASSERT_GE(mestre.LeControleECF(serie, &controle), 0);
         EXPECT_EQ(leiaute::LeTexto(controle.NumeroSerial), serie);
         EXPECT_EQ(controle.GrandeTotal.int64, gt.int64);
+        // The installation's reading printed its counters: the record has them.
+        unsigned long coo = 0, gnf = 0, cro = 0;
+        ASSERT_TRUE(impressora->NumeroOrdemOperacao(coo));
+        ASSERT_TRUE(impressora->NumeroOperacoesNaoFiscais(gnf));
+        ASSERT_TRUE(impressora->NumeroIntervencoesTecnicas(cro));
+        EXPECT_EQ(controle.NumeroCOO, coo);
+        EXPECT_EQ(controle.NumeroGNF, gnf);
+        EXPECT_EQ(controle.NumeroCRO, cro);
+        EXPECT_NE(controle.NumeroCRO, 0u);
     }
     REG_VBDRIVER_LISTA_FORMA_PAGAMENTO formas{};
     ASSERT_TRUE(impressora->VerificarFormasPagamentoMFD(formas));

@@ -19,7 +19,7 @@ constexpr uint16_t kLeituraDAV = 645;
 void Motivo(std::FILE* erros, const char* arquivo, const CQHDadosErro& e) {
     std::fprintf(erros, "vbservidor: no %s file (message %u, field %u, 0x%08X) %s\n", arquivo,
                  e.GetCodigoErro(), static_cast<unsigned>(e.GetCampoErro()),
-                 static_cast<unsigned>(e.GetHr()), e.GetMensagemErro().c_str());
+                 static_cast<unsigned>(e.GetHr()), CRegistrosPAFServidor::Motivo(e).c_str());
 }
 
 int MovimentoECF(const CRegistrosPAFServidor::Pedido& p, std::FILE* saida, std::FILE* erros) {
@@ -73,7 +73,8 @@ bool CArquivosPAFServidor::LeArgumentos(const std::vector<std::string>& argument
     std::vector<std::string> comoRegistros = argumentos;
     comoRegistros[0] = "--registros-paf";
     CRegistrosPAFServidor::LeArgumentos(comoRegistros, &pedido->dados, erro);
-    if (!erro->empty()) *erro = argumentos[0] + " takes EMPRESA ECF INICIO FIM";
+    if (!erro->empty() && erro->find("--registros-paf") != std::string::npos)
+        *erro = argumentos[0] + " takes EMPRESA ECF INICIO FIM";
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "vbnucleo/fiscais/QHGeradorArquivoExportacaoProduto.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
+#include "vbservidor/logica/RegistrosPAFServidor.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool Numero(const std::string& texto, uint32_t* valor) {
 void Relata(std::FILE* erros, const char* oque, CQHBaseParaRotinas& rotina) {
     const CQHDadosErro& e = *rotina.GetConexoes()->GetUltimoErro();
     std::fprintf(erros, "vbservidor: %s (message %u, 0x%08X) %s\n", oque, e.GetCodigoErro(),
-                 static_cast<unsigned>(e.GetHr()), e.GetMensagemErro().c_str());
+                 static_cast<unsigned>(e.GetHr()), CRegistrosPAFServidor::Motivo(e).c_str());
 }
 
 }  // namespace
@@ -44,6 +45,8 @@ bool CExportacaoServidor::LeArgumentos(const std::vector<std::string>& argumento
     }
     pedido->empresa = argumentos[1];
     pedido->codigo = argumentos[2];
+    if (pedido->tipo == 1)
+        *erro = CRegistrosPAFServidor::RecusaPeriodo(pedido->parametros[2], pedido->parametros[3]);
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHAcesso.h"
 #include "vbnucleo/base/QHCaminhos.h"
+#include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/fiscais/QHGeradorArquivoRegistrosPAF.h"
+#include "vbnucleo/sped/PeriodoArquivoFiscal.h"
 #include "vbservidor/logica/QHAcessoServidorLocal.h"
 
 namespace {
@@ -21,6 +23,22 @@ bool Numero(const std::string& texto, uint32_t* valor) {
 }
 
 }  // namespace
+
+std::string CRegistrosPAFServidor::RecusaPeriodo(uint32_t inicio, uint32_t fim) {
+    const uint32_t numero = RecusaDatasPeriodo(inicio, fim);
+    if (numero == 0) return {};
+    bool erro = false;
+    return LeMensagem(static_cast<int32_t>(numero), erro);
+}
+
+std::string CRegistrosPAFServidor::Motivo(const CQHDadosErro& e) {
+    bool falta = false;
+    std::string texto = e.GetCodigoErro() != 0
+                            ? LeMensagem(static_cast<int32_t>(e.GetCodigoErro()), falta)
+                            : std::string();
+    if (!e.GetMensagemErro().empty()) texto += (texto.empty() ? "" : " ") + e.GetMensagemErro();
+    return texto;
+}
 
 std::vector<std::string> CRegistrosPAFServidor::ArquivosExistentes(const std::string& empresa) {
     std::vector<std::string> nomes;
@@ -45,6 +63,8 @@ bool CRegistrosPAFServidor::LeArgumentos(const std::vector<std::string>& argumen
         *erro = "--registros-paf takes EMPRESA ECF INICIO FIM";
         return true;
     }
+    // Refused before anything is read or written.
+    *erro = RecusaPeriodo(pedido->inicio, pedido->fim);
     pedido->empresa = argumentos[1];
     return true;
 }
@@ -79,7 +99,7 @@ int CRegistrosPAFServidor::Executa(const Pedido& pedido, std::FILE* saida, std::
             std::fprintf(erros,
                          "vbservidor: no PAF registers file (message %u, field %u, 0x%08X) %s\n",
                          e.GetCodigoErro(), static_cast<unsigned>(e.GetCampoErro()),
-                         static_cast<unsigned>(e.GetHr()), e.GetMensagemErro().c_str());
+                         static_cast<unsigned>(e.GetHr()), Motivo(e).c_str());
             codigo = kFalhou;
         } else {
             std::fprintf(saida, "vbservidor: registros PAF %s\n", gerador.GetNomeArquivo().c_str());

@@ -140,8 +140,11 @@ public:
     bool ExecutaAberturaDoDia(CY valor, const std::string& mensagem);
     // What the till writes once the printer opened the day: the log records
     // of the documents it printed after cooAntes (its X reading, then the
-    // opening), the day's initial stock, the printer's identity.
-    bool ConcluiAberturaDoDia(unsigned long cooAntes);
+    // opening), the day's initial stock, the printer's identity. impressao,
+    // when known, is the printer's time as the opening printed (the records'
+    // time); else the printer's time now.
+    bool ConcluiAberturaDoDia(unsigned long cooAntes,
+                              const REG_VBDRIVER_DATA_HORA* impressao = nullptr);
     bool ExecutaFechamentoDoDia(bool somenteVerificar);
     bool LeituraX();
     bool ImprimirLMF(unsigned long inicio, unsigned long fim, unsigned char porCRZ,

@@ -13,13 +13,22 @@ bool CQHAcessoECF::ExecutaAberturaDoDia(CY valor, const std::string& mensagem) {
     if (!EmiteLMFPeriodoAnterior()) return false;
     unsigned long cooAntes = 0;
     if (!m_conexao->NumeroOrdemOperacao(cooAntes)) return SetErroImpressora();
+    // The printer stamps the opening's documents as the command starts; its
+    // clock read once they are printed may be a second on.
+    REG_VBDRIVER_DATA_HORA impressao{};
+    if (!m_conexao->DataHoraAtualImpressora(impressao)) return SetErroImpressora();
     if (!m_conexao->AberturaDoDia(valor, mensagem)) return SetErroImpressora();
-    return ConcluiAberturaDoDia(cooAntes);
+    return ConcluiAberturaDoDia(cooAntes, &impressao);
 }
 
-bool CQHAcessoECF::ConcluiAberturaDoDia(unsigned long cooAntes) {
+bool CQHAcessoECF::ConcluiAberturaDoDia(unsigned long cooAntes,
+                                        const REG_VBDRIVER_DATA_HORA* impressao) {
     CQHDadosControleEmissorECF abertura;
     if (!MontaLogOperacao(&abertura)) return false;
+    if (impressao != nullptr) {
+        abertura.SetDataRegistro(impressao->Data);
+        abertura.SetHoraRegistro(impressao->Hora);
+    }
     // The opening prints the day's X reading before the opening's supply:
     // the reading has its own line in the log, as every document of the
     // tape does, before the opening's.

@@ -4,6 +4,7 @@
 // report and the Z with its summary map.
 
 #include <algorithm>
+#include <cstdio>
 
 #include "vbnucleo/registros/QHDadosMapaResumo.h"
 #include "vbtelas/impressora/AcessoECFTeste.h"
@@ -131,6 +132,31 @@ TEST_F(CQHAcessoECFDiaTest, AberturaComSuprimentoRegistraALeituraXEASuaLinha) {
     EXPECT_EQ(gravados[0].GetDataMovimentacao(), gravados[1].GetDataMovimentacao());
     const std::string bobina = Bobina();
     EXPECT_NE(bobina.find("LEITURA X"), std::string::npos);
+}
+
+// A slow printer's opening: the records of its X reading and its supply
+// carry the time the tape printed on them, not the time after printing.
+TEST_F(CQHAcessoECFDiaTest, AberturaLentaRegistraAHoraImpressaNaBobina) {
+    Prepara(20261214);
+    DefineLog(1, 1, 20261203);
+    RelogioImpressora(20261214, 90000);
+    ASSERT_TRUE(controle.DefineAtraso("AberturaDoDia", 1500));
+    ASSERT_TRUE(acesso->ExecutaAberturaDoDia(CyDe(1000000), "Dinheiro")) << Aviso();
+    const auto& gravados = dados.Gravados<CQHDadosControleEmissorECF>();
+    ASSERT_EQ(gravados.size(), 2u);
+    const std::string bobina = Bobina();
+    for (const auto& g : gravados) {
+        char coo[16];
+        std::snprintf(coo, sizeof coo, "COO:%06u", g.GetNumeroCOO());
+        const size_t p = bobina.find(coo);
+        ASSERT_NE(p, std::string::npos) << coo;
+        const size_t linha = bobina.rfind("\r\n", p) + 2;
+        char hora[16];
+        const uint32_t h = g.GetHoraRegistro();
+        std::snprintf(hora, sizeof hora, "%02u:%02u:%02u", h / 10000, h / 100 % 100, h % 100);
+        EXPECT_EQ(bobina.substr(linha + 11, 8), hora) << bobina.substr(linha, p - linha);
+        EXPECT_EQ(g.GetDataRegistro(), 20261214u);
+    }
 }
 
 TEST_F(CQHAcessoECFDiaTest, ControleDoLogIlegivelRecusaAbertura) {

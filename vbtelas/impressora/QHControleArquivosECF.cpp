@@ -1,14 +1,55 @@
 #include "vbtelas/impressora/QHControleArquivosECF.h"
 
 #include <cerrno>
+#include <string_view>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/Relogio.h"
+#include "plataforma/RestosGravacao.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHArquivoTexto.h"
+#include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbnucleo/geradores/ArquivoAssinado.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbtelas/impressora/QHAcessoECF.h"
+
+namespace {
+
+using P = CQHControlePathECF;
+constexpr P::ETipoArquivo kTipos[] = {P::eTDMCotepe, P::eLMFBinario, P::eLMFCotepe,
+                                      P::eMFDBinario, P::eMFDCotepe, P::eMFDEspelho};
+
+// The signature beside a binary download (its ".TXT").
+std::string Companheiro(const std::string& caminho) { return TrocaExtensao(caminho, ".TXT"); }
+
+// Removes what runs killed before their renames left in the output folder:
+// the staging files of the signed downloads, the temporaries of the binary
+// copies and of their signatures; only files older than this run.
+void RemoveRestos(const CQHControlePathECF& caminhos, int64_t inicioNs) {
+    std::vector<std::string> alvos;
+    for (const P::ETipoArquivo tipo : kTipos) {
+        alvos.push_back(P::GetNomeArquivo(tipo));
+        if (tipo == P::eLMFBinario || tipo == P::eMFDBinario)
+            alvos.push_back(Companheiro(P::GetNomeArquivo(tipo)));
+    }
+    auto doControle = [&alvos](std::string_view nome) {
+        for (const std::string& alvo : alvos)
+            if (nome == alvo) return true;
+        return false;
+    };
+    RemovePreparosAssinadosAbandonados(caminhos.GetDiretorio(), doControle, inicioNs);
+    restosgravacao::RemoveAbandonados(
+        caminhos.GetDiretorio(),
+        [&alvos](std::string_view nome) {
+            for (const std::string& alvo : alvos)
+                if (restosgravacao::TemporarioDeGrava(nome, alvo)) return true;
+            return false;
+        },
+        inicioNs);
+}
+
+}  // namespace
 
 CQHControleArquivosECF::~CQHControleArquivosECF() { Finaliza(); }
 
@@ -22,6 +63,7 @@ bool CQHControleArquivosECF::SetErro(uint32_t codigo) {
 bool CQHControleArquivosECF::Gera(Operacao operacao, std::string& caminho, uint32_t inicio,
                                   uint32_t fim, uint8_t tipo) {
     caminho.clear();
+    const int64_t inicioExecucao = restosgravacao::InicioExecucao();
     CQHConexaoImpressora* driver = m_acesso->GetConexaoImpressora();
     if (driver->ExisteCupomFiscalAberto()) return SetErro(180);
     const CQHControlePathECF caminhos(GetDiretorioDestino());
@@ -60,9 +102,29 @@ bool CQHControleArquivosECF::Gera(Operacao operacao, std::string& caminho, uint3
     }
     if (!ok) return SetErro(static_cast<uint32_t>(driver->GetCodigoUltimoErro()));
     caminho = caminhos.GetPath(destino);
-    if (!MoveArquivoGerado(gerado, caminho)) return false;
-    if (operacao == Operacao::LMFBinario || operacao == Operacao::MFDBinario) return true;
-    return m_assinar ? GerarAssinaturaEAD(caminho, false) : RemoveAssinaturaEAD(caminho);
+    RemoveRestos(caminhos, inicioExecucao);
+    if (operacao == Operacao::LMFBinario || operacao == Operacao::MFDBinario) {
+        // The earlier binary's signature goes before the new binary takes the
+        // name: a kill may leave a binary unsigned, never beside a signature
+        // that is not its own.
+        const std::string companheiro = Companheiro(caminho);
+        if (companheiro != caminho && sistemaarquivos::ArquivoComum(companheiro) &&
+            sistemaarquivos::RemoveArquivo(companheiro) != 0) {
+            return SetErro(384);
+        }
+        return MoveArquivoGerado(gerado, caminho);
+    }
+    if (!m_assinar) return MoveArquivoGerado(gerado, caminho) && RemoveAssinaturaEAD(caminho);
+    // Signed from memory and renamed over the name once signed: the name
+    // holds the earlier signed file until the new one is whole and signed.
+    std::string conteudo;
+    if (!LeArquivoGerado(gerado, caminho, conteudo)) return false;
+    if (!GravaArquivoAssinado(caminho, conteudo)) {
+        SetErro(384);
+        m_acesso->GetConexoes()->GetUltimoErro()->SetMensagemErro(MotivoFalhaAssinado());
+        return false;
+    }
+    return true;
 }
 
 bool CQHControleArquivosECF::GerarArquivoLMFCotepe(std::string& caminho, uint32_t inicio,
@@ -92,14 +154,20 @@ bool CQHControleArquivosECF::MoveArquivoGerado(const std::string& origem,
                                                const std::string& destino) {
     // Linux names are case-sensitive: only the very same path is the same file.
     if (origem == destino) return true;
+    std::string conteudo;
+    if (!LeArquivoGerado(origem, destino, conteudo)) return false;
+    // A whole-file rewrite: a crash never leaves a cut fiscal file.
+    if (gravacao::Grava(destino, conteudo)) return true;
+    GravaTrace("(%i) - Falha a mover arquivos: %s para %s\n", errno, origem.c_str(),
+               destino.c_str());
+    return SetErro(384);
+}
+
+bool CQHControleArquivosECF::LeArquivoGerado(const std::string& origem, const std::string& destino,
+                                             std::string& conteudo) {
     for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
         if (sistemaarquivos::ArquivoComum(origem)) {
-            std::string conteudo;
-            // A whole-file rewrite: a crash never leaves a cut fiscal file.
-            if (sistemaarquivos::LeArquivoInteiro(origem, &conteudo) &&
-                gravacao::Grava(destino, conteudo)) {
-                return true;
-            }
+            if (sistemaarquivos::LeArquivoInteiro(origem, &conteudo)) return true;
             GravaTrace("(%i) - Falha a mover arquivos: %s para %s\n", errno, origem.c_str(),
                        destino.c_str());
             return SetErro(384);

@@ -3,7 +3,9 @@
 // and MFD, binary and in the Ato COTEPE text layout, the MFD mirror, TDM),
 // asked of the driver, copied under the path object's name into the
 // company's output folder and signed with the EAD line (or stripped of a
-// foreign one). Errors go to the printer access's last error record.
+// foreign one). A signed file takes its name only once whole and signed; a
+// binary's earlier companion signature is removed before the new binary
+// replaces it. Errors go to the printer access's last error record.
 
 #include <string>
 
@@ -35,6 +37,10 @@ public:
 
 protected:
     bool MoveArquivoGerado(const std::string& origem, const std::string& destino);
+    // The driver's file, once it shows up (the tries and errors of
+    // MoveArquivoGerado; destino only names the trace line's target).
+    bool LeArquivoGerado(const std::string& origem, const std::string& destino,
+                         std::string& conteudo);
     bool RemoveAssinaturaEAD(const std::string& caminho);
 
 private:

@@ -53,6 +53,12 @@ TEST(LogicaArquivosFiscais, EachDialogsCheckOrderGivesItsFirstMessageAndFocus) {
         {"sales: no purpose", V::ValidaDados, Pede(3, 0, 0, 1, -1), 391, V::IDC_FINALIDADE},
         {"sales: Convenio without combos", V::ValidaDados, Pede(3, 0, 0, -1, -1, true), 0, 0},
         {"sales: one day", V::ValidaDados, Pede(3, 20261214, 20261214), 0, 0},
+        // Both files of the dialog are monthly.
+        {"sales: EFD over a month end", V::ValidaDados, Pede(3, 20261130, 20261201), 961,
+         V::IDC_DATA_FINAL},
+        {"sales: Convenio over a year end", V::ValidaDados,
+         Pede(3, 20261231, 20270101, -1, -1, true), 961, V::IDC_DATA_FINAL},
+        {"sales: a whole month", V::ValidaDados, Pede(3, 20240201, 20240229), 0, 0},
         // Sped Fiscal: branch, profile, purpose, dates.
         {"sped: no branch first", F::ValidaSped, Pede(0, 0, 0, -1, -1), 129, S::IDC_FILIAL},
         {"sped: no profile", F::ValidaSped, Pede(3, 0, 0, -1, -1), 390, S::IDC_PERFIL},
@@ -61,6 +67,17 @@ TEST(LogicaArquivosFiscais, EachDialogsCheckOrderGivesItsFirstMessageAndFocus) {
         {"sped: no final", F::ValidaSped, Pede(3, 20261214, 0), 354, S::IDC_DATA_FINAL},
         {"sped: inverted", F::ValidaSped, Pede(3, 20261215, 20261214), 148, S::IDC_DATA_FINAL},
         {"sped: one day", F::ValidaSped, Pede(3, 20261214, 20261214), 0, 0},
+        {"sped: over a month end", F::ValidaSped, Pede(3, 20261130, 20261201), 961,
+         S::IDC_DATA_FINAL},
+        {"sped: over a year end", F::ValidaSped, Pede(3, 20261231, 20270101), 961,
+         S::IDC_DATA_FINAL},
+        {"sped: a whole month", F::ValidaSped, Pede(3, 20261201, 20261231), 0, 0},
+        // Sintegra checks nothing but the month of its monthly file.
+        {"sintegra: over a month end", F::ValidaSintegra, Pede(0, 20261130, 20261201), 961,
+         F::Sintegra::IDC_DATA_FINAL},
+        {"sintegra: over a year end", F::ValidaSintegra, Pede(0, 20261231, 20270101), 961,
+         F::Sintegra::IDC_DATA_FINAL},
+        {"sintegra: one month, no branch", F::ValidaSintegra, Pede(0, 20261201, 20261231), 0, 0},
         // Cotepe 35/05: dates before the branch.
         {"3505: no initial first", F::ValidaCotepe3505, Pede(0, 0, 0), 353, C::IDC_DATA_INICIAL},
         {"3505: no final", F::ValidaCotepe3505, Pede(0, 20261214, 0), 354, C::IDC_DATA_FINAL},

@@ -13,6 +13,7 @@
 #include "vbnucleo/sped/GeraCotepe3505.h"
 #include "vbnucleo/sped/GeraSefII.h"
 #include "vbnucleo/sped/GeraSped1600.h"
+#include "vbnucleo/sped/PeriodoArquivoFiscal.h"
 #include "vbtelas/menufiscal/LogicaLeiturasECF.h"
 
 namespace {
@@ -45,6 +46,14 @@ LogicaArquivosFisco::Recusa LogicaArquivosFisco::ValidaSped(const Escolha& e) {
     if (e.dataInicial == 0) return {353, S::IDC_DATA_INICIAL};
     if (e.dataFinal == 0) return {354, S::IDC_DATA_FINAL};
     if (e.dataFinal < e.dataInicial) return {148, S::IDC_DATA_FINAL};
+    if (const uint32_t m = RecusaPeriodoMensal(e.dataInicial, e.dataFinal))
+        return {static_cast<int32_t>(m), S::IDC_DATA_FINAL};
+    return {};
+}
+
+LogicaArquivosFisco::Recusa LogicaArquivosFisco::ValidaSintegra(const Escolha& e) {
+    if (const uint32_t m = RecusaPeriodoMensal(e.dataInicial, e.dataFinal))
+        return {static_cast<int32_t>(m), Sintegra::IDC_DATA_FINAL};
     return {};
 }
 

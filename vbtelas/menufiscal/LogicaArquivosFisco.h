@@ -71,8 +71,12 @@ public:
     static constexpr int kFinalidadeSintegraInicial = 0;
 
     // Sped Fiscal: 129 branch, 390 profile, 391 purpose, 353 empty initial
-    // date, 354 empty final date, 148 final before initial.
+    // date, 354 empty final date, 148 final before initial, 961 dates of
+    // two months (the file is monthly).
     static Recusa ValidaSped(const Escolha& e);
+    // Sintegra checks only that the monthly file's dates are of one month
+    // (961).
+    static Recusa ValidaSintegra(const Escolha& e);
     // Cotepe 35/05: 353, 354, 148, then 129.
     static Recusa ValidaCotepe3505(const Escolha& e);
     // SEF II: 129, 353, 354, 148.
@@ -83,7 +87,7 @@ public:
     static _REG_QH_PARAMETROS_CONVENIO_5795PS ParametrosSintegra(const Escolha& e);
     static _REG_QH_PARAMETROS_COTEPE_0908PS ParametrosSped(const Escolha& e);
 
-    // No check: the data access writes the file unsigned. True (closes)
+    // After ValidaSintegra: the data access writes the file unsigned. True (closes)
     // after 191 with an existing file; false after the warning.
     static bool GeraSintegra(CQHBaseParaRotinas& dono, const Escolha& e);
     // After the check. A negative status of the data access is a fatal

@@ -12,6 +12,7 @@
 #include "vbnucleo/base/QHTabelasCodigo.h"
 #include "vbnucleo/registros/QHDadosErro.h"
 #include "vbnucleo/sped/GeraCotepe0908.h"
+#include "vbnucleo/sped/PeriodoArquivoFiscal.h"
 #include "vbtelas/menufiscal/LogicaRegistrosPAF.h"
 #include "vbtelas/venda/QHArquivoRegistrosPAFAdaptador.h"
 
@@ -26,6 +27,9 @@ void Aviso(int32_t numero) { MostraMensagem(numero, MB_ICONWARNING); }
 LogicaVendasPeriodo::Recusa LogicaVendasPeriodo::ValidaDados(const Escolha& e) {
     if (e.filial == 0) return {102, IDC_FILIAL};
     if (e.dataFinal < e.dataInicial) return {148, IDC_DATA_FINAL};
+    // Both files are monthly.
+    if (const uint32_t m = RecusaPeriodoMensal(e.dataInicial, e.dataFinal))
+        return {static_cast<int32_t>(m), IDC_DATA_FINAL};
     if (e.convenio) return {};
     if (e.perfil < 0) return {390, IDC_PERFIL};
     if (e.finalidade < 0) return {391, IDC_FINALIDADE};

@@ -50,9 +50,9 @@ public:
     static uint8_t ValorPerfil(int entrada) { return entrada == 1 ? 'B' : 'A'; }
     static uint8_t ValorFinalidade(int entrada) { return entrada == 1 ? 1 : 0; }
 
-    // 102 no branch (focus to it), 148 final date before the initial one;
-    // then, for Cotepe 09/08 only, 390 no profile, 391 no purpose. Empty
-    // dates pass.
+    // 102 no branch (focus to it), 148 final date before the initial one,
+    // 961 dates of two months (both files are monthly); then, for Cotepe 09/08 only, 390 no
+    // profile, 391 no purpose. Empty dates pass.
     static Recusa ValidaDados(const Escolha& e);
     static CQHGeradorArquivoCotepe0908::REG_PARAMETROS ParametrosCotepe(const Escolha& e);
     // Convention 3, nature 3, purpose 1 and the laudo number.

@@ -58,6 +58,7 @@ LogicaVendasPeriodo::Escolha CQHSintegraDlg::Escolha() {
 void CQHSintegraDlg::OnOK() {
     Protegido(this, [&] {
         bool ok = false;
+        if (!Aceita(L::ValidaSintegra(Escolha()))) return;
         {
             wxBusyCursor espera;
             ok = L::GeraSintegra(*this, Escolha());

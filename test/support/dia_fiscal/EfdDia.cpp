@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         if (r.ok) {
             std::printf("vb_efd_dia: %s\n", r.nome.c_str());
         } else {
-            std::fprintf(stderr, "vb_efd_dia: message %u, cause %u\n", r.mensagem, r.causa);
+            std::fprintf(stderr, "vb_efd_dia: message %u, cause %u %s\n", r.mensagem, r.causa,
+                         r.motivo.c_str());
             codigo = 1;
         }
     }

@@ -6,8 +6,8 @@ no EAD line) and compared with what is stored: the 1600 totals per
 administrator and account kind against the stored card payments of the
 coupons the file takes plus the card bills of the ERP's normal invoices;
 one C550 (with a C560 per item) per stored coupon of origin 8 or 128 and a
-C600 group (a C610 per item) per other coupon, cancelled coupons without
-items left out, with the stored total and situation, and CRO/CRZ of the
+C600 group (a C610 per item) per other coupon the printer printed (not the
+stand-alone invoice, origin 32), cancelled coupons without items left out, with the stored total and situation, and CRO/CRZ of the
 tape's Z of that day (0 on the day without a Z); and damaged copies the
 reader must refuse. The LFPD file, when its command exists, goes through
 the same reader."""
@@ -33,6 +33,8 @@ import periodo_fiscal  # noqa: E402
 # the origins 1, 2, 4, 16 and 64 (mask 0x57).
 SITUACOES_1600 = (0, 1, 4, 5)
 MANUAIS = (8, 128)
+# The stand-alone invoice: a stored document the fiscal printer never printed.
+NF_AVULSA = 32
 
 
 def faturas_cartao(velmo, inicio, fim):
@@ -103,7 +105,7 @@ def confere_sef(linhas, cupons, zs):
     for cabeca, item, manual in (("C550", "C560", True), ("C600", "C610", False)):
         guardados = {}
         for c in cupons:
-            if (int(c["origem"]) in MANUAIS) != manual:
+            if (int(c["origem"]) in MANUAIS) != manual or int(c["origem"]) == NF_AVULSA:
                 continue
             if int(c["situacao"]) == 2 and not c["itens"]:
                 continue

@@ -148,6 +148,46 @@ def z_da_fita(fita, dia):
     return None
 
 
+def documento_da_fita(fita, coo):
+    """The "key: value" lines of the document of that COO on the tape (the
+    installation's X reading at COO 1, say); None when the tape lacks it."""
+    linhas = open(fita, "rb").read().decode("cp1252").split("\r\n")
+    for i, l in enumerate(linhas):
+        m = re.search(r"^\d\d/\d\d/\d{4} .*COO:(\d+)$", l)
+        if not m or int(m.group(1)) != coo:
+            continue
+        doc = {}
+        for l2 in linhas[i + 1:]:
+            if l2.startswith("BEMATECH"):
+                break
+            if ":" in l2:
+                chave, _, valor = l2.rpartition(":")
+                doc[chave.strip()] = valor.strip()
+        return doc
+    return None
+
+
+def confere_primeiro_registro(rel, primeiro):
+    """The COO log's first record, the installation's X reading at COO 1,
+    carries the counters that reading printed."""
+    if primeiro is None:
+        return ["the tape has no document at COO 1"]
+    entradas = [f for t, f in rel.linhas if int(f["212"]) == 1]
+    if len(entradas) != 1:
+        return ["COO log: %d entries of COO 1, the installation's reading" % len(entradas)]
+    f = entradas[0]
+    obtido = (int(f["213"]), int(f["214"]), int(f["215"]), int(f["216"]), int(f["217"]))
+    esperado = (int(primeiro["Contador de Cupom Fiscal CCF"]),
+                int(primeiro["Comprovante de Crédito ou Débito CDC"]),
+                int(primeiro["Reinício de Operação CRO"]),
+                int(primeiro["Geral de Operação Não-Fiscal GNF"]),
+                int(primeiro["Contador de Relatório Gerencial GRG"]))
+    if obtido != esperado:
+        return ["COO log COO 1 CCF, CDC, CRO, GNF, GRG %s, the tape's reading %s" %
+                (obtido, esperado)]
+    return []
+
+
 def cupons_do_dia(cupons, dia):
     return [c for c in cupons if int(c["dia"]) == dia and int(c["origem"]) & ORIGENS]
 
@@ -637,6 +677,7 @@ def main():
             anteriores = [int(centavos(y["bruta"])) for y in zs_da_fita(fitas[0])
                           if y["crz"] == int(z["Redução Z CRZ"]) - 1]
             falhas += confere_coo(rels["COO"], z, anteriores[0] if anteriores else 0)
+            falhas += confere_primeiro_registro(rels["COO"], documento_da_fita(fitas[0], 1))
             falhas += confere_map(rels["MAP"], z, dia)
             falhas += confere_taq(rels["TAQ"], z)
             falhas += confere_tot(rels["TOT"], z, rels["TEF"])
