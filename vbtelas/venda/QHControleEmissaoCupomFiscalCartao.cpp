@@ -166,6 +166,18 @@ void CQHControleEmissaoCupomFiscal::ConcluiConfirmacoesInterrompidas(bool cancel
     if (alterado) GravarXML();
 }
 
+bool CQHControleEmissaoCupomFiscal::ConfirmacaoIniciada(const CQHDadosCupomTEF& r) {
+    if ((r.GetComando() != CQHDadosCupomTEF::kComandoVenda &&
+         r.GetComando() != CQHDadosCupomTEF::kComandoConsultaCheque) ||
+        r.GetSituacaoTEF() != CQHDadosCupomTEF::kSituacaoConfirmada || r.GetNSU().empty()) {
+        return false;
+    }
+    // The confirmation removes the response's backup once the manager
+    // acknowledged it.
+    CQHGeradorTEFCaixa tef;
+    return PreparaTEF(tef) && !tef.GetNomeArquivoFromIdentificacao(r, true, true).empty();
+}
+
 // ---- Administrative transactions -------------------------------------------
 
 bool CQHControleEmissaoCupomFiscal::EfetuaTransacaoAdministrativa() {
@@ -405,6 +417,19 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                         (situacao != CQHDadosCupomTEF::kSituacaoConfirmada &&
                          situacao != CQHDadosCupomTEF::kSituacaoCancelamentoConfirmado)) {
                         continue;
+                    }
+                    // Held confirmed before its CNF was sent: the manager
+                    // may still hold it pending, and refuses to cancel it
+                    // until the confirmation is done.
+                    if (ConfirmacaoIniciada(venda)) {
+                        AntesTrocaTEF("CNF");
+                        IniciaEsperaTEF();
+                        if (!tef->ConfirmarPagamentoTEF(DadosCupomFiscal, venda)) {
+                            EsconderMensagemUsuario(false);
+                            MostraUltimoErro();
+                            ApresentarMensagemUsuario(0, true);
+                            return Fim::Reinicia;
+                        }
                     }
                     CQHDadosCupomTEF cnc;
                     for (;;) {
