@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/tef/GeradorTEFTeste.h"
 
@@ -175,6 +177,30 @@ TEST_F(GerenciadorTEFTeste, AdministrativeMenuCancelsAConfirmedSale) {
     ASSERT_TRUE(tef_.IniciarTransacaoAdministrativa(1, adm));
     ASSERT_TRUE(tef_.AguardarRetornoTransacaoAdministrativa(1, adm));
     EXPECT_FALSE(tef_.GetTransacaoRealizadaComSucesso());
+}
+
+// A ledger written before approvals kept their date still loads; its sales
+// are in no day's list, and the next write keeps the date column.
+TEST(LivroTEF, LedgerWithoutDatesStillLoads) {
+    PastaTemporaria pasta;
+    {
+        std::ofstream f(pasta.Arquivo("livro.txt"));
+        f << "000001;CRT;5;1250;confirmada;\n000002;CNC;6;1250;pendente;000001\n";
+    }
+    LivroTEF livro(pasta.Caminho());
+    ASSERT_TRUE(livro.Carrega());
+    ASSERT_EQ(livro.Lancamentos().size(), 2u);
+    EXPECT_EQ(livro.Lancamentos()[0].data, 0u);
+    EXPECT_EQ(livro.Lancamentos()[1].nsuOriginal, "000001");
+    EXPECT_TRUE(livro.VendasDoDia(20261214).empty());
+    EXPECT_EQ(livro.Aprova("CRT", 7, 300, "", 20261214), "000003");
+    ASSERT_TRUE(livro.Confirma("000003"));
+    ASSERT_EQ(livro.VendasDoDia(20261214).size(), 1u);
+    ASSERT_TRUE(livro.Grava());
+    LivroTEF relido(pasta.Caminho());
+    ASSERT_TRUE(relido.Carrega());
+    EXPECT_EQ(relido.Lancamentos()[2].data, 20261214u);
+    EXPECT_EQ(relido.Lancamentos()[2].situacao, LivroTEF::Situacao::confirmada);
 }
 
 TEST(ControleGerenciadorTEF, MenuChoicesOutOfBoundsAreRefused) {

@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha, responde_sim  # noqa: E402
+from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha  # noqa: E402
 
 
 def pasta_gerenciador(caixa):
@@ -48,12 +48,36 @@ def escolhe_no_menu(caixa, linha):
             controle.write(linha + "\n")
 
 
-def aceita_caixa(caixa):
-    """The message box has OK alone: Return takes it."""
+def responde(caixa, *teclas):
+    """Answers the message box open now with teclas and waits for that box
+    to go (the next one may follow at once, under the same title). Keys
+    sent while a box is still being laid out are lost: sent again."""
     caixa.janela("RE RUR")
-    caixa.foco("RE RUR")
-    caixa.tela.teclas("Return")
-    caixa.sem_janela("RE RUR")
+    caixas = caixa.tela.xdotool("search", "--name", "^RE RUR$").split()
+    for _ in range(5):
+        foca(caixa, "RE RUR")
+        caixa.tela.teclas(*teclas)
+        try:
+            espera("the box to close", lambda: caixas[0] not in caixa.tela.xdotool(
+                "search", "--name", "^RE RUR$").split(), 5)
+            return
+        except Falha:
+            continue
+    raise Falha("the message box took no answer")
+
+
+def foca(caixa, nome):
+    """The focus on that window, asked for again each second it is
+    elsewhere (a dialog opened over the closing authorisation may not get
+    it by itself)."""
+    def pede():
+        for janela in caixa.tela.xdotool("search", "--name", "^" + nome).split():
+            caixa.tela.xdotool("windowfocus", janela)
+    try:
+        caixa.foco(nome, pede=pede)
+    except Falha:
+        atual = caixa.tela.xdotool("getwindowfocus", "getwindowname").strip()
+        raise Falha("the focus stays on '%s', not on %s" % (atual, nome))
 
 
 def main():
@@ -84,12 +108,13 @@ def main():
         tela.teclas("F8")
         caixa.janela("Painel de Controle")
         tela.teclas("3")
+        caixa.autoriza()  # the cashier may not: a supervisor authorises
         caixa.janela("Cancelamento de Cupom Fiscal")
-        caixa.foco("Cancelamento de Cupom Fiscal")
+        foca(caixa, "Cancelamento de Cupom Fiscal")
         tela.teclas("F9")
-        responde_sim(caixa)  # 253: cancel it?
+        responde(caixa, "Tab", "Return")  # 253: cancel it? Yes
         caixa.na_bobina("CUPOM FISCAL CANCELADO", antes)
-        aceita_caixa(caixa)  # 746: its card sale is kept
+        responde(caixa, "Return")  # 746: its card sale is kept
         caixa.sem_janela("Cancelamento de Cupom Fiscal")
         if livro(caixa)[nsu][2] != "confirmada":
             raise Falha("the coupon's cancellation touched the card sale: %s" % livro(caixa))

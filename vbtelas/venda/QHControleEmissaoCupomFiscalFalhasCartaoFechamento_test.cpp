@@ -1,11 +1,14 @@
 // A card sale killed at every step of its closing: before the printer closes
 // the coupon, as it closes it, while the receipts print, around the
-// confirmation sent to the card manager and the store. A second engine in
+// confirmation sent to the card manager and the store; two cards (and cash
+// and two cards) also from the first card's approval on. A second engine in
 // another process recovers over the same printer, card manager, recovery
 // file and journalled back end; then the manager's ledger, the printer and
 // the stored coupons must agree: a coupon the printer closed is stored as
 // paid by card with its approvals confirmed, one it did not close is not
-// stored as paid and its approvals are undone with the operator told.
+// stored as paid and its approvals are undone or cancelled, the operator
+// told of each undo (naming only approvals the manager undid) and each
+// cancellation printed.
 #include <gtest/gtest.h>
 
 #include <exception>
