@@ -325,8 +325,8 @@ std::vector<std::string> GerenciadorTEF::Resposta(const Pedido& pedido,
             r.push_back(
                 Linha(711, 0, "TEF " + Mascara(kCartao) + " R$ " + Reais(centavos - desconto)));
     }
-    r.push_back(Linha(30, 0,
-                      cancelamento ? "CANCELAMENTO APROVADO NSU " + original : "TRANSACAO APROVADA"));
+    r.push_back(Linha(
+        30, 0, cancelamento ? "CANCELAMENTO APROVADO NSU " + original : "TRANSACAO APROVADA"));
     r.push_back(Linha(40, 0, "CARTAO SIMULADO"));
     if (desconto != 0) {
         r.push_back(Linha(707, 0, std::to_string(centavos)));

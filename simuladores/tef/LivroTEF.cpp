@@ -61,8 +61,7 @@ bool LivroTEF::Grava() const {
 }
 
 std::string LivroTEF::Aprova(const std::string& comando, int64_t identificacao,
-                             int64_t valorCentavos, const std::string& nsuOriginal,
-                             uint32_t data) {
+                             int64_t valorCentavos, const std::string& nsuOriginal, uint32_t data) {
     char nsu[24];
     std::snprintf(nsu, sizeof nsu, "%06lld", static_cast<long long>(proximoNsu_++));
     lancamentos_.push_back(

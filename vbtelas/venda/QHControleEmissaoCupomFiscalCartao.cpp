@@ -394,6 +394,12 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
     ApresentarMensagemUsuario(0, true);
     GravarXML();
     enum class Fim { Passe, Reinicia, Falha };
+    // A request that failed: its reason shown over the waiting message.
+    auto mostraFalha = [this] {
+        EsconderMensagemUsuario(false);
+        MostraUltimoErro();
+        ApresentarMensagemUsuario(0, true);
+    };
     // One pass over the coupon; Reinicia starts the procedure again from
     // the undoing of pending requests.
     auto passe = [&]() -> Fim {
@@ -425,9 +431,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                         AntesTrocaTEF("CNF");
                         IniciaEsperaTEF();
                         if (!tef->ConfirmarPagamentoTEF(DadosCupomFiscal, venda)) {
-                            EsconderMensagemUsuario(false);
-                            MostraUltimoErro();
-                            ApresentarMensagemUsuario(0, true);
+                            mostraFalha();
                             return Fim::Reinicia;
                         }
                     }
@@ -436,9 +440,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                         AntesTrocaTEF("CNC");
                         IniciaEsperaTEF();
                         if (!tef->CancelarPagamentoTEF(DadosCupomFiscal, venda, cnc)) {
-                            EsconderMensagemUsuario(false);
-                            MostraUltimoErro();
-                            ApresentarMensagemUsuario(0, true);
+                            mostraFalha();
                             ok = false;
                             continue;
                         }
@@ -496,9 +498,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                     AntesTrocaTEF("CNF");
                     IniciaEsperaTEF();
                     if (!tef->ConfirmarPagamentoTEF(DadosCupomFiscal, cnc)) {
-                        EsconderMensagemUsuario(false);
-                        MostraUltimoErro();
-                        ApresentarMensagemUsuario(0, true);
+                        mostraFalha();
                         return Fim::Reinicia;
                     }
                     TrataDados.ConfirmaCancelamentoTEF(&DadosCupomFiscal, p, f, &cnc);

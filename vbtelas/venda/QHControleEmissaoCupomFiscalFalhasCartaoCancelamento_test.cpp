@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "simuladores/ecf/ArmazemECF.h"
-#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "test/support/InjecaoFalhas.h"
+#include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbtelas/venda/FalhasEmissaoTeste.h"
 #include "vbtelas/venda/PagamentoCartaoTeste.h"
 

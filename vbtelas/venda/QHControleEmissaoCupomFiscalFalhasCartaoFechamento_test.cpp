@@ -200,8 +200,8 @@ protected:
             const std::string nsu = linha.substr(n + 5, linha.find('.', n) - n - 5);
             const LivroTEF::Lancamento* l = livro.Busca(nsu);
             if (l != nullptr && l->situacao != S::desfeita) {
-                falha("the operator was told approval " + nsu + " was undone, the manager holds it " +
-                      LivroTEF::NomeSituacao(l->situacao));
+                falha("the operator was told approval " + nsu +
+                      " was undone, the manager holds it " + LivroTEF::NomeSituacao(l->situacao));
             }
         }
         for (const auto& l : livro.Lancamentos()) {
