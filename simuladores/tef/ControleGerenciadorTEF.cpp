@@ -119,3 +119,15 @@ bool ControleGerenciadorTEF::SemCampo(uint16_t campo, const std::string& c) {
 bool ControleGerenciadorTEF::TipoTransacao99(const std::string& c) {
     return UmaVez("tipo99", {}, c);
 }
+
+bool ControleGerenciadorTEF::CancelaVenda(const std::string& nsu, int64_t centavos) {
+    if (nsu.empty() || nsu.size() > 12 || centavos < 0) return false;
+    for (char c : nsu)
+        if (c < '0' || c > '9') return false;
+    return Acrescenta("cancela_venda=" + nsu + ":" + std::to_string(centavos));
+}
+
+bool ControleGerenciadorTEF::CancelaDaLista(int n) {
+    if (n < 1) return false;
+    return Acrescenta("cancela_da_lista=" + std::to_string(n));
+}

@@ -9,6 +9,10 @@
 //   desconto=<cents>                     a discount on the next approvals (0: none)
 //   <once>[=<value>][@<COMMAND>]         once, for the next request of COMMAND
 //                                        (any command but ATV when omitted)
+//   cancela_venda=<nsu>:<cents>          the operator's choice at the next
+//   cancela_da_lista=<n>                 ADM's menu: cancel that confirmed
+//                                        sale, or the n-th (from 1) of the
+//                                        day's confirmed sales
 //
 // where <once> is sem_status, sem_resposta, descarta, id_errado (=status or
 // =resposta), para_apos_status, truncada, linha_malformada, sem_campo
@@ -45,6 +49,13 @@ public:
     bool LinhaMalformada(const std::string& comando = {});
     bool SemCampo(uint16_t campo, const std::string& comando = {});
     bool TipoTransacao99(const std::string& comando = {});
+
+    // What the operator chooses at the administrative menu the next ADM
+    // opens: the cancellation of a confirmed sale by its NSU and value, or
+    // of the n-th (from 1) of the day's confirmed sales. False for an NSU
+    // that is not digits, a negative value or n below 1.
+    bool CancelaVenda(const std::string& nsu, int64_t centavos);
+    bool CancelaDaLista(int n);
 
     // The stand-in's side: the control lines waiting, in order; the file is
     // removed. False when it exists and cannot be read.

@@ -43,6 +43,11 @@ int64_t Centavos(const std::string& texto) {
     return Digitos(texto, 1, 15) ? std::atoll(texto.c_str()) : 0;
 }
 
+uint32_t Hoje() {
+    const DataHora agora = Relogio::Atual().Agora();
+    return static_cast<uint32_t>(agora.ano * 10000 + agora.mes * 100 + agora.dia);
+}
+
 std::string Reais(int64_t centavos) {
     char texto[40];
     std::snprintf(texto, sizeof texto, "%lld,%02lld", static_cast<long long>(centavos / 100),
@@ -121,6 +126,10 @@ void GerenciadorTEF::AplicaControles() {
                    acao == "id_errado" || acao == "para_apos_status" || acao == "truncada" ||
                    acao == "linha_malformada" || acao == "sem_campo" || acao == "tipo99") {
             umaVez_.push_back({acao, valor, comando});
+        } else if (acao == "cancela_venda" || acao == "cancela_da_lista") {
+            // The operator's choice at the administrative menu: it answers
+            // the next ADM.
+            umaVez_.push_back({acao, valor, "ADM"});
         } else {
             Registra("controle desconhecido ignorado");
         }
@@ -226,9 +235,37 @@ std::vector<std::string> GerenciadorTEF::Resposta(const Pedido& pedido,
     };
     int64_t centavos = Centavos(campo(3));
 
+    // The sale a cancellation undoes: a CNC names it; at the administrative
+    // menu the operator types its NSU and value, or picks it from the day's
+    // list.
+    std::string original = comando == "CNC" ? campo(12) : std::string();
+    bool cancelamento = comando == "CNC";
     std::string recusa;
     if (recusa_) recusa = "TRANSACAO NEGADA";
-    if (recusa.empty() && comando == "CNC" && !livro_.PodeCancelar(campo(12)))
+    for (const UmaVez& u : controles) {
+        if (u.acao != "cancela_venda" && u.acao != "cancela_da_lista") continue;
+        cancelamento = true;
+        const LivroTEF::Lancamento* venda = nullptr;
+        if (u.acao == "cancela_venda") {
+            const size_t dois = u.valor.find(':');
+            venda = livro_.Busca(u.valor.substr(0, dois));
+            if (venda != nullptr &&
+                (dois == std::string::npos || !Digitos(u.valor.substr(dois + 1), 1, 15) ||
+                 Centavos(u.valor.substr(dois + 1)) != venda->valorCentavos)) {
+                if (recusa.empty()) recusa = "VALOR NAO CONFERE";
+            }
+        } else {
+            const std::vector<LivroTEF::Lancamento> vendas = livro_.VendasDoDia(Hoje());
+            const int64_t n = Digitos(u.valor, 1, 9) ? std::atoll(u.valor.c_str()) : 0;
+            if (n >= 1 && n <= static_cast<int64_t>(vendas.size()))
+                venda = livro_.Busca(vendas[static_cast<size_t>(n - 1)].nsu);
+        }
+        if (venda != nullptr) {
+            original = venda->nsu;
+            centavos = venda->valorCentavos;
+        }
+    }
+    if (recusa.empty() && cancelamento && !livro_.PodeCancelar(original))
         recusa = "CANCELAMENTO NAO PERMITIDO";
     if (!recusa.empty()) {
         r.push_back(Linha(9, 0, "5"));
@@ -251,9 +288,8 @@ std::vector<std::string> GerenciadorTEF::Resposta(const Pedido& pedido,
 
     int64_t desconto = comando == "CRT" ? descontoCentavos_ : 0;
     if (desconto > centavos) desconto = 0;
-    const std::string nsu =
-        livro_.Aprova(comando, std::atoll(pedido.identificacao.c_str()), centavos - desconto,
-                      comando == "CNC" ? campo(12) : std::string());
+    const std::string nsu = livro_.Aprova(comando, std::atoll(pedido.identificacao.c_str()),
+                                          centavos - desconto, original, Hoje());
     livro_.Grava();
     Registra(comando + " " + pedido.identificacao + " aprovada NSU " + nsu);
 
@@ -271,9 +307,10 @@ std::vector<std::string> GerenciadorTEF::Resposta(const Pedido& pedido,
     r.push_back(Linha(22, 0, data));
     r.push_back(Linha(23, 0, hora));
     r.push_back(Linha(27, 0, "CTRL" + nsu));
-    const std::vector<std::string> via =
-        Comprovante(comando == "CNC" ? "CANCELAMENTO TEF SIMULADO" : "COMPROVANTE TEF SIMULADO",
+    std::vector<std::string> via =
+        Comprovante(cancelamento ? "CANCELAMENTO TEF SIMULADO" : "COMPROVANTE TEF SIMULADO",
                     centavos - desconto, nsu);
+    if (cancelamento) via.push_back("VENDA CANCELADA NSU: " + original);
     const int n = static_cast<int>(via.size());
     if (vias_ == ControleGerenciadorTEF::Vias::unica) {
         r.push_back(Linha(28, 1, "0"));
@@ -288,7 +325,8 @@ std::vector<std::string> GerenciadorTEF::Resposta(const Pedido& pedido,
             r.push_back(
                 Linha(711, 0, "TEF " + Mascara(kCartao) + " R$ " + Reais(centavos - desconto)));
     }
-    r.push_back(Linha(30, 0, "TRANSACAO APROVADA"));
+    r.push_back(Linha(
+        30, 0, cancelamento ? "CANCELAMENTO APROVADO NSU " + original : "TRANSACAO APROVADA"));
     r.push_back(Linha(40, 0, "CARTAO SIMULADO"));
     if (desconto != 0) {
         r.push_back(Linha(707, 0, std::to_string(centavos)));

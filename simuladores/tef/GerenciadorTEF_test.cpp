@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/tef/GeradorTEFTeste.h"
 
@@ -102,6 +104,112 @@ TEST_F(GerenciadorTEFTeste, CancellationOfAConfirmedSale) {
     ASSERT_TRUE(tef_.CancelarPagamentoTEF(cupom_, venda, cancelamento));
     ASSERT_TRUE(tef_.AguardaRetornoCancelamentoTEF(cupom_, cancelamento));
     EXPECT_FALSE(tef_.GetTransacaoRealizadaComSucesso());
+}
+
+// The administrative menu's cancellation: a new ADM entry of the sale's
+// value, with its own receipt; its CNF cancels the sale, its NCN keeps it.
+TEST_F(GerenciadorTEFTeste, AdministrativeMenuCancelsAConfirmedSale) {
+    CQHDadosCupomTEF venda = Paga();
+    ASSERT_TRUE(tef_.ConfirmarPagamentoTEF(cupom_, venda));
+    const CQHDadosCupomTEF pendente = Paga();
+    // The day's list: the confirmed sales of the day, here only the first.
+    relogio_.DefineAgora({2026, 12, 15, 9, 0, 0});
+    CQHDadosCupomTEF outroDia = Paga();
+    ASSERT_TRUE(tef_.ConfirmarPagamentoTEF(cupom_, outroDia));
+    relogio_.DefineAgora({2026, 12, 14, 11, 0, 0});
+
+    const struct {
+        const char* nome;
+        std::function<bool(ControleGerenciadorTEF&)> escolha;
+        std::string mensagem;
+    } recusados[] = {
+        {"value differs", [&](auto& c) { return c.CancelaVenda(venda.GetNSU(), 1249); },
+         "VALOR NAO CONFERE"},
+        {"value 0", [&](auto& c) { return c.CancelaVenda(venda.GetNSU(), 0); },
+         "VALOR NAO CONFERE"},
+        {"unknown NSU", [](auto& c) { return c.CancelaVenda("999999", 1250); },
+         "CANCELAMENTO NAO PERMITIDO"},
+        {"sale not confirmed", [&](auto& c) { return c.CancelaVenda(pendente.GetNSU(), 1250); },
+         "CANCELAMENTO NAO PERMITIDO"},
+        {"past the day's list", [](auto& c) { return c.CancelaDaLista(2); },
+         "CANCELAMENTO NAO PERMITIDO"},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        ControleGerenciadorTEF controle = Controle();
+        ASSERT_TRUE(c.escolha(controle));
+        CQHDadosCupomTEF adm;
+        ASSERT_TRUE(tef_.IniciarTransacaoAdministrativa(1, adm));
+        ASSERT_TRUE(tef_.AguardarRetornoTransacaoAdministrativa(1, adm));
+        EXPECT_FALSE(tef_.GetTransacaoRealizadaComSucesso());
+        EXPECT_EQ(tef_.GetMensagemOperador(), c.mensagem);
+    }
+    EXPECT_EQ(Situacao(venda.GetNSU()), LivroTEF::Situacao::confirmada);
+
+    // Undone at the till (its receipt did not print): the sale stays.
+    ASSERT_TRUE(Controle().CancelaDaLista(1));
+    CQHDadosCupomTEF adm;
+    ASSERT_TRUE(tef_.IniciarTransacaoAdministrativa(1, adm));
+    ASSERT_TRUE(tef_.AguardarRetornoTransacaoAdministrativa(1, adm));
+    ASSERT_TRUE(tef_.GetTransacaoRealizadaComSucesso());
+    ASSERT_TRUE(tef_.CancelarTransacaoAdministrativa(adm));
+    EXPECT_EQ(Situacao(adm.GetNSU()), LivroTEF::Situacao::desfeita);
+    EXPECT_EQ(Situacao(venda.GetNSU()), LivroTEF::Situacao::confirmada);
+
+    ASSERT_TRUE(Controle().CancelaVenda(venda.GetNSU(), 1250));
+    ASSERT_TRUE(tef_.IniciarTransacaoAdministrativa(1, adm));
+    ASSERT_TRUE(tef_.AguardarRetornoTransacaoAdministrativa(1, adm));
+    ASSERT_TRUE(tef_.GetTransacaoRealizadaComSucesso());
+    EXPECT_EQ(tef_.GetMensagemOperador(), "CANCELAMENTO APROVADO NSU " + venda.GetNSU());
+    EXPECT_EQ(adm.GetValorTotal().int64, 125000);
+    ASSERT_EQ(adm.GetQuantidadeViaCliente(), 6);
+    EXPECT_EQ(adm.GetViaCliente(0), "CANCELAMENTO TEF SIMULADO - CLIENTE");
+    EXPECT_EQ(adm.GetViaCliente(5), "VENDA CANCELADA NSU: " + venda.GetNSU() + " - CLIENTE");
+    EXPECT_EQ(Situacao(venda.GetNSU()), LivroTEF::Situacao::confirmada);
+    ASSERT_TRUE(tef_.ConfirmarTransacaoAdministrativa(adm));
+    EXPECT_EQ(Situacao(adm.GetNSU()), LivroTEF::Situacao::confirmada);
+    EXPECT_EQ(Situacao(venda.GetNSU()), LivroTEF::Situacao::cancelada);
+    EXPECT_EQ(Situacao(outroDia.GetNSU()), LivroTEF::Situacao::confirmada);
+
+    // Cancelled, it leaves the day's list.
+    ASSERT_TRUE(Controle().CancelaDaLista(1));
+    ASSERT_TRUE(tef_.IniciarTransacaoAdministrativa(1, adm));
+    ASSERT_TRUE(tef_.AguardarRetornoTransacaoAdministrativa(1, adm));
+    EXPECT_FALSE(tef_.GetTransacaoRealizadaComSucesso());
+}
+
+// A ledger written before approvals kept their date still loads; its sales
+// are in no day's list, and the next write keeps the date column.
+TEST(LivroTEF, LedgerWithoutDatesStillLoads) {
+    PastaTemporaria pasta;
+    {
+        std::ofstream f(pasta.Arquivo("livro.txt"));
+        f << "000001;CRT;5;1250;confirmada;\n000002;CNC;6;1250;pendente;000001\n";
+    }
+    LivroTEF livro(pasta.Caminho());
+    ASSERT_TRUE(livro.Carrega());
+    ASSERT_EQ(livro.Lancamentos().size(), 2u);
+    EXPECT_EQ(livro.Lancamentos()[0].data, 0u);
+    EXPECT_EQ(livro.Lancamentos()[1].nsuOriginal, "000001");
+    EXPECT_TRUE(livro.VendasDoDia(20261214).empty());
+    EXPECT_EQ(livro.Aprova("CRT", 7, 300, "", 20261214), "000003");
+    ASSERT_TRUE(livro.Confirma("000003"));
+    ASSERT_EQ(livro.VendasDoDia(20261214).size(), 1u);
+    ASSERT_TRUE(livro.Grava());
+    LivroTEF relido(pasta.Caminho());
+    ASSERT_TRUE(relido.Carrega());
+    EXPECT_EQ(relido.Lancamentos()[2].data, 20261214u);
+    EXPECT_EQ(relido.Lancamentos()[2].situacao, LivroTEF::Situacao::confirmada);
+}
+
+TEST(ControleGerenciadorTEF, MenuChoicesOutOfBoundsAreRefused) {
+    ControleGerenciadorTEF controle("/nonexistent");
+    EXPECT_FALSE(controle.CancelaVenda("", 100));
+    EXPECT_FALSE(controle.CancelaVenda("12a", 100));
+    EXPECT_FALSE(controle.CancelaVenda("1234567890123", 100));
+    EXPECT_FALSE(controle.CancelaVenda("000001", -1));
+    EXPECT_FALSE(controle.CancelaDaLista(0));
+    EXPECT_FALSE(controle.CancelaDaLista(-1));
 }
 
 TEST_F(GerenciadorTEFTeste, ResponseVariants) {

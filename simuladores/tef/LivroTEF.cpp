@@ -28,7 +28,7 @@ bool LivroTEF::Carrega() {
     if (!sistemaarquivos::LeArquivoInteiro(Arquivo(), &texto, 16 << 20)) return false;
     std::istringstream linhas(texto);
     std::string linha;
-    // "nsu;comando;identificacao;centavos;situacao;nsuOriginal"
+    // "nsu;comando;identificacao;centavos;situacao;nsuOriginal;data"
     while (std::getline(linhas, linha)) {
         std::vector<std::string> partes;
         std::string parte;
@@ -40,7 +40,8 @@ bool LivroTEF::Carrega() {
                      std::atoll(partes[2].c_str()),
                      std::atoll(partes[3].c_str()),
                      Situacao::pendente,
-                     partes.size() > 5 ? partes[5] : std::string()};
+                     partes.size() > 5 ? partes[5] : std::string(),
+                     partes.size() > 6 ? static_cast<uint32_t>(std::atol(partes[6].c_str())) : 0u};
         for (int s = 0; s < 4; ++s)
             if (partes[4] == kSituacoes[s]) l.situacao = static_cast<Situacao>(s);
         lancamentos_.push_back(l);
@@ -54,18 +55,27 @@ bool LivroTEF::Grava() const {
     for (const Lancamento& l : lancamentos_) {
         texto += l.nsu + ";" + l.comando + ";" + std::to_string(l.identificacao) + ";" +
                  std::to_string(l.valorCentavos) + ";" + NomeSituacao(l.situacao) + ";" +
-                 l.nsuOriginal + "\n";
+                 l.nsuOriginal + ";" + std::to_string(l.data) + "\n";
     }
     return gravacao::Grava(Arquivo(), texto, 0600);
 }
 
 std::string LivroTEF::Aprova(const std::string& comando, int64_t identificacao,
-                             int64_t valorCentavos, const std::string& nsuOriginal) {
+                             int64_t valorCentavos, const std::string& nsuOriginal, uint32_t data) {
     char nsu[24];
     std::snprintf(nsu, sizeof nsu, "%06lld", static_cast<long long>(proximoNsu_++));
     lancamentos_.push_back(
-        {nsu, comando, identificacao, valorCentavos, Situacao::pendente, nsuOriginal});
+        {nsu, comando, identificacao, valorCentavos, Situacao::pendente, nsuOriginal, data});
     return nsu;
+}
+
+std::vector<LivroTEF::Lancamento> LivroTEF::VendasDoDia(uint32_t data) const {
+    std::vector<Lancamento> vendas;
+    for (const Lancamento& l : lancamentos_) {
+        if (l.comando == "CRT" && l.situacao == Situacao::confirmada && l.data == data)
+            vendas.push_back(l);
+    }
+    return vendas;
 }
 
 LivroTEF::Lancamento* LivroTEF::BuscaMutavel(const std::string& nsu) {
@@ -87,7 +97,7 @@ bool LivroTEF::Confirma(const std::string& nsu) {
     Lancamento* l = BuscaMutavel(nsu);
     if (l == nullptr || l->situacao != Situacao::pendente) return false;
     l->situacao = Situacao::confirmada;
-    if (l->comando == "CNC") {
+    if (!l->nsuOriginal.empty()) {
         if (Lancamento* venda = BuscaMutavel(l->nsuOriginal)) venda->situacao = Situacao::cancelada;
     }
     return true;

@@ -3,8 +3,9 @@
 // its NSU, kept in "livro.txt" of the state folder (rewritten whole at every
 // change) so tests and the crash harness can see what the manager holds.
 // An approval stays pending until a CNF confirms it or an NCN undoes it; a
-// cancellation (CNC) of a confirmed sale is its own entry, pending until its
-// own CNF, which also marks the sale cancelled.
+// cancellation of a confirmed sale (a CNC, or the administrative menu's
+// cancellation, an ADM) is its own entry, pending until its own CNF, which
+// also marks the sale cancelled.
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,8 @@ public:
         int64_t identificacao;  // field 001 of the request
         int64_t valorCentavos;
         Situacao situacao;
-        std::string nsuOriginal;  // a CNC's cancelled sale
+        std::string nsuOriginal;  // a cancellation's cancelled sale
+        uint32_t data = 0;        // yyyymmdd of the approval (0: not kept)
     };
 
     explicit LivroTEF(std::string pastaEstado);
@@ -31,11 +33,15 @@ public:
 
     // A new pending entry with the next NSU (six digits); its NSU.
     std::string Aprova(const std::string& comando, int64_t identificacao, int64_t valorCentavos,
-                       const std::string& nsuOriginal);
+                       const std::string& nsuOriginal, uint32_t data);
     // Whether a CNC of the sale with this NSU may be approved: the sale
     // exists, was confirmed and is not cancelled.
     bool PodeCancelar(const std::string& nsu) const;
-    // CNF: a pending entry becomes confirmed (a CNC's sale becomes cancelled).
+    // The confirmed sales (CRT) of that day still to cancel, in their order:
+    // the list the administrative menu offers.
+    std::vector<Lancamento> VendasDoDia(uint32_t data) const;
+    // CNF: a pending entry becomes confirmed (a cancellation's sale becomes
+    // cancelled).
     bool Confirma(const std::string& nsu);
     // NCN: a pending entry is undone; a confirmed one stays confirmed.
     bool Desfaz(const std::string& nsu);

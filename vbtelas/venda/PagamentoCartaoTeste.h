@@ -8,9 +8,11 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "simuladores/tef/ControleGerenciadorTEF.h"
 #include "simuladores/tef/GerenciadorTEF.h"
@@ -72,6 +74,20 @@ public:
     std::function<bool(bool)> desiste;
     std::function<void(const std::string&)> aoTexto;
     std::function<void()> aoErro;
+};
+
+// A presenter that also appends each box's number to a file, so what the
+// operator saw survives the process that showed it.
+class ApresentadorRegistrado : public ApresentadorFalso {
+public:
+    explicit ApresentadorRegistrado(std::string arquivo) : arquivo_(std::move(arquivo)) {}
+    int Mostra(const CaixaMensagem& caixa) override {
+        std::ofstream(arquivo_, std::ios::app) << "caixa:" << caixa.numero << '\n';
+        return ApresentadorFalso::Mostra(caixa);
+    }
+
+private:
+    std::string arquivo_;
 };
 
 class PagamentoCartaoTeste : public EmissaoCupomTeste {
@@ -214,6 +230,26 @@ protected:
         return cartao->EfetivarFormaPagamento(0, Linha(forma, centavos), false, false);
     }
 
+    // From now on the message boxes and the card texts shown go to a file
+    // too, one a line ("caixa:<number>", "texto:<text>" with its line breaks
+    // as '|'), whichever process shows them.
+    void RegistraOperador(const std::string& arquivo) {
+        arquivoOperador = arquivo;
+        registrado = std::make_unique<ApresentadorRegistrado>(arquivo);
+        telaCartao.aoTexto = [arquivo](const std::string& texto) {
+            std::string linha = texto;
+            for (char& c : linha)
+                if (c == '\n' || c == '\r') c = '|';
+            std::ofstream(arquivo, std::ios::app) << "texto:" << linha << '\n';
+        };
+    }
+    std::vector<std::string> LinhasOperador() {
+        std::vector<std::string> linhas;
+        std::ifstream f(arquivoOperador);
+        for (std::string l; std::getline(f, l);) linhas.push_back(l);
+        return linhas;
+    }
+
     ControleGerenciadorTEF Controle() { return ControleGerenciadorTEF(estado); }
     LivroTEF Livro() {
         LivroTEF l(estado);
@@ -253,4 +289,6 @@ protected:
     std::string requisicao, resposta, estado;
     TelaCartaoFalsa telaCartao;
     std::unique_ptr<MotorCartaoTeste> cartao;
+    std::string arquivoOperador;
+    std::unique_ptr<ApresentadorRegistrado> registrado;
 };

@@ -270,8 +270,10 @@ protected:
     // the printer: cleared, its PV/DAV released, its file removed.
     bool DescartaCupomSemImpressora();
     // A coupon the printer cancelled but that was not stored: stored once as
-    // cancelled, then its file removed.
-    bool ConcluiCupomCanceladoECF();
+    // cancelled, then its file removed. With cartoesMantidos (the last coupon
+    // issued, whose card sales stand) the operator is told (746) when it was
+    // paid by card.
+    bool ConcluiCupomCanceladoECF(bool cartoesMantidos = false);
     // The printer moved past the coupon's COO (it cancelled it).
     bool CupomCanceladoPelaImpressora();
     // A reloaded coupon whose closing or cancellation the printer did before
@@ -346,7 +348,12 @@ protected:
     bool FazPagamentoOutro(int indicePagamento, CQHDadosCupomFormaPagamento* forma);
     bool EfetuaConsultaCheque(int indicePagamento, int indiceParcela,
                               CQHDadosCupomFormaPagamento* forma);
-    bool VerificaTransacaoNaoConfirmada(CQHGeradorTEF* tef);
+    // Confirms the card transactions still pending and finishes the
+    // confirmations begun. With gravaAntes (before a new request, while the
+    // coupon is open) each is written confirmed before its CNF is sent: a
+    // CNF may reach the manager however the till stops, so the restart
+    // cancels it with a CNC, never by an undo the manager would ignore.
+    bool VerificaTransacaoNaoConfirmada(CQHGeradorTEF* tef, bool gravaAntes = false);
     bool RemovePagamentoNoFechamentoCupomFiscal();
 
     bool ImprimirComprovanteTransacaoAdministrativa(CQHGeradorTEF* tef);
@@ -379,6 +386,9 @@ protected:
     // Records still pending whose response was read and whose backup is
     // gone had their confirmation acknowledged: marked so, without an NCN.
     void ConcluiConfirmacoesInterrompidas(bool cancelamentos);
+    // A card sale or cheque query held confirmed whose response is still on
+    // disk: its CNF may not have reached the manager.
+    bool ConfirmacaoIniciada(const CQHDadosCupomTEF& registro);
     // Called just before each request to the card manager (a point where
     // tests stop the process); does nothing here.
     virtual void AntesTrocaTEF(const char* etapa);

@@ -58,9 +58,6 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
     if (cooAtual > cooCupom && !soVinculados) return SetAviso(745, 0);
     const uint32_t cooConferido = cooAtual > cooCupom ? cooCupom : static_cast<uint32_t>(cooAtual);
     if (!TrataDados.CancelarCupomFiscal(&cancelado, cooConferido)) return false;
-    // Its card transactions are kept: the operator cancels them through the
-    // administrative card function.
-    const bool comCartao = cancelado.ExistePagamentoTef();
     // The recovery file holds the cancellation while the printer prints it:
     // a crash before the store leaves it for the next start.
     DadosCupomFiscal = cancelado;
@@ -86,9 +83,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarCupomFiscal() {
     }
     OperacaoExecutada = OperacaoCupomCanceladoECF;
     GravarXML();
-    if (!ConcluiCupomCanceladoECF()) return false;
-    if (comCartao) MostraMensagem(746, MB_OK | MB_ICONINFORMATION);
-    return true;
+    return ConcluiCupomCanceladoECF(true);
 }
 
 int CQHControleEmissaoCupomFiscal::UltimoCupomCanceladoNaImpressora(unsigned long cooAntes) {
@@ -152,12 +147,17 @@ bool CQHControleEmissaoCupomFiscal::LiberaPVDAVCancelado() {
     return true;
 }
 
-bool CQHControleEmissaoCupomFiscal::ConcluiCupomCanceladoECF() {
+bool CQHControleEmissaoCupomFiscal::ConcluiCupomCanceladoECF(bool cartoesMantidos) {
     CQHDadosCupom cancelado = DadosCupomFiscal;
     if (GravaCupomFiscal(&cancelado) < 0) {
         OperacaoExecutada = OperacaoCupomCanceladoECF;
         SetAvisoComCausa(*GetConexoes()->GetUltimoErro(), 223);
         return false;
+    }
+    // Told while the file still holds the cancellation: a stop before the
+    // operator saw it tells again at the next start, never not at all.
+    if (cartoesMantidos && cancelado.ExistePagamentoTef()) {
+        MostraMensagem(746, MB_OK | MB_ICONINFORMATION);
     }
     RemoveXML();
     DadosCupomFiscal.Limpar();

@@ -166,6 +166,18 @@ void CQHControleEmissaoCupomFiscal::ConcluiConfirmacoesInterrompidas(bool cancel
     if (alterado) GravarXML();
 }
 
+bool CQHControleEmissaoCupomFiscal::ConfirmacaoIniciada(const CQHDadosCupomTEF& r) {
+    if ((r.GetComando() != CQHDadosCupomTEF::kComandoVenda &&
+         r.GetComando() != CQHDadosCupomTEF::kComandoConsultaCheque) ||
+        r.GetSituacaoTEF() != CQHDadosCupomTEF::kSituacaoConfirmada || r.GetNSU().empty()) {
+        return false;
+    }
+    // The confirmation removes the response's backup once the manager
+    // acknowledged it.
+    CQHGeradorTEFCaixa tef;
+    return PreparaTEF(tef) && !tef.GetNomeArquivoFromIdentificacao(r, true, true).empty();
+}
+
 // ---- Administrative transactions -------------------------------------------
 
 bool CQHControleEmissaoCupomFiscal::EfetuaTransacaoAdministrativa() {
@@ -382,6 +394,12 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
     ApresentarMensagemUsuario(0, true);
     GravarXML();
     enum class Fim { Passe, Reinicia, Falha };
+    // A request that failed: its reason shown over the waiting message.
+    auto mostraFalha = [this] {
+        EsconderMensagemUsuario(false);
+        MostraUltimoErro();
+        ApresentarMensagemUsuario(0, true);
+    };
     // One pass over the coupon; Reinicia starts the procedure again from
     // the undoing of pending requests.
     auto passe = [&]() -> Fim {
@@ -406,14 +424,23 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                          situacao != CQHDadosCupomTEF::kSituacaoCancelamentoConfirmado)) {
                         continue;
                     }
+                    // Held confirmed before its CNF was sent: the manager
+                    // may still hold it pending, and refuses to cancel it
+                    // until the confirmation is done.
+                    if (ConfirmacaoIniciada(venda)) {
+                        AntesTrocaTEF("CNF");
+                        IniciaEsperaTEF();
+                        if (!tef->ConfirmarPagamentoTEF(DadosCupomFiscal, venda)) {
+                            mostraFalha();
+                            return Fim::Reinicia;
+                        }
+                    }
                     CQHDadosCupomTEF cnc;
                     for (;;) {
                         AntesTrocaTEF("CNC");
                         IniciaEsperaTEF();
                         if (!tef->CancelarPagamentoTEF(DadosCupomFiscal, venda, cnc)) {
-                            EsconderMensagemUsuario(false);
-                            MostraUltimoErro();
-                            ApresentarMensagemUsuario(0, true);
+                            mostraFalha();
                             ok = false;
                             continue;
                         }
@@ -471,9 +498,7 @@ bool CQHControleEmissaoCupomFiscal::CancelarTransacoesTEF(CQHGeradorTEF* tef) {
                     AntesTrocaTEF("CNF");
                     IniciaEsperaTEF();
                     if (!tef->ConfirmarPagamentoTEF(DadosCupomFiscal, cnc)) {
-                        EsconderMensagemUsuario(false);
-                        MostraUltimoErro();
-                        ApresentarMensagemUsuario(0, true);
+                        mostraFalha();
                         return Fim::Reinicia;
                     }
                     TrataDados.ConfirmaCancelamentoTEF(&DadosCupomFiscal, p, f, &cnc);

@@ -1,11 +1,14 @@
 // A card sale killed at every step of its closing: before the printer closes
 // the coupon, as it closes it, while the receipts print, around the
-// confirmation sent to the card manager and the store. A second engine in
+// confirmation sent to the card manager and the store; two cards (and cash
+// and two cards) also from the first card's approval on. A second engine in
 // another process recovers over the same printer, card manager, recovery
 // file and journalled back end; then the manager's ledger, the printer and
 // the stored coupons must agree: a coupon the printer closed is stored as
 // paid by card with its approvals confirmed, one it did not close is not
-// stored as paid and its approvals are undone with the operator told.
+// stored as paid and its approvals are undone or cancelled, the operator
+// told of each undo (naming only approvals the manager undid) and each
+// cancellation printed.
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -25,7 +28,17 @@ using Falha = InjecaoFalhas::Falha;
 using Passo = InjecaoFalhas::Passo;
 
 // CanceladoAberto: the coupon paid by card is cancelled before its close.
-enum class Fluxo { Cartao, CartaoEDinheiro, DoisCartoes, CanceladoAberto };
+// DoisCartoesDesdeAprovacao and DinheiroEDoisCartoes are killed from the
+// first card's approval on, through the second card's, which confirms the
+// first.
+enum class Fluxo {
+    Cartao,
+    CartaoEDinheiro,
+    DoisCartoes,
+    CanceladoAberto,
+    DoisCartoesDesdeAprovacao,
+    DinheiroEDoisCartoes,
+};
 
 const char* Nome(Fluxo f) {
     switch (f) {
@@ -37,6 +50,10 @@ const char* Nome(Fluxo f) {
             return "DoisCartoes";
         case Fluxo::CanceladoAberto:
             return "CanceladoAberto";
+        case Fluxo::DoisCartoesDesdeAprovacao:
+            return "DoisCartoesDesdeAprovacao";
+        case Fluxo::DinheiroEDoisCartoes:
+            return "DinheiroEDoisCartoes";
     }
     return "?";
 }
@@ -49,11 +66,18 @@ protected:
         if (HasFatalFailure()) return;
         cooInicial = EstadoImpressora().coo;
         InjecaoFalhas::Vigia({ArquivoRecuperacao()});
+        RegistraOperador(pasta.Arquivo("operador.txt"));
         GuardaInicio();
     }
 
     // The items and the card approvals: the coupon waits to be closed.
     bool Preparo(Fluxo f) override {
+        // The card manager outlives the till it answers: its own writes
+        // are no steps of the flows that approve cards under the kills.
+        const bool aprovaSobMorte =
+            f == Fluxo::DoisCartoesDesdeAprovacao || f == Fluxo::DinheiroEDoisCartoes;
+        InjecaoFalhas::Ignora(aprovaSobMorte ? std::vector<std::string>{resposta + "/.vbtef-"}
+                                             : std::vector<std::string>{});
         IniciaCartao();
         CQHDadosCupomItem item = Item();
         if (!M().VenderItem(&item, true)) return false;
@@ -65,17 +89,25 @@ protected:
                 return Paga(kDinheiro, 100) && Paga(kCartao);
             case Fluxo::DoisCartoes:
                 return Paga(kCartao, 100) && Paga(kCartao);
+            case Fluxo::DoisCartoesDesdeAprovacao:
+                return true;
+            case Fluxo::DinheiroEDoisCartoes:
+                return Paga(kDinheiro, 50);
         }
         return false;
     }
     bool Executa(Fluxo f) override {
         if (f == Fluxo::CanceladoAberto) return M().CancelarCupomFiscal();
+        if ((f == Fluxo::DoisCartoesDesdeAprovacao || f == Fluxo::DinheiroEDoisCartoes) &&
+            (!Paga(kCartao, 100) || !Paga(kCartao))) {
+            return false;
+        }
         return M().FinalizarPagamento(false) && M().FinalizaCupomFiscal();
     }
 
-    void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
+    void Verifica(Fluxo, std::vector<std::string>& problemas) override {
         try {
-            ConfereAcordo(f, problemas);
+            ConfereAcordo(problemas);
         } catch (const std::exception& e) {
             problemas.push_back(std::string("engine B threw: ") + e.what());
         }
@@ -83,7 +115,7 @@ protected:
 
     // Engine B recovers and the cashier finishes; then the ledger, the
     // printer and the store must agree.
-    void ConfereAcordo(Fluxo f, std::vector<std::string>& problemas) {
+    void ConfereAcordo(std::vector<std::string>& problemas) {
         auto falha = [&](const std::string& texto) { problemas.push_back(texto); };
         try {
             RecuperaEFinaliza();
@@ -154,13 +186,41 @@ protected:
             falha("the cards were charged " + std::to_string(cobrado) + ", the coupon stores " +
                   std::to_string(cartaoGravado) + " paid by card");
         }
+        // What the operator was told of each card, in either engine: an
+        // undo names the approval the manager undid, a cancellation prints
+        // its receipt.
+        const std::vector<std::string> linhas = LinhasOperador();
+        const std::string bobina = Bobina();
         bool avisado = false;
-        for (const auto& t : telaCartao.textos) {
-            avisado = avisado || t.find("TEF Cancelada") != std::string::npos;
+        for (const std::string& linha : linhas) {
+            if (linha.find("TEF Cancelada") == std::string::npos) continue;
+            avisado = true;
+            const size_t n = linha.find("NSU: ");
+            if (n == std::string::npos) continue;
+            const std::string nsu = linha.substr(n + 5, linha.find('.', n) - n - 5);
+            const LivroTEF::Lancamento* l = livro.Busca(nsu);
+            if (l != nullptr && l->situacao != S::desfeita) {
+                falha("the operator was told approval " + nsu +
+                      " was undone, the manager holds it " + LivroTEF::NomeSituacao(l->situacao));
+            }
         }
-        // The cashier who cancels the coupon sees the undo as it happens.
-        if (!fechado && !avisado && f != Fluxo::CanceladoAberto) {
-            falha("the operator was not told of the undone approval");
+        for (const auto& l : livro.Lancamentos()) {
+            if (l.comando != "CRT") continue;
+            if (l.situacao == S::desfeita) {
+                bool nomeado = false;
+                for (const std::string& linha : linhas) {
+                    nomeado = nomeado || (linha.find("TEF Cancelada") != std::string::npos &&
+                                          linha.find("NSU: " + l.nsu + ".") != std::string::npos);
+                }
+                if (!nomeado) falha("the operator was not told approval " + l.nsu + " was undone");
+            } else if (l.situacao == S::cancelada) {
+                bool impresso = false;
+                for (const auto& c : livro.Lancamentos()) {
+                    impresso = impresso || (c.comando == "CNC" && c.nsuOriginal == l.nsu &&
+                                            bobina.find("NSU: " + c.nsu) != std::string::npos);
+                }
+                if (!impresso) falha("approval " + l.nsu + " cancelled without its receipt");
+            }
         }
         if (fechado && avisado) falha("an approval was undone for a coupon the printer closed");
     }
@@ -173,7 +233,9 @@ protected:
 // stored as paid by a card whose approval the recovery had undone. Killed in
 // the cancellation of the open coupon after the printer cancelled it and
 // before its approval was undone, it used to be stored as cancelled with the
-// approval left pending.
+// approval left pending. Killed once the manager had the first of two cards
+// confirmed and the file still held it pending, the restart undid it in
+// vain, told the operator it was undone and left the customer charged.
 TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOFechamento) {
     const std::vector<Passo> passos = GravaPassos(GetParam(), Nome(GetParam()));
     ASSERT_FALSE(passos.empty());
@@ -197,7 +259,9 @@ TEST_P(CQHControleEmissaoCupomFiscalFalhasCartaoFechamento, CartaoDesfeitoAposOF
 
 INSTANTIATE_TEST_SUITE_P(Fluxos, CQHControleEmissaoCupomFiscalFalhasCartaoFechamento,
                          ::testing::Values(Fluxo::Cartao, Fluxo::CartaoEDinheiro,
-                                           Fluxo::DoisCartoes, Fluxo::CanceladoAberto),
+                                           Fluxo::DoisCartoes, Fluxo::CanceladoAberto,
+                                           Fluxo::DoisCartoesDesdeAprovacao,
+                                           Fluxo::DinheiroEDoisCartoes),
                          [](const auto& info) { return std::string(Nome(info.param)); });
 
 }  // namespace

@@ -167,7 +167,7 @@ bool CQHControleEmissaoCupomFiscal::FazPagamentoTEF(int indicePagamento,
     }
     CQHGeradorTEF tef;
     if (!PreparaTEF(tef)) return false;
-    if (!VerificaTransacaoNaoConfirmada(&tef)) return false;
+    if (!VerificaTransacaoNaoConfirmada(&tef, true)) return false;
     CQHDadosCupomFormaPagamento copia = *forma;
     AntesTrocaTEF("CRT");
     IniciaEsperaTEF();
@@ -205,7 +205,8 @@ bool CQHControleEmissaoCupomFiscal::FazPagamentoTEF(int indicePagamento,
     return false;
 }
 
-bool CQHControleEmissaoCupomFiscal::VerificaTransacaoNaoConfirmada(CQHGeradorTEF* tef) {
+bool CQHControleEmissaoCupomFiscal::VerificaTransacaoNaoConfirmada(CQHGeradorTEF* tef,
+                                                                   bool gravaAntes) {
     // An approval that no record holds is settled before a new request can
     // take its place in the response folder.
     DesfazRespostaOrfaTEF();
@@ -217,13 +218,22 @@ bool CQHControleEmissaoCupomFiscal::VerificaTransacaoNaoConfirmada(CQHGeradorTEF
             for (int t = 0; t < registros; ++t) {
                 const CQHDadosCupomTEF registro =
                     DadosCupomFiscal.GetRefPagamento(p).GetRefFormaPagamento(f).GetDadosTEF(t);
-                if (registro.GetSituacaoTEF() != CQHDadosCupomTEF::kSituacaoPendente) continue;
+                const bool pendente =
+                    registro.GetSituacaoTEF() == CQHDadosCupomTEF::kSituacaoPendente;
+                if (!pendente && !ConfirmacaoIniciada(registro)) continue;
+                if (pendente && gravaAntes) {
+                    TrataDados.AlteraSituacaoTEF(&DadosCupomFiscal, p, f, t,
+                                                 CQHDadosCupomTEF::kSituacaoConfirmada);
+                    GravarXML();
+                }
                 AntesTrocaTEF("CNF");
                 IniciaEsperaTEF();
                 if (!tef->ConfirmarPagamentoTEF(DadosCupomFiscal, registro)) return false;
-                TrataDados.AlteraSituacaoTEF(&DadosCupomFiscal, p, f, t,
-                                             CQHDadosCupomTEF::kSituacaoConfirmada);
-                GravarXML();
+                if (pendente && !gravaAntes) {
+                    TrataDados.AlteraSituacaoTEF(&DadosCupomFiscal, p, f, t,
+                                                 CQHDadosCupomTEF::kSituacaoConfirmada);
+                    GravarXML();
+                }
             }
         }
     }
@@ -296,7 +306,7 @@ bool CQHControleEmissaoCupomFiscal::EfetuaConsultaCheque(int p, int i,
     OperacaoExecutada = OperacaoConsultandoCheque;
     CQHGeradorTEF tef;
     if (!PreparaTEF(tef)) return false;
-    if (!VerificaTransacaoNaoConfirmada(&tef)) return false;
+    if (!VerificaTransacaoNaoConfirmada(&tef, true)) return false;
     CQHDadosCupomFormaPagamento copia = *forma;
     AntesTrocaTEF("CHQ");
     IniciaEsperaTEF();

@@ -98,12 +98,13 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
     // once its PV/DAV is free and its card payments are undone as its
     // cancellation does them: a stop in between left a document reserved,
     // an approval pending, or charged. The last coupon issued (stored, with
-    // its position) keeps its document as its cancellation does.
+    // its position) keeps its document and its card sales as its
+    // cancellation does, and the operator is told of them.
     if (ultima == OperacaoCupomCanceladoECF) {
         if (DadosCupomFiscal.GetPosicao() == 0) {
             TerminaCancelamentoRecuperado();
-        } else if (m_etapas->CancelarTransacoesTEF(*this)) {
-            ConcluiCupomCanceladoECF();
+        } else {
+            ConcluiCupomCanceladoECF(true);
         }
         return AcionaAtividade(AtividadeNenhuma);
     }
@@ -114,7 +115,7 @@ bool CQHControleEmissaoCupomFiscal::RecuperacaoCupomFiscal() {
         const int impresso = UltimoCupomCanceladoNaImpressora();
         if (impresso < 0) return false;
         if (impresso > 0) {
-            ConcluiCupomCanceladoECF();
+            ConcluiCupomCanceladoECF(true);
         } else {
             RemoveXML();
             DadosCupomFiscal.Limpar();
