@@ -23,7 +23,6 @@
 #include "vbcaixa/logica/SincronizacaoCaixa.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
-#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
@@ -116,25 +115,7 @@ protected:
     // A pending document of that kind stored on the server's folder.
     uint64_t GravaDocumento(uint8_t tipo) {
         uint64_t chave = 0;
-        NaPastaDoServidor([&] {
-            CServidorPVDAV servidor;
-            servidor.SetBaseLocal(false);
-            ASSERT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
-            CQHDadosPVDAV documento;
-            documento.SetTipoPVDAV(tipo);
-            documento.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
-            documento.SetPonteiroFilial(1);
-            CQHDadosPVDAVItem item;
-            item.SetPonteiroProdutoServicoChave(1);
-            item.SetTipoProdutoServico('P');
-            item.SetQuantidade(CyDe(10000));
-            item.SetVlrUnitario(CyDe(19900));
-            documento.AdicionaItem(item);
-            _REG_QH_PVDAVPS ps{};
-            documento.CopiarPara(&ps);
-            EXPECT_EQ(servidor.Grava(0, ps, &chave), 0);
-            CQHDadosPVDAV::LiberaCopia(ps);
-        });
+        NaPastaDoServidor([&] { chave = GravaDocumentoPendente(tipo); });
         return chave;
     }
 

@@ -1,4 +1,4 @@
-// The server program killed at each record write of its store of a till's
+// The server program killed at each step and record write of its store of a till's
 // upload, a coupon that billed a pre-sale or a DAV: the till got no answer
 // and sends the coupon again after the restart. Then the coupon is on the
 // server once and its document is tied to it, whatever write the kill came
@@ -6,16 +6,14 @@
 // demo company's folder.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "plataforma/PontosFalha.h"
 #include "test/support/FachadaRemotaTeste.h"
+#include "test/support/InjecaoFalhas.h"
+#include "test/support/ProcessoFilho.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
@@ -30,15 +28,6 @@
 namespace {
 
 constexpr uint32_t kDia = 20261210;
-
-size_t g_morreEm = 0;
-size_t g_gravacoes = 0;
-
-bool MorreNaGravacao(pontosfalha::Ponto ponto, const char*) {
-    if (ponto != pontosfalha::Ponto::GravaRegistro) return true;
-    if (g_gravacoes++ == g_morreEm) raise(SIGKILL);
-    return true;
-}
 
 class FaturamentoMorte : public ProgramaServidorDemoTeste {
 protected:
@@ -67,23 +56,7 @@ protected:
     static uint64_t DocumentoTomado(uint8_t tipo) {
         uint64_t chave = 0;
         NaSessao([&](CQHBufferDados& fachada) {
-            CQHDadosPVDAV documento;
-            documento.SetTipoPVDAV(tipo);
-            documento.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
-            documento.SetPonteiroFilial(1);
-            CQHDadosPVDAVItem item;
-            item.SetPonteiroProdutoServicoChave(kProduto);
-            item.SetTipoProdutoServico('P');
-            item.SetQuantidade(CyDe(10000));
-            item.SetVlrUnitario(CyDe(36500));
-            documento.AdicionaItem(item);
-            CServidorPVDAV servidor;
-            servidor.SetBaseLocal(false);
-            EXPECT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
-            _REG_QH_PVDAVPS ps{};
-            documento.CopiarPara(&ps);
-            EXPECT_EQ(servidor.Grava(0, ps, &chave), 0);
-            CQHDadosPVDAV::LiberaCopia(ps);
+            chave = GravaDocumentoPendente(tipo);
             T_Lista<CQHDadosPVDAV> tomado;
             EXPECT_GE(fachada.LePonteirosPVDAV(1, &chave, &tomado, CServidorPVDAV::kLeFaturamento),
                       0);
@@ -120,7 +93,7 @@ protected:
         item.SetPonteiroProdutoServicoChave(kProduto);
         item.SetTipoProdutoServico('P');
         item.SetQuantidade(CyDe(10000));
-        item.SetVlrUnitario(CyDe(36500));
+        item.SetVlrUnitario(CyDe(19900));
         item.SetCodigoAliquota("T1800");
         cupom.AdicionaItem(item);
         return cupom;
@@ -137,20 +110,16 @@ protected:
                    : -1;
     }
 
-    // The upload in a child killed at record write k; false when it ended
-    // before it.
+    // The upload in a child ended at step k (the store's steps and its
+    // record writes); false when it ended before it.
     static bool EnviaMorrendo(const CQHDadosCupom& cupom, size_t k) {
-        const pid_t filho = fork();
-        if (filho == 0) {
-            g_morreEm = k;
-            g_gravacoes = 0;
-            pontosfalha::DefineObservador(&MorreNaGravacao);
+        Filho filho([&](Filho&) {
+            InjecaoFalhas::ContaGravacoes(true);
+            InjecaoFalhas::Arma(k, InjecaoFalhas::Falha::Morte);
             Envia(cupom);
-            _exit(0);
-        }
-        int estado = 0;
-        EXPECT_EQ(waitpid(filho, &estado, 0), filho);
-        return WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+            return 0;
+        });
+        return filho.Termina() == InjecaoFalhas::kCodigoMorte;
     }
 
     // The stored coupons of that COO on the company folder.
@@ -180,7 +149,7 @@ TEST_F(FaturamentoMorte, BilledDocumentIsTiedToItsCouponOnceAfterAKillAtEveryWri
     };
     uint32_t coo = 700;
     for (const Caso& caso : casos) {
-        constexpr size_t kLimite = 80;
+        constexpr size_t kLimite = 300;
         size_t k = 0;
         for (bool morreu = true; morreu && k < kLimite; ++k) {
             const uint64_t chave = DocumentoTomado(caso.tipo);
