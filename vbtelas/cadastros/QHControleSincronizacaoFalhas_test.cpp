@@ -144,6 +144,16 @@ protected:
         SincronizacaoTeste::TearDown();
     }
 
+    // The interactive download in a child ended at step k: its exit code.
+    int BaixaMorrendo(size_t k) {
+        Filho filho([&](Filho&) {
+            InjecaoFalhas::Arma(k, InjecaoFalhas::Falha::Morte);
+            controle_.GetBaseLocalFromServidor(kSerie, 0x4001, false);
+            return 0;
+        });
+        return filho.Termina();
+    }
+
     // Settings files, so those present are replaced too.
     std::map<std::string, std::string> velhos_ = {{"QHMESTRE.DAT", "mestre velho"},
                                                   {"QHATALHO.DAT", std::string(70000, 'a')}};
@@ -162,12 +172,7 @@ TEST_F(QHControleSincronizacaoMorteCopia, PassosDaCopia) {
 
 TEST_P(QHControleSincronizacaoMorteCopia, CadaArquivoVelhoOuNovoPorInteiro) {
     const size_t k = GetParam();
-    Filho filho([&](Filho&) {
-        InjecaoFalhas::Arma(k, InjecaoFalhas::Falha::Morte);
-        controle_.GetBaseLocalFromServidor(kSerie, 0x4001, false);
-        return 0;
-    });
-    ASSERT_EQ(filho.Termina(), InjecaoFalhas::kCodigoMorte) << "passo " << k;
+    ASSERT_EQ(BaixaMorrendo(k), InjecaoFalhas::kCodigoMorte) << "passo " << k;
     for (const auto& [nome, novo] : novos_) {
         const std::string caminho = Replicado(nome);
         auto velho = velhos_.find(nome);
@@ -225,12 +230,7 @@ TEST_F(QHControleSincronizacaoMorteAtualizacao, PassosDaAtualizacao) {
 
 TEST_P(QHControleSincronizacaoMorteAtualizacao, NextStartLeavesOneDownload) {
     const size_t k = GetParam();
-    Filho filho([&](Filho&) {
-        InjecaoFalhas::Arma(k, InjecaoFalhas::Falha::Morte);
-        controle_.GetBaseLocalFromServidor(kSerie, 0x4001, false);
-        return 0;
-    });
-    ASSERT_EQ(filho.Termina(), InjecaoFalhas::kCodigoMorte) << "passo " << k;
+    ASSERT_EQ(BaixaMorrendo(k), InjecaoFalhas::kCodigoMorte) << "passo " << k;
     ASSERT_EQ(controle_.GetStatusControleTransferencia(), Sinc::kStatusCopiando) << "passo " << k;
 
     const bool renomeando = k >= PassosAntesDasRenomeacoes();
