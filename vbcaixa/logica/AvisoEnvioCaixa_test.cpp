@@ -71,8 +71,8 @@ TEST(AvisoEnvioCaixa, CountsFromTheOldestWaitingCoupon) {
         uint32_t agora;
         bool avisa;
     } const casos[] = {
-        {"coupon older than the failure, due", true, kInicio - 3 * kMinuto,
-         kInicio + 8 * kMinuto, true},
+        {"coupon older than the failure, due", true, kInicio - 3 * kMinuto, kInicio + 8 * kMinuto,
+         true},
         {"coupon older than the failure, not yet", true, kInicio - 3 * kMinuto,
          kInicio + 6 * kMinuto, false},
         {"no coupon waits: from the failure", false, 0, kInicio + 9 * kMinuto, false},

@@ -103,8 +103,7 @@ long CServicosCaixa::ConcluiAtualizacaoInterrompida() {
 long CServicosCaixa::BaixaAlteracoesServidor(const std::string& serie) {
     // A download the worker staged goes in first: the interactive one
     // below would drop it.
-    if (m_controle.GetStatusControleTransferencia() ==
-        CQHControleSincronizacao::kStatusPronto) {
+    if (m_controle.GetStatusControleTransferencia() == CQHControleSincronizacao::kStatusPronto) {
         m_controle.VerificarAtualizacaoAutomaticaBaseLocal();
     }
     // No data group: the server lists its settings files (taken always)

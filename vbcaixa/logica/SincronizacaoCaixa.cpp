@@ -118,8 +118,7 @@ void CSincronizacaoCaixa::Envia(Tarefas& tarefas, const Parametros& parametros) 
     m_estado.status = status;
     m_estado.cuponsAguardando = aguardando;
     // Within the tick count's span; the subtraction wraps as the counter does.
-    m_estado.cupomMaisAntigo =
-        agora - std::min<uint32_t>(espera, kMaximoEsperaSegundos) * 1000u;
+    m_estado.cupomMaisAntigo = agora - std::min<uint32_t>(espera, kMaximoEsperaSegundos) * 1000u;
 }
 
 CSincronizacaoCaixa::~CSincronizacaoCaixa() { OnStopSincronizacao(); }

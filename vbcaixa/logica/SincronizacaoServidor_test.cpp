@@ -293,7 +293,7 @@ TEST_F(SincronizacaoServidor, TillBillsADAVAndAPreSaleAfterAServerRestart) {
     for (const auto& f : faturas) {
         T_Lista<CQHDadosPVDAV> tomado;
         ASSERT_GE(servidor.GetConexoes()->LePonteirosPVDAV(1, &f.chave, &tomado,
-                                                            CServidorPVDAV::kLeFaturamento),
+                                                           CServidorPVDAV::kLeFaturamento),
                   0)
             << f.coo;
         ASSERT_EQ(tomado.GetQuantidade(), 1) << f.coo;

@@ -215,14 +215,18 @@ TEST_F(PVDAVTest, PVDAVRecordRules) {
         {"billed and printed without a coupon",
          [](auto& r) { r.Situacao = 14; },
          {"1 Registro na posição 1 possui situação faturado sem cupom relacionado."}},
-        {"billed by a voucher", [](auto& r) {
+        {"billed by a voucher",
+         [](auto& r) {
              r.Situacao = 8;
              r.PonteiroCNF = 2;
-         }, {}},
-        {"removed billed document", [](auto& r) {
+         },
+         {}},
+        {"removed billed document",
+         [](auto& r) {
              r.Situacao = 8;
              r.Excluido = 1;
-         }, {}},
+         },
+         {}},
         {"no coupon date skips the coupon rule", [](auto& r) { r.PonteiroCF = 5; }, {}},
         {"grouping number", [](auto& r) { r.ChaveAgrupadorPVDAV = 7; }, {}},
         {"service order past the month's file",

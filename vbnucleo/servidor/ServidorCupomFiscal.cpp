@@ -292,8 +292,7 @@ long CServidorCupomFiscal::RelacionaDocumentoReenviado(const REG_QH_CUPOM& grava
     // A store killed between the coupon's header and its document's tie
     // left the document billed without its coupon: the coupon given again
     // makes the tie. A document tied to another coupon is left as it is.
-    if (gravado.ChaveCompostaPVDAV == 0 ||
-        gravado.Situacao == CQHDadosCupom::kSituacaoCancelado) {
+    if (gravado.ChaveCompostaPVDAV == 0 || gravado.Situacao == CQHDadosCupom::kSituacaoCancelado) {
         return 0;
     }
     CQHBufferDados* conexoes = GetConexoes();

@@ -46,8 +46,7 @@ protected:
         if (backEnd.Inicializa(CPreparaDemo::kEmpresa, 1, 1) < 0) return -1;
         CQHAcessoEncaminhado::CChamadaAtual atual(&backEnd);
         CQHBufferDados fachada;
-        if (fachada.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, 1, 1), false) < 0)
-            return -1;
+        if (fachada.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, 1, 1), false) < 0) return -1;
         return f(fachada);
     }
 
@@ -164,8 +163,7 @@ TEST_F(FaturamentoMorte, BilledDocumentIsTiedToItsCouponOnceAfterAKillAtEveryWri
             EXPECT_EQ(documento.GetNumeroCOOCF(), coo) << caso.nome << ", killed at write " << k;
             EXPECT_EQ(documento.GetPonteiroCF(), guardados[0].GetPosicao())
                 << caso.nome << ", killed at write " << k;
-            EXPECT_EQ(documento.GetDataEmissaoCF(), kDia)
-                << caso.nome << ", killed at write " << k;
+            EXPECT_EQ(documento.GetDataEmissaoCF(), kDia) << caso.nome << ", killed at write " << k;
             EXPECT_EQ(documento.GetSituacao(), CQHDadosPVDAV::kSituacaoCupomFiscal)
                 << caso.nome << ", killed at write " << k;
             if (HasFailure()) return;

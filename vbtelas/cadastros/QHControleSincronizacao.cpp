@@ -381,13 +381,13 @@ long CQHControleSincronizacao::ConcluirTransferenciaInterrompida() {
     if (!renomeando) {
         // Cut while the copies were written: the base is as it was.
         RemoveCopiasPendentes(replicado);
-        const long r =
-            SetErroControleTransferencia(static_cast<long>(kTransferenciaInterrompida));
+        const long r = SetErroControleTransferencia(static_cast<long>(kTransferenciaInterrompida));
         return r == kTransferenciaInterrompida ? kTransferenciaDesfeita : r;
     }
     // Cut among the renames: every copy was whole before the first one.
     std::string lista;
-    if (!sistemaarquivos::LeArquivoInteiro(renomeacao, &lista, 1 << 20)) return kFalhaCopiaBaseLocal;
+    if (!sistemaarquivos::LeArquivoInteiro(renomeacao, &lista, 1 << 20))
+        return kFalhaCopiaBaseLocal;
     std::vector<std::string> nomes;
     size_t inicio = 0;
     for (size_t fim; (fim = lista.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {

@@ -202,9 +202,9 @@ long CQHControleSincronizacao::EsperaCupomMaisAntigo(uint32_t* segundos) {
                                  static_cast<int>(hora / 100 % 100), static_cast<int>(hora % 100)));
     }
     const DataHora agora = Relogio::Atual().Agora();
-    const int64_t espera = Segundos(agora.ano, agora.mes, agora.dia, agora.hora, agora.minuto,
-                                    agora.segundo) -
-                           maisAntigo;
+    const int64_t espera =
+        Segundos(agora.ano, agora.mes, agora.dia, agora.hora, agora.minuto, agora.segundo) -
+        maisAntigo;
     // A store dated ahead of the clock (the clock set back) waits from now.
     *segundos = static_cast<uint32_t>(std::clamp<int64_t>(espera, 0, UINT32_MAX));
     return 1;
