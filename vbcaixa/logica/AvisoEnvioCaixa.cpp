@@ -12,8 +12,8 @@ uint32_t CAvisoEnvioCaixa::LeMinutosAviso() {
 
 std::string CAvisoEnvioCaixa::TextoAviso(uint32_t minutos) {
     return "A conexão com o servidor foi perdida: há cupons aguardando envio há mais de " +
-           std::to_string(minutos) +
-           " minutos. Verifique se o programa servidor está em execução. O caixa continua "
+           std::to_string(minutos) + (minutos == 1 ? " minuto" : " minutos") +
+           ". Verifique se o programa servidor está em execução. O caixa continua "
            "vendendo e envia os cupons quando a conexão voltar.";
 }
 
@@ -31,8 +31,10 @@ CAvisoEnvioCaixa::Resultado CAvisoEnvioCaixa::Avalia(const CSincronizacaoCaixa::
     if (m_avisado || m_minutos == 0 || !podeAvisar) return r;
     // Within the 32-bit tick count's span.
     const uint32_t minutos = std::min<uint32_t>(m_minutos, 60 * 24 * 40);
-    if (!CSincronizacaoCaixa::Vencido(agora, estado.desde,
-                                      minutos * CSincronizacaoCaixa::kMinutoMs)) {
+    // From the oldest coupon that waits, stored maybe long before the
+    // first upload that failed; else from that failure.
+    const uint32_t desde = estado.cuponsAguardando ? estado.cupomMaisAntigo : estado.desde;
+    if (!CSincronizacaoCaixa::Vencido(agora, desde, minutos * CSincronizacaoCaixa::kMinutoMs)) {
         return r;
     }
     m_avisado = true;

@@ -1,9 +1,10 @@
 #pragma once
 // CAvisoEnvioCaixa: what the till's screen says of the synchronisation
 // worker's uploads. While they fail the status line says so; once in a run
-// of failures, when the movements have waited longer than the machine
-// setting "MinutosAvisoEnvio" (under the server channel's key; 0 never), the
-// operator is told, at a moment when no coupon is open. The worker opening a
+// of failures, when the oldest coupon not yet sent (else the first failed
+// upload) has waited longer than the machine setting "MinutosAvisoEnvio"
+// (under the server channel's key; 0 never), the operator is told, at a
+// moment when no coupon is open. The worker opening a
 // new session on its own makes the till connected again.
 
 #include <cstdint>

@@ -61,6 +61,37 @@ TEST(AvisoEnvioCaixa, AvisoUmaVezPorSequenciaDeFalhasQuandoNenhumCupomEstaAberto
     }
 }
 
+// The notice counted from the first failed upload: a coupon stored a
+// period before it waited that much longer than the setting.
+TEST(AvisoEnvioCaixa, CountsFromTheOldestWaitingCoupon) {
+    struct Caso {
+        const char* nome;
+        bool cupons;
+        uint32_t cupom;  // ticks of the oldest coupon's store
+        uint32_t agora;
+        bool avisa;
+    } const casos[] = {
+        {"coupon older than the failure, due", true, kInicio - 3 * kMinuto, kInicio + 8 * kMinuto,
+         true},
+        {"coupon older than the failure, not yet", true, kInicio - 3 * kMinuto,
+         kInicio + 6 * kMinuto, false},
+        {"no coupon waits: from the failure", false, 0, kInicio + 9 * kMinuto, false},
+        {"no coupon waits, due", false, 0, kInicio + 11 * kMinuto, true},
+    };
+    for (const Caso& c : casos) {
+        CAvisoEnvioCaixa aviso(10);
+        Estado e = Falhando(kInicio);
+        e.cuponsAguardando = c.cupons;
+        e.cupomMaisAntigo = c.cupom;
+        EXPECT_EQ(aviso.Avalia(e, c.agora, true).avisa, c.avisa) << c.nome;
+    }
+}
+
+TEST(AvisoEnvioCaixa, OneMinuteReadsSingular) {
+    EXPECT_NE(CAvisoEnvioCaixa::TextoAviso(1).find("há mais de 1 minuto. "), std::string::npos);
+    EXPECT_NE(CAvisoEnvioCaixa::TextoAviso(2).find("há mais de 2 minutos. "), std::string::npos);
+}
+
 TEST(AvisoEnvioCaixa, ZeroMinutosNuncaAvisa) {
     CAvisoEnvioCaixa aviso(0);
     EXPECT_FALSE(aviso.Avalia(Falhando(kInicio), kInicio + 600 * kMinuto, true).avisa);

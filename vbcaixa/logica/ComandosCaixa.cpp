@@ -115,7 +115,9 @@ void CComandosCaixa::OnEditarEncerrarECF() {
         m_s.Fechar();
         return;
     }
-    // The worker stays stopped until the program starts again.
+    // The till sells on: its uploads go on with it, so the movements that
+    // stopped the close-down reach the server when it answers again.
+    m_s.IniciaSincronizacao();
     MostraMensagem(284, MB_ICONWARNING);
 }
 

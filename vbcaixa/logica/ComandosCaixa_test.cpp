@@ -282,12 +282,13 @@ TEST_F(CComandosCaixaTest, CloseDownDoneClosesTheProgram) {
     EXPECT_EQ(s.log, (std::vector<std::string>{"Para", "Encerra", "ReabreEmpresa", "Fechar"}));
 }
 
-TEST_F(CComandosCaixaTest, CloseDownRefusedShows284AndLeavesTheWorkerStopped) {
+// A refused close-down left the worker stopped: the till sold on without
+// uploads and said nothing of it.
+TEST_F(CComandosCaixaTest, CloseDownRefusedShows284AndStartsTheWorkerAgain) {
     s.encerramento = false;
     comandos.OnEditarEncerrarECF();
     EXPECT_EQ(Caixas(), std::vector<int32_t>{284});
-    EXPECT_EQ(s.Conta("Inicia"), 0);
-    EXPECT_EQ(s.Conta("Fechar"), 0);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"Para", "Encerra", "Inicia"}));
 }
 
 TEST_F(CComandosCaixaTest, CloseDownWithCouponOpenShows282) {

@@ -115,7 +115,19 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
     if (!m_pronto) return false;
     long status = m_s.InicializaControle();
     if (status < 0) Fatal(status, kFatalControle, 155, kServidorMestre);
-    if (!m_s.IniciadoNaBaseLocal() && !PrimeiroDownload(serie)) {
+    const bool baseLocal = m_s.IniciadoNaBaseLocal();
+    if (baseLocal) {
+        // Never a sale on a base made of two downloads.
+        const long r = m_s.ConcluiAtualizacaoInterrompida();
+        if (r < 0) {
+            GravaTrace("Atualizacao interrompida da base local nao concluida: %ld\n", r);
+            MostraMensagem(kMensagemAtualizacaoIncompleta, MB_ICONERROR);
+            m_pronto = false;
+            return false;
+        }
+        if (r == CQHControleSincronizacao::kTransferenciaDesfeita)
+            MostraMensagem(kMensagemAtualizacaoDesfeita, MB_ICONWARNING);
+    } else if (!PrimeiroDownload(serie)) {
         m_pronto = false;
         return false;
     }
@@ -126,6 +138,12 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
         // The local base of another printer is never used.
         MostraMensagem(285, MB_ICONWARNING);
         return Falha(false);
+    }
+    // What the server changed while the till was closed (settings,
+    // shortcuts) before the engine reads it; a server away leaves the base.
+    if (baseLocal && m_s.ConectadoServidor()) {
+        if (const long r = m_s.BaixaAlteracoesServidor(serie); r < 0)
+            GravaTrace("Base local nao atualizada no inicio: %ld\n", r);
     }
     uint32_t servidor = 0;
     status = m_s.InicializaMotor(servidor);

@@ -66,6 +66,13 @@ public:
                                    const std::string& serie) = 0;
         // Reads the control file; the record's serial number into serie.
         virtual long LeControle(std::string& serie) = 0;
+        // A copy of a download into the local base that a dead process
+        // left: CQHControleSincronizacao::ConcluirTransferenciaInterrompida.
+        virtual long ConcluiAtualizacaoInterrompida() { return 0; }
+        // The local base brought up to the server's at a start on it: the
+        // settings and shortcut files, as an interactive download of no
+        // data group takes them (negative when it failed; the base stays).
+        virtual long BaixaAlteracoesServidor(const std::string& /*serie*/) { return 0; }
         // After a password login on the server: the till's credential for
         // later restarts without one (and, on the server, the users'
         // password hashes to that session). 0 when kept; a failure means the
@@ -162,6 +169,10 @@ public:
     // Asked while the card manager is not running: Yes looks again, No
     // closes the till and keeps its local base.
     static constexpr int32_t kMensagemAguardaTEF = 890;
+    // An update of the local base cut short and put back; one that could
+    // not be finished.
+    static constexpr int32_t kMensagemAtualizacaoDesfeita = 896;
+    static constexpr int32_t kMensagemAtualizacaoIncompleta = 897;
 
 private:
     [[noreturn]] void Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor);

@@ -153,6 +153,16 @@ public:
         return l;
     }
     void DescartaSessaoServidor() override { log.push_back("DescartaSessao"); }
+    long concluiAtualizacao = 0;
+    long baixaAlteracoes = 0;
+    long ConcluiAtualizacaoInterrompida() override {
+        log.push_back("ConcluiAtualizacao");
+        return concluiAtualizacao;
+    }
+    long BaixaAlteracoesServidor(const std::string& serie) override {
+        log.push_back("BaixaAlteracoes " + serie);
+        return baixaAlteracoes;
+    }
     std::string SerialCaixa() override { return "BE0123456789"; }
     long EmiteCredencial(const std::string& serie) override {
         log.push_back("EmiteCredencial " + serie);
@@ -210,6 +220,77 @@ TEST_F(CInicializacaoCaixaTest, StartOnTheControlFileSkipsTheDownload) {
     ASSERT_TRUE(inicio.OnInicializa());
     EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
     EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
+}
+
+// A shortcut or a setting changed on the server while the till was closed
+// stayed the old one at its next start: only the menu's update brought it.
+// A start on the local base, connected, takes what the server changed
+// before the engine reads it; a failed download leaves the base and starts.
+TEST_F(CInicializacaoCaixaTest, StartOnTheLocalBaseTakesTheServersChangesFirst) {
+    const struct {
+        const char* nome;
+        bool baseLocal;
+        bool conectado;
+        long baixa;
+        bool baixou;
+    } casos[] = {
+        {"local base, connected", true, true, 0, true},
+        {"download failed", true, true, -5, true},
+        {"not connected", true, false, 0, false},
+        {"first start", false, true, 0, false},
+    };
+    for (const auto& c : casos) {
+        ServicosFalsos f;
+        f.baseLocal = c.baseLocal;
+        f.conectado = c.conectado;
+        f.arquivoControle = c.baseLocal;
+        f.serialControle = "BE0123456789";
+        f.baixaAlteracoes = c.baixa;
+        CInicializacaoCaixa i{f};
+        EXPECT_TRUE(i.OnInicializa()) << c.nome;
+        EXPECT_EQ(f.Tem("BaixaAlteracoes BE0123456789"), c.baixou) << c.nome;
+        if (c.baixou) {
+            EXPECT_LT(f.Posicao("BaixaAlteracoes BE0123456789"), f.Posicao("InicializaMotor"))
+                << c.nome;
+        }
+    }
+    EXPECT_TRUE(Caixas().empty());
+}
+
+// An update of the local base killed among its renames left a base made of
+// two downloads, sold on at every later start. The start finishes it before
+// anything else reads the base, or puts it back and says so, or ends.
+TEST_F(CInicializacaoCaixaTest, InterruptedUpdateIsFinishedOrUndoneBeforeTheEngine) {
+    const struct {
+        const char* nome;
+        long resultado;
+        bool inicia;
+        std::vector<int32_t> caixas;
+    } casos[] = {
+        {"nothing interrupted", 0, true, {}},
+        {"renames finished", CQHControleSincronizacao::kTransferenciaConcluida, true, {}},
+        {"put back", CQHControleSincronizacao::kTransferenciaDesfeita, true, {896}},
+        {"cannot be finished", -5, false, {897}},
+    };
+    for (const auto& c : casos) {
+        ServicosFalsos f;
+        f.baseLocal = true;
+        f.arquivoControle = true;
+        f.serialControle = "BE0123456789";
+        f.concluiAtualizacao = c.resultado;
+        apresentador.caixas.clear();
+        CInicializacaoCaixa i{f};
+        EXPECT_EQ(i.OnInicializa(), c.inicia) << c.nome;
+        EXPECT_EQ(Caixas(), c.caixas) << c.nome;
+        ASSERT_GE(f.Posicao("ConcluiAtualizacao"), 0) << c.nome;
+        if (c.inicia) {
+            EXPECT_LT(f.Posicao("ConcluiAtualizacao"), f.Posicao("InicializaMotor")) << c.nome;
+        } else {
+            EXPECT_FALSE(f.Tem("InicializaMotor")) << c.nome;
+            EXPECT_FALSE(f.Tem("ForcaEncerramento")) << c.nome;
+            EXPECT_TRUE(f.Tem("Fechar")) << c.nome;
+        }
+    }
 }
 
 // A failed first download leaves no control file, so the next start

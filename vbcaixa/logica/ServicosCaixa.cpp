@@ -97,6 +97,21 @@ long CServicosCaixa::BaixaBaseLocal(const std::string& serie, uint32_t grupos) {
     return m_controle.GetBaseLocalFromServidor(serie, grupos, false);
 }
 
+long CServicosCaixa::ConcluiAtualizacaoInterrompida() {
+    return m_controle.ConcluirTransferenciaInterrompida();
+}
+
+long CServicosCaixa::BaixaAlteracoesServidor(const std::string& serie) {
+    // A download the worker staged goes in first: the interactive one
+    // below would drop it.
+    if (m_controle.GetStatusControleTransferencia() == CQHControleSincronizacao::kStatusPronto) {
+        m_controle.VerificarAtualizacaoAutomaticaBaseLocal();
+    }
+    // No data group: the server lists its settings files (taken always)
+    // and the printer's last-day files the base lacks.
+    return m_controle.GetBaseLocalFromServidor(serie, 0, false);
+}
+
 long CServicosCaixa::EmiteCredencial(const std::string& serie) {
     const long status = CBibliotecaRemota::Entrada().emiteCredencial(serie);
     if (status != 0) GravaTrace("Credencial do caixa nao emitida: %ld\n", status);

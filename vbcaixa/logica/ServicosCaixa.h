@@ -49,6 +49,8 @@ public:
     // Controller.
     long InicializaControle() override;
     long BaixaBaseLocal(const std::string& serie, uint32_t grupos) override;
+    long ConcluiAtualizacaoInterrompida() override;
+    long BaixaAlteracoesServidor(const std::string& serie) override;
     long GravaControle(uint32_t usuario, const std::string& empresa,
                        const std::string& serie) override;
     long LeControle(std::string& serie) override;

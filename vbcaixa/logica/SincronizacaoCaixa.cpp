@@ -27,6 +27,9 @@ public:
         m_controle.GetBaseLocalFromServidor(serie, grupos, true);
     }
     void Finaliza() override { m_controle.Finaliza(); }
+    bool EsperaCupons(uint32_t* segundos) override {
+        return m_controle.EsperaCupomMaisAntigo(segundos) == 1;
+    }
 
 private:
     CQHControleSincronizacao m_controle;
@@ -104,6 +107,8 @@ void CSincronizacaoCaixa::Envia(Tarefas& tarefas, const Parametros& parametros) 
         renovada = true;
         status = tarefas.Envia(parametros.serie);
     }
+    uint32_t espera = 0;
+    const bool aguardando = status != 0 && tarefas.EsperaCupons(&espera);
     const uint32_t agora = Relogio::Atual().Ticks();
     std::lock_guard<std::mutex> trava(m_mutexEstado);
     if (renovada) ++m_estado.renovacoes;
@@ -111,6 +116,9 @@ void CSincronizacaoCaixa::Envia(Tarefas& tarefas, const Parametros& parametros) 
     if (status != 0 && !m_estado.falhando) m_estado.desde = agora;
     m_estado.falhando = status != 0;
     m_estado.status = status;
+    m_estado.cuponsAguardando = aguardando;
+    // Within the tick count's span; the subtraction wraps as the counter does.
+    m_estado.cupomMaisAntigo = agora - std::min<uint32_t>(espera, kMaximoEsperaSegundos) * 1000u;
 }
 
 CSincronizacaoCaixa::~CSincronizacaoCaixa() { OnStopSincronizacao(); }

@@ -31,6 +31,8 @@ public:
     static constexpr uint32_t kTodosGrupos = 0xFFFFFFFF;
     // Tries of a new session while the server's connection is made anew.
     static constexpr uint32_t kTentativasSessao = 12;
+    // The longest wait of a coupon the tick count can tell (40 days).
+    static constexpr uint32_t kMaximoEsperaSegundos = 40u * 24 * 3600;
 
     // What the worker runs; the default drives a CQHControleSincronizacao of
     // its own (which also resets a download that a dead process left marked
@@ -43,6 +45,12 @@ public:
         virtual long Envia(const std::string& serie) = 0;
         virtual void Baixa(const std::string& serie, uint32_t grupos) = 0;
         virtual void Finaliza() = 0;
+        // How many seconds the oldest coupon not yet sent has waited; false
+        // when none waits or it cannot be told.
+        virtual bool EsperaCupons(uint32_t* segundos) {
+            *segundos = 0;
+            return false;
+        }
     };
     using FabricaTarefas = std::function<std::unique_ptr<Tarefas>()>;
     // Opens a new session on the server for the till's operator with the
@@ -57,6 +65,10 @@ public:
         long status = 0;         // the last upload's status
         uint32_t renovacoes = 0; // sessions opened anew so far
         uint32_t envios = 0;     // uploads made so far
+        // After a failed upload: the ticks the oldest coupon that waits for
+        // the server was stored at, when one waits.
+        bool cuponsAguardando = false;
+        uint32_t cupomMaisAntigo = 0;
     };
 
     struct Parametros {

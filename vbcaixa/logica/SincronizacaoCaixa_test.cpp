@@ -33,6 +33,7 @@ struct Registro {
     std::vector<long> statusEnvio;  // of the uploads in turn, 0 after them
     std::vector<uint32_t> renovacoes;  // ticks of each new session asked
     long statusRenova = 0;
+    int esperaCupons = -1;  // seconds the oldest coupon waited; -1 none waits
     CSincronizacaoCaixa::EstadoEnvio estado;  // at the worker's end
 };
 
@@ -60,6 +61,11 @@ public:
     void Finaliza() override {
         std::lock_guard<std::mutex> t(r_->mutex);
         ++r_->finalizacoes;
+    }
+    bool EsperaCupons(uint32_t* segundos) override {
+        std::lock_guard<std::mutex> t(r_->mutex);
+        *segundos = r_->esperaCupons < 0 ? 0 : static_cast<uint32_t>(r_->esperaCupons);
+        return r_->esperaCupons >= 0;
     }
 
 private:
@@ -234,6 +240,26 @@ TEST_F(SincronizacaoCaixa, EstadoDoEnvioContaDesdeAPrimeiraFalha) {
     EXPECT_EQ(registro_.estado.desde - kInicio, 60250u);  // the first failure
     EXPECT_EQ(registro_.estado.renovacoes, 0u);
     EXPECT_EQ(registro_.renovacoes.size(), 2u);
+}
+
+// The notice counted from the first failed upload; it counts from the
+// oldest coupon that waits, which the failed upload tells in ticks.
+TEST_F(SincronizacaoCaixa, FailedUploadTellsWhenTheOldestWaitingCouponWasStored) {
+    registro_.statusEnvio = {-5};
+    registro_.statusRenova = -1;
+    registro_.esperaCupons = 180;
+    Executa(1, 0, kInicio, 1000);
+    EXPECT_TRUE(registro_.estado.falhando);
+    EXPECT_TRUE(registro_.estado.cuponsAguardando);
+    EXPECT_EQ(registro_.estado.desde - kInicio, 0u);
+    EXPECT_EQ(kInicio - registro_.estado.cupomMaisAntigo, 180000u);
+
+    // No coupon waits (other movements do): nothing to count from.
+    registro_.statusEnvio = {-5};
+    registro_.esperaCupons = -1;
+    Executa(1, 0, kInicio, 1000);
+    EXPECT_TRUE(registro_.estado.falhando);
+    EXPECT_FALSE(registro_.estado.cuponsAguardando);
 }
 
 TEST_F(SincronizacaoCaixa, DownloadLevaOsGrupos) {

@@ -15,15 +15,23 @@
 #include <string>
 #include <thread>
 
+#include "test/support/ApresentadorFalso.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/RelogioFalso.h"
+#include "vbcaixa/logica/AvisoEnvioCaixa.h"
+#include "vbcaixa/logica/ComandosCaixa.h"
 #include "vbcaixa/logica/SincronizacaoCaixa.h"
+#include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
+#include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbnucleo/remoto/QHAcessoServidor.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbservidor/logica/ProgramaServidorDemoTeste.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 
@@ -71,10 +79,15 @@ protected:
 
     // A coupon of the till's printer stored in its local base, as the sale
     // stores it: pending for the server.
-    void GravaCupom(uint32_t coo) {
+    // With a document, the coupon that billed it.
+    void GravaCupom(uint32_t coo, uint8_t origem = 0, uint64_t documento = 0) {
         CQHBufferDados local;
         ASSERT_GE(local.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, caixa_, 1), true), 0);
         CQHDadosCupom cupom;
+        if (documento != 0) {
+            cupom.SetTipoOrigem(origem);
+            cupom.SetChaveCompostaPVDAV(documento);
+        }
         cupom.SetPonteiroFilial(1);
         cupom.SetPonteiroEmissorECF(1);
         cupom.SetNumeroCOO(coo);
@@ -85,14 +98,46 @@ protected:
         ASSERT_GE(local.GravaCupomFiscal(&cupom), 0) << coo;
     }
 
-    // How many times each COO is in the server's company folder, read by
-    // its own server objects (the program's files, not its answers).
-    std::map<uint32_t, int> NoServidor() {
+    // Runs f on the server's company folder through its own server objects
+    // (the program's files, not its answers).
+    template <class F>
+    void NaPastaDoServidor(F f) {
         CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
             return std::make_unique<CQHAcessoLocal>(local);
         });
+        f();
+        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
+            if (local) return std::make_unique<CQHAcessoLocal>(true);
+            return std::make_unique<CQHAcessoServidor>();
+        });
+    }
+
+    // A pending document of that kind stored on the server's folder.
+    uint64_t GravaDocumento(uint8_t tipo) {
+        uint64_t chave = 0;
+        NaPastaDoServidor([&] { chave = GravaDocumentoPendente(tipo); });
+        return chave;
+    }
+
+    // The document's header as the server's folder holds it.
+    _REG_QH_PVDAVPS Documento(uint64_t chave) {
+        _REG_QH_PVDAVPS copia{};
+        NaPastaDoServidor([&] {
+            CServidorPVDAV servidor;
+            servidor.SetBaseLocal(false);
+            ASSERT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 2), 0);
+            _REG_QH_PVDAVPS ps{};
+            EXPECT_GE(servidor.LePonteiros(1, &chave, &ps, 0), 0);
+            copia = ps;
+            CQHDadosPVDAV::LiberaCopia(ps);
+        });
+        return copia;
+    }
+
+    // How many times each COO is in the server's company folder.
+    std::map<uint32_t, int> NoServidor() {
         std::map<uint32_t, int> vezes;
-        {
+        NaPastaDoServidor([&] {
             CQHBufferDados servidor;
             EXPECT_GE(servidor.Inicializa(DadosInicializa(CPreparaDemo::kEmpresa, 1, 1), false), 0);
             _REG_QH_FILTRO_CUPOMPS filtro{};
@@ -101,10 +146,6 @@ protected:
                 for (int i = 0; i < cupons.GetQuantidade(); ++i)
                     ++vezes[cupons.GetRef(i).GetNumeroCOO()];
             }
-        }
-        CQHAcesso::DefineFabricaBackEnd([](bool local) -> std::unique_ptr<CQHAcessoBase> {
-            if (local) return std::make_unique<CQHAcessoLocal>(true);
-            return std::make_unique<CQHAcessoServidor>();
         });
         return vezes;
     }
@@ -220,6 +261,132 @@ TEST_F(SincronizacaoServidor, CuponsChegamUmaVezAposReinicioDoServidor) {
     bool pendente = true;
     EXPECT_GE(controle.ExisteSincronizacaoPendente(&pendente), 0);
     EXPECT_FALSE(pendente);
+}
+
+// After a server restart with nothing to upload the till's session stayed
+// the one the server forgot: the PV/DAV billing read no settings ("Não foi
+// possível ler as configurações gerais.") until the till was restarted.
+// One upload period after the restart the till reads the settings, takes a
+// DAV and a pre-sale for billing, and their coupons tie them on the server.
+TEST_F(SincronizacaoServidor, TillBillsADAVAndAPreSaleAfterAServerRestart) {
+    const uint64_t dav = GravaDocumento(CQHDadosPVDAV::kTipoDAV);
+    const uint64_t preVenda = GravaDocumento(CQHDadosPVDAV::kTipoPV);
+    ASSERT_NE(dav, 0u);
+    ASSERT_NE(preVenda, 0u);
+    ASSERT_NO_FATAL_FAILURE(IniciaTrabalhador());
+    ASSERT_NO_FATAL_FAILURE(MataERecomeca());
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando) << trabalhador_->GetEstadoEnvio().status;
+
+    // The billing's own object on the server, as F8 opens it.
+    CQHBaseParaRotinas servidor;
+    servidor.SetBaseLocal(false);
+    ASSERT_GE(servidor.Inicializa(CPreparaDemo::kEmpresa, caixa_, 1), 0);
+    CQHDadosMestre mestre;
+    ASSERT_GE(servidor.GetConexoes()->LeMestre(&mestre), 0)
+        << std::hex << servidor.GetConexoes()->GetUltimoErro()->GetHr();
+    const struct {
+        uint64_t chave;
+        uint8_t origem;
+        uint32_t coo;
+    } faturas[] = {{dav, CQHDadosCupom::kOrigemDAV, 41}, {preVenda, CQHDadosCupom::kOrigemPV, 42}};
+    for (const auto& f : faturas) {
+        T_Lista<CQHDadosPVDAV> tomado;
+        ASSERT_GE(servidor.GetConexoes()->LePonteirosPVDAV(1, &f.chave, &tomado,
+                                                           CServidorPVDAV::kLeFaturamento),
+                  0)
+            << f.coo;
+        ASSERT_EQ(tomado.GetQuantidade(), 1) << f.coo;
+        ASSERT_NO_FATAL_FAILURE(GravaCupom(f.coo, f.origem, f.chave));
+    }
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    EXPECT_FALSE(trabalhador_->GetEstadoEnvio().falhando) << trabalhador_->GetEstadoEnvio().status;
+    for (const auto& f : faturas) {
+        const _REG_QH_PVDAVPS documento = Documento(f.chave);
+        EXPECT_EQ(documento.Situacao, CQHDadosPVDAV::kSituacaoCupomFiscal) << f.coo;
+        EXPECT_EQ(documento.NumeroCOOCF, f.coo);
+    }
+}
+
+// The till's menu over the worker and the application's controller: a
+// user who may close the ECF down, no coupon open.
+class ServicosEncerramento : public CComandosCaixa::Servicos {
+public:
+    ServicosEncerramento(CSincronizacaoCaixa& trabalhador, CSincronizacaoCaixa::Parametros p,
+                         uint32_t usuario)
+        : m_trabalhador(trabalhador), m_parametros(std::move(p)) {
+        m_controle.Inicializa(m_parametros.empresa, usuario, 1);
+    }
+    bool LePermissao(CQHDadosUsuarioPermissao& p) override {
+        p.SetPermissao_EncerrarECF(1);
+        return true;
+    }
+    CComandosCaixa::Autorizacao SolicitaAutorizacao() override { return {}; }
+    bool CupomAberto() override { return false; }
+    void IniciaSincronizacao() override { m_trabalhador.OnStartSincronizacao(m_parametros); }
+    void ParaSincronizacao() override { m_trabalhador.OnStopSincronizacao(); }
+    std::string SerialMotor() override { return m_parametros.serie; }
+    void EnviaMovimentos(const std::string& serie) override {
+        m_controle.SetBaseServidorFromLocal(serie);
+    }
+    long ExisteSincronizacaoPendente() override {
+        bool pendente = false;
+        return m_controle.ExisteSincronizacaoPendente(&pendente);
+    }
+    long BaixaBaseLocal(const std::string&, uint32_t) override { return E_FAIL; }
+    bool ExecutaEncerramentoECF() override {
+        CQHDadosEmissorECF emissor;
+        emissor.SetNumeroSerial(m_parametros.serie);
+        return m_controle.ExecutaEncerramentoECF(emissor);
+    }
+    void Recarrega() override {}
+    void ReabreEmpresa() override {}
+    void Fechar() override {}
+    bool NotaManualNaTelaCupom() override { return false; }
+    bool GetModoNotaManual() override { return false; }
+    void SetModoNotaManual(bool) override {}
+    bool ConexaoLocal() override { return false; }
+    bool PodeEmitirDocumentoNaoFiscal(int32_t&) override { return true; }
+    CComandosCaixa::RespostaTela AbreTela(uint32_t) override { return {}; }
+
+private:
+    CSincronizacaoCaixa& m_trabalhador;
+    CSincronizacaoCaixa::Parametros m_parametros;
+    CQHControleSincronizacao m_controle;
+};
+
+// "Encerrar ECF" refused while a coupon waited (the server down) left the
+// worker stopped: the server came back and the coupon never went, with
+// nothing on the status line. Now the worker runs on: the status line
+// shows the wait, and the coupon is on the server one upload period after
+// the server is back.
+TEST_F(SincronizacaoServidor, RefusedCloseDownLeavesTheUploadsRunning) {
+    ASSERT_NO_FATAL_FAILURE(IniciaTrabalhador());
+    servidor_.Mata();
+    ASSERT_NO_FATAL_FAILURE(GravaCupom(51));
+    ApresentadorFalso apresentador;
+    CSincronizacaoCaixa::Parametros p;
+    p.empresa = CPreparaDemo::kEmpresa;
+    p.usuario = caixa_;
+    p.minutosEnvio = 1;
+    p.serie = CPreparaDemo::kSerie;
+    ServicosEncerramento servicos(*trabalhador_, p, caixa_);
+    CComandosCaixa comandos(servicos);
+    comandos.OnEditarEncerrarECF();
+    ASSERT_EQ(apresentador.caixas.size(), 1u);
+    EXPECT_EQ(apresentador.caixas[0].numero, 284);
+    ASSERT_TRUE(trabalhador_->EmExecucao());
+
+    // The restarted worker's first upload fails at once: the status line.
+    ASSERT_TRUE(EsperaEnvios(1));
+    CAvisoEnvioCaixa aviso(10);
+    EXPECT_TRUE(aviso.Avalia(trabalhador_->GetEstadoEnvio(), relogio_.Ticks(), true).falhando);
+    EXPECT_EQ(NoServidor().count(51), 0u);
+
+    ASSERT_NO_FATAL_FAILURE(Recomeca());
+    ASSERT_NO_FATAL_FAILURE(Envio());
+    EXPECT_FALSE(aviso.Avalia(trabalhador_->GetEstadoEnvio(), relogio_.Ticks(), true).falhando);
+    EXPECT_EQ(NoServidor(), (std::map<uint32_t, int>{{51, 1}}));
 }
 
 // The server killed at random moments while the till sells: between

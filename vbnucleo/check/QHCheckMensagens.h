@@ -62,5 +62,7 @@ inline constexpr const char* kChaveInvalida =
     "Registro na posição %I64d possui campo Chave inválida (%I64d).";
 inline constexpr const char* kQuantidadeFilhos =
     "Registro na posição %I64d possui campo Quantidade %s fora dos valores permitidos (%hu).";
+inline constexpr const char* kFaturadoSemCupom =
+    "Registro na posição %I64d possui situação faturado sem cupom relacionado.";
 
 }  // namespace mensagenscheck

@@ -5,6 +5,7 @@
 #include "vbnucleo/arquivos/RegPVDAV.h"
 #include "vbnucleo/check/QHCheckBuffer.h"
 #include "vbnucleo/check/QHCheckMensagens.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 
 using namespace mensagenscheck;
 
@@ -181,9 +182,17 @@ void CQHCheckPVDAV::VerificaRegistroPVDAV(const uint8_t* bytes) {
     VerificaTipoValorPercentual(r.TipoDescontoDigitado);
     static constexpr uint8_t kSituacoes[] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 32, 64, 128, 255};
     VerificaConjunto("Situação PVDAV", r.Situacao, kSituacoes);
+    VerificaFaturadoSemCupom(r);
     VerificaIndicador("Excluído", r.Excluido);
     VerificaIndicador("Desconto Autorizado", r.DescontoAutorizado);
     VerificaFiller(r.Reservado194, sizeof r.Reservado194);
     VerificaFilhosPVDAV(r.PonteiroLog, r.QuantidadeLog, &CQHArqBufferPVDAV::ArqPVDAVLog, "Log");
     VerificaMD5(bytes, sizeof r);
+}
+
+void CQHCheckPVDAV::VerificaFaturadoSemCupom(const REG_QH_PVDAV& r) {
+    if (r.Excluido != 0 || (r.Situacao & CQHDadosPVDAV::kSituacaoCupomFiscal) == 0) return;
+    const bool cupom = r.NumeroCOOCF != 0 || r.PonteiroCF != 0;
+    const bool comprovante = r.NumeroCOOCNF != 0 || r.PonteiroCNF != 0;
+    if (!cupom && !comprovante) AdicionaRegistro(CQHDadosTipoMensagem::kAviso, kFaturadoSemCupom);
 }

@@ -15,6 +15,7 @@
 #include "vbnucleo/check/QHCheckBase.h"
 
 class CQHArqBufferPVDAV;
+struct REG_QH_PVDAV;
 
 class CQHCheckPVDAV : public CQHCheckBase {
 public:
@@ -43,6 +44,9 @@ public:
     // One child: 0 passes, any other position must be a readable record.
     void VerificaInfoDAVOS(uint32_t posicao);
     void VerificaLoteItem(uint32_t posicao);
+    // A document billed (situation bit 0x08) with no coupon or voucher tied
+    // to it: a warning, as a till may still hold the coupon for its upload.
+    void VerificaFaturadoSemCupom(const REG_QH_PVDAV& registro);
 
 private:
     // The PV/DAV buffer, or null after the buffer-failure line.

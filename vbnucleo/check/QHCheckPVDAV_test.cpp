@@ -196,8 +196,37 @@ TEST_F(PVDAVTest, PVDAVRecordRules) {
          [](auto& r) { r.TipoPVDAV = 6; },
          {Conjunto("Tipo PV/DAV", 6)}},
         {"situation 3", [](auto& r) { r.Situacao = 3; }, {Conjunto("Situação PVDAV", 3)}},
-        {"situation 255", [](auto& r) { r.Situacao = 255; }, {}},
-        {"situation 14", [](auto& r) { r.Situacao = 14; }, {}},
+        {"situation 255 with its coupon",
+         [](auto& r) {
+             r.Situacao = 255;
+             r.PonteiroCF = 5;
+         },
+         {}},
+        {"situation 14 with its coupon",
+         [](auto& r) {
+             r.Situacao = 14;
+             r.PonteiroCF = 5;
+         },
+         {}},
+        // A kill between a coupon's store and its document's tie left these.
+        {"billed without a coupon",
+         [](auto& r) { r.Situacao = 8; },
+         {"1 Registro na posição 1 possui situação faturado sem cupom relacionado."}},
+        {"billed and printed without a coupon",
+         [](auto& r) { r.Situacao = 14; },
+         {"1 Registro na posição 1 possui situação faturado sem cupom relacionado."}},
+        {"billed by a voucher",
+         [](auto& r) {
+             r.Situacao = 8;
+             r.PonteiroCNF = 2;
+         },
+         {}},
+        {"removed billed document",
+         [](auto& r) {
+             r.Situacao = 8;
+             r.Excluido = 1;
+         },
+         {}},
         {"no coupon date skips the coupon rule", [](auto& r) { r.PonteiroCF = 5; }, {}},
         {"grouping number", [](auto& r) { r.ChaveAgrupadorPVDAV = 7; }, {}},
         {"service order past the month's file",

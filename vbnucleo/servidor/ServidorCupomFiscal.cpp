@@ -15,6 +15,7 @@
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/base/RastreioGravacoes.h"
 #include "vbnucleo/registros/QHDadosMovimentacaoEstoque.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/registros/QHDadosPVDAVRelacaoCupom.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/IndiceCupomDia.h"
@@ -228,7 +229,10 @@ long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _RE
             novo = false;
             const bool cancelavel = gravado.Situacao == CQHDadosCupom::kSituacaoEmitido ||
                                     gravado.Situacao == CQHDadosCupom::kSituacaoNotaFiscal;
-            if (!cancelavel || cupom->Situacao != CQHDadosCupom::kSituacaoCancelado) return 0;
+            if (!cancelavel || cupom->Situacao != CQHDadosCupom::kSituacaoCancelado) {
+                if (!central || cupom->Situacao == CQHDadosCupom::kSituacaoCancelado) return 0;
+                return RelacionaDocumentoReenviado(gravado, duplicado);
+            }
             reg = gravado;
             reg.Situacao = CQHDadosCupom::kSituacaoCancelado;
             reg.IntegradoBaseCentral = central ? 1 : 0;
@@ -279,6 +283,38 @@ long CServidorCupomFiscal::GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _RE
         return GravaCompanheiroNotaManual(*cupom, novo, periodo, indice, buffer);
     }
     return abertura;
+}
+
+long CServidorCupomFiscal::RelacionaDocumentoReenviado(const REG_QH_CUPOM& gravado,
+                                                       int64_t posicao) {
+    // A store killed between the coupon's header and its document's tie
+    // left the document billed without its coupon: the coupon given again
+    // makes the tie. A document tied to another coupon is left as it is.
+    if (gravado.ChaveCompostaPVDAV == 0 || gravado.Situacao == CQHDadosCupom::kSituacaoCancelado) {
+        return 0;
+    }
+    CQHBufferDados* conexoes = GetConexoes();
+    const uint64_t chave = gravado.ChaveCompostaPVDAV;
+    T_Lista<CQHDadosPVDAV> documentos;
+    if (conexoes->LePonteirosPVDAV(1, &chave, &documentos, 0) < 0) {
+        // A document no longer there has nothing to tie; any other failure
+        // fails the store, so that the till gives the coupon again.
+        const long hr = conexoes->GetUltimoErro()->GetHr();
+        if (hr == QH_E_REGISTRO_INVALIDO) return 0;
+        return hr < 0 ? hr : E_FAIL;
+    }
+    if (documentos.GetQuantidade() != 1) return 0;
+    const CQHDadosPVDAV& documento = documentos.GetRef(0);
+    if (documento.GetNumeroCOOCF() != 0 || documento.GetPonteiroCF() != 0) return 0;
+    CQHDadosPVDAVRelacaoCupom relacao;
+    relacao.SetChaveCompostaPVDAV(chave);
+    relacao.SetPonteiroCupom(static_cast<uint32_t>(posicao));
+    relacao.SetDataEmissaoCupom(gravado.DataMovimentacao);
+    relacao.SetNumeroCOOCF(gravado.NumeroCOO);
+    relacao.SetFlagAlteracaoSituacao(8);
+    relacao.SetValorAlteracaoSituacao(1);
+    const long r = conexoes->RelacionaPVDAVCupom(&relacao);
+    return r < 0 ? r : 0;
 }
 
 long CServidorCupomFiscal::GravaCompanheiroNotaManual(const _REG_QH_CUPOMPS& cupom, bool novo,

@@ -154,6 +154,9 @@ private:
     // Storage.
     long GravaCupomFiscal(_REG_QH_POSICAO_CUPOMPS posicao, _REG_QH_CUPOMPS* cupom,
                           _REG_QH_POSICAO_CUPOMPS* resultado, CQHArqBufferCupom* buffer);
+    // The tie of a coupon given again to the document it billed, made when
+    // the document is tied to no coupon.
+    long RelacionaDocumentoReenviado(const REG_QH_CUPOM& gravado, int64_t posicao);
     long GravaCompanheiroNotaManual(const _REG_QH_CUPOMPS& cupom, bool novo, uint32_t periodo,
                                     int64_t posicao, CQHArqBufferCupom* buffer);
     long GravaAgregacoes(const _REG_QH_CUPOMPS& cupom, REG_QH_CUPOM* reg,

@@ -45,6 +45,7 @@ long CServidorPVDAV::RelacionaCupom(_REG_QH_PVDAV_RELACAO_CUPOMPS relacao) {
         r < 0) {
         return r;
     }
+    const REG_QH_PVDAV antes = reg;
     if (relacao.NumeroCOOCNF != 0) {
         reg.NumeroCOOCNF = relacao.NumeroCOOCNF;
         reg.PonteiroCNF = relacao.PonteiroCupom;
@@ -56,6 +57,9 @@ long CServidorPVDAV::RelacionaCupom(_REG_QH_PVDAV_RELACAO_CUPOMPS relacao) {
     }
     reg.Situacao = AtualizaSituacao(reg.Situacao, relacao.FlagAlteracaoSituacao,
                                     relacao.ValorAlteracaoSituacao);
+    // The same tie given again (a coupon sent again after a kill) changes
+    // nothing and writes nothing.
+    if (std::memcmp(&antes, &reg, sizeof reg) == 0) return buffer.Fechar();
     if (const long r = GravaCabecalho(&reg, &posicao, &buffer); r < 0) return r;
     return buffer.Fechar();
 }

@@ -11,7 +11,10 @@ ignored at the till: after "Atualização da Base de Dados Local..." the
 quantity typed after Ctrl+K is the item's (3 x 3,00), and Ctrl+Q no longer
 goes to the quantity (what follows it is a product code); so it stays once
 the till is started again from the launcher, and for the till alone on the
-same site (`executar.sh caixa`). The site's shortcut file holds that
+same site (`executar.sh caixa`). Moved again, to Ctrl+J, while the till
+is closed, the key was not taken at the till's next start (its local
+shortcut file kept the old one): it is, from the launcher and for the till
+alone. The site's shortcut file holds that
 command twice, as a converted base holds some of its commands, and the
 whole run is on the till's 800x600 screen under a window manager. On
 failure the screen is kept as a PNG next to the log.
@@ -33,9 +36,9 @@ from pivo_e2e import Pivo  # noqa: E402
 DIALOGO = "Configuração de Atalhos"
 
 
-def move_quantidade(s):
+def move_quantidade(s, tecla="ctrl+k"):
     """Cadastros > "Configuração de Atalhos...": screen 7 is the 7th of the
-    list, "Ir para Quantidade" its 6th command."""
+    list, "Ir para Quantidade" its 6th command, moved to tecla."""
     s.ativa("QH - VbPivo")
     s.tela.teclas("alt+c", "o")
     s.ativa(DIALOGO)
@@ -44,7 +47,7 @@ def move_quantidade(s):
     # The grid of its commands, to the 6th row.
     s.tela.teclas("Tab", "ctrl+Home", *["Down"] * 5)
     # The capture field takes the key as typed; "Alterar" then OK.
-    s.tela.teclas("Tab", "ctrl+k")
+    s.tela.teclas("Tab", tecla)
     s.tela.teclas("Tab", "Tab", "Tab", "Return")
     s.sem_mensagem()
     s.tela.teclas("Tab", "Tab", "Return")
@@ -169,7 +172,16 @@ def main():
         inicia_caixa(s)
         vende_com_quantidade(s, "ctrl+k")
 
-        etapa = "the till alone on the same site (executar.sh caixa): Ctrl+K still the quantity's"
+        etapa = "Ir para Quantidade moved to Ctrl+J while the till is closed"
+        os.kill(s.pid_de("vbcaixa"), signal.SIGTERM)
+        espera("the till to end", lambda: s.pid_de("vbcaixa") == 0)
+        move_quantidade(s, "ctrl+j")
+
+        etapa = "the till started from the launcher takes Ctrl+J at its start"
+        inicia_caixa(s)
+        vende_com_quantidade(s, "ctrl+j")
+
+        etapa = "the till alone on the same site (executar.sh caixa): Ctrl+J the quantity's"
         os.kill(s.pid_de("vbcaixa"), signal.SIGTERM)
         espera("the till to end", lambda: s.pid_de("vbcaixa") == 0)
         caixa.execucoes = 10
@@ -179,7 +191,7 @@ def main():
         caixa.entra("Venda", "CAIXA", 1)
         caixa.ativa("Venda")
         caixa.sem_mensagem()
-        vende_com_quantidade(caixa, "ctrl+k")
+        vende_com_quantidade(caixa, "ctrl+j")
         print("atalhos_e2e: passed")
         return 0
     except Exception as e:  # noqa: BLE001 - every failure keeps the screen

@@ -39,8 +39,8 @@ protected:
     void SetUp() override {
         ProgramaServidorDemoTeste::SetUp();
         if (HasFatalFailure()) return;
-        preVenda_ = GravaDocumento(CQHDadosPVDAV::kTipoPV);
-        dav_ = GravaDocumento(CQHDadosPVDAV::kTipoDAV);
+        preVenda_ = GravaDocumentoPendente(CQHDadosPVDAV::kTipoPV);
+        dav_ = GravaDocumentoPendente(CQHDadosPVDAV::kTipoDAV);
         ASSERT_NE(preVenda_, 0u);
         ASSERT_NE(dav_, 0u);
         ASSERT_TRUE(IniciaServidor());
@@ -49,30 +49,6 @@ protected:
     void TearDown() override {
         remoto_.reset();
         ProgramaServidorDemoTeste::TearDown();
-    }
-
-    // A pending document of the first branch, stored on the company folder.
-    static uint64_t GravaDocumento(uint8_t tipo) {
-        CServidorPVDAV servidor;
-        servidor.SetBaseLocal(false);
-        EXPECT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
-        CQHDadosPVDAV documento;
-        documento.SetTipoPVDAV(tipo);
-        documento.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
-        documento.SetPonteiroFilial(1);
-        documento.SetPonteiroCliente(1);
-        CQHDadosPVDAVItem item;
-        item.SetPonteiroProdutoServicoChave(1);
-        item.SetTipoProdutoServico('P');
-        item.SetQuantidade(CyDe(10000));
-        item.SetVlrUnitario(CyDe(19900));
-        documento.AdicionaItem(item);
-        _REG_QH_PVDAVPS ps{};
-        documento.CopiarPara(&ps);
-        uint64_t chave = 0;
-        EXPECT_EQ(servidor.Grava(0, ps, &chave), 0);
-        CQHDadosPVDAV::LiberaCopia(ps);
-        return chave;
     }
 
     // Logs the demo user in; the session's token.

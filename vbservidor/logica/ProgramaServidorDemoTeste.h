@@ -21,8 +21,11 @@
 #include "test/support/EmpresaDemoTeste.h"
 #include "test/support/PastaTemporaria.h"
 #include "test/support/ServidorPrograma.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/canal/CanalCliente.h"
 #include "vbnucleo/local/QHAcessoLocal.h"
+#include "vbnucleo/registros/QHDadosPVDAV.h"
+#include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbservidor/demo/PreparaDemo.h"
 
 class ProgramaServidorDemoTeste : public ::testing::Test {
@@ -62,6 +65,32 @@ protected:
         EXPECT_TRUE(gravado) << erro;
         CSessaoCanal::Limpa();
         return gravado;
+    }
+
+    // A pending document of that kind of the first branch (client 1, one
+    // unit of product 1 at 19,90), stored on the company folder by a server
+    // object of this process through the back ends installed.
+    static uint64_t GravaDocumentoPendente(uint8_t tipo) {
+        CServidorPVDAV servidor;
+        servidor.SetBaseLocal(false);
+        EXPECT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
+        CQHDadosPVDAV documento;
+        documento.SetTipoPVDAV(tipo);
+        documento.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
+        documento.SetPonteiroFilial(1);
+        documento.SetPonteiroCliente(1);
+        CQHDadosPVDAVItem item;
+        item.SetPonteiroProdutoServicoChave(1);
+        item.SetTipoProdutoServico('P');
+        item.SetQuantidade(CyDe(10000));
+        item.SetVlrUnitario(CyDe(19900));
+        documento.AdicionaItem(item);
+        _REG_QH_PVDAVPS ps{};
+        documento.CopiarPara(&ps);
+        uint64_t chave = 0;
+        EXPECT_EQ(servidor.Grava(0, ps, &chave), 0);
+        CQHDadosPVDAV::LiberaCopia(ps);
+        return chave;
     }
 
     // Every file of the company folder, by path, with its bytes.

@@ -13,7 +13,6 @@
 
 #include "test/support/FachadaRemotaTeste.h"
 #include "test/support/ProcessoFilho.h"
-#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosPVDAV.h"
 #include "vbnucleo/servidor/ServidorPVDAV.h"
 #include "vbnucleo/servidor/StatusServidor.h"
@@ -26,28 +25,6 @@ enum Resultado : int { Levou = 0, JaReservado = 1, Devolveu = 2, SemLogin = 3, O
 
 class ProgramaServidorReservaPVDAV : public ProgramaServidorDemoTeste {
 protected:
-    // Pending DAV of the demo company's first branch, stored on its folder.
-    uint64_t GravaDAV() {
-        CServidorPVDAV servidor;
-        servidor.SetBaseLocal(false);
-        EXPECT_EQ(servidor.Inicializa(CPreparaDemo::kEmpresa, 1, 1), 0);
-        CQHDadosPVDAV dav;
-        dav.SetTipoPVDAV(CQHDadosPVDAV::kTipoDAV);
-        dav.SetSituacao(CQHDadosPVDAV::kSituacaoPendente);
-        dav.SetPonteiroFilial(1);
-        CQHDadosPVDAVItem item;
-        item.SetPonteiroProdutoServicoChave(1);
-        item.SetTipoProdutoServico('P');
-        item.SetQuantidade(CyDe(10000));
-        item.SetVlrUnitario(CyDe(19900));
-        dav.AdicionaItem(item);
-        _REG_QH_PVDAVPS ps{};
-        dav.CopiarPara(&ps);
-        uint64_t chave = 0;
-        EXPECT_EQ(servidor.Grava(0, ps, &chave), 0);
-        CQHDadosPVDAV::LiberaCopia(ps);
-        return chave;
-    }
     // The DAV's situation as stored on the company folder.
     static uint8_t Situacao(uint64_t chave) {
         CServidorPVDAV servidor;
@@ -108,7 +85,7 @@ protected:
 };
 
 TEST_F(ProgramaServidorReservaPVDAV, DoisCaixasReservamOMesmoDAVEUmSoLeva) {
-    const uint64_t chave = GravaDAV();
+    const uint64_t chave = GravaDocumentoPendente(CQHDadosPVDAV::kTipoDAV);
     ASSERT_NE(chave, 0u);
     ASSERT_EQ(Situacao(chave), CQHDadosPVDAV::kSituacaoPendente);
     ASSERT_TRUE(IniciaServidor());

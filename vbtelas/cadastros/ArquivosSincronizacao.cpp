@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plataforma/GravacaoAtomica.h"
 #include "plataforma/PontosFalha.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/base/QHCaminhos.h"
@@ -58,6 +59,12 @@ void RemoveCopiasPendentes(const std::string& pasta) {
     for (const std::string& nome : ArquivosPasta(pasta)) {
         if (TerminaCom(nome, CQHControleSincronizacao::kSufixoCopia)) {
             Remove(ConcatenaCaminho(nome, pasta));
+            // A copy cut while it was written left its temporary beside it.
+            gravacao::RemoveTemporarios(ConcatenaCaminho(nome, pasta));
+        } else if (const size_t ponto = nome.rfind('.');
+                   ponto != std::string::npos && nome.size() - ponto == 7 &&
+                   TerminaCom(nome.substr(0, ponto), CQHControleSincronizacao::kSufixoCopia)) {
+            gravacao::RemoveTemporarios(ConcatenaCaminho(nome.substr(0, ponto), pasta));
         }
     }
 }

@@ -297,6 +297,8 @@ long CQHControleSincronizacao::TransferirTodosArquivos(const std::string& origem
     if (trava) {
         if (const long r = TomaMarca(&marca, "TransferirTodosArquivos"); r != 0) return r;
     }
+    // A list left by an earlier copy names other copies than this one's.
+    sistemaarquivos::RemoveArquivo(GetArqRenomeacao());
     if (const long r = AlterarStatusControleTransferencia(kStatusCopiando, 0, false); r < 0) {
         return r;
     }
@@ -314,27 +316,90 @@ long CQHControleSincronizacao::TransferirTodosArquivos(const std::string& origem
         }
     }
 
+    // Every copy whole on the disk, then the list of the renames: from here
+    // on a process killed in between leaves the renames for the next start
+    // to finish, never a base made of two downloads.
+    sistemaarquivos::SincronizaPasta(destino);
+    std::string lista;
+    for (const std::string& nome : nomes) lista += nome + "\n";
+    if (!gravacao::Grava(GetArqRenomeacao(), lista)) {
+        RemoveCopiasPendentes(destino);
+        return SetErroControleTransferencia(kFalhaCopiaBaseLocal);
+    }
+
     if (m_avisoTroca) m_avisoTroca(true);
+    const long resultado = RenomeiaCopias(nomes, destino);
+    CQHArqEx::LimpaMarcaCompartilhada();
+    if (m_avisoTroca) m_avisoTroca(false);
+    // Some files may be new already: the status stays 4, the list stays.
+    if (resultado < 0) return resultado;
+    return ConcluiRenomeacao();
+}
+
+long CQHControleSincronizacao::RenomeiaCopias(const std::vector<std::string>& nomes,
+                                              const std::string& destino) {
     long resultado = 0;
     for (const std::string& nome : nomes) {
+        const std::string copia = ConcatenaCaminho(nome + kSufixoCopia, destino);
+        // Renamed in before a kill: nothing left to do for it.
+        if (!arquivotroca::Existe(copia)) continue;
         const std::string alvo = ConcatenaCaminho(nome, destino);
         if (!pontosfalha::Passo(pontosfalha::Ponto::RenomeiaArquivo, alvo.c_str()) ||
-            arquivotroca::Renomeia(ConcatenaCaminho(nome + kSufixoCopia, destino), alvo) != 0) {
-            // Some files may be new already: the status stays 4.
+            arquivotroca::Renomeia(copia, alvo) != 0) {
             resultado = kFalhaCopiaBaseLocal;
             break;
         }
     }
     sistemaarquivos::SincronizaPasta(destino);
-    CQHArqEx::LimpaMarcaCompartilhada();
-    if (m_avisoTroca) m_avisoTroca(false);
-    if (resultado < 0) return resultado;
+    return resultado;
+}
 
+long CQHControleSincronizacao::ConcluiRenomeacao() {
     if (!DeletarTodosArquivosTransferencia()) return kFalhaCopiaBaseLocal;
     if (const long r = AlterarStatusControleTransferencia(kStatusCopiado, 0, false); r < 0) {
         return r;
     }
+    sistemaarquivos::RemoveArquivo(GetArqRenomeacao());
     return 0;
+}
+
+std::string CQHControleSincronizacao::GetArqRenomeacao() const {
+    return ConcatenaCaminho(kArquivoRenomeacao, GetPastaTransferencia());
+}
+
+long CQHControleSincronizacao::ConcluirTransferenciaInterrompida() {
+    CQHArqMarca marca;
+    if (const long r = TomaMarca(&marca, "ConcluirTransferenciaInterrompida"); r != 0) return r;
+    const std::string renomeacao = GetArqRenomeacao();
+    const bool renomeando = arquivotroca::Existe(renomeacao);
+    if (GetStatusControleTransferencia() != kStatusCopiando) {
+        // Done before the list could go: nothing else is left of it.
+        if (renomeando) sistemaarquivos::RemoveArquivo(renomeacao);
+        return 0;
+    }
+    const std::string replicado = GetPastaReplicado();
+    if (!renomeando) {
+        // Cut while the copies were written: the base is as it was.
+        RemoveCopiasPendentes(replicado);
+        const long r = SetErroControleTransferencia(static_cast<long>(kTransferenciaInterrompida));
+        return r == kTransferenciaInterrompida ? kTransferenciaDesfeita : r;
+    }
+    // Cut among the renames: every copy was whole before the first one.
+    std::string lista;
+    if (!sistemaarquivos::LeArquivoInteiro(renomeacao, &lista, 1 << 20))
+        return kFalhaCopiaBaseLocal;
+    std::vector<std::string> nomes;
+    size_t inicio = 0;
+    for (size_t fim; (fim = lista.find('\n', inicio)) != std::string::npos; inicio = fim + 1) {
+        const std::string nome = lista.substr(inicio, fim - inicio);
+        // Only names of data files of this folder, as the download wrote them.
+        if (!NomeArquivoServidorValido(nome)) return kFalhaCopiaBaseLocal;
+        nomes.push_back(nome);
+    }
+    if (const long r = RenomeiaCopias(nomes, replicado); r < 0) return r;
+    CQHArqEx::LimpaMarcaCompartilhada();
+    if (const long r = ConcluiRenomeacao(); r < 0) return r;
+    return kTransferenciaConcluida;
 }
 
 // ---- Download --------------------------------------------------------------
@@ -360,13 +425,13 @@ long CQHControleSincronizacao::TransferirLogoFilial(CQHBaseParaRotinas* servidor
     return status;
 }
 
-void CQHControleSincronizacao::InformaSincronizacao(CQHBaseParaRotinas* servidor, uint32_t flags,
+long CQHControleSincronizacao::InformaSincronizacao(CQHBaseParaRotinas* servidor, uint32_t flags,
                                                     uint32_t data, const std::string& serie) {
     CQHDadosInfoSincronizacao informacao;
     informacao.SetFlagsAtualizacao(flags);
     informacao.SetDataUltimoMovimento(data);
     informacao.SetNumeroSerial(serie);
-    servidor->GetConexoes()->AtualizaDataSincronizacao(&informacao);
+    return servidor->GetConexoes()->AtualizaDataSincronizacao(&informacao);
 }
 
 long CQHControleSincronizacao::GetBaseLocalFromServidor(const std::string& serie, uint32_t grupos,

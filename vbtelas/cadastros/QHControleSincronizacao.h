@@ -52,6 +52,12 @@ public:
     static constexpr const char* kArquivoLogoFilial = "QHLogo.bmp";
     // Suffix of the copies that wait for their rename into the local base.
     static constexpr const char* kSufixoCopia = ".sinc";
+    // In the transfer folder, from the last copy's write to the status 5:
+    // the names of the files being renamed into the local base.
+    static constexpr const char* kArquivoRenomeacao = "QHCTRREN.BLQ";
+    // Answers of ConcluirTransferenciaInterrompida.
+    static constexpr long kTransferenciaConcluida = 1;
+    static constexpr long kTransferenciaDesfeita = 2;
 
     // Makes the data object of the local base (true) or of the server
     // (false), not initialised; null when none can be made.
@@ -107,13 +113,26 @@ public:
     // and the status becomes 3, so later downloads can run. 1 when reset, 0
     // when there was nothing to do, negative when the lock failed.
     long ReiniciarTransferenciaInterrompida();
+    // At the till's start, before its local base is opened: a copy into the
+    // local base (status 4) that a dead process left. Cut among its renames,
+    // the renames are finished from the staged copies and the status becomes
+    // 5 (kTransferenciaConcluida); cut before them, the copies go, the base
+    // stays as it was and the status becomes 3 (kTransferenciaDesfeita). 0
+    // when there was nothing to do, negative when the lock, the list or a
+    // rename failed (the status stays 4 and the next start tries again).
+    long ConcluirTransferenciaInterrompida();
 
     // --- Upload, pending check and close-down ---
     // 0 when nothing waits or everything went; otherwise the status that
-    // stopped it (the data objects' start, or a kind's write or mark).
+    // stopped it (the data objects' start, or a kind's write or mark), or
+    // the lost server that the upload's report met.
     long SetBaseServidorFromLocal(const std::string& serie);
     // Coupons, cash movements, withdrawn cheques and the COO log only.
     long ExisteSincronizacaoPendente(bool* pendente);
+    // How long the oldest coupon not yet sent has waited, in seconds since
+    // its store in the local base by this machine's clock: 1 when a coupon
+    // waits, 0 when none, negative when the local base cannot be read.
+    long EsperaCupomMaisAntigo(uint32_t* segundos);
     bool ExecutaEncerramentoECF(const CQHDadosEmissorECF& emissor);
     bool ForcarEncerramentoECF();
 
@@ -141,9 +160,15 @@ private:
     // 0, or negative with the control file at 3 (failure before any rename)
     // or left at 4 (a rename failed).
     long TransferirTodosArquivos(const std::string& origem, const std::string& destino, bool trava);
+    // The staged copies of nomes still in destino renamed over their files.
+    long RenomeiaCopias(const std::vector<std::string>& nomes, const std::string& destino);
+    // After the renames: the staged files and the list go, the status is 5.
+    long ConcluiRenomeacao();
+    std::string GetArqRenomeacao() const;
     bool DeletarTodosArquivosTransferencia();
     bool DeletarArquivoControleTransferencia();
-    void InformaSincronizacao(CQHBaseParaRotinas* servidor, uint32_t flags, uint32_t data,
+    // The server's answer to the report.
+    long InformaSincronizacao(CQHBaseParaRotinas* servidor, uint32_t flags, uint32_t data,
                               const std::string& serie);
 
     long VerificaPendencias(Pendencias quais, bool* pendente);

@@ -3,11 +3,15 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "plataforma/PontosFalha.h"
+#include "plataforma/Relogio.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/TiposAcesso.h"
@@ -15,6 +19,7 @@
 #include "vbnucleo/base/QHCaminhos.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/base/QHTrace.h"
+#include "vbnucleo/base/ServidorPerdido.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosFiltroRelMapaResumo.h"
 #include "vbnucleo/registros/QHDadosInfoSincronizacao.h"
@@ -154,8 +159,55 @@ long CQHControleSincronizacao::SetBaseServidorFromLocal(const std::string& serie
             }
         }
     }
-    InformaSincronizacao(servidor.get(), kFlagsEnvioMovimento, dataUltimoMovimento, serie);
-    return 0;
+    // The report's own failure is not the upload's; but with nothing to
+    // send it is the only call that meets a server restarted under the
+    // till, whose session is then opened anew before the till needs it.
+    const long informe =
+        InformaSincronizacao(servidor.get(), kFlagsEnvioMovimento, dataUltimoMovimento, serie);
+    return EhServidorPerdido(informe) ? informe : 0;
+}
+
+namespace {
+
+// Seconds since the civil epoch of a yyyymmdd date and an hhmmss time.
+int64_t Segundos(int ano, int mes, int dia, int hora, int minuto, int segundo) {
+    const std::chrono::sys_days dias{std::chrono::year{ano} / mes / dia};
+    return static_cast<int64_t>(dias.time_since_epoch().count()) * 86400 + hora * 3600 +
+           minuto * 60 + segundo;
+}
+
+}  // namespace
+
+long CQHControleSincronizacao::EsperaCupomMaisAntigo(uint32_t* segundos) {
+    *segundos = 0;
+    std::unique_ptr<CQHBaseParaRotinas> local = CriaObjetoDados(true);
+    if (!local) return E_FAIL;
+    if (const long r = local->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()); r < 0) {
+        return r;
+    }
+    T_Lista<CQHDadosCupom> cupons;
+    if (const long r = local->GetConexoes()->BuscaCupomFiscal(FiltroCuponsFiscais(), &cupons, 0);
+        r < 0) {
+        return r;
+    }
+    if (cupons.GetQuantidade() == 0) return 0;
+    int64_t maisAntigo = INT64_MAX;
+    for (int i = 0; i < cupons.GetQuantidade(); ++i) {
+        const CQHDadosCupom& c = cupons.GetRef(i);
+        const uint32_t data = c.GetDataGravacao();
+        const uint32_t hora = c.GetHoraGravacao();
+        maisAntigo = std::min(
+            maisAntigo, Segundos(static_cast<int>(data / 10000), static_cast<int>(data / 100 % 100),
+                                 static_cast<int>(data % 100), static_cast<int>(hora / 10000),
+                                 static_cast<int>(hora / 100 % 100), static_cast<int>(hora % 100)));
+    }
+    const DataHora agora = Relogio::Atual().Agora();
+    const int64_t espera =
+        Segundos(agora.ano, agora.mes, agora.dia, agora.hora, agora.minuto, agora.segundo) -
+        maisAntigo;
+    // A store dated ahead of the clock (the clock set back) waits from now.
+    *segundos = static_cast<uint32_t>(std::clamp<int64_t>(espera, 0, UINT32_MAX));
+    return 1;
 }
 
 long CQHControleSincronizacao::VerificaPendencias(Pendencias quais, bool* pendente) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "test/support/RelogioFalso.h"
 #include "vbnucleo/arquivos/QHArquivos.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbtelas/cadastros/ArquivosSincronizacao.h"
@@ -56,6 +57,66 @@ TEST_F(QHControleSincronizacaoEnvio, CuponsETrocaDeOperador) {
         local_.Chamadas("Busca"),
         (Chamadas{"BuscaCupomFiscal 1", "BuscaListaMovimentoCaixa 1", "BuscaListaChequeRecebido 11",
                   "BuscaLogCOO 11", "BuscaTrocaOperador 1", "BuscaMapaResumo 1"}));
+}
+
+// With nothing to send, the report was the only call to a server restarted
+// under the till, and its answer was dropped: the till's session was never
+// opened anew, and the PV/DAV billing failed until the till restarted.
+TEST_F(QHControleSincronizacaoEnvio, ReportThatMeetsALostServerIsTheUploadsStatus) {
+    const struct {
+        long relatorio;
+        long envio;
+    } casos[] = {
+        {0, 0},
+        {static_cast<int32_t>(0x80010108u), static_cast<int32_t>(0x80010108u)},
+        {static_cast<int32_t>(0x800706BAu), static_cast<int32_t>(0x800706BAu)},
+        {-5, 0},
+    };
+    for (const auto& c : casos) {
+        servidor_.statusSincronizacao = c.relatorio;
+        EXPECT_EQ(controle_.SetBaseServidorFromLocal(kSerie), c.envio) << c.relatorio;
+    }
+}
+
+// How long the oldest coupon not yet sent has waited, by the clock of the
+// machine that stored it: across a day's and a year's end too.
+TEST_F(QHControleSincronizacaoEnvio, OldestWaitingCouponsWait) {
+    auto cupom = [](uint32_t data, uint32_t hora) {
+        CQHDadosCupom c;
+        c.SetDataGravacao(data);
+        c.SetHoraGravacao(hora);
+        return c;
+    };
+    const struct {
+        const char* nome;
+        DataHora agora;
+        std::vector<CQHDadosCupom> cupons;
+        long resultado;
+        uint32_t segundos;
+    } casos[] = {
+        {"none waits", {2026, 12, 14, 10, 0, 0}, {}, 0, 0},
+        {"the older of two",
+         {2026, 12, 14, 10, 0, 0},
+         {cupom(20261214, 95830), cupom(20261214, 95700)},
+         1,
+         180},
+        {"across the year's end", {2027, 1, 1, 0, 1, 0}, {cupom(20261231, 235900)}, 1, 120},
+        {"29 February", {2028, 3, 1, 0, 0, 0}, {cupom(20280229, 0)}, 1, 86400},
+        {"stored ahead of the clock", {2026, 12, 14, 10, 0, 0}, {cupom(20261214, 100500)}, 1, 0},
+    };
+    for (const auto& c : casos) {
+        RelogioFalso relogio(c.agora, 1000);
+        Relogio::Define(&relogio);
+        local_.cupons.RemoveTodos();
+        for (const CQHDadosCupom& cupom : c.cupons) local_.cupons.Adiciona(cupom);
+        uint32_t segundos = 99;
+        EXPECT_EQ(controle_.EsperaCupomMaisAntigo(&segundos), c.resultado) << c.nome;
+        EXPECT_EQ(segundos, c.segundos) << c.nome;
+        Relogio::Define(nullptr);
+    }
+    localDisponivel_ = false;
+    uint32_t segundos = 99;
+    EXPECT_LT(controle_.EsperaCupomMaisAntigo(&segundos), 0);
 }
 
 TEST_F(QHControleSincronizacaoEnvio, FalhaParaNoTipoEMarcaSoOQueOServidorAceitou) {

@@ -16,6 +16,7 @@
 #include "vbnucleo/local/QHAcessoLocalCentral.h"
 #include "vbnucleo/registros/QHFiltrosCupom.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
+#include "vbtelas/cadastros/ArquivosSincronizacao.h"
 #include "vbtelas/cadastros/QHControleSincronizacao.h"
 #include "vbtelas/cadastros/SincronizacaoTeste.h"
 
@@ -143,6 +144,16 @@ protected:
         SincronizacaoTeste::TearDown();
     }
 
+    // The interactive download in a child ended at step k: its exit code.
+    int BaixaMorrendo(size_t k) {
+        Filho filho([&](Filho&) {
+            InjecaoFalhas::Arma(k, InjecaoFalhas::Falha::Morte);
+            controle_.GetBaseLocalFromServidor(kSerie, 0x4001, false);
+            return 0;
+        });
+        return filho.Termina();
+    }
+
     // Settings files, so those present are replaced too.
     std::map<std::string, std::string> velhos_ = {{"QHMESTRE.DAT", "mestre velho"},
                                                   {"QHATALHO.DAT", std::string(70000, 'a')}};
@@ -161,12 +172,7 @@ TEST_F(QHControleSincronizacaoMorteCopia, PassosDaCopia) {
 
 TEST_P(QHControleSincronizacaoMorteCopia, CadaArquivoVelhoOuNovoPorInteiro) {
     const size_t k = GetParam();
-    Filho filho([&](Filho&) {
-        InjecaoFalhas::Arma(k, InjecaoFalhas::Falha::Morte);
-        controle_.GetBaseLocalFromServidor(kSerie, 0x4001, false);
-        return 0;
-    });
-    ASSERT_EQ(filho.Termina(), InjecaoFalhas::kCodigoMorte) << "passo " << k;
+    ASSERT_EQ(BaixaMorrendo(k), InjecaoFalhas::kCodigoMorte) << "passo " << k;
     for (const auto& [nome, novo] : novos_) {
         const std::string caminho = Replicado(nome);
         auto velho = velhos_.find(nome);
@@ -188,5 +194,71 @@ TEST_P(QHControleSincronizacaoMorteCopia, CadaArquivoVelhoOuNovoPorInteiro) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passos, QHControleSincronizacaoMorteCopia, ::testing::Range<size_t>(0, 9));
+
+// ---- The next start after an update killed half-way -------------------------
+
+// Killed among its renames, an update left a base of two downloads that no
+// start finished or undid, and the status 4 for good. Killed at every step
+// of the staging and of the renames, the next start leaves every file of one
+// download, no staged copy, and the status done (5) or, cut before the
+// renames, the base as it was (3).
+class QHControleSincronizacaoMorteAtualizacao : public QHControleSincronizacaoMorteCopia {
+protected:
+    void SetUp() override {
+        QHControleSincronizacaoMorteCopia::SetUp();
+        std::vector<std::string> vigiados{Transferencia(Sinc::kArquivoRenomeacao)};
+        for (const auto& [nome, novo] : novos_) {
+            vigiados.push_back(Replicado(nome));
+            vigiados.push_back(Replicado(nome + Sinc::kSufixoCopia));
+        }
+        InjecaoFalhas::Vigia(vigiados);
+    }
+    // The copies' writes and renames, and the list's, come before the renames.
+    size_t PassosAntesDasRenomeacoes() const { return 2 * novos_.size() + 2; }
+};
+
+TEST_F(QHControleSincronizacaoMorteAtualizacao, PassosDaAtualizacao) {
+    InjecaoFalhas::Grava();
+    ASSERT_EQ(controle_.GetBaseLocalFromServidor(kSerie, 0x4001, false), 0);
+    InjecaoFalhas::Desarma();
+    EXPECT_EQ(InjecaoFalhas::Passos().size(), PassosAntesDasRenomeacoes() + novos_.size());
+    EXPECT_FALSE(Existe(Transferencia(Sinc::kArquivoRenomeacao)));
+    // Nothing left to do at the next start.
+    EXPECT_EQ(controle_.ConcluirTransferenciaInterrompida(), 0);
+    EXPECT_EQ(controle_.GetStatusControleTransferencia(), Sinc::kStatusCopiado);
+}
+
+TEST_P(QHControleSincronizacaoMorteAtualizacao, NextStartLeavesOneDownload) {
+    const size_t k = GetParam();
+    ASSERT_EQ(BaixaMorrendo(k), InjecaoFalhas::kCodigoMorte) << "passo " << k;
+    ASSERT_EQ(controle_.GetStatusControleTransferencia(), Sinc::kStatusCopiando) << "passo " << k;
+
+    const bool renomeando = k >= PassosAntesDasRenomeacoes();
+    EXPECT_EQ(controle_.ConcluirTransferenciaInterrompida(),
+              renomeando ? Sinc::kTransferenciaConcluida : Sinc::kTransferenciaDesfeita)
+        << "passo " << k;
+    for (const auto& [nome, novo] : novos_) {
+        auto velho = velhos_.find(nome);
+        if (renomeando) {
+            EXPECT_EQ(Le(Replicado(nome)), novo) << nome << " passo " << k;
+        } else if (velho != velhos_.end()) {
+            EXPECT_EQ(Le(Replicado(nome)), velho->second) << nome << " passo " << k;
+        } else {
+            EXPECT_FALSE(Existe(Replicado(nome))) << nome << " passo " << k;
+        }
+    }
+    for (const std::string& nome : arquivos_sincronizacao::ArquivosPasta(Replicado(""))) {
+        EXPECT_EQ(nome.find(Sinc::kSufixoCopia), std::string::npos) << nome << " passo " << k;
+    }
+    EXPECT_TRUE(arquivos_sincronizacao::ArquivosDados(Replicado("Transf")).empty()) << k;
+    EXPECT_FALSE(Existe(Transferencia(Sinc::kArquivoRenomeacao))) << "passo " << k;
+    const REG_QH_CTRL_TRANSFERENCIA controle = Controle();
+    EXPECT_EQ(controle.Status, renomeando ? Sinc::kStatusCopiado : Sinc::kStatusFalha) << k;
+    // A second start finds nothing to do.
+    EXPECT_EQ(controle_.ConcluirTransferenciaInterrompida(), 0) << "passo " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, QHControleSincronizacaoMorteAtualizacao,
+                         ::testing::Range<size_t>(0, 11));
 
 }  // namespace

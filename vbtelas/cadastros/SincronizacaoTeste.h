@@ -37,6 +37,7 @@ public:
     long statusLogo = 0;
     std::map<std::string, long> statusGravacao;  // by operation name; 0 when absent
     std::vector<CQHDadosInfoSincronizacao> sincronizacoes;
+    long statusSincronizacao = 0;  // of AtualizaDataSincronizacao
     // --- Local side ---
     T_Lista<CQHDadosCupom> cupons;
     T_Lista<CQHDadosCupomMovimentoCaixa> movimentos;
@@ -85,7 +86,7 @@ public:
     long AtualizaDataSincronizacao(CQHDadosInfoSincronizacao* informacao) override {
         chamadas.push_back("AtualizaDataSincronizacao");
         sincronizacoes.push_back(*informacao);
-        return 0;
+        return statusSincronizacao;
     }
 
 #define VB_GRAVA_FALSA(Operacao, Tipo)                                              \
@@ -183,6 +184,7 @@ public:
         statusLogo = 0;
         statusGravacao.clear();
         sincronizacoes.clear();
+        statusSincronizacao = 0;
         aoBuscarArquivo = nullptr;
         chamadas.clear();
     }
