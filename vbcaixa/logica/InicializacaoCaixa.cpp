@@ -37,17 +37,23 @@ bool CInicializacaoCaixa::MesmaEmpresa(const std::string& a, const std::string& 
     return IguaisSemCaixa(a, b, 23);
 }
 
-bool CInicializacaoCaixa::LeIdentidadeControle(CQHControleSincronizacao& controle,
-                                               CQHZVVelmoAppInfo& info) {
-    if (!controle.ExisteDadosReplicacao()) return false;
-    if (controle.LerArquivoControle() < 0) return false;
+CInicializacaoCaixa::Identidade CInicializacaoCaixa::LeIdentidadeControle(
+    CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info) {
+    if (!controle.ExisteDadosReplicacao()) return Identidade::Nenhuma;
+    if (controle.LerArquivoControle() < 0) return Identidade::Nenhuma;
     const REG_QH_CTRL_REPLICADO& registro = controle.GetRegCtrlReplicado();
     const std::string empresa = CQHControleSincronizacao::LeEmpresaControle(registro);
     const uint32_t usuario = registro.PonteiroUsuario;
-    if (usuario == 0 || empresa.empty()) return false;
+    if (usuario == 0 || empresa.empty()) return Identidade::Nenhuma;
     info.m_trocaLocal = true;
+    // The launcher's login is the one who works: its user, not the last
+    // operator of this till, whose rights it would otherwise get.
+    if (info.m_linhaComando && info.m_usuario != 0 && MesmaEmpresa(info.m_empresa, empresa)) {
+        info.SetEmpresaUsuarioSessao(empresa, info.m_usuario, info.m_sessao);
+        return Identidade::Lancador;
+    }
     info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
-    return true;
+    return Identidade::Controle;
 }
 
 void CInicializacaoCaixa::Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor) {

@@ -141,10 +141,20 @@ public:
     bool GetPronto() const { return m_pronto; }
     void SetPronto(bool pronto) { m_pronto = pronto; }
 
+    // Where the identity of a till with a local base came from.
+    enum class Identidade {
+        Nenhuma,   // no usable control file: a first start
+        Lancador,  // the launcher's user and session, on the local base
+        Controle,  // the control file's operator: the till started alone
+    };
     // The command line of a till with a local base: when the control file
-    // exists and names both a company and a user, they become the program's
-    // identity (local exchange, no company dialog). True when taken.
-    static bool LeIdentidadeControle(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info);
+    // exists and names both a company and a user, the till works on its
+    // local base (local exchange, no company dialog). Started alone it comes
+    // back as the control file's operator; started by the launcher (the
+    // command line's user and session already in info) for the base's
+    // company, it keeps the launcher's user and session.
+    static Identidade LeIdentidadeControle(CQHControleSincronizacao& controle,
+                                           CQHZVVelmoAppInfo& info);
 
     // The serial numbers compared ignoring case over at most 30 characters.
     static bool MesmoSerial(const std::string& a, const std::string& b);

@@ -579,7 +579,10 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         }
         CQHControleSincronizacao controle;
         CQHZVVelmoAppInfo info;
-        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
+        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info),
+                  c.toma ? CInicializacaoCaixa::Identidade::Controle
+                         : CInicializacaoCaixa::Identidade::Nenhuma)
+            << c.usuario;
         EXPECT_EQ(info.m_linhaComando, c.toma);
         EXPECT_EQ(info.m_trocaLocal, c.toma);
         EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma)
@@ -603,9 +606,52 @@ TEST_F(CInicializacaoCaixaTest, LauncherStartWithoutLocalBaseIsAFirstStart) {
     CQHControleSincronizacao controle;
     CQHZVVelmoAppInfo info;
     info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
-    EXPECT_FALSE(CInicializacaoCaixa::LeIdentidadeControle(controle, info));
+    EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info),
+              CInicializacaoCaixa::Identidade::Nenhuma);
     EXPECT_TRUE(info.m_linhaComando);
     EXPECT_FALSE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
+}
+
+// A till with a local base started by the launcher works as the launcher's
+// user and session, not as the last operator the control file names (a
+// cashier would get a supervisor's till); a launcher of another company
+// than the base's does not hand its session over.
+TEST_F(CInicializacaoCaixaTest, LauncherStartOnALocalBaseKeepsTheLaunchersUserAndSession) {
+    const std::string instalacao = pasta.Arquivo("instalacao");
+    std::filesystem::create_directories(instalacao + "/Replicado");
+    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                     instalacao));
+    {
+        CQHControleSincronizacao gravador;
+        REG_QH_CTRL_REPLICADO& registro = gravador.GetRegCtrlReplicado();
+        registro.PonteiroUsuario = 1;  // the supervisor, the till's last operator
+        CQHControleSincronizacao::GravaEmpresaControle(&registro, "DEMO");
+        CQHControleSincronizacao::GravaSerialControle(&registro, "ZV01");
+        ASSERT_GE(gravador.GravarArquivoReplicacao(), 0);
+    }
+    using I = CInicializacaoCaixa::Identidade;
+    struct Caso {
+        const char* empresa;
+        I identidade;
+        uint32_t usuario;
+        int32_t sessao;
+    } casos[] = {
+        {"DEMO", I::Lancador, 2, 42},
+        {"demo", I::Lancador, 2, 42},
+        {"OUTRA", I::Controle, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        CQHControleSincronizacao controle;
+        CQHZVVelmoAppInfo info;
+        info.SetEmpresaUsuarioSessao(c.empresa, 2, 42);
+        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.identidade)
+            << c.empresa;
+        EXPECT_EQ(info.m_empresa, "DEMO");
+        EXPECT_EQ(info.m_usuario, c.usuario) << c.empresa;
+        EXPECT_EQ(info.m_sessao, c.sessao) << c.empresa;
+        EXPECT_TRUE(info.m_trocaLocal);
+        EXPECT_TRUE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
+    }
 }
 
 }  // namespace
