@@ -25,6 +25,13 @@ struct DefinicaoListagem {
     uint16_t primeiroSubordinado;
     const CampoListagem* campos;
     size_t quantidade;
+    // The coupon's situation and change, and the subordinate record's own
+    // situation (0: the report has none). A cancelled coupon's rows and a
+    // cancelled item are listed but stay out of the totals, and the change
+    // of a cancelled coupon (what was due, negated) is not shown.
+    uint16_t situacao = 0;
+    uint16_t troco = 0;
+    uint16_t situacaoSubordinada = 0;
 };
 
 // Null for a report code the ERP does not know.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simuladores/listagens/CamposListagem.h"
@@ -33,6 +34,8 @@ struct Coluna {
 struct Registro {
     std::vector<std::string> principal;
     std::vector<std::vector<std::string>> subordinados;
+    bool cancelado = false;
+    std::vector<bool> subordinadoCancelado;
 };
 
 std::string Corta(const std::string& texto) {
@@ -228,6 +231,41 @@ bool Vazia(const std::vector<std::string>& campos) {
     return std::all_of(campos.begin(), campos.end(), [](const std::string& c) { return c.empty(); });
 }
 
+// The place of the field of that code among the columns; SIZE_MAX when the
+// report has none or it was not chosen.
+size_t Posicao(const std::vector<Coluna>& colunas, uint16_t codigo) {
+    if (codigo == 0) return SIZE_MAX;
+    for (size_t c = 0; c < colunas.size(); ++c)
+        if (colunas[c].codigo == codigo) return c;
+    return SIZE_MAX;
+}
+
+// "Cancelado" and "NF c/ CF Cancelado": nothing of it was sold.
+bool Cancelado(const std::vector<std::string>& campos, size_t posicao) {
+    constexpr std::string_view kCancelado = "Cancelado";
+    if (posicao >= campos.size()) return false;
+    const std::string& texto = campos[posicao];
+    return texto.size() >= kCancelado.size() &&
+           texto.compare(texto.size() - kCancelado.size(), kCancelado.size(), kCancelado) == 0;
+}
+
+// Each record's and each subordinate record's situation; a cancelled
+// coupon's change is left empty.
+void MarcaCancelados(std::vector<Registro>& registros, const DefinicaoListagem* definicao,
+                     const std::vector<Coluna>& principais,
+                     const std::vector<Coluna>& subordinadas) {
+    if (definicao == nullptr) return;
+    const size_t situacao = Posicao(principais, definicao->situacao);
+    const size_t troco = Posicao(principais, definicao->troco);
+    const size_t situacaoSubordinada = Posicao(subordinadas, definicao->situacaoSubordinada);
+    for (Registro& r : registros) {
+        r.cancelado = Cancelado(r.principal, situacao);
+        if (r.cancelado && troco < r.principal.size()) r.principal[troco].clear();
+        for (const auto& sub : r.subordinados)
+            r.subordinadoCancelado.push_back(r.cancelado || Cancelado(sub, situacaoSubordinada));
+    }
+}
+
 }  // namespace
 
 std::string Formata(const Listagem& listagem) {
@@ -244,17 +282,24 @@ std::string Formata(const Listagem& listagem) {
         if (!subordinadas.empty() && !Vazia(sub))
             registros.back().subordinados.push_back(std::move(sub));
     }
+    const DefinicaoListagem* definicao = Definicao(listagem.codigo);
+    MarcaCancelados(registros, definicao, principais, subordinadas);
+    // Every row is listed; the totals are those of the live ones.
     std::vector<std::vector<std::string>*> linhasPrincipais, linhasSubordinadas;
+    std::vector<std::vector<std::string>*> vivasPrincipais, vivasSubordinadas;
     for (Registro& r : registros) {
         linhasPrincipais.push_back(&r.principal);
-        for (auto& s : r.subordinados) linhasSubordinadas.push_back(&s);
+        if (!r.cancelado) vivasPrincipais.push_back(&r.principal);
+        for (size_t j = 0; j < r.subordinados.size(); ++j) {
+            linhasSubordinadas.push_back(&r.subordinados[j]);
+            if (!r.subordinadoCancelado[j]) vivasSubordinadas.push_back(&r.subordinados[j]);
+        }
     }
     Ajusta(principais, linhasPrincipais);
     Ajusta(subordinadas, linhasSubordinadas);
-    const std::vector<std::string> totaisPrincipais = Totais(principais, linhasPrincipais);
-    const std::vector<std::string> totaisSubordinados = Totais(subordinadas, linhasSubordinadas);
+    const std::vector<std::string> totaisPrincipais = Totais(principais, vivasPrincipais);
+    const std::vector<std::string> totaisSubordinados = Totais(subordinadas, vivasSubordinadas);
 
-    const DefinicaoListagem* definicao = Definicao(listagem.codigo);
     std::string texto = definicao ? std::string(definicao->titulo) + " - " : std::string();
     texto += "Relatório " + listagem.codigo + "\n" + listagem.razaoSocial + "\n\n";
     Cabecalho(texto, principais, "");
