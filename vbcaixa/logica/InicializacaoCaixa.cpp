@@ -52,6 +52,7 @@ CInicializacaoCaixa::Identidade CInicializacaoCaixa::LeIdentidadeControle(
         info.SetEmpresaUsuarioSessao(empresa, info.m_usuario, info.m_sessao);
         return Identidade::Lancador;
     }
+    info.m_sessaoLancador = false;
     info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
     return Identidade::Controle;
 }
@@ -131,6 +132,7 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
         MostraMensagem(285, MB_ICONWARNING);
         return Falha(false);
     }
+    if (m_s.IniciadoNaBaseLocal() && m_s.SessaoDoLancador()) AssumeSessaoLancador(serie);
     uint32_t servidor = 0;
     status = m_s.InicializaMotor(servidor);
     if (status < 0) Fatal(status, kFatalMotor, 190, servidor);
@@ -206,6 +208,18 @@ void CInicializacaoCaixa::TrocaOperador() {
     m_s.ReabreEmpresa();
     m_s.DefineOperador(empresa, usuario);
     m_s.AbreEmpresa();
+}
+
+void CInicializacaoCaixa::AssumeSessaoLancador(const std::string& serie) {
+    if (const long status = m_s.EmiteCredencial(serie); status != 0) {
+        // The session cannot serve this till: it sells on its local base
+        // and says so until a login.
+        GravaTrace("Credencial do caixa nao emitida para a sessao do lancador: %ld\n", status);
+        m_s.DefineConectado(false);
+        return;
+    }
+    if (const long status = m_s.GravaOperadorControle(m_s.Usuario()); status < 0)
+        Fatal(status, kFatalGravaControle, 170, kServidorMestre);
 }
 
 void CInicializacaoCaixa::ConectaNaTroca(const std::string& empresa, uint32_t usuario) {

@@ -66,6 +66,12 @@ public:
     uint32_t Usuario() override { return usuario; }
     int32_t Sessao() override { return 3; }
     bool IniciadoNaBaseLocal() override { return baseLocal; }
+    bool sessaoLancador = false;
+    bool SessaoDoLancador() override { return sessaoLancador; }
+    long GravaOperadorControle(uint32_t u) override {
+        log.push_back("GravaOperadorControle " + std::to_string(u));
+        return 0;
+    }
     void DefineOperador(const std::string& e, uint32_t u) override {
         log.push_back("DefineOperador " + e + " " + std::to_string(u));
     }
@@ -194,12 +200,47 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
     EXPECT_TRUE(Caixas().empty());
 }
 
+// The launcher's session of a till with a local base served no upload
+// ("Sem conexão com o servidor"): it gets the till's credential, and its
+// user becomes the operator the control file names, so that a restart alone
+// comes back as that user with that credential.
+TEST_F(CInicializacaoCaixaTest, LauncherSessionOnTheLocalBaseGetsTheTillsCredential) {
+    s.baseLocal = true;
+    s.sessaoLancador = true;
+    s.arquivoControle = true;
+    s.serialControle = "BE0123456789";
+    ASSERT_TRUE(inicio.OnInicializa());
+    EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
+    ASSERT_GE(s.Posicao("EmiteCredencial BE0123456789"), 0);
+    EXPECT_LT(s.Posicao("EmiteCredencial BE0123456789"), s.Posicao("GravaOperadorControle 7"));
+    EXPECT_FALSE(s.Tem("DefineConectado 0"));
+    EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
+
+    // Refused: the till sells on its local base, not connected, and the
+    // control file keeps its operator.
+    ServicosFalsos recusado;
+    recusado.baseLocal = true;
+    recusado.sessaoLancador = true;
+    recusado.arquivoControle = true;
+    recusado.serialControle = "BE0123456789";
+    recusado.emite = -1;
+    CInicializacaoCaixa outro{recusado};
+    ASSERT_TRUE(outro.OnInicializa());
+    EXPECT_TRUE(recusado.Tem("DefineConectado 0"));
+    EXPECT_FALSE(recusado.Tem("GravaOperadorControle 7"));
+    EXPECT_TRUE(recusado.Tem("IniciaSincronizacao"));
+}
+
+// Started alone on its control file the till keeps the operator's kept
+// credential: no new one.
 TEST_F(CInicializacaoCaixaTest, StartOnTheControlFileSkipsTheDownload) {
     s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "BE0123456789";
     ASSERT_TRUE(inicio.OnInicializa());
     EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
+    EXPECT_FALSE(s.Tem("EmiteCredencial BE0123456789"));
+    EXPECT_FALSE(s.Tem("GravaOperadorControle 7"));
     EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
 }
 
@@ -644,6 +685,7 @@ TEST_F(CInicializacaoCaixaTest, LauncherStartOnALocalBaseKeepsTheLaunchersUserAn
         CQHControleSincronizacao controle;
         CQHZVVelmoAppInfo info;
         info.SetEmpresaUsuarioSessao(c.empresa, 2, 42);
+        info.m_sessaoLancador = true;
         EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.identidade)
             << c.empresa;
         EXPECT_EQ(info.m_empresa, "DEMO");
@@ -651,6 +693,8 @@ TEST_F(CInicializacaoCaixaTest, LauncherStartOnALocalBaseKeepsTheLaunchersUserAn
         EXPECT_EQ(info.m_sessao, c.sessao) << c.empresa;
         EXPECT_TRUE(info.m_trocaLocal);
         EXPECT_TRUE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
+        EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).SessaoDoLancador(),
+                  c.identidade == I::Lancador);
     }
 }
 
