@@ -16,6 +16,9 @@ struct CampoListagem {
     uint16_t codigo;
     const char* titulo;
     TipoColuna tipo;
+    // The decimals an amount shows when the file sends more of them as
+    // zeros (money sent with four decimals); -1: as the file sends it.
+    int casas = -1;
 };
 
 struct DefinicaoListagem {
@@ -32,6 +35,10 @@ struct DefinicaoListagem {
     uint16_t situacao = 0;
     uint16_t troco = 0;
     uint16_t situacaoSubordinada = 0;
+    // A quantity column and the unit its rows are counted in: the
+    // quantities are summed only when every row counted is in one unit.
+    uint16_t campoQuantidade = 0;
+    uint16_t campoUnidade = 0;
 };
 
 // Null for a report code the ERP does not know.

@@ -28,6 +28,7 @@ struct Coluna {
     size_t posicaoSubordinada = SIZE_MAX;   // in the subordinate lines' fields
     std::string titulo;
     TipoColuna tipo = TipoColuna::Texto;
+    int casas = -1;
     size_t largura = 0;
 };
 
@@ -170,11 +171,22 @@ void Cabecalho(std::string& texto, const std::vector<Coluna>& colunas, const std
 // The totals of the value columns (empty for the others), the columns
 // widened to hold them.
 std::vector<std::string> Totais(std::vector<Coluna>& colunas,
-                                const std::vector<std::vector<std::string>*>& linhas) {
+                                const std::vector<std::vector<std::string>*>& linhas,
+                                const DefinicaoListagem* definicao) {
     const std::vector<const std::vector<std::string>*> leitura(linhas.begin(), linhas.end());
     std::vector<std::string> somas(colunas.size());
+    // Units and litres are not added up.
+    bool unidadesDiferentes = false;
+    if (definicao && definicao->campoUnidade != 0) {
+        for (size_t c = 0; c < colunas.size(); ++c) {
+            if (colunas[c].codigo != definicao->campoUnidade) continue;
+            for (const auto* linha : linhas)
+                unidadesDiferentes = unidadesDiferentes || (*linha)[c] != (*linhas.front())[c];
+        }
+    }
     for (size_t c = 0; c < colunas.size(); ++c) {
         if (colunas[c].tipo != TipoColuna::Valor) continue;
+        if (unidadesDiferentes && colunas[c].codigo == definicao->campoQuantidade) continue;
         somas[c] = Soma(leitura, c);
         colunas[c].largura = std::max(colunas[c].largura, somas[c].size());
     }
@@ -201,6 +213,7 @@ void Colunas(const Listagem& listagem, std::vector<Coluna>& principais,
         if (campo) {
             c.titulo = campo->titulo;
             c.tipo = campo->tipo;
+            c.casas = campo->casas;
         } else {
             c.titulo = "Campo " + std::to_string(c.codigo ? c.codigo : i + 1);
             c.tipo = arquivo[i].tipo == 1 ? TipoColuna::Texto : TipoColuna::Numero;
@@ -219,11 +232,22 @@ void Colunas(const Listagem& listagem, std::vector<Coluna>& principais,
     }
 }
 
+// "93,8300" as "93,83" for a column of two decimals: only zeros go.
+std::string Casas(const std::string& texto, int casas) {
+    const size_t virgula = texto.find(',');
+    if (casas < 0 || virgula == std::string::npos) return texto;
+    const size_t fim = virgula + 1 + static_cast<size_t>(casas);
+    if (texto.size() <= fim || texto.find_first_not_of('0', fim) != std::string::npos)
+        return texto;
+    return texto.substr(0, casas == 0 ? virgula : fim);
+}
+
 std::vector<std::string> Campos(const std::vector<Coluna>& colunas,
                                 const std::vector<std::string>& linha, bool subordinada) {
     std::vector<std::string> campos;
     for (const Coluna& c : colunas)
-        campos.push_back(Campo(linha, subordinada ? c.posicaoSubordinada : c.posicaoPrincipal));
+        campos.push_back(Casas(
+            Campo(linha, subordinada ? c.posicaoSubordinada : c.posicaoPrincipal), c.casas));
     return campos;
 }
 
@@ -297,8 +321,10 @@ std::string Formata(const Listagem& listagem) {
     }
     Ajusta(principais, linhasPrincipais);
     Ajusta(subordinadas, linhasSubordinadas);
-    const std::vector<std::string> totaisPrincipais = Totais(principais, vivasPrincipais);
-    const std::vector<std::string> totaisSubordinados = Totais(subordinadas, vivasSubordinadas);
+    const std::vector<std::string> totaisPrincipais =
+        Totais(principais, vivasPrincipais, definicao);
+    const std::vector<std::string> totaisSubordinados =
+        Totais(subordinadas, vivasSubordinadas, definicao);
 
     std::string texto = definicao ? std::string(definicao->titulo) + " - " : std::string();
     texto += "Relatório " + listagem.codigo + "\n" + listagem.razaoSocial + "\n\n";

@@ -172,6 +172,53 @@ TEST(VbListagens, TotalsLeaveOutCancelledCouponsAndItems) {
     }
 }
 
+// Money the file sends with four decimals ("93,8300") shows with two, and a
+// quantity column is summed only when its rows share one unit: units and
+// litres were added up.
+TEST(VbListagens, MoneyShowsTwoDecimalsAndQuantitiesOfMixedUnitsAreNotSummed) {
+    const struct {
+        const char* arquivo;
+        std::vector<std::string> totais;  // the words of the rows' sums
+        const char* naoContem;
+    } casos[] = {
+        {"RELATORIO\tTOT\tLoja\r\nCOLUNAS\t201/1/20\t202/34/16\t203/34/16\r\n"
+         "L\tDinheiro\t93,8300\t0,0000\r\nL\tTroco\t0,0000\t1,2500\r\n",
+         {"93,83", "1,25"}, "93,8300"},
+        {"RELATORIO\tTVE\tLoja\r\nCOLUNAS\t202/1/20\t203/1/6\t204/34/16\t209/32/16\r\n"
+         "L\tA\tUN\t2,000\t1,00\r\nL\tB\tLT\t1,500\t2,00\r\n",
+         {"3,00"}, "3,500"},
+        {"RELATORIO\tTVE\tLoja\r\nCOLUNAS\t202/1/20\t203/1/6\t204/34/16\t209/32/16\r\n"
+         "L\tA\tUN\t2,000\t1,00\r\nL\tB\tUN\t1,500\t2,00\r\n",
+         {"3,500", "3,00"}, nullptr},
+    };
+    for (const auto& c : casos) {
+        Listagem l;
+        std::string erro;
+        ASSERT_TRUE(Interpreta(c.arquivo, &l, &erro)) << erro;
+        const std::string texto = Formata(l);
+        std::vector<std::string> palavras;
+        bool depois = false;
+        std::istringstream entrada(texto);
+        for (std::string linha; std::getline(entrada, linha);) {
+            if (depois) {
+                std::istringstream p(linha);
+                for (std::string w; p >> w;) palavras.push_back(w);
+            }
+            depois = depois || linha.rfind("Totais: ", 0) == 0;
+        }
+        EXPECT_EQ(palavras, c.totais) << texto;
+        if (c.naoContem) EXPECT_EQ(texto.find(c.naoContem), std::string::npos) << texto;
+    }
+    // A value whose dropped decimals are not zeros shows whole.
+    Listagem l;
+    std::string erro;
+    ASSERT_TRUE(Interpreta("RELATORIO\tTOT\tLoja\r\nCOLUNAS\t201/1/20\t202/34/16\r\n"
+                           "L\tCheque\t1,0050\r\n",
+                           &l, &erro))
+        << erro;
+    EXPECT_NE(Formata(l).find("1,0050"), std::string::npos) << Formata(l);
+}
+
 // The program itself: the file from the company folder, the log; a
 // missing file is a clear error and a non-zero exit.
 TEST(VbListagens, ProgramShowsTheFileAndLogsItsRun) {
