@@ -526,17 +526,24 @@ def totais_vivos(cupons):
     return pagar, itens
 
 
-def confere_listagem_pgt(lst, cupons):
-    """The payments per coupon: its totals to pay, of the coupons and of
-    their payments, are the live coupons' sum; a cancelled coupon shows no
-    negative change."""
+def confere_listagem_pgt(lst, cupons, rel):
+    """The payments per coupon: its total to pay is the live coupons' sum,
+    its payments' amounts to pay the sum of the file's payment lines of live
+    coupons; a cancelled coupon shows no negative change."""
     falhas = []
     pagar, _ = totais_vivos(cupons)
+    vivos = {int(c["coo"]) for c in cupons if int(c["situacao"]) in SITUACOES_VENDA}
+    pagamentos, coo = Decimal(0), None
+    for t, f in rel.linhas:
+        if t == "L":
+            coo = int(f["106"])
+        if coo in vivos and f.get("201"):
+            pagamentos += valor_texto(f["201"])
     obtido = (valor_texto(lst.totais.get("Total a Pagar", "0")),
               valor_texto(lst.totais_detalhes.get("A Pagar", "0")))
-    if obtido != (pagar, pagar):
-        falhas.append("PGT text totals (to pay, payments to pay) %s, the live coupons %s" % (
-            obtido, pagar))
+    if obtido != (pagar, pagamentos):
+        falhas.append("PGT text totals (to pay, payments to pay) %s, the live coupons' %s" % (
+            obtido, (pagar, pagamentos)))
     for linha, _ in lst.registros:
         if "Cancelado" in linha.get("Situação", "") and linha.get("Troco", "").startswith("-"):
             falhas.append("PGT text COO %s: cancelled with change %s" % (
@@ -695,7 +702,7 @@ def main():
                 if codigo == "CFE" and not erros:
                     falhas += confere_listagem_cfe(lst, cupons)
                 if codigo == "PGT" and not erros:
-                    falhas += confere_listagem_pgt(lst, cupons)
+                    falhas += confere_listagem_pgt(lst, cupons, rels["PGT"])
                 if codigo == "TVE" and not erros:
                     falhas += confere_listagem_tve(lst, cupons)
     for f in falhas:
