@@ -179,6 +179,15 @@ public:
 
 class CInicializacaoCaixaTest : public CaixaMensagensTeste {
 protected:
+    // An installation folder with its "Replicado" folder, where the control
+    // file lives.
+    bool InstalacaoComReplicado() {
+        const std::string instalacao = pasta.Arquivo("instalacao");
+        std::filesystem::create_directories(instalacao + "/Replicado");
+        return Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                    instalacao);
+    }
+
     ServicosFalsos s;
     CInicializacaoCaixa inicio{s};
 };
@@ -205,10 +214,13 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
 // user becomes the operator the control file names, so that a restart alone
 // comes back as that user with that credential.
 TEST_F(CInicializacaoCaixaTest, LauncherSessionOnTheLocalBaseGetsTheTillsCredential) {
-    s.baseLocal = true;
-    s.sessaoLancador = true;
-    s.arquivoControle = true;
-    s.serialControle = "BE0123456789";
+    auto doLancador = [](ServicosFalsos& f) {
+        f.baseLocal = true;
+        f.sessaoLancador = true;
+        f.arquivoControle = true;
+        f.serialControle = "BE0123456789";
+    };
+    doLancador(s);
     ASSERT_TRUE(inicio.OnInicializa());
     EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
     ASSERT_GE(s.Posicao("EmiteCredencial BE0123456789"), 0);
@@ -219,10 +231,7 @@ TEST_F(CInicializacaoCaixaTest, LauncherSessionOnTheLocalBaseGetsTheTillsCredent
     // Refused: the till sells on its local base, not connected, and the
     // control file keeps its operator.
     ServicosFalsos recusado;
-    recusado.baseLocal = true;
-    recusado.sessaoLancador = true;
-    recusado.arquivoControle = true;
-    recusado.serialControle = "BE0123456789";
+    doLancador(recusado);
     recusado.emite = -1;
     CInicializacaoCaixa outro{recusado};
     ASSERT_TRUE(outro.OnInicializa());
@@ -593,10 +602,7 @@ TEST_F(CInicializacaoCaixaTest, CloseBeforeTheEngineStartedIsAllowed) {
 // A till with a local base starts as the control file's operator; a file
 // without a company or a user asks for the company as a first start does.
 TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUser) {
-    const std::string instalacao = pasta.Arquivo("instalacao");
-    std::filesystem::create_directories(instalacao + "/Replicado");
-    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
-                                     instalacao));
+    ASSERT_TRUE(InstalacaoComReplicado());
     struct Caso {
         bool arquivo;
         uint32_t usuario;
@@ -640,10 +646,7 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
 // first start: the till reads the server's base and downloads its own,
 // instead of failing on a local base that is not there.
 TEST_F(CInicializacaoCaixaTest, LauncherStartWithoutLocalBaseIsAFirstStart) {
-    const std::string instalacao = pasta.Arquivo("instalacao");
-    std::filesystem::create_directories(instalacao + "/Replicado");
-    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
-                                     instalacao));
+    ASSERT_TRUE(InstalacaoComReplicado());
     CQHControleSincronizacao controle;
     CQHZVVelmoAppInfo info;
     info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
@@ -658,10 +661,7 @@ TEST_F(CInicializacaoCaixaTest, LauncherStartWithoutLocalBaseIsAFirstStart) {
 // cashier would get a supervisor's till); a launcher of another company
 // than the base's does not hand its session over.
 TEST_F(CInicializacaoCaixaTest, LauncherStartOnALocalBaseKeepsTheLaunchersUserAndSession) {
-    const std::string instalacao = pasta.Arquivo("instalacao");
-    std::filesystem::create_directories(instalacao + "/Replicado");
-    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
-                                     instalacao));
+    ASSERT_TRUE(InstalacaoComReplicado());
     {
         CQHControleSincronizacao gravador;
         REG_QH_CTRL_REPLICADO& registro = gravador.GetRegCtrlReplicado();

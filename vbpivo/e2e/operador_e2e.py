@@ -48,17 +48,7 @@ def main():
         s.sem_mensagem()
 
         etapa = "Emissão Cupom Fiscal as the cashier"
-        # Keys sent before the menu's first enabling pass are lost: again
-        # while no till process exists.
-        for _ in range(3):
-            s.ativa("QH - VbPivo")
-            tela.teclas("alt+m", "c")
-            try:
-                espera("the till started", lambda: s.pid_de("vbcaixa") != 0, 10)
-                break
-            except Falha:
-                tela.teclas("Escape", "Escape")
-        espera("the till started", lambda: s.pid_de("vbcaixa") != 0)
+        s.emissao_cupom_fiscal()
         s.aceita_identificacao()
         s.janela("Venda")
         if any(j.startswith("Usuário") for j in tela.janelas()):

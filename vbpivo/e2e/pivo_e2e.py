@@ -61,6 +61,22 @@ class Pivo(Envio):
         return [(pid, comando) for pid, comando, campos in processos()
                 if int(campos[3]) == self.processo.pid]
 
+    def emissao_cupom_fiscal(self):
+        """"Movimentos -> Emissão Cupom Fiscal..." until the till's process
+        exists; its pid."""
+        # Keys sent before the menu's first enabling pass are lost: again
+        # while no till process exists (it exists at once when started).
+        for _ in range(3):
+            self.ativa("QH - VbPivo")
+            self.tela.teclas("alt+m", "c")
+            try:
+                espera("the till started", lambda: self.pid_de("vbcaixa") != 0, 10)
+                break
+            except Falha:
+                self.tela.teclas("Escape", "Escape")
+        espera("the till started", lambda: self.pid_de("vbcaixa") != 0)
+        return self.pid_de("vbcaixa")
+
     def pid_de(self, programa):
         for pid, nome in self.processos_sessao():
             if nome.lower() == programa.lower():
@@ -237,18 +253,7 @@ def main():
         s.sem_mensagem()
 
         etapa = "Emissão Cupom Fiscal"
-        # Keys sent before the menu's first enabling pass are lost: again
-        # while no till process exists (it exists at once when started).
-        for _ in range(3):
-            s.ativa("QH - VbPivo")
-            tela.teclas("alt+m", "c")
-            try:
-                espera("the till started", lambda: s.pid_de("vbcaixa") != 0, 10)
-                break
-            except Falha:
-                tela.teclas("Escape", "Escape")
-        espera("the till started", lambda: s.pid_de("vbcaixa") != 0)
-        pid = s.pid_de("vbcaixa")
+        pid = s.emissao_cupom_fiscal()
         argumentos = open("/proc/%d/cmdline" % pid, "rb").read().split(b"\0")
         if b"-EDEMO" not in argumentos or not any(a.startswith(b"-U") for a in argumentos):
             raise Falha("the till's arguments: %r" % argumentos)
