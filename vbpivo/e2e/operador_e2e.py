@@ -41,11 +41,7 @@ def main():
         s.termina()
 
         etapa = "the launcher, the cashier's login"
-        s.inicia_com()
-        s.aceita_identificacao()
-        s.entra("QH - VbPivo", "CAIXA", 1)
-        s.ativa("QH - VbPivo")
-        s.sem_mensagem()
+        s.abre_lancador("CAIXA", 1)
 
         etapa = "Emissão Cupom Fiscal as the cashier"
         s.emissao_cupom_fiscal()

@@ -61,6 +61,17 @@ class Pivo(Envio):
         return [(pid, comando) for pid, comando, campos in processos()
                 if int(campos[3]) == self.processo.pid]
 
+    def abre_lancador(self, apelido, linha, depois_identificacao=None):
+        """The run command without a word: 480 accepted, that user's login,
+        the launcher's window with no message."""
+        self.inicia_com()
+        self.aceita_identificacao()
+        if depois_identificacao:
+            depois_identificacao()
+        self.entra("QH - VbPivo", apelido, linha)
+        self.ativa("QH - VbPivo")
+        self.sem_mensagem()
+
     def emissao_cupom_fiscal(self):
         """"Movimentos -> Emissão Cupom Fiscal..." until the till's process
         exists; its pid."""
@@ -245,12 +256,7 @@ def main():
     etapa = "start"
     try:
         etapa = "the launcher on a fresh site: 480 and the login"
-        s.inicia_com()
-        s.aceita_identificacao()
-        s.confere_identificacao()
-        s.entra("QH - VbPivo", "SUPERVISOR", 0)
-        s.ativa("QH - VbPivo")
-        s.sem_mensagem()
+        s.abre_lancador("SUPERVISOR", 0, s.confere_identificacao)
 
         etapa = "Emissão Cupom Fiscal"
         pid = s.emissao_cupom_fiscal()
