@@ -19,7 +19,7 @@ import sys
 AQUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, AQUI)
 sys.path.insert(0, os.path.join(AQUI, "..", "..", "vbcaixa", "e2e"))
-from caixa_e2e import espera, Falha, prepara, relata_falha, vende_um_item  # noqa: E402
+from caixa_e2e import Caixa, espera, Falha, prepara, relata_falha, vende_um_item  # noqa: E402
 from pivo_e2e import Pivo  # noqa: E402
 
 
@@ -29,14 +29,10 @@ def main():
     etapa = "start"
     try:
         etapa = "the till alone, the supervisor's login and its local base"
-        s.inicia_com("caixa")
-        s.aceita_identificacao()
-        s.entra("Venda", "SUPERVISOR", 0)
-        s.ativa("Venda")
-        s.sem_mensagem()
+        # The till's own login box (the run command's word "caixa").
+        Caixa.entra(s, "SUPERVISOR", 0)
         controle = os.path.join(s.registro, "instalacao", "Replicado", "QHCTRREP.DAT")
-        if not os.path.exists(controle):
-            raise Falha("no control file after the till's first start")
+        espera("the till's control file", lambda: os.path.exists(controle))
         os.kill(s.pid_de("vbcaixa"), signal.SIGTERM)
         s.termina()
 
