@@ -111,6 +111,7 @@ void LeParametrosLinhaComando(const CQHZVFCParametros& parametros, CQHZVVelmoApp
     if (token.empty()) return;
     CBibliotecaRemota::Entrada().defineSessao(token);
     info.SetEmpresaUsuarioSessao(empresa, usuario, sessao);
+    info.m_sessaoLancador = true;
 }
 
 namespace {

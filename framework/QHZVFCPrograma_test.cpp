@@ -52,6 +52,7 @@ TEST_F(LinhaComando, IdentityWithLauncherTokenSkipsTheDialog) {
     const std::string arquivo = Token("abc123");
     LeParametrosLinhaComando(Le({"-EEMPRESA1", "-U5", "-L42"}), info);
     EXPECT_TRUE(info.m_linhaComando);
+    EXPECT_TRUE(info.m_sessaoLancador);
     EXPECT_EQ(info.m_empresa, "EMPRESA1");
     EXPECT_EQ(info.m_usuario, 5u);
     EXPECT_EQ(info.m_sessao, 42);
@@ -64,6 +65,7 @@ TEST_F(LinhaComando, IdentityWithLauncherTokenSkipsTheDialog) {
 TEST_F(LinhaComando, IdentityWithoutTokenLogsNobodyIn) {
     LeParametrosLinhaComando(Le({"-EEMPRESA1", "-U1", "-L42"}), info);
     EXPECT_FALSE(info.m_linhaComando);
+    EXPECT_FALSE(info.m_sessaoLancador);
     EXPECT_FALSE(info.EmpresaAberta());
     EXPECT_EQ(CSessaoCanal::Token(), "");
 }

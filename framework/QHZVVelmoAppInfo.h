@@ -37,5 +37,8 @@ public:
     uint16_t m_valorModulo = 0;
     bool m_linhaComando = false;
     bool m_trocaLocal = false;
+    // The command line's identity came with the launcher's session token:
+    // the process works in that session.
+    bool m_sessaoLancador = false;
     CQHDadosTiposRevevuvo m_tipos;
 };

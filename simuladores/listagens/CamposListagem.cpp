@@ -103,7 +103,7 @@ constexpr CampoListagem kMapas[] = {
 constexpr CampoListagem kTotalizadores[] = {
     {101, "Data", T},   {102, "Filial", T},   {103, "Nome Filial", T}, {104, "ECF", T},
     {105, "Marca", T},  {106, "Modelo", T},   {107, "Série", T},       {201, "Descrição", T},
-    {202, "Entrada", V}, {203, "Saída", V},
+    {202, "Entrada", V, 2}, {203, "Saída", V, 2},
 };
 
 constexpr CampoListagem kAliquotas[] = {
@@ -174,18 +174,21 @@ constexpr CampoListagem kTrocas[] = {
 
 template <size_t N_>
 constexpr DefinicaoListagem D(const char* codigo, const char* titulo, uint16_t subordinado,
-                              const CampoListagem (&campos)[N_]) {
-    return {codigo, titulo, subordinado, campos, N_};
+                              const CampoListagem (&campos)[N_], uint16_t situacao = 0,
+                              uint16_t troco = 0, uint16_t situacaoSubordinada = 0,
+                              uint16_t quantidade = 0, uint16_t unidade = 0) {
+    return {codigo,   titulo, subordinado,         campos,     N_,
+            situacao, troco,  situacaoSubordinada, quantidade, unidade};
 }
 
 const DefinicaoListagem kDefinicoes[] = {
-    D("CFE", "Cupons Fiscais Emitidos", 201, kCupons),
+    D("CFE", "Cupons Fiscais Emitidos", 201, kCupons, 129, 122, 217),
     D("COO", "Log de COO - Contador de Ordem de Operação", 201, kLogCoo),
     D("MAP", "Mapa Resumo", 301, kMapas),
     D("TOT", "Totalizadores de Formas de Pagamento", 201, kTotalizadores),
     D("TAQ", "Totalizadores de Alíquotas", 201, kAliquotas),
-    D("TVE", "Total de Vendas", 0, kTotalVendas),
-    D("PGT", "Pagamentos Efetuados por Cupom", 201, kPagamentos),
+    D("TVE", "Total de Vendas", 0, kTotalVendas, 0, 0, 0, 204, 203),
+    D("PGT", "Pagamentos Efetuados por Cupom", 201, kPagamentos, 111, 126),
     D("TEF", "Transações TEF", 201, kTransacoesTef),
     D("TRO", "Trocas de Operador", 201, kTrocas),
 };

@@ -16,6 +16,9 @@ struct CampoListagem {
     uint16_t codigo;
     const char* titulo;
     TipoColuna tipo;
+    // The decimals an amount shows when the file sends more of them as
+    // zeros (money sent with four decimals); -1: as the file sends it.
+    int casas = -1;
 };
 
 struct DefinicaoListagem {
@@ -25,6 +28,17 @@ struct DefinicaoListagem {
     uint16_t primeiroSubordinado;
     const CampoListagem* campos;
     size_t quantidade;
+    // The coupon's situation and change, and the subordinate record's own
+    // situation (0: the report has none). A cancelled coupon's rows and a
+    // cancelled item are listed but stay out of the totals, and the change
+    // of a cancelled coupon (what was due, negated) is not shown.
+    uint16_t situacao = 0;
+    uint16_t troco = 0;
+    uint16_t situacaoSubordinada = 0;
+    // A quantity column and the unit its rows are counted in: the
+    // quantities are summed only when every row counted is in one unit.
+    uint16_t campoQuantidade = 0;
+    uint16_t campoUnidade = 0;
 };
 
 // Null for a report code the ERP does not know.

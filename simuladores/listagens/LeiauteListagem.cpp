@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simuladores/listagens/CamposListagem.h"
@@ -27,12 +28,15 @@ struct Coluna {
     size_t posicaoSubordinada = SIZE_MAX;   // in the subordinate lines' fields
     std::string titulo;
     TipoColuna tipo = TipoColuna::Texto;
+    int casas = -1;
     size_t largura = 0;
 };
 
 struct Registro {
     std::vector<std::string> principal;
     std::vector<std::vector<std::string>> subordinados;
+    bool cancelado = false;
+    std::vector<bool> subordinadoCancelado;
 };
 
 std::string Corta(const std::string& texto) {
@@ -167,11 +171,22 @@ void Cabecalho(std::string& texto, const std::vector<Coluna>& colunas, const std
 // The totals of the value columns (empty for the others), the columns
 // widened to hold them.
 std::vector<std::string> Totais(std::vector<Coluna>& colunas,
-                                const std::vector<std::vector<std::string>*>& linhas) {
+                                const std::vector<std::vector<std::string>*>& linhas,
+                                const DefinicaoListagem* definicao) {
     const std::vector<const std::vector<std::string>*> leitura(linhas.begin(), linhas.end());
     std::vector<std::string> somas(colunas.size());
+    // Units and litres are not added up.
+    bool unidadesDiferentes = false;
+    if (definicao && definicao->campoUnidade != 0) {
+        for (size_t c = 0; c < colunas.size(); ++c) {
+            if (colunas[c].codigo != definicao->campoUnidade) continue;
+            for (const auto* linha : linhas)
+                unidadesDiferentes = unidadesDiferentes || (*linha)[c] != (*linhas.front())[c];
+        }
+    }
     for (size_t c = 0; c < colunas.size(); ++c) {
         if (colunas[c].tipo != TipoColuna::Valor) continue;
+        if (unidadesDiferentes && colunas[c].codigo == definicao->campoQuantidade) continue;
         somas[c] = Soma(leitura, c);
         colunas[c].largura = std::max(colunas[c].largura, somas[c].size());
     }
@@ -198,6 +213,7 @@ void Colunas(const Listagem& listagem, std::vector<Coluna>& principais,
         if (campo) {
             c.titulo = campo->titulo;
             c.tipo = campo->tipo;
+            c.casas = campo->casas;
         } else {
             c.titulo = "Campo " + std::to_string(c.codigo ? c.codigo : i + 1);
             c.tipo = arquivo[i].tipo == 1 ? TipoColuna::Texto : TipoColuna::Numero;
@@ -216,16 +232,62 @@ void Colunas(const Listagem& listagem, std::vector<Coluna>& principais,
     }
 }
 
+// "93,8300" as "93,83" for a column of two decimals: only zeros go.
+std::string Casas(const std::string& texto, int casas) {
+    const size_t virgula = texto.find(',');
+    if (casas < 0 || virgula == std::string::npos) return texto;
+    const size_t fim = virgula + 1 + static_cast<size_t>(casas);
+    if (texto.size() <= fim || texto.find_first_not_of('0', fim) != std::string::npos)
+        return texto;
+    return texto.substr(0, casas == 0 ? virgula : fim);
+}
+
 std::vector<std::string> Campos(const std::vector<Coluna>& colunas,
                                 const std::vector<std::string>& linha, bool subordinada) {
     std::vector<std::string> campos;
     for (const Coluna& c : colunas)
-        campos.push_back(Campo(linha, subordinada ? c.posicaoSubordinada : c.posicaoPrincipal));
+        campos.push_back(Casas(
+            Campo(linha, subordinada ? c.posicaoSubordinada : c.posicaoPrincipal), c.casas));
     return campos;
 }
 
 bool Vazia(const std::vector<std::string>& campos) {
     return std::all_of(campos.begin(), campos.end(), [](const std::string& c) { return c.empty(); });
+}
+
+// The place of the field of that code among the columns; SIZE_MAX when the
+// report has none or it was not chosen.
+size_t Posicao(const std::vector<Coluna>& colunas, uint16_t codigo) {
+    if (codigo == 0) return SIZE_MAX;
+    for (size_t c = 0; c < colunas.size(); ++c)
+        if (colunas[c].codigo == codigo) return c;
+    return SIZE_MAX;
+}
+
+// "Cancelado" and "NF c/ CF Cancelado": nothing of it was sold.
+bool Cancelado(const std::vector<std::string>& campos, size_t posicao) {
+    constexpr std::string_view kCancelado = "Cancelado";
+    if (posicao >= campos.size()) return false;
+    const std::string& texto = campos[posicao];
+    return texto.size() >= kCancelado.size() &&
+           texto.compare(texto.size() - kCancelado.size(), kCancelado.size(), kCancelado) == 0;
+}
+
+// Each record's and each subordinate record's situation; a cancelled
+// coupon's change is left empty.
+void MarcaCancelados(std::vector<Registro>& registros, const DefinicaoListagem* definicao,
+                     const std::vector<Coluna>& principais,
+                     const std::vector<Coluna>& subordinadas) {
+    if (definicao == nullptr) return;
+    const size_t situacao = Posicao(principais, definicao->situacao);
+    const size_t troco = Posicao(principais, definicao->troco);
+    const size_t situacaoSubordinada = Posicao(subordinadas, definicao->situacaoSubordinada);
+    for (Registro& r : registros) {
+        r.cancelado = Cancelado(r.principal, situacao);
+        if (r.cancelado && troco < r.principal.size()) r.principal[troco].clear();
+        for (const auto& sub : r.subordinados)
+            r.subordinadoCancelado.push_back(r.cancelado || Cancelado(sub, situacaoSubordinada));
+    }
 }
 
 }  // namespace
@@ -244,17 +306,26 @@ std::string Formata(const Listagem& listagem) {
         if (!subordinadas.empty() && !Vazia(sub))
             registros.back().subordinados.push_back(std::move(sub));
     }
+    const DefinicaoListagem* definicao = Definicao(listagem.codigo);
+    MarcaCancelados(registros, definicao, principais, subordinadas);
+    // Every row is listed; the totals are those of the live ones.
     std::vector<std::vector<std::string>*> linhasPrincipais, linhasSubordinadas;
+    std::vector<std::vector<std::string>*> vivasPrincipais, vivasSubordinadas;
     for (Registro& r : registros) {
         linhasPrincipais.push_back(&r.principal);
-        for (auto& s : r.subordinados) linhasSubordinadas.push_back(&s);
+        if (!r.cancelado) vivasPrincipais.push_back(&r.principal);
+        for (size_t j = 0; j < r.subordinados.size(); ++j) {
+            linhasSubordinadas.push_back(&r.subordinados[j]);
+            if (!r.subordinadoCancelado[j]) vivasSubordinadas.push_back(&r.subordinados[j]);
+        }
     }
     Ajusta(principais, linhasPrincipais);
     Ajusta(subordinadas, linhasSubordinadas);
-    const std::vector<std::string> totaisPrincipais = Totais(principais, linhasPrincipais);
-    const std::vector<std::string> totaisSubordinados = Totais(subordinadas, linhasSubordinadas);
+    const std::vector<std::string> totaisPrincipais =
+        Totais(principais, vivasPrincipais, definicao);
+    const std::vector<std::string> totaisSubordinados =
+        Totais(subordinadas, vivasSubordinadas, definicao);
 
-    const DefinicaoListagem* definicao = Definicao(listagem.codigo);
     std::string texto = definicao ? std::string(definicao->titulo) + " - " : std::string();
     texto += "Relatório " + listagem.codigo + "\n" + listagem.razaoSocial + "\n\n";
     Cabecalho(texto, principais, "");

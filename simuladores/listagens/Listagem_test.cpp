@@ -122,6 +122,103 @@ TEST(VbListagens, TotalsAreExactSumsOfTheRows) {
         << texto;
 }
 
+// A cancelled coupon and a cancelled item are listed with their situation
+// but stay out of the totals; the cancelled coupon shows no change (its
+// amount due negated). The same for the payments per coupon.
+TEST(VbListagens, TotalsLeaveOutCancelledCouponsAndItems) {
+    const struct {
+        const char* arquivo;
+        std::vector<std::string> somas;
+        std::vector<std::string> somasDetalhes;
+    } casos[] = {
+        {"RELATORIO\tCFE\tLoja\r\n"
+         "COLUNAS\t101/1/6\t121/32/16\t122/32/16\t129/1/12\t217/1/12\t219/32/16\r\n"
+         "L\t000010\t10,00\t0,00\tEmitido\tEmitido\t6,00\r\n"
+         "S\t\t\t\t\tCancelado\t2,50\r\n"
+         "S\t\t\t\t\tEmitido\t4,00\r\n"
+         "L\t000011\t7,30\t-7,30\tCancelado\tEmitido\t7,30\r\n"
+         "L\t000012\t3,00\t2,00\tNF c/ CF Cancelado\tEmitido\t3,00\r\n"
+         "L\t000013\t1,10\t0,90\tEmitido\tEmitido\t1,10\r\n",
+         {"11,10", "0,90"},
+         {"11,10"}},
+        {"RELATORIO\tPGT\tLoja\r\n"
+         "COLUNAS\t106/1/6\t111/1/12\t124/32/16\t126/32/16\t201/32/16\r\n"
+         "L\t000010\tEmitido\t10,00\t0,00\t10,00\r\n"
+         "L\t000011\tCancelado\t7,30\t-7,30\t7,30\r\n",
+         {"10,00", "0,00"},
+         {"10,00"}},
+    };
+    auto palavras = [](const std::string& linha) {
+        std::istringstream entrada(linha);
+        std::vector<std::string> p;
+        for (std::string w; entrada >> w;) p.push_back(w);
+        return p;
+    };
+    for (const auto& c : casos) {
+        Listagem l;
+        std::string erro;
+        ASSERT_TRUE(Interpreta(c.arquivo, &l, &erro)) << erro;
+        const std::string texto = Formata(l);
+        std::vector<std::string> linhas;
+        std::istringstream entrada(texto);
+        for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+        size_t i = 0;
+        while (i < linhas.size() && linhas[i].rfind("Totais: ", 0) != 0) ++i;
+        ASSERT_LT(i + 2, linhas.size()) << texto;
+        EXPECT_EQ(palavras(linhas[i + 1]), c.somas) << texto;
+        EXPECT_EQ(palavras(linhas[i + 2]), c.somasDetalhes) << texto;
+        EXPECT_EQ(texto.find("-7,30"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("Cancelado"), std::string::npos) << texto;
+    }
+}
+
+// Money the file sends with four decimals ("93,8300") shows with two, and a
+// quantity column is summed only when its rows share one unit: units and
+// litres were added up.
+TEST(VbListagens, MoneyShowsTwoDecimalsAndQuantitiesOfMixedUnitsAreNotSummed) {
+    const struct {
+        const char* arquivo;
+        std::vector<std::string> totais;  // the words of the rows' sums
+        const char* naoContem;
+    } casos[] = {
+        {"RELATORIO\tTOT\tLoja\r\nCOLUNAS\t201/1/20\t202/34/16\t203/34/16\r\n"
+         "L\tDinheiro\t93,8300\t0,0000\r\nL\tTroco\t0,0000\t1,2500\r\n",
+         {"93,83", "1,25"}, "93,8300"},
+        {"RELATORIO\tTVE\tLoja\r\nCOLUNAS\t202/1/20\t203/1/6\t204/34/16\t209/32/16\r\n"
+         "L\tA\tUN\t2,000\t1,00\r\nL\tB\tLT\t1,500\t2,00\r\n",
+         {"3,00"}, "3,500"},
+        {"RELATORIO\tTVE\tLoja\r\nCOLUNAS\t202/1/20\t203/1/6\t204/34/16\t209/32/16\r\n"
+         "L\tA\tUN\t2,000\t1,00\r\nL\tB\tUN\t1,500\t2,00\r\n",
+         {"3,500", "3,00"}, nullptr},
+    };
+    for (const auto& c : casos) {
+        Listagem l;
+        std::string erro;
+        ASSERT_TRUE(Interpreta(c.arquivo, &l, &erro)) << erro;
+        const std::string texto = Formata(l);
+        std::vector<std::string> palavras;
+        bool depois = false;
+        std::istringstream entrada(texto);
+        for (std::string linha; std::getline(entrada, linha);) {
+            if (depois) {
+                std::istringstream p(linha);
+                for (std::string w; p >> w;) palavras.push_back(w);
+            }
+            depois = depois || linha.rfind("Totais: ", 0) == 0;
+        }
+        EXPECT_EQ(palavras, c.totais) << texto;
+        if (c.naoContem) EXPECT_EQ(texto.find(c.naoContem), std::string::npos) << texto;
+    }
+    // A value whose dropped decimals are not zeros shows whole.
+    Listagem l;
+    std::string erro;
+    ASSERT_TRUE(Interpreta("RELATORIO\tTOT\tLoja\r\nCOLUNAS\t201/1/20\t202/34/16\r\n"
+                           "L\tCheque\t1,0050\r\n",
+                           &l, &erro))
+        << erro;
+    EXPECT_NE(Formata(l).find("1,0050"), std::string::npos) << Formata(l);
+}
+
 // The program itself: the file from the company folder, the log; a
 // missing file is a clear error and a non-zero exit.
 TEST(VbListagens, ProgramShowsTheFileAndLogsItsRun) {

@@ -6,7 +6,8 @@ the till in a virtual display. A cashier logs in and a supervisor opens the
 day. A new pre-sale and a new DAV, each of two items with the second
 cancelled in the document, are stored on the server through the facade by
 the demo set-up's own step (vbdemo pvdav-novos, logged in as SUPERVISOR).
-The cashier bills the DAV by its key (F8, 6, the key, F9, cash), then the
+The cashier bills the DAV by its key (F8, 6, the key, F9, cash: the grid
+shows its items while "Pagamentos" is open, before it is paid), then the
 same key again, which is refused; then a pre-sale picked with F4 in the
 lookup. The tape, the stored coupons and the documents on the server are
 compared. On failure the screen is kept as a PNG next to the log.
@@ -19,6 +20,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from caixa_e2e import Caixa, confere_cupom, espera, Falha, prepara, relata_falha  # noqa: E402
+from grade_e2e import linhas_cinzas  # noqa: E402
 
 
 def documentos(caixa, *chaves):
@@ -117,9 +119,13 @@ def main():
         chaves = dict(linha.split() for linha in r.stdout.splitlines())
         dav = chaves["DAV"]
 
-        etapa = "the DAV billed by its key"
+        etapa = "the DAV billed by its key, its items in the grid before it is paid"
         inicio = len(caixa.bobina())
+        if linhas_cinzas(tela):
+            raise Falha("the idle till's grid shows rows")
         emite(caixa, tela, "6", "Emiss", dav)
+        caixa.janela("Pagamentos")
+        espera("the DAV's items in the till's grid", lambda: linhas_cinzas(tela) >= 10)
         fatura(caixa, tela, inicio)
         confere(caixa, dav, 2, 4, inicio)
 

@@ -37,17 +37,24 @@ bool CInicializacaoCaixa::MesmaEmpresa(const std::string& a, const std::string& 
     return IguaisSemCaixa(a, b, 23);
 }
 
-bool CInicializacaoCaixa::LeIdentidadeControle(CQHControleSincronizacao& controle,
-                                               CQHZVVelmoAppInfo& info) {
-    if (!controle.ExisteDadosReplicacao()) return false;
-    if (controle.LerArquivoControle() < 0) return false;
+CInicializacaoCaixa::Identidade CInicializacaoCaixa::LeIdentidadeControle(
+    CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info) {
+    if (!controle.ExisteDadosReplicacao()) return Identidade::Nenhuma;
+    if (controle.LerArquivoControle() < 0) return Identidade::Nenhuma;
     const REG_QH_CTRL_REPLICADO& registro = controle.GetRegCtrlReplicado();
     const std::string empresa = CQHControleSincronizacao::LeEmpresaControle(registro);
     const uint32_t usuario = registro.PonteiroUsuario;
-    if (usuario == 0 || empresa.empty()) return false;
+    if (usuario == 0 || empresa.empty()) return Identidade::Nenhuma;
     info.m_trocaLocal = true;
+    // The launcher's login is the one who works: its user, not the last
+    // operator of this till, whose rights it would otherwise get.
+    if (info.m_linhaComando && info.m_usuario != 0 && MesmaEmpresa(info.m_empresa, empresa)) {
+        info.SetEmpresaUsuarioSessao(empresa, info.m_usuario, info.m_sessao);
+        return Identidade::Lancador;
+    }
+    info.m_sessaoLancador = false;
     info.SetEmpresaUsuarioSessao(empresa, usuario, 0);
-    return true;
+    return Identidade::Controle;
 }
 
 void CInicializacaoCaixa::Fatal(long resultado, int32_t numero, int32_t linha, uint32_t servidor) {
@@ -139,6 +146,7 @@ bool CInicializacaoCaixa::InicializaControles(const std::string& serie) {
         MostraMensagem(285, MB_ICONWARNING);
         return Falha(false);
     }
+    if (m_s.IniciadoNaBaseLocal() && m_s.SessaoDoLancador()) AssumeSessaoLancador(serie);
     // What the server changed while the till was closed (settings,
     // shortcuts) before the engine reads it; a server away leaves the base.
     if (baseLocal && m_s.ConectadoServidor()) {
@@ -220,6 +228,18 @@ void CInicializacaoCaixa::TrocaOperador() {
     m_s.ReabreEmpresa();
     m_s.DefineOperador(empresa, usuario);
     m_s.AbreEmpresa();
+}
+
+void CInicializacaoCaixa::AssumeSessaoLancador(const std::string& serie) {
+    if (const long status = m_s.EmiteCredencial(serie); status != 0) {
+        // The session cannot serve this till: it sells on its local base
+        // and says so until a login.
+        GravaTrace("Credencial do caixa nao emitida para a sessao do lancador: %ld\n", status);
+        m_s.DefineConectado(false);
+        return;
+    }
+    if (const long status = m_s.GravaOperadorControle(m_s.Usuario()); status < 0)
+        Fatal(status, kFatalGravaControle, 170, kServidorMestre);
 }
 
 void CInicializacaoCaixa::ConectaNaTroca(const std::string& empresa, uint32_t usuario) {

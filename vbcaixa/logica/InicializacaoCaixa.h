@@ -46,6 +46,12 @@ public:
         // (no first download). A session handed over by the launcher is not
         // one: a till new to this machine still downloads its base.
         virtual bool IniciadoNaBaseLocal() = 0;
+        // The till works on its local base with the session the launcher
+        // handed over (its user, not the control file's operator).
+        virtual bool SessaoDoLancador() { return false; }
+        // The control file names that user as the till's operator (the rest
+        // of the record as read).
+        virtual long GravaOperadorControle(uint32_t /*usuario*/) { return 0; }
         virtual void DefineOperador(const std::string& empresa, uint32_t usuario) = 0;
 
         // The start-up's own printer access (InicializaAcesso (true, false)),
@@ -146,6 +152,11 @@ public:
     // previous operator's session is dropped and the till sells not
     // connected.
     void TrocaOperador();
+    // A till started by the launcher on its local base: the launcher's
+    // session gets the till's credential, so that it serves the uploads,
+    // and its user becomes the till's operator in the control file, so that
+    // a restart alone comes back as that user with that credential.
+    void AssumeSessaoLancador(const std::string& serie);
     // False (message 250) while the engine has a coupon open; otherwise the
     // worker is stopped and the frame may close.
     bool PodeFechar();
@@ -153,10 +164,20 @@ public:
     bool GetPronto() const { return m_pronto; }
     void SetPronto(bool pronto) { m_pronto = pronto; }
 
+    // Where the identity of a till with a local base came from.
+    enum class Identidade {
+        Nenhuma,   // no usable control file: a first start
+        Lancador,  // the launcher's user and session, on the local base
+        Controle,  // the control file's operator: the till started alone
+    };
     // The command line of a till with a local base: when the control file
-    // exists and names both a company and a user, they become the program's
-    // identity (local exchange, no company dialog). True when taken.
-    static bool LeIdentidadeControle(CQHControleSincronizacao& controle, CQHZVVelmoAppInfo& info);
+    // exists and names both a company and a user, the till works on its
+    // local base (local exchange, no company dialog). Started alone it comes
+    // back as the control file's operator; started by the launcher (the
+    // command line's user and session already in info) for the base's
+    // company, it keeps the launcher's user and session.
+    static Identidade LeIdentidadeControle(CQHControleSincronizacao& controle,
+                                           CQHZVVelmoAppInfo& info);
 
     // The serial numbers compared ignoring case over at most 30 characters.
     static bool MesmoSerial(const std::string& a, const std::string& b);

@@ -66,6 +66,12 @@ public:
     uint32_t Usuario() override { return usuario; }
     int32_t Sessao() override { return 3; }
     bool IniciadoNaBaseLocal() override { return baseLocal; }
+    bool sessaoLancador = false;
+    bool SessaoDoLancador() override { return sessaoLancador; }
+    long GravaOperadorControle(uint32_t u) override {
+        log.push_back("GravaOperadorControle " + std::to_string(u));
+        return 0;
+    }
     void DefineOperador(const std::string& e, uint32_t u) override {
         log.push_back("DefineOperador " + e + " " + std::to_string(u));
     }
@@ -187,6 +193,15 @@ public:
 
 class CInicializacaoCaixaTest : public CaixaMensagensTeste {
 protected:
+    // An installation folder with its "Replicado" folder, where the control
+    // file lives.
+    bool InstalacaoComReplicado() {
+        const std::string instalacao = pasta.Arquivo("instalacao");
+        std::filesystem::create_directories(instalacao + "/Replicado");
+        return Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
+                                    instalacao);
+    }
+
     ServicosFalsos s;
     CInicializacaoCaixa inicio{s};
 };
@@ -213,12 +228,47 @@ TEST_F(CInicializacaoCaixaTest, FirstStartDownloadsEverythingAndWritesTheControl
     EXPECT_TRUE(Caixas().empty());
 }
 
+// The launcher's session of a till with a local base served no upload
+// ("Sem conexão com o servidor"): it gets the till's credential, and its
+// user becomes the operator the control file names, so that a restart alone
+// comes back as that user with that credential.
+TEST_F(CInicializacaoCaixaTest, LauncherSessionOnTheLocalBaseGetsTheTillsCredential) {
+    auto doLancador = [](ServicosFalsos& f) {
+        f.baseLocal = true;
+        f.sessaoLancador = true;
+        f.arquivoControle = true;
+        f.serialControle = "BE0123456789";
+    };
+    doLancador(s);
+    ASSERT_TRUE(inicio.OnInicializa());
+    EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
+    ASSERT_GE(s.Posicao("EmiteCredencial BE0123456789"), 0);
+    EXPECT_LT(s.Posicao("EmiteCredencial BE0123456789"), s.Posicao("GravaOperadorControle 7"));
+    EXPECT_FALSE(s.Tem("DefineConectado 0"));
+    EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
+
+    // Refused: the till sells on its local base, not connected, and the
+    // control file keeps its operator.
+    ServicosFalsos recusado;
+    doLancador(recusado);
+    recusado.emite = -1;
+    CInicializacaoCaixa outro{recusado};
+    ASSERT_TRUE(outro.OnInicializa());
+    EXPECT_TRUE(recusado.Tem("DefineConectado 0"));
+    EXPECT_FALSE(recusado.Tem("GravaOperadorControle 7"));
+    EXPECT_TRUE(recusado.Tem("IniciaSincronizacao"));
+}
+
+// Started alone on its control file the till keeps the operator's kept
+// credential: no new one.
 TEST_F(CInicializacaoCaixaTest, StartOnTheControlFileSkipsTheDownload) {
     s.baseLocal = true;
     s.arquivoControle = true;
     s.serialControle = "BE0123456789";
     ASSERT_TRUE(inicio.OnInicializa());
     EXPECT_FALSE(s.Tem("Baixa BE0123456789 4294967295"));
+    EXPECT_FALSE(s.Tem("EmiteCredencial BE0123456789"));
+    EXPECT_FALSE(s.Tem("GravaOperadorControle 7"));
     EXPECT_TRUE(s.Tem("IniciaSincronizacao"));
 }
 
@@ -642,10 +692,7 @@ TEST_F(CInicializacaoCaixaTest, CloseBeforeTheEngineStartedIsAllowed) {
 // A till with a local base starts as the control file's operator; a file
 // without a company or a user asks for the company as a first start does.
 TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUser) {
-    const std::string instalacao = pasta.Arquivo("instalacao");
-    std::filesystem::create_directories(instalacao + "/Replicado");
-    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
-                                     instalacao));
+    ASSERT_TRUE(InstalacaoComReplicado());
     struct Caso {
         bool arquivo;
         uint32_t usuario;
@@ -669,7 +716,10 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
         }
         CQHControleSincronizacao controle;
         CQHZVVelmoAppInfo info;
-        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.toma) << c.usuario;
+        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info),
+                  c.toma ? CInicializacaoCaixa::Identidade::Controle
+                         : CInicializacaoCaixa::Identidade::Nenhuma)
+            << c.usuario;
         EXPECT_EQ(info.m_linhaComando, c.toma);
         EXPECT_EQ(info.m_trocaLocal, c.toma);
         EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal(), c.toma)
@@ -686,16 +736,56 @@ TEST_F(CInicializacaoCaixaTest, ControlFileGivesTheIdentityOnlyWithCompanyAndUse
 // first start: the till reads the server's base and downloads its own,
 // instead of failing on a local base that is not there.
 TEST_F(CInicializacaoCaixaTest, LauncherStartWithoutLocalBaseIsAFirstStart) {
-    const std::string instalacao = pasta.Arquivo("instalacao");
-    std::filesystem::create_directories(instalacao + "/Replicado");
-    ASSERT_TRUE(Registro::GravaTexto(Colmeia::Maquina, "SOFTWARE\\ZV Revevuvo\\RE RUR", "Path",
-                                     instalacao));
+    ASSERT_TRUE(InstalacaoComReplicado());
     CQHControleSincronizacao controle;
     CQHZVVelmoAppInfo info;
     info.SetEmpresaUsuarioSessao("DEMO", 1, 4);
-    EXPECT_FALSE(CInicializacaoCaixa::LeIdentidadeControle(controle, info));
+    EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info),
+              CInicializacaoCaixa::Identidade::Nenhuma);
     EXPECT_TRUE(info.m_linhaComando);
     EXPECT_FALSE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
+}
+
+// A till with a local base started by the launcher works as the launcher's
+// user and session, not as the last operator the control file names (a
+// cashier would get a supervisor's till); a launcher of another company
+// than the base's does not hand its session over.
+TEST_F(CInicializacaoCaixaTest, LauncherStartOnALocalBaseKeepsTheLaunchersUserAndSession) {
+    ASSERT_TRUE(InstalacaoComReplicado());
+    {
+        CQHControleSincronizacao gravador;
+        REG_QH_CTRL_REPLICADO& registro = gravador.GetRegCtrlReplicado();
+        registro.PonteiroUsuario = 1;  // the supervisor, the till's last operator
+        CQHControleSincronizacao::GravaEmpresaControle(&registro, "DEMO");
+        CQHControleSincronizacao::GravaSerialControle(&registro, "ZV01");
+        ASSERT_GE(gravador.GravarArquivoReplicacao(), 0);
+    }
+    using I = CInicializacaoCaixa::Identidade;
+    struct Caso {
+        const char* empresa;
+        I identidade;
+        uint32_t usuario;
+        int32_t sessao;
+    } casos[] = {
+        {"DEMO", I::Lancador, 2, 42},
+        {"demo", I::Lancador, 2, 42},
+        {"OUTRA", I::Controle, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        CQHControleSincronizacao controle;
+        CQHZVVelmoAppInfo info;
+        info.SetEmpresaUsuarioSessao(c.empresa, 2, 42);
+        info.m_sessaoLancador = true;
+        EXPECT_EQ(CInicializacaoCaixa::LeIdentidadeControle(controle, info), c.identidade)
+            << c.empresa;
+        EXPECT_EQ(info.m_empresa, "DEMO");
+        EXPECT_EQ(info.m_usuario, c.usuario) << c.empresa;
+        EXPECT_EQ(info.m_sessao, c.sessao) << c.empresa;
+        EXPECT_TRUE(info.m_trocaLocal);
+        EXPECT_TRUE(ServicosCaixaSemJanelas(controle, info).IniciadoNaBaseLocal());
+        EXPECT_EQ(ServicosCaixaSemJanelas(controle, info).SessaoDoLancador(),
+                  c.identidade == I::Lancador);
+    }
 }
 
 }  // namespace

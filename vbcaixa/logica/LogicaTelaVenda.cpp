@@ -144,9 +144,20 @@ CQHDadosCupomItem LogicaTelaVenda::MontaItem() {
     return item;
 }
 
+void LogicaTelaVenda::LimpaQuantidade() { m_quantidade = kUm; }
+
+bool LogicaTelaVenda::AceitaCaractereQuantidade(int caractere) {
+    const bool letra = (caractere >= 'A' && caractere <= 'Z') ||
+                       (caractere >= 'a' && caractere <= 'z') || caractere >= 0xC0;
+    if (!letra) return true;
+    MostraMensagem(kMensagemQuantidadeLetra, MB_ICONWARNING);
+    return false;
+}
+
 LogicaTelaVenda::ResultadoVenda LogicaTelaVenda::Vender() {
     if (m_quantidade.int64 > kQuantidadeMaxima) {
         MostraMensagem(kMensagemQuantidadeMaior, MB_ICONWARNING);
+        LimpaQuantidade();
         return ResultadoVenda::QuantidadeRecusada;
     }
     CQHDadosCupomItem item = MontaItem();

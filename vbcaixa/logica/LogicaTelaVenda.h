@@ -63,6 +63,8 @@ public:
     static constexpr int64_t kQuantidadeMaxima = 99999990;  // CURRENCY of 9.999,999
     // "A quantidade é maior do que o campo permite (até 9.999,999)."
     static constexpr int32_t kMensagemQuantidadeMaior = 738;
+    // "A quantidade aceita só algarismos e a vírgula: ..."
+    static constexpr int32_t kMensagemQuantidadeLetra = 741;
 
     static constexpr const char* kTextoCaixaLivre = "* * *   C A I X A   L I V R E   * * *";
     static constexpr const char* kTextoRecuperacao = "*** Recuperação de Transação Interrompida ***";
@@ -77,6 +79,11 @@ public:
     uint8_t GetTipo() const { return m_tipo; }
     CY GetQuantidade() const { return m_quantidade; }
     void SetQuantidade(CY q) { m_quantidade = q; }
+    // Escape in the quantity field: back to 1.
+    void LimpaQuantidade();
+    // A character typed in the quantity field: a letter is refused with a
+    // word (a code typed there would become a quantity); false when refused.
+    bool AceitaCaractereQuantidade(int caractere);
     int GetCasasQuantidade() const { return m_casasQuantidade; }
     CY GetValorUnitario() const { return m_valorUnitario; }
     void SetValorUnitario(CY v) { m_valorUnitario = v; }
@@ -118,7 +125,8 @@ public:
     // fields are cleared. A refused scale check stops before the engine
     // and leaves the fields as typed.
     // QuantidadeRecusada: more than the quantity field holds; the item stays
-    // on the screen for the cashier to correct.
+    // on the screen and the quantity goes back to 1, so that the next scan is
+    // not refused again for it.
     enum class ResultadoVenda { Vendido, Recusado, BalancaRecusada, QuantidadeRecusada };
     ResultadoVenda Vender();
     // The control the engine's last error field names: 6 the "Produto"

@@ -198,13 +198,44 @@ TEST_F(LogicaTelaVendaTest, QuantityTooLargeForTheFieldIsRefusedAsSuch) {
             ASSERT_EQ(apresentador.caixas.size(), 1u);
             EXPECT_EQ(apresentador.caixas[0].numero, LogicaTelaVenda::kMensagemQuantidadeMaior);
             EXPECT_EQ(Cupom().GetQuantidadeItem(), itens);
-            // The item stays for the cashier to correct the quantity.
-            EXPECT_EQ(logica->GetQuantidade().int64, c.quantidade);
+            // The item stays; the refused quantity is cleared, so that the
+            // next scan is not refused again for it.
+            EXPECT_EQ(logica->GetQuantidade().int64, 10000);
             EXPECT_NE(codigo.GetPosicao(nullptr), 0u);
         } else {
             EXPECT_EQ(Cupom().GetQuantidadeItem(), itens + 1);
         }
     }
+}
+
+// Letters typed in the quantity were dropped without a word, so a code
+// typed there became a quantity; digits, the comma, the point and the keys
+// that edit pass.
+TEST_F(LogicaTelaVendaTest, LettersInTheQuantityAreRefusedWithAWord) {
+    {
+        std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary | std::ios::app);
+        f << "000741 Mensagem 741\r\n";
+    }
+    const struct {
+        int caractere;
+        bool aceito;
+    } casos[] = {
+        {'7', true}, {',', true}, {'.', true}, {8, true}, {127, true},
+        {'A', false}, {'z', false}, {0xE7, false},  // ç
+    };
+    for (const auto& c : casos) {
+        apresentador.caixas.clear();
+        EXPECT_EQ(logica->AceitaCaractereQuantidade(c.caractere), c.aceito) << c.caractere;
+        if (c.aceito) {
+            EXPECT_TRUE(apresentador.caixas.empty()) << c.caractere;
+        } else {
+            ASSERT_EQ(apresentador.caixas.size(), 1u) << c.caractere;
+            EXPECT_EQ(apresentador.caixas[0].numero, LogicaTelaVenda::kMensagemQuantidadeLetra);
+        }
+    }
+    logica->SetQuantidade(Cy(99990000));
+    logica->LimpaQuantidade();
+    EXPECT_EQ(logica->GetQuantidade().int64, 10000);
 }
 
 TEST_F(LogicaTelaVendaTest, FocusFollowsTheFieldOfTheLastError) {

@@ -10,6 +10,7 @@
 #include "vbnucleo/registros/InvalidArgException.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
+#include "vbtelas/venda/ModeloGridCupomFiscalItem.h"
 
 namespace {
 constexpr ModeloGridVendaItem::Coluna kTabela[ModeloGridVendaItem::kColunas] = {
@@ -157,11 +158,7 @@ void ModeloGridVendaItem::ApresentarCancelamentoCupom(const CQHDadosCupomEspelho
 }
 
 void ModeloGridVendaItem::GarantaLargura(Leiaute& l, int coluna, int minimo) {
-    const int falta = minimo - l.larguras[coluna];
-    if (falta <= 0) return;
-    const int tirado = std::min(falta, std::max(0, l.larguras[kColunaNome] - minimo));
-    l.larguras[coluna] = minimo;
-    l.larguras[kColunaNome] -= tirado;
+    ModeloGridCupomFiscalItem::GarantaLargura(l.larguras, coluna, kColunaNome, minimo);
 }
 
 std::string ModeloGridVendaItem::TextoQuantidadeMaxima() {

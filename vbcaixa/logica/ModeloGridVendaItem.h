@@ -31,6 +31,7 @@ public:
     static std::string GetTextoTipoMovimentacao(uint8_t tipo);
 
     void SetCupom(const CQHDadosCupom* cupom) { m_cupom = cupom; }
+    const CQHDadosCupom* GetCupom() const { return m_cupom; }
     void SetConexoes(CQHBufferDados* conexoes) { m_conexoes = conexoes; }
 
     int GetQuantidadeLinhas() const;

@@ -48,6 +48,15 @@ int32_t CServicosCaixa::Sessao() { return m_info.m_sessao; }
 // The local-exchange flag, set only by the control file's reading; the
 // from-command-line flag is also set by the launcher's hand-over.
 bool CServicosCaixa::IniciadoNaBaseLocal() { return m_info.m_trocaLocal; }
+bool CServicosCaixa::SessaoDoLancador() { return m_info.m_sessaoLancador; }
+
+long CServicosCaixa::GravaOperadorControle(uint32_t usuario) {
+    // The record as LeControle read it: only its operator changes.
+    REG_QH_CTRL_REPLICADO& registro = m_controle.GetRegCtrlReplicado();
+    if (registro.PonteiroUsuario == usuario) return 0;
+    registro.PonteiroUsuario = usuario;
+    return m_controle.GravarArquivoReplicacao();
+}
 
 void CServicosCaixa::DefineOperador(const std::string& empresa, uint32_t usuario) {
     m_info.SetEmpresaUsuarioSessao(empresa, usuario, m_info.m_sessao);

@@ -37,6 +37,8 @@ public:
     uint32_t Usuario() override;
     int32_t Sessao() override;
     bool IniciadoNaBaseLocal() override;
+    bool SessaoDoLancador() override;
+    long GravaOperadorControle(uint32_t usuario) override;
     void DefineOperador(const std::string& empresa, uint32_t usuario) override;
 
     // Start-up printer access.

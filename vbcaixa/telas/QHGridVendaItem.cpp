@@ -48,6 +48,19 @@ CQHGridVendaItem::CQHGridVendaItem(wxWindow* pai, wxWindowID id, const wxPoint& 
         ++m_pinturas;
         e.Skip();
     });
+    // The engine also sells without the screen: a pre-sale's or DAV's
+    // items go into the coupon while its dialogs are open. The grid follows
+    // the coupon's lines at each idle moment, modal dialogs' loops included,
+    // as it follows the typed ones.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+        e.Skip();
+        try {
+            if (m_modelo.GetCupom() && GetNumeroLinhas() != m_modelo.GetQuantidadeLinhas())
+                AdicionaLinha();
+        } catch (const std::exception& erro) {
+            GravaTrace("CQHGridVendaItem idle: %s\n", erro.what());
+        }
+    });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
         e.Skip();
         m_acrescentando = false;

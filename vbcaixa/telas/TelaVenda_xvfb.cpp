@@ -19,6 +19,8 @@
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
 
+#include <fstream>
+
 #include "framework/PosicaoJanela.h"
 #include "framework/QHZVFCDocument.h"
 #include "framework/QHZVFCPrograma.h"
@@ -491,6 +493,27 @@ TEST_F(TelaVendaXvfb, OneUpdateReadsTheDocumentOnceForAllCommands) {
     CQHZVFCPrograma::Define(nullptr);
 }
 
+// A pre-sale's or DAV's items are sold by the engine while its dialogs are
+// open, not through the screen: the grid stayed empty until the coupon was
+// paid. It follows the coupon at the next idle moment.
+TEST_F(TelaVendaXvfb, ItemsSoldByTheEngineShowInTheGridAtTheNextIdle) {
+    CQHDadosCupomItem item = Item();
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    CQHDadosCupomItem outro = Item();
+    ASSERT_TRUE(motor->VenderItem(&outro, true)) << Aviso();
+    ASSERT_GE(Cupom().GetQuantidadeItemEspelho(), 2);
+    wxTheApp->ProcessIdle();
+    Processa();
+    CQHGridVendaItem* grade = visao->GetGrid();
+    ASSERT_EQ(grade->GetNumberRows(), Cupom().GetQuantidadeItemEspelho());
+    EXPECT_EQ(grade->TextoCelula(1, 3), "ARROZ TIPO 1");
+    EXPECT_EQ(grade->TextoCelula(1, 1), "1");
+    // The coupon cancelled behind the screen: its lines go the same way.
+    Cupom().RemoveTodosItemEspelho();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(grade->GetNumberRows(), 0);
+}
+
 TEST_F(TelaVendaXvfb, RowOutsideTheCouponDrawsEmptyAndTheTillGoesOn) {
     documento.venderAoInformar = true;
     Digita("100");
@@ -547,6 +570,50 @@ TEST_F(TelaVendaXvfb, ScannerDigitsAndEnterSellOnCode) {
     for (int i = 0; i < 200 && wxWindow::FindFocus() != codigo; ++i) Processa();
     EXPECT_EQ(wxWindow::FindFocus(), codigo);
     EXPECT_EQ(codigo->GetValue(), "");
+}
+
+// A refused quantity stayed in "Quant." and every next sale was refused
+// again until it was retyped; Esc did not clear it, and a letter typed there
+// was dropped without a word.
+TEST_F(TelaVendaXvfb, RefusedQuantityIsClearedAndEscAndLettersAreAnswered) {
+    {
+        std::ofstream f(pasta.Arquivo("zvqhmens.txt"), std::ios::binary | std::ios::app);
+        f << "000738 Mensagem 738\r\n000741 Mensagem 741\r\n";
+    }
+    auto* quantidade = static_cast<CQHEditValor*>(Controle(L::IDC_EDT_QUANTIDADE));
+    auto texto = [&] { return TextoDeWx(quantidade->GetValue()); };
+    auto vende = [&] {
+        wxCommandEvent clique(wxEVT_BUTTON, L::IDC_BTN_VENDER);
+        clique.SetEventObject(Controle(L::IDC_BTN_VENDER));
+        Controle(L::IDC_BTN_VENDER)->GetEventHandler()->ProcessEvent(clique);
+        Processa();
+    };
+    Digita("100");
+    quantidade->SetValor(CyDe(999999990000));
+    vende();
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{L::kMensagemQuantidadeMaior});
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 0);
+    EXPECT_EQ(texto(), "1,000");
+    // The next sale of the same item goes through.
+    apresentador.caixas.clear();
+    vende();
+    EXPECT_TRUE(Caixas().empty());
+    EXPECT_EQ(Cupom().GetQuantidadeItem(), 1) << Aviso();
+
+    // A letter typed in the quantity: refused with a word, the field as it was.
+    wxKeyEvent letra(wxEVT_CHAR);
+    letra.m_keyCode = 'A';
+    letra.m_uniChar = 'A';
+    letra.SetEventObject(quantidade);
+    quantidade->GetEventHandler()->ProcessEvent(letra);
+    EXPECT_EQ(Caixas(), std::vector<int32_t>{L::kMensagemQuantidadeLetra});
+    EXPECT_EQ(texto(), "1,000");
+
+    if (!Foca(quantidade)) GTEST_SKIP() << "no keyboard focus on this display";
+    quantidade->SetValor(CyDe(50000));
+    EXPECT_EQ(texto(), "5,000");
+    Tecla(WXK_ESCAPE);
+    EXPECT_EQ(texto(), "1,000");
 }
 
 TEST_F(TelaVendaXvfb, ShortcutsOfScreenSevenRunTheirCommands) {

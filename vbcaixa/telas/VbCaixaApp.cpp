@@ -10,6 +10,7 @@
 
 #include "framework/BibliotecaRemota.h"
 #include "framework/QHZVFCMainFrame.h"
+#include "framework/QHZVVelmoAppInfo.h"
 #include "plataforma/Relogio.h"
 #include "vbcaixa/logica/AvisoEnvioCaixa.h"
 #include "vbcaixa/logica/ServicosCaixa.h"
@@ -130,9 +131,15 @@ CQHZVFCMainFrame* CVbCaixaApp::CriaMoldura(wxDocManager* gerenciador) {
 void CVbCaixaApp::LeLinhaComando(const CQHZVFCParametros& parametros) {
     GravaTrace("void CVbCaixaApp::ParseCommandLine(CCommandLineInfo&)\n");
     CQHZVVelmoApp::LeLinhaComando(parametros);
-    if (!CInicializacaoCaixa::LeIdentidadeControle(*m_controle, *GetProgramaVelmo().GetAppInfo())) {
-        return;
-    }
+    CQHZVVelmoAppInfo& info = *GetProgramaVelmo().GetAppInfo();
+    const bool doLancador = info.m_linhaComando;
+    using I = CInicializacaoCaixa::Identidade;
+    const I identidade = CInicializacaoCaixa::LeIdentidadeControle(*m_controle, info);
+    // The launcher's session serves its own user: nothing more to open.
+    if (identidade != I::Controle) return;
+    // A launcher of another company than the local base's: its session is
+    // not this till's.
+    if (doLancador) CBibliotecaRemota::Entrada().defineSessao(std::string());
     // A restart without a login: the kept credential opens the operator's
     // session on the server, so uploads go on; without it the till sells on
     // its local base alone.

@@ -207,6 +207,16 @@ void CVbCaixaFormView::CriaControles(wxWindow* f) {
     m_menuFiscal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnMenuFiscal(); });
     for (wxRadioButton* r : {m_produto, m_servico})
         r->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnAlteraTipoProduto(); });
+    // Ahead of the edit's own filter, which drops a letter without a word.
+    m_quantidade->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+        const int caractere = e.GetUnicodeKey() != WXK_NONE ? static_cast<int>(e.GetUnicodeKey())
+                                                            : e.GetKeyCode();
+        bool aceito = true;
+        const bool atalho = (e.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) != 0;
+        if (!atalho && caractere >= 32 && m_logica)
+            Executa([&] { aceito = m_logica->AceitaCaractereQuantidade(caractere); });
+        if (aceito) e.Skip();
+    });
     m_codigo->Bind(EVT_QH_EDIT_SAIU, [this](wxCommandEvent& e) {
         e.Skip();
         OnKillfocusEdtCodigo();
@@ -526,6 +536,7 @@ void CVbCaixaFormView::OnClickedBtnVender() {
         const L::ResultadoVenda r = m_logica->Vender();
         if (r == L::ResultadoVenda::BalancaRecusada) return;
         if (r == L::ResultadoVenda::QuantidadeRecusada) {
+            MostraItem();
             SetFocusQuantidade();
             return;
         }
@@ -616,6 +627,15 @@ void CVbCaixaFormView::OnClickedBtnMenuFiscal() {
 }
 
 void CVbCaixaFormView::SetFocusQuantidade() { FocoEm(L::IDC_EDT_QUANTIDADE); }
+
+void CVbCaixaFormView::OnCancelar() {
+    if (!m_logica || wxWindow::FindFocus() != m_quantidade) return;
+    Executa([&] {
+        m_logica->LimpaQuantidade();
+        m_quantidade->SetValor(m_logica->GetQuantidade());
+        m_quantidade->SelectAll();
+    });
+}
 void CVbCaixaFormView::SetFocusDesconto() { FocoEm(L::IDC_EDT_DESCONTO); }
 
 long CVbCaixaFormView::AssociaComandos(CQHControleComandosBase* base) {

@@ -72,8 +72,9 @@ public:
     long AssociaComandos(CQHControleComandosBase* comandos) override;
     // The command updates of 1014, 1015, 1012, 1019, 1004, 1002, 1016, 1018.
     bool AtualizaControle(wxUpdateUIEvent& evento) override;
-    // Esc does nothing on the sale screen.
-    void OnCancelar() override {}
+    // Esc on the sale screen clears the quantity field while it has the
+    // focus, and does nothing elsewhere.
+    void OnCancelar() override;
     bool AdiaFormularioAteMostrar() const override { return true; }
 
     LogicaTelaVenda* GetLogica() const { return m_logica.get(); }

@@ -193,6 +193,13 @@ TEST_F(PaginasXvfb, StandaloneInvoiceTypedThroughThePagesIsSavedAsNFAvulsa) {
     EXPECT_EQ(Trabalho().GetPonteiroTabelaPrecoProduto(), kTabela);
     EXPECT_EQ(Trabalho().GetPonteiroCliente(), kCliente);
     EXPECT_EQ(principal->FindWindow(1043)->GetLabel(), "CNPJ:");
+    // A CNPJ with its mask showed cut: its field is laid out as wide as it.
+    {
+        auto* documento = dynamic_cast<CQHEdit*>(principal->FindWindow(1022));
+        ASSERT_NE(documento, nullptr);
+        const int texto = documento->GetTextExtent("00.000.000/0000-00").x;
+        EXPECT_GE(documento->GetEffectiveMinSize().x, documento->GetSizeFromTextSize(texto).x);
+    }
     EXPECT_TRUE(apresentador.caixas.empty());
 
     // Item: the price comes with the product; added through the rules.

@@ -65,6 +65,9 @@ void CVbNotasTabNFe::CriaControles() {
     };
     m_numero = campo(1097, "Nr. NF:");
     m_chave = campo(1005, "Chave NF-e:");
+    // A key's 44 digits show whole.
+    m_chave->SetMinSize(
+        wxSize(m_chave->GetSizeFromTextSize(m_chave->GetTextExtent(wxString('0', 44)).x).x, -1));
     m_protocolo = campo(1008, "Protocolo:");
     m_tipoEmissao = campo(1011, "Tipo Emissão:");
     coluna->Add(campos, 0, wxEXPAND | wxALL, 6);

@@ -101,6 +101,15 @@ TEST(VbNotasTabNFeXvfb, NotaFiscalShownAndDanfeGreyedWithoutBytes) {
     EXPECT_EQ(Texto(pagina, 1005), "35261211222333000181550010000000011123456788");
     EXPECT_EQ(Texto(pagina, 1008), "135260000000001");
     EXPECT_EQ(Texto(pagina, 1011), "Normal");
+    // The key's field was narrower than its 44 digits: the page lays it out
+    // at least as wide as they need.
+    {
+        auto* chave = dynamic_cast<CQHEdit*>(pagina->FindWindow(1005));
+        ASSERT_NE(chave, nullptr);
+        const int texto = chave->GetTextExtent(chave->GetValue()).x;
+        EXPECT_GE(chave->GetEffectiveMinSize().x, chave->GetSizeFromTextSize(texto).x)
+            << "the NF-e key cut";
+    }
     EXPECT_EQ(pagina->GetGrade()->GetQuantidadeRegistros(), 1);
     EXPECT_TRUE(Habilitado(pagina, 1078)) << "Atualizar for a nota fiscal";
     EXPECT_FALSE(Habilitado(pagina, 1081)) << "DANFE... without bytes";

@@ -98,6 +98,9 @@ void CVbNotasTabPrincipal::CriaControles() {
     cliente->Add(m_nome);
     m_rotuloDocumento = rotulo(cliente, "CPF:", 1043);
     m_cpfCnpj = new CQHEdit(this, 1022);
+    // A CNPJ with its mask, whole.
+    m_cpfCnpj->SetMinSize(wxSize(
+        m_cpfCnpj->GetSizeFromTextSize(m_cpfCnpj->GetTextExtent("00.000.000/0000-00").x).x, -1));
     cliente->Add(m_cpfCnpj);
     rotulo(cliente, "Logradouro:");
     m_endereco = new CQHEdit(this, 1039);

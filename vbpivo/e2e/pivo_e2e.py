@@ -61,6 +61,33 @@ class Pivo(Envio):
         return [(pid, comando) for pid, comando, campos in processos()
                 if int(campos[3]) == self.processo.pid]
 
+    def abre_lancador(self, apelido, linha, depois_identificacao=None):
+        """The run command without a word: 480 accepted, that user's login,
+        the launcher's window with no message."""
+        self.inicia_com()
+        self.aceita_identificacao()
+        if depois_identificacao:
+            depois_identificacao()
+        self.entra("QH - VbPivo", apelido, linha)
+        self.ativa("QH - VbPivo")
+        self.sem_mensagem()
+
+    def emissao_cupom_fiscal(self):
+        """"Movimentos -> Emissão Cupom Fiscal..." until the till's process
+        exists; its pid."""
+        # Keys sent before the menu's first enabling pass are lost: again
+        # while no till process exists (it exists at once when started).
+        for _ in range(3):
+            self.ativa("QH - VbPivo")
+            self.tela.teclas("alt+m", "c")
+            try:
+                espera("the till started", lambda: self.pid_de("vbcaixa") != 0, 10)
+                break
+            except Falha:
+                self.tela.teclas("Escape", "Escape")
+        espera("the till started", lambda: self.pid_de("vbcaixa") != 0)
+        return self.pid_de("vbcaixa")
+
     def pid_de(self, programa):
         for pid, nome in self.processos_sessao():
             if nome.lower() == programa.lower():
@@ -229,26 +256,10 @@ def main():
     etapa = "start"
     try:
         etapa = "the launcher on a fresh site: 480 and the login"
-        s.inicia_com()
-        s.aceita_identificacao()
-        s.confere_identificacao()
-        s.entra("QH - VbPivo", "SUPERVISOR", 0)
-        s.ativa("QH - VbPivo")
-        s.sem_mensagem()
+        s.abre_lancador("SUPERVISOR", 0, s.confere_identificacao)
 
         etapa = "Emissão Cupom Fiscal"
-        # Keys sent before the menu's first enabling pass are lost: again
-        # while no till process exists (it exists at once when started).
-        for _ in range(3):
-            s.ativa("QH - VbPivo")
-            tela.teclas("alt+m", "c")
-            try:
-                espera("the till started", lambda: s.pid_de("vbcaixa") != 0, 10)
-                break
-            except Falha:
-                tela.teclas("Escape", "Escape")
-        espera("the till started", lambda: s.pid_de("vbcaixa") != 0)
-        pid = s.pid_de("vbcaixa")
+        pid = s.emissao_cupom_fiscal()
         argumentos = open("/proc/%d/cmdline" % pid, "rb").read().split(b"\0")
         if b"-EDEMO" not in argumentos or not any(a.startswith(b"-U") for a in argumentos):
             raise Falha("the till's arguments: %r" % argumentos)

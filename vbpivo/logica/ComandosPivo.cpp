@@ -1,5 +1,7 @@
 #include "vbpivo/logica/ComandosPivo.h"
 
+#include <algorithm>
+
 namespace {
 
 using P = CQHDadosUsuarioPermissao;
@@ -192,4 +194,36 @@ bool ComandoPivoHabilitado(uint16_t id, const CQHDadosUsuarioPermissao& permissa
     if (!empresaAberta) return false;
     return (permissao.*(c->permissao))() != 0 ||
            (c->outra != nullptr && (permissao.*(c->outra))() != 0);
+}
+
+const std::vector<SubmenuPivo>& SubmenusPivo() {
+    static const std::vector<SubmenuPivo> submenus = [] {
+        constexpr uint16_t kPrimeiroId = 33500;
+        std::vector<SubmenuPivo> v;
+        for (const ComandoPivo& c : TabelaComandosPivo()) {
+            if (*c.submenu == '\0') continue;
+            const bool visto = std::any_of(v.begin(), v.end(), [&](const SubmenuPivo& s) {
+                return s.menu == c.menu && s.submenu == c.submenu;
+            });
+            if (!visto)
+                v.push_back({static_cast<uint16_t>(kPrimeiroId + v.size()), c.menu, c.submenu});
+        }
+        return v;
+    }();
+    return submenus;
+}
+
+const SubmenuPivo* ProcuraSubmenuPivo(uint16_t id) {
+    for (const SubmenuPivo& s : SubmenusPivo())
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+bool SubmenuPivoHabilitado(const SubmenuPivo& submenu, const CQHDadosUsuarioPermissao& permissao,
+                           bool empresaAberta, bool empresaLinhaComando) {
+    for (const ComandoPivo& c : TabelaComandosPivo())
+        if (submenu.menu == c.menu && submenu.submenu == c.submenu &&
+            ComandoPivoHabilitado(c.id, permissao, empresaAberta, empresaLinhaComando))
+            return true;
+    return false;
 }

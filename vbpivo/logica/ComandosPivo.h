@@ -4,6 +4,7 @@
 // enabling rules themselves, without any window.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
@@ -47,6 +48,20 @@ const ComandoPivo* ProcuraComandoPivo(uint16_t id);
 // the getter (or one of two); 32771-32800 follow the company rule; the rest
 // are always enabled.
 bool ComandoPivoHabilitado(uint16_t id, const CQHDadosUsuarioPermissao& permissao,
+                           bool empresaAberta, bool empresaLinhaComando);
+// The nested pop-ups, in menu order, each with an id of its own (above
+// the commands') for its enabled state.
+struct SubmenuPivo {
+    uint16_t id;
+    std::string menu;
+    std::string submenu;
+};
+const std::vector<SubmenuPivo>& SubmenusPivo();
+// Null when the id is no nested pop-up's.
+const SubmenuPivo* ProcuraSubmenuPivo(uint16_t id);
+// A nested pop-up is enabled while one of its commands is: a user without
+// any of their rights finds it greyed, not opening on nothing to choose.
+bool SubmenuPivoHabilitado(const SubmenuPivo& submenu, const CQHDadosUsuarioPermissao& permissao,
                            bool empresaAberta, bool empresaLinhaComando);
 
 // Tool bar 128, in order (0 a separator).

@@ -66,6 +66,43 @@ TEST(ComandosPivo, HabilitaPorPermissaoEmpresaELinhaDeComando) {
     }
 }
 
+// As the cashier the "Programação ECF" and "Arquivos Eletrônicos" pop-ups
+// opened on nothing but greyed commands: a pop-up is enabled only while
+// one of its commands is.
+TEST(ComandosPivo, SubmenuSoHabilitadoComUmDeSeusComandos) {
+    const SubmenuPivo* ecf = nullptr;
+    const SubmenuPivo* eletronicos = nullptr;
+    for (const SubmenuPivo& s : SubmenusPivo()) {
+        EXPECT_EQ(ProcuraSubmenuPivo(s.id), &s);
+        EXPECT_EQ(ProcuraComandoPivo(s.id), nullptr) << s.id;
+        if (s.submenu == "P&rogramação ECF") ecf = &s;
+        if (s.submenu == "&Arquivos Eletrônicos") eletronicos = &s;
+    }
+    ASSERT_NE(ecf, nullptr);
+    ASSERT_NE(eletronicos, nullptr);
+    const struct {
+        const SubmenuPivo* submenu;
+        PermissaoPivo concedida;
+        bool empresaAberta;
+        bool habilitado;
+    } casos[] = {
+        {ecf, nullptr, true, false},
+        {ecf, &P::GetPermissao_ProgramarECFAliquota, true, true},
+        {ecf, &P::GetPermissao_ProgramarECFFormaPagamento, true, true},
+        {ecf, &P::GetPermissao_ProgramarECFAliquota, false, false},
+        {ecf, &P::GetPermissao_ArqEletronicoSpedFiscal, true, false},
+        {eletronicos, nullptr, true, false},
+        {eletronicos, &P::GetPermissao_ArqEletronicoSpedFiscal, true, true},
+    };
+    for (const auto& c : casos) {
+        CQHDadosUsuarioPermissao permissao;
+        if (c.concedida != nullptr) Concede(permissao, c.concedida);
+        EXPECT_EQ(SubmenuPivoHabilitado(*c.submenu, permissao, c.empresaAberta, false),
+                  c.habilitado)
+            << c.submenu->submenu << " aberta " << c.empresaAberta;
+    }
+}
+
 TEST(ComandosPivo, SemEmpresaTodoComandoComPermissaoFicaDesabilitado) {
     CQHDadosUsuarioPermissao todas;
     todas.SetTodasPermissoes(1);

@@ -51,7 +51,10 @@ wxMenuBar* CMainFrame::CriaMenuPivo() {
             if (sub == nullptr) {
                 sub = new wxMenu;
                 if (c.separadorAntes && menu->GetMenuItemCount() > 0) menu->AppendSeparator();
-                menu->AppendSubMenu(sub, TextoParaWx(c.submenu));
+                int idSubmenu = wxID_ANY;
+                for (const SubmenuPivo& s : SubmenusPivo())
+                    if (s.menu == c.menu && s.submenu == c.submenu) idSubmenu = IdMenuWx(s.id);
+                menu->Append(idSubmenu, TextoParaWx(c.submenu), sub);
             }
             alvo = sub;
         } else if (c.separadorAntes && menu->GetMenuItemCount() > 0) {

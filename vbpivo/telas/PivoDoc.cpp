@@ -44,6 +44,8 @@ CPivoDoc::CPivoDoc() {
     for (const ComandoPivo& c : TabelaComandosPivo())
         if (c.permissao != nullptr || (c.id >= 32771 && c.id <= 32800))
             Bind(wxEVT_UPDATE_UI, &CPivoDoc::OnAtualiza, this, IdMenuWx(c.id));
+    for (const SubmenuPivo& s : SubmenusPivo())
+        Bind(wxEVT_UPDATE_UI, &CPivoDoc::OnAtualiza, this, IdMenuWx(s.id));
 }
 
 void CPivoDoc::OnInicializa() {
@@ -58,9 +60,14 @@ void CPivoDoc::OnFinaliza() { CQHZVVelmoDocument::OnFinaliza(); }
 void CPivoDoc::OnAtualiza(wxUpdateUIEvent& evento) {
     const CQHZVVelmoAppInfo* info = InfoPivo();
     const int id = evento.GetId() + 0x8000;  // every launcher command is 0x8000 or more
-    evento.Enable(ComandoPivoHabilitado(static_cast<uint16_t>(id), m_permissao,
-                                        info && info->EmpresaAberta(),
-                                        info && info->m_linhaComando));
+    const bool aberta = info && info->EmpresaAberta();
+    const bool linhaComando = info && info->m_linhaComando;
+    if (const SubmenuPivo* s = ProcuraSubmenuPivo(static_cast<uint16_t>(id))) {
+        evento.Enable(SubmenuPivoHabilitado(*s, m_permissao, aberta, linhaComando));
+        return;
+    }
+    evento.Enable(ComandoPivoHabilitado(static_cast<uint16_t>(id), m_permissao, aberta,
+                                        linhaComando));
 }
 
 void CPivoDoc::OnComando(wxCommandEvent& evento) {

@@ -58,6 +58,13 @@ TEST_F(VbPivoXvfb, AMolduraAbreComMenusBarraEStatusSemSemaforo) {
         EXPECT_EQ(menus->GetMenuLabel(i), TextoParaWx(esperados[i])) << i;
     for (const ComandoPivo& c : TabelaComandosPivo())
         EXPECT_NE(menus->FindItem(IdMenuWx(c.id)), nullptr) << c.id;
+    // Each nested pop-up under its own id, which its enabled state follows.
+    for (const SubmenuPivo& s : SubmenusPivo()) {
+        const wxMenuItem* item = menus->FindItem(IdMenuWx(s.id));
+        ASSERT_NE(item, nullptr) << s.submenu;
+        EXPECT_TRUE(item->IsSubMenu()) << s.submenu;
+        EXPECT_EQ(item->GetItemLabel(), TextoParaWx(s.submenu));
+    }
     wxToolBar* barra = moldura->GetBarraFerramentas();
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->GetToolsCount(), std::size(kBarraPivo));

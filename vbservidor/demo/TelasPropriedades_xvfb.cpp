@@ -18,6 +18,7 @@
 #include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "test/support/TelasPropriedadesTeste.h"
+#include "vbnucleo/registros/QHRegrasControle.h"
 #include "vbnucleo/remoto/CredencialCaixa.h"
 #include "vbtelas/cadastros/QHGridUsuarioLimiteDesconto.h"
 
@@ -276,14 +277,15 @@ TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
     ASSERT_GE(Entra(caixa, "CAIXA", "CX456"), 0);
     ASSERT_EQ(CCredencialCaixa::Emite(CPreparaDemo::kSerie), 0);
     CQHDadosInfoSincronizacao informacao;
-    informacao.SetFlagsAtualizacao(0x4);
+    // The clients group, and a synchronisation with the central base.
+    informacao.SetFlagsAtualizacao(0x4 | CQHRegrasControle::kSincronizacaoBaseCentral);
     informacao.SetDataUltimoMovimento(20261210);
     informacao.SetNumeroSerial(CPreparaDemo::kSerie);
     ASSERT_GE(caixa.AtualizaDataSincronizacao(&informacao), 0);
     caixa.Finaliza();
     CCredencialCaixa::Apaga();
 
-    std::string serial, mapa, clientes, controle;
+    std::string serial, mapa, clientes, controle, faltas = "not opened";
     EXPECT_EQ(Abre(IDD_MONITORAMENTO_SINCRONIZACAO,
                    [&](CQHDialog& d) {
                        auto& dlg = dynamic_cast<CQHMonitoramentoSincronizacaoDlg&>(d);
@@ -294,6 +296,9 @@ TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
                        const wxTreeItemId till = arvore->GetFirstChild(filial, c2);
                        ASSERT_TRUE(till.IsOk());
                        arvore->SelectItem(till);
+                       // The date and time of the last synchronisation were
+                       // drawn over each other, the grid's "Hora" cut.
+                       faltas = ConfereTela(&d, kTelaEscritorio, "monitoramento");
                        serial = TextoDeWx(d.FindWindow(M::IDC_SERIAL)->GetLabel());
                        mapa = TextoDeWx(d.FindWindow(M::IDC_DATA_MAPA)->GetLabel());
                        auto& logica = dlg.GetLogica();
@@ -307,6 +312,7 @@ TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
     EXPECT_EQ(mapa, "10/12/2026");
     EXPECT_NE(clientes, "00/00/0000") << "the clients group was received";
     EXPECT_EQ(controle, "00/00/0000") << "a group never received shows the zero date";
+    EXPECT_EQ(faltas, "");
 }
 
 TEST_F(TelasPropriedadesXvfb, CaixaNaoGravaNenhumaConfiguracao) {

@@ -39,11 +39,18 @@ void CQHMonitoramentoSincronizacaoDlg::CriaControles() {
     m_grade = new CQHGridMonitoramentoSincronizacao(this, L::IDC_GRADE);
     direita->Add(m_grade, 1, wxEXPAND | wxALL, 4);
     auto* datas = new wxFlexGridSizer(3, wxSize(8, 4));
+    // The date and time come once a till is chosen: their places hold them
+    // whole from the start, not drawn over each other past the dialog.
+    auto valor = [this](int id, const char* exemplo) {
+        auto* t = new wxStaticText(this, id, wxString());
+        t->SetMinSize(wxSize(t->GetTextExtent(exemplo).x + 4, -1));
+        return t;
+    };
     datas->Add(new wxStaticText(this, 13677, Wx("Última Sincronização com a Base Central:")));
-    datas->Add(new wxStaticText(this, L::IDC_DATA_SINCRONIZACAO, wxString()));
-    datas->Add(new wxStaticText(this, L::IDC_HORA_SINCRONIZACAO, wxString()));
+    datas->Add(valor(L::IDC_DATA_SINCRONIZACAO, "00/00/0000"));
+    datas->Add(valor(L::IDC_HORA_SINCRONIZACAO, "00:00:00"));
     datas->Add(new wxStaticText(this, 13688, Wx("Último Mapa Resumo Sincronizado:")));
-    datas->Add(new wxStaticText(this, L::IDC_DATA_MAPA, wxString()));
+    datas->Add(valor(L::IDC_DATA_MAPA, "00/00/0000"));
     direita->Add(datas, 0, wxALL, 4);
     direita->Add(new wxButton(this, IDCANCEL, Wx("Fechar (ESC)")), 0, wxALIGN_RIGHT | wxALL, 4);
     raiz->Add(direita, 1, wxEXPAND);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/acesso/QHBaseParaRotinas.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
+#include "vbnucleo/base/QHDataEx.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/fiscais/ResultadoGeradorPAF.h"
@@ -21,6 +23,7 @@
 #include "vbnucleo/registros/QHDadosFiltroRelTotalizadoresAliquotas.h"
 #include "vbnucleo/registros/QHDadosFiltroRelTransacoesTEF.h"
 #include "vbnucleo/registros/QHDadosFiltroRelTrocaOperador.h"
+#include "vbtelas/kit/ModeloEditData.h"
 #include "vbtelas/kit/RotinasTela.h"
 #include "vbtelas/menufiscal/LogicaRelatorio.h"
 
@@ -231,6 +234,11 @@ RecusaFiltro LogicaFiltroRelatorio::Valida(const LinhaFiltroRelatorio& linha,
     const int idInicial = Controle(linha, C::DataInicial)->id;
     const uint32_t inicial = valores[C::DataInicial];
     const uint32_t final_ = valores[C::DataFinal];
+    // A date the calendar has not (31/02) is no period to report on.
+    for (const auto& [campo, data] : {std::pair{C::DataInicial, inicial}, {C::DataFinal, final_}})
+        if (!CQHDataEx(data).VerificaDataValida())
+            return {MENSAGEM_DATA_INVALIDA, Controle(linha, campo)->id,
+                    linha.checagem != ChecagemFiltro::DatasObrigatorias};
     if (linha.checagem == ChecagemFiltro::DatasObrigatorias) {
         if (inicial == 0) return {353, idInicial, false};
         if (final_ == 0) return {354, Controle(linha, C::DataFinal)->id, false};

@@ -96,7 +96,8 @@ public:
     static std::vector<uint8_t> MontaFiltro(const LinhaFiltroRelatorio& linha,
                                             const ValoresFiltro& valores);
     // The first check that fails (all comparisons unsigned); nothing when
-    // the filter passes.
+    // the filter passes. A date the calendar has not (31/02) is refused
+    // first (109, focus on it).
     static RecusaFiltro Valida(const LinhaFiltroRelatorio& linha, const ValoresFiltro& valores);
 
     // The facade operation of the row with the record's bytes; a negative

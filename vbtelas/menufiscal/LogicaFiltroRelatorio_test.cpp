@@ -177,6 +177,24 @@ TEST(LogicaFiltroRelatorio, ChecksInOrderWithTheirFocus) {
         {"operators: first date control 13786", 6, com(datasInvertidas), 148, 13786, true},
         {"TEF", 9, com(datasInvertidas), 148, 13869, true},
         {"total sales passes", 8, Distintos(), 0, 0, true},
+        // 31/02 went to the report as a period: refused first, on its date.
+        {"coupons: 31/02 as the initial date", 1,
+         com([&](ValoresFiltro& v) {
+             numerosInvertidos(v);
+             v[C::DataInicial] = 20260231;
+         }),
+         109, 13447, true},
+        {"coupons: 29/02 of a common year as the final date", 1,
+         com([](ValoresFiltro& v) { v[C::DataFinal] = 20270229; }), 109,
+         F::Controle(*F::Linha(1), C::DataFinal)->id, true},
+        {"totalisers: a thirteenth month", 5,
+         com([](ValoresFiltro& v) { v[C::DataFinal] = 20261301; }), 109,
+         F::Controle(*F::Linha(5), C::DataFinal)->id, false},
+        {"coupons: 29/02 of a leap year passes", 1, com([](ValoresFiltro& v) {
+             v[C::DataInicial] = 20280229;
+             v[C::DataFinal] = 20280301;
+         }),
+         0, 0, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

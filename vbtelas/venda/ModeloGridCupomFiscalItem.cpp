@@ -1,9 +1,11 @@
 #include "vbtelas/venda/ModeloGridCupomFiscalItem.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/FuncoesValor.h"
+#include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 
@@ -75,4 +77,23 @@ ModeloGridCupomFiscalItem::Layout ModeloGridCupomFiscalItem::CalculaLayout(int l
     l.alturaLinha = altura / 10;
     for (int c = 0; c < kColunas; ++c) l.larguras[c] = largura * kPercentuais[c] / 100;
     return l;
+}
+
+void ModeloGridCupomFiscalItem::GarantaLargura(int* larguras, int coluna, int doadora,
+                                               int minimo) {
+    const int falta = minimo - larguras[coluna];
+    if (falta <= 0) return;
+    const int tirado = std::min(falta, std::max(0, larguras[doadora] - minimo));
+    larguras[coluna] = minimo;
+    larguras[doadora] -= tirado;
+}
+
+void ModeloGridCupomFiscalItem::GarantaLargura(Layout& layout, int coluna, int minimo) {
+    GarantaLargura(layout.larguras, coluna, ColunaNome, minimo);
+}
+
+std::string ModeloGridCupomFiscalItem::TextoQuantidadeMaxima() {
+    // The till's and the documents' quantity fields hold four integer digits
+    // and three decimals.
+    return FormataValorCasas(3, CyDe(99999990));
 }

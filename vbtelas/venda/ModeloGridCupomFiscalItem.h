@@ -57,6 +57,15 @@ public:
         int larguras[kColunas] = {};
     };
     static Layout CalculaLayout(int largura, int altura);
+    // Widens a column to at least minimo pixels, taking the room from the
+    // name column while that keeps minimo itself: a cell too narrow for its
+    // amount draws "#".
+    static void GarantaLargura(Layout& layout, int coluna, int minimo);
+    // Widens larguras[coluna] to at least minimo, the room taken from
+    // larguras[doadora] while that keeps minimo itself.
+    static void GarantaLargura(int* larguras, int coluna, int doadora, int minimo);
+    // The widest quantity an item carries (9.999,999), as its cell shows it.
+    static std::string TextoQuantidadeMaxima();
 
 private:
     CQHDadosCupom* m_cupom = nullptr;

@@ -14,9 +14,11 @@
 #include <functional>
 #include <memory>
 
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
 #include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbnucleo/registros/QHDadosCliente.h"
+#include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
 #include "vbtelas/kit/ConsultaTela.h"
 #include "vbtelas/kit/FabricaTelas.h"
@@ -24,6 +26,7 @@
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditConsulta.h"
 #include "vbtelas/venda/PainelVendaTeste.h"
+#include "vbtelas/venda/QHGridCupomFiscalItem.h"
 #include "vbtelas/venda/QHDadosClienteDlg.h"
 #include "vbtelas/venda/QHParametroVendaDlg.h"
 #include "vbtelas/venda/RoteiroDialogosTeste.h"
@@ -130,6 +133,30 @@ TEST_F(PainelVendaXvfb, PainelCancelamentoDeItemEVolta) {
     EXPECT_EQ(abertos, (std::vector<uint32_t>{12123, 12142, 12123, 12142}));
     EXPECT_NE(Bobina().find("cancelamento item 001"), std::string::npos);
     EXPECT_EQ(motor->GetWndAtual(), nullptr);
+}
+
+// An item of 9.999 showed "#######" under "Quant." at the till's screen size,
+// and a bar code was cut under "Código": both columns hold their widest
+// texts whole, and the dialog fits.
+TEST_F(PainelVendaXvfb, CancelamentoDeItemMostraAMaiorQuantidadeInteira) {
+    CQHDadosUnidadeMedida quilo;
+    quilo.SetCodigo("KG");
+    quilo.SetCasasDecimais(3);
+    dados.DefineRegistro(kUnidade, quilo);
+    CQHDadosCupomItem item = Item(kProduto, 999999, 365);
+    ASSERT_TRUE(motor->VenderItem(&item, true)) << Aviso();
+    std::string falhas = "?";
+    std::string quantidade;
+    Roteiro({{12142, [&](CQHDialog& d) {
+                  falhas = ConfereTela(&d, kTelaCaixa, "CancelamentoItem");
+                  auto* grade = dynamic_cast<CQHGridCupomFiscalItem*>(d.FindWindow(13375));
+                  if (grade) quantidade = grade->TextoCelula(1, 4);
+                  Clica(&d, IDCANCEL);
+              }},
+             {12123, [&](CQHDialog&) { Tecla(WXK_ESCAPE); }}});
+    EXPECT_TRUE(motor->AcionaAtividade(C::AtividadeCancelamentoItem));
+    EXPECT_EQ(falhas, "");
+    EXPECT_EQ(quantidade, "9.999,990");
 }
 
 TEST_F(PainelVendaXvfb, DescontoCanceladoVoltaAoPainel) {

@@ -1,5 +1,11 @@
 #include "vbtelas/venda/QHGridCupomFiscalItem.h"
 
+#include <wx/dcclient.h>
+
+#include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHCelulaValor.h"
+#include "vbtelas/kit/QHMedidasTexto.h"
+
 namespace {
 struct Coluna {
     const char* titulo;
@@ -83,8 +89,20 @@ void CQHGridCupomFiscalItem::PreencheGrid() {
 }
 
 void CQHGridCupomFiscalItem::AjustaLarguraColunas() {
+    using M = ModeloGridCupomFiscalItem;
     const wxSize t = GetClientSize();
-    const auto l = ModeloGridCupomFiscalItem::CalculaLayout(t.GetWidth(), t.GetHeight());
+    auto l = M::CalculaLayout(t.GetWidth(), t.GetHeight());
+    // The largest quantity shows whole, never as "#": measured as its value
+    // cell draws it, in the cells' font.
+    wxClientDC dc(GetGridWindow());
+    dc.SetFont(GetDefaultCellFont());
+    const CQHCelulaValor::MedeTexto mede = [&dc](const std::string& texto) {
+        return CQHMedidasTexto::Largura(dc, TextoParaWx(texto));
+    };
+    M::GarantaLargura(l, M::ColunaQuantidade,
+                      CQHCelulaValor::LarguraNecessaria(M::TextoQuantidadeMaxima(), 3, mede) + 8);
+    // A bar code of 13 digits, whole.
+    M::GarantaLargura(l, M::ColunaCodigo, mede(std::string(13, '0')) + 8);
     if (l.alturaLinha > 0) {
         SetDefaultRowSize(l.alturaLinha, true);
         SetColLabelSize(l.alturaLinha);

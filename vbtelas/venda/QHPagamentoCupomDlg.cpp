@@ -1,13 +1,15 @@
 #include "vbtelas/venda/QHPagamentoCupomDlg.h"
 
+#include <algorithm>
+#include <exception>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
-
-#include <exception>
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHControleComandos.h"
@@ -64,9 +66,28 @@ const Valor kValores[] = {
 // (its six rows still hold their font) and what lies below it moved up as
 // much.
 constexpr int kGradeMenor = 10;
-wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy) {
-    if (y > 119) y -= kGradeMenor;
+// A window manager's title bar and borders around the dialog (openbox's are
+// 21 pixels tall), and the least the grid keeps of its 83 units.
+constexpr int kMolduraGerenciador = 32;
+constexpr int kGradeMenorMaximo = 40;
+wxRect Lugar(wxWindow* dlg, int x, int y, int cx, int cy, int menor = kGradeMenor) {
+    if (y > 119) y -= menor;
     return RetanguloDlg(dlg, x, y, cx, cy, {78, 80});
+}
+
+// The units the grid gives up: the design's 10, and as many more as a work
+// area shorter than the till's screen (a desktop's panel at its foot) needs
+// for the dialog to stand whole inside it with a window manager's frame.
+int GradeMenor(wxWindow* dlg) {
+    const int tela = wxDisplay::GetFromWindow(dlg->GetParent() ? dlg->GetParent() : dlg);
+    const wxRect area =
+        wxDisplay(tela == wxNOT_FOUND ? 0u : static_cast<unsigned>(tela)).GetClientArea();
+    const int disponivel = area.GetHeight() - kMolduraGerenciador;
+    const int altura = Lugar(dlg, 0, 0, 490, 341 - kGradeMenor).GetHeight();
+    const int cemUnidades = Lugar(dlg, 0, 0, 0, 100).GetHeight();
+    if (altura <= disponivel || cemUnidades <= 0) return kGradeMenor;
+    const int falta = ((altura - disponivel) * 100 + cemUnidades - 1) / cemUnidades;
+    return std::min(kGradeMenor + falta, kGradeMenorMaximo);
 }
 
 }  // namespace
@@ -94,14 +115,15 @@ void CQHPagamentoCupomDlg::Protege(F&& f) {
 
 void CQHPagamentoCupomDlg::CriaControles() {
     SetTitle("Pagamentos");
-    SetClientSize(Lugar(this, 0, 0, 490, 341 - kGradeMenor).GetSize());
+    const int menor = GradeMenor(this);
+    SetClientSize(Lugar(this, 0, 0, 490, 341 - menor, menor).GetSize());
     const wxFont fonte = FonteArial(22);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy) {
         // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
-        j->SetSize(Lugar(this, x, y, cx, cy));
+        j->SetSize(Lugar(this, x, y, cx, cy, menor));
     };
-    const wxRect caixa = Lugar(this, 7, 100, 476, 184 - kGradeMenor);
+    const wxRect caixa = Lugar(this, 7, 100, 476, 184 - menor, menor);
     new wxStaticBox(this, 13263, "Pagamentos", caixa.GetPosition(), caixa.GetSize());
     for (const Rotulo& r : kRotulos)
         poe(new wxStaticText(this, r.id, TextoParaWx(r.texto), wxDefaultPosition, wxDefaultSize,
@@ -123,7 +145,7 @@ void CQHPagamentoCupomDlg::CriaControles() {
     m_condicao = new CQHComboCondicaoPagto(this, 13256);
     poe(m_condicao, 104, 31, 379, 20);
     m_grade = new CQHGridFormaPagtoCupomFiscal(this, 13262);
-    m_grade->SetSize(Lugar(this, 14, 119, 462, 83 - kGradeMenor));
+    m_grade->SetSize(Lugar(this, 14, 119, 462, 83 - menor, menor));
     m_entrada = new wxCheckBox(this, 13279, "Entrada");
     poe(m_entrada, 14, 210, 82, 20);
     m_forma = new CQHComboFormaPagto(this, 13272);

@@ -1,12 +1,15 @@
 #include "vbtelas/venda/QHRecbtoChequeCupomDlg.h"
 
+#include <algorithm>
+#include <exception>
+#include <numeric>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
-
-#include <exception>
 
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHControleComandos.h"
@@ -68,6 +71,8 @@ const Botao kBotoes[] = {
 // 19 units apart, in place of the design's 70 and 22: a design row's top.
 int Linha(int y) { return y < 100 ? y : 86 + (y - 100) * 19 / 22; }
 
+constexpr int kAlturaFonteBotoes = 16;
+
 }  // namespace
 
 CQHRecbtoChequeCupomDlg::CQHRecbtoChequeCupomDlg(CQHControleEmissaoCupomFiscal& motor,
@@ -101,7 +106,8 @@ void CQHRecbtoChequeCupomDlg::CriaControles() {
     SetTitle("Recebimento de Cheques");
     // Wider than the design, so that six buttons hold their texts side by side.
     SetClientSize(RetanguloDlg(this, 0, 0, 341, 262).GetSize());
-    const wxFont rotulos = FonteArial(20), campos = FonteArial(22), botoes = FonteArial(16);
+    const wxFont rotulos = FonteArial(20), campos = FonteArial(22),
+                 botoes = FonteArial(kAlturaFonteBotoes);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy, const wxFont& fonte) {
         // The font first: a label sized before it keeps the old font's width.
         j->SetFont(fonte);
@@ -175,8 +181,57 @@ long CQHRecbtoChequeCupomDlg::AssociaComandos(CQHControleComandosBase* base) {
     return 0;
 }
 
+void CQHRecbtoChequeCupomDlg::DistribuiBotoes() {
+    // The shortcuts' keys lengthen the captions ("Imprimir (Ctrl+P)"): the
+    // buttons share the row by their texts, those of the commands in a
+    // smaller font while they would not hold them side by side.
+    std::vector<wxButton*> botoes;
+    for (const Botao& b : kBotoes)
+        if (auto* botao = dynamic_cast<wxButton*>(FindWindow(b.id))) botoes.push_back(botao);
+    const size_t comandos = botoes.size();
+    if (auto* fechar = dynamic_cast<wxButton*>(FindWindow(IDCANCEL))) botoes.push_back(fechar);
+    if (botoes.empty()) return;
+    const wxRect linha = RetanguloDlg(this, 7, Linha(278), 327, 16);
+    const int espaco = RetanguloDlg(this, 0, 0, 3, 1).GetWidth();
+    const int disponivel = linha.GetWidth() - espaco * static_cast<int>(botoes.size() - 1);
+    // A button's width is its caption's and the borders of its look.
+    std::vector<int> bordas;
+    for (wxButton* b : botoes) {
+        b->InvalidateBestSize();
+        bordas.push_back(b->GetBestSize().GetWidth() -
+                         b->GetTextExtent(b->GetLabelText()).GetWidth());
+    }
+    auto larguras = [&](int altura) {
+        std::vector<int> l;
+        for (size_t i = 0; i < botoes.size(); ++i) {
+            const wxFont fonte = i < comandos ? FonteArial(altura) : botoes[i]->GetFont();
+            int largura = 0, h = 0;
+            botoes[i]->GetTextExtent(botoes[i]->GetLabelText(), &largura, &h, nullptr, nullptr,
+                                     &fonte);
+            l.push_back(largura + bordas[i]);
+        }
+        return l;
+    };
+    auto soma = [](const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); };
+    int altura = kAlturaFonteBotoes;
+    std::vector<int> l = larguras(altura);
+    while (soma(l) > disponivel && altura > 10) l = larguras(--altura);
+    for (size_t i = 0; i < comandos; ++i) botoes[i]->SetFont(FonteArial(altura));
+    const int sobra = std::max(0, disponivel - soma(l)) / static_cast<int>(botoes.size());
+    int x = linha.GetLeft();
+    for (size_t i = 0; i < botoes.size(); ++i) {
+        const int largura = l[i] + sobra;
+        botoes[i]->SetSize(x, linha.GetTop(), largura, linha.GetHeight());
+        x += largura + espaco;
+    }
+}
+
 bool CQHRecbtoChequeCupomDlg::OnInitDialog() {
     const bool r = CQHDialogEx::OnInitDialog();
+    // Once the dialog is up and its labels grew to the sizes GTK tells (the
+    // dialog base does that at the first pass of the loop): the buttons'
+    // row from those sizes.
+    CallAfter([this] { CallAfter([this] { DistribuiBotoes(); }); });
     Protege([this] {
         m_logica = std::make_unique<L>(m_motor, m_forma, GetConexoes());
         for (auto* g : {static_cast<CQHGridRegistros*>(m_parcelas),

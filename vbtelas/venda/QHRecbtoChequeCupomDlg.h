@@ -57,6 +57,8 @@ protected:
 private:
     void Mostra();
     void Le();
+    // The button row laid out by the buttons' captions, keys included.
+    void DistribuiBotoes();
     // The logic's selection into the grids, then the fields.
     void MostraGrades();
     void Trata(CQHLogicaRecebimentoCheque::Resultado r);

@@ -11,11 +11,15 @@
 
 #include <functional>
 
+#include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
+#include "vbnucleo/registros/QHDadosAtalho.h"
 #include "vbnucleo/registros/QHDadosUsuarioPermissao.h"
+#include "vbnucleo/regras/QHRotinasAuxiliares.h"
 #include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/FabricaTelas.h"
 #include "vbtelas/kit/QHEdit.h"
+#include "vbtelas/kit/QHEditData.h"
 #include "vbtelas/kit/QHEditMascara.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/venda/ChequeTeste.h"
@@ -82,6 +86,37 @@ TEST_F(TelasChequeXvfb, ReceiptOpensFromTheChequePaymentAndEscCloses) {
     EXPECT_TRUE(aberto);
     EXPECT_EQ(M().GetWndAtual(), nullptr);
     EXPECT_EQ(C().GetRefPagamento(0).GetQuantidadeFormaPagamento(), 0);
+}
+
+// At the till's screen the receipt showed its "Vencimento" row half under
+// the header, the issue date, the CPF/CNPJ mask and "Imprimir (Ctrl+...)"
+// cut: every text holds in its control and the dialog fits the screen.
+TEST_F(TelasChequeXvfb, ReceiptFitsTheTillsScreenWithEveryTextWhole) {
+    // The screen's shortcuts with their default keys, shown on the buttons.
+    uint32_t posicao = 0;
+    for (uint32_t comando : {5u, 6u, 7u, 10u, 50u}) {
+        CQHDadosAtalho a;
+        a.SetTela(CQHRecbtoChequeCupomDlg::kTelaAtalhos);
+        a.SetComando(comando);
+        CQHRotinasAuxiliares::RestaurarAtalho(&a);
+        dados.DefineRegistro(++posicao, a);
+    }
+    VendeItem(1000);
+    std::string falhas = "?";
+    NoProximoDialogo([&](wxDialog& d) {
+        auto* r = dynamic_cast<CQHRecbtoChequeCupomDlg*>(&d);
+        ASSERT_NE(r, nullptr);
+        r->TipoPessoa()->SetSelection(1);
+        wxCommandEvent escolha(wxEVT_CHOICE, 13335);
+        escolha.SetEventObject(r->TipoPessoa());
+        r->TipoPessoa()->ProcessWindowEvent(escolha);
+        r->CpfCnpj()->SetText("12.345.678/0001-95");
+        for (int id : {13321, 13305})
+            if (auto* data = dynamic_cast<CQHEditData*>(d.FindWindow(id))) data->SetData(20261229);
+        falhas = ConfereTela(&d, kTelaCaixa, "recebimento_cheque");
+    });
+    EXPECT_TRUE(Paga(kCheque)) << Erro();
+    EXPECT_EQ(falhas, "");
 }
 
 TEST_F(TelasChequeXvfb, ReadingAcceptsTheThirtyFourthCharacterByItself) {

@@ -3,6 +3,7 @@
 // the waiting message's timed mode ends on the clock seam.
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
@@ -235,6 +236,21 @@ TEST_F(TelasPagamentoXvfb, PartialPaymentShowsItsRowWholeUnderTheHeader) {
     });
     M().AcionaAtividade(C::AtividadeFinalizacaoVenda);
     EXPECT_TRUE(visto);
+}
+
+// At 800x600 under a window manager, with a desktop's panel at the foot of
+// the screen, the payments dialog ran off the screen: with its title bar and
+// borders it fits the work area (its lane under a window manager).
+TEST_F(TelasPagamentoXvfb, PaymentsFitTheTillsScreenWithTheWindowManagersFrame) {
+    VendeItem(1000);
+    const wxSize area = wxDisplay(0u).GetClientArea().GetSize();
+    const wxSize tela(std::min(area.x, kTelaCaixa.x), std::min(area.y, kTelaCaixa.y));
+    std::string faltas = "not opened";
+    NoProximoDialogo([&](wxDialog& d) {
+        faltas = ConfereTela(&d, tela, "pagamentos_gerenciador");
+    });
+    M().AcionaAtividade(C::AtividadeFinalizacaoVenda);
+    EXPECT_EQ(faltas, "");
 }
 
 TEST_F(TelasPagamentoXvfb, ManualSaleInstalmentsOpenAndEscCloses) {

@@ -12,8 +12,10 @@ with the stored payments before the operator change, PGT with the stored
 payments. Then the report program lays each file out as a person reads it
 (its text, the one the window shows, saves and prints): the report's title
 and legal name, column titles, one row a record, and the totals; CFE's rows
-and totals and TVE's totals read back from that text against decimal sums
-of the stored coupons."""
+and totals, PGT's and TVE's totals read back from that text against decimal
+sums of the stored coupons: the live coupons and their live items (the day
+holds a cancelled coupon and a cancelled item), a cancelled coupon shown as
+cancelled without a negative change."""
 
 import argparse
 import contextlib
@@ -521,7 +523,8 @@ def confere_listagem(codigo, lst, rel):
 
 def confere_listagem_cfe(lst, cupons):
     """A row per stored coupon with its amount to pay, its items under it,
-    and the totals: the decimal sums of the coupons' amounts and items."""
+    a cancelled one shown so without a negative change, and the totals: the
+    decimal sums of the live coupons' amounts and of their live items."""
     falhas = []
     por_coo = {int(c["coo"]): c for c in cupons}
     vistos = []
@@ -538,15 +541,53 @@ def confere_listagem_cfe(lst, cupons):
         esperados = [valor_texto(i["total"]) for i in c["itens"]]
         if obtidos != esperados:
             falhas.append("CFE text COO %d: item totals %s, stored %s" % (coo, obtidos, esperados))
+        if c["situacao"] == "2" and (linha.get("Troco", "").startswith("-") or
+                                     "Cancelado" not in linha.get("Situação", "")):
+            falhas.append("CFE text COO %d: cancelled, shown as %r change %r" % (
+                coo, linha.get("Situação"), linha.get("Troco")))
     if sorted(vistos) != sorted(por_coo):
         falhas.append("CFE text: rows of COOs %s, stored %s" % (sorted(vistos), sorted(por_coo)))
-    pagar = sum((valor_texto(c["total"]) for c in cupons), Decimal(0))
-    itens = sum((valor_texto(i["total"]) for c in cupons for i in c["itens"]), Decimal(0))
+    pagar, itens = totais_vivos(cupons)
     obtido = (valor_texto(lst.totais.get("Total a Pagar", "0")),
               valor_texto(lst.totais_detalhes.get("Total Item", "0")))
     if obtido != (pagar, itens):
-        falhas.append("CFE text totals (to pay, items) %s, the stored coupons %s" % (
+        falhas.append("CFE text totals (to pay, items) %s, the live coupons and items %s" % (
             obtido, (pagar, itens)))
+    return falhas
+
+
+def totais_vivos(cupons):
+    """The decimal sums of the live coupons' amounts to pay and of their
+    live items: what a report's totals count."""
+    vivos = [c for c in cupons if int(c["situacao"]) in SITUACOES_VENDA]
+    pagar = sum((valor_texto(c["total"]) for c in vivos), Decimal(0))
+    itens = sum((valor_texto(i["total"]) for c in vivos for i in c["itens"]
+                 if i["cancelado"] == "0"), Decimal(0))
+    return pagar, itens
+
+
+def confere_listagem_pgt(lst, cupons, rel):
+    """The payments per coupon: its total to pay is the live coupons' sum,
+    its payments' amounts to pay the sum of the file's payment lines of live
+    coupons; a cancelled coupon shows no negative change."""
+    falhas = []
+    pagar, _ = totais_vivos(cupons)
+    vivos = {int(c["coo"]) for c in cupons if int(c["situacao"]) in SITUACOES_VENDA}
+    pagamentos, coo = Decimal(0), None
+    for t, f in rel.linhas:
+        if t == "L":
+            coo = int(f["106"])
+        if coo in vivos and f.get("201"):
+            pagamentos += valor_texto(f["201"])
+    obtido = (valor_texto(lst.totais.get("Total a Pagar", "0")),
+              valor_texto(lst.totais_detalhes.get("A Pagar", "0")))
+    if obtido != (pagar, pagamentos):
+        falhas.append("PGT text totals (to pay, payments to pay) %s, the live coupons' %s" % (
+            obtido, (pagar, pagamentos)))
+    for linha, _ in lst.registros:
+        if "Cancelado" in linha.get("Situação", "") and linha.get("Troco", "").startswith("-"):
+            falhas.append("PGT text COO %s: cancelled with change %s" % (
+                linha.get("COO"), linha["Troco"]))
     return falhas
 
 
@@ -649,6 +690,12 @@ def main():
             print("relatorios_dia_fiscal: vb_lista_cupons: " + lista.stderr)
             return 1
         cupons = cupons_do_dia(paf_leitor.le_listagem(lista.stdout), dia)
+        # The totals are checked against what was cancelled that day.
+        if not any(c["situacao"] == "2" for c in cupons) or not any(
+                i["cancelado"] == "1" for c in cupons if c["situacao"] != "2"
+                for i in c["itens"]):
+            print("relatorios_dia_fiscal: the day holds no cancelled coupon and item")
+            return 1
         arquivos = os.path.join(pasta, "relatorios")
         os.mkdir(arquivos)
         with servidor_no_ar(a.servidor, sitio, env):
@@ -695,6 +742,8 @@ def main():
                 falhas += erros
                 if codigo == "CFE" and not erros:
                     falhas += confere_listagem_cfe(lst, cupons)
+                if codigo == "PGT" and not erros:
+                    falhas += confere_listagem_pgt(lst, cupons, rels["PGT"])
                 if codigo == "TVE" and not erros:
                     falhas += confere_listagem_tve(lst, cupons)
     for f in falhas:
