@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "vbnucleo/acesso/CessaoLote.h"
 #include "vbnucleo/registros/QHDadosChequeRecebido.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
@@ -320,6 +321,8 @@ int CQHAcessoTeste::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO
     const uint64_t limite = std::min(orcamento, CServidorCupomFiscal::kOrcamentoMaximoLote);
     uint64_t bytes = 0;
     for (uint32_t i = 0; i < quantidade && (i == 0 || bytes < limite); ++i) {
+        // As the server's read: other calls may go first between coupons.
+        if (i > 0) cessao_lote::EntreCupons();
         T_Lista<CQHDadosCupom> um;
         if (LePonteirosCupomFiscal(1, &posicoes[i], &um, detalhe, erro) == 0) {
             lista->RemoveTodos();

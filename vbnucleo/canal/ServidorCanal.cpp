@@ -579,6 +579,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                     if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava);
                         !espera.ok())
                         return espera;
+                    CQHAcessoSessao::CTravaDaChamada daChamada(travaBackEnds);
                     permitido = PermiteChamada(*sessao, operacao, pedido->dados());
                 }
                 if (!permitido) return Recusa(resposta, canal::kAcessoNegado, servidor);
@@ -599,6 +600,7 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
             std::unique_lock<CTravaComPrazo> trava;
             if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
                 return espera;
+            CQHAcessoSessao::CTravaDaChamada daChamada(travaBackEnds);
             // Every operation's right, before anything of it runs.
             if (sessao && !PermiteChamada(*sessao, operacao, pedido->dados()))
                 return Recusa(resposta, canal::kAcessoNegado, servidor);
