@@ -1,29 +1,36 @@
 #pragma once
-// A batch of coupons read for a peer runs under the lock the server takes
-// for every call of its sessions. Between two coupons the read asks
-// EntreCupons, which lets the calls waiting for that lock go first, so that
-// a large batch holds up a short call of another session for no more than
-// one coupon's read. The server says what EntreCupons does, for the batch it
-// runs on a thread (CCessao); elsewhere it does nothing.
+// A batch of coupons read for a peer holds the server, which runs one call
+// at a time, for its whole read. Large batches keep a walk's calls few; while
+// other calls wait for the server, a batch ends sooner: after the coupon that
+// brings it past kMinimoComEspera, once OutrasEsperam says so, and the peer
+// asks again for the rest. The server says what OutrasEsperam answers for
+// the batch it runs on a thread (CCessao); elsewhere nothing waits.
+
+#include <cstdint>
 
 namespace cessao_lote {
 
-// True when other calls went first: records the caller keeps (read windows
-// of files) may have been changed meanwhile.
-bool EntreCupons();
+inline constexpr uint64_t kMinimoComEspera = 32u << 10;
 
-// What EntreCupons does on this thread while it lives.
+// True when calls other than batch reads wait for the server.
+bool OutrasEsperam();
+
+// Whether a batch that has read bytes, of a budget of limite, ends here.
+inline bool Encerra(uint64_t bytes, uint64_t limite) {
+    return bytes >= limite || (bytes >= kMinimoComEspera && OutrasEsperam());
+}
+
+// What OutrasEsperam answers on this thread while it lives.
 class CCessao {
 public:
-    using Funcao = bool (*)(void* dono);
-    CCessao(Funcao funcao, void* dono);
+    using Funcao = bool (*)();
+    explicit CCessao(Funcao funcao);
     ~CCessao();
     CCessao(const CCessao&) = delete;
     CCessao& operator=(const CCessao&) = delete;
 
 private:
-    Funcao m_funcaoAnterior;
-    void* m_donoAnterior;
+    Funcao m_anterior;
 };
 
 }  // namespace cessao_lote

@@ -3,8 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <atomic>
 #include <utility>
 
 #include "plataforma/GravacaoAtomica.h"
@@ -25,60 +24,20 @@
 
 namespace {
 
-thread_local CTravaComPrazo* t_travaDaChamada = nullptr;
+// Calls other than batch reads waiting for the server's lock now.
+std::atomic<int> g_esperando{0};
 
-// How long a batch that gave the lock away leaves the waiting calls to
-// take it before it takes it back.
-constexpr std::chrono::milliseconds kVezDosQueEsperam{1};
+bool OutrasEsperam() { return g_esperando.load(std::memory_order_relaxed) > 0; }
 
 }  // namespace
 
-CQHAcessoSessao::CTravaDaChamada::CTravaDaChamada(CTravaComPrazo& trava)
-    : m_anterior(t_travaDaChamada) {
-    t_travaDaChamada = &trava;
+CQHAcessoSessao::CEsperaChamada::CEsperaChamada(EOperacaoAcesso operacao)
+    : m_conta(operacao != OperacaoAcesso_LeLoteCupomFiscal) {
+    if (m_conta) ++g_esperando;
 }
 
-CQHAcessoSessao::CTravaDaChamada::~CTravaDaChamada() { t_travaDaChamada = m_anterior; }
-
-CTravaComPrazo* CQHAcessoSessao::CTravaDaChamada::Atual() { return t_travaDaChamada; }
-
-bool CQHAcessoSessao::CedeTrava(void* dono) {
-    auto* sessao = static_cast<CQHAcessoSessao*>(dono);
-    CTravaComPrazo* trava = t_travaDaChamada;
-    if (trava == nullptr) return false;
-    const int esperando = trava->Esperando();
-    if (esperando == 0) return false;
-    {
-        std::lock_guard<std::mutex> guarda(sessao->m_travaCedida);
-        sessao->m_cedida = true;
-    }
-    trava->unlock();
-    // The semaphore hands to nobody in particular: the batch stays off it
-    // until one of those waiting has taken it (or the moment has passed).
-    const auto limite = std::chrono::steady_clock::now() + kVezDosQueEsperam;
-    while (trava->Esperando() >= esperando && std::chrono::steady_clock::now() < limite)
-        std::this_thread::yield();
-    trava->lock();
-    {
-        std::lock_guard<std::mutex> guarda(sessao->m_travaCedida);
-        sessao->m_cedida = false;
-    }
-    sessao->m_devolvida.notify_all();
-    return true;
-}
-
-void CQHAcessoSessao::EsperaLoteCedido() {
-    CTravaComPrazo* trava = t_travaDaChamada;
-    if (trava == nullptr) return;
-    std::unique_lock<std::mutex> guarda(m_travaCedida);
-    // Never both locks at once: the batch takes the server's first.
-    while (m_cedida) {
-        trava->unlock();
-        m_devolvida.wait(guarda, [this] { return !m_cedida; });
-        guarda.unlock();
-        trava->lock();
-        guarda.lock();
-    }
+CQHAcessoSessao::CEsperaChamada::~CEsperaChamada() {
+    if (m_conta) --g_esperando;
 }
 
 CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
@@ -115,7 +74,6 @@ bool CQHAcessoSessao::ArquivoDeSenhas(const std::string& nome) {
 
 #define QH_SESSAO_ENCAMINHA(Nome, Servidor, AvisoLocal, AvisoRemoto, ...)               \
     int CQHAcessoSessao::Nome(QH_PARAMETROS(__VA_ARGS__), CQHDadosErro* erro) {         \
-        EsperaLoteCedido();                                                             \
         return m_interno->Nome(QH_ARGUMENTOS(__VA_ARGS__), erro);                       \
     }
 #define QH_OP(Nome, ...) \
@@ -126,27 +84,23 @@ bool CQHAcessoSessao::ArquivoDeSenhas(const std::string& nome) {
 int CQHAcessoSessao::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                        T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
                                        uint32_t orcamento, CQHDadosErro* erro) {
-    EsperaLoteCedido();
-    cessao_lote::CCessao cessao(&CQHAcessoSessao::CedeTrava, this);
+    cessao_lote::CCessao cessao(&OutrasEsperam);
     return m_interno->LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe,
                                         std::min(orcamento, kOrcamentoLote), erro);
 }
 
 int CQHAcessoSessao::LeVersao(const CQHDadosInicializa& dadosInicializa, CQHDadosInfVersao* versao,
                               CQHDadosErro* erro) {
-    EsperaLoteCedido();
     return m_interno->LeVersao(Dados(dadosInicializa), versao, erro);
 }
 
 int CQHAcessoSessao::FazConversao(const CQHDadosInicializa& dadosInicializa, CQHDadosErro* erro) {
-    EsperaLoteCedido();
     return m_interno->FazConversao(Dados(dadosInicializa), erro);
 }
 
 int CQHAcessoSessao::EnviaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
                                           uint32_t opcoes, const std::vector<uint8_t>& conteudo,
                                           CQHDadosErro* erro) {
-    EsperaLoteCedido();
     if (!NomeAceito(nomeArquivo) || tipo == TipoArquivoInstalacao) {
         Falha(erro, canal::kAcessoNegado, EServidorAcesso::Mestre);
         if (erro != nullptr) erro->SetTipoErro(CQHDadosErro::kErro);
@@ -158,7 +112,6 @@ int CQHAcessoSessao::EnviaArquivoServidor(TipoArquivoServidor tipo, const std::s
 int CQHAcessoSessao::BuscaArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
                                           std::vector<uint8_t>* conteudo, uint32_t opcoes,
                                           CQHDadosErro* erro) {
-    EsperaLoteCedido();
     // The hashes would let a peer guess passwords offline.
     if (!NomeAceito(nomeArquivo) || (ArquivoDeSenhas(nomeArquivo) && !m_senhas)) {
         if (conteudo != nullptr) conteudo->clear();
@@ -171,7 +124,6 @@ int CQHAcessoSessao::BuscaArquivoServidor(TipoArquivoServidor tipo, const std::s
 
 int CQHAcessoSessao::RemoveArquivoServidor(TipoArquivoServidor tipo, const std::string& nomeArquivo,
                                            uint32_t opcoes, CQHDadosErro* erro) {
-    EsperaLoteCedido();
     if (!NomeAceito(nomeArquivo) || tipo == TipoArquivoInstalacao) {
         Falha(erro, canal::kAcessoNegado, EServidorAcesso::Mestre);
         if (erro != nullptr) erro->SetTipoErro(CQHDadosErro::kErro);
@@ -183,7 +135,6 @@ int CQHAcessoSessao::RemoveArquivoServidor(TipoArquivoServidor tipo, const std::
 int CQHAcessoSessao::GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS* parametros,
                                               std::string* nomeArquivo, bool opcao,
                                               CQHDadosErro* erro) {
-    EsperaLoteCedido();
     std::string caminho;
     const int feito = m_interno->GerarArquivoConvenio5795(parametros, &caminho, opcao, erro);
     return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
@@ -192,7 +143,6 @@ int CQHAcessoSessao::GerarArquivoConvenio5795(_REG_QH_PARAMETROS_CONVENIO_5795PS
 int CQHAcessoSessao::GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* parametros,
                                             std::string* nomeArquivo, bool opcao,
                                             CQHDadosErro* erro) {
-    EsperaLoteCedido();
     std::string caminho;
     const int feito = m_interno->GerarArquivoCotepe0908(parametros, &caminho, opcao, erro);
     return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
@@ -200,7 +150,6 @@ int CQHAcessoSessao::GerarArquivoCotepe0908(_REG_QH_PARAMETROS_COTEPE_0908PS* pa
 
 // The DAV's PDF the ERP writes reaches the peer as the tax files do.
 int CQHAcessoSessao::ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDadosErro* erro) {
-    EsperaLoteCedido();
     std::string caminho;
     const int feito = m_interno->ImprimeDAV(chave, &caminho, erro);
     return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);
@@ -209,7 +158,6 @@ int CQHAcessoSessao::ImprimeDAV(uint64_t chave, std::string* nomeArquivo, CQHDad
 // The map's form too: the peer accepts a bare name only.
 int CQHAcessoSessao::ImprimeMapaResumo(const _REG_QH_CTRL_IMPRESSAO_MAPA_RESUMOPS& controle,
                                        std::string* nomeArquivo, CQHDadosErro* erro) {
-    EsperaLoteCedido();
     std::string caminho;
     const int feito = m_interno->ImprimeMapaResumo(controle, &caminho, erro);
     return EntregaArquivoFiscal(feito, caminho, nomeArquivo, erro);

@@ -10,17 +10,14 @@
 // file, a DAV's PDF or a map's form the ERP writes on this machine reaches
 // the peer as a copy in the session company's temporary folder, named by
 // its bare name, which the peer fetches (file kind 6) and removes. A batch
-// of coupons is read within the server's own budget, and between two of its
-// coupons gives the server's lock to the calls that wait for it; the
-// session's other calls wait for the batch's end meanwhile.
+// of coupons is read within the server's own budget, shorter while other
+// calls wait for the server.
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "vbnucleo/acesso/QHAcessoBase.h"
-#include "vbnucleo/canal/TravaComPrazo.h"
+#include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
 
 class CQHAcessoSessao : public CQHAcessoBase {
 public:
@@ -34,24 +31,26 @@ public:
 
     // The most bytes of coupons one batch read of a peer brings (with the
     // coupon that passes it); the client asks again for the rest. The server
-    // runs one call at a time, and a batch gives its lock back between
-    // coupons when other calls wait, so its size costs them nothing: at 32
-    // KiB a walk paid a call and its day's files opened again every three
-    // coupons.
+    // runs one call at a time and a batch holds it for its whole read (its
+    // encoding runs outside), so while other calls wait a batch ends once
+    // past cessao_lote::kMinimoComEspera: at 32 KiB always, a walk paid a
+    // call and its day's files opened again every three coupons (the EFD
+    // over loopback 2.8-3.1 times in process), at 256 KiB always two batch
+    // readers left eight honest readers a third of their rate (bench_rpc).
     static constexpr uint32_t kOrcamentoLote = 512u << 10;
 
-    // Marks the server's lock as held by this thread for the call it runs
-    // on a session's back end, while it lives.
-    class CTravaDaChamada {
+    // Counts, while it lives, a call waiting for the server's lock that is
+    // not a batch read: the batches running meanwhile end sooner. The
+    // batches a walk sends ahead do not shorten the one before them.
+    class CEsperaChamada {
     public:
-        explicit CTravaDaChamada(CTravaComPrazo& trava);
-        ~CTravaDaChamada();
-        CTravaDaChamada(const CTravaDaChamada&) = delete;
-        CTravaDaChamada& operator=(const CTravaDaChamada&) = delete;
-        static CTravaComPrazo* Atual();
+        explicit CEsperaChamada(EOperacaoAcesso operacao);
+        ~CEsperaChamada();
+        CEsperaChamada(const CEsperaChamada&) = delete;
+        CEsperaChamada& operator=(const CEsperaChamada&) = delete;
 
     private:
-        CTravaComPrazo* m_anterior;
+        bool m_conta;
     };
 
     // A name a peer may give a file transfer: not empty, no "/", "\", NUL and
@@ -71,17 +70,7 @@ private:
     // The ERP's file at caminho copied for the peer; nome gets its bare name.
     int EntregaArquivoFiscal(int feito, const std::string& caminho, std::string* nome,
                              CQHDadosErro* erro);
-    // Between two coupons of this session's batch: the server's lock to the
-    // calls that wait for it, if any; true when it went.
-    static bool CedeTrava(void* sessao);
-    // At the start of every call: while this session's batch has given the
-    // lock away, waits for its end without holding the lock.
-    void EsperaLoteCedido();
-
     std::unique_ptr<CQHAcessoBase> m_interno;
     CQHDadosInicializa m_dados;
     std::atomic<bool> m_senhas{false};
-    std::mutex m_travaCedida;
-    std::condition_variable m_devolvida;
-    bool m_cedida = false;
 };

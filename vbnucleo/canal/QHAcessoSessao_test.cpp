@@ -2,127 +2,85 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "test/support/AcessoTeste.h"
 #include "test/support/DadosAcessoTeste.h"
 #include "vbnucleo/acesso/CessaoLote.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
-#include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
+// A coupon of many items with long complements: some 20 KiB read.
+CQHDadosCupom CupomGrande() {
+    CQHDadosCupom cupom;
+    cupom.SetNumeroCOO(1);
+    for (int i = 0; i < 60; ++i) {
+        CQHDadosCupomItem item;
+        item.SetComplemento(std::string(200, 'c'));
+        cupom.AdicionaItem(item);
+    }
+    return cupom;
+}
 
-// What the back ends did, in order, from every thread.
-struct Diario {
-    std::mutex trava;
-    std::vector<std::string> eventos;
-    void Anota(const std::string& e) {
-        std::lock_guard<std::mutex> g(trava);
-        eventos.push_back(e);
-    }
-    bool Vazio() {
-        std::lock_guard<std::mutex> g(trava);
-        return eventos.empty();
-    }
-};
-
-// A session's server objects: a batch of three coupons that, after the
-// first, waits for another call to be waiting for the server's lock; a
-// master read that notes itself.
-class CBackEndLento : public CQHAcessoTeste {
-public:
-    CBackEndLento(std::shared_ptr<CDadosAcessoTeste> dados, Diario& diario, CTravaComPrazo& trava)
-        : CQHAcessoTeste(std::move(dados)), m_diario(diario), m_trava(trava) {}
-    int LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS*,
-                          T_Lista<CQHDadosCupom>* lista, uint32_t, uint32_t,
-                          CQHDadosErro*) override {
-        lista->RemoveTodos();
-        for (uint32_t i = 0; i < quantidade; ++i) {
-            if (i > 0) cessao_lote::EntreCupons();
-            m_diario.Anota("cupom " + std::to_string(i));
-            lista->Adiciona(CQHDadosCupom());
-            if (i == 0) {
-                const auto limite = Relogio::now() + std::chrono::seconds(10);
-                while (m_trava.Esperando() == 0 && Relogio::now() < limite)
-                    std::this_thread::yield();
-            }
-        }
-        return 1;
-    }
-    int LeMestre(CQHDadosMestre* mestre, CQHDadosErro* erro) override {
-        m_diario.Anota("mestre");
-        return CQHAcessoTeste::LeMestre(mestre, erro);
-    }
-
-private:
-    Diario& m_diario;
-    CTravaComPrazo& m_trava;
-};
+uint64_t Tamanho(const CQHDadosCupom& cupom) {
+    _REG_QH_CUPOMPS copia{};
+    cupom.CopiarPara(&copia);
+    const uint64_t n = CServidorCupomFiscal::TamanhoLido(copia);
+    CQHDadosCupom::LiberaCopia(copia);
+    return n;
+}
 
 struct Caso {
     const char* nome;
-    bool mesmaSessao;
-    std::vector<std::string> esperado;
+    std::optional<EOperacaoAcesso> esperando;  // a call waiting for the server
+    bool daSessao;                              // read through the session's back end
+    uint64_t ate;                               // the bytes the batch must pass
 };
 
 class QHAcessoSessaoLote : public ::testing::TestWithParam<Caso> {};
 
-// The server runs its sessions' calls one at a time; a batch gives the lock
-// to another session's waiting call between two coupons, while a call of its
-// own session waits for the batch's end.
-TEST_P(QHAcessoSessaoLote, WaitingCallGoesBetweenCouponsOfAnotherSessionsBatch) {
+// A peer's batch brings up to 512 KiB, but ends past 32 KiB while a call
+// other than a batch waits for the server; a read in process has no such
+// waits.
+TEST_P(QHAcessoSessaoLote, BatchEndsSoonerOnlyWhileAnotherKindOfCallWaits) {
+    const Caso& caso = GetParam();
     auto dados = std::make_shared<CDadosAcessoTeste>();
-    dados->DefineRegistro(0, CQHDadosMestre());
-    CTravaComPrazo trava;
-    Diario diario;
-    CQHAcessoSessao lote(std::make_unique<CBackEndLento>(dados, diario, trava));
-    CQHAcessoSessao outra(std::make_unique<CBackEndLento>(dados, diario, trava));
-    ASSERT_EQ(lote.Inicializa("01", 1, 1), 0);
-    ASSERT_EQ(outra.Inicializa("01", 1, 2), 0);
-    CQHAcessoSessao& daChamada = GetParam().mesmaSessao ? lote : outra;
-
-    std::thread chamada([&] {
-        const auto limite = Relogio::now() + std::chrono::seconds(10);
-        while (diario.Vazio() && Relogio::now() < limite) std::this_thread::yield();
-        if (trava.Trava(Relogio::now() + std::chrono::seconds(10), nullptr) !=
-            CTravaComPrazo::Espera::Obtida)
-            return;
-        {
-            CQHAcessoSessao::CTravaDaChamada minha(trava);
-            CQHDadosMestre mestre;
-            daChamada.LeMestre(&mestre, nullptr);
-        }
-        trava.unlock();
-    });
-    trava.lock();
-    {
-        CQHAcessoSessao::CTravaDaChamada minha(trava);
-        std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes(3);
-        T_Lista<CQHDadosCupom> lista;
-        EXPECT_EQ(lote.LeLoteCupomFiscal(3, posicoes.data(), &lista, 0, 1u << 20, nullptr), 1);
-        EXPECT_EQ(lista.GetQuantidade(), 3);
-    }
-    trava.unlock();
-    chamada.join();
-    EXPECT_EQ(diario.eventos, GetParam().esperado);
+    const CQHDadosCupom cupom = CupomGrande();
+    dados->DefineRegistro(1, cupom);
+    auto interno = std::make_unique<CQHAcessoTeste>(dados);
+    CQHAcessoTeste& direto = *interno;
+    CQHAcessoSessao sessao(std::move(interno));
+    ASSERT_EQ(sessao.Inicializa("01", 1, 1), 0);
+    std::vector<_REG_QH_POSICAO_CUPOMPS> posicoes(1000);
+    for (auto& p : posicoes) p.Posicao = 1;
+    std::optional<CQHAcessoSessao::CEsperaChamada> espera;
+    if (caso.esperando) espera.emplace(*caso.esperando);
+    T_Lista<CQHDadosCupom> lista;
+    CQHAcessoBase& backEnd = caso.daSessao ? static_cast<CQHAcessoBase&>(sessao) : direto;
+    ASSERT_EQ(backEnd.LeLoteCupomFiscal(1000, posicoes.data(), &lista, 0xFFFF, 4u << 20, nullptr),
+              1);
+    const uint64_t t = Tamanho(cupom);
+    EXPECT_EQ(static_cast<uint64_t>(lista.GetQuantidade()), (caso.ate + t - 1) / t);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, QHAcessoSessaoLote,
-    ::testing::Values(Caso{"OutraSessao", false, {"cupom 0", "mestre", "cupom 1", "cupom 2"}},
-                      Caso{"MesmaSessao", true, {"cupom 0", "cupom 1", "cupom 2", "mestre"}}),
+    ::testing::Values(
+        Caso{"NadaEspera", std::nullopt, true, CQHAcessoSessao::kOrcamentoLote},
+        Caso{"OutraChamadaEspera", OperacaoAcesso_LeMestre, true, cessao_lote::kMinimoComEspera},
+        Caso{"OutroLoteEspera", OperacaoAcesso_LeLoteCupomFiscal, true,
+             CQHAcessoSessao::kOrcamentoLote},
+        Caso{"NoProcesso", OperacaoAcesso_LeMestre, false, 4u << 20}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// Outside the server's call nothing waits and nothing is given away.
-TEST(QHAcessoSessao, CouponsOutsideAServersCallGiveNothingAway) {
-    EXPECT_FALSE(cessao_lote::EntreCupons());
+TEST(QHAcessoSessao, OutsideAServersBatchNothingWaits) {
+    CQHAcessoSessao::CEsperaChamada espera(OperacaoAcesso_LeMestre);
+    EXPECT_FALSE(cessao_lote::OutrasEsperam());
 }
 
 }  // namespace

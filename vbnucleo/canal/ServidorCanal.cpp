@@ -579,7 +579,6 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
                     if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava);
                         !espera.ok())
                         return espera;
-                    CQHAcessoSessao::CTravaDaChamada daChamada(travaBackEnds);
                     permitido = PermiteChamada(*sessao, operacao, pedido->dados());
                 }
                 if (!permitido) return Recusa(resposta, canal::kAcessoNegado, servidor);
@@ -598,9 +597,12 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         canal::ResultadoDespacho resultado;
         {
             std::unique_lock<CTravaComPrazo> trava;
-            if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
-                return espera;
-            CQHAcessoSessao::CTravaDaChamada daChamada(travaBackEnds);
+            {
+                // Batches of coupons end sooner while this call waits.
+                CQHAcessoSessao::CEsperaChamada naFila(operacao);
+                if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
+                    return espera;
+            }
             // Every operation's right, before anything of it runs.
             if (sessao && !PermiteChamada(*sessao, operacao, pedido->dados()))
                 return Recusa(resposta, canal::kAcessoNegado, servidor);
