@@ -8,24 +8,13 @@
 #include <vector>
 
 #include "test/support/AcessoTeste.h"
+#include "test/support/CupomGrandeTeste.h"
 #include "test/support/DadosAcessoTeste.h"
 #include "vbnucleo/acesso/CessaoLote.h"
 #include "vbnucleo/registros/QHDadosCupom.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
 
 namespace {
-
-// A coupon of many items with long complements: some 20 KiB read.
-CQHDadosCupom CupomGrande() {
-    CQHDadosCupom cupom;
-    cupom.SetNumeroCOO(1);
-    for (int i = 0; i < 60; ++i) {
-        CQHDadosCupomItem item;
-        item.SetComplemento(std::string(200, 'c'));
-        cupom.AdicionaItem(item);
-    }
-    return cupom;
-}
 
 uint64_t Tamanho(const CQHDadosCupom& cupom) {
     _REG_QH_CUPOMPS copia{};
@@ -50,7 +39,7 @@ class QHAcessoSessaoLote : public ::testing::TestWithParam<Caso> {};
 TEST_P(QHAcessoSessaoLote, BatchEndsSoonerOnlyWhileAnotherKindOfCallWaits) {
     const Caso& caso = GetParam();
     auto dados = std::make_shared<CDadosAcessoTeste>();
-    const CQHDadosCupom cupom = CupomGrande();
+    const CQHDadosCupom cupom = CupomGrandeTeste();
     dados->DefineRegistro(1, cupom);
     auto interno = std::make_unique<CQHAcessoTeste>(dados);
     CQHAcessoTeste& direto = *interno;
