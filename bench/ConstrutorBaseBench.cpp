@@ -9,8 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "plataforma/Registro.h"
 #include "simuladores/erp/BaseVelmo.h"
@@ -76,6 +80,66 @@ constexpr uint32_t kFormas = 2;        // payment forms of the company
 constexpr int64_t kPreco = 10000;      // 1.00 a unit
 constexpr int64_t kAliquota = 180000;  // 18 %
 
+// Runs f over every record of a file from record primeiro on and writes the
+// file again.
+bool Reescreve(const std::string& caminho, size_t tamanho, size_t primeiro,
+               const std::function<void(uint8_t*)>& f) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+    if (!entrada.good() && !entrada.eof()) return false;
+    for (size_t p = primeiro * tamanho; p + tamanho <= bytes.size(); p += tamanho)
+        f(reinterpret_cast<uint8_t*>(&bytes[p]));
+    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return saida.good();
+}
+
+// The master-data writers of the tests leave records as a test wants them:
+// no digest, some fields zero or filled where the update run writes values
+// or nothing. The bench's base is what the system writes, so that the check
+// finds nothing in it: the ERP records stamped, the payment condition's kind
+// and amortisation, the products' PPT and IAT indicators, the printer's
+// fillers empty and its rate an ICMS one (0), and the master group's and the
+// stock's files present, as an opening would make them.
+bool ComoOSistemaGrava(const std::string& pasta) {
+    auto carimba = [](size_t tamanho) {
+        return [tamanho](uint8_t* r) { CQHGeradorMD5().GravaMD5Registro(tamanho, r); };
+    };
+    bool ok = true;
+    for (const auto& [nome, tamanho] : {std::pair<const char*, size_t>{"QHUSUARI", 184},
+                                        {"QHFRMPGT", 144}, {"QHTABPRE", 120}}) {
+        ok = Reescreve(pasta + "/" + nome + ".DAT", tamanho, 1, carimba(tamanho)) && ok;
+    }
+    ok = Reescreve(pasta + "/QHCNDPGT.DAT", 128, 1, [&](uint8_t* r) {
+        if (r[88] == 0) r[88] = 1;  // at sight
+        if (r[93] == 0) r[93] = 1;
+        carimba(128)(r);
+    }) && ok;
+    ok = Reescreve(pasta + "/QHPROSRV.DAT", 384, 1, [&](uint8_t* r) {
+        if (r[286] == 0) r[286] = 'T';
+        if (r[287] == 0) r[287] = 'A';
+        carimba(384)(r);
+    }) && ok;
+    ok = Reescreve(pasta + "/QHECFCAB.DAT", 248, 1, [&](uint8_t* r) {
+        std::memset(r + 135, 0, 40);
+        std::memset(r + 202, 0, 14);
+        carimba(248)(r);
+    }) && ok;
+    ok = Reescreve(pasta + "/QHECFALI.DAT", 16, 1, [](uint8_t* r) { r[14] = 0; }) && ok;
+    const std::pair<const char*, size_t> vazios[] = {
+        {"QHMESFIL.DAT", sizeof(REG_QH_MESTRE_FILIAL)},
+        {"QHLIMDES.DAT", sizeof(REG_QH_LIMITE_DESCONTO)},
+        {"QHCTRECF.DAT", sizeof(REG_QH_CTRL_EMISSOR_ECF)},
+        {"QHATALHO.DAT", sizeof(REG_QH_ATALHO)},
+        {"QHSLDES0001.DAT", 104},  // branch 1's stock (QHCTRES's record 1)
+    };
+    for (const auto& [nome, tamanho] : vazios) {
+        Escritor vazio(pasta + "/" + nome, tamanho);
+        ok = vazio.Fecha() && ok;
+    }
+    return ok;
+}
+
 // Company, branch, printer (with its ICMS rate "01"), unit, user, payment
 // forms and condition, the products of the items (keys 1 to 5, each in the
 // price table), the stock control: what the fiscal files read besides the
@@ -94,13 +158,16 @@ bool Cadastros(const std::string& pasta) {
         REG_QH_MESTRE mestre{};
         mestre.PonteiroCondicaoPagto = 1;
         mestre.PonteiroFormaPagto = 1;
+        mestre.TipoLimiteDesconto = 1;  // a value
         Escritor m(pasta + "/QHMESTRE.DAT", 0);  // the master is record 0
         m.Bloco(&mestre, sizeof mestre);
         ok = m.Fecha() && ok;
     }
     {
         REG_QH_EMPRESA empresa{};
+        empresa.VersaoVelmo = 1;
         Texto(empresa.RazaoSocial, "BENCH COMERCIO LTDA");
+        Carimba(&empresa);
         Escritor e(pasta + "/QHEMPRES.DAT", 0);  // the company is record 0
         e.Bloco(&empresa, sizeof empresa);
         ok = e.Fecha() && ok;
@@ -113,6 +180,7 @@ bool Cadastros(const std::string& pasta) {
         Texto(filial.InscricaoMunicipal, "1234567");
         Texto(filial.Estado, "SP");
         filial.TipoPessoa = 'J';
+        Carimba(&filial);
         Escritor f(pasta + "/QHFILIAL.DAT", sizeof filial);
         f.Escreve(&filial);
         ok = f.Fecha() && ok;
@@ -122,6 +190,7 @@ bool Cadastros(const std::string& pasta) {
         Texto(unidade.Descricao, "UNIDADE");
         unidade.CasasDecimais = 3;
         unidade.TipoProdutoServico = 'P';
+        Carimba(&unidade);
         Escritor u(pasta + "/QHMEDIDA.DAT", sizeof unidade);
         u.Escreve(&unidade);
         ok = u.Fecha() && ok;
@@ -169,7 +238,7 @@ bool Cadastros(const std::string& pasta) {
     }
     ev::GravaProdutos(pasta, produtos);
     ev::GravaTabelasPreco(pasta, {tabela});
-    return ok;
+    return ComoOSistemaGrava(pasta) && ok;
 }
 
 // Totals of the coupon of a day's index c: items 1 to 5 of one unit each

@@ -96,8 +96,16 @@ int Mede(const std::string& raiz, uint64_t cupons) {
         const double parede = Segundos() - inicio;
         const double cpu = CPU() - cpu0;
         uint32_t erros = 0;
-        for (uint32_t i = 0; i < saida.Quantidade; ++i)
-            if (saida.Lista[i].TipoMensagem == 0) ++erros;
+        const char* cabecalho = "";
+        for (uint32_t i = 0; i < saida.Quantidade; ++i) {
+            const _REG_QH_TIPO_MENSAGEMPS& linha = saida.Lista[i];
+            const char* texto = linha.Mensagem != nullptr ? linha.Mensagem : "";
+            if (linha.TipoMensagem == 3 || linha.TipoMensagem == 2) cabecalho = texto;
+            if (linha.TipoMensagem != 0) continue;
+            // The bench's own base should check clean: the first errors shown.
+            if (++erros <= 40 && paralelo)
+                std::fprintf(stderr, "bench_check: error under \"%s\": %s\n", cabecalho, texto);
+        }
         const uint32_t linhas = saida.Quantidade;
         LiberaListaTipoMensagem(&saida);
         rusage uso{};

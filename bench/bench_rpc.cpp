@@ -31,6 +31,7 @@
 #include "plataforma/SistemaArquivos.h"
 #include "test/support/AcessoLoginTeste.h"
 #include "test/support/CertificadoTeste.h"
+#include "test/support/CupomGrandeTeste.h"
 #include "test/support/FachadaRemotaTeste.h"
 #include "vbnucleo/arquivos/QHSenhaUsuario.h"
 #include "vbnucleo/canal/CanalCliente.h"
@@ -119,19 +120,6 @@ double TaxaLeitura(double segundos, int clientes = 1) {
         }
     });
     return n / std::chrono::duration<double>(Relogio_::now() - inicio).count();
-}
-
-// A coupon of many items with long complements: some 20 KiB read.
-CQHDadosCupom CupomGrande() {
-    CQHDadosCupom cupom;
-    cupom.SetPonteiroEmissorECF(1);
-    cupom.SetNumeroCOO(1);
-    for (int i = 0; i < 60; ++i) {
-        CQHDadosCupomItem item;
-        item.SetComplemento(std::string(200, 'c'));
-        cupom.AdicionaItem(item);
-    }
-    return cupom;
 }
 
 }  // namespace
@@ -244,7 +232,7 @@ int main(int argc, char** argv) {
 
     // Eight honest readers alone, then while two batch readers loop over
     // a thousand positions with a budget of 4 MiB a call.
-    dados->DefineRegistro(1, CupomGrande());
+    dados->DefineRegistro(1, CupomGrandeTeste());
     const double oitoSozinhos = TaxaLeitura(segundosLeitura, 8);
     std::atomic<bool> fimLotes{false};
     std::atomic<long> lotes{0};

@@ -1,8 +1,8 @@
 // Sale engine: CPU per item sold through the coupon engine, over the software
 // printer and the recovery file, with 100,000 products read from a local ERP
-// base on disk (the product files the master-data server reads; the other
-// records come from the in-memory test back end), at coupon sizes 1, 100 and
-// 500 items. The
+// base on disk (the product files and the price table, one item a product,
+// that the master-data server reads; the other records come from the
+// in-memory test back end), at coupon sizes 1, 100 and 500 items. The
 // printer stand-in runs in this process: its own CPU time is measured around
 // each command (the fault points it announces) and taken off. Apart, the
 // CPU of the recovery-file rewrite at each coupon size, per item over the
@@ -155,6 +155,18 @@ void GravaBase(const std::string& pasta, uint32_t n) {
         p.codigos.push_back({i, "P" + std::to_string(i), 1});
     }
     ev::GravaProdutos(pasta, p);
+    // The master's table (kTabela) prices every product, in the ERP's order.
+    std::vector<ev::TabelaPreco> tabelas(kTabela);
+    for (uint32_t t = 0; t < kTabela; ++t) tabelas[t].codigo = std::to_string(t + 1);
+    ev::TabelaPreco& tabela = tabelas[kTabela - 1];
+    tabela.itens.reserve(n);
+    for (uint32_t i = 1; i <= n; ++i) {
+        ev::ItemPreco item;
+        item.preco = 19900;
+        item.chave = item.produtoVelmo = i;
+        tabela.itens.push_back(item);
+    }
+    ev::GravaTabelasPreco(pasta, tabelas);
 }
 
 // The test back end with the product reads answered by the master-data
@@ -172,6 +184,17 @@ public:
         const long status = m_base->LeProdutoServico(numero, &ps, detalhe);
         if (status >= 0) produto->CopiarDe(&ps);
         LiberaProdutoServico(&ps, false);
+        return status >= 0 ? 1 : Falha(erro, status, EServidorAcesso::Velmo);
+    }
+    // The price from the base's price table, as the till's local base gives it.
+    int GetPrecoUnitarioVenda(uint32_t filial, uint32_t produto, uint32_t tabelaPreco,
+                              CQHDadosTabelaPrecoValor* valor, CQHDadosErro* erro) override {
+        valor->Limpar();
+        if (erro) erro->Limpar();
+        _REG_QH_TABELA_PRECO_VALORPS ps{};
+        const long status =
+            m_base->GetPrecoUnitarioVenda(filial, produto, tabelaPreco, &ps, nullptr);
+        if (status >= 0) valor->CopiarDe(&ps);
         return status >= 0 ? 1 : Falha(erro, status, EServidorAcesso::Velmo);
     }
 

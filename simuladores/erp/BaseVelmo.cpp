@@ -1,5 +1,10 @@
 #include "simuladores/erp/BaseVelmo.h"
 
+#include <mutex>
+#include <set>
+#include <tuple>
+
+#include "plataforma/IdentidadeArquivo.h"
 #include "plataforma/Registro.h"
 #include "plataforma/SistemaArquivos.h"
 
@@ -427,6 +432,17 @@ bool CriaEsquema(sqlite3* db) {
            MarcaVersao(db);
 }
 
+namespace {
+
+// The base files this process has checked whole, by name and file: every
+// call opens its base, and a check reads the whole file. A file put in
+// another's place is a new file, checked again.
+using BaseConferida = std::tuple<std::string, uint64_t, uint64_t>;
+std::mutex g_travaConferidas;
+std::set<BaseConferida> g_conferidas;
+
+}  // namespace
+
 Erro ErroSqlite(int resultado) {
     switch (resultado & 0xFF) {
         case SQLITE_BUSY:
@@ -451,18 +467,28 @@ Base::~Base() {
 Erro Base::Abre(const std::string& caminho) {
     const std::string arquivo = caminho.empty() ? CaminhoBase() : caminho;
     if (!sistemaarquivos::ArquivoComum(arquivo)) return ERRO_BASE_AUSENTE;
+    // Before the opening: a file put in its place after it is checked anew.
+    const IdentidadeArquivo identidade = LeIdentidadeArquivo(arquivo);
     // No SQLITE_OPEN_CREATE: a missing file is an error, never a new base.
     int rc = sqlite3_open_v2(arquivo.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return ErroSqlite(rc);
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, static_cast<int>(EsperaMs()));
+    const BaseConferida conferida{arquivo, identidade.dispositivo, identidade.inode};
+    bool jaConferida = false;
     {
+        std::lock_guard<std::mutex> trava(g_travaConferidas);
+        jaConferida = identidade.tamanho >= 0 && g_conferidas.count(conferida) != 0;
+    }
+    if (!jaConferida) {
         Comando check(m_db, "PRAGMA quick_check");
         if (!check.Valido()) return ErroSqlite(sqlite3_errcode(m_db));
         rc = check.Passo();
         if (rc != SQLITE_ROW) return ErroSqlite(rc);
         if (check.Texto(0) != "ok") return ERRO_BASE_DANIFICADA;
+        std::lock_guard<std::mutex> trava(g_travaConferidas);
+        if (identidade.tamanho >= 0) g_conferidas.insert(conferida);
     }
     int64_t lida = 0;
     {

@@ -2,9 +2,10 @@
 // The stand-in ERP's data: one SQLite file named by the machine setting
 // "BaseDados" under the ERP product's key (default "erp/velmo.db" in the
 // settings folder). Opening never creates the file; it checks the file
-// (quick_check) and the schema version, and waits for a lock at most the
-// "TempoEsperaBase" milliseconds of the same key. Every SQL value is a bound
-// parameter.
+// (quick_check) the first time the process opens it (again when another file
+// takes its name) and the schema version every time, and waits for a lock at
+// most the "TempoEsperaBase" milliseconds of the same key. Every SQL value is
+// a bound parameter.
 
 #include <sqlite3.h>
 

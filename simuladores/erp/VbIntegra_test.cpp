@@ -357,6 +357,30 @@ INSTANTIATE_TEST_SUITE_P(Tabela, VbIntegraBase,
                                            CasoBase{"ocupada", 91011}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Every call opens the base; the whole file is checked only the first time
+// the process opens it, and again once another file takes its name.
+TEST_F(VbIntegra, BaseIsCheckedWholeOnceAndAgainWhenReplaced) {
+    CConexaoVelmo conexao;
+    T_Lista<CQHVQDadosEmpresa> empresas;
+    ASSERT_TRUE(conexao.GetEmpresas(&erro_, &empresas));
+    // The last page (a table the call does not read) damaged in place.
+    int64_t tamanho = 0;
+    ASSERT_TRUE(sistemaarquivos::TamanhoArquivo(Base(), &tamanho));
+    ASSERT_TRUE(sistemaarquivos::TruncaArquivo(Base(), tamanho - 4096));
+    ASSERT_TRUE(sistemaarquivos::AcrescentaExistente(Base(), std::string(4096, 'x')));
+    for (int chamada = 0; chamada < 3; ++chamada) {
+        empresas.RemoveTodos();
+        EXPECT_TRUE(conexao.GetEmpresas(&erro_, &empresas)) << erro_.GetCodigoErro();
+        EXPECT_EQ(empresas.GetQuantidade(), 2);
+    }
+    // The same bytes as a new file in its place: checked, and refused.
+    std::string conteudo;
+    ASSERT_TRUE(sistemaarquivos::LeArquivoInteiro(Base(), &conteudo));
+    ASSERT_TRUE(gravacao::Grava(Base(), conteudo));
+    EXPECT_FALSE(conexao.GetEmpresas(&erro_, &empresas));
+    EXPECT_EQ(erro_.GetCodigoErro(), 91012u);
+}
+
 TEST_F(VbIntegra, PrintedDavGoesWholeToTheFolderUnderItsOwnName) {
     CConexaoVelmo conexao;
     ASSERT_TRUE(conexao.Inicializa(&erro_, Sessao()));

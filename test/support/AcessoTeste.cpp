@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "vbnucleo/acesso/CessaoLote.h"
 #include "vbnucleo/registros/QHDadosChequeRecebido.h"
 #include "vbnucleo/registros/QHIntegracaoCupomFiscal.h"
 #include "vbnucleo/servidor/ServidorCupomFiscal.h"
@@ -303,7 +304,7 @@ int CQHAcessoTeste::Atende(EOperacaoAcesso operacao, CQHDadosErro* erro, A... ar
 #undef QH_TESTE_SIMPLES
 
 // A batch is the single reads of its positions, one call each, until the
-// bytes read reach the budget: the tests that script or count
+// bytes read reach the budget (or end it sooner, as the server's): the tests that script or count
 // LePonteirosCupomFiscal see every coupon a batch reads. It ends before a
 // position that yields no coupon, so that the list stays laid over the
 // positions; an empty batch says the first yielded none.
@@ -319,7 +320,8 @@ int CQHAcessoTeste::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO
     lista->RemoveTodos();
     const uint64_t limite = std::min(orcamento, CServidorCupomFiscal::kOrcamentoMaximoLote);
     uint64_t bytes = 0;
-    for (uint32_t i = 0; i < quantidade && (i == 0 || bytes < limite); ++i) {
+    for (uint32_t i = 0; i < quantidade && (i == 0 || !cessao_lote::Encerra(bytes, limite));
+         ++i) {
         T_Lista<CQHDadosCupom> um;
         if (LePonteirosCupomFiscal(1, &posicoes[i], &um, detalhe, erro) == 0) {
             lista->RemoveTodos();

@@ -141,6 +141,21 @@ TEST_F(LogicaTelaVendaTest, SellOnCodeSellsTheItemThroughTheEngine) {
     EXPECT_EQ(logica->GetSubtotal().int64, 0);
 }
 
+// The master records change only through the base's update: a coupon's
+// items read each of them once at most, whatever the till does per item.
+TEST_F(LogicaTelaVendaTest, ItemsOfACouponReadTheMasterRecordsOnceAtMost) {
+    documento.venderAoInformar = true;
+    const int mestre0 = dados.Chamadas("LeMestre");
+    const int filial0 = dados.Chamadas("LeMestreFilial");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Digita("100", false));
+        ASSERT_EQ(logica->Vender(), LogicaTelaVenda::ResultadoVenda::Vendido) << Aviso();
+    }
+    ASSERT_EQ(Cupom().GetQuantidadeItem(), 3);
+    EXPECT_LE(dados.Chamadas("LeMestre") - mestre0, 1);
+    EXPECT_LE(dados.Chamadas("LeMestreFilial") - filial0, 1);
+}
+
 TEST_F(LogicaTelaVendaTest, ItemCarriesDiscountKindAndProductOrService) {
     struct Caso {
         uint8_t tipo;

@@ -3,9 +3,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "plataforma/GravacaoAtomica.h"
+#include "vbnucleo/acesso/CessaoLote.h"
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/canal/StatusCanal.h"
 
@@ -19,6 +21,24 @@
 #define QH_PROPRIA_ImprimeDAV ~, 1
 #define QH_PROPRIA_ImprimeMapaResumo ~, 1
 #define QH_PROPRIA_LeLoteCupomFiscal ~, 1
+
+namespace {
+
+// Calls other than batch reads waiting for the server's lock now.
+std::atomic<int> g_esperando{0};
+
+bool OutrasEsperam() { return g_esperando.load(std::memory_order_relaxed) > 0; }
+
+}  // namespace
+
+CQHAcessoSessao::CEsperaChamada::CEsperaChamada(EOperacaoAcesso operacao)
+    : m_conta(operacao != OperacaoAcesso_LeLoteCupomFiscal) {
+    if (m_conta) ++g_esperando;
+}
+
+CQHAcessoSessao::CEsperaChamada::~CEsperaChamada() {
+    if (m_conta) --g_esperando;
+}
 
 CQHAcessoSessao::CQHAcessoSessao(std::unique_ptr<CQHAcessoBase> interno)
     : m_interno(std::move(interno)) {}
@@ -64,6 +84,7 @@ bool CQHAcessoSessao::ArquivoDeSenhas(const std::string& nome) {
 int CQHAcessoSessao::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                        T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
                                        uint32_t orcamento, CQHDadosErro* erro) {
+    cessao_lote::CCessao cessao(&OutrasEsperam);
     return m_interno->LeLoteCupomFiscal(quantidade, posicoes, lista, detalhe,
                                         std::min(orcamento, kOrcamentoLote), erro);
 }

@@ -10,12 +10,14 @@
 // file, a DAV's PDF or a map's form the ERP writes on this machine reaches
 // the peer as a copy in the session company's temporary folder, named by
 // its bare name, which the peer fetches (file kind 6) and removes. A batch
-// of coupons is read within the server's own budget.
+// of coupons is read within the server's own budget, shorter while other
+// calls wait for the server.
 
 #include <atomic>
 #include <memory>
 
 #include "vbnucleo/acesso/QHAcessoBase.h"
+#include "vbnucleo/acesso/TabelaOperacoesAcesso.h"
 
 class CQHAcessoSessao : public CQHAcessoBase {
 public:
@@ -28,12 +30,28 @@ public:
 #undef QH_OP
 
     // The most bytes of coupons one batch read of a peer brings (with the
-    // coupon that passes it): the server runs one call at a time, and a
-    // batch holds it for its whole read (its encoding runs outside). The
-    // client asks again for the rest. At 256 KiB two batch readers left
-    // eight honest readers a third of their rate (bench_rpc); at 32 KiB
-    // over half.
-    static constexpr uint32_t kOrcamentoLote = 32u << 10;
+    // coupon that passes it); the client asks again for the rest. The server
+    // runs one call at a time and a batch holds it for its whole read (its
+    // encoding runs outside), so while other calls wait a batch ends once
+    // past cessao_lote::kMinimoComEspera: at 32 KiB always, a walk paid a
+    // call and its day's files opened again every three coupons (the EFD
+    // over loopback 2.8-3.1 times in process), at 256 KiB always two batch
+    // readers left eight honest readers a third of their rate (bench_rpc).
+    static constexpr uint32_t kOrcamentoLote = 512u << 10;
+
+    // Counts, while it lives, a call waiting for the server's lock that is
+    // not a batch read: the batches running meanwhile end sooner. The
+    // batches a walk sends ahead do not shorten the one before them.
+    class CEsperaChamada {
+    public:
+        explicit CEsperaChamada(EOperacaoAcesso operacao);
+        ~CEsperaChamada();
+        CEsperaChamada(const CEsperaChamada&) = delete;
+        CEsperaChamada& operator=(const CEsperaChamada&) = delete;
+
+    private:
+        bool m_conta;
+    };
 
     // A name a peer may give a file transfer: not empty, no "/", "\", NUL and
     // no ".." part.

@@ -618,8 +618,12 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         bool cortada = false;
         {
             std::unique_lock<CTravaComPrazo> trava;
-            if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
-                return espera;
+            {
+                // Batches of coupons end sooner while this call waits.
+                CQHAcessoSessao::CEsperaChamada naFila(operacao);
+                if (grpc::Status espera = Espera(travaBackEnds, contexto, &trava); !espera.ok())
+                    return espera;
+            }
             // Every operation's right, before anything of it runs.
             if (sessao && !PermiteChamada(*sessao, operacao, pedido->dados()))
                 return Recusa(resposta, canal::kAcessoNegado, servidor);

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "plataforma/IdentidadeArquivo.h"
@@ -488,6 +489,19 @@ private:
                         _REG_QH_TABELA_PRECO_VALORPS* valor, CQHArqBufferProdutoServico* buffer,
                         std::set<uint32_t>* caminho);
     long ComposicaoCircular(const _REG_QH_PRODUTO_SERVICOPS& produto);
+    // The table's header and those of its items that can price the key of
+    // that ERP product (its key's or its product's), in the table's order:
+    // read by position through an index of the table's items, kept while
+    // the items file and the table's run of items stay the same.
+    long ItensDoPreco(uint32_t tabela, uint32_t chave, uint32_t produto,
+                      _REG_QH_TABELA_PRECOPS* tabelaPreco,
+                      std::vector<_REG_QH_TABELA_PRECO_ITEMPS>* itens);
+    struct IndicePreco {
+        IdentidadeArquivo itens;  // the items file as it was read
+        uint32_t primeiro = 0, quantidade = 0;
+        // (key or ERP product, item's index in the run), sorted.
+        std::vector<std::pair<uint32_t, uint32_t>> porChave, porProduto;
+    };
 
     std::unique_ptr<CQHGeradorMD5> m_md5;
     // The index, the kept buffer and its code and grade files as noted when
@@ -498,6 +512,8 @@ private:
     IdentidadeArquivo m_codigosIndice;
     IdentidadeArquivo m_gradesIndice;
     bool m_usaIndice = true;
+    std::mutex m_mutexPreco;
+    std::unordered_map<uint32_t, std::shared_ptr<const IndicePreco>> m_indicesPreco;  // by table
     std::mutex m_mutexProdutos;
     std::unique_ptr<CQHArqBufferProdutoServico> m_bufferProdutos;
     // The kept buffer's files as noted when it opened them, and when their

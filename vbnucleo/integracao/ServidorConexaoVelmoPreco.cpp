@@ -4,6 +4,7 @@
 // taken; nowhere else does money pass through a double.
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "vbnucleo/arquivos/QHArqBufferProdutoServico.h"
 #include "vbnucleo/base/QHCurrencyEx.h"
@@ -63,14 +64,16 @@ long CServidorConexaoVelmo::PrecoUnitario(uint32_t filial, uint32_t chave, uint3
     // The table's row: the exact key, else the deepest grade level that
     // matches (the first row of a level wins).
     {
+        // Only the items of this key or its product, not the whole table.
         _REG_QH_TABELA_PRECOPS tabelaPreco{};
-        if (const long r = LeTabelaPreco(tabela, &tabelaPreco, kLeItens); r < 0) {
-            delete[] tabelaPreco.ListaItem;
+        std::vector<_REG_QH_TABELA_PRECO_ITEMPS> itens;
+        if (const long r = ItensDoPreco(tabela, chave, registroChave.PonteiroVelmoProdutoServico,
+                                        &tabelaPreco, &itens);
+            r < 0) {
             return r;
         }
         int nivel = -1;
-        for (uint32_t i = 0; i < tabelaPreco.QuantidadeItem; ++i) {
-            const _REG_QH_TABELA_PRECO_ITEMPS& item = tabelaPreco.ListaItem[i];
+        for (const _REG_QH_TABELA_PRECO_ITEMPS& item : itens) {
             bool toma = false;
             bool para = false;
             if (item.PonteiroProdutoServicoChave == chave) {
@@ -105,9 +108,7 @@ long CServidorConexaoVelmo::PrecoUnitario(uint32_t filial, uint32_t chave, uint3
             }
             if (para) break;
         }
-        delete[] tabelaPreco.ListaItem;
         const uint8_t considerarIPI = tabelaPreco.ConsiderarIPI;
-        tabelaPreco.ListaItem = nullptr;
 
         _REG_QH_PRODUTO_SERVICOPS produto{};
         const long leitura = LeProdutoServico(chave, &produto, kLeIPI | kLeComposicao, buffer);

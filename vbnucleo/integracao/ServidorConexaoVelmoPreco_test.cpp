@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/integracao/ServidorConexaoVelmoTeste.h"
 
 namespace {
@@ -117,6 +121,40 @@ TEST_F(ServidorVelmoPreco, KitCircularFalhaEDiamantePrecifica) {
     const auto d = Preco(1, 7);
     EXPECT_EQ(d.VlrUnitario.int64, 20000);
     EXPECT_EQ(S().GetErroPreco().GetHr(), 0);
+}
+
+// Bytes this process has read from files so far.
+uint64_t BytesLidos() {
+    std::string io;
+    EXPECT_TRUE(sistemaarquivos::LeArquivoInteiro("/proc/self/io", &io));
+    const size_t i = io.find("rchar:");
+    return i == std::string::npos ? 0 : std::stoull(io.substr(i + 6));
+}
+
+// A look-up reads the table's items that can price its product, not the
+// whole table (a large table read whole at every item of a sale).
+TEST_F(ServidorVelmoPreco, LookUpReadsItsProductsItemsNotTheWholeTable) {
+    ev::Produtos p;
+    p.produtos.resize(2);
+    p.produtos[0].velmo = 50;
+    p.produtos[1].velmo = 60;
+    p.chaves = {{1, 50, {0, 0, 0}, 'P', 0}, {2, 60, {0, 0, 0}, 'P', 0}};
+    ev::GravaProdutos(dados_, p);
+    std::vector<ev::ItemPreco> itens;
+    for (uint32_t i = 0; i < 20000; ++i) itens.push_back(Item(1, 100 + i, 1000 + i, 0, 0, 0));
+    itens.push_back(Item(70000, 0, 60, 0, 0, 0));
+    itens.push_back(Item(30000, 1, 50, 0, 0, 0));
+    Tabela(itens);
+    EXPECT_EQ(Preco(1, 1).VlrUnitario.int64, 30000);
+    const uint64_t antes = BytesLidos();
+    EXPECT_EQ(Preco(1, 1).VlrUnitario.int64, 30000);
+    EXPECT_EQ(Preco(1, 2).VlrUnitario.int64, 70000);
+    // Two look-ups against a table of 20,002 items of 32 bytes (640 KB).
+    EXPECT_LT(BytesLidos() - antes, 128u * 1024u);
+    // A table written again is read again.
+    itens.back().preco = 40000;
+    Tabela(itens);
+    EXPECT_EQ(Preco(1, 1).VlrUnitario.int64, 40000);
 }
 
 TEST_F(ServidorVelmoPreco, IPIEDescontoContraDecimal) {

@@ -2,6 +2,8 @@
 // search.
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "plataforma/Relogio.h"
 #include "vbnucleo/arquivos/QHArqBufferCliente.h"
@@ -304,6 +306,93 @@ long CServidorConexaoVelmo::LeTabelaPreco(uint32_t posicao, _REG_QH_TABELA_PRECO
     if (const long r = LeRegistro(buffer.ArqTabelaPreco, posicao, &registro); r < 0) return r;
     RegToPsTabelaPreco(posicao, registro.data(), tabela);
     return LeTabelaPrecoItem(registro.data(), tabela, &buffer, flags);
+}
+
+namespace {
+
+// The items of a sorted index whose first member is valor.
+void Posicoes(const std::vector<std::pair<uint32_t, uint32_t>>& indice, uint32_t valor,
+              std::vector<uint32_t>* posicoes) {
+    auto i = std::lower_bound(indice.begin(), indice.end(), std::make_pair(valor, 0u));
+    for (; i != indice.end() && i->first == valor; ++i) posicoes->push_back(i->second);
+}
+
+}  // namespace
+
+long CServidorConexaoVelmo::ItensDoPreco(uint32_t posicao, uint32_t chave, uint32_t produto,
+                                         _REG_QH_TABELA_PRECOPS* tabela,
+                                         std::vector<_REG_QH_TABELA_PRECO_ITEMPS>* itens) {
+    std::memset(tabela, 0, sizeof *tabela);
+    itens->clear();
+    CQHArqBufferTabPreco buffer;
+    if (const long r = AbreBuffer(&buffer); r < 0) return r;
+    std::vector<uint8_t> registro(kTamanhoTabela);
+    if (const long r = LeRegistro(buffer.ArqTabelaPreco, posicao, &registro); r < 0) return r;
+    RegToPsTabelaPreco(posicao, registro.data(), tabela);
+    const uint32_t primeiro = U32(registro.data(), 4);
+    const uint32_t n = U32(registro.data(), 12);
+    if (n == 0) return 0;
+    const ArquivoPosix* arquivo = buffer.ArqTabelaPrecoItem.ArquivoAberto();
+    const IdentidadeArquivo identidade =
+        arquivo != nullptr ? arquivo->LeIdentidade() : IdentidadeArquivo();
+    std::vector<uint8_t> item(kTamanhoTabelaItem);
+    auto le = [&](uint32_t i, _REG_QH_TABELA_PRECO_ITEMPS* ps) {
+        const long r = LeRegistro(buffer.ArqTabelaPrecoItem, int64_t{primeiro} + i, &item);
+        if (r >= 0) std::memcpy(ps, item.data(), 31);
+        return r;
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        std::shared_ptr<const IndicePreco> indice;
+        {
+            std::lock_guard<std::mutex> trava(m_mutexPreco);
+            auto achado = m_indicesPreco.find(posicao);
+            if (vez == 0 && achado != m_indicesPreco.end() && identidade.tamanho >= 0 &&
+                achado->second->itens == identidade && achado->second->primeiro == primeiro &&
+                achado->second->quantidade == n)
+                indice = achado->second;
+        }
+        if (!indice) {
+            // The whole run read once, into the key and product orders.
+            auto novo = std::make_shared<IndicePreco>();
+            novo->itens = identidade;
+            novo->primeiro = primeiro;
+            novo->quantidade = n;
+            novo->porChave.reserve(n);
+            novo->porProduto.reserve(n);
+            for (uint32_t i = 0; i < n; ++i) {
+                _REG_QH_TABELA_PRECO_ITEMPS ps{};
+                if (const long r = le(i, &ps); r < 0) return r;
+                novo->porChave.emplace_back(ps.PonteiroProdutoServicoChave, i);
+                novo->porProduto.emplace_back(ps.PonteiroVelmoProdutoServico, i);
+            }
+            std::sort(novo->porChave.begin(), novo->porChave.end());
+            std::sort(novo->porProduto.begin(), novo->porProduto.end());
+            if (identidade.tamanho >= 0) {
+                std::lock_guard<std::mutex> trava(m_mutexPreco);
+                m_indicesPreco[posicao] = novo;
+            }
+            indice = std::move(novo);
+        }
+        std::vector<uint32_t> posicoes;
+        Posicoes(indice->porChave, chave, &posicoes);
+        Posicoes(indice->porProduto, produto, &posicoes);
+        std::sort(posicoes.begin(), posicoes.end());
+        posicoes.erase(std::unique(posicoes.begin(), posicoes.end()), posicoes.end());
+        bool conforme = true;
+        for (const uint32_t i : posicoes) {
+            _REG_QH_TABELA_PRECO_ITEMPS ps{};
+            if (const long r = le(i, &ps); r < 0) return r;
+            // An item that no longer names the key or the product: the file
+            // changed within its time stamp; the index is made again.
+            conforme = ps.PonteiroProdutoServicoChave == chave ||
+                       ps.PonteiroVelmoProdutoServico == produto;
+            if (!conforme) break;
+            itens->push_back(ps);
+        }
+        if (conforme) return 0;
+        itens->clear();
+    }
+    return 0;
 }
 
 long CServidorConexaoVelmo::BuscaTabelasPreco(const _REG_QH_FILTRO_TABELA_PRECOPS& filtro,

@@ -103,10 +103,10 @@ template <class Campo>
 bool CQHTrataDados::PermissaoTabelas(uint32_t filial, Campo campo) {
     CQHBufferDados* conexoes = GetConexoes();
     CQHDadosMestreFilial mestreFilial;
-    if (conexoes->LeMestreFilial(filial, &mestreFilial, 1) != 0) return false;
+    if (conexoes->LeBufferMestreFilial(filial, &mestreFilial, 1) != 0) return false;
     if (mestreFilial.GetUtilizaTabPrecoDiferenciada() != 0) return campo(mestreFilial) != 0;
     CQHDadosMestre mestre;
-    if (conexoes->LeMestre(&mestre) != 0) return false;
+    if (conexoes->LeBufferMestre(&mestre) != 0) return false;
     return campo(mestre) != 0;
 }
 

@@ -55,12 +55,12 @@ bool CQHTrataDadosCupomFiscal::CalcularValorDescontoEspecial(CQHDadosCupom* cupo
 bool CQHTrataDadosCupomFiscal::TemPermissaoDescontoServico(uint32_t filial) {
     CQHBufferDados* conexoes = GetConexoes();
     CQHDadosMestreFilial mestreFilial;
-    if (conexoes->LeMestreFilial(filial, &mestreFilial, 1) != 0) return false;
+    if (conexoes->LeBufferMestreFilial(filial, &mestreFilial, 1) != 0) return false;
     if (mestreFilial.GetUtilizaDescontoDiferenciado() != 0) {
         return mestreFilial.GetPermiteDescontoItemServico() != 0;
     }
     CQHDadosMestre mestre;
-    if (conexoes->LeMestre(&mestre) != 0) return false;
+    if (conexoes->LeBufferMestre(&mestre) != 0) return false;
     return mestre.GetPermiteDescontoItemServico() != 0;
 }
 
@@ -71,7 +71,7 @@ bool CQHTrataDadosCupomFiscal::ValidarDescontos(CQHDadosRegBase* registro, uint3
 
     CQHBufferDados* conexoes = GetConexoes();
     CQHDadosMestreFilial mestreFilial;
-    long status = conexoes->LeMestreFilial(cupom->GetPonteiroFilial(), &mestreFilial, 0xFFFF);
+    long status = conexoes->LeBufferMestreFilial(cupom->GetPonteiroFilial(), &mestreFilial, 0xFFFF);
     if (status != 0) return ErroRegra(static_cast<int32_t>(status));
 
     CY limite = Cy(0);
@@ -91,7 +91,7 @@ bool CQHTrataDadosCupomFiscal::ValidarDescontos(CQHDadosRegBase* registro, uint3
         tipo = mestreFilial.GetTipoLimiteDesconto();
     } else if (!achou) {
         CQHDadosMestre mestre;
-        status = conexoes->LeMestre(&mestre);
+        status = conexoes->LeBufferMestre(&mestre);
         if (status != 0) return ErroRegra(static_cast<int32_t>(status));
         limite = mestre.GetLimiteDesconto();
         tipo = mestre.GetTipoLimiteDesconto();

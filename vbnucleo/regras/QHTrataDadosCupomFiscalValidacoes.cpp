@@ -106,7 +106,7 @@ bool CQHTrataDadosCupomFiscal::ValidarDadosItem(CQHDadosCupomItem* item) {
     if (item->GetQuantidade().int64 <= 0) return Aviso(124, 8);
     if (item->GetVlrUnitario().int64 <= 0) {
         CQHDadosMestre mestre;
-        GetConexoes()->LeMestre(&mestre);
+        GetConexoes()->LeBufferMestre(&mestre);
         const uint32_t tabela = tipo == CQHDadosCupomItem::kProduto ? mestre.GetPonteiroTabPrecoProduto()
                                                                     : mestre.GetPonteiroTabPrecoServico();
         if (mestre.GetPermiteTrocaTabPreco() == 0 && tabela == 0) return Questionamento(248, 9);
@@ -143,8 +143,8 @@ bool CQHTrataDadosCupomFiscal::ValidarSaldoEstoque(CQHDadosCupom* cupom, CQHDado
     CQHBufferDados* conexoes = GetConexoes();
     CQHDadosMestre mestre;
     CQHDadosMestreFilial mestreFilial;
-    if (conexoes->LeMestre(&mestre) != 0 ||
-        conexoes->LeMestreFilial(cupom->GetPonteiroFilial(), &mestreFilial, 1) != 0) {
+    if (conexoes->LeBufferMestre(&mestre) != 0 ||
+        conexoes->LeBufferMestreFilial(cupom->GetPonteiroFilial(), &mestreFilial, 1) != 0) {
         return Aviso(134, 0);
     }
     const uint8_t avisar = mestreFilial.GetCupomFiscalParametrosDiferenciados() != 0

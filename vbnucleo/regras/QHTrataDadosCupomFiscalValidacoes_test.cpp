@@ -175,6 +175,7 @@ TEST_F(CQHTrataDadosCupomFiscalEstoque, WithoutTheWarnFlagTheStockIsNotQueried) 
     EXPECT_TRUE(regra.ValidarSaldoEstoque(&cupom, &item));
     EXPECT_EQ(dados.Chamadas("BuscaSaldoEstoque"), 0);
     dados.RemoveRegistros<CQHDadosMestre>();
+    regra.GetConexoes()->LimparBuffer();
     EXPECT_FALSE(regra.ValidarSaldoEstoque(&cupom, &item));
     EsperaAviso(134, 0);
 }
@@ -297,6 +298,8 @@ TEST_F(CQHTrataDadosCupomFiscalValidacoes, ZeroPriceIsAQuestionWhenNoTableCanSta
     CQHDadosMestre mestre;
     mestre.SetPonteiroTabPrecoProduto(10);
     dados.DefineRegistro(0u, mestre);
+    // Master records change through the base's update, which empties the caches.
+    regra.GetConexoes()->LimparBuffer();
     EXPECT_FALSE(regra.ValidarDadosItem(&item));
     EsperaAviso(125, 9);
 }

@@ -75,6 +75,8 @@ TEST_F(CQHTrataDadosTest, PermissionsComeFromTheBranchMasterWhenItUsesItsOwnTabl
     MestreFilial(0, 20, 0);
     mestre.SetPermiteMultiplasTabelasPreco(1);
     dados.DefineRegistro(0u, mestre);
+    // Master records change through the base's update, which empties the caches.
+    regra.GetConexoes()->LimparBuffer();
     EXPECT_TRUE(regra.PermiteMultiplasTabelasPreco(5));
     EXPECT_FALSE(regra.PermiteTrocarTabelas(5));
     EXPECT_FALSE(regra.PermiteTrocarTabelas(6));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "vbnucleo/acesso/CessaoLote.h"
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/base/PrazoChamada.h"
@@ -196,7 +197,9 @@ long CServidorCupomFiscal::LeLote(uint32_t quantidade, const _REG_QH_POSICAO_CUP
     const uint64_t limite = std::min(orcamento, kOrcamentoMaximoLote);
     uint64_t bytes = 0;
     long aberto = 0;
-    for (uint32_t i = 0; i < quantidade && (i == 0 || bytes < limite); ++i) {
+    // A batch for a peer ends sooner while other calls wait for the server.
+    for (uint32_t i = 0; i < quantidade && (i == 0 || !cessao_lote::Encerra(bytes, limite));
+         ++i) {
         // Positions come grouped by day: the day is looked for once a run.
         if (i == 0 || posicoes[i].DataPosicao != posicoes[i - 1].DataPosicao)
             aberto = AbreDiaLeitura(posicoes[i].DataPosicao, buffer);

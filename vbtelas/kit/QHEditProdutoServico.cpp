@@ -26,7 +26,9 @@ void ModeloEditProdutoServico::SetTipoProdutoServico(uint8_t tipo) {
 
 CQHDadosMestre ModeloEditProdutoServico::LeMestre(int32_t numeroFatal, int32_t linha) {
     CQHDadosMestre mestre;
-    const long s = GetConexoes()->LeMestre(&mestre);
+    // Asked at every leaving of the field and for each item: the facade's
+    // copy, as the record changes only with the base's update.
+    const long s = GetConexoes()->LeBufferMestre(&mestre);
     if (s < 0) ReportaFalha(s, numeroFatal, Fonte(), linha);
     return mestre;
 }

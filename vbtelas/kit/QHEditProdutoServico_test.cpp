@@ -32,6 +32,9 @@ protected:
         mestre.SetTipoCodProdCodigoBarras(static_cast<uint8_t>(tipoCodigo));
         mestre.SetTipoInformacaoCodigoBarras(static_cast<uint8_t>(tipoInformacao));
         dados.DefineRegistro(0u, mestre);
+        // The master record changes through the base's update, which empties
+        // the facade's caches.
+        if (CQHBufferDados* conexoes = m.GetConexoes()) conexoes->LimparBuffer();
     }
     // The product with code 123 and key pointer 7, found by the shown code.
     void ProdutoEncontrado(int64_t precoUnitario) {
