@@ -6,7 +6,7 @@ pacotes=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libssl-dev openssl zlib1g-dev libtinyxml2-dev libsqlite3-dev
   libwxgtk3.2-dev libcairo2-dev libglib2.0-dev xvfb xauth xdotool openbox xdg-utils python3
-  libxml2-utils sqlite3 poppler-utils
+  libxml2-utils sqlite3 poppler-utils faketime
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
 )
 faltando=()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the tests that match a CTest regex with the machine's date moved to
+# each day where a date rule turns (a year's end, a leap day), through
+# libfaketime, on a build already made:
+#   testar_datas.sh <regex> [ctest options…]      e.g. testar_datas.sh dia_fiscal -j4
+# VB_DATAS replaces the days ("yyyy-mm-dd …"). The clock starts at noon of
+# each day and runs on, shared by every process of the run: servers and
+# time-outs need a running clock. Ends non-zero when any day failed.
+set -uo pipefail
+if [ $# -lt 1 ]; then
+  echo "usage: testar_datas.sh <regex> [ctest options…]" >&2
+  exit 2
+fi
+regex=$1
+shift
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+build=${VB_BUILD_DIR:-$raiz/build}
+command -v faketime >/dev/null || { echo "faketime is missing: run scripts/instalar.sh" >&2; exit 2; }
+datas=${VB_DATAS:-"2026-12-30 2026-12-31 2027-01-01 2027-01-05 2028-02-29"}
+cd "$build" || exit 2
+falhas=()
+for data in $datas; do
+  echo "=== $data"
+  # The tick counts and time-outs keep the machine's monotonic clock.
+  if ! FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$data 12:00:00" \
+      ctest --output-on-failure -R "$regex" "$@"; then
+    falhas+=("$data")
+  fi
+done
+if [ ${#falhas[@]} -gt 0 ]; then
+  echo "failed on: ${falhas[*]}" >&2
+  exit 1
+fi
+echo "passed on: $datas"
