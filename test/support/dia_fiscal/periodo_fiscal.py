@@ -93,15 +93,7 @@ def _periodo(dia, prefixo):
             raise _FixtureInesperada("the fixture should hold two days with a Z")
         inicio, fim = dias[0], dias[-1]
         yield Periodo(sitio, empresa, dict(os.environ, VB_REGISTRY=sitio), zs, inicio, fim,
-                      (um_ano_antes(inicio), um_ano_antes(fim)))
-
-
-def um_ano_antes(data):
-    """The same day (yyyymmdd) a year before; a 29/02 is the 28th there."""
-    anterior = data - 10000
-    ano, mes, dia = anterior // 10000, anterior // 100 % 100, anterior % 100
-    bissexto = ano % 4 == 0 and (ano % 100 != 0 or ano % 400 == 0)
-    return anterior - 1 if (mes, dia) == (2, 29) and not bissexto else anterior
+                      (inicio - 10000, fim - 10000))
 
 
 def executa(script, dia, corpo):
