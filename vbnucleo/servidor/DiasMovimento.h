@@ -1,8 +1,10 @@
 #pragma once
-// Movement days (YYYYMMDD) as the searches walk them, one calendar day at a
-// time, and today's date and time by the clock seam.
+// Movement days (YYYYMMDD) as the searches walk them, and today's date and
+// time by the clock seam.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "plataforma/Relogio.h"
 
@@ -10,8 +12,9 @@ namespace dias_movimento {
 
 // The first day that a search without a start date walks.
 inline constexpr uint32_t kPrimeiroDia = 20120101;
-// The last day of the fixed window; a later today extends it.
-inline constexpr uint32_t kUltimoDiaFixo = 20261231;
+// The last day that a search without an end date walks: every day file
+// that exists, whatever the machine's date (a printer's clock may be ahead).
+inline constexpr uint32_t kUltimoDia = 99991231;
 
 inline bool Bissexto(uint32_t ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
 
@@ -60,11 +63,17 @@ inline uint32_t Agora() {
     return static_cast<uint32_t>(agora.hora * 10000 + agora.minuto * 100 + agora.segundo);
 }
 
-// The last day a search without an end date walks: documents of days past
-// the fixed window must not vanish.
-inline uint32_t UltimoDia() {
-    const uint32_t hoje = Hoje();
-    return hoje > kUltimoDiaFixo ? hoje : kUltimoDiaFixo;
+// True for a calendar day of years 1..9999.
+inline bool DiaValido(uint32_t dia) {
+    const uint32_t ano = dia / 10000, mes = dia / 100 % 100, d = dia % 100;
+    return ano >= 1 && ano <= 9999 && mes >= 1 && mes <= 12 && d >= 1 && d <= DiasNoMes(ano, mes);
 }
+
+// The days from inicio to fim, in order, on which the day file
+// prefixo + YYYYMMDD + ".DAT" may stand. A short range gives each calendar day
+// of it (the caller still tests each file); a longer one gives the days whose
+// file the folder lists, so that a walk lasts as long as the files, not the
+// range. A folder that cannot be listed holds no day file.
+std::vector<uint32_t> DiasComArquivo(const std::string& prefixo, uint32_t inicio, uint32_t fim);
 
 }  // namespace dias_movimento

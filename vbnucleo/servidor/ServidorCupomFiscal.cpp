@@ -45,8 +45,6 @@ uint64_t CServidorCupomFiscal::ChaveCupom(uint32_t data, uint32_t posicao) {
     return CQHChaveComposta::CreateChaveComposta(TipoChaveDiaria, kModuloCupom, data, posicao);
 }
 
-uint32_t CServidorCupomFiscal::UltimoDiaBusca() { return dias_movimento::UltimoDia(); }
-
 long CServidorCupomFiscal::GravaCabecalhoCupom(REG_QH_CUPOM* reg, int64_t* posicao,
                                                CQHArqBufferCupom* buffer) {
     CQHGeradorMD5 md5;

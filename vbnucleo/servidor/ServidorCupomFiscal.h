@@ -145,9 +145,6 @@ public:
 
     // The composite key of a coupon position (0 when both fields are 0).
     static uint64_t ChaveCupom(uint32_t data, uint32_t posicao);
-    // The last day that a search without an end date walks: 20261231, or
-    // today when that is later.
-    static uint32_t UltimoDiaBusca();
 
 protected:
     // Drops the kept read buffer with the rest of the session.

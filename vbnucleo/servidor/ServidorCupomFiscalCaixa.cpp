@@ -173,9 +173,10 @@ long CServidorCupomFiscal::BuscaListaMovimentoCaixa(
 
     const uint32_t inicio =
         filtro.DataInicial != 0 ? filtro.DataInicial : dias_movimento::kPrimeiroDia;
-    const uint32_t fim = filtro.DataFinal != 0 ? filtro.DataFinal : dias_movimento::UltimoDia();
+    const uint32_t fim = filtro.DataFinal != 0 ? filtro.DataFinal : dias_movimento::kUltimoDia;
     std::vector<_REG_QH_CUPOM_MOVIMENTO_CAIXAPS> achados;
-    for (uint32_t dia = inicio; dia <= fim; dia = dias_movimento::ProximoDia(dia)) {
+    for (const uint32_t dia : dias_movimento::DiasComArquivo(
+             buffer.Arquivos.GetArqCupomMovimentoCaixa(buffer.Replicado, false), inicio, fim)) {
         if (buffer.ExisteArquivo(kArquivoMovimentoCaixa, static_cast<int32_t>(dia), true) == 0) {
             continue;
         }

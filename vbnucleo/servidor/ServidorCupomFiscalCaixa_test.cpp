@@ -141,6 +141,15 @@ TEST_F(CServidorCupomFiscalCaixa, MovementSearchFilters) {
     f = {};
     f.SomenteNaoIntegradoBaseCentral = 1;
     EXPECT_TRUE(BuscaMovimentos(*servidor, f).empty());
+
+    // A day after today (the printer's clock ahead of the machine's) is found
+    // by a search without an end date, and a range past any calendar answers.
+    servidor->AcumulaMovimentoCaixa(Movimento(1, 50000, kECF, 20270105));
+    f = {};
+    EXPECT_EQ(BuscaMovimentos(*servidor, f).size(), 5u);
+    f.DataInicial = 20270101;
+    f.DataFinal = 0xFFFFFFFFu;
+    EXPECT_EQ(BuscaMovimentos(*servidor, f).size(), 1u);
 }
 
 TEST_F(CServidorCupomFiscalCaixa, ReceivedChequesCarryTheIndexesThatTheWithdrawalUses) {

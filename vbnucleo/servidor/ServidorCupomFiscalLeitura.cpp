@@ -2,8 +2,8 @@
 
 // Reading and search of coupons. Reads take no lock and open the day files
 // for reading (LePonteiros keeps its buffer between calls); a day without
-// a header file is skipped and nothing is created for it. The searches walk the movement days of
-// the filter, else from 20120101 to the later of 20261231 and today.
+// a header file is skipped and nothing is created for it. The searches walk the day files that
+// exist within the filter's movement days, else from 20120101 on, whatever today is.
 
 #include <algorithm>
 #include <cstring>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "plataforma/SistemaArquivos.h"
 #include "vbnucleo/arquivos/QHArqBufferCupom.h"
 #include "vbnucleo/arquivos/StatusArquivos.h"
 #include "vbnucleo/servidor/DiasMovimento.h"
@@ -26,52 +25,6 @@ constexpr uint64_t kArquivoCabecalho = 0x1;
 template <class T>
 T* NovoArray(uint32_t n) {
     return n == 0 ? nullptr : new (std::nothrow) T[n]();
-}
-
-// A walk longer than this lists the folder once for the days that have a
-// header file, instead of looking for the file of every calendar day (a
-// search without movement dates walks some 5,500 days).
-constexpr uint32_t kDiasSemListagem = 62;
-
-// The days from inicio to fim whose header file (prefixo + YYYYMMDD + ".DAT")
-// stands in its folder, in order; false when the folder cannot be listed.
-bool DiasComCabecalho(const std::string& prefixo, uint32_t inicio, uint32_t fim,
-                      std::vector<uint32_t>* dias) {
-    const size_t barra = prefixo.find_last_of('/');
-    const std::string pasta = barra == std::string::npos ? "." : prefixo.substr(0, barra);
-    const std::string nome = barra == std::string::npos ? prefixo : prefixo.substr(barra + 1);
-    std::vector<std::string> nomes;
-    if (!sistemaarquivos::ListaPasta(pasta, &nomes)) return false;
-    for (const std::string& n : nomes) {
-        if (n.size() != nome.size() + 12 || n.compare(0, nome.size(), nome) != 0 ||
-            n.compare(nome.size() + 8, 4, ".DAT") != 0) {
-            continue;
-        }
-        uint32_t dia = 0;
-        bool digitos = true;
-        for (size_t i = nome.size(); i < nome.size() + 8; ++i) {
-            digitos = digitos && n[i] >= '0' && n[i] <= '9';
-            dia = dia * 10 + static_cast<uint32_t>(n[i] - '0');
-        }
-        const uint32_t mes = dia / 100 % 100, d = dia % 100;
-        // Only a calendar day is one the walk would have looked for.
-        if (!digitos || dia < inicio || dia > fim || mes < 1 || mes > 12 || d < 1 ||
-            d > dias_movimento::DiasNoMes(dia / 10000, mes)) {
-            continue;
-        }
-        dias->push_back(dia);
-    }
-    std::sort(dias->begin(), dias->end());
-    return true;
-}
-
-// The number of calendar days from inicio to fim, at most limite + 1.
-uint32_t DiasAte(uint32_t inicio, uint32_t fim, uint32_t limite) {
-    uint32_t n = 0;
-    for (uint32_t dia = inicio; dia <= fim && n <= limite; dia = dias_movimento::ProximoDia(dia)) {
-        ++n;
-    }
-    return n;
 }
 
 }  // namespace
@@ -156,22 +109,13 @@ long CServidorCupomFiscal::BuscaPonteiros(_REG_QH_FILTRO_CUPOMPS filtro,
     uint32_t inicio = filtro.DataMovimentacaoInicial != 0 ? filtro.DataMovimentacaoInicial
                                                           : dias_movimento::kPrimeiroDia;
     uint32_t fim = filtro.DataMovimentacaoFinal != 0 ? filtro.DataMovimentacaoFinal
-                                                     : dias_movimento::UltimoDia();
+                                                     : dias_movimento::kUltimoDia;
     if (filtro.DataPosicao != 0) {
         inicio = std::max(inicio, filtro.DataPosicao);
         fim = std::min(fim, filtro.DataPosicao);
     }
-
-    std::vector<uint32_t> dias;
-    const bool listados =
-        inicio <= fim && DiasAte(inicio, fim, kDiasSemListagem) > kDiasSemListagem &&
-        DiasComCabecalho(buffer.Arquivos.GetArqCupomCupom(buffer.Replicado, false), inicio, fim,
-                         &dias);
-    if (!listados) {
-        for (uint32_t dia = inicio; dia <= fim; dia = dias_movimento::ProximoDia(dia)) {
-            dias.push_back(dia);
-        }
-    }
+    const std::vector<uint32_t> dias = dias_movimento::DiasComArquivo(
+        buffer.Arquivos.GetArqCupomCupom(buffer.Replicado, false), inicio, fim);
 
     std::vector<_REG_QH_POSICAO_CUPOMPS> achados;
     for (const uint32_t dia : dias) {
@@ -335,8 +279,11 @@ long CServidorCupomFiscal::LeUltimoCupomFiscalEmitido(uint32_t data, uint32_t ec
     CQHArqBufferCupom buffer;
     if (const long r = InicializaBuffer(&buffer); r < 0) return r;
 
-    for (uint32_t dia = data; dia >= dias_movimento::kPrimeiroDia;
-         dia = dias_movimento::DiaAnterior(dia)) {
+    const std::vector<uint32_t> dias = dias_movimento::DiasComArquivo(
+        buffer.Arquivos.GetArqCupomCupom(buffer.Replicado, false), dias_movimento::kPrimeiroDia,
+        data);
+    for (auto d = dias.rbegin(); d != dias.rend(); ++d) {
+        const uint32_t dia = *d;
         const long aberto = AbreDiaLeitura(dia, &buffer);
         if (aberto < 0) return aberto;
         if (aberto == 0) continue;

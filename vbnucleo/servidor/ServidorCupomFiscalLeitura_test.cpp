@@ -188,11 +188,16 @@ TEST_F(CServidorCupomFiscalLeitura, RemovedCouponsAreNeverFoundButReadByPosition
     EXPECT_EQ(ultimo.dados.NumeroCOO, 20u);
 }
 
-TEST_F(CServidorCupomFiscalLeitura, SearchWalksTheFilterDaysElseUpToTodayPast2026) {
+TEST_F(CServidorCupomFiscalLeitura, SearchWithoutAnEndDateFindsDaysAfterTodayWhateverTheClock) {
     auto servidor = Servidor();
     const _REG_QH_POSICAO_CUPOMPS antigo = Grava(*servidor, Cupom(30, 20111231));
     Grava(*servidor, Cupom(31, 20270105));
-    EXPECT_TRUE(Busca(*servidor, Filtro()).empty());
+    Grava(*servidor, Cupom(32, 20990228));
+    // The printer's clock ahead of the machine's: its documents are found all the same.
+    relogio_.DefineAgora({2026, 12, 29, 8, 0, 0});
+    EXPECT_EQ(Busca(*servidor, Filtro()), (std::vector<uint32_t>{31, 32}));
+    relogio_.DefineAgora({2027, 1, 6, 8, 0, 0});
+    EXPECT_EQ(Busca(*servidor, Filtro()), (std::vector<uint32_t>{31, 32}));
 
     _REG_QH_FILTRO_CUPOMPS f = Filtro();
     f.DataMovimentacaoInicial = 20111201;
@@ -202,10 +207,29 @@ TEST_F(CServidorCupomFiscalLeitura, SearchWalksTheFilterDaysElseUpToTodayPast202
     EXPECT_EQ(servidor->LePonteiros(1, &antigo, &lido.dados, 0), 0);
     EXPECT_EQ(lido.dados.NumeroCOO, 30u);
 
-    // Under a 2027 clock the coupon of 2027 is found without dates.
-    relogio_.DefineAgora({2027, 1, 6, 8, 0, 0});
-    EXPECT_EQ(Busca(*servidor, Filtro()), std::vector<uint32_t>{31});
-    EXPECT_EQ(CServidorCupomFiscal::UltimoDiaBusca(), 20270106u);
+    // Ends past any calendar, and an inverted range, answer at once.
+    struct Caso {
+        uint32_t inicio, fim;
+        std::vector<uint32_t> coos;
+    } casos[] = {{0, 0xFFFFFFFFu, {31, 32}},
+                 {20270101, 0xFFFFFFFFu, {31, 32}},
+                 {20270106, 99991231, {32}},
+                 {0xFFFFFFF0u, 0xFFFFFFFFu, {}},
+                 {20270106, 20270105, {}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.inicio) + ".." + std::to_string(c.fim));
+        f = Filtro();
+        f.DataMovimentacaoInicial = c.inicio;
+        f.DataMovimentacaoFinal = c.fim;
+        EXPECT_EQ(Busca(*servidor, f), c.coos);
+    }
+
+    // The last coupon up to a day far ahead, or past any calendar.
+    for (const uint32_t dia : {20990301u, 0xFFFFFFFFu}) {
+        CupomPS ultimo{CQHDadosCupom()};
+        EXPECT_EQ(servidor->LeUltimoCupomFiscalEmitido(dia, kECF, &ultimo.dados, 0), 0);
+        EXPECT_EQ(ultimo.dados.NumeroCOO, 32u);
+    }
 }
 
 TEST_F(CServidorCupomFiscalLeitura, LastCouponOfAPrinterUpToADay) {

@@ -39,10 +39,10 @@ long CServidorMapaResumo::GetDataFiltro(const _REG_QH_FILTRO_MAPA_RESUMOPS& filt
     }
     if (*fim == 0) {
         const uint32_t mes = mestre.GetDataVisualizacaoFinal();
-        // Without a month the window reaches today when that is past the fixed end.
+        // Without a month every day file that exists, whatever today is.
         *fim = mes != 0 ? dias_movimento::DiaAnterior(
                               (mes % 100 >= 12 ? (mes / 100 + 1) * 100 + 1 : mes + 1) * 100 + 1)
-                        : dias_movimento::UltimoDia();
+                        : dias_movimento::kUltimoDia;
     }
     return 0;
 }
@@ -71,7 +71,8 @@ long CServidorMapaResumo::BuscaPonteirosGeral(const _REG_QH_FILTRO_MAPA_RESUMOPS
     chaves->clear();
     uint32_t inicio = 0, fim = 0;
     if (const long r = GetDataFiltro(filtro, &inicio, &fim); r < 0) return r;
-    for (uint32_t dia = inicio; dia <= fim; dia = dias_movimento::ProximoDia(dia)) {
+    for (const uint32_t dia : dias_movimento::DiasComArquivo(
+             buffer->Arquivos.GetArqMapaResumo(buffer->Replicado, false), inicio, fim)) {
         if (buffer->ExisteArquivo(0x01, static_cast<int32_t>(dia), true) == 0) continue;
         if (const long r = buffer->AbrirPeriodo(static_cast<int32_t>(dia), 'L', true); r < 0) {
             return r;

@@ -294,7 +294,7 @@ TEST_F(CServidorMapaResumoTeste, DateWindow) {
         {0, 20240110, 20240301, 20240201, 0, 0, 20240110, 20240201},
         {0, 0, 0, 0, 202401, 202402, 20240101, 20240229},
         {0, 0, 0, 0, 0, 202312, 20120101, 20231231},
-        {0, 0, 0, 0, 0, 0, 20120101, 20261231},
+        {0, 0, 0, 0, 0, 0, 20120101, 99991231},
     };
     for (const Caso& c : casos) {
         DefineMestre(c.mestreInicial, c.mestreFinal);
@@ -310,8 +310,8 @@ TEST_F(CServidorMapaResumoTeste, DateWindow) {
     }
 }
 
-TEST_F(CServidorMapaResumoTeste, AMapOf2027IsFoundUnderA2027Clock) {
-    relogio_.DefineAgora({2027, 3, 2, 10, 0, 0});
+// The printer's clock ahead of the machine's (today 14/12/2026).
+TEST_F(CServidorMapaResumoTeste, AMapOfADayAfterTodayIsFound) {
     auto servidor = ServidorMapa();
     const uint64_t chave = GravaMapa(*servidor, Mapa(kECF, 20270301));
     EXPECT_EQ(Busca(*servidor, {}), std::vector<uint64_t>{chave});

@@ -47,10 +47,9 @@ public:
     static constexpr uint32_t kCodigoServidor = 1151;
     // Module of the operator changes' composite keys (day keys).
     static constexpr uint16_t kModuloTrocaOperador = 517;
-    // Bounds of the day searches when a filter gives none; the last day is
-    // the later of this and today.
+    // The first day of a day search whose filter gives none; without a last
+    // day a search walks every day file that exists.
     static constexpr uint32_t kPrimeiroDiaPadrao = 20120101;
-    static constexpr uint32_t kUltimoDiaPadrao = 20261231;
 
     // File kinds of the file transfer.
     enum TipoArquivoTransferencia : uint32_t {
@@ -183,8 +182,6 @@ protected:
     static uint32_t ProximoDia(uint32_t dia);
     // The last day of the month yyyymm.
     static uint32_t UltimoDiaMes(uint32_t mes);
-    // The end of a search with no last day: the later of 20261231 and today.
-    static uint32_t UltimoDiaBusca();
 
 private:
     long InicializarArquivoVersao(const _REG_QH_INICIALIZAPS* inicializa);

@@ -10,6 +10,7 @@
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/base/QHGeradorMD5.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
+#include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -246,13 +247,14 @@ long CServidorMestre::BuscaLogCOO(_REG_QH_FILTRO_LOG_COOPS filtro,
         primeiro = ultimo = controle.DataMovimentacao;
     }
     if (primeiro == 0) primeiro = kPrimeiroDiaPadrao;
-    if (ultimo == 0) ultimo = UltimoDiaBusca();
+    if (ultimo == 0) ultimo = dias_movimento::kUltimoDia;
 
     CQHArqBufferCOO coo;
     if (const long r = InicializaBuffer(&coo); r < 0) return r;
     std::deque<_REG_QH_CTRL_EMISSOR_ECFPS> achados;
     CQHGeradorMD5 md5;
-    for (uint32_t dia = primeiro; dia <= ultimo; dia = ProximoDia(dia)) {
+    for (const uint32_t dia : dias_movimento::DiasComArquivo(
+             coo.Arquivos.GetArqControleCOO(coo.Replicado, false), primeiro, ultimo)) {
         const auto periodo = static_cast<int32_t>(dia);
         if (coo.ExisteArquivo(0x1, periodo, true) == 0) continue;
         if (const long r = coo.AbrirPeriodo(periodo, 'L', true); r < 0) return r;

@@ -151,8 +151,8 @@ TEST_F(CServidorMestreControleECF, LogSearchFilters) {
     }
 }
 
-TEST_F(CServidorMestreControleECF, SearchWithoutLastDayReachesTodayAfter2026) {
-    relogio_.DefineAgora({2027, 3, 2, 9, 0, 0});
+// The printer's clock ahead of the machine's (today 14/12/2026).
+TEST_F(CServidorMestreControleECF, SearchWithoutLastDayFindsDaysAfterToday) {
     CServidorMestre servidor;
     ASSERT_EQ(servidor.Inicializa(kEmpresa, 1, 1), 0);
     ASSERT_EQ(servidor.GravaControleECF("S", Evento("S", 20270301, 9)), 0);

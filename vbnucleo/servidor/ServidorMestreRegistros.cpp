@@ -73,8 +73,6 @@ uint32_t CServidorMestre::UltimoDiaMes(uint32_t mes) {
     return mes * 100 + static_cast<unsigned>(fim.day());
 }
 
-uint32_t CServidorMestre::UltimoDiaBusca() { return std::max(kUltimoDiaPadrao, Hoje()); }
-
 void CServidorMestre::RegToPs(const REG_QH_MESTRE& origem, _REG_QH_MESTREPS* ps) {
     _REG_QH_MESTREPS& destino = *ps;
     std::memcpy(destino.Reservado0, &origem.CodigoCliente, sizeof destino.Reservado0);

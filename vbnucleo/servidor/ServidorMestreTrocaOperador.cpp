@@ -11,6 +11,7 @@
 #include "vbnucleo/base/QHArqMarca.h"
 #include "vbnucleo/registros/QHDadosEmissorECF.h"
 #include "vbnucleo/registros/QHDadosMestre.h"
+#include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbnucleo/servidor/ServidorMestre.h"
 #include "vbnucleo/servidor/StatusServidor.h"
 
@@ -196,7 +197,7 @@ long CServidorMestre::GetDataFiltro(const _REG_QH_FILTRO_TROCA_OPERADORPS& filtr
     }
     if (*fim == 0) {
         const uint32_t mes = mestre.GetDataVisualizacaoFinal();
-        *fim = mes != 0 ? UltimoDiaMes(mes) : UltimoDiaBusca();
+        *fim = mes != 0 ? UltimoDiaMes(mes) : dias_movimento::kUltimoDia;
     }
     return 0;
 }
@@ -223,7 +224,8 @@ long CServidorMestre::BuscaPonteirosTrocaOperador(CQHArqBufferTrocaOperador* buf
                                                   std::vector<uint64_t>* chaves) {
     uint32_t inicio = 0, fim = 0;
     if (const long r = GetDataFiltro(filtro, &inicio, &fim); r < 0) return r;
-    for (uint32_t dia = inicio; dia <= fim; dia = ProximoDia(dia)) {
+    for (const uint32_t dia : dias_movimento::DiasComArquivo(
+             buffer->Arquivos.GetArqTrocaOperador(buffer->Replicado, false), inicio, fim)) {
         const auto periodo = static_cast<int32_t>(dia);
         if (buffer->ExisteArquivo(0x1, periodo, true) == 0) continue;
         if (const long r = buffer->AbrirPeriodo(periodo, 'L', true); r < 0) return r;

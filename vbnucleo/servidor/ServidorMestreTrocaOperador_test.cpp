@@ -173,8 +173,8 @@ TEST_F(CServidorMestreTrocaOperador, SearchDaysComeFromTheMasterMonthsWhenTheFil
     EXPECT_EQ(chaves.Quantidade, 0u);
 }
 
-TEST_F(CServidorMestreTrocaOperador, SearchWithoutLastDayReachesTodayAfter2026) {
-    relogio_.DefineAgora({2027, 1, 20, 9, 0, 0});
+// The printer's clock ahead of the machine's (today 14/12/2026).
+TEST_F(CServidorMestreTrocaOperador, SearchWithoutLastDayFindsDaysAfterToday) {
     CServidorMestre servidor;
     ASSERT_EQ(servidor.Inicializa(kEmpresa, 1, 1), 0);
     ASSERT_EQ(servidor.GravaTrocaOperador(0, Troca(1, 20270115, 5), nullptr), 0);

@@ -64,13 +64,18 @@ def zs_da_fita(fita):
     return zs
 
 
+# How many years before the fixture period its empty period lies.
+ANOS_VAZIO = 8
+
+
 class _FixtureInesperada(Exception):
     """The fixture is not the period the scripts are written for."""
 
 
 # env: the environment whose VB_REGISTRY is the copy; inicio, fim: the first
-# and last days of sales (yyyymmdd); vazio: the same period a year before,
-# with no coupon, invoice or Z.
+# and last days of sales (yyyymmdd); vazio: the same days eight years before
+# (a leap day stays one), with no coupon, invoice or Z whatever today is (the
+# ERP's demo invoices stand at fixed dates of 2026).
 Periodo = collections.namedtuple("Periodo", "sitio empresa env zs inicio fim vazio")
 
 
@@ -93,7 +98,7 @@ def _periodo(dia, prefixo):
             raise _FixtureInesperada("the fixture should hold two days with a Z")
         inicio, fim = dias[0], dias[-1]
         yield Periodo(sitio, empresa, dict(os.environ, VB_REGISTRY=sitio), zs, inicio, fim,
-                      (inicio - 10000, fim - 10000))
+                      (inicio - ANOS_VAZIO * 10000, fim - ANOS_VAZIO * 10000))
 
 
 def executa(script, dia, corpo):
