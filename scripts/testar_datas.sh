@@ -21,9 +21,7 @@ cd "$build" || exit 2
 falhas=()
 for data in $datas; do
   echo "=== $data"
-  # The tick counts and time-outs keep the machine's monotonic clock.
-  if ! FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$data 12:00:00" \
-      ctest --output-on-failure -R "$regex" "$@"; then
+  if ! faketime "$data 12:00:00" ctest --output-on-failure -R "$regex" "$@"; then
     falhas+=("$data")
   fi
 done
