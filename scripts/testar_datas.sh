@@ -18,6 +18,20 @@ build=${VB_BUILD_DIR:-$raiz/build}
 command -v faketime >/dev/null || { echo "faketime is missing: run scripts/instalar.sh" >&2; exit 2; }
 datas=${VB_DATAS:-"2026-12-30 2026-12-31 2027-01-01 2027-01-05 2028-02-29"}
 cd "$build" || exit 2
+# A real change of date leaves the monotonic clock alone, and the programs'
+# timed waits (futexes, gRPC) take it from the kernel: it stays real. This
+# libfaketime then fails Python's sleeps on it (EINVAL), so Python sleeps
+# through select() in these runs.
+calco=$(mktemp -d)
+trap 'rm -rf "$calco"' EXIT
+cat > "$calco/sitecustomize.py" <<'FIM'
+import select, time
+def _dorme(segundos):
+    if segundos > 0:
+        select.select([], [], [], segundos)
+time.sleep = _dorme
+FIM
+export FAKETIME_DONT_FAKE_MONOTONIC=1 PYTHONPATH="$calco${PYTHONPATH:+:$PYTHONPATH}"
 falhas=()
 for data in $datas; do
   echo "=== $data"
