@@ -21,9 +21,9 @@ cd "$build" || exit 2
 # A real change of date leaves the monotonic clock alone, and the programs'
 # timed waits (futexes, gRPC) take it from the kernel: it stays real. This
 # libfaketime then fails Python's sleeps on it (EINVAL), so Python sleeps
-# through select() in these runs. The kernel stamps files in real time:
-# stat() answers those stamps as they are, not shifted. (A test that compares
-# a file written during the run with the clock still sees them apart.)
+# through select() in these runs. The kernel stamps files in real time and
+# libfaketime shifts what stat() answers: a test that compares a file written
+# during the run with the clock may still see the two apart.
 calco=$(mktemp -d)
 trap 'rm -rf "$calco"' EXIT
 cat > "$calco/sitecustomize.py" <<'FIM'
@@ -33,7 +33,7 @@ def _dorme(segundos):
         select.select([], [], [], segundos)
 time.sleep = _dorme
 FIM
-export FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 PYTHONPATH="$calco${PYTHONPATH:+:$PYTHONPATH}"
+export FAKETIME_DONT_FAKE_MONOTONIC=1 PYTHONPATH="$calco${PYTHONPATH:+:$PYTHONPATH}"
 falhas=()
 for data in $datas; do
   echo "=== $data"
