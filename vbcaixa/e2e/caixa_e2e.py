@@ -35,30 +35,42 @@ class Tela:
         os.makedirs(self.fb)
         self.gerenciador = None
         leitura, escrita = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(escrita), "-screen", "0", tamanho + "x24",
-             "-fbdir", self.fb, "-nolisten", "tcp"],
-            pass_fds=[escrita], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        registro = os.path.join(pasta, "xvfb.log")
+        with open(registro, "w") as saida:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(escrita), "-screen", "0", tamanho + "x24",
+                 "-fbdir", self.fb, "-nolisten", "tcp"],
+                pass_fds=[escrita], stdout=saida, stderr=subprocess.STDOUT)
         os.close(escrita)
-        pronto, _, _ = select.select([leitura], [], [], 30)
-        if not pronto:
-            raise Falha("Xvfb did not start")
-        numero = os.read(leitura, 16).decode().strip()
+        # A loaded machine may hold back a starting program for long.
+        pronto, _, _ = select.select([leitura], [], [], LIMITE)
+        numero = os.read(leitura, 16).decode().strip() if pronto else ""
+        if not numero:
+            estado = self.xvfb.poll()
+            raise Falha("Xvfb did not say its display within %d s (%s); its messages: %s"
+                        % (LIMITE, "still running" if estado is None else "ended with %d" % estado,
+                           ultimas_linhas(registro)))
         # The server may write its number to the pipe more than once and
         # ends when it cannot: the read end stays open while it runs.
         self.pipe = leitura
         self.display = ":" + numero
         # Take the display once clients connect to it several times in a row.
-        seguidas = 0
-        for _ in range(100):
+        seguidas = [0]
+        ultima = ["(not asked yet)"]
+
+        def conecta():
             r = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env(),
-                               capture_output=True)
-            seguidas = seguidas + 1 if r.returncode == 0 else 0
-            if seguidas == 3:
-                break
-            time.sleep(0.1)
-        else:
-            raise Falha("no client could connect to the virtual display " + self.display)
+                               capture_output=True, text=True)
+            ultima[0] = "exit %d: %s" % (r.returncode, (r.stdout + r.stderr).strip())
+            seguidas[0] = seguidas[0] + 1 if r.returncode == 0 else 0
+            if self.xvfb.poll() is not None:
+                raise Falha("Xvfb on %s ended with %d; its messages: %s"
+                            % (self.display, self.xvfb.returncode, ultimas_linhas(registro)))
+            return seguidas[0] == 3
+        espera("a client to connect to the virtual display %s three times in a row"
+               % self.display, conecta,
+               visto=lambda: "xdotool getdisplaygeometry %s; Xvfb's messages: %s"
+               % (ultima[0], ultimas_linhas(registro)))
 
     def env(self):
         e = dict(os.environ)
@@ -145,12 +157,34 @@ class Tela:
 
     def inicia_gerenciador(self):
         """A light window manager (openbox) on the display, as a shop's
-        machine has one: title bars, the focus it gives, its work area."""
-        self.gerenciador = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        espera("the window manager", lambda: subprocess.run(
-            ["xdotool", "get_num_desktops"], env=self.env(), capture_output=True).returncode == 0,
-            30)
+        machine has one: title bars, the focus it gives, its work area. It is
+        up once it answers for the screen's desktops; one that ends first, or
+        never answers, is reported with its own messages and xdotool's last
+        answer."""
+        registro = os.path.join(os.path.dirname(self.fb), "openbox.log")
+        with open(registro, "w") as saida:
+            self.gerenciador = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                                stdout=saida, stderr=subprocess.STDOUT)
+        ultima = ["(not asked yet)"]
+
+        def respondeu():
+            r = subprocess.run(["xdotool", "get_num_desktops"], env=self.env(),
+                               capture_output=True, text=True)
+            ultima[0] = "exit %d: %s" % (r.returncode, (r.stdout + r.stderr).strip())
+            if r.returncode == 0:
+                return True
+            if self.gerenciador.poll() is not None:
+                raise Falha("openbox ended with %d before it answered (xdotool: %s); its "
+                            "messages: %s" % (self.gerenciador.returncode, ultima[0],
+                                              ultimas_linhas(registro)))
+            return False
+
+        # A loaded machine may hold back a starting program for long: the
+        # bound of any visible state.
+        espera("the window manager (openbox, pid %d) to answer xdotool get_num_desktops"
+               % self.gerenciador.pid, respondeu,
+               visto=lambda: "xdotool %s; openbox still running; its messages: %s"
+               % (ultima[0], ultimas_linhas(registro)))
 
     def fecha(self):
         if self.gerenciador is not None:
@@ -185,14 +219,29 @@ def processos_do_grupo(grupo):
     return [pid for pid, _, campos in processos() if campos[0] != "Z" and int(campos[2]) == grupo]
 
 
-def espera(descricao, condicao, limite=LIMITE):
+def ultimas_linhas(arquivo, quantas=10):
+    """The last lines of a program's log, on one line, or why there are none."""
+    try:
+        with open(arquivo, errors="replace") as f:
+            linhas = f.read().splitlines()[-quantas:]
+    except OSError as erro:
+        return "(%s)" % erro
+    return " | ".join(linhas) if linhas else "(none)"
+
+
+def espera(descricao, condicao, limite=LIMITE, visto=None):
+    """Polls condicao until it holds; a time-out says what was awaited, for
+    how long, and (with visto) what was seen last."""
     fim = time.monotonic() + limite
     while time.monotonic() < fim:
         valor = condicao()
         if valor:
             return valor
         time.sleep(0.2)
-    raise Falha("timed out waiting for: " + descricao)
+    texto = "timed out waiting for: %s (%d s)" % (descricao, limite)
+    if visto is not None:
+        texto += "; last seen: " + visto()
+    raise Falha(texto)
 
 
 class Caixa:

@@ -727,6 +727,9 @@ bool CServidorCanal::Inicia(std::string* motivo) {
     construtor.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, ms(&C::keepAliveEsperaMs));
     // Keep-alive pings go on while a call waits for its request.
     construtor.AddChannelArgument(GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0);
+    // A port another server listens on is refused, never shared: the
+    // clients' connections would go to either of the two.
+    construtor.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
     construtor.RegisterService(m_impl.get());
     m_impl->servidor = construtor.BuildAndStart();
     if (!m_impl->servidor || m_impl->porta == 0) {

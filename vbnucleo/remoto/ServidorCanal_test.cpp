@@ -76,6 +76,27 @@ protected:
     CFachadaTeste segundo;
 };
 
+// The fault: a second server started on the port another one listens on
+// said it listened there too (the port was shared), and the clients'
+// connections went to either at random: logins on the one without the
+// session, calls on the other company. Now it does not start.
+TEST_F(ServidorCanal, UmSegundoServidorNaMesmaPortaNaoInicia) {
+    CertificadoTeste certificado;
+    ConfiguracaoCanal configuracao;
+    configuracao.porta = static_cast<uint32_t>(servidor->Porta());
+    CServidorCanal outro(configuracao, certificado.certificado, certificado.chave,
+                         [d = dados, u = usuarios] {
+                             return std::make_unique<CAcessoLoginTeste>(d, u);
+                         });
+    std::string motivo;
+    EXPECT_FALSE(outro.Inicia(&motivo)) << "port " << configuracao.porta << " taken twice";
+    EXPECT_NE(motivo.find(std::to_string(configuracao.porta)), std::string::npos) << motivo;
+    // The first one still answers.
+    fachada.Inicializa(DadosInicializa(""), false);
+    T_Lista<CQHDadosBaseDados> empresas;
+    EXPECT_EQ(fachada.GetListaEmpresas(&empresas), 0);
+}
+
 TEST_F(ServidorCanal, OLoginAbreUmaSessaoEOUsuarioVoltaSemSenha) {
     fachada.Inicializa(DadosInicializa(""), false);
     CQHDadosUsuario usuario;

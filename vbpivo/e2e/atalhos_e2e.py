@@ -112,11 +112,13 @@ def main():
     if preparo is None:
         return 77
     args, pasta, tela = preparo
-    tela.inicia_gerenciador()
     s = Pivo(args, tela, pasta)
     caixa = Pivo(args, tela, pasta)  # a second run on the same site
     etapa = "start"
     try:
+        etapa = "the window manager"
+        tela.inicia_gerenciador()
+
         etapa = "the launcher on a fresh site and the login"
         s.inicia_com()
         s.aceita_identificacao()

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,21 +55,33 @@ protected:
         return Outro;
     }
 
+    // Why a call of the facade failed: its status and the server's answer.
+    static std::string Porque(long status, CQHAcesso& fachada) {
+        const CQHDadosErro& erro = *fachada.GetUltimoErro();
+        std::ostringstream texto;
+        texto << "status 0x" << std::hex << static_cast<uint32_t>(status) << ", error 0x"
+              << static_cast<uint32_t>(erro.GetHr()) << std::dec << " message "
+              << erro.GetCodigoErro() << " server " << erro.GetCodigoServidor() << " \""
+              << erro.GetMensagemErro() << '"';
+        return texto.str();
+    }
+
     // A till in a process of its own: logs in and says it is ready; at the
-    // go takes the DAV and writes what that ended in to `arquivo` before
-    // saying so; at the next go gives its reservation back when it had
-    // one (as a till that refuses the document), else tries again. The exit
-    // code is the second step's result.
+    // go takes the DAV and writes what that ended in to `arquivo` (and, when
+    // its login was refused, why) before saying so; at the next go gives its
+    // reservation back when it had one (as a till that refuses the document),
+    // else tries again. The exit code is the second step's result.
     static std::unique_ptr<Filho> Caixa(const std::string& apelido, const std::string& senha,
                                         uint64_t chave, const std::string& arquivo) {
         return std::make_unique<Filho>([=](Filho& eu) {
             CInstalaRemoto remoto;
             CFachadaTeste fachada;
             const long login = Entra(fachada, apelido, senha, CPreparaDemo::kEmpresa);
+            const std::string porque = login < 0 ? Porque(login, fachada) : std::string();
             eu.Sinaliza();
             if (!eu.Aguarda()) return static_cast<int>(Outro);
             const Resultado primeira = login < 0 ? SemLogin : Reserva(fachada, chave);
-            std::ofstream(arquivo) << static_cast<int>(primeira) << '\n';
+            std::ofstream(arquivo) << static_cast<int>(primeira) << ' ' << porque << '\n';
             eu.Sinaliza();
             if (!eu.Aguarda() || primeira == SemLogin) return static_cast<int>(Outro);
             if (primeira != Levou) return static_cast<int>(Reserva(fachada, chave));
@@ -77,9 +91,13 @@ protected:
                     : Devolveu);
         });
     }
-    static int LeResultado(const std::string& arquivo) {
+    // What the till wrote: its first result, and the rest of its line (why
+    // its login was refused); -1 when it wrote nothing.
+    static int LeResultado(const std::string& arquivo, std::string* porque) {
         int r = -1;
-        std::ifstream(arquivo) >> r;
+        std::ifstream entrada(arquivo);
+        entrada >> r;
+        std::getline(entrada >> std::ws, *porque);
         return r;
     }
 };
@@ -98,8 +116,28 @@ TEST_F(ProgramaServidorReservaPVDAV, DoisCaixasReservamOMesmoDAVEUmSoLeva) {
     // waiting.
     for (auto& caixa : caixas) EXPECT_TRUE(caixa->Aguarda());
     for (auto& caixa : caixas) caixa->Sinaliza();
-    for (auto& caixa : caixas) EXPECT_TRUE(caixa->Aguarda());
-    const int resultados[] = {LeResultado(arquivos[0]), LeResultado(arquivos[1])};
+    bool escreveram[2] = {};
+    for (int i = 0; i < 2; ++i) escreveram[i] = caixas[i]->Aguarda();
+    const char* const apelidos[] = {"SUPERVISOR", "CAIXA"};
+    int resultados[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string porque;
+        resultados[i] = LeResultado(arquivos[i], &porque);
+        // Why a till failed comes first: a refused login, or a till that
+        // ended before it wrote.
+        if (!escreveram[i]) {
+            ADD_FAILURE() << "till " << apelidos[i] << " ended before its result ("
+                          << (caixas[i]->Termina(), caixas[i]->Fim()) << ")";
+        } else if (resultados[i] == SemLogin) {
+            ADD_FAILURE() << "till " << apelidos[i] << ": login refused: " << porque;
+        }
+    }
+    if (!escreveram[0] || !escreveram[1]) {
+        // The one still there has its last go, so that it ends.
+        for (int i = 0; i < 2; ++i)
+            if (escreveram[i]) caixas[i]->Sinaliza();
+        return;
+    }
     std::vector<int> ordenados(std::begin(resultados), std::end(resultados));
     std::sort(ordenados.begin(), ordenados.end());
     EXPECT_EQ(ordenados, (std::vector<int>{Levou, JaReservado}));

@@ -167,9 +167,12 @@ TEST(CProcessManager, ASecondProcessAnswersARaiseRequest) {
         ativacao.Para();
         return ativado ? 7 : 2;
     });
-    ASSERT_TRUE(filho.Aguarda());
+    // A child that could not listen ends with 1 before it writes.
+    ASSERT_TRUE(filho.Aguarda()) << "the child ended first (" << (filho.Termina(), filho.Fim())
+                                 << ")";
     uint32_t pid = 0;
     std::ifstream(arquivoPid) >> pid;
+    ASSERT_NE(pid, 0u) << "no pid in " << arquivoPid;
     CProcessManager processos;
     EXPECT_TRUE(processos.AtivaJanelaProcesso(pid));
     EXPECT_FALSE(processos.AtivaJanelaProcesso(static_cast<uint32_t>(getpid())));  // nobody listens
