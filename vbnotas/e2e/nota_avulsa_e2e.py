@@ -32,8 +32,8 @@ from pivo_e2e import Pivo  # noqa: E402
 # The tool bar's "Incluir" and the form's OK (read from the frame's screen).
 FERRAMENTA_INCLUIR = (110, 45)
 BOTAO_OK = (658, 519)
-# The receipts page's form of payment, at the fold of the pages' pane.
-CAMPO_FORMA = (330, 491)
+# The receipts page's form of payment, on the row of its value.
+CAMPO_FORMA = (562, 464)
 # An empty spot of the tree pane, below its nodes.
 TREE_VAZIA = (90, 560)
 
