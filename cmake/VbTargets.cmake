@@ -80,7 +80,8 @@ endfunction()
 # chains of the suite. VB_E2E_PISTA2 lists the tests of the second lane,
 # chosen so the two lanes take about the same time.
 set(VB_E2E_PISTA2 vbresumo_e2e vbcaixa_menufiscal_e2e vbcaixa_relatorios_e2e vbnotas_e2e
-    davcomum_pvdav_faturado_e2e vbcaixa_posicao_e2e vboficina_e2e)
+    davcomum_pvdav_faturado_e2e vbcaixa_posicao_e2e vboficina_e2e vbpivo_operador_e2e
+    vbcaixa_cartao_cancelado_e2e vbcaixa_recuperacao_e2e)
 function(vb_e2e name)
     set(trava vb_e2e_1)
     if(name IN_LIST VB_E2E_PISTA2)
