@@ -1,6 +1,9 @@
 #include "vbtelas/venda/QHGridChequeCupomFiscal.h"
 
+#include <algorithm>
+
 #include "vbnucleo/base/FuncoesValor.h"
+#include "vbtelas/kit/LarguraColunas.h"
 
 namespace {
 constexpr uint8_t kTipoCheque = 2;
@@ -81,7 +84,12 @@ bool CQHGridChequeCupomFiscal::AtualizaLinhas() {
 
 void CQHGridChequeCupomFiscal::AjustaColunas() {
     const wxSize t = GetClientSize();
-    SetDefaultRowSize(t.GetHeight() / 6, true);
+    // Rows as high as their font at least: the till's screen makes the grid
+    // short, and a sixth of it left the text cut at the row's foot.
+    const wxFont fonte = GetDefaultCellFont();
+    int texto = 0;
+    GetTextExtent("0/", nullptr, &texto, nullptr, nullptr, &fonte);
+    SetDefaultRowSize(std::max(t.GetHeight() / 6, texto + 2 * kMargemCelulaGrade), true);
     const double percentuais[] = {0.15, 0.30, 0.40};
     for (int c = 0; c < GetNumberCols() && c < 3; ++c)
         SetColSize(GetColAt(c), static_cast<int>(t.GetWidth() * percentuais[c]));

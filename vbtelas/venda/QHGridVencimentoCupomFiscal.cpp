@@ -1,6 +1,9 @@
 #include "vbtelas/venda/QHGridVencimentoCupomFiscal.h"
 
+#include <algorithm>
+
 #include "vbnucleo/base/QHDataEx.h"
+#include "vbtelas/kit/LarguraColunas.h"
 
 CQHGridVencimentoCupomFiscal::CQHGridVencimentoCupomFiscal(wxWindow* pai, wxWindowID id)
     : CQHGridRegistros(pai, id, "GridVencimentoCupomFiscal", Colunas()) {
@@ -63,7 +66,12 @@ bool CQHGridVencimentoCupomFiscal::AtualizaLinhas() {
 
 void CQHGridVencimentoCupomFiscal::AjustaColunas() {
     const wxSize t = GetClientSize();
-    SetDefaultRowSize(t.GetHeight() / 6, true);
+    // Rows as high as their font at least: the till's screen makes the grid
+    // short, and a sixth of it left the text cut at the row's foot.
+    const wxFont fonte = GetDefaultCellFont();
+    int texto = 0;
+    GetTextExtent("0/", nullptr, &texto, nullptr, nullptr, &fonte);
+    SetDefaultRowSize(std::max(t.GetHeight() / 6, texto + 2 * kMargemCelulaGrade), true);
     if (GetNumberCols() > 0) SetColSize(GetColAt(0), static_cast<int>(t.GetWidth() * 0.85));
 }
 

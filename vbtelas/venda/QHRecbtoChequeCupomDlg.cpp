@@ -39,7 +39,7 @@ const Rotulo kRotulos[] = {
     {13313, "Banco:", 7, 100, 50},      {13314, "Agência:", 120, 100, 50},
     {13315, "Conta:", 7, 122, 50},      {13316, "Número:", 170, 122, 50},
     {13317, "Série:", 7, 144, 50},      {13318, "Valor:", 120, 144, 50},
-    {13322, "Emissão:", 7, 166, 50},    {13319, "Vencto:", 120, 166, 50},
+    {13322, "Emissão:", 7, 166, 50},    {13319, "Vencto:", 134, 166, 40},
     {13320, "Tel.:", 7, 188, 50},       {13334, "CPF/CNPJ:", 170, 188, 50},
     {13331, "Msg:", 7, 210, 50},        {13332, "Titular:", 7, 232, 50},
     {13333, "Favorecido:", 7, 254, 50},
@@ -50,8 +50,8 @@ struct Campo {
 };
 const Campo kTextos[] = {
     {13297, 60, 100, 50},  {13298, 175, 100, 70}, {13299, 250, 100, 20}, {13300, 60, 122, 80},
-    {13301, 145, 122, 20}, {13302, 225, 122, 70}, {13324, 85, 188, 80},  {13327, 60, 210, 274},
-    {13328, 60, 232, 274}, {13329, 60, 254, 274},
+    {13301, 145, 122, 20}, {13302, 225, 122, 70}, {13324, 85, 188, 80},  {13327, 60, 210, 308},
+    {13328, 60, 232, 308}, {13329, 60, 254, 308},
 };
 const Campo kValores[] = {
     {13294, 60, 7, 100},   {13295, 225, 7, 70},  {13303, 60, 144, 55},
@@ -104,8 +104,9 @@ void CQHRecbtoChequeCupomDlg::Protege(F&& f) {
 
 void CQHRecbtoChequeCupomDlg::CriaControles() {
     SetTitle("Recebimento de Cheques");
-    // Wider than the design, so that six buttons hold their texts side by side.
-    SetClientSize(RetanguloDlg(this, 0, 0, 341, 262).GetSize());
+    // Wider than the design, so that six buttons hold their texts side by
+    // side and the CPF/CNPJ its mask.
+    SetClientSize(RetanguloDlg(this, 0, 0, 375, 262).GetSize());
     const wxFont rotulos = FonteArial(20), campos = FonteArial(22),
                  botoes = FonteArial(kAlturaFonteBotoes);
     auto poe = [&](wxWindow* j, int x, int y, int cx, int cy, const wxFont& fonte) {
@@ -125,20 +126,21 @@ void CQHRecbtoChequeCupomDlg::CriaControles() {
         poe(e, c.x, c.y, c.cx, 14, campos);
         m_textos[c.id] = e;
     }
+    // The dates and the CNPJ whole in the fields' font.
     m_emissao = new CQHEditData(this, 13321);
-    poe(m_emissao, 60, 166, 55, 14, campos);
+    poe(m_emissao, 60, 166, 70, 14, campos);
     m_vencimento = new CQHEditData(this, 13305);
     poe(m_vencimento, 175, 166, 70, 14, campos);
     m_tipo = new wxChoice(this, 13335);
     poe(m_tipo, 225, 188, 28, 14, campos);
     m_cpfCnpj = new CQHEditMascara(this, 13326);
-    poe(m_cpfCnpj, 256, 188, 78, 14, campos);
+    poe(m_cpfCnpj, 256, 188, 112, 14, campos);
     m_parcelas = new CQHGridVencimentoCupomFiscal(this, 13325);
     m_parcelas->SetSize(RetanguloDlg(this, 7, 26, 80, 56));
     m_cheques = new CQHGridChequeCupomFiscal(this, 13296);
-    m_cheques->SetSize(RetanguloDlg(this, 92, 26, 242, 56));
+    m_cheques->SetSize(RetanguloDlg(this, 92, 26, 276, 56));
     for (const Botao& b : kBotoes) poe(new wxButton(this, b.id, b.texto), b.x, 278, 52, 16, botoes);
-    poe(new wxButton(this, IDCANCEL, "Fechar (ESC)"), 282, 278, 52, 16, GetFont());
+    poe(new wxButton(this, IDCANCEL, "Fechar (ESC)"), 316, 278, 52, 16, GetFont());
 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnClickedBtnAdicionar(); }, 13306);
@@ -191,7 +193,7 @@ void CQHRecbtoChequeCupomDlg::DistribuiBotoes() {
     const size_t comandos = botoes.size();
     if (auto* fechar = dynamic_cast<wxButton*>(FindWindow(IDCANCEL))) botoes.push_back(fechar);
     if (botoes.empty()) return;
-    const wxRect linha = RetanguloDlg(this, 7, Linha(278), 327, 16);
+    const wxRect linha = RetanguloDlg(this, 7, Linha(278), 361, 16);
     const int espaco = RetanguloDlg(this, 0, 0, 3, 1).GetWidth();
     const int disponivel = linha.GetWidth() - espaco * static_cast<int>(botoes.size() - 1);
     // A button's width is its caption's and the borders of its look.

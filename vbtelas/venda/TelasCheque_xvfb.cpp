@@ -7,9 +7,13 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include "test/support/ConferenciaTelaTeste.h"
 #include "test/support/PrincipalWx.h"
@@ -23,18 +27,54 @@
 #include "vbtelas/kit/QHEditMascara.h"
 #include "vbtelas/kit/QHEditValor.h"
 #include "vbtelas/venda/ChequeTeste.h"
+#include "vbtelas/venda/DialogosModaisTeste.h"
 #include "vbtelas/venda/QHGridRetiradaCheques.h"
 #include "vbtelas/venda/QHGridVencimentoCupomFiscal.h"
 #include "vbtelas/venda/QHLeituraChequeDlg.h"
 #include "vbtelas/venda/QHRecbtoChequeCupomDlg.h"
 #include "vbtelas/venda/QHRetiradaChequesDlg.h"
 #include "vbtelas/venda/QHTelaEmissaoCupomWx.h"
-#include "vbtelas/venda/DialogosModaisTeste.h"
 #include "vbtelas/venda/TelasCheque.h"
 
 namespace {
 
 using Motor = CQHControleEmissaoCupomFiscal;
+
+// What the kit's check leaves out: the text a masked edit shows within its
+// frame, and a grid's rows as high as their text below its header.
+std::string EditsEGradesCortados(wxWindow* janela) {
+    std::ostringstream faltas;
+    for (wxWindow* filho : janela->GetChildren()) {
+        if (!filho->IsShown()) continue;
+        // The masked edits (dates, CPF/CNPJ) show their whole text or mask.
+        if (auto* e = dynamic_cast<CQHEditMascara*>(filho)) {
+            const int precisa = e->GetSizeFromTextSize(e->GetTextExtent(e->GetValue()).x).x;
+            if (precisa > e->GetSize().x)
+                faltas << "edit " << e->GetId() << " '" << TextoDeWx(e->GetValue()) << "' needs "
+                       << precisa << ", has " << e->GetSize().x << "\n";
+        }
+        if (auto* g = dynamic_cast<wxGrid*>(filho)) {
+            const int texto = g->GetCharHeight();
+            int textoCelula = 0, textoCabecalho = 0;
+            const wxFont celula = g->GetDefaultCellFont(), cabecalho = g->GetLabelFont();
+            g->GetTextExtent("0/", nullptr, &textoCelula, nullptr, nullptr, &celula);
+            g->GetTextExtent("V", nullptr, &textoCabecalho, nullptr, nullptr, &cabecalho);
+            const int alturaCelula = std::max(texto, textoCelula);
+            const int visivel = g->GetClientSize().y - g->GetColLabelSize();
+            if (g->GetColLabelSize() < textoCabecalho)
+                faltas << "grid " << g->GetId() << " header " << g->GetColLabelSize()
+                       << " high for its text of " << textoCabecalho << "\n";
+            for (int l = 0; l < g->GetNumberRows(); ++l) {
+                const wxRect r = g->CellToRect(l, 0);
+                if (r.height < alturaCelula || (l == 0 && r.GetBottom() >= visivel))
+                    faltas << "grid " << g->GetId() << " row " << l << " " << r.height
+                           << " high at " << r.y << " of " << visivel << " for its text of "
+                           << alturaCelula << "\n";
+            }
+        }
+    }
+    return faltas.str();
+}
 
 class TelasChequeXvfb : public ChequeTeste {
 protected:
@@ -113,7 +153,7 @@ TEST_F(TelasChequeXvfb, ReceiptFitsTheTillsScreenWithEveryTextWhole) {
         r->CpfCnpj()->SetText("12.345.678/0001-95");
         for (int id : {13321, 13305})
             if (auto* data = dynamic_cast<CQHEditData*>(d.FindWindow(id))) data->SetData(20261229);
-        falhas = ConfereTela(&d, kTelaCaixa, "recebimento_cheque");
+        falhas = ConfereTela(&d, kTelaCaixa, "recebimento_cheque") + EditsEGradesCortados(&d);
     });
     EXPECT_TRUE(Paga(kCheque)) << Erro();
     EXPECT_EQ(falhas, "");
