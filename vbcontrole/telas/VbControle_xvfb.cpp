@@ -26,6 +26,7 @@
 #include "vbnucleo/base/VarMoeda.h"
 #include "vbnucleo/registros/QHDadosControleEmissorECF.h"
 #include "vbpivo/logica/PosicaoPivo.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHGridLogCOO.h"
 #include "vbtelas/kit/QHZVStatusBar.h"
 
@@ -125,6 +126,26 @@ protected:
 // the whole COO-log panel, "Fechar (ESC)" and the grid's columns.
 TEST_F(VbControleMolduraXvfb, FirstPlacementShowsThePanelWhole) {
     EXPECT_EQ(ConfereTela(moldura, kTelaEscritorio, "vbcontrole"), "");
+}
+
+// The user's pane is the bar's last, where a resizable frame's size grip
+// is drawn: at the opening size it took the end of "Empresa: ..." away.
+TEST_F(VbControleMolduraXvfb, StatusBarShowsTheUserAndTheCompanyWhole) {
+    CQHZVStatusBar* barra = moldura->GetBarraStatus();
+    ASSERT_NE(barra, nullptr);
+    barra->SetUsuarioBase("SUPERVISOR", "DEMO");
+    AssentaJanela();
+    const int campo = barra->GetFieldsCount() - 1;
+    ASSERT_EQ(TextoDeWx(barra->GetStatusText(campo)),
+              CQHZVStatusBar::TextoUsuario("SUPERVISOR\nDEMO"));
+    wxRect r;
+    ASSERT_TRUE(barra->GetFieldRect(campo, r));
+    // The room the bar draws the text in: a margin of 2 on either side and,
+    // in the last pane of a resizable frame, the grip (as high as the bar).
+    int livre = r.width - 4;
+    if (barra->HasFlag(wxSTB_SIZEGRIP) && moldura->HasFlag(wxRESIZE_BORDER))
+        livre -= barra->GetClientSize().y - 2;
+    EXPECT_LE(barra->GetTextExtent(barra->GetStatusText(campo)).x, livre);
 }
 
 // Under a window manager the frame gains a title bar and borders once it

@@ -247,7 +247,12 @@ void CQHZVStatusBar::SetUsuarioBase(const std::string& usuario, const std::strin
     const int campo = IndicePainel(PAINEL_USUARIO);
     if (campo < 0) return;
     const wxString texto = TextoParaWx(TextoUsuario(m_usuarioEmpresa));
-    m_larguras[static_cast<size_t>(campo)] = GetTextExtent(texto).x + 2 + 8;
+    int largura = GetTextExtent(texto).x + 2 + 8;
+    // The last pane also holds a resizable frame's size grip, drawn over the
+    // pane's end (as wide as the bar is high).
+    if (campo + 1 == static_cast<int>(m_paineis.size()) && HasFlag(wxSTB_SIZEGRIP))
+        largura += std::max(GetClientSize().y, GetBestSize().y);
+    m_larguras[static_cast<size_t>(campo)] = largura;
     SetStatusWidths(static_cast<int>(m_larguras.size()), m_larguras.data());
     SetStatusText(texto, campo);
     AjustaLarguras();
