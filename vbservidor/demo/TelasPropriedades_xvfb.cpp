@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/grid.h>
 #include <wx/init.h>
 
 #include <algorithm>
@@ -299,6 +300,21 @@ TEST_F(TelasPropriedadesXvfb, MonitorMostraOQueOCaixaInformouAoServidor) {
                        // The date and time of the last synchronisation were
                        // drawn over each other, the grid's "Hora" cut.
                        faltas = ConfereTela(&d, kTelaEscritorio, "monitoramento");
+                       // The kit measures each cell, not whether the grid
+                       // shows them all: its nine groups scrolled, and the
+                       // scroll bar took the "Hora" column's end.
+                       auto* grade = dynamic_cast<wxGrid*>(d.FindWindow(M::IDC_GRADE));
+                       ASSERT_NE(grade, nullptr);
+                       int colunas = grade->GetRowLabelSize(), linhas = grade->GetColLabelSize();
+                       for (int c = 0; c < grade->GetNumberCols(); ++c)
+                           colunas += grade->GetColSize(c);
+                       for (int l = 0; l < grade->GetNumberRows(); ++l)
+                           linhas += grade->GetRowSize(l);
+                       const wxSize area = grade->GetClientSize();
+                       if (colunas > area.x || linhas > area.y)
+                           faltas += "grid shows " + std::to_string(area.x) + "x" +
+                                     std::to_string(area.y) + " of " + std::to_string(colunas) +
+                                     "x" + std::to_string(linhas) + "\n";
                        serial = TextoDeWx(d.FindWindow(M::IDC_SERIAL)->GetLabel());
                        mapa = TextoDeWx(d.FindWindow(M::IDC_DATA_MAPA)->GetLabel());
                        auto& logica = dlg.GetLogica();

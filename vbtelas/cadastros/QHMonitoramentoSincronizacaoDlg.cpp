@@ -66,11 +66,24 @@ bool CQHMonitoramentoSincronizacaoDlg::OnInitDialog() {
         m_grade->SetConexoes(GetConexoes());
         m_grade->SetLista(&m_logica.versoes);
         m_grade->OnInitialUpdate();
+        DimensionaGrade();
         m_arvore->SetConexoes(GetConexoes());
         m_arvore->Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao());
         Mostra();
     });
     return r;
+}
+
+void CQHMonitoramentoSincronizacaoDlg::DimensionaGrade() {
+    // The nine groups and every column without scrolling: a grid that
+    // scrolled gave its bar the end of the "Hora" column.
+    constexpr int kGrupos = 9;
+    int largura = m_grade->GetRowLabelSize();
+    for (int c = 0; c < m_grade->GetNumberCols(); ++c) largura += m_grade->GetColSize(c);
+    const int altura = m_grade->GetColLabelSize() + kGrupos * m_grade->GetDefaultRowSize();
+    const wxSize moldura = m_grade->GetSize() - m_grade->GetClientSize();
+    m_grade->SetMinSize(wxSize(largura, altura) + moldura);
+    GetSizer()->SetSizeHints(this);
 }
 
 void CQHMonitoramentoSincronizacaoDlg::OnSelChanged() {

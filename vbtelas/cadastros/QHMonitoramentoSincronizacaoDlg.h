@@ -25,6 +25,8 @@ protected:
 
 private:
     void OnSelChanged();
+    // The grid's least size: all its rows and columns.
+    void DimensionaGrade();
     void Mostra();
 
     LogicaMonitoramentoSincronizacao m_logica;
