@@ -5,15 +5,23 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "plataforma/GravacaoAtomica.h"
 #include "plataforma/ProcessosSistema.h"
 
 namespace {
+
+// The window's width, whole on a 1024x768 screen, and the room around its
+// view.
+constexpr int kLargura = 900;
+constexpr int kMargem = 8;
 
 // Our literals and the report's texts are Windows-1252 bytes.
 wxString Wx(const std::string& texto) { return wxString::FromUTF8(listagens::ParaUtf8(texto)); }
@@ -32,10 +40,16 @@ CJanelaListagem::CJanelaListagem(const listagens::Listagem& listagem,
       m_listagem(listagem),
       m_caminhoRelatorio(caminhoRelatorio) {
     auto* painel = new wxPanel(this);
-    m_texto = new wxTextCtrl(painel, wxID_ANY, Wx(listagens::Formata(m_listagem)),
-                             wxDefaultPosition, wxDefaultSize,
+    m_texto = new wxTextCtrl(painel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL);
     m_texto->SetFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    // A row wider than the view goes on to further lines ("Total de Vendas"
+    // had its amounts past the right edge): the characters of the teletype
+    // font the view holds beside its margins and scroll bar.
+    const int barra = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_texto), 16);
+    const int letra = std::max(m_texto->GetTextExtent("0").x, 1);
+    const int colunas = (kLargura - 2 * kMargem - barra - kMargem) / letra;
+    m_texto->SetValue(Wx(listagens::Formata(m_listagem, static_cast<size_t>(colunas))));
     auto* imprimir = new wxButton(painel, wxID_ANY, "&Imprimir");
     auto* salvar = new wxButton(painel, wxID_ANY, "&Salvar");
     auto* fechar = new wxButton(painel, wxID_CLOSE, "&Fechar");
@@ -50,13 +64,13 @@ CJanelaListagem::CJanelaListagem(const listagens::Listagem& listagem,
     botoes->Add(salvar, 0, wxRIGHT, 8);
     botoes->Add(fechar, 0);
     auto* coluna = new wxBoxSizer(wxVERTICAL);
-    coluna->Add(m_texto, 1, wxEXPAND | wxALL, 8);
-    coluna->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    coluna->Add(m_texto, 1, wxEXPAND | wxALL, kMargem);
+    coluna->Add(botoes, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kMargem);
     painel->SetSizer(coluna);
     CreateStatusBar();
     SetStatusText(Wx(m_listagem.razaoSocial));
     // Whole on a 1024x768 screen, with room for a panel or task bar.
-    SetSize(wxSize(900, 620));
+    SetSize(wxSize(kLargura, 620));
     SetMinSize(wxSize(480, 320));
     Centre();
     m_texto->SetFocus();

@@ -2,6 +2,7 @@
 // view shows it, the PDF "Imprimir" writes beside the report file and the
 // text "Salvar" writes, and a window that fits a 1024x768 screen.
 #include <gtest/gtest.h>
+#include <wx/textctrl.h>
 
 #include <fstream>
 #include <sstream>
@@ -73,6 +74,59 @@ TEST(JanelaListagem, ShowsPrintsAndSavesTheReport) {
     lido << std::ifstream(salvo, std::ios::binary).rdbuf();
     EXPECT_EQ(lido.str(), TextoSalvo(listagem));
     EXPECT_NE(lido.str().find("Mercado Demonstra\xC3\xA7\xC3\xA3o Ltda\r\n"), std::string::npos);
+    janela->Destroy();
+}
+
+// The view of the window, found among its children.
+wxTextCtrl* Visao(wxWindow* janela) {
+    for (wxWindow* filho : janela->GetChildren()) {
+        if (auto* texto = dynamic_cast<wxTextCtrl*>(filho)) return texto;
+        if (wxTextCtrl* texto = Visao(filho)) return texto;
+    }
+    return nullptr;
+}
+
+// A day's "Total de Vendas" as the server writes it: one line a product a
+// seller sold on a printer, each with the sale's date, branch, printer and
+// seller. The view showed Data to Nome Vendedor, the amounts beyond its
+// right edge.
+TEST(JanelaListagem, TotalDeVendasShowsItsAmountsInTheView) {
+    std::string arquivo =
+        "RELATORIO\tTVE\tMercado Demonstra\xE7\xE3o Ltda\r\n"
+        "COLUNAS\t101/1/12\t102/1/6\t103/1/40\t104/1/26\t105/1/30\t106/1/22\t107/1/30"
+        "\t108/1/26\t109/1/52\t111/1/52\t112/1/20\t201/1/26\t202/1/200\t203/1/4"
+        "\t204/34/16\t205/34/16\t206/32/16\t207/32/16\t208/32/16\t209/32/16\t210/1/26"
+        "\t211/1/200\r\n";
+    const char* produtos[][4] = {
+        {"7891000100103", "ARROZ BRANCO TIPO 1 PACOTE 5 KG", "UN", "9.999,000"},
+        {"7891000200200", "OLEO DE SOJA REFINADO 900 ML", "UN", "3,000"},
+        {"0000000000017", "GASOLINA COMUM", "LT", "12,345"},
+    };
+    for (const std::string vendedor : {"SUPERVISOR", "ANA MARIA DA SILVA"})
+        for (const auto& p : produtos)
+            arquivo += std::string(
+                           "L\t29/12/2026\t001\tMercado Demonstra\xE7\xE3o\t001\t"
+                           "ZV Equipamentos\tZV-ECF 2026\tZV2026ECF00000000001\t002\t") +
+                       vendedor + "\t\t\t" + p[0] + "\t" + p[1] + "\t" + p[2] + "\t" + p[3] +
+                       "\t3,6500\t0,00\t0,00\t36.496,35\t36.496,35\t" + p[0] + "\t" + p[1] + "\r\n";
+    PastaTemporaria pasta;
+    Listagem listagem;
+    std::string erro;
+    ASSERT_TRUE(Interpreta(arquivo, &listagem, &erro)) << erro;
+    auto* janela = new CJanelaListagem(listagem, pasta.Arquivo("TVEK3Z1.tmp"));
+    janela->Show();
+    EXPECT_EQ(ConfereTela(janela, kTelaEscritorio, "vblistagens_tve"), "");
+    wxTextCtrl* visao = Visao(janela);
+    ASSERT_NE(visao, nullptr);
+    // Every line up to its last amount within the view's width.
+    const int largura = visao->GetClientSize().x;
+    std::istringstream linhas(janela->TextoMostrado());
+    for (std::string linha; std::getline(linhas, linha);) {
+        const size_t fim = linha.rfind(',');
+        if (fim == std::string::npos || fim + 3 > linha.size()) continue;
+        const std::string ate = linha.substr(0, fim + 3);
+        EXPECT_LE(visao->GetTextExtent(wxString::FromUTF8(ate)).x, largura) << ate;
+    }
     janela->Destroy();
 }
 

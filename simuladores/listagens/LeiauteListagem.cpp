@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "simuladores/listagens/CamposListagem.h"
@@ -121,15 +122,46 @@ std::string Celula(const std::string& texto, const Coluna& coluna) {
     return coluna.tipo == TipoColuna::Texto ? texto + vazio : vazio + texto;
 }
 
+// The columns from `inicio` to before `fim` of a row.
 std::string Linha(const std::vector<Coluna>& colunas, const std::vector<std::string>& textos,
-                  const std::string& recuo) {
+                  const std::string& recuo, size_t inicio = 0, size_t fim = SIZE_MAX) {
     std::string linha = recuo;
-    for (size_t c = 0; c < colunas.size(); ++c) {
-        if (c) linha += kEntreColunas;
+    for (size_t c = inicio; c < colunas.size() && c < fim; ++c) {
+        if (c > inicio) linha += kEntreColunas;
         linha += Celula(textos[c], colunas[c]);
     }
     while (!linha.empty() && linha.back() == ' ') linha.pop_back();
     return linha;
+}
+
+// The columns split into bands of lines at most `largura` characters wide
+// (0: one band); a column wider than that is a band of its own.
+using Faixas = std::vector<std::pair<size_t, size_t>>;
+Faixas DivideFaixas(const std::vector<Coluna>& colunas, size_t recuo, size_t largura) {
+    Faixas faixas;
+    size_t inicio = 0, usada = recuo;
+    for (size_t c = 0; c < colunas.size(); ++c) {
+        const size_t coluna =
+            (c > inicio ? std::string_view(kEntreColunas).size() : 0) + colunas[c].largura;
+        if (largura != 0 && c > inicio && usada + coluna > largura) {
+            faixas.emplace_back(inicio, c);
+            inicio = c;
+            usada = recuo + colunas[c].largura;
+        } else {
+            usada += coluna;
+        }
+    }
+    faixas.emplace_back(inicio, colunas.size());
+    return faixas;
+}
+
+// A row as one line a band, each ended by a line feed.
+std::string Linhas(const std::vector<Coluna>& colunas, const std::vector<std::string>& textos,
+                   const std::string& recuo, const Faixas& faixas) {
+    std::string linhas;
+    for (const auto& [inicio, fim] : faixas)
+        linhas += Linha(colunas, textos, recuo, inicio, fim) + "\n";
+    return linhas;
 }
 
 // The columns that some row fills, their widths from the title and the
@@ -157,15 +189,18 @@ void Ajusta(std::vector<Coluna>& colunas, std::vector<std::vector<std::string>*>
     }
 }
 
-void Cabecalho(std::string& texto, const std::vector<Coluna>& colunas, const std::string& recuo) {
+void Cabecalho(std::string& texto, const std::vector<Coluna>& colunas, const std::string& recuo,
+               const Faixas& faixas) {
     if (colunas.empty()) return;
     std::vector<std::string> titulos, tracos;
     for (const Coluna& c : colunas) {
         titulos.push_back(c.titulo);
         tracos.push_back(std::string(c.largura, '-'));
     }
-    texto += Linha(colunas, titulos, recuo) + "\n";
-    texto += Linha(colunas, tracos, recuo) + "\n";
+    for (const auto& [inicio, fim] : faixas) {
+        texto += Linha(colunas, titulos, recuo, inicio, fim) + "\n";
+        texto += Linha(colunas, tracos, recuo, inicio, fim) + "\n";
+    }
 }
 
 // The totals of the value columns (empty for the others), the columns
@@ -292,7 +327,7 @@ void MarcaCancelados(std::vector<Registro>& registros, const DefinicaoListagem* 
 
 }  // namespace
 
-std::string Formata(const Listagem& listagem) {
+std::string Formata(const Listagem& listagem, size_t largura) {
     std::vector<Coluna> principais, subordinadas;
     Colunas(listagem, principais, subordinadas);
     // A main line also carries its first subordinate record's fields.
@@ -326,16 +361,21 @@ std::string Formata(const Listagem& listagem) {
     const std::vector<std::string> totaisSubordinados =
         Totais(subordinadas, vivasSubordinadas, definicao);
 
+    const Faixas faixasPrincipais = DivideFaixas(principais, 0, largura);
+    const Faixas faixasSubordinadas =
+        DivideFaixas(subordinadas, std::string_view(kRecuo).size(), largura);
     std::string texto = definicao ? std::string(definicao->titulo) + " - " : std::string();
     texto += "Relatório " + listagem.codigo + "\n" + listagem.razaoSocial + "\n\n";
-    Cabecalho(texto, principais, "");
-    Cabecalho(texto, subordinadas, kRecuo);
+    Cabecalho(texto, principais, "", faixasPrincipais);
+    Cabecalho(texto, subordinadas, kRecuo, faixasSubordinadas);
     for (const Registro& r : registros) {
-        // With subordinate records each record is a block of its own: a
-        // main row that starts with an amount is not taken for one of them.
-        if (!subordinadas.empty()) texto += "\n";
-        texto += Linha(principais, r.principal, "") + "\n";
-        for (const auto& s : r.subordinados) texto += Linha(subordinadas, s, kRecuo) + "\n";
+        // With subordinate records or rows of more than one band each
+        // record is a block of its own: a main row that starts with an
+        // amount is not taken for one of them.
+        if (!subordinadas.empty() || faixasPrincipais.size() > 1) texto += "\n";
+        texto += Linhas(principais, r.principal, "", faixasPrincipais);
+        for (const auto& s : r.subordinados)
+            texto += Linhas(subordinadas, s, kRecuo, faixasSubordinadas);
     }
     texto += "\nTotais: " + std::to_string(registros.size()) + " registro" +
              (registros.size() == 1 ? "" : "s");
@@ -345,8 +385,9 @@ std::string Formata(const Listagem& listagem) {
     texto += "\n";
     // The main rows' sums on the line after the count (blank when no column
     // sums), the subordinate rows' on the next.
-    texto += Linha(principais, totaisPrincipais, "") + "\n";
-    if (!subordinadas.empty()) texto += Linha(subordinadas, totaisSubordinados, kRecuo) + "\n";
+    texto += Linhas(principais, totaisPrincipais, "", faixasPrincipais);
+    if (!subordinadas.empty())
+        texto += Linhas(subordinadas, totaisSubordinados, kRecuo, faixasSubordinadas);
     return texto;
 }
 

@@ -5,6 +5,7 @@
 // folder; shows it as text; and logs each run in "listagens.log" of the
 // settings folder.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,7 +48,10 @@ bool Interpreta(const std::string& conteudo, Listagem* listagem, std::string* er
 // row per record (its subordinate records indented under it), amounts
 // right-aligned, the count of records and the totals of the value columns;
 // columns empty in every row are left out. Windows-1252 as in the file.
-std::string Formata(const Listagem& listagem);
+// With a width (in characters) the columns of a wider row go on to further
+// lines under one another, each record a block: a window shows its amounts
+// without scrolling sideways.
+std::string Formata(const Listagem& listagem, size_t largura = 0);
 
 // Windows-1252 to UTF-8, for the person reading the screen or a saved file.
 std::string ParaUtf8(const std::string& texto);
