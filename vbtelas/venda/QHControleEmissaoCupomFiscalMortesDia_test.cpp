@@ -8,9 +8,12 @@
 // and the next day must open and sell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plataforma/ArquivoPosix.h"
@@ -326,7 +329,74 @@ protected:
         }
     }
 
+    // The date and time the tape printed on the document of that COO, as
+    // the log keeps them (yyyymmdd, hhmmss); zeros when the tape lacks it.
+    std::pair<uint32_t, uint32_t> HoraNaBobina(uint32_t coo) {
+        const std::string bobina = Bobina();
+        char marca[16];
+        std::snprintf(marca, sizeof marca, "COO:%06u", coo);
+        const size_t p = bobina.find(marca);
+        if (p == std::string::npos) return {0, 0};
+        const size_t linha = bobina.rfind("\r\n", p) + 2;
+        const std::string t = bobina.substr(linha, 19);
+        if (t.size() < 19) return {0, 0};
+        auto n = [&](size_t de, size_t largura) {
+            return static_cast<uint32_t>(std::stoul(t.substr(de, largura)));
+        };
+        return {n(6, 4) * 10000 + n(3, 2) * 100 + n(0, 2),
+                n(11, 2) * 10000 + n(14, 2) * 100 + n(17, 2)};
+    }
+
+    // The restart comes hours after the kill, on both clocks: the records
+    // the repair writes for the documents the printer printed carry the
+    // time the printer printed them.
+    void VerificaHoraDaImpressora(Fluxo f, std::vector<std::string>& problemas) {
+        const bool fechamento = f == Fluxo::Fechamento;
+        const uint32_t dia = fechamento ? kDia : kDiaSeguinte;
+        relogio.DefineAgora(DataHora{2026, 12, fechamento ? 14 : 15, 11, 30, 0});
+        if (!controle.DefineRelogio(dia, 113000)) {
+            return problemas.push_back("the printer's clock cannot be set");
+        }
+        Reinicia(problemas);
+        std::vector<unsigned short> tipos = {1, 2};
+        uint32_t cooDoc = 0;
+        if (fechamento) {
+            REG_VBDRIVER_DADOS_ULTIMA_REDUCAO_Z z{};
+            if (!Driver().DadosUltimaReducaoZ(z) || z.CRZ != 1) {
+                return problemas.push_back("the printer made no Z");
+            }
+            tipos = {18, 17, 15};
+            cooDoc = z.COO;
+        }
+        const auto log = Log(dia);
+        int vistos = 0;
+        for (int i = 0; i < log.GetQuantidade(); ++i) {
+            const auto& r = log.GetRef(i);
+            if (std::find(tipos.begin(), tipos.end(), r.GetTipoOperacao()) == tipos.end()) {
+                continue;
+            }
+            ++vistos;
+            // The opening's records take its first document's time.
+            const uint32_t coo = fechamento ? cooDoc : log.GetRef(0).GetNumeroCOO();
+            const auto impresso = HoraNaBobina(coo);
+            if (impresso.first == 0 || impresso.second == 113000) {
+                problemas.push_back("the tape lacks the time of COO " + std::to_string(coo));
+            }
+            if (r.GetDataRegistro() != impresso.first || r.GetHoraRegistro() != impresso.second) {
+                problemas.push_back("record " + std::to_string(r.GetTipoOperacao()) + " carries " +
+                                    std::to_string(r.GetDataRegistro()) + " " +
+                                    std::to_string(r.GetHoraRegistro()) + ", the tape " +
+                                    std::to_string(impresso.first) + " " +
+                                    std::to_string(impresso.second) + " " + Texto(log));
+            }
+        }
+        if (vistos != static_cast<int>(tipos.size())) {
+            problemas.push_back(std::to_string(vistos) + " repaired records " + Texto(log));
+        }
+    }
+
     void Verifica(Fluxo f, std::vector<std::string>& problemas) override {
+        if (horaDaImpressora) return VerificaHoraDaImpressora(f, problemas);
         Reinicia(problemas);
         if (f == Fluxo::Fechamento) {
             // A Z the printer did not make is asked again.
@@ -354,10 +424,27 @@ protected:
     }
 
     ArquivoPAFNaPasta paf{pasta.Caminho()};
+    // Verifica checks the repaired records' time only.
+    bool horaDaImpressora = false;
 };
 
 TEST_P(CQHControleEmissaoCupomFiscalMortesDia, CadaPassoMorto) {
     CadaPassoComCadaFalha(GetParam(), Nome(GetParam()));
+}
+
+// Killed once the printer made the Z or the opening, before the till wrote
+// their records.
+TEST_P(CQHControleEmissaoCupomFiscalMortesDia, ReparoRegistraAHoraDaImpressora) {
+    const char* comando = GetParam() == Fluxo::Fechamento ? "FechamentoDoDia" : "AberturaDoDia";
+    const auto passos = GravaPassos(GetParam(), Nome(GetParam()));
+    size_t k = 0;
+    while (k < passos.size() &&
+           !(passos[k].ponto == pontosfalha::Ponto::ComandoFeito && passos[k].nome == comando)) {
+        ++k;
+    }
+    ASSERT_LT(k, passos.size()) << comando;
+    horaDaImpressora = true;
+    for (const auto& p : Roda(GetParam(), true, k, Falha::Morte)) ADD_FAILURE() << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluxos, CQHControleEmissaoCupomFiscalMortesDia,

@@ -197,6 +197,8 @@ void CQHControleEmissaoCupomFiscal::TerminaCancelamentoRecuperado() {
 
 bool CQHControleEmissaoCupomFiscal::CompletaPassoImpressora() {
     if (!ConectadoEquipamentoECF || !AcessoECF) return true;
+    // These records take the printer's clock at the repair: its files give
+    // a coupon's date, never the time it printed it.
     switch (DadosCupomFiscal.GetUltimaOperacaoRealizada()) {
         case OperacaoFechandoCupom:
             if (!CupomFechadoPelaImpressora()) return true;

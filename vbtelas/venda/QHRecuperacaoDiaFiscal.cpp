@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "plataforma/Apresentador.h"
+#include "plataforma/SistemaArquivos.h"
+#include "simuladores/ecf/QHControlePathECF.h"
 #include "vbnucleo/acesso/QHBufferDados.h"
 #include "vbnucleo/base/QHMensagens.h"
 #include "vbnucleo/registros/QHDadosCupomMovimentoCaixa.h"
@@ -54,6 +56,45 @@ bool DinheiroDoDia(CQHConexaoImpressora& driver, CY& valor) {
     }
     delete[] formas.Lista;
     return achou;
+}
+
+// The date and time the printer's memory gives a document other than a
+// coupon: its record of the day's tape in the Ato COTEPE layout (an E16
+// line per document: the prefix, then COO, GNF, GRG, CDC, CRZ, kind, date
+// and time). False when the printer cannot give the file or the document.
+bool HoraDoDocumento(CQHConexaoImpressora& driver, uint32_t data, uint32_t coo,
+                     REG_VBDRIVER_DATA_HORA& hora) {
+    constexpr size_t kCOO = 46, kData = kCOO + 9 + 6 + 6 + 4 + 6 + 2, kFim = kData + 8 + 6;
+    std::string arquivo, conteudo;
+    if (!driver.GerarArquivoMFDCotepe(CQHControlePathECF(""), arquivo, data, data, 0) ||
+        !sistemaarquivos::LeArquivoInteiro(arquivo, &conteudo, 64u << 20)) {
+        return false;
+    }
+    auto numero = [](const std::string& linha, size_t de, size_t n, uint32_t& valor) {
+        valor = 0;
+        for (size_t i = de; i < de + n; ++i) {
+            if (linha[i] < '0' || linha[i] > '9') return false;
+            valor = valor * 10 + static_cast<uint32_t>(linha[i] - '0');
+        }
+        return true;
+    };
+    size_t inicio = 0;
+    while (inicio < conteudo.size()) {
+        size_t fim = conteudo.find('\n', inicio);
+        if (fim == std::string::npos) fim = conteudo.size();
+        const std::string linha = conteudo.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        uint32_t numeroCOO = 0, d = 0, h = 0;
+        if (linha.size() < kFim || linha.compare(0, 3, "E16") != 0 ||
+            !numero(linha, kCOO, 9, numeroCOO) || numeroCOO != coo || !numero(linha, kData, 8, d) ||
+            !numero(linha, kData + 8, 6, h) || d == 0) {
+            continue;
+        }
+        hora.Data = d;
+        hora.Hora = h;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -148,7 +189,16 @@ bool CQHRecuperacaoDiaFiscal::CompletaFechamento() {
     }
     if (!mapa) {
         if (!gravando) {
-            if (!acesso.GravaLogOperacao(kGravandoMapa, nullptr, true)) return false;
+            // The closing's records carry the time the printer printed the
+            // Z; the map's copies below take this record's.
+            CQHDadosControleEmissorECF registro;
+            if (!acesso.MontaLogOperacao(&registro, true)) return false;
+            REG_VBDRIVER_DATA_HORA horaZ{};
+            if (driver.DataHoraUltimaReducaoZ(horaZ) && horaZ.Data != 0) {
+                registro.SetDataRegistro(horaZ.Data);
+                registro.SetHoraRegistro(horaZ.Hora);
+            }
+            if (!acesso.GravaLogOperacao(kGravandoMapa, &registro, false)) return false;
             base = nullptr;
         }
         if (!acesso.ArmazenaMapaResumo(base)) return false;
@@ -208,7 +258,14 @@ bool CQHRecuperacaoDiaFiscal::CompletaAbertura() {
         // refuses every other step of the day until then.
         if (coo < impressos) return true;
         if (leitura) impressos = 1;
-        if (!acesso.ConcluiAberturaDoDia(coo - impressos)) return false;
+        // The records take the time the printer printed the opening's first
+        // document; a printer that cannot give it leaves its clock's now.
+        REG_VBDRIVER_DATA_HORA impressao{};
+        const bool hora = HoraDoDocumento(driver, movimento.Data,
+                                          static_cast<uint32_t>(coo - impressos + 1), impressao);
+        if (!acesso.ConcluiAberturaDoDia(coo - impressos, hora ? &impressao : nullptr)) {
+            return false;
+        }
         cooAbertura = static_cast<uint32_t>(coo);
         m_feito.push_back("A abertura do dia " + Data(movimento.Data) +
                           " foi feita na impressora e não registrada no caixa: foi registrada "
