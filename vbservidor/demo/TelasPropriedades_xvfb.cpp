@@ -175,8 +175,9 @@ std::string ForaDaArea(wxWindow* dlg) {
            std::to_string(area.width) + "x" + std::to_string(area.height) + "\n";
 }
 
-// Each page of the general properties at the office screen: it was taller
-// than a window manager lets a dialog be, and opened cut.
+// Each page of the general properties whole at the office screen (in its
+// lane, inside a window manager's work area): the names beside the
+// look-ups were drawn under the look-up buttons.
 TEST_F(TelasPropriedadesXvfb, GeraisCabemNaTelaDoEscritorioEmCadaPasta) {
     const wxSize tela = TelaUtil();
     std::string faltas = "not opened";
