@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,25 +176,31 @@ std::string ForaDaArea(wxWindow* dlg) {
            std::to_string(area.width) + "x" + std::to_string(area.height) + "\n";
 }
 
+// What a dialog's pages leave off the office screen, one page after the
+// other, into faltas; then the dialog is cancelled.
+std::function<void(CQHDialog&)> ConferePastas(int idTab, const std::string& nome,
+                                              std::string& faltas) {
+    return [idTab, nome, &faltas](CQHDialog& d) {
+        auto* tab = dynamic_cast<CQHTabCtrl*>(d.FindWindow(idTab));
+        ASSERT_NE(tab, nullptr);
+        const wxSize tela = TelaUtil();
+        faltas = ForaDaArea(&d);
+        for (size_t i = 0; i < tab->GetPageCount(); ++i) {
+            tab->SelecionaPasta(static_cast<int>(i));
+            faltas += ConfereTela(&d, tela, nome + std::to_string(i));
+        }
+        Clica(&d, IDCANCEL);
+    };
+}
+
 // Each page of the general properties whole at the office screen (in its
 // lane, inside a window manager's work area): the names beside the
 // look-ups were drawn under the look-up buttons.
 TEST_F(TelasPropriedadesXvfb, GeraisCabemNaTelaDoEscritorioEmCadaPasta) {
-    const wxSize tela = TelaUtil();
     std::string faltas = "not opened";
-    EXPECT_EQ(
-        Abre(IDD_PROPRIEDADES,
-             [&faltas, tela](CQHDialog& d) {
-                 auto* tab = dynamic_cast<CQHTabCtrl*>(d.FindWindow(LogicaPropriedades::IDC_TAB));
-                 ASSERT_NE(tab, nullptr);
-                 faltas = ForaDaArea(&d);
-                 for (size_t i = 0; i < tab->GetPageCount(); ++i) {
-                     tab->SelecionaPasta(static_cast<int>(i));
-                     faltas += ConfereTela(&d, tela, "propriedades_gerais_" + std::to_string(i));
-                 }
-                 Clica(&d, IDCANCEL);
-             }),
-        IDCANCEL);
+    EXPECT_EQ(Abre(IDD_PROPRIEDADES,
+                   ConferePastas(LogicaPropriedades::IDC_TAB, "propriedades_gerais_", faltas)),
+              IDCANCEL);
     EXPECT_EQ(faltas, "");
 }
 
@@ -203,22 +210,10 @@ TEST_F(TelasPropriedadesXvfb, GeraisCabemNaTelaDoEscritorioEmCadaPasta) {
 // borders against the work area a desktop's panel leaves: 762 pixels tall,
 // it ran its buttons off a 768-pixel screen.
 TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
-    const wxSize tela = TelaUtil();
     std::string faltas = "not opened";
-    EXPECT_EQ(
-        Abre(IDD_PROPRIEDADES_FILIAL,
-             [&faltas, tela](CQHDialog& d) {
-                 auto* tab =
-                     dynamic_cast<CQHTabCtrl*>(d.FindWindow(LogicaPropriedadesFilial::IDC_TAB));
-                 ASSERT_NE(tab, nullptr);
-                 faltas = ForaDaArea(&d);
-                 for (size_t i = 0; i < tab->GetPageCount(); ++i) {
-                     tab->SelecionaPasta(static_cast<int>(i));
-                     faltas += ConfereTela(&d, tela, "propriedades_filial_" + std::to_string(i));
-                 }
-                 Clica(&d, IDCANCEL);
-             }),
-        IDCANCEL);
+    EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL, ConferePastas(LogicaPropriedadesFilial::IDC_TAB,
+                                                          "propriedades_filial_", faltas)),
+              IDCANCEL);
     EXPECT_EQ(faltas, "");
 }
 
