@@ -23,6 +23,7 @@
 #include "vbnucleo/fiscais/ExportacaoTeste.h"
 #include "vbnucleo/registros/QHFiltrosMestre.h"
 #include "vbtelas/kit/AcaoDialogoTeste.h"
+#include "vbtelas/kit/ApresentadorWx.h"
 #include "vbtelas/kit/QHDialog.h"
 #include "vbtelas/menufiscal/LogicaGerarExportacao.h"
 #include "vbtelas/menufiscal/QHGridCamposExportacaoBase.h"
@@ -164,6 +165,28 @@ TEST_F(EnvioXvfb, GenerateOpensTheCouponExportDialog) {
     });
     EXPECT_EQ(p->Gerar(), IDCANCEL);
     EXPECT_EQ(aberto, LogicaGerarExportacao::IDD_CUPONS);
+}
+
+// The layout list showed "BALANCA - Produtos para a balan" cut at its
+// edge: it is as wide as the widest code and name it lists.
+TEST_F(EnvioXvfb, LayoutListShowsEveryCodeAndNameWhole) {
+    CQHDadosExportacao balanca = Layout(8, 0, "BALANCA", {3});
+    balanca.SetNome("Produtos para a balança");
+    AcessoLayouts::layouts.push_back(balanca);
+    LogicaEnvio envio(LogicaEnvio::Tipo::Perifericos);
+    envio.Inicializa("DEMO", 1, 1);
+    PainelEnvio* painel = PainelEnvio::PoeNaMoldura(quadro, envio, true);
+    quadro->Show();
+    AssentaJanela();
+    wxListBox* lista = painel->Lista();
+    ASSERT_EQ(lista->GetCount(), 2u);
+    EXPECT_EQ(TextoDeWx(lista->GetString(1)), "BALANCA - Produtos para a balança");
+    // GTK keeps a few pixels of each row beside its text.
+    constexpr int kFolga = 8;
+    for (unsigned i = 0; i < lista->GetCount(); ++i)
+        EXPECT_LE(lista->GetTextExtent(lista->GetString(i)).x + kFolga, lista->GetClientSize().x)
+            << TextoDeWx(lista->GetString(i));
+    EXPECT_EQ(ConfereTela(quadro, kTelaEscritorio, "envio_lista"), "");
 }
 
 // At 1024x768 each program's window, with its layouts and fields, and the

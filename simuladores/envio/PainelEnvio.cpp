@@ -5,6 +5,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "plataforma/TiposWin.h"
@@ -32,14 +33,15 @@ PainelEnvio* PainelEnvio::PoeNaMoldura(wxWindow* moldura, LogicaEnvio& logica, b
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(painel, 1, wxEXPAND);
     moldura->SetSizer(sizer);
-    moldura->Fit();
+    // Read first: the list takes the width of its widest layout name.
     painel->Carrega();
+    moldura->Fit();
     return painel;
 }
 
 PainelEnvio::PainelEnvio(wxWindow* pai, LogicaEnvio& logica, bool podeManter)
     : wxPanel(pai, wxID_ANY), m_logica(logica), m_podeManter(podeManter) {
-    m_lista = new wxListBox(this, kIdLista, wxDefaultPosition, wxSize(220, 300));
+    m_lista = new wxListBox(this, kIdLista, wxDefaultPosition, wxSize(kLarguraLista, 300));
     if (logica.GetTipo() == LogicaEnvio::Tipo::Cupons)
         m_grade = new CQHGridCamposExportacaoCupom(this, kIdGrade);
     else
@@ -105,9 +107,17 @@ void PainelEnvio::Carrega() {
     m_grade->OnCarregarArray();
     m_logica.Carrega();
     T_Lista<CQHDadosExportacao>& layouts = m_logica.Layouts();
+    int largura = kLarguraLista;
     for (int i = 0; i < layouts.GetQuantidade(); ++i) {
         const CQHDadosExportacao& l = layouts.GetRef(i);
-        m_lista->Append(TextoParaWx(l.GetCodigo() + " - " + l.GetNome()));
+        const wxString texto = TextoParaWx(l.GetCodigo() + " - " + l.GetNome());
+        m_lista->Append(texto);
+        largura = std::max(largura, m_lista->GetTextExtent(texto).x + kFolgaLinha);
+    }
+    // A code and name wider than the list were cut at its edge.
+    if (largura > m_lista->GetMinSize().x) {
+        m_lista->SetMinSize(wxSize(largura, m_lista->GetMinSize().y));
+        Layout();
     }
     if (layouts.GetQuantidade() > 0) {
         m_lista->SetSelection(0);

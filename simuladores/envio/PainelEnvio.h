@@ -53,6 +53,11 @@ private:
     template <class F>
     void Protegido(F&& f);
 
+    // The layout list's least width, and what a row keeps beside its text
+    // (GTK's padding and a vertical scroll bar).
+    static constexpr int kLarguraLista = 220;
+    static constexpr int kFolgaLinha = 32;
+
     LogicaEnvio& m_logica;
     bool m_podeManter;
     CQHTrataDadosExportacao m_trata;

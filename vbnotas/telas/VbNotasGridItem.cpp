@@ -10,7 +10,7 @@ const std::vector<ColunaRegistro> kColunas = {
     {"UM", 1, 40, 3, 4},
     {"Vlr. Unitário", 2, 90, 6, 2},
     {"Desc. Unitário", 2, 90, 6, 2},
-    {"Vlr. Total", 2, 90, 6, 2},
+    {"Vlr. Total", 2, 110, 6, 2},  // "18.998.100,00" whole
     {"ST", 1, 40, 3, 4},
     {"Alíquota", 2, 60, 6, 2},
     {"Cód.Velmo", 0, 150, 3, 4},

@@ -251,9 +251,18 @@ TEST_F(PaginasXvfb, StandaloneInvoiceTypedThroughThePagesIsSavedAsNFAvulsa) {
 
 // At 1024x768 each page shows its labels and the names beside the
 // look-ups whole, nothing drawn over another, nothing to scroll; so does
-// the filter.
+// the filter. The item grid holds an item of the widest amounts (9.999 at
+// 1.999,99 less 99,99 each: its total was cut).
 TEST_F(PaginasXvfb, EveryPageAndTheFilterFitTheOfficeScreen) {
     DigitaNotaComItem();
+    CQHDadosCupomItem maior = Trabalho().GetRefItem(0);
+    maior.SetQuantidade(V(9999));
+    maior.SetVlrUnitario(V(1999.99));
+    maior.SetVlrDescontoUnitario(V(99.99));
+    maior.SetVlrTotalItem(V(19997900.01));
+    maior.SetVlrFinalItem(V(18998100.00));
+    Trabalho().AdicionaItem(maior);
+    Controle<CVbNotasGridItem>(pastas->GetItem(), 1025)->AtualizaGrade();
     moldura->SetSize(kTelaEscritorio);
     moldura->Show(true);
     for (int i = 0; i < 5; ++i) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +152,52 @@ TEST(ComandosPivo, TabelaTemCadaIdUmaVezEAcoesCompletas) {
     EXPECT_EQ(ProcuraComandoPivo(32905)->dialogo, ProcuraComandoPivo(32929)->dialogo);
     EXPECT_FALSE(ProcuraComandoPivo(32905)->opcao);
     EXPECT_TRUE(ProcuraComandoPivo(32929)->opcao);
+}
+
+// The access letter of a menu text: the one after its '&' (none without).
+char Letra(const std::string& texto) {
+    const std::size_t e = texto.find('&');
+    if (e == std::string::npos || e + 1 >= texto.size()) return '\0';
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(texto[e + 1])));
+}
+
+// Alt and a letter shared by two entries of one menu only moves between
+// them: every entry of a menu (a nested pop-up is one entry of its menu),
+// and every menu of the bar, has a letter of its own.
+TEST(ComandosPivo, NenhumMenuTemDuasEntradasComAMesmaLetra) {
+    std::map<std::string, std::vector<std::string>> entradas;  // by menu path, in order
+    auto inclui = [&entradas](const std::string& menu, const std::string& texto) {
+        std::vector<std::string>& lista = entradas[menu];
+        for (const std::string& t : lista)
+            if (t == texto) return;  // a nested pop-up's commands name it once each
+        lista.push_back(texto);
+    };
+    for (const ComandoPivo& c : TabelaComandosPivo()) {
+        if (*c.menu == '\0') {
+            inclui("", c.item);
+            continue;
+        }
+        inclui("", c.menu);
+        if (*c.submenu == '\0') {
+            inclui(c.menu, c.item);
+        } else {
+            inclui(c.menu, c.submenu);
+            inclui(std::string(c.menu) + "/" + c.submenu, c.item);
+        }
+    }
+    ASSERT_GT(entradas[""].size(), 1u);
+    for (const auto& [menu, textos] : entradas) {
+        std::map<char, std::string> donos;
+        for (const std::string& texto : textos) {
+            const char letra = Letra(texto);
+            if (letra == '\0') continue;
+            const auto [dono, nova] = donos.emplace(letra, texto);
+            EXPECT_TRUE(nova) << "menu '" << menu << "': '" << texto << "' and '" << dono->second
+                              << "' share '" << letra << "'";
+        }
+    }
+    // Alt+A F closes the company.
+    EXPECT_EQ(Letra(ProcuraComandoPivo(32772)->item), 'F');
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,28 +158,62 @@ TEST_F(TelasPropriedadesXvfb, FilialAplicadaSemMudarGravaOQueLeuTambemNoModoPAF)
     EXPECT_EQ(Valor(depois.MinutosEntreSincronizacoes), Valor(antes.MinutosEntreSincronizacoes));
 }
 
+// The office screen as a dialog may fill it: under a window manager (its
+// lane), the work area a desktop's panel leaves.
+wxSize TelaUtil() {
+    const wxSize area = wxDisplay(0u).GetClientArea().GetSize();
+    return wxSize(std::min(area.x, kTelaEscritorio.x), std::min(area.y, kTelaEscritorio.y));
+}
+
+// Where the dialog lies off that area: a dialog that fits the area must
+// also open inside it, title bar and buttons in sight.
+std::string ForaDaArea(wxWindow* dlg) {
+    AssentaJanela();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxRect r = dlg->GetScreenRect();
+    if (area.Contains(r)) return "";
+    return "off the work area: " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+           std::to_string(r.width) + "x" + std::to_string(r.height) + " in " +
+           std::to_string(area.width) + "x" + std::to_string(area.height) + "\n";
+}
+
+// What a dialog's pages leave off the office screen, one page after the
+// other, into faltas; then the dialog is cancelled.
+std::function<void(CQHDialog&)> ConferePastas(int idTab, const std::string& nome,
+                                              std::string& faltas) {
+    return [idTab, nome, &faltas](CQHDialog& d) {
+        auto* tab = dynamic_cast<CQHTabCtrl*>(d.FindWindow(idTab));
+        ASSERT_NE(tab, nullptr);
+        const wxSize tela = TelaUtil();
+        faltas = ForaDaArea(&d);
+        for (size_t i = 0; i < tab->GetPageCount(); ++i) {
+            tab->SelecionaPasta(static_cast<int>(i));
+            faltas += ConfereTela(&d, tela, nome + std::to_string(i));
+        }
+        Clica(&d, IDCANCEL);
+    };
+}
+
+// Each page of the general properties whole at the office screen (in its
+// lane, inside a window manager's work area): the names beside the
+// look-ups were drawn under the look-up buttons.
+TEST_F(TelasPropriedadesXvfb, GeraisCabemNaTelaDoEscritorioEmCadaPasta) {
+    std::string faltas = "not opened";
+    EXPECT_EQ(Abre(IDD_PROPRIEDADES,
+                   ConferePastas(LogicaPropriedades::IDC_TAB, "propriedades_gerais_", faltas)),
+              IDCANCEL);
+    EXPECT_EQ(faltas, "");
+}
+
 // At 1024x768 each page of the branch properties shows its labels, boxes
 // and the exceptions' limits whole, nothing drawn over another. Under a
 // window manager (its lane) the dialog is measured with its title bar and
 // borders against the work area a desktop's panel leaves: 762 pixels tall,
 // it ran its buttons off a 768-pixel screen.
 TEST_F(TelasPropriedadesXvfb, FilialCabeNaTelaDoEscritorioEmCadaPasta) {
-    const wxSize area = wxDisplay(0u).GetClientArea().GetSize();
-    const wxSize tela(std::min(area.x, kTelaEscritorio.x), std::min(area.y, kTelaEscritorio.y));
     std::string faltas = "not opened";
-    EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL,
-                   [&faltas, tela](CQHDialog& d) {
-                       auto* tab = dynamic_cast<CQHTabCtrl*>(
-                           d.FindWindow(LogicaPropriedadesFilial::IDC_TAB));
-                       ASSERT_NE(tab, nullptr);
-                       faltas.clear();
-                       for (size_t i = 0; i < tab->GetPageCount(); ++i) {
-                           tab->SelecionaPasta(static_cast<int>(i));
-                           faltas += ConfereTela(&d, tela,
-                                                 "propriedades_filial_" + std::to_string(i));
-                       }
-                       Clica(&d, IDCANCEL);
-                   }),
+    EXPECT_EQ(Abre(IDD_PROPRIEDADES_FILIAL, ConferePastas(LogicaPropriedadesFilial::IDC_TAB,
+                                                          "propriedades_filial_", faltas)),
               IDCANCEL);
     EXPECT_EQ(faltas, "");
 }
@@ -257,12 +292,14 @@ TEST_F(TelasPropriedadesXvfb, ImportarClientesTrazONovoClienteECarimbaSoClientes
 }
 
 // The table import's dialog was narrower than its title: a window manager
-// showed "Importar Regi...". It fits the office screen with its title whole.
+// showed "Importar Regi...". It fits the office screen with its title whole,
+// and opens inside it (it lay 10 pixels below a window manager's work area).
 TEST_F(TelasPropriedadesXvfb, ImportarRegistrosMostraOTituloInteiro) {
+    const wxSize tela = TelaUtil();
     std::string faltas = "not opened";
     EXPECT_EQ(Abre(IDD_IMPORTAR_REGISTROS,
-                   [&faltas](CQHDialog& d) {
-                       faltas = ConfereTela(&d, kTelaEscritorio, "importar_registros");
+                   [&faltas, tela](CQHDialog& d) {
+                       faltas = ForaDaArea(&d) + ConfereTela(&d, tela, "importar_registros");
                        Clica(&d, IDCANCEL);
                    }),
               IDCANCEL);

@@ -6,8 +6,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "vbtelas/cadastros/QHEditUsuario.h"
 #include "vbtelas/kit/ApresentadorWx.h"
+#include "vbtelas/kit/QHBotaoConsulta.h"
 #include "vbtelas/kit/QHComboBox.h"
 #include "vbtelas/kit/QHEdit.h"
 #include "vbtelas/kit/QHEditCondicaoPagto.h"
@@ -22,6 +25,8 @@ namespace {
 using Tipo = PaginaFormulario::Tipo;
 
 constexpr int64_t kUnidade = 10000;  // CY's scale
+// Pixels between a look-up's button and the description beside it.
+constexpr int kEspacoNome = 6;
 
 bool EhConsulta(Tipo tipo) { return tipo >= Tipo::TabelaProduto && tipo <= Tipo::Usuario; }
 
@@ -67,85 +72,101 @@ PaginaFormulario::PaginaFormulario(CQHTabCtrl* tab, uint32_t idDialogo,
                                    std::vector<Controle> controles)
     : CQHTabDialog(tab, idDialogo), m_controles(std::move(controles)) {}
 
+wxWindow* PaginaFormulario::CriaControle(const Controle& c, wxSizer*& linha) {
+    wxWindow* janela = nullptr;
+    linha = nullptr;
+    switch (c.tipo) {
+        case Tipo::Marca:
+            janela = new wxCheckBox(this, c.id, TextoParaWx(c.texto));
+            break;
+        case Tipo::Marca3:
+            janela = new wxCheckBox(this, c.id, TextoParaWx(c.texto), wxDefaultPosition,
+                                    wxDefaultSize, wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
+            break;
+        case Tipo::Opcao:
+            janela = new wxRadioButton(this, c.id, TextoParaWx(c.texto), wxDefaultPosition,
+                                       wxDefaultSize, c.novoGrupo ? wxRB_GROUP : 0);
+            break;
+        case Tipo::Botao:
+            janela = new wxButton(this, c.id, TextoParaWx(c.texto));
+            break;
+        case Tipo::Rotulo:
+            janela = new wxStaticText(this, c.id, TextoParaWx(c.texto));
+            break;
+        case Tipo::Numero:
+        case Tipo::Valor: {
+            auto* edit = new CQHEditValor(this, c.id);
+            edit->SetPodeNegativo(false);
+            edit->SetInteiros(c.tipo == Tipo::Valor ? 9 : (c.limite > 0 ? c.limite : 9));
+            edit->SetDecimais(c.tipo == Tipo::Valor ? 2 : 0);
+            edit->SetAgrupaMilhar(c.tipo == Tipo::Valor);
+            janela = edit;
+            break;
+        }
+        case Tipo::Data:
+        case Tipo::MesAno: {
+            auto* edit = new CQHEditData(this, c.id);
+            edit->SetTipoData(c.tipo == Tipo::Data ? 0 : 1);
+            janela = edit;
+            break;
+        }
+        case Tipo::Escolha: {
+            auto* lista = new CQHComboBox(this, c.id);
+            for (const auto& [numero, texto] : c.itens)
+                lista->AdicionaItem(texto, static_cast<unsigned long>(numero));
+            janela = lista;
+            break;
+        }
+        case Tipo::Texto: {
+            auto* edit = new CQHEdit(this, c.id);
+            if (c.limite > 0) edit->SetMaxLength(static_cast<unsigned long>(c.limite));
+            janela = edit;
+            break;
+        }
+        default: {
+            // A look-up: its description in a label beside it.
+            CQHEditConsulta* edit = CriaConsulta(this, c.id, c.tipo);
+            auto* rotulo = new wxStaticText(this, wxWindow::NewControlId(), wxString());
+            edit->SetStatic(static_cast<uint32_t>(rotulo->GetId()));
+            linha = new wxBoxSizer(wxHORIZONTAL);
+            linha->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 24);
+            linha->Add(rotulo, 1, wxALIGN_CENTER_VERTICAL);
+            // The look-up's button stands taller than its edit (the
+            // theme's least button height): the row holds it, clear of
+            // the rows above and below.
+            linha->SetMinSize(wxSize(-1, CQHEditConsulta::AlturaBotao(this) + 2));
+            janela = edit;
+        }
+    }
+    m_janelas[c.id] = janela;
+    return janela;
+}
+
 void PaginaFormulario::CriaControles() {
     auto* grade = new wxFlexGridSizer(2, wxSize(8, 4));
     grade->AddGrowableCol(1);
-    for (const Controle& c : m_controles) {
-        wxWindow* janela = nullptr;
+    for (std::size_t i = 0; i < m_controles.size(); ++i) {
+        const Controle& c = m_controles[i];
         wxSizer* linha = nullptr;
-        switch (c.tipo) {
-            case Tipo::Marca:
-                janela = new wxCheckBox(this, c.id, TextoParaWx(c.texto));
-                break;
-            case Tipo::Marca3:
-                janela =
-                    new wxCheckBox(this, c.id, TextoParaWx(c.texto), wxDefaultPosition,
-                                   wxDefaultSize, wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
-                break;
-            case Tipo::Opcao:
-                janela = new wxRadioButton(this, c.id, TextoParaWx(c.texto), wxDefaultPosition,
-                                           wxDefaultSize, c.novoGrupo ? wxRB_GROUP : 0);
-                break;
-            case Tipo::Botao:
-                janela = new wxButton(this, c.id, TextoParaWx(c.texto));
-                break;
-            case Tipo::Rotulo:
-                janela = new wxStaticText(this, c.id, TextoParaWx(c.texto));
-                break;
-            case Tipo::Numero:
-            case Tipo::Valor: {
-                auto* edit = new CQHEditValor(this, c.id);
-                edit->SetPodeNegativo(false);
-                edit->SetInteiros(c.tipo == Tipo::Valor ? 9 : (c.limite > 0 ? c.limite : 9));
-                edit->SetDecimais(c.tipo == Tipo::Valor ? 2 : 0);
-                edit->SetAgrupaMilhar(c.tipo == Tipo::Valor);
-                janela = edit;
-                break;
-            }
-            case Tipo::Data:
-            case Tipo::MesAno: {
-                auto* edit = new CQHEditData(this, c.id);
-                edit->SetTipoData(c.tipo == Tipo::Data ? 0 : 1);
-                janela = edit;
-                break;
-            }
-            case Tipo::Escolha: {
-                auto* lista = new CQHComboBox(this, c.id);
-                for (const auto& [numero, texto] : c.itens)
-                    lista->AdicionaItem(texto, static_cast<unsigned long>(numero));
-                janela = lista;
-                break;
-            }
-            case Tipo::Texto: {
-                auto* edit = new CQHEdit(this, c.id);
-                if (c.limite > 0) edit->SetMaxLength(static_cast<unsigned long>(c.limite));
-                janela = edit;
-                break;
-            }
-            default: {
-                // A look-up: its description in a label beside it.
-                CQHEditConsulta* edit = CriaConsulta(this, c.id, c.tipo);
-                auto* rotulo = new wxStaticText(this, wxWindow::NewControlId(), wxString());
-                edit->SetStatic(static_cast<uint32_t>(rotulo->GetId()));
-                linha = new wxBoxSizer(wxHORIZONTAL);
-                linha->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 24);
-                linha->Add(rotulo, 1, wxALIGN_CENTER_VERTICAL);
-                // The look-up's button stands taller than its edit (the
-                // theme's least button height): the row holds it, clear of
-                // the rows above and below.
-                linha->SetMinSize(wxSize(-1, CQHEditConsulta::AlturaBotao(this) + 2));
-                janela = edit;
-            }
+        wxWindow* janela = CriaControle(c, linha);
+        auto celula = [&grade](wxWindow* j, wxSizer* l) {
+            if (l)
+                grade->Add(l, 0, wxEXPAND);
+            else
+                grade->Add(j, 0, wxEXPAND);
+        };
+        if (i + 1 < m_controles.size() && m_controles[i + 1].aoLado) {
+            // Two controls on one row: one row less for a tall list.
+            celula(janela, linha);
+            wxWindow* ao = CriaControle(m_controles[++i], linha);
+            celula(ao, linha);
+            continue;
         }
-        m_janelas[c.id] = janela;
         const bool comRotulo = c.tipo != Tipo::Marca && c.tipo != Tipo::Marca3 &&
                                c.tipo != Tipo::Opcao && c.tipo != Tipo::Botao;
         grade->Add(new wxStaticText(this, wxID_ANY, comRotulo ? TextoParaWx(c.texto) : wxString()),
                    0, wxALIGN_CENTER_VERTICAL);
-        if (linha)
-            grade->Add(linha, 0, wxEXPAND);
-        else
-            grade->Add(janela, 0, wxEXPAND);
+        celula(janela, linha);
     }
     SetSizer(grade);
     // GTK allocates the page a passing size narrower than its controls
@@ -172,7 +193,15 @@ void PaginaFormulario::LigaConsultas(const std::string& empresa, uint32_t usuari
         auto* edit = static_cast<CQHEditConsulta*>(Janela(c.id));
         edit->Inicializa(empresa, usuario, sessao);
         edit->SetConexoes(conexoes);
+        // The description starts clear of the button the look-up has now
+        // put on its edit's right edge: it drew over the name's first letters.
+        CQHBotaoConsulta* botao = edit->GetBotao();
+        wxSizerItem* item = GetSizer() ? GetSizer()->GetItem(edit, true) : nullptr;
+        if (!botao || !item) continue;
+        const int ocupa = std::max(botao->GetSize().x, botao->GetBestSize().x);
+        item->SetBorder(std::max(item->GetBorder(), ocupa + kEspacoNome));
     }
+    Layout();
 }
 
 wxWindow* PaginaFormulario::Janela(int id) const {

@@ -17,6 +17,7 @@
 #include "vbtelas/kit/QHTabDialog.h"
 
 class CQHBufferDados;
+class wxSizer;
 class wxWindow;
 
 class PaginaFormulario : public CQHTabDialog {
@@ -49,6 +50,9 @@ public:
         int limite = 0;
         bool novoGrupo = false;
         std::vector<std::pair<int64_t, std::string>> itens = {};  // of an Escolha
+        // On the previous control's row: that one in the label column, this
+        // one beside it (a box and the label that goes with it).
+        bool aoLado = false;
     };
 
     PaginaFormulario(CQHTabCtrl* tab, uint32_t idDialogo, std::vector<Controle> controles);
@@ -68,6 +72,9 @@ protected:
     void CriaControles() override;
 
 private:
+    // The control of c; a look-up comes in a row with its description.
+    wxWindow* CriaControle(const Controle& c, wxSizer*& linha);
+
     std::vector<Controle> m_controles;
     std::map<int, wxWindow*> m_janelas;
 };

@@ -24,8 +24,10 @@ void CQHImportarRegistrosDlg::CriaControles() {
     auto* caixa = new CQHTabCtrl(this, wxID_ANY);
     std::vector<PaginaFormulario::Controle> controles;
     for (const L::Tabela& t : L::Tabelas()) {
+        // Each table's box and its last import on one row: a row each made
+        // the dialog taller than a window manager lets it be.
         controles.push_back({t.caixa, PaginaFormulario::Tipo::Marca, t.texto});
-        controles.push_back({t.rotulo, PaginaFormulario::Tipo::Rotulo, ""});
+        controles.push_back({t.rotulo, PaginaFormulario::Tipo::Rotulo, "", 0, false, {}, true});
     }
     controles.push_back({L::IDC_MARCAR_TODOS, PaginaFormulario::Tipo::Botao, "Marcar Todos"});
     m_tabelas = new PaginaFormulario(caixa, L::IDD, controles);
