@@ -13,11 +13,18 @@ build=${VB_BUILD_DIR:-$raiz/build}
 command -v faketime >/dev/null || { echo "testar_datas.sh: faketime is missing (scripts/instalar.sh installs it)" >&2; exit 2; }
 datas=${VB_DATAS:-"2026-12-30 2026-12-31 2027-01-01 2027-01-05 2028-02-29"}
 # Left out: libfaketime moves neither the coarse clock the kernel stamps
-# files with (the clean-up of a killed write's leftovers compares the two)
-# nor the RPC library's own timers, so these cannot tell a date fault there.
+# files with (the clean-up of a killed write's leftovers compares it with
+# the files' times, which libfaketime shifts) nor the RPC library's own
+# timers (a call's deadline, the server's stop), and a wait for a timeout
+# (the watchdog's, the opener's report, the lock-out's waits) never ends
+# under its shifted clocks, so these cannot tell a date fault there.
 fora='NextGenerationRemovesTheStagingFilesOfStoppedOnes|TemporaryLeftByAKilledGenerationIsRemovedByTheNext'
 fora+='|TheNextWriteRemovesTheStagingFilesOfAKilledOne|NextGenerationRemovesStagingFilesOfStoppedOnes'
-fora+='|ReportRemovesTemporariesOfChecksKilledBeforeIt|^ServidorCanalPrazos\.'
+fora+='|ReportRemovesTemporariesOfChecksKilledBeforeIt|RemovesOnlyItsOwnNamesOlderThanTheRun'
+fora+='|KilledSignedDownloadLeavesASignedFileUnderItsName|KilledBinaryDownloadNeverKeepsAnotherBinarysSignature'
+fora+='|^ServidorCanalPrazos\.|AtendeNaPortaQueImprimeETerminaLimpoComSIGTERM'
+fora+='|AHungTestIsNamedWithEveryThreadsStackAndAborted|OpenerThatFindsNoViewerIsReported'
+fora+='|ChecagensDeSenhaAlemDasVagasEsperamSemPrenderAsOutras|AEsperaTerminaNoPrazoDoCliente'
 cd "$build" || exit 2
 falhas=()
 for d in $datas; do

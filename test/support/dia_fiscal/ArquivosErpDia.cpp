@@ -21,6 +21,7 @@
 #include "vbnucleo/base/QHPastas.h"
 #include "vbnucleo/registros/QHDadosUsuario.h"
 #include "vbnucleo/remoto/RegistraBackEndsRemotos.h"
+#include "vbnucleo/servidor/DiasMovimento.h"
 #include "vbtelas/menufiscal/LogicaArquivosFisco.h"
 #include "vbtelas/menufiscal/LogicaVendasPeriodo.h"
 
@@ -116,8 +117,12 @@ int main(int argc, char** argv) {
     const bool sintegraFeito = LogicaArquivosFisco::GeraSintegra(dono, sintegra);
     relata("sintegra", 0, sintegraFeito, NomeDaCaixa(apresentador));
 
-    // Sped Fiscal without the register 1600 flag: profile A, purpose 0.
+    // Sped Fiscal without the register 1600 flag: profile A, purpose 0, over
+    // the period's first month (the file is monthly: the period may cross a
+    // month's end).
     LogicaArquivosFisco::Escolha sped = e;
+    const uint32_t fimMes = inicio / 100 * 100 + dias_movimento::DiasNoMes(inicio / 10000, inicio / 100 % 100);
+    if (sped.dataFinal > fimMes) sped.dataFinal = fimMes;
     sped.perfil = 0;
     sped.finalidade = 0;
     const LogicaArquivosFisco::Recusa recusa = LogicaArquivosFisco::ValidaSped(sped);

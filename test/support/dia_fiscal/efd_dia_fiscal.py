@@ -225,29 +225,36 @@ def danifica(arquivo, chave):
 
 
 def confere_perfil(a, per, perfil, de, ate, cupons):
-    """One profile's file over days de to ate: its failures and the stored
-    coupons (read once, after the generator left the server's company)."""
+    """One profile's files over days de to ate, one a calendar month (the
+    file is monthly), each read alone and their lines compared as one: the
+    failures and the stored coupons (read once, after the generator left the
+    server's company)."""
     onde = "profile %s %d-%d" % (perfil, de, ate)
-    try:
-        arquivo, _ = periodo_fiscal.gera([a.efd, "DEMO", "1", str(de), str(ate), perfil],
-                                         per.env, onde)
-    except RuntimeError as e:
-        return [str(e)], cupons
+    chave = os.path.join(per.sitio, "ChaveEAD.pem")
+    arquivos, linhas, falhas = [], [], []
+    for de_mes, ate_mes in periodo_fiscal.meses(de, ate):
+        onde_mes = "profile %s %d-%d" % (perfil, de_mes, ate_mes)
+        try:
+            arquivo, _ = periodo_fiscal.gera(
+                [a.efd, "DEMO", "1", str(de_mes), str(ate_mes), perfil], per.env, onde_mes)
+        except RuntimeError as e:
+            return [str(e)], cupons
+        leitura, do_mes = efd_leitor.le(arquivo, chave)
+        falhas += ["%s: %s" % (onde_mes, e) for e in leitura.erros]
+        print("efd_dia_fiscal: %s: %s" % (onde_mes, leitor_comum.resumo(do_mes)))
+        arquivos.append(arquivo)
+        linhas += do_mes
     if cupons is None:
         lista = subprocess.run([a.lista, "servidor", "DEMO"], env=per.env,
                                capture_output=True, text=True, timeout=120)
         if lista.returncode != 0:
             raise RuntimeError("vb_lista_cupons: " + lista.stderr)
         cupons = paf_leitor.le_listagem(lista.stdout)
-    chave = os.path.join(per.sitio, "ChaveEAD.pem")
-    leitura, linhas = efd_leitor.le(arquivo, chave)
-    falhas = ["%s: %s" % (onde, e) for e in leitura.erros]
     regs = leitor_comum.contagem(linhas)
-    print("efd_dia_fiscal: %s: %s" % (onde, leitor_comum.resumo(linhas)))
     if (de, ate) == per.vazio:
         cheios = [r for r in regs if r[0] == "C" and r not in ("C001", "C990")]
         c001 = [l["IND_MOV"] for l in linhas if l["REG"] == "C001"]
-        if cheios or c001 != ["1"]:
+        if cheios or c001 != ["1"] * len(arquivos):
             falhas.append("%s: block C holds %s" % (onde, cheios))
         return falhas, cupons
     verificacoes = [confere_c405(linhas, per.zs), confere_c420(linhas, per.zs),
@@ -261,7 +268,12 @@ def confere_perfil(a, per, perfil, de, ate, cupons):
         verificacoes.append(confere_perfil_b(linhas, cupons))
     falhas += ["%s: %s" % (onde, f) for v in verificacoes for f in v]
     if perfil == "A":
-        falhas += danifica(arquivo, chave)
+        # The damaged copies are made of the month that holds a cancelled coupon.
+        cancelado = next((f for f in arquivos if b"|C460|2D|02|" in open(f, "rb").read()), None)
+        if cancelado is None:
+            falhas.append("%s: no month's file holds a cancelled coupon" % onde)
+        else:
+            falhas += danifica(cancelado, chave)
         if not regs.get("C350"):
             falhas.append("%s: no C350 for the manual sale" % onde)
     return falhas, cupons

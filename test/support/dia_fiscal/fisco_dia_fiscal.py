@@ -210,20 +210,34 @@ def confere_periodo(a, per):
     for tipo, (de, ate) in (("1600", todo), ("sef", todo), ("lfpd", todo), ("1600", vazio),
                             ("sef", vazio)):
         onde = "%s %d-%d" % (tipo, de, ate)
-        try:
-            gerado = periodo_fiscal.gera([a.fisco, tipo, "DEMO", "1", str(de), str(ate)],
-                                         per.env, onde, opcional=True)
-        except RuntimeError as e:
-            falhas.append(str(e))
+        # The register 1600 file is monthly: one a calendar month of the
+        # period, their lines compared as one.
+        partes = periodo_fiscal.meses(de, ate) if tipo == "1600" else [(de, ate)]
+        arquivos, linhas, erro = [], [], False
+        for de_parte, ate_parte in partes:
+            onde_parte = "%s %d-%d" % (tipo, de_parte, ate_parte)
+            try:
+                gerado = periodo_fiscal.gera(
+                    [a.fisco, tipo, "DEMO", "1", str(de_parte), str(ate_parte)], per.env,
+                    onde_parte, opcional=True)
+            except RuntimeError as e:
+                falhas.append(str(e))
+                erro = True
+                break
+            if gerado is None:
+                print("fisco_dia_fiscal: %s: no such command here" % tipo)
+                erro = True
+                break
+            leitura, da_parte = fisco_leitor.le(tipo, gerado[0])
+            falhas += ["%s: %s" % (onde_parte, e) for e in leitura.erros]
+            print("fisco_dia_fiscal: %s: %s" % (onde_parte, leitor_comum.resumo(da_parte)))
+            arquivos.append(gerado[0])
+            linhas += da_parte
+        if erro:
             continue
-        if gerado is None:
-            print("fisco_dia_fiscal: %s: no such command here" % tipo)
-            continue
-        arquivo = gerado[0]
-        leitura, linhas = fisco_leitor.le(tipo, arquivo)
-        falhas += ["%s: %s" % (onde, e) for e in leitura.erros]
         regs = leitor_comum.contagem(linhas)
-        print("fisco_dia_fiscal: %s: %s" % (onde, leitor_comum.resumo(linhas)))
+        # The damaged copies are made of a file that holds what they damage.
+        arquivo = next((f for f in arquivos if b"|1600|" in open(f, "rb").read()), arquivos[0])
         if tipo == "lfpd":
             continue
         if (de, ate) == vazio:

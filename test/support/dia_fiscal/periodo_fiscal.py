@@ -3,6 +3,7 @@ share: a copy of the fixture's site to make it on, the period and the tape's
 Zs, the program that makes the file, the damaged copies its reader must
 refuse, and the verdict."""
 
+import calendar
 import collections
 import contextlib
 import glob
@@ -99,6 +100,19 @@ def _periodo(dia, prefixo):
         inicio, fim = dias[0], dias[-1]
         yield Periodo(sitio, empresa, dict(os.environ, VB_REGISTRY=sitio), zs, inicio, fim,
                       (inicio - ANOS_VAZIO * 10000, fim - ANOS_VAZIO * 10000))
+
+
+def meses(de, ate):
+    """The calendar months of the days de to ate (yyyymmdd), each as its
+    first and last day within them: a monthly file is made for each, since
+    the fixture's days cross a month's end on a month's last two days."""
+    partes = []
+    while de <= ate:
+        ano, mes = de // 10000, de // 100 % 100
+        fim_mes = ano * 10000 + mes * 100 + calendar.monthrange(ano, mes)[1]
+        partes.append((de, min(ate, fim_mes)))
+        de = (ano + mes // 12) * 10000 + (mes % 12 + 1) * 100 + 1
+    return partes
 
 
 def executa(script, dia, corpo):
