@@ -239,6 +239,8 @@ def confere_perfil(a, per, perfil, de, ate, cupons):
                 [a.efd, "DEMO", "1", str(de_mes), str(ate_mes), perfil], per.env, onde_mes)
         except RuntimeError as e:
             return [str(e)], cupons
+        # A month's file keeps its own name: the next month's may take the same.
+        arquivo = periodo_fiscal.guarda_como_do_mes(arquivo, de_mes)
         leitura, do_mes = efd_leitor.le(arquivo, chave)
         falhas += ["%s: %s" % (onde_mes, e) for e in leitura.erros]
         print("efd_dia_fiscal: %s: %s" % (onde_mes, leitor_comum.resumo(do_mes)))

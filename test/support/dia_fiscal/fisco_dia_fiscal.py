@@ -68,8 +68,10 @@ def confere_1600(linhas, cupons, faturas):
     obtido = {}
     for l in linhas:
         if l["REG"] == "1600":
-            obtido[(l["COD_PART"], 1)] = fisco_leitor.centavos(l["TOT_CREDITO"])
-            obtido[(l["COD_PART"], 2)] = fisco_leitor.centavos(l["TOT_DEBITO"])
+            # One line an administrator a month: the period's are added.
+            for conta, campo in ((1, "TOT_CREDITO"), (2, "TOT_DEBITO")):
+                chave = (l["COD_PART"], conta)
+                obtido[chave] = obtido.get(chave, 0) + fisco_leitor.centavos(l[campo])
     administradoras = sorted({a for a, _ in esperado})
     if sorted({a for a, _ in obtido}) != administradoras:
         falhas.append("1600 administrators %s, stored %s" %
@@ -228,6 +230,8 @@ def confere_periodo(a, per):
                 print("fisco_dia_fiscal: %s: no such command here" % tipo)
                 erro = True
                 break
+            # A month's file keeps its own name: the next month's may take the same.
+            gerado = (periodo_fiscal.guarda_como_do_mes(gerado[0], de_parte),) + tuple(gerado[1:])
             leitura, da_parte = fisco_leitor.le(tipo, gerado[0])
             falhas += ["%s: %s" % (onde_parte, e) for e in leitura.erros]
             print("fisco_dia_fiscal: %s: %s" % (onde_parte, leitor_comum.resumo(da_parte)))

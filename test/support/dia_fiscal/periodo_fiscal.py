@@ -115,6 +115,16 @@ def meses(de, ate):
     return partes
 
 
+def guarda_como_do_mes(arquivo, de):
+    """arquivo renamed after the month its period starts on (yyyymmdd), so
+    that the next month's file, which may be given the same name, leaves it:
+    the new path."""
+    raiz, extensao = os.path.splitext(arquivo)
+    novo = "%s_%d%s" % (raiz, de // 100, extensao)
+    os.replace(arquivo, novo)
+    return novo
+
+
 def executa(script, dia, corpo):
     """Runs corpo(Periodo) over a copy of the fixture's site (dia) and prints
     the failures it answers, or that the script passed; the exit status."""
