@@ -51,6 +51,11 @@ CMainFrame::CMainFrame(wxDocManager* gerenciador, const ProgramaPVDAV& programa)
     wxAcceleratorEntry f5(wxACCEL_NORMAL, WXK_F5, Id(programa.comandos.atualizar));
     SetAcceleratorTable(wxAcceleratorTable(1, &f5));
     LigaComandosJanela();
+    // The size as its client: a window manager's frame extents, known after
+    // the first show, grow the frame around it. Kept as the frame's size,
+    // the title bar took the form's room and GTK, allocating the shrunk
+    // frame, complained.
+    SetClientSize(GetClientSize());
 }
 
 void CMainFrame::CriaMenu() {

@@ -22,6 +22,7 @@
 #include "vboficina/telas/VbOficinaTabItens.h"
 #include "vbtelas/kit/QHEditConsulta.h"
 #include "vbtelas/kit/QHTabCtrl.h"
+#include "vbtelas/venda/QHGridPVDAVItem.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ constexpr int kFimItens = 305;
 // save buttons under the box, fits a 1024x768 screen.
 constexpr int kAlturaObjeto = 106;
 constexpr int kBotoesGeral = kTopoItens + kAlturaObjeto + 4;
+// The shared form is 508 units wide: with the page control's edges it
+// took more than the frame's 1000 pixels, scrolled sideways and cut the
+// boxes' right side. On the pages what passes the last total (the boxes,
+// the names beside the look-ups, a row's last control) ends kRecuo units
+// further in, and the pages are as much narrower.
+constexpr int kFimTotais = 490;
+constexpr int kRecuo = 10;
+constexpr int kLarguraPagina = 508 - kRecuo;
 // The least the order list above keeps when it gives the form room: its
 // titles and two orders.
 constexpr int kListaMinima = 30;
@@ -53,6 +62,25 @@ void DaAlturaAoFormulario(wxScrolledWindow* f) {
     const int posicao = divisor->GetSashPosition();
     const int nova = std::max(minima, posicao - falta);
     if (nova < posicao) divisor->SetSashPosition(nova);
+}
+
+// A page's controls past the last total narrowed by kRecuo units; those
+// of `mover` move that far left instead (a row of buttons keeps its gaps).
+void RecuaDireita(wxWindow* pagina, const std::vector<wxWindow*>& mover) {
+    const int limite = pagina->ConvertDialogToPixels(wxPoint(kFimTotais, 0)).x;
+    const int recuo = pagina->ConvertDialogToPixels(wxSize(kRecuo, 0)).x;
+    for (wxWindow* w : pagina->GetChildren()) {
+        const wxRect r = w->GetRect();
+        if (std::find(mover.begin(), mover.end(), w) != mover.end()) {
+            w->Move(r.x - recuo, r.y);
+            continue;
+        }
+        if (r.GetRight() <= limite) continue;
+        // The least size too: a label given a name grew back to it.
+        const wxSize tamanho(r.width - recuo, r.height);
+        if (w->GetMinSize().x > tamanho.x) w->SetMinSize(wxSize(tamanho.x, w->GetMinSize().y));
+        w->SetSize(tamanho);
+    }
 }
 
 }  // namespace
@@ -83,12 +111,18 @@ void CVbOficinaFormView::CriaControles(wxWindow* f) {
         w->Reparent(m_itens);
         w->Move(p.x, p.y - topo + m_itens->ConvertDialogToPixels(wxPoint(0, 5)).y);
     }
-    m_geral->CriaObjeto(wxPoint(5, kTopoItens), wxSize(498, kAlturaObjeto));
-    m_geral->OrdemTab(m_geral->FindWindow(Ids().tabServicos));
-    const int botoes = m_geral->ConvertDialogToPixels(wxPoint(0, kBotoesGeral)).y;
+    std::vector<wxWindow*> botoes;
     for (int id : {Ids().pagamento, static_cast<int>(IDOK), static_cast<int>(IDCANCEL)})
-        if (wxWindow* b = m_geral->FindWindow(id)) b->Move(b->GetPosition().x, botoes);
-    const wxSize pagina = m_geral->ConvertDialogToPixels(wxSize(508, kBotoesGeral + 22));
+        if (wxWindow* b = m_geral->FindWindow(id)) botoes.push_back(b);
+    RecuaDireita(m_geral, botoes);
+    RecuaDireita(m_itens, {});
+    if (CQHGridPVDAVItem* grade = GetGradeItens())
+        grade->SetSize(grade->GetParent()->GetClientSize());
+    m_geral->CriaObjeto(wxPoint(5, kTopoItens), wxSize(498 - kRecuo, kAlturaObjeto));
+    m_geral->OrdemTab(m_geral->FindWindow(Ids().tabServicos));
+    const int base = m_geral->ConvertDialogToPixels(wxPoint(0, kBotoesGeral)).y;
+    for (wxWindow* b : botoes) b->Move(b->GetPosition().x, base);
+    const wxSize pagina = m_geral->ConvertDialogToPixels(wxSize(kLarguraPagina, kBotoesGeral + 22));
     m_geral->SetVirtualSize(pagina);
     // The page and the tab strip above it.
     f->SetVirtualSize(pagina + wxSize(4, f->ConvertDialogToPixels(wxSize(0, 22)).y));

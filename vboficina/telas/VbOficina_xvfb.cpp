@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/scrolwin.h>
 #include <wx/splitter.h>
@@ -125,6 +126,14 @@ protected:
             r.push_back(wxWindow::FindFocus());
         }
         return r;
+    }
+    // An item of the widest amounts and the names beside the look-ups.
+    void MostraOrdemMaisLarga() {
+        DefineProdutoLongo(acesso.Dados());
+        documento->GetTrabalho().AdicionaItem(ItemMaiorValor());
+        documento->GetTrabalho().SetVlrTotalItens(CyDe(189981000000));
+        formulario->MostraCopia();
+        MostraNomes(acesso.Dados(), formulario->GetTabGeral(), formulario->Ids());
     }
     void EscolheTipo(int indice) {
         CQHComboBox* tipo = formulario->GetTabGeral()->GetTipo();
@@ -575,16 +584,42 @@ TEST_F(VbOficinaXvfb, FrameAWindowManagerLeavesShowsThePagesWithTheirTabs) {
     for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
 }
 
+// At the size the frame opens with on the office screen (and inside a
+// window manager's frame, its work area) both pages show whole: the form
+// needed 1008 pixels of the frame's 1000, scrolled sideways and cut the
+// right side of the boxes, "Totalizadores" first.
+TEST_F(VbOficinaXvfb, AtItsOpeningSizeEachPageShowsWhole) {
+    MostraOrdemMaisLarga();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxSize tela(std::min(area.width, kTelaEscritorio.x),
+                      std::min(area.height, kTelaEscritorio.y));
+    wxScrolledWindow* f = formulario->GetFormulario();
+    EsperaTela([&] { return moldura->IsShownOnScreen(); });
+    EsperaTela([&] { return f->GetClientSize().y >= f->GetVirtualSize().y; });
+    // The screen places are the display server's, a manager's frame and all.
+    const wxRect moldurada = moldura->GetScreenRect();
+    EXPECT_TRUE(area.Contains(moldurada)) << "the frame at " << moldurada.x << "," << moldurada.y
+                                          << " " << moldurada.width << "x" << moldurada.height;
+    EXPECT_LE(f->GetVirtualSize().x, f->GetClientSize().x) << "a horizontal scroll bar";
+    wxWindow* totais = formulario->GetTabGeral()->FindWindow(1000);
+    ASSERT_NE(totais, nullptr);
+    EXPECT_TRUE(f->GetScreenRect().Contains(totais->GetScreenRect()))
+        << "\"Totalizadores\" at " << totais->GetScreenRect().x << "+" << totais->GetSize().x
+        << ", the form at " << f->GetScreenRect().x << "+" << f->GetSize().x;
+    for (int pagina : {0, 1}) {
+        SCOPED_TRACE(pagina);
+        formulario->GetPastas()->SelecionaPasta(pagina);
+        EXPECT_EQ(ConfereTela(moldura, tela, "vboficina_abertura_" + std::to_string(pagina)), "");
+    }
+    for (const auto& caixa : apresentador.caixas) ADD_FAILURE() << caixa.numero;
+}
+
 // At 1024x768 the list and each page of the order, with each kind of
 // object's panel, the names beside the look-ups and an item of the widest
 // amounts, show every label, header, value and button whole, nothing to
 // scroll; so does the filter.
 TEST_F(VbOficinaXvfb, EveryPageAndTheFilterFitTheOfficeScreen) {
-    DefineProdutoLongo(acesso.Dados());
-    documento->GetTrabalho().AdicionaItem(ItemMaiorValor());
-    documento->GetTrabalho().SetVlrTotalItens(CyDe(189981000000));
-    formulario->MostraCopia();
-    MostraNomes(acesso.Dados(), formulario->GetTabGeral(), formulario->Ids());
+    MostraOrdemMaisLarga();
     moldura->SetSize(kTelaEscritorio);
     const struct {
         const char* nome;
