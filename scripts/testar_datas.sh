@@ -15,8 +15,8 @@ datas=${VB_DATAS:-"2026-12-30 2026-12-31 2027-01-01 2027-01-05 2028-02-29"}
 # Left out: libfaketime moves neither the coarse clock the kernel stamps
 # files with (the clean-up of a killed write's leftovers compares it with
 # the files' times, which libfaketime shifts) nor the RPC library's own
-# timers (a call's deadline, the server's stop), and a wait for a timeout
-# (the watchdog's, the opener's report, the lock-out's waits) never ends
+# timers (a call's deadline, the server's stop, the lock-out's waits), and a
+# wait for a timeout (the watchdog's, the opener's report) may never end
 # under its shifted clocks, so these cannot tell a date fault there.
 fora='NextGenerationRemovesTheStagingFilesOfStoppedOnes|TemporaryLeftByAKilledGenerationIsRemovedByTheNext'
 fora+='|TheNextWriteRemovesTheStagingFilesOfAKilledOne|NextGenerationRemovesStagingFilesOfStoppedOnes'
@@ -24,7 +24,7 @@ fora+='|ReportRemovesTemporariesOfChecksKilledBeforeIt|RemovesOnlyItsOwnNamesOld
 fora+='|KilledSignedDownloadLeavesASignedFileUnderItsName|KilledBinaryDownloadNeverKeepsAnotherBinarysSignature'
 fora+='|^ServidorCanalPrazos\.|AtendeNaPortaQueImprimeETerminaLimpoComSIGTERM'
 fora+='|AHungTestIsNamedWithEveryThreadsStackAndAborted|OpenerThatFindsNoViewerIsReported'
-fora+='|ChecagensDeSenhaAlemDasVagasEsperamSemPrenderAsOutras|AEsperaTerminaNoPrazoDoCliente'
+fora+='|^ServidorCanalBloqueio\.'
 cd "$build" || exit 2
 falhas=()
 for d in $datas; do
