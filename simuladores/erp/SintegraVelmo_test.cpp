@@ -250,7 +250,6 @@ TEST_F(SintegraVelmo, AFileThatCannotBeWrittenTrulyIsRefused) {
     }
 }
 
-// The reader refuses each damage a writer could do.
 // The Menu Fiscal's signed file ends with its EAD line: the reader takes it
 // as the signature, outside the registers and the 90 counts.
 TEST_F(SintegraVelmo, TheReaderReadsTheSignedFile) {
@@ -268,6 +267,7 @@ TEST_F(SintegraVelmo, TheReaderReadsTheSignedFile) {
     EXPECT_EQ(saida, "");
 }
 
+// The reader refuses each damage a writer could do.
 TEST_F(SintegraVelmo, TheReaderRefusesADamagedFile) {
     if (std::system("python3 -c 'import sys' >/dev/null 2>&1") != 0)
         GTEST_FAIL() << "python3 is missing (scripts/instalar.sh installs it)";
