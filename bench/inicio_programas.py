@@ -5,6 +5,7 @@ command's demo site, against an empty wx frame (bench_moldura_vazia) started
 the same way. Runs on a virtual display of its own (Xvfb).
 
     python3 bench/inicio_programas.py --build build-rel [--site build] [--vezes 7]
+                                      [--produtos 100000]
 
 The site is set up once by the run command (scripts/executar.sh caixa, with
 the programs of --site, the build folder the tests use); its server is kept
@@ -17,7 +18,9 @@ watches the display for its windows being mapped, and ends it once its login
 is up and its identification message (480) has come. Printed per program, as
 medians over the starts: the first window, the login window, the message
 480 (the identification file written), the process's CPU time, and the login
-against the empty frame. A message box that comes before the login is
+against the empty frame. --produtos grows the ERP stand-in's base to that many
+products (each with its price and ICMS rows, copies of the demo's first
+product) before the starts, as a shop of that size has it. A message box that comes before the login is
 accepted by the driver as soon as it holds the keyboard, as a person would.
 """
 
@@ -28,6 +31,7 @@ import os
 import select
 import shutil
 import signal
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -201,6 +205,34 @@ def instala(build, instalacao, copias):
     return instalacao
 
 
+def amplia_produtos(registro, total):
+    """The ERP stand-in's base grown to `total` products, each a copy of the
+    demo's first one under a code and bar code of its own."""
+    base = sqlite3.connect(os.path.join(registro, "erp", "velmo.db"))
+    try:
+        (existentes,) = base.execute("SELECT COUNT(*) FROM produtos").fetchone()
+        (maior,) = base.execute("SELECT MAX(id) FROM produtos").fetchone()
+        (modelo,) = base.execute("SELECT MIN(id) FROM produtos WHERE tipo = 'P'").fetchone()
+        novos = range(maior + 1, maior + 1 + max(0, total - existentes))
+        colunas = [c[1] for c in base.execute("PRAGMA table_info(produtos)")]
+        copia = [c for c in colunas if c not in ("id", "codigo", "codigo_barras", "nome")]
+        base.executemany(
+            "INSERT INTO produtos (id, codigo, codigo_barras, nome, %s) SELECT ?, ?, ?, ?, %s "
+            "FROM produtos WHERE id = ?" % (", ".join(copia), ", ".join(copia)),
+            ((i, "B%07d" % i, "2%011d" % i, "PRODUTO %d" % i, modelo) for i in novos))
+        for tabela in ("produto_icms", "tabela_preco_itens"):
+            cols = [c[1] for c in base.execute("PRAGMA table_info(%s)" % tabela) if c[1] != "produto_id"]
+            base.executemany(
+                "INSERT INTO %s (produto_id, %s) SELECT ?, %s FROM %s WHERE produto_id = ?"
+                % (tabela, ", ".join(cols), ", ".join(cols), tabela),
+                ((i, modelo) for i in novos))
+        base.commit()
+        (contados,) = base.execute("SELECT COUNT(*) FROM produtos").fetchone()
+        return contados
+    finally:
+        base.close()
+
+
 def mediana(valores):
     valores = [v for v in valores if v == v]
     return statistics.median(valores) if valores else float("nan")
@@ -217,6 +249,8 @@ def main():
                    help="the measured programs as the run command installs them (stripped "
                         "copies, the default) or linked from the build folder, as the tests run them")
     p.add_argument("--manter", action="store_true", help="keep the work folder")
+    p.add_argument("--produtos", type=int, default=0,
+                   help="grow the ERP stand-in's base to this many products (0: the demo's own)")
     args = p.parse_args()
     medidos = os.path.abspath(args.build)
     args.build = os.path.abspath(args.site)
@@ -224,6 +258,8 @@ def main():
     args.lista = os.path.join(args.build, "vbcaixa", "e2e", "vb_lista_cupons")
     if args.vezes < 5:
         p.error("--vezes: at least 5")
+    if not 0 <= args.produtos <= 10000000:
+        p.error("--produtos: 0 to 10,000,000")
     for ferramenta in ("Xvfb", "xdotool"):
         if not shutil.which(ferramenta):
             print("inicio_programas: %s is missing (scripts/instalar.sh installs it)" % ferramenta)
@@ -252,6 +288,9 @@ def main():
         os.kill(caixa.pid_caixa(), signal.SIGTERM)
         e2e.espera("the first till to end", lambda: not any(
             j.startswith("Usuário") for j in tela.janelas()))
+        produtos = None
+        if args.produtos:
+            produtos = amplia_produtos(caixa.registro, args.produtos)
         pasta_programas = instala(medidos, os.path.join(caixa.registro, "instalacao"),
                                   args.instalacao == "copias")
         if pasta_programas != medidos:
@@ -269,6 +308,8 @@ def main():
         referencia = mediana([t["login"] for t in resultados["moldura"]])
         print("start to window, medians of %d starts (programs of %s, installed as %s)"
               % (args.vezes, medidos, args.instalacao))
+        if produtos is not None:
+            print("the ERP stand-in's base holds %d products" % produtos)
         print("%-9s %9s %9s %9s %8s %9s" % ("program", "first", "login", "480", "cpu", "login/frame"))
         for nome, tempos in resultados.items():
             def m(chave):
