@@ -1,10 +1,10 @@
 #pragma once
 // CLinhasSenha: a few threads of the server's own that run the login work
-// (the password's key derivation above all), each task handed while its
-// caller waits. A tenth of a second of hashing on one of the RPC library's
-// serving threads slows every other call on the server, though processors
-// stand idle; on threads apart it does not. Started as tasks come, up to
-// their number; a task past it waits for one.
+// (the password's key derivation above all) while each caller waits. Key
+// derivation on the RPC library's serving threads slowed every other call
+// by half during a flood of logins, though processors stood idle; on
+// threads apart it does not. Started as tasks come, up to their number; a
+// task past it waits for one.
 
 #include <condition_variable>
 #include <deque>
