@@ -1,9 +1,9 @@
 #include "vbnucleo/canal/LinhasSenha.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "plataforma/ControleProcesso.h"
 
 CLinhasSenha::CLinhasSenha(int linhas) : m_maximo(std::max(linhas, 1)) {}
 
@@ -32,7 +32,7 @@ void CLinhasSenha::Executa(std::function<void()> tarefa) {
 }
 
 void CLinhasSenha::Atende() {
-    pthread_setname_np(pthread_self(), kNome);
+    controleprocesso::NomeiaLinha(kNome);
     std::unique_lock<std::mutex> trava(m_trava);
     for (;;) {
         ++m_livres;
