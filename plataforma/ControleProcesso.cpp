@@ -1,6 +1,7 @@
 #include "plataforma/ControleProcesso.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -38,5 +39,7 @@ void ConservaMemoriaLiberada() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
+
+void NomeiaLinha(const char* nome) { pthread_setname_np(pthread_self(), nome); }
 
 }  // namespace controleprocesso

@@ -24,4 +24,8 @@ bool TerminoPedido();
 // return costing the other threads' processors a TLB flush.
 void ConservaMemoriaLiberada();
 
+// Names the calling thread (up to 15 characters), as a process listing and
+// a debugger show it.
+void NomeiaLinha(const char* nome);
+
 }  // namespace controleprocesso

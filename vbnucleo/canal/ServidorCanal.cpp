@@ -20,6 +20,7 @@
 #include "vbnucleo/canal/DespachoCanal.h"
 #include "vbnucleo/canal/DireitosCanal.h"
 #include "vbnucleo/canal/LimitesCanal.h"
+#include "vbnucleo/canal/LinhasSenha.h"
 #include "vbnucleo/canal/ParametrosCanal.h"
 #include "vbnucleo/canal/QHAcessoEncaminhado.h"
 #include "vbnucleo/canal/QHAcessoSessao.h"
@@ -99,9 +100,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
 
     // Back ends of sessions run one call at a time. Logins and password
     // checks run on back ends of their own, outside it, a few at a time so
-    // that a flood of them leaves the processors to the other calls.
+    // that a flood of them leaves the processors to the other calls, and on
+    // threads of their own, one a place, never on the serving threads.
     CTravaComPrazo travaBackEnds;
     std::unique_ptr<CTravaComPrazo> travaSenhas;
+    std::unique_ptr<CLinhasSenha> linhasSenha;
     std::unique_ptr<CQHAcessoBase> anonimo;
 
     uint32_t Agora() const { return Relogio::Atual().Ticks(); }
@@ -197,13 +200,13 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         CQHSenhaUsuario::Apaga(senha.data(), senha.size());
         CQHDadosErro erro;
         int feito = 0;
-        {
+        linhasSenha->Executa([&] {
             // A back end of this login alone, on server objects of the
             // company asked for: no other call waits for it.
             std::unique_ptr<CQHAcessoBase> backEnd = fabrica();
             if (backEnd && !empresa.empty()) backEnd->Inicializa(empresa, 0, 0);
             feito = backEnd ? backEnd->FazLogin(inicializa, &usuario, &erro) : 0;
-        }
+        });
         usuario.LimparSenha();
         vaga.unlock();
         if (feito == 0 || erro.GetHr() < 0 || usuario.GetPonteiroUsuario() == 0) {
@@ -230,6 +233,16 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         std::optional<CBloqueioLogin::CVez> vez =
             tentativas->Inicia(*apelido, CBloqueioLogin::Origem(contexto->peer()), &recusa);
         if (!vez) return RecusaTentativa(resposta, recusa);
+        grpc::Status status;
+        linhasSenha->Executa(
+            [&] { status = ConfereBusca(*vez, sessao, pedido->dados(), resposta); });
+        return status;
+    }
+
+    // The user search with its password check on a back end of its own,
+    // the reserved check accepted when it finds the user.
+    grpc::Status ConfereBusca(CBloqueioLogin::CVez& vez, const Sessao& sessao,
+                              const std::string& dados, vbcanal::Quadro* resposta) {
         std::unique_ptr<CQHAcessoBase> proprio = fabrica();
         if (!proprio) return Recusa(resposta, canal::kFalha, EServidorAcesso::Velmo);
         const long status = proprio->Inicializa(sessao.empresa, sessao.usuario, sessao.numero);
@@ -239,11 +252,11 @@ struct CServidorCanal::Implementacao final : public vbcanal::Canal::Service {
         std::string resultados;
         int feito = 0;
         CQHDadosErro erro;
-        if (canal::Despacha(OperacaoAcesso_BuscaUsuarios, backEnd, pedido->dados(), &resultados,
-                            &feito, &erro) != canal::ResultadoDespacho::Feito) {
+        if (canal::Despacha(OperacaoAcesso_BuscaUsuarios, backEnd, dados, &resultados, &feito,
+                            &erro) != canal::ResultadoDespacho::Feito) {
             return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "bad arguments");
         }
-        if (feito != 0 && erro.GetHr() >= 0 && backEnd.achados > 0) vez->Aceita();
+        if (feito != 0 && erro.GetHr() >= 0 && backEnd.achados > 0) vez.Aceita();
         return Responde(resposta, feito, erro, std::move(resultados));
     }
 
@@ -681,9 +694,10 @@ CServidorCanal::CServidorCanal(const ConfiguracaoCanal& configuracao, std::strin
     m_impl->certificado = std::move(certificadoPem);
     m_impl->chave = std::move(chavePem);
     m_impl->fabrica = std::move(fabrica);
-    m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(
-        static_cast<int>(std::min<uint32_t>(configuracao.checagensSimultaneas,
-                                             CTravaComPrazo::kMaximoVagas)));
+    const int vagasSenhas = static_cast<int>(
+        std::clamp<uint32_t>(configuracao.checagensSimultaneas, 1, CTravaComPrazo::kMaximoVagas));
+    m_impl->travaSenhas = std::make_unique<CTravaComPrazo>(vagasSenhas);
+    m_impl->linhasSenha = std::make_unique<CLinhasSenha>(vagasSenhas);
     CBloqueioLogin::Limites limites;
     limites.porOrigem = configuracao.tentativasLogin;
     limites.porApelido = std::max(configuracao.tentativasLoginTotal, configuracao.tentativasLogin);

@@ -13,8 +13,9 @@
 // out of their range (LimitesCanal.h) never starts; a call that runs on the
 // back ends past its budget (PrazoTravaMs) or its client's deadline is ended
 // with DEADLINE_EXCEEDED, and at a stop every call gives up. Logins and the user search's password
-// check run on back ends of their own, beside the others, and count in the
-// lock-out (CBloqueioLogin) by nickname and client address. A till
+// check run on back ends of their own, beside the others, on threads of
+// their own (CLinhasSenha), and count in the lock-out (CBloqueioLogin) by
+// nickname and client address. A till
 // credential (CredenciaisCanal.h), issued only for a printer of the
 // company's records, opens a session like a login. The settings' limits on
 // connections close a stalled handshake and, at a connection's age, a call
