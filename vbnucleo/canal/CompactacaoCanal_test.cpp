@@ -18,6 +18,10 @@ TEST(CompactacaoCanal, QualquerSequenciaVoltaIgual) {
         misto += Zeros(sorte() % 24);
         misto += std::string(sorte() % 12, static_cast<char>('a' + sorte() % 26));
     }
+    // The most pairs a length of several bytes can make: each run as short as
+    // is taken, each text too long for a one-byte length.
+    std::string denso;
+    for (int i = 0; i < 400; ++i) denso += std::string(200, 'y') + Zeros(8);
     const std::vector<std::string> casos = {
         "",
         "abc",
@@ -31,6 +35,8 @@ TEST(CompactacaoCanal, QualquerSequenciaVoltaIgual) {
         "x" + Zeros(20),
         std::string(300, '\x80') + Zeros(300) + std::string(300, '\x7f'),
         misto,
+        denso,
+        denso + Zeros(3),
     };
     for (const std::string& bytes : casos) {
         std::string volta = "lixo";
