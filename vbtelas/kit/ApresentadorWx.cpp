@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 #include <glib-object.h>
 
+#include <algorithm>
+#include <string>
+
 #include <wx/app.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -23,6 +26,11 @@ wxCSConv& Conversor() {
 }  // namespace
 
 wxString TextoParaWx(const std::string& texto) {
+    // ASCII is itself in Windows-1252: the converter (a call into iconv)
+    // only for the texts beyond it. The grids convert every cell they paint.
+    const bool ascii = std::all_of(texto.begin(), texto.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return wxString(std::wstring(texto.begin(), texto.end()));
     return wxString(texto.data(), Conversor(), texto.size());
 }
 
@@ -31,6 +39,10 @@ std::string TextoDeWx(const wxString& texto) {
     r.reserve(texto.length());
     for (wxUniChar c : texto) {
         wchar_t w = static_cast<wchar_t>(c.GetValue());
+        if (w >= 0 && w < 0x80) {
+            r += static_cast<char>(w);
+            continue;
+        }
         char b[8];
         size_t n = Conversor().FromWChar(b, sizeof b, &w, 1);
         r += (n == 1 && n != wxCONV_FAILED) ? b[0] : '?';

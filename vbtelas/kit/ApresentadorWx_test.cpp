@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
+#include <wx/strconv.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -23,6 +24,22 @@ TEST(ApresentadorWx, Cp1252CrossesTheBoundaryBothWays) {
     EXPECT_EQ(wx, esperado);
     EXPECT_EQ(TextoDeWx(wx), texto);
     EXPECT_EQ(TextoDeWx(fora), "?");
+}
+
+// Texts within ASCII, with a NUL inside or beyond ASCII convert as the code
+// page's own converter does, both ways.
+TEST(ApresentadorWx, TextsConvertAsTheCodePagesConverterDoes) {
+    wxCSConv cp1252(wxFONTENCODING_CP1252);
+    const std::string textos[] = {
+        "", "ARROZ TIPO 1 5KG", std::string("a\0b", 3), "\x7f~ ", "12,50 \xe7", "\xff",
+    };
+    for (const std::string& texto : textos) {
+        SCOPED_TRACE(texto);
+        const wxString esperado(texto.data(), cp1252, texto.size());
+        EXPECT_EQ(TextoParaWx(texto), esperado);
+        EXPECT_EQ(TextoParaWx(texto).length(), esperado.length());
+        EXPECT_EQ(TextoDeWx(esperado), texto);
+    }
 }
 
 TEST(BotoesMensagem, ButtonsAnswersAndDefaultOfEveryStyle) {

@@ -171,6 +171,56 @@ TEST(ImagensCelulasXvfb, AValueCellKeptShowsAsDrawnForEachValueAndLook) {
     delete quadro;
 }
 
+// The grid's own rule for a cell's text colours, reached from outside.
+class CelulaDoGrid : public wxGridCellStringRenderer {
+public:
+    using wxGridCellRenderer::SetTextColoursAndFont;
+};
+
+TEST(ImagensCelulasXvfb, ACellsTextColoursAreThoseTheGridsRendererSets) {
+    auto* quadro = new wxFrame(nullptr, wxID_ANY, "Cores");
+    auto* grade = new GradeCelulas(quadro, wxID_ANY);
+    grade->CreateGrid(2, 1);
+    grade->SetCellTextColour(1, 0, *wxRED);
+    grade->SetCellBackgroundColour(1, 0, *wxCYAN);
+    grade->SetSelectionBackground(*wxGREEN);
+    grade->SetSelectionForeground(*wxBLUE);
+    auto* botao = new wxButton(quadro, wxID_ANY, "OK", wxPoint(0, 200));
+    quadro->Show();
+    struct Caso {
+        int linha;
+        bool selecionada, habilitada, foco;
+    };
+    const Caso casos[] = {
+        {0, false, true, true}, {1, false, true, true},   {1, true, true, true},
+        {1, true, true, false}, {1, false, false, false}, {1, true, false, false},
+    };
+    CelulaDoGrid doGrid;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.linha) + (caso.selecionada ? " selected" : "") +
+                     (caso.habilitada ? "" : " disabled") + (caso.foco ? " focus" : ""));
+        grade->Enable(caso.habilitada);
+        if (caso.foco)
+            grade->SetFocus();
+        else
+            botao->SetFocus();
+        for (int i = 0; i < 20 && grade->HasFocus() != caso.foco; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(grade->HasFocus(), caso.foco);
+        wxGridCellAttrPtr atributo = grade->GetCellAttrPtr(caso.linha, 0);
+        wxBitmap bitmap(10, 10);
+        wxMemoryDC dc(bitmap);
+        doGrid.SetTextColoursAndFont(*grade, *atributo, dc, caso.selecionada);
+        wxColour frente, fundo;
+        CQHCelulaTexto::CoresTexto(*grade, *atributo, caso.selecionada, frente, fundo);
+        EXPECT_EQ(frente, dc.GetTextForeground());
+        EXPECT_EQ(fundo, dc.GetTextBackground());
+    }
+    delete quadro;
+}
+
 // The events and paints pending, for a while: the toolkit paints on its
 // frame clock, not at once.
 void Processa() {

@@ -4,6 +4,7 @@
 
 #include <wx/dc.h>
 #include <wx/graphics.h>
+#include <wx/settings.h>
 
 #include "vbtelas/kit/QHImagensCelulas.h"
 #include "vbtelas/kit/QHMedidasTexto.h"
@@ -49,19 +50,40 @@ void CQHCelulaTexto::EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint
     dc.CalcBoundingBox(ponto.x + extensao.GetWidth(), ponto.y + extensao.GetHeight());
 }
 
+void CQHCelulaTexto::CoresTexto(const wxGrid& grade, const wxGridCellAttr& atributo,
+                                bool selecionada, wxColour& frente, wxColour& fundo) {
+    if (!grade.IsThisEnabled()) {
+        fundo = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+        frente = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
+    } else if (selecionada) {
+        fundo = grade.HasFocus() ? grade.GetSelectionBackground()
+                                 : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+        frente = grade.GetSelectionForeground();
+    } else {
+        fundo = atributo.GetBackgroundColour();
+        frente = atributo.GetTextColour();
+    }
+}
+
 std::wstring CQHCelulaTexto::Aparencia(const wxGrid& grade, const wxGridCellAttr& atributo,
-                                       const wxDC& dc, bool selecionada) {
+                                       bool selecionada) {
     const wxColour fundo = atributo.GetBackgroundColour();
     if (!fundo.IsOk() || fundo.Alpha() != wxALPHA_OPAQUE) return {};
+    wxColour frenteTexto, fundoTexto;
+    CoresTexto(grade, atributo, selecionada, frenteTexto, fundoTexto);
     // The grid's own background and text colours come from these.
     std::wstring chave = selecionada ? L"s" : L"n";
     chave += grade.HasFocus() ? L'f' : L'-';
     chave += grade.IsThisEnabled() ? L'h' : L'-';
-    for (const wxColour& cor : {fundo, dc.GetTextForeground(), dc.GetTextBackground()}) {
+    for (const wxColour& cor : {fundo, frenteTexto, fundoTexto}) {
         chave += L'|';
         CQHImagensCelulas::AcrescentaNumero(chave, cor.IsOk() ? cor.GetRGBA() : 0);
     }
     return chave;
+}
+
+void CQHCelulaTexto::FixaFonte(wxDC& dc, const wxFont& fonte) {
+    if (dc.GetFont().GetRefData() != fonte.GetRefData()) dc.SetFont(fonte);
 }
 
 void CQHCelulaTexto::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& celula,
@@ -75,14 +97,15 @@ void CQHCelulaTexto::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, con
         wxGridCellStringRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
         return;
     }
-    dc.SetFont(atributo.GetFont());
+    // The font the text is measured and kept with; colours are set only
+    // where the cell is drawn.
+    FixaFonte(dc, atributo.GetFont());
     if (atributo.CanOverflow() && !texto.empty() &&
         CQHMedidasTexto::Largura(dc, texto) > celula.width) {
         wxGridCellStringRenderer::Draw(grade, atributo, dc, celula, linha, coluna, selecionada);
         return;
     }
-    SetTextColoursAndFont(grade, atributo, dc, selecionada);
-    std::wstring chave = Aparencia(grade, atributo, dc, selecionada);
+    std::wstring chave = Aparencia(grade, atributo, selecionada);
     if (!chave.empty()) {
         chave += L"|t";
         CQHImagensCelulas::AcrescentaTexto(chave, horizontal, vertical, texto);

@@ -23,11 +23,19 @@ public:
     static void EscreveLinha(wxDC& dc, const wxString& texto, const wxPoint& ponto,
                              const wxSize& extensao);
 
-    // What a cell's pixels depend on beyond its text and size, read after
-    // SetTextColoursAndFont set dc; empty for a cell whose image would not
-    // show as drawn (a background that lets what is under it through).
+    // The text colours SetTextColoursAndFont gives a cell, worked out as it
+    // does without setting them on a surface: a cell shown from its kept
+    // image sets nothing (each colour or font set on a graphics surface makes
+    // its font again, three times a cell of every paint).
+    static void CoresTexto(const wxGrid& grade, const wxGridCellAttr& atributo, bool selecionada,
+                           wxColour& frente, wxColour& fundo);
+    // What a cell's pixels depend on beyond its text, size and font; empty
+    // for a cell whose image would not show as drawn (a background that lets
+    // what is under it through).
     static std::wstring Aparencia(const wxGrid& grade, const wxGridCellAttr& atributo,
-                                  const wxDC& dc, bool selecionada);
+                                  bool selecionada);
+    // dc.SetFont(fonte), left out when dc has that font already.
+    static void FixaFonte(wxDC& dc, const wxFont& fonte);
 
     void Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc, const wxRect& retangulo, int linha,
               int coluna, bool selecionada) override;

@@ -71,8 +71,10 @@ void CQHCelulaValor::Draw(wxGrid& grade, wxGridCellAttr& atributo, wxDC& dc,
     atributo.GetAlignment(&horizontal, &vertical);
     const int alinhamento =
         horizontal == wxALIGN_RIGHT ? 2 : (horizontal == wxALIGN_CENTRE ? 1 : 0);
-    SetTextColoursAndFont(grade, atributo, dc, selecionada);
-    std::wstring chave = CQHCelulaTexto::Aparencia(grade, atributo, dc, selecionada);
+    // The font the image is kept with; colours are set only where the cell
+    // is drawn.
+    CQHCelulaTexto::FixaFonte(dc, atributo.GetFont());
+    std::wstring chave = CQHCelulaTexto::Aparencia(grade, atributo, selecionada);
     if (!chave.empty()) {
         chave += L"|v";
         CQHImagensCelulas::AcrescentaTexto(chave, m_casas, alinhamento, texto);
