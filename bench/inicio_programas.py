@@ -221,11 +221,15 @@ def amplia_produtos(registro, total):
             "FROM produtos WHERE id = ?" % (", ".join(copia), ", ".join(copia)),
             ((i, "B%07d" % i, "2%011d" % i, "PRODUTO %d" % i, modelo) for i in novos))
         for tabela in ("produto_icms", "tabela_preco_itens"):
+            # The model's rows read once: produto_id is not the first key of
+            # every table, and a look-up per new product would scan it.
             cols = [c[1] for c in base.execute("PRAGMA table_info(%s)" % tabela) if c[1] != "produto_id"]
+            linhas = base.execute("SELECT %s FROM %s WHERE produto_id = ?"
+                                  % (", ".join(cols), tabela), (modelo,)).fetchall()
             base.executemany(
-                "INSERT INTO %s (produto_id, %s) SELECT ?, %s FROM %s WHERE produto_id = ?"
-                % (tabela, ", ".join(cols), ", ".join(cols), tabela),
-                ((i, modelo) for i in novos))
+                "INSERT INTO %s (produto_id, %s) VALUES (?%s)"
+                % (tabela, ", ".join(cols), ", ?" * len(cols)),
+                ((i,) + linha for i in novos for linha in linhas))
         base.commit()
         (contados,) = base.execute("SELECT COUNT(*) FROM produtos").fetchone()
         return contados
