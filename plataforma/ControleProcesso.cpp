@@ -35,7 +35,7 @@ bool TerminoPedido() { return g_termino != 0; }
 void TerminaJa(int status) { ::_exit(status); }
 
 void ConservaMemoriaLiberada() {
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 4);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }

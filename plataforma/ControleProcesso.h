@@ -19,9 +19,11 @@ bool TerminoPedido();
 [[noreturn]] void TerminaJa(int status);
 
 // For a long-lived server: freed memory stays with the process (up to 64 MiB
-// a heap) and its threads share one heap, instead of every call's memory
-// going back to the system and faulting in again at the next call, each
-// return costing the other threads' processors a TLB flush.
+// a heap) instead of every call's memory going back to the system and
+// faulting in again at the next call, each return costing the other
+// threads' processors a TLB flush. A few heaps, not one: the calls that run
+// at once (a walk's batches, read while the one before is encoded) would
+// wait for each other's allocations.
 void ConservaMemoriaLiberada();
 
 // Names the calling thread (up to 15 characters), as a process listing and

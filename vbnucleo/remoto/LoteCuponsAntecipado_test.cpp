@@ -124,6 +124,30 @@ TEST_F(LoteCuponsAntecipado, AWalkAsksEachBatchOnceAndTheNextTwoAsSoonAsOneIsAns
     EXPECT_EQ(cursor.GetLeituras(), kCupons);
 }
 
+// Once a batch has been ended by its budget, a walk's first batch is sent
+// for as many coupons as the batches ahead, together with the one after it;
+// a walk of no more positions than that is still one call.
+TEST_F(LoteCuponsAntecipado, ALaterWalkSendsItsFirstBatchWithTheOneAfterIt) {
+    {
+        CCursorCupomFiscal primeira(0, 1);
+        for (uint32_t i = 0; i < kCupons; ++i) EXPECT_EQ(Le(primeira, i), 501 + i);
+    }
+    servidorBackEnd.pedidos.clear();
+    CCursorCupomFiscal cursor(0, 1);
+    EXPECT_EQ(Le(cursor, 0), 501u);
+    EXPECT_EQ(servidorBackEnd.pedidos, (std::vector<Pedido>{{1, 1}, {2, 1}, {3, 1}}));
+    for (uint32_t i = 1; i < kCupons; ++i) EXPECT_EQ(Le(cursor, i), 501 + i);
+    EXPECT_EQ(servidorBackEnd.pedidos,
+              (std::vector<Pedido>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+
+    servidorBackEnd.pedidos.clear();
+    CCursorCupomFiscal curta(0, 1);
+    const CQHDadosCupom* cupom = nullptr;
+    ASSERT_EQ(curta.Le(&fachada, 1, &posicoes[2], 0, &cupom), 0);
+    EXPECT_EQ(cupom->GetNumeroCOO(), 503u);
+    EXPECT_EQ(servidorBackEnd.pedidos, (std::vector<Pedido>{{3, 1}}));
+}
+
 // A batch sent ahead for more coupons than its budget held ends before its
 // positions do: the batch after it, sent for the positions after them, is
 // dropped, and the walk goes on from where it ended, the batches ahead sent
@@ -160,14 +184,16 @@ TEST_F(LoteCuponsAntecipado, AnyOtherCallDropsTheBatchesSentAheadAndTheyAreAsked
     CQHDadosMestre mestre;
     fachada.LeMestre(&mestre);
     EXPECT_EQ(Le(cursor, 1), 502u);
+    // The walk goes on as a later walk starts: its batch with the next.
     EXPECT_EQ(servidorBackEnd.pedidos,
-              (std::vector<Pedido>{{1, 5}, {2, 1}, {3, 1}, {2, 4}, {3, 1}, {4, 1}}));
+              (std::vector<Pedido>{{1, 5}, {2, 1}, {3, 1}, {2, 1}, {3, 1}, {4, 1}}));
 }
 
 // A batch ahead refused by the server, or whose bytes do not decode, is
 // asked for again, and the one after it with it. The one cut short was read
 // on from before it was decoded (its count leads it): that batch is dropped
-// with it.
+// with it, and the walk asks again at once for all it has left. The second
+// walk's batches are of the size the first one's held from its start.
 TEST_F(LoteCuponsAntecipado, ABatchSentAheadThatFailedOrDidNotDecodeIsAskedForAgain) {
     for (const bool recusada : {true, false}) {
         SCOPED_TRACE(recusada ? "refused" : "cut short");
@@ -175,8 +201,10 @@ TEST_F(LoteCuponsAntecipado, ABatchSentAheadThatFailedOrDidNotDecodeIsAskedForAg
         (recusada ? servidorBackEnd.falha : servidorBackEnd.truncada) = 2;
         CCursorCupomFiscal cursor(0, 1);
         for (uint32_t i = 0; i < kCupons; ++i) EXPECT_EQ(Le(cursor, i), 501 + i);
-        std::vector<Pedido> esperados{{1, 5}, {2, 1}, {3, 1}, {2, 4}, {3, 1}, {4, 1}, {5, 1}};
-        if (!recusada) esperados.insert(esperados.begin() + 3, Pedido{4, 1});
+        const std::vector<Pedido> esperados =
+            recusada ? std::vector<Pedido>{{1, 5}, {2, 1}, {3, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}
+                     : std::vector<Pedido>{{1, 1}, {2, 1}, {3, 1}, {4, 1},
+                                           {2, 4}, {3, 1}, {4, 1}, {5, 1}};
         EXPECT_EQ(servidorBackEnd.pedidos, esperados);
         servidorBackEnd.falha = servidorBackEnd.truncada = 0;
     }

@@ -73,7 +73,8 @@ private:
     int Executa(CQHDadosErro* erro, ComoChamar como, A&&... argumentos);
 
     // After a batch call on these positions was answered having read lidos of
-    // the pedidas it was sent for: the batches after it sent ahead.
+    // the pedidas it was sent for: the batches after it sent ahead. With
+    // nothing asked yet (both 0): the walk's batches from its first position.
     void AntecipaLotes(uint32_t quantidade, const _REG_QH_POSICAO_CUPOMPS* posicoes,
                        uint32_t pedidas, uint32_t lidos, uint32_t detalhe, uint32_t orcamento);
     // Sends the batch of coupons of these positions ahead (m_lote); false when
@@ -86,6 +87,6 @@ private:
     // before the objects it calls are.
     CLoteCuponsAntecipado m_lote;
     // Positions a batch sent ahead is sent for: three quarters of the coupons
-    // the last batch ended by its budget held.
+    // the last batch ended by its budget held (in this walk or one before).
     uint32_t m_porLote = 0;
 };

@@ -333,7 +333,9 @@ int CQHAcessoServidor::LePonteirosCupomFiscal(uint32_t quantidade,
 // is decoded, the batches after it are sent ahead, up to two in flight, each
 // for as many positions as three quarters of a batch ended by its budget held
 // (a batch's end must be known before the one after it is sent): the server
-// reads one while the other crosses the wire.
+// reads one while the other crosses the wire. Once a batch has been ended by
+// its budget, a walk's first call sends its first batch, of that size, with
+// the one after it: the walk starts waiting for one answer, not two in turn.
 int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
                                          const _REG_QH_POSICAO_CUPOMPS* posicoes,
                                          T_Lista<CQHDadosCupom>* lista, uint32_t detalhe,
@@ -341,6 +343,10 @@ int CQHAcessoServidor::LeLoteCupomFiscal(uint32_t quantidade,
     vbcanal::Quadro antecipada;
     uint32_t enviadas =
         quantidade == 0 ? 0 : m_lote.Toma(quantidade, posicoes, detalhe, orcamento, &antecipada);
+    if (enviadas == 0 && m_porLote != 0 && quantidade > m_porLote) {
+        AntecipaLotes(quantidade, posicoes, 0, 0, detalhe, orcamento);
+        enviadas = m_lote.Toma(quantidade, posicoes, detalhe, orcamento, &antecipada);
+    }
     // The list's count leads the answer: the positions it consumed.
     const std::function<void(const vbcanal::Quadro&)> aoResponder = [&](const vbcanal::Quadro& r) {
         CLeitorCanal espia(r.dados().data(), r.dados().size());
@@ -369,8 +375,8 @@ void CQHAcessoServidor::AntecipaLotes(uint32_t quantidade, const _REG_QH_POSICAO
     // Those in flight go on from the answer's end only when it read all the
     // positions it was sent for.
     if (lidos != pedidas) m_lote.Descarta();
-    if (lidos == 0 || lidos >= quantidade) return;
-    if (lidos < pedidas || m_porLote == 0) m_porLote = lidos - lidos / 4;
+    if (lidos >= quantidade || (lidos == 0 && pedidas != 0)) return;
+    if (lidos != 0 && (lidos < pedidas || m_porLote == 0)) m_porLote = lidos - lidos / 4;
     uint32_t inicio = lidos + m_lote.Cobertas();
     while (m_lote.Quantos() < CLoteCuponsAntecipado::kMaximoEmVoo && inicio < quantidade) {
         const uint32_t n = std::min(m_porLote, quantidade - inicio);
