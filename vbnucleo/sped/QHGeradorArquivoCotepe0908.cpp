@@ -307,8 +307,12 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
 }
 
 bool CQHGeradorArquivoCotepe0908::GeraBlocos() {
-    if (!CarregarBlocoC() || !CarregarBloco1() || !CarregarBlocoD() || !CarregarBlocoE() ||
-        !CarregarBlocoG() || !CarregarBlocoH() || !CarregarBloco0() || !CarregarBloco9()) {
+    if (!CarregarBlocoC() || !CarregarBloco1()) return false;
+    // Blocks C and 1 are the coupons' last readers: their batch and positions
+    // are not held through the other blocks and the writing.
+    LiberaPosicoesCupons();
+    if (!CarregarBlocoD() || !CarregarBlocoE() || !CarregarBlocoG() || !CarregarBlocoH() ||
+        !CarregarBloco0() || !CarregarBloco9()) {
         return false;
     }
     JuntaBlocos({&ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE, &ListaBlocoG,
@@ -342,6 +346,10 @@ bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {
     // appears unsigned. The lines are freed once written, and their memory
     // handed back to the system.
     const std::vector<std::string_view> partes = linhas->Partes();
+    // What the reads freed (the coupon batches, the lookups) the allocator
+    // keeps; handed back now, so that the signer's and the writer's memory
+    // does not come on top of it.
+    malloc_trim(0);
     auto libera = [linhas] {
         linhas->Libera();
         malloc_trim(0);
