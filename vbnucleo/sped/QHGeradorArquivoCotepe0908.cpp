@@ -2,11 +2,11 @@
 // of lines, block 9, the name, the writing and the signature.
 #include "vbnucleo/sped/QHGeradorArquivoCotepe0908.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "plataforma/RestosGravacao.h"
@@ -126,7 +126,7 @@ long CQHGeradorArquivoCotepe0908::OnInicializa() {
     AdicionaCamposEAD(&L(4701));
     for (Lista* l : {&ListaArquivo, &ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE,
                      &ListaBlocoG, &ListaBlocoH, &ListaBloco1, &ListaBloco9}) {
-        l->clear();
+        l->Libera();
     }
     return 0;
 }
@@ -188,9 +188,9 @@ bool CQHGeradorArquivoCotepe0908::AdicionaLinha(const std::string& linha, uint16
     if (r == nullptr) return false;
     Lista* lista = ListaDoBloco(r->bloco);
     if (r->cabeca) {
-        lista->insert(lista->begin(), linha);
+        lista->AdicionaNaFrente(linha);
     } else {
-        lista->push_back(linha);
+        lista->Adiciona(linha);
     }
     if (r->contado) ++ContagemRegistros[registro];
     return true;
@@ -200,7 +200,7 @@ bool CQHGeradorArquivoCotepe0908::AdicionaLinha(const std::string& linha, uint16
 bool CQHGeradorArquivoCotepe0908::Abertura(uint16_t registro, char bloco) {
     CLinhaCotepe0908 linha(L(registro));
     linha.Codigo(registro, GetNomeRegistro(registro));
-    linha.Numero(registro + 1, ListaDoBloco(bloco)->empty() ? 1 : 0, true);
+    linha.Numero(registro + 1, ListaDoBloco(bloco)->Vazio() ? 1 : 0, true);
     AdicionaLinha(linha.Monta(), registro);
     return true;
 }
@@ -209,7 +209,8 @@ bool CQHGeradorArquivoCotepe0908::Abertura(uint16_t registro, char bloco) {
 bool CQHGeradorArquivoCotepe0908::Fechamento(uint16_t registro, char bloco, uint32_t extra) {
     CLinhaCotepe0908 linha(L(registro));
     linha.Codigo(registro, GetNomeRegistro(registro));
-    linha.Numero(registro + 1, static_cast<int64_t>(ListaDoBloco(bloco)->size() + extra), false);
+    linha.Numero(registro + 1, static_cast<int64_t>(ListaDoBloco(bloco)->Quantidade() + extra),
+                 false);
     AdicionaLinha(linha.Monta(), registro);
     return true;
 }
@@ -238,7 +239,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivo(REG_PARAMETROS parametros) {
     // Each generation starts from empty lists and counts.
     for (Lista* l : {&ListaArquivo, &ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE,
                      &ListaBlocoG, &ListaBlocoH, &ListaBloco1, &ListaBloco9}) {
-        l->clear();
+        l->Libera();
     }
     ContagemRegistros.RemoveAll();
     ListaObservacoes.RemoveTodos();
@@ -263,7 +264,7 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
     GetConexoes();
     for (Lista* l : {&ListaArquivo, &ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE,
                      &ListaBlocoG, &ListaBlocoH, &ListaBloco1, &ListaBloco9}) {
-        l->clear();
+        l->Libera();
     }
     ContagemRegistros.RemoveAll();
     LiberaPosicoesCupons();
@@ -306,8 +307,12 @@ bool CQHGeradorArquivoCotepe0908::GerarArquivoSpedFiscal(REG_PARAMETROS parametr
 }
 
 bool CQHGeradorArquivoCotepe0908::GeraBlocos() {
-    if (!CarregarBlocoC() || !CarregarBloco1() || !CarregarBlocoD() || !CarregarBlocoE() ||
-        !CarregarBlocoG() || !CarregarBlocoH() || !CarregarBloco0() || !CarregarBloco9()) {
+    if (!CarregarBlocoC() || !CarregarBloco1()) return false;
+    // Blocks C and 1 are the coupons' last readers: their batch and positions
+    // are not held through the other blocks and the writing.
+    LiberaPosicoesCupons();
+    if (!CarregarBlocoD() || !CarregarBlocoE() || !CarregarBlocoG() || !CarregarBlocoH() ||
+        !CarregarBloco0() || !CarregarBloco9()) {
         return false;
     }
     JuntaBlocos({&ListaBloco0, &ListaBlocoC, &ListaBlocoD, &ListaBlocoE, &ListaBlocoG,
@@ -319,14 +324,8 @@ bool CQHGeradorArquivoCotepe0908::GeraBlocos() {
 }
 
 void CQHGeradorArquivoCotepe0908::JuntaBlocos(std::initializer_list<Lista*> blocos) {
-    size_t quantidade = ListaArquivo.size();
-    for (const Lista* l : blocos) quantidade += l->size();
-    ListaArquivo.reserve(quantidade);
     // Moved, never copied: the file's lines exist once.
-    for (Lista* l : blocos) {
-        std::move(l->begin(), l->end(), std::back_inserter(ListaArquivo));
-        Lista().swap(*l);
-    }
+    for (Lista* l : blocos) ListaArquivo.Junta(l);
 }
 
 void CQHGeradorArquivoCotepe0908::RemovePreparosAbandonados(const std::string& pasta) {
@@ -344,10 +343,20 @@ void CQHGeradorArquivoCotepe0908::RemovePreparosAbandonados(const std::string& p
 bool CQHGeradorArquivoCotepe0908::GravarArquivo(Lista* linhas) {
     const std::string nome = GetNomeArquivo();
     // Written under a staging name and renamed once signed: the file never
-    // appears unsigned. The lines are freed once written.
-    Lista* grupos[] = {linhas};
+    // appears unsigned. The lines are freed once written, and their memory
+    // handed back to the system.
+    const std::vector<std::string_view> partes = linhas->Partes();
+    // What the reads freed (the coupon batches, the lookups) the allocator
+    // keeps; handed back now, so that the signer's and the writer's memory
+    // does not come on top of it.
+    malloc_trim(0);
+    auto libera = [linhas] {
+        linhas->Libera();
+        malloc_trim(0);
+    };
     if (!nome.empty()) RemovePreparosAbandonados(nome.substr(0, nome.rfind('/')));
-    if (nome.empty() || !GravaLinhasAssinadas(nome, grupos, NewLine())) {
+    if (nome.empty() || !GravaArquivoAssinado(nome, partes, libera)) {
+        libera();
         Falha(kMensagemArquivo);
         if (!nome.empty()) GetConexoes()->GetUltimoErro()->SetMensagemErro(MotivoFalhaAssinado());
         return false;
@@ -402,7 +411,7 @@ bool CQHGeradorArquivoCotepe0908::CarregarCampos9900(uint16_t registro, uint32_t
 bool CQHGeradorArquivoCotepe0908::CarregarCampos9999() {
     CLinhaCotepe0908 linha(L(4601));
     linha.Codigo(4601, "9999");
-    linha.Numero(4602, static_cast<int64_t>(ListaArquivo.size() + 1), false);
+    linha.Numero(4602, static_cast<int64_t>(ListaArquivo.Quantidade() + 1), false);
     AdicionaLinha(linha.Monta(), 4601);
     return true;
 }

@@ -27,6 +27,7 @@
 #include "vbnucleo/registros/QHDadosProdutoServico.h"
 #include "vbnucleo/registros/QHDadosUnidadeMedida.h"
 #include "vbnucleo/sped/AcumuladoresCotepe0908.h"
+#include "vbnucleo/sped/LinhasBloco.h"
 
 class CQHBufferDados;
 class CQHDadosCupom;
@@ -89,15 +90,15 @@ protected:
 
 private:
     friend struct AcessoCotepe0908;  // the tests reach the blocks and formatters
-    // Vectors, so that the whole file goes out through the shared writer of
-    // signed lines, which frees them before the signer reads the file.
-    using Lista = std::vector<std::string>;
+    // Each block's lines as a few pieces of text: the file is held about
+    // once, and goes to the signed writer as those pieces.
+    using Lista = CLinhasBloco;
 
     // The whole run after the branch was read; false at the first failure.
     bool GeraBlocos();
     // Moves the blocks' lines, in order, to the end of ListaArquivo.
     void JuntaBlocos(std::initializer_list<Lista*> blocos);
-    // Writes and signs the lines, which it empties.
+    // Writes and signs the lines, which it frees once written.
     bool GravarArquivo(Lista* linhas);
     // Removes from pasta the staging files of this kind that generations
     // stopped before their rename left.
