@@ -116,9 +116,18 @@ void CQHCheckBase::VerificaTipoProdutoServico(uint8_t valor) {
 }
 
 void CQHCheckBase::VerificaFiller(const void* bytes, size_t tamanho) {
+    // Every record has one: OR-ed eight bytes at a time, which the compiler
+    // widens, instead of a byte-by-byte search for the first non-zero.
     const auto* b = static_cast<const uint8_t*>(bytes);
-    if (std::any_of(b, b + tamanho, [](uint8_t x) { return x != 0; }))
-        AdicionaRegistro(kErro, kFiller);
+    uint64_t juntos = 0;
+    size_t i = 0;
+    for (; i + sizeof juntos <= tamanho; i += sizeof juntos) {
+        uint64_t palavra = 0;
+        std::memcpy(&palavra, b + i, sizeof palavra);
+        juntos |= palavra;
+    }
+    for (; i < tamanho; ++i) juntos |= b[i];
+    if (juntos != 0) AdicionaRegistro(kErro, kFiller);
 }
 
 void CQHCheckBase::VerificaTexto(const char* texto, size_t tamanho, const char* campo,
@@ -129,11 +138,15 @@ void CQHCheckBase::VerificaTexto(const char* texto, size_t tamanho, const char* 
 }
 
 void CQHCheckBase::VerificaFimTexto(const char* texto, size_t tamanho, const char* campo) {
-    const void* fim = std::memchr(texto, '\0', tamanho);
-    if (fim == nullptr) return;
-    const char* inicio = static_cast<const char*>(fim);
-    if (std::any_of(inicio, texto + tamanho, [](char c) { return c != '\0'; }))
-        AdicionaRegistro(TipoMensagemReferencia, kAposFimTexto, campo);
+    // One pass over a field of a few bytes: up to its first zero, then only zeros.
+    size_t i = 0;
+    while (i < tamanho && texto[i] != '\0') ++i;
+    for (; i < tamanho; ++i) {
+        if (texto[i] != '\0') {
+            AdicionaRegistro(TipoMensagemReferencia, kAposFimTexto, campo);
+            return;
+        }
+    }
 }
 
 void CQHCheckBase::VerificaMD5(const void* registro, uint32_t tamanho) {

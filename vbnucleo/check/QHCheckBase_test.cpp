@@ -109,6 +109,21 @@ TEST_F(CheckBaseTest, FieldChecksGiveTheirLines) {
         {"filler once",
          [](CQHCheckBase& c) { c.VerificaFiller("\0\1\2", 3); },
          {"0 Registro na posição 4 possui informações no filler."}},
+        {"text with a byte in its last place after the end",
+         [](CQHCheckBase& c) { c.VerificaTexto("\0\0\0\0\0X", 6, "Nome", false); },
+         {"1 Registro na posição 4 campo \"Nome\" possui informações após caractere de fim de "
+          "texto."}},
+        {"filler of 64 zeros",
+         [](CQHCheckBase& c) { c.VerificaFiller(std::string(64, '\0').data(), 64); },
+         {}},
+        {"filler with its ninth byte set",
+         [](CQHCheckBase& c) {
+             c.VerificaFiller(std::string(8, '\0').append("\x80").append(7, '\0').data(), 16);
+         },
+         {"0 Registro na posição 4 possui informações no filler."}},
+        {"filler with its last byte set after whole words",
+         [](CQHCheckBase& c) { c.VerificaFiller(std::string(18, '\0').append("\1").data(), 19); },
+         {"0 Registro na posição 4 possui informações no filler."}},
         {"indicator 2",
          [](CQHCheckBase& c) { c.VerificaIndicador("Excluído", 2); },
          {"0 Registro na posição 4 possui campo \"Excluído\" fora dos valores permitidos (2). "

@@ -152,7 +152,9 @@ bool CQHCheckCupom::VerificaArquivosEmPartes() {
         return e->buffer.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) >= 0 &&
                e->check.Inicializa(GetEmpresa(), GetUsuario(), GetNumeroSessao()) >= 0;
     };
-    const size_t quantas = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kThreads);
+    // No thread without a file to take: each costs its own buffers.
+    const size_t quantas = std::clamp<size_t>(
+        std::min<size_t>(std::thread::hardware_concurrency(), tarefas.size()), 1, kThreads);
     std::vector<std::unique_ptr<Executor>> executores;
     for (size_t t = 0; t < quantas; ++t) {
         executores.push_back(std::make_unique<Executor>());

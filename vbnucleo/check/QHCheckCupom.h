@@ -26,7 +26,9 @@ public:
     long VerificaArquivosCupom();
     // One kind (0..12, in the order of the kinds).
     long VerificaArquivoCupom(size_t indice);
-    static constexpr size_t kThreads = 4;
+    // The record rules (the MD5 above all) bind the walk to the CPU, not to
+    // the disk: up to eight threads keep up with a disk of about 2 GB/s.
+    static constexpr size_t kThreads = 8;
 
     // Record routines (whole disk records).
     void VerificaRegistroCupom(const uint8_t* registro);
