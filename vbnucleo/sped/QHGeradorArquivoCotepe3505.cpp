@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/GravacaoAtomica.h"
 #include "vbnucleo/acesso/LiberaListas.h"
@@ -58,9 +59,7 @@ uint32_t CQHGeradorArquivoCotepe3505::GetRegistroContador(TipoRegistro tipo) con
 }
 
 void CQHGeradorArquivoCotepe3505::AdicionaLinha(Bloco bloco, const std::string& linha) {
-    m_blocos[bloco].texto += linha;
-    m_blocos[bloco].texto += NewLine();
-    ++m_blocos[bloco].linhas;
+    m_blocos[bloco].Adiciona(linha);
 }
 
 void CQHGeradorArquivoCotepe3505::Adiciona(Bloco bloco, TipoRegistro tipo, std::string linha) {
@@ -70,8 +69,7 @@ void CQHGeradorArquivoCotepe3505::Adiciona(Bloco bloco, TipoRegistro tipo, std::
 
 void CQHGeradorArquivoCotepe3505::AdicionaCabeca(Bloco bloco, TipoRegistro tipo,
                                                  std::string linha) {
-    m_blocos[bloco].texto.insert(0, linha + NewLine());
-    ++m_blocos[bloco].linhas;
+    m_blocos[bloco].AdicionaNaFrente(linha);
     AdicionaRegistroContador(tipo);
 }
 
@@ -80,7 +78,7 @@ bool CQHGeradorArquivoCotepe3505::Confere(long resultado, int operacao) {
 }
 
 long CQHGeradorArquivoCotepe3505::CarregarDadosEmpresa() {
-    for (TextoBloco& b : m_blocos) b = TextoBloco();
+    for (CLinhasBloco& b : m_blocos) b.Libera();
     m_participantes.clear();
     m_produtos.clear();
     m_mapas.Limpa();
@@ -116,7 +114,7 @@ bool CQHGeradorArquivoCotepe3505::GerarArquivo(uint32_t filial, uint32_t dataIni
     bool ok = CarregarDadosEmpresa() >= 0 && MontarBloco_A() && MontarBloco_B() &&
               MontarBloco_C() && MontarBloco_D() && MontarBloco_E() && MontarBloco_H() &&
               MontarBloco_8() && MontarBloco_0() && MontarBloco_9() && GravarArquivo();
-    for (TextoBloco& b : m_blocos) b = TextoBloco();
+    for (CLinhasBloco& b : m_blocos) b.Libera();
     LiberaLista(&PosicoesCupons);
     return ok;
 }
@@ -142,7 +140,7 @@ bool CQHGeradorArquivoCotepe3505::MontarBloco_9() {
         }
     }
     m_contadores[R9900] = linhas9900;
-    std::snprintf(linha, sizeof linha, "|9990|%zu|", m_blocos[B9].linhas + 2);
+    std::snprintf(linha, sizeof linha, "|9990|%zu|", m_blocos[B9].Quantidade() + 2);
     AdicionaLinha(B9, linha);
     uint64_t total = 1;  // 9990's line
     for (uint32_t c : m_contadores) total += c;
@@ -154,8 +152,11 @@ bool CQHGeradorArquivoCotepe3505::MontarBloco_9() {
 bool CQHGeradorArquivoCotepe3505::GravarArquivo() {
     const std::string nome = GetNomeArquivo();
     if (nome.empty()) return false;
-    std::array<std::string_view, kBlocos> partes;
-    for (size_t i = 0; i < kBlocos; ++i) partes[i] = m_blocos[i].texto;
+    std::vector<std::string_view> partes;
+    for (const CLinhasBloco& b : m_blocos) {
+        const std::vector<std::string_view> doBloco = b.Partes();
+        partes.insert(partes.end(), doBloco.begin(), doBloco.end());
+    }
     // A temporary file in the same folder, synced and renamed: a failed
     // write leaves no half file.
     if (!gravacao::Grava(nome, std::span<const std::string_view>(partes))) return false;

@@ -20,6 +20,7 @@
 #include "vbnucleo/registros/QHDadosNaturezaOperacao.h"
 #include "vbnucleo/registros/QHDadosNotaFiscal.h"
 #include "vbnucleo/sped/CacheMapaResumo.h"
+#include "vbnucleo/sped/LinhasBloco.h"
 
 class CQHDadosCliente;
 class CQHDadosEmissorECF;
@@ -148,13 +149,11 @@ private:
     uint32_t DataInicial = 0;
     uint32_t DataFinal = 0;
     uint32_t PonteiroFilial = 0;
-    // Each block's lines, CR LF included, in one buffer: the file is written
-    // from these buffers as they are.
-    struct TextoBloco {
-        std::string texto;
-        size_t linhas = 0;
-    };
-    std::array<TextoBloco, kBlocos> m_blocos;
+    // Each block's lines, CR LF included, as a few large pieces: a block
+    // costs about its bytes (a single buffer grown by doubling held up to
+    // three times them while it grew), and the file is written from the
+    // pieces as they are.
+    std::array<CLinhasBloco, kBlocos> m_blocos;
     std::array<uint32_t, kQuantidadeTipos> m_contadores{};
     CQHDadosFilial DadosFilial;
     CQHDadosAtoCotepe DadosAtoCotepe;

@@ -225,6 +225,6 @@ bool CQHGeradorArquivoCotepe3505::MontarRegistro_0400() {
 }
 
 bool CQHGeradorArquivoCotepe3505::MontarRegistro_0990() {
-    Adiciona(B0, R0990, "|0990|" + std::to_string(m_blocos[B0].linhas + 1) + "|");
+    Adiciona(B0, R0990, "|0990|" + std::to_string(m_blocos[B0].Quantidade() + 1) + "|");
     return true;
 }

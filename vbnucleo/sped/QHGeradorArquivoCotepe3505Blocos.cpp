@@ -49,19 +49,19 @@ CURRENCY ValorUnitario(const CQHDadosNotaFiscalItem& item) {
 
 bool CQHGeradorArquivoCotepe3505::MontarBloco_A() {
     if (!MontarRegistro_A020() || !MontarRegistro_A300() || !MontarRegistro_A350()) return false;
-    const bool vazio = m_blocos[BA].linhas == 0;
+    const bool vazio = m_blocos[BA].Vazio();
     AdicionaCabeca(BA, RA001,
                    "|A001|" + std::string(vazio ? "1" : "0") + "|" +
                        std::to_string(static_cast<int32_t>(DadosFilial.GetCodigoMunicipioIBGE())) +
                        "|");
-    Adiciona(BA, RA990, "|A990|" + std::to_string(m_blocos[BA].linhas + 1) + "|");
+    Adiciona(BA, RA990, "|A990|" + std::to_string(m_blocos[BA].Quantidade() + 1) + "|");
     return true;
 }
 
 bool CQHGeradorArquivoCotepe3505::MontarBloco_C() {
     if (!MontarRegistro_C020() || !MontarRegistro_C550() || !MontarRegistro_C600()) return false;
-    AdicionaCabeca(BC, RC001, m_blocos[BC].linhas == 0 ? "|C001|1|" : "|C001|0|");
-    Adiciona(BC, RC990, "|C990|" + std::to_string(m_blocos[BC].linhas + 1) + "|");
+    AdicionaCabeca(BC, RC001, m_blocos[BC].Vazio() ? "|C001|1|" : "|C001|0|");
+    Adiciona(BC, RC990, "|C990|" + std::to_string(m_blocos[BC].Quantidade() + 1) + "|");
     return true;
 }
 
