@@ -112,10 +112,13 @@ bool CQHGeradorArquivoCotepe3505::GerarArquivo(uint32_t filial, uint32_t dataIni
     DataInicial = dataInicial;
     DataFinal = dataFinal;
     bool ok = CarregarDadosEmpresa() >= 0 && MontarBloco_A() && MontarBloco_B() &&
-              MontarBloco_C() && MontarBloco_D() && MontarBloco_E() && MontarBloco_H() &&
-              MontarBloco_8() && MontarBloco_0() && MontarBloco_9() && GravarArquivo();
-    for (CLinhasBloco& b : m_blocos) b.Libera();
+              MontarBloco_C();
+    // Block C is the coupons' last reader: their positions are not held
+    // through the other blocks and the writing.
     LiberaLista(&PosicoesCupons);
+    ok = ok && MontarBloco_D() && MontarBloco_E() && MontarBloco_H() && MontarBloco_8() &&
+         MontarBloco_0() && MontarBloco_9() && GravarArquivo();
+    for (CLinhasBloco& b : m_blocos) b.Libera();
     return ok;
 }
 

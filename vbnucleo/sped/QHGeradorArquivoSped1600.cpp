@@ -141,6 +141,10 @@ bool CQHGeradorArquivoSped1600::BuscaDadosCupomFiscal() {
             }
         }
     }
+    // The walk was the positions' only reader: they are not held through the
+    // invoices and the writing.
+    cursor.Esvazia();
+    LiberaLista(&m_posicoes);
     return true;
 }
 
