@@ -44,9 +44,14 @@ int CQHAcessoLocal::LeLoteCupomFiscal(uint32_t quantidade, const _REG_QH_POSICAO
     std::memset(static_cast<void*>(cupons.data()), 0, sizeof(_REG_QH_CUPOMPS) * n);
     uint32_t lidos = 0;
     const long status = servidor->LeLote(n, posicoes, cupons.data(), detalhe, orcamento, &lidos);
-    // A failure hands nothing on; what it read is freed all the same.
-    if (status >= 0) lista->CopiarDe(cupons.data(), lidos);
-    for (uint32_t i = 0; i < lidos; ++i) CQHDadosCupom::LiberaCopia(cupons[i]);
+    // A failure hands nothing on; what it read is freed all the same. Each
+    // coupon's copy goes as soon as its record is made: the batch's lists are
+    // not held twice.
+    if (status >= 0) lista->Dimensiona(static_cast<int>(lidos));
+    for (uint32_t i = 0; i < lidos; ++i) {
+        if (status >= 0) lista->GetRef(static_cast<int>(i)).CopiarDe(&cupons[i]);
+        CQHDadosCupom::LiberaCopia(cupons[i]);
+    }
     return acessolocal::Resposta(status, erro, QH_CODIGO_FALHA(LeLoteCupomFiscal));
 }
 
