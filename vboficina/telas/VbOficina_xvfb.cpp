@@ -595,6 +595,9 @@ TEST_F(VbOficinaXvfb, AtItsOpeningSizeEachPageShowsWhole) {
                       std::min(area.height, kTelaEscritorio.y));
     wxScrolledWindow* f = formulario->GetFormulario();
     EsperaTela([&] { return moldura->IsShownOnScreen(); });
+    // A manager places and fits the frame some time after it is shown (on a
+    // loaded machine, after the form has laid itself out).
+    EsperaTela([&] { return area.Contains(moldura->GetScreenRect()); });
     EsperaTela([&] { return f->GetClientSize().y >= f->GetVirtualSize().y; });
     // The screen places are the display server's, a manager's frame and all.
     const wxRect moldurada = moldura->GetScreenRect();
